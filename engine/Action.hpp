@@ -1,0 +1,436 @@
+#pragma once
+// Actions change a node over time. They run in scheduler time, so the scheduler's time
+// scale (the battle speed) scales them. Every action here is made with create() and run
+// with node->runAction(). A composite (sequence, spawn, repeat, easing) drives its inner
+// actions through update(t) with t from 0 to 1; only the outermost action is stepped.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/Ref.hpp"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    virtual void startWithTarget(Node* target);
+    virtual void stop();
+    virtual bool isDone() const { return true; }
+    // Advances by dt seconds (outermost action only).
+    virtual void step(float dt) {}
+    // Sets the state at progress t, from 0 to 1.
+    virtual void update(float t) {}
+
+    Node* getTarget() const { return m_target; }
+    Node* getOriginalTarget() const { return m_originalTarget; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+    int m_tag = kInvalidTag;
+};
+
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return m_duration; }
+    void setDuration(float d) { m_duration = d; }
+
+protected:
+    float m_duration = 0;
+};
+
+using ActionPtr = RefPtr<FiniteTimeAction>;
+
+class ActionInterval : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    bool isDone() const override;
+    void step(float dt) override;
+    double getElapsed() const { return m_elapsed; }
+
+protected:
+    explicit ActionInterval(float duration) { m_duration = duration; }
+    double m_elapsed = 0;
+};
+
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    bool isDone() const override { return m_done; }
+    void step(float dt) override;
+
+protected:
+    bool m_done = false;
+};
+
+// --- instants -------------------------------------------------------------------------
+
+class Show : public ActionInstant {
+public:
+    static RefPtr<Show> create() { return RefPtr<Show>(new Show); }
+    void update(float t) override;
+};
+
+class Hide : public ActionInstant {
+public:
+    static RefPtr<Hide> create() { return RefPtr<Hide>(new Hide); }
+    void update(float t) override;
+};
+
+class RemoveSelf : public ActionInstant {
+public:
+    static RefPtr<RemoveSelf> create(bool cleanup = true);
+    void update(float t) override;
+
+private:
+    bool m_cleanup = true;
+};
+
+class Place : public ActionInstant {
+public:
+    static RefPtr<Place> create(Vec2 pos);
+    void update(float t) override;
+
+private:
+    Vec2 m_pos;
+};
+
+// Calls a function; the target is held for the call and the call runs under the error trap.
+class CallFunc : public ActionInstant {
+public:
+    static RefPtr<CallFunc> create(std::function<void()> fn);
+    static RefPtr<CallFunc> create(std::function<void(Node*)> fn);
+    void update(float t) override;
+
+private:
+    std::function<void()> m_fn;
+    std::function<void(Node*)> m_fnN;
+    bool m_called = false;
+};
+
+// --- intervals ------------------------------------------------------------------------
+
+class DelayTime : public ActionInterval {
+public:
+    static RefPtr<DelayTime> create(float d) { return RefPtr<DelayTime>(new DelayTime(d)); }
+
+private:
+    using ActionInterval::ActionInterval;
+};
+
+class MoveBy : public ActionInterval {
+public:
+    static RefPtr<MoveBy> create(float d, Vec2 delta);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    using ActionInterval::ActionInterval;
+    Vec2 m_delta, m_start, m_previous;
+};
+
+class MoveTo : public MoveBy {
+public:
+    static RefPtr<MoveTo> create(float d, Vec2 pos);
+    void startWithTarget(Node* target) override;
+
+private:
+    using MoveBy::MoveBy;
+    Vec2 m_end;
+};
+
+struct BezierConfig {
+    Vec2 controlPoint_1, controlPoint_2, endPosition;
+};
+
+class BezierBy : public ActionInterval {
+public:
+    static RefPtr<BezierBy> create(float d, const BezierConfig& c);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    using ActionInterval::ActionInterval;
+    BezierConfig m_config;
+    Vec2 m_start, m_previous;
+};
+
+class BezierTo : public BezierBy {
+public:
+    static RefPtr<BezierTo> create(float d, const BezierConfig& c);
+    void startWithTarget(Node* target) override;
+
+private:
+    using BezierBy::BezierBy;
+    BezierConfig m_toConfig;
+};
+
+class ScaleTo : public ActionInterval {
+public:
+    static RefPtr<ScaleTo> create(float d, float s) { return create(d, s, s); }
+    static RefPtr<ScaleTo> create(float d, float sx, float sy);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    using ActionInterval::ActionInterval;
+    float m_endX = 1, m_endY = 1, m_startX = 1, m_startY = 1, m_deltaX = 0, m_deltaY = 0;
+};
+
+class ScaleBy : public ScaleTo {
+public:
+    static RefPtr<ScaleBy> create(float d, float s) { return create(d, s, s); }
+    static RefPtr<ScaleBy> create(float d, float sx, float sy);
+    void startWithTarget(Node* target) override;
+
+private:
+    using ScaleTo::ScaleTo;
+};
+
+class RotateTo : public ActionInterval {
+public:
+    static RefPtr<RotateTo> create(float d, float degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    float m_end = 0, m_start = 0, m_diff = 0;
+};
+
+class RotateBy : public ActionInterval {
+public:
+    static RefPtr<RotateBy> create(float d, float degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    float m_delta = 0, m_start = 0;
+};
+
+class FadeTo : public ActionInterval {
+public:
+    static RefPtr<FadeTo> create(float d, uint8_t opacity);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    using ActionInterval::ActionInterval;
+    uint8_t m_to = 255, m_from = 255;
+};
+
+class FadeIn : public FadeTo {
+public:
+    static RefPtr<FadeIn> create(float d);
+
+private:
+    using FadeTo::FadeTo;
+};
+
+class FadeOut : public FadeTo {
+public:
+    static RefPtr<FadeOut> create(float d);
+
+private:
+    using FadeTo::FadeTo;
+};
+
+class TintTo : public ActionInterval {
+public:
+    static RefPtr<TintTo> create(float d, uint8_t r, uint8_t g, uint8_t b);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    Color3B m_to, m_from;
+};
+
+class TintBy : public ActionInterval {
+public:
+    static RefPtr<TintBy> create(float d, int dr, int dg, int db);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    int m_dr = 0, m_dg = 0, m_db = 0;
+    Color3B m_from;
+};
+
+// Turns the node about the screen's vertical axis (a card flip): the node keeps the angle,
+// and drawing narrows it by the angle's cosine. Radius and the x angle are accepted for the
+// callers' sake; only the z angle moves the picture.
+class OrbitCamera : public ActionInterval {
+public:
+    static RefPtr<OrbitCamera> create(float d, float radius, float deltaRadius, float angleZ,
+                                      float deltaAngleZ, float angleX, float deltaAngleX);
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    float m_angleZ = 0, m_deltaAngleZ = 0;
+};
+
+// --- composites -----------------------------------------------------------------------
+
+class Sequence : public ActionInterval {
+public:
+    static RefPtr<Sequence> create(std::initializer_list<ActionPtr> actions);
+    static RefPtr<Sequence> create(const std::vector<ActionPtr>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    std::vector<ActionPtr> m_actions;
+    std::vector<double> m_starts;
+    size_t m_current = 0;
+    bool m_currentStarted = false;
+};
+
+class Spawn : public ActionInterval {
+public:
+    static RefPtr<Spawn> create(std::initializer_list<ActionPtr> actions);
+    static RefPtr<Spawn> create(const std::vector<ActionPtr>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    std::vector<ActionPtr> m_actions;
+    std::vector<bool> m_finished;
+};
+
+class Repeat : public ActionInterval {
+public:
+    static RefPtr<Repeat> create(ActionPtr action, unsigned times);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    ActionPtr m_inner;
+    unsigned m_times = 1;
+    unsigned m_total = 0;  // completed runs of the inner action
+};
+
+class RepeatForever : public Action {
+public:
+    static RefPtr<RepeatForever> create(RefPtr<ActionInterval> action);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+
+private:
+    RefPtr<ActionInterval> m_inner;
+};
+
+// --- easing ---------------------------------------------------------------------------
+
+class ActionEase : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+protected:
+    ActionEase(RefPtr<ActionInterval> inner);
+    virtual float ease(float t) const = 0;
+    RefPtr<ActionInterval> m_inner;
+};
+
+class EaseIn : public ActionEase {
+public:
+    static RefPtr<EaseIn> create(RefPtr<ActionInterval> a, float rate);
+
+private:
+    EaseIn(RefPtr<ActionInterval> a, float rate) : ActionEase(a), m_rate(rate) {}
+    float ease(float t) const override;
+    float m_rate;
+};
+
+class EaseOut : public ActionEase {
+public:
+    static RefPtr<EaseOut> create(RefPtr<ActionInterval> a, float rate);
+
+private:
+    EaseOut(RefPtr<ActionInterval> a, float rate) : ActionEase(a), m_rate(rate) {}
+    float ease(float t) const override;
+    float m_rate;
+};
+
+class EaseInOut : public ActionEase {
+public:
+    static RefPtr<EaseInOut> create(RefPtr<ActionInterval> a, float rate);
+
+private:
+    EaseInOut(RefPtr<ActionInterval> a, float rate) : ActionEase(a), m_rate(rate) {}
+    float ease(float t) const override;
+    float m_rate;
+};
+
+class EaseSineOut : public ActionEase {
+public:
+    static RefPtr<EaseSineOut> create(RefPtr<ActionInterval> a);
+
+private:
+    using ActionEase::ActionEase;
+    float ease(float t) const override;
+};
+
+class EaseBackOut : public ActionEase {
+public:
+    static RefPtr<EaseBackOut> create(RefPtr<ActionInterval> a);
+
+private:
+    using ActionEase::ActionEase;
+    float ease(float t) const override;
+};
+
+// --- the manager ----------------------------------------------------------------------
+
+// Runs every node's actions once a frame. Actions added during a frame start stepping in
+// the next one; a target's actions pause while it is off the running scene.
+class ActionManager {
+public:
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    void update(float dt);
+
+private:
+    struct Entry {
+        Node* target;
+        std::vector<RefPtr<Action>> actions;
+        bool paused;
+    };
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    void purge();
+
+    std::vector<Entry> m_entries;
+    bool m_inUpdate = false;
+};
+
+}  // namespace engine

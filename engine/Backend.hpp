@@ -1,0 +1,60 @@
+#pragma once
+// A backend shows the director's frames and feeds input into the touch dispatcher. The
+// headless one draws nothing and records what would be shown; the SDL2 one opens a window.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.hpp"
+#include "engine/Renderer.hpp"
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool init(Size frame) = 0;
+    // Turns pending input into touches and key events; false once the user asks to quit.
+    virtual bool pollInput() = 0;
+    // Draws the director's current frame.
+    virtual void present() = 0;
+    // Writes the last presented frame as a PNG; false when the backend cannot.
+    virtual bool saveScreenshot(const std::string& path) { return false; }
+    virtual bool isHeadless() const = 0;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    bool init(Size frame) override;
+    bool pollInput() override { return true; }
+    void present() override;
+    bool isHeadless() const override { return true; }
+    // What the last present would have shown.
+    const std::vector<DrawCommand>& lastFrame() const { return m_last.commands; }
+
+private:
+    RecordingRenderer m_last;
+};
+
+// Makes the SDL2 window backend; nothing when no window can be opened.
+std::unique_ptr<Backend> createWindowBackend();
+
+// --- keyboard and typed text ----------------------------------------------------------
+// The edit box reads the keyboard through these hooks. The window backend feeds them
+// (during the input step of a frame); headless tests call the dispatch functions to type.
+enum class Key { Backspace, Delete, Return, Escape, Tab, Left, Right, Up, Down, Home, End };
+// Typed text arrives as UTF-8, already composed by the platform's input method.
+using TextInputHandler = std::function<void(const std::string& utf8)>;
+using KeyHandler = std::function<void(Key key)>;
+// Each returns the handler it replaces; an empty one removes it.
+TextInputHandler setTextInputHandler(TextInputHandler handler);
+KeyHandler setKeyHandler(KeyHandler handler);
+// Runs the handler in force under the error trap; nothing when none is set.
+void dispatchTextInput(const std::string& utf8);
+void dispatchKey(Key key);
+// An edit box with the focus turns typed text on (and the input method with it), off again
+// when it loses the focus. Off until asked.
+void setTextInputActive(bool on);
+bool isTextInputActive();
+
+}  // namespace engine

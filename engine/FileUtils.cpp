@@ -1,0 +1,116 @@
+#include "engine/FileUtils.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+std::string withSlash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+bool regularFile(const std::string& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+}  // namespace
+
+void FileUtils::setResourceRoots(std::vector<std::string> roots) {
+    m_roots.clear();
+    for (auto& r : roots) m_roots.push_back(withSlash(r));
+}
+void FileUtils::addResourceRoot(const std::string& root) { m_roots.push_back(withSlash(root)); }
+
+void FileUtils::addSearchPath(const std::string& relative) {
+    if (!isSafeRelativePath(relative)) {
+        logLine("FileUtils: search path refused (must be relative, inside the roots): " + relative);
+        return;
+    }
+    m_searchPaths.push_back(withSlash(relative));
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> relatives) {
+    m_searchPaths.clear();
+    for (auto& r : relatives) addSearchPath(r);
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    m_writable = withSlash(dir);
+    std::error_code ec;
+    fs::create_directories(m_writable, ec);
+    if (ec) logLine("FileUtils: cannot create the writable folder " + m_writable + ": " + ec.message());
+}
+
+bool FileUtils::isSafeRelativePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    // "C:" and the like would be absolute elsewhere.
+    if (path.size() > 1 && path[1] == ':') return false;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/')) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FileUtils::fullPathForFilename(const std::string& path) const {
+    if (!isSafeRelativePath(path)) {
+        logLine("FileUtils: refused the path \"" + path + "\": only relative paths inside the resource roots");
+        return std::nullopt;
+    }
+    for (auto& root : m_roots) {
+        for (auto& sp : m_searchPaths) {
+            std::string p = root + sp + path;
+            if (regularFile(p)) return p;
+        }
+        std::string p = root + path;
+        if (regularFile(p)) return p;
+    }
+    if (!m_writable.empty()) {
+        std::string p = m_writable + path;
+        if (regularFile(p)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& path) const {
+    auto full = fullPathForFilename(path);
+    if (!full) return std::nullopt;
+    std::ifstream in(*full, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& path) const {
+    auto s = getStringFromFile(path);
+    if (!s) return std::nullopt;
+    return std::vector<uint8_t>(s->begin(), s->end());
+}
+
+std::string FileUtils::writablePathFor(const std::string& name) const { return m_writable + name; }
+
+bool FileUtils::writeStringToWritable(const std::string& name, const std::string& data) const {
+    if (!isSafeRelativePath(name) || m_writable.empty()) return false;
+    std::ofstream out(m_writable + name, std::ios::binary | std::ios::trunc);
+    out << data;
+    return static_cast<bool>(out);
+}
+
+std::string defaultWritableFolder() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && x[0] == '/') return withSlash(x) + "kq-client/";
+    if (const char* h = std::getenv("HOME"); h && *h) return withSlash(h) + ".local/share/kq-client/";
+    return "/tmp/kq-client/";
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// File access for data and assets. A relative path is looked up under each resource root,
+// first in each search path in the order added, then in the root itself; the writable
+// folder is searched last. A path that comes from data can never leave the roots: ".."
+// parts, absolute paths, backslashes and empty parts are refused with a log line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    void setResourceRoots(std::vector<std::string> roots);
+    void addResourceRoot(const std::string& root);
+    const std::vector<std::string>& getResourceRoots() const { return m_roots; }
+    void addSearchPath(const std::string& relative);
+    void setSearchPaths(std::vector<std::string> relatives);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // The folder the client may write to; always ends in '/' and exists after this call.
+    void setWritablePath(const std::string& dir);
+    const std::string& getWritablePath() const { return m_writable; }
+
+    // Whether a path from data is safe to look up: relative, inside the roots.
+    static bool isSafeRelativePath(const std::string& path);
+    // The full path of an existing file, or nothing (with a log line for an unsafe path).
+    std::optional<std::string> fullPathForFilename(const std::string& path) const;
+    bool isFileExist(const std::string& path) const { return fullPathForFilename(path).has_value(); }
+    std::optional<std::string> getStringFromFile(const std::string& path) const;
+    std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& path) const;
+
+    // Files of the writable folder, by relative name.
+    std::string writablePathFor(const std::string& name) const;
+    bool writeStringToWritable(const std::string& name, const std::string& data) const;
+
+private:
+    std::vector<std::string> m_roots;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+};
+
+// The writable folder by the XDG base-directory convention: $XDG_DATA_HOME/kq-client, or
+// ~/.local/share/kq-client.
+std::string defaultWritableFolder();
+
+}  // namespace engine

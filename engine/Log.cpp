@@ -1,0 +1,24 @@
+#include "engine/Log.hpp"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+bool g_output = true;
+LogSink g_sink;
+}  // namespace
+
+void logLine(std::string_view text) {
+    std::string line(text);
+    if (g_sink) g_sink(line);
+    if (g_output) std::fprintf(stderr, "%s\n", line.c_str());
+}
+void setLogOutput(bool on) { g_output = on; }
+bool logOutput() { return g_output; }
+LogSink setLogSink(LogSink sink) {
+    LogSink old = std::move(g_sink);
+    g_sink = std::move(sink);
+    return old;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// What drawing a frame produces: the tree is walked in z-order and each visible node that
+// draws something submits commands. The SDL2 backend turns them into pixels; the headless
+// backend keeps them so tests can read what would be shown.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+
+namespace engine {
+
+class Node;
+class Texture;
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+enum class TextVAlign { Top = 0, Center = 1, Bottom = 2 };
+
+struct DrawCommand {
+    enum class Kind { Rect, Image, Text };
+    Kind kind = Kind::Rect;
+
+    // Who drew it.
+    const Node* node = nullptr;
+    std::string nodeKind;
+    int tag = -1;
+    std::string name;
+
+    // Where: the local rectangle (0, 0, size) placed in the world by toWorld.
+    AffineTransform toWorld;
+    Rect localRect;
+    Rect worldRect;  // axis-aligned bounds in the world
+    std::optional<Rect> clip;  // world-space clip in force, if any
+
+    // How: colour multiplies the picture; alpha is the displayed opacity.
+    Color4B color{255, 255, 255, 255};
+
+    // Image: a rectangle of a texture, in the texture's pixels (top-left origin).
+    Texture* texture = nullptr;
+    std::string texturePath;
+    Rect textureRect;
+    bool flipX = false, flipY = false, gray = false;
+    Texture* maskTexture = nullptr;  // alpha mask, when set
+    bool highlighted = false;  // the brightened look of pressed pictures
+    bool smooth = false;       // linear filtering asked for (pictures of render targets)
+
+    // Rect: a round hole left undrawn (the tutorial's shadow layer), in local space.
+    bool hasHole = false;
+    Vec2 holeCenter;
+    float holeRadius = 0;
+
+    // Text.
+    std::string text;
+    std::string font;  // font file path or family name
+    float fontSize = 0;
+    float wrapWidth = 0;  // 0: one line
+    float boxHeight = 0;  // 0: as tall as the text
+    TextAlign align = TextAlign::Left;
+    TextVAlign valign = TextVAlign::Top;
+    bool stroke = false;
+    Color4B strokeColor{0, 0, 0, 255};
+    float strokeSize = 0;
+    bool shadow = false;
+    Color4B shadowColor{0, 0, 0, 255};
+    Vec2 shadowOffset;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Brackets around each visited node; backends may ignore them.
+    virtual void enterNode(const Node* node, const AffineTransform& toWorld) {}
+    virtual void exitNode(const Node* node) {}
+    virtual void submit(const DrawCommand& cmd) = 0;
+
+    // Clips nest: each push intersects with the one in force.
+    void pushClip(const Rect& world);
+    void popClip();
+    std::optional<Rect> currentClip() const;
+    // Whether a world rectangle can show at all under the clip in force.
+    bool isClippedOut(const Rect& world) const;
+
+    // A fill over the whole frame (the fade of a scene change).
+    virtual void fillFrame(Color4B color, Size frame);
+
+protected:
+    // Fills the common fields of a command for a node.
+    void fillFrom(DrawCommand& cmd, const Node* node, const AffineTransform& toWorld, Size size) const;
+    friend class Node;
+
+private:
+    std::vector<Rect> m_clips;
+
+public:
+    // Helper for node kinds: a command already filled with the node's place and colour.
+    DrawCommand commandFor(DrawCommand::Kind kind, const Node* node, const AffineTransform& toWorld,
+                           Size size) const;
+};
+
+// Keeps every command; what tests read.
+class RecordingRenderer : public Renderer {
+public:
+    void submit(const DrawCommand& cmd) override { commands.push_back(cmd); }
+    void fillFrame(Color4B color, Size frame) override;
+    std::vector<DrawCommand> commands;
+};
+
+}  // namespace engine

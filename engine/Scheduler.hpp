@@ -1,0 +1,83 @@
+#pragma once
+// Per-frame updates and timed callbacks. Each frame, in this order: the system updates
+// (the action manager), node updates by priority (lower first, then in the order
+// scheduled), then timed callbacks in the order scheduled. What is scheduled during a
+// frame starts in the next one; what is unscheduled during a frame does not run again,
+// even later in the same frame. The time scale multiplies every dt it hands out, which is
+// how the battle speed scales actions and animations.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Ref;
+
+class Scheduler {
+public:
+    static constexpr int kPrioritySystem = std::numeric_limits<int>::min();
+
+    void update(double dt);
+
+    void setTimeScale(float s) { m_timeScale = s; }
+    float getTimeScale() const { return m_timeScale; }
+
+    // Node updates: calls node->update(dt) every frame.
+    void scheduleUpdate(Node* node, int priority, bool paused);
+    void unscheduleUpdate(const void* target);
+    // A system update with its own function (the action manager's).
+    void scheduleSystemUpdate(const void* target, std::function<void(float)> fn);
+
+    // Timed callbacks. `target` (may be null for global ones) is retained for each call
+    // when `ref` is given. Scheduling an existing key again changes its interval.
+    void schedule(std::function<void(float)> fn, const void* target, const std::string& key,
+                  float interval, unsigned repeat, float delay, bool paused, Ref* ref = nullptr);
+    void unschedule(const std::string& key, const void* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+    void unscheduleAllForTarget(const void* target);
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    size_t timerCount() const;
+
+private:
+    struct UpdateEntry {
+        const void* target;
+        Node* node;  // null for system updates
+        std::function<void(float)> fn;
+        int priority;
+        uint64_t order;
+        bool paused;
+        bool dead = false;
+    };
+    struct Timer {
+        const void* target;
+        Ref* ref;
+        std::string key;
+        std::function<void(float)> fn;
+        double interval;
+        unsigned repeat;  // more runs after the first; kRepeatForever endless
+        unsigned runs = 0;
+        double delay;
+        double elapsed = 0;
+        bool delayDone;
+        bool paused;
+        bool dead = false;
+    };
+    void purge();
+
+    std::vector<std::shared_ptr<UpdateEntry>> m_updates;  // sorted by priority, then order
+    std::vector<std::shared_ptr<Timer>> m_timers;
+    std::vector<const void*> m_pausedTargets;  // paused before anything was scheduled
+    uint64_t m_order = 0;
+    float m_timeScale = 1.0f;
+    bool m_inUpdate = false;
+};
+
+}  // namespace engine

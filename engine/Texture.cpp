@@ -1,0 +1,174 @@
+#include "engine/Texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+
+// --- texture --------------------------------------------------------------------------
+
+RefPtr<Texture> Texture::loadFromFile(const std::string& fullPath, const std::string& key) {
+    SDL_Surface* raw = IMG_Load(fullPath.c_str());
+    if (!raw) {
+        logLine("Texture: cannot read image " + fullPath + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) {
+        logLine("Texture: cannot convert image " + fullPath);
+        return nullptr;
+    }
+    std::vector<uint8_t> px(static_cast<size_t>(s->w) * s->h * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(px.data() + static_cast<size_t>(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    return fromPixels(w, h, std::move(px), key);
+}
+
+RefPtr<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& key) {
+    RefPtr<Texture> t(new Texture);
+    t->m_key = key;
+    t->m_width = width;
+    t->m_height = height;
+    t->m_pixels = std::move(rgba);
+    t->m_pixels.resize(static_cast<size_t>(width) * height * 4);
+    return t;
+}
+
+// Backends free their own uploads; see the backend's texture release hook.
+namespace {
+void (*g_releaseBackendTexture)(void*) = nullptr;
+}
+void setBackendTextureRelease(void (*fn)(void*)) { g_releaseBackendTexture = fn; }
+
+Texture::~Texture() {
+    if (backendHandle && g_releaseBackendTexture) g_releaseBackendTexture(backendHandle);
+}
+
+// --- texture cache ----------------------------------------------------------------------
+
+RefPtr<Texture> TextureCache::addImage(const std::string& path) {
+    if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
+    auto full = Director::getInstance()->getFileUtils()->fullPathForFilename(path);
+    if (!full) {
+        logLine("TextureCache: image not found: " + path);
+        return nullptr;
+    }
+    auto t = Texture::loadFromFile(*full, path);
+    if (t) m_textures[path] = t;
+    return t;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture* t) {
+    if (t) m_textures[key] = RefPtr<Texture>(t);
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(key); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->referenceCount() == 1) it = m_textures.erase(it);
+        else ++it;
+    }
+}
+
+void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+// --- sprite frames ----------------------------------------------------------------------
+
+RefPtr<SpriteFrame> SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
+    RefPtr<SpriteFrame> f(new SpriteFrame);
+    f->m_texture = RefPtr<Texture>(texture);
+    f->m_rect = rect;
+    f->m_rotated = rotated;
+    f->m_offset = offset;
+    f->m_originalSize = (originalSize.width > 0 && originalSize.height > 0) ? originalSize : rect.size;
+    return f;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) m_frames[name] = RefPtr<SpriteFrame>(frame);
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = m_frames.find(name);
+    return it == m_frames.end() ? nullptr : it->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    m_frames.erase(name);
+    m_sheetOf.erase(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
+    for (auto it = m_sheetOf.begin(); it != m_sheetOf.end();) {
+        if (it->second == sheet) {
+            m_frames.erase(it->first);
+            it = m_sheetOf.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_loadedSheets.erase(std::remove(m_loadedSheets.begin(), m_loadedSheets.end(), sheet), m_loadedSheets.end());
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    bool removed = false;
+    for (auto it = m_frames.begin(); it != m_frames.end();) {
+        if (it->second->referenceCount() == 1) {
+            m_sheetOf.erase(it->first);
+            it = m_frames.erase(it);
+            removed = true;
+        } else {
+            ++it;
+        }
+    }
+    // A sheet that lost frames must be read again on its next use.
+    if (removed) m_loadedSheets.clear();
+}
+
+void SpriteFrameCache::removeAllSpriteFrames() {
+    m_frames.clear();
+    m_sheetOf.clear();
+    m_loadedSheets.clear();
+}
+
+void SpriteFrameCache::noteSheet(const std::string& frameName, const std::string& sheet) { m_sheetOf[frameName] = sheet; }
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& sheet) const {
+    return std::find(m_loadedSheets.begin(), m_loadedSheets.end(), sheet) != m_loadedSheets.end();
+}
+
+void SpriteFrameCache::markSheetLoaded(const std::string& sheet) {
+    if (!isSheetLoaded(sheet)) m_loadedSheets.push_back(sheet);
+}
+
+// --- frame animations -------------------------------------------------------------------
+
+void AnimationCache::addAnimation(FrameAnimation* a, const std::string& name) {
+    if (a) m_animations[name] = RefPtr<FrameAnimation>(a);
+}
+
+FrameAnimation* AnimationCache::getAnimation(const std::string& name) const {
+    auto it = m_animations.find(name);
+    return it == m_animations.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/Touch.hpp"
+
+#include <algorithm>
+
+#include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
+#include "engine/Node.hpp"
+
+namespace engine {
+
+TouchDispatcher::HandlerId TouchDispatcher::addTargetedHandler(Node* node, int priority, bool swallows,
+                                                               TouchCallbacks callbacks) {
+    auto h = std::make_shared<Handler>(Handler{m_nextId++, node, priority, swallows, m_order++, std::move(callbacks)});
+    m_handlers.push_back(h);
+    return h->id;
+}
+
+void TouchDispatcher::removeHandler(HandlerId id) {
+    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
+        if ((*it)->id == id) {
+            (*it)->removed = true;
+            m_handlers.erase(it);
+            return;
+        }
+    }
+}
+
+void TouchDispatcher::removeHandlersForNode(const Node* node) {
+    for (auto& h : m_handlers)
+        if (h->node == node) h->removed = true;
+    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(), [](auto& h) { return h->removed; }),
+                     m_handlers.end());
+}
+
+void TouchDispatcher::setPriority(HandlerId id, int priority) {
+    for (auto& h : m_handlers)
+        if (h->id == id) h->priority = priority;
+}
+
+void TouchDispatcher::setSwallows(HandlerId id, bool swallows) {
+    for (auto& h : m_handlers)
+        if (h->id == id) h->swallows = swallows;
+}
+
+bool TouchDispatcher::hasHandler(HandlerId id) const {
+    return std::any_of(m_handlers.begin(), m_handlers.end(), [id](auto& h) { return h->id == id; });
+}
+
+size_t TouchDispatcher::handlerCount() const { return m_handlers.size(); }
+
+std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::sortedSnapshot() const {
+    auto list = m_handlers;
+    std::stable_sort(list.begin(), list.end(), [](const HandlerPtr& a, const HandlerPtr& b) {
+        if (a->priority != b->priority) return a->priority < b->priority;
+        return a->order > b->order;  // latest registered first
+    });
+    return list;
+}
+
+void TouchDispatcher::touchBegan(Vec2 p) {
+    if (m_down) touchCancelled();
+    if (!m_enabled) return;
+    // No touches while one scene fades into another: both are on screen at once.
+    if (Director* d = Director::peekInstance(); d && d->isInTransition()) return;
+    m_down = true;
+    m_touch.id = 0;
+    m_touch.location = m_touch.previousLocation = m_touch.startLocation = p;
+    m_claimed.clear();
+    for (auto& h : sortedSnapshot()) {
+        if (h->removed || !h->cb.began) continue;
+        RefPtr<Node> hold(h->node);
+        if (h->node && (!h->node->isRunning() || !h->node->isVisibleInTree())) continue;
+        bool claimed = false;
+        guarded("touch began", [&] { claimed = h->cb.began(m_touch); });
+        if (claimed && !h->removed) {
+            m_claimed.push_back(h);
+            if (h->swallows) break;
+        }
+    }
+}
+
+void TouchDispatcher::deliver(void (*pick)(const TouchCallbacks&, Touch&), const char* where) {
+    auto claimed = m_claimed;
+    for (auto& h : claimed) {
+        if (h->removed) continue;
+        RefPtr<Node> hold(h->node);
+        guarded(where, [&] { pick(h->cb, m_touch); });
+    }
+}
+
+void TouchDispatcher::touchMoved(Vec2 p) {
+    if (!m_down) return;
+    m_touch.previousLocation = m_touch.location;
+    m_touch.location = p;
+    deliver([](const TouchCallbacks& cb, Touch& t) { if (cb.moved) cb.moved(t); }, "touch moved");
+}
+
+void TouchDispatcher::touchEnded(Vec2 p) {
+    if (!m_down) return;
+    m_touch.previousLocation = m_touch.location;
+    m_touch.location = p;
+    m_down = false;
+    deliver([](const TouchCallbacks& cb, Touch& t) { if (cb.ended) cb.ended(t); }, "touch ended");
+    m_claimed.clear();
+}
+
+void TouchDispatcher::touchCancelled() {
+    if (!m_down) return;
+    m_down = false;
+    deliver([](const TouchCallbacks& cb, Touch& t) { if (cb.cancelled) cb.cancelled(t); }, "touch cancelled");
+    m_claimed.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh engine for a test: a new director with a headless frame, a private writable
+// folder, the fixed-step clock, touches at points or on nodes, and what would be drawn.
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/Renderer.hpp"
+
+namespace engine {
+class Node;
+}
+
+namespace engine::testing {
+
+class Harness {
+public:
+    explicit Harness(Size frame = {1136, 640});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    void stepFrames(int n);
+    // Steps whole frames until at least `seconds` more have passed on the director's clock.
+    void stepSeconds(double seconds);
+
+    void touchDown(Vec2 p);
+    void touchMove(Vec2 p);
+    void touchUp(Vec2 p);
+    void tap(Vec2 p);
+    // Taps the middle of a node's world rectangle.
+    void tapNode(const Node* node);
+    static Vec2 centerOf(const Node* node);
+
+    std::vector<DrawCommand> draw() const;
+    std::string dumpRunningScene() const;
+
+    // A folder of its own under the system's temporary folder, removed at the end.
+    const std::string& writableFolder() const { return m_writable; }
+    // Log lines since the harness began.
+    const std::vector<std::string>& logs() const { return m_logs; }
+    bool logged(const std::string& part) const;
+
+private:
+    std::string m_writable;
+    std::vector<std::string> m_logs;
+};
+
+}  // namespace engine::testing

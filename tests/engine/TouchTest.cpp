@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Touch.hpp"
+#include "engine/testing/Harness.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct TouchFixture : ::testing::Test {
+    engine::testing::Harness h;
+    RefPtr<Scene> scene = Scene::create();
+    TouchDispatcher* td = Director::getInstance()->getTouchDispatcher();
+    std::vector<std::string> log;
+    void SetUp() override { Director::getInstance()->runWithScene(scene.get()); }
+
+    // A layer that claims touches inside its own rectangle.
+    RefPtr<LayerColor> bar(std::string name, Rect r, int priority, bool swallow) {
+        auto l = LayerColor::create({0, 0, 0, 255}, r.size.width, r.size.height);
+        l->setPosition(r.origin);
+        l->setTouchPriority(priority);
+        l->setSwallowsTouches(swallow);
+        Layer* raw = l.get();
+        l->setTouchCallbacks({[this, name, raw](Touch& t) {
+                                  if (!raw->getWorldBoundingBox().containsPoint(t.location)) return false;
+                                  log.push_back(name + ":began");
+                                  return true;
+                              },
+                              nullptr, [this, name](Touch&) { log.push_back(name + ":ended"); }, nullptr});
+        l->setTouchEnabled(true);
+        scene->addChild(l.get(), 2147483647);
+        return l;
+    }
+};
+
+TEST_F(TouchFixture, ASwallowingBarAtTheTopPriorityTakesTouchesInsideItOnly) {
+    auto top = bar("bar", Rect(0, 600, 1136, 40), -10000000, true);
+    auto below = bar("button", Rect(0, 0, 1136, 640), 0, true);
+    h.tap({100, 620});
+    EXPECT_EQ(log, (std::vector<std::string>{"bar:began", "bar:ended"}));
+    log.clear();
+    h.tap({100, 300});
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended"}));
+}
+
+TEST_F(TouchFixture, EqualPrioritiesAskTheLatestRegisteredFirst) {
+    auto first = bar("first", Rect(0, 0, 100, 100), 0, false);
+    auto second = bar("second", Rect(0, 0, 100, 100), 0, false);
+    h.touchDown({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"second:began", "first:began"}));
+}
+
+TEST_F(TouchFixture, InvisibleNodesAndAncestorsTakeNothing) {
+    auto holder = Node::create();
+    scene->addChild(holder.get());
+    auto l = bar("l", Rect(0, 0, 100, 100), 0, true);
+    l->removeFromParentAndCleanup(false);
+    holder->addChild(l.get());
+    holder->setVisible(false);
+    h.tap({50, 50});
+    EXPECT_TRUE(log.empty());
+    holder->setVisible(true);
+    h.tap({50, 50});
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TouchFixture, HandlersAddedOrRemovedDuringADispatch) {
+    int lateCalls = 0, victimCalls = 0;
+    TouchDispatcher::HandlerId victim = 0;
+    td->addTargetedHandler(nullptr, 5, false, {[&](Touch&) { ++victimCalls; return true; }, nullptr, nullptr, nullptr});
+    victim = td->addTargetedHandler(nullptr, 2, false,
+                                    {[&](Touch&) { ++victimCalls; return true; }, nullptr, nullptr, nullptr});
+    td->addTargetedHandler(nullptr, 1, false, {[&](Touch&) {
+                                                   td->removeHandler(victim);
+                                                   td->addTargetedHandler(nullptr, 0, false,
+                                                                          {[&](Touch&) { ++lateCalls; return true; }});
+                                                   return true;
+                                               },
+                                               nullptr, nullptr, nullptr});
+    h.tap({1, 1});
+    EXPECT_EQ(victimCalls, 1);  // only the priority 5 one; the removed one was skipped
+    EXPECT_EQ(lateCalls, 0);    // added during the dispatch: from the next touch on
+    h.tap({1, 1});
+    EXPECT_EQ(lateCalls, 1);
+}
+
+TEST_F(TouchFixture, DispatchCanBeSwitchedOff) {
+    auto l = bar("l", Rect(0, 0, 100, 100), 0, true);
+    td->setDispatchEvents(false);
+    h.tap({50, 50});
+    EXPECT_TRUE(log.empty());
+    td->setDispatchEvents(true);
+    h.tap({50, 50});
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TouchFixture, AThrowingHandlerDoesNotStopTheOthers) {
+    bool reached = false;
+    td->addTargetedHandler(nullptr, 1, false, {[&](Touch&) { reached = true; return true; }});
+    td->addTargetedHandler(nullptr, 0, false, {[](Touch&) -> bool { throw std::runtime_error("touch failed"); }});
+    h.tap({1, 1});
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(h.logged("touch failed"));
+}
+
+}  // namespace
