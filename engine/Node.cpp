@@ -194,6 +194,12 @@ Scene* Node::getScene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
+int Node::effectiveTouchPriority(int own) const {
+    for (const Node* p = m_parent; p; p = p->m_parent)
+        if (p->m_touchGroupPriority) return std::min(own, *p->m_touchGroupPriority - 1);
+    return own;
+}
+
 // --- node events --------------------------------------------------------------------------
 
 void Node::onEnter() {

@@ -16,6 +16,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,15 @@ public:
     Scene* getScene() const;
     bool isRunning() const { return m_running; }
 
+    // --- touch grouping -------------------------------------------------------------
+    // A node that holds a group of touchable nodes (a modal layer) gives them a priority:
+    // every handler bound to a node below it is asked at least as early as `priority - 1`,
+    // so the controls of a modal window still work over the modal's own swallowing.
+    void setTouchGroupPriority(std::optional<int> priority) { m_touchGroupPriority = priority; }
+    std::optional<int> getTouchGroupPriority() const { return m_touchGroupPriority; }
+    // The priority a handler of this node registered at `own` is asked at.
+    int effectiveTouchPriority(int own) const;
+
     // --- node events ----------------------------------------------------------------
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -211,6 +221,7 @@ private:
     uint64_t m_arrival = 0;
     bool m_running = false;
     bool m_transitionFinished = false;
+    std::optional<int> m_touchGroupPriority;
 
     EventHandler m_eventHandler;
     std::function<void(float)> m_updateCallback;

@@ -49,11 +49,21 @@ bool TouchDispatcher::hasHandler(HandlerId id) const {
 size_t TouchDispatcher::handlerCount() const { return m_handlers.size(); }
 
 std::vector<TouchDispatcher::HandlerPtr> TouchDispatcher::sortedSnapshot() const {
-    auto list = m_handlers;
-    std::stable_sort(list.begin(), list.end(), [](const HandlerPtr& a, const HandlerPtr& b) {
-        if (a->priority != b->priority) return a->priority < b->priority;
-        return a->order > b->order;  // latest registered first
+    struct Keyed {
+        int priority;
+        HandlerPtr h;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_handlers.size());
+    for (auto& h : m_handlers)
+        keyed.push_back({h->node ? h->node->effectiveTouchPriority(h->priority) : h->priority, h});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.priority != b.priority) return a.priority < b.priority;
+        return a.h->order > b.h->order;  // latest registered first
     });
+    std::vector<HandlerPtr> list;
+    list.reserve(keyed.size());
+    for (auto& k : keyed) list.push_back(k.h);
     return list;
 }
 

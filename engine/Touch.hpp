@@ -5,7 +5,8 @@
 // and its end; a claiming handler that swallows stops the asking. A handler bound to a
 // node is skipped while that node is off the running scene or it or any ancestor is
 // invisible. Handlers may be added and removed during a dispatch: the asking runs over a
-// snapshot, and a handler removed meanwhile is not called.
+// snapshot, and a handler removed meanwhile is not called. A handler's node may sit under a
+// touch group (a modal layer), which moves it ahead of the group's own handler.
 #include <functional>
 #include <memory>
 #include <vector>
