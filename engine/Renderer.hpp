@@ -40,16 +40,19 @@ struct DrawCommand {
     std::string texturePath;
     Rect textureRect;
     bool flipX = false, flipY = false, gray = false;
-    Texture* maskTexture = nullptr;  // alpha mask, when set
+    Texture* maskTexture = nullptr;  // alpha mask, when set, stretched over the drawn rectangle
     bool highlighted = false;  // the brightened look of pressed pictures
-    bool smooth = false;       // linear filtering asked for (pictures of render targets)
+    bool smooth = false;       // linear filtering asked for (commands shown from a render target)
+    // Nine-slice images need nothing special: they submit one Image command per slice.
 
     // Rect: a round hole left undrawn (the tutorial's shadow layer), in local space.
     bool hasHole = false;
     Vec2 holeCenter;
     float holeRadius = 0;
 
-    // Text.
+    // Text: font::rasterize (engine/Font.hpp) turns the command into pixels exactly as the
+    // label measured it; the image covers localRect grown by its margin on every side, and
+    // the command's alpha (the node's opacity) is applied when the image is drawn.
     std::string text;
     std::string font;  // font file path or family name
     float fontSize = 0;
