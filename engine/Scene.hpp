@@ -29,6 +29,8 @@ public:
     void setSwallowsTouches(bool on);
     bool isSwallowsTouches() const { return m_swallows; }
     void setTouchCallbacks(TouchCallbacks cb) { m_callbacks = std::move(cb); }
+    // The dispatcher's id of this layer's handler while registered, else 0.
+    int getTouchHandlerId() const { return m_handler; }
 
     void onEnter() override;
     void onExit() override;

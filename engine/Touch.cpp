@@ -114,6 +114,23 @@ void TouchDispatcher::touchEnded(Vec2 p) {
     m_claimed.clear();
 }
 
+void TouchDispatcher::claimExclusively(HandlerId id) {
+    if (!m_down) return;
+    std::vector<HandlerPtr> others;
+    HandlerPtr self;
+    for (auto& h : m_claimed) {
+        if (h->id == id) self = h;
+        else others.push_back(h);
+    }
+    if (!self) return;
+    m_claimed = {self};
+    for (auto& h : others) {
+        if (h->removed || !h->cb.cancelled) continue;
+        RefPtr<Node> hold(h->node);
+        guarded("touch cancelled", [&] { h->cb.cancelled(m_touch); });
+    }
+}
+
 void TouchDispatcher::touchCancelled() {
     if (!m_down) return;
     m_down = false;

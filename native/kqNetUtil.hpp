@@ -1,0 +1,70 @@
+#pragma once
+// The HTTP client of the game: requests to the game and area servers, form posts to the
+// publisher's services, and (on iOS) the store's purchase callbacks.
+//
+// Requests run on a worker thread of their own, several at once. Each Send and each SendPost
+// gets exactly one answer: the body of a 2xx answer unchanged, or the text "response failed"
+// for anything else (refused, unreachable, time-out, another status, a body over 32 MiB).
+// Answers reach the handlers on the script thread, at the start of a frame, in the order they
+// arrived. Only http and https are spoken; https is checked against the system's certificates.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class kqNetUtil {
+public:
+    static kqNetUtil& Instance();
+
+    static constexpr const char* kFailureText = "response failed";
+    static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
+
+    using Handler = std::function<void(const std::string& text)>;
+    // Receives every answer to Send.
+    void SetHandler(Handler handler) { m_handler = std::move(handler); }
+    // Receives every answer to SendPost.
+    void SetHandlerPost(Handler handler) { m_handlerPost = std::move(handler); }
+
+    // GET of the URL. The raw JSON after "?data=" (or "&data=") is percent-encoded on the way,
+    // so that every character of it reaches the server as it was.
+    void Send(const std::string& url);
+    // POST of the form text (fields already built and encoded by the caller), unchanged.
+    void SendPost(const std::string& url, const std::string& form);
+    // Starts afresh: every request in flight ends with "response failed"; handlers stay.
+    void Init();
+
+    // How long one request may take from start to last byte before it fails. Taken by each
+    // request when it is sent.
+    void setTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds getTimeout() const;
+
+    // --- the store's purchase callbacks (iOS) --------------------------------------------
+    using IapCreateOrderCallback = std::function<void(const std::string& productId, const std::string& receipt)>;
+    using IapStateCallback = std::function<void(int state, const std::string& detail)>;
+    void RegisterIapCreateOrderCallback(IapCreateOrderCallback cb) { m_iapCreateOrder = std::move(cb); }
+    void RegisterIapStateCallback(IapStateCallback cb) { m_iapState = std::move(cb); }
+    // The store's side of the seam, safe from any thread: the callbacks run on the script thread.
+    void reportIapCreateOrder(std::string productId, std::string receipt);
+    void reportIapState(int state, std::string detail);
+
+    // The URL as it goes out: the value of its data parameter percent-encoded.
+    static std::string encodeDataParameter(std::string_view url);
+
+    kqNetUtil(const kqNetUtil&) = delete;
+    kqNetUtil& operator=(const kqNetUtil&) = delete;
+    ~kqNetUtil();
+
+    struct Worker;
+
+private:
+    kqNetUtil();
+    void enqueue(bool post, std::string url, std::string body);
+    void deliver(bool post, const std::string& text, const std::string& failure);
+
+    Handler m_handler;
+    Handler m_handlerPost;
+    IapCreateOrderCallback m_iapCreateOrder;
+    IapStateCallback m_iapState;
+    std::unique_ptr<Worker> m_worker;
+};
