@@ -36,7 +36,8 @@ private:
     RecordingRenderer m_last;
 };
 
-// Makes the SDL2 window backend; nothing when no window can be opened.
+// Makes the SDL2 window backend (engine/SdlBackend.hpp); its init() fails, with a log line
+// saying why, when no window can be opened.
 std::unique_ptr<Backend> createWindowBackend();
 
 // --- keyboard and typed text ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/Action.hpp"
+#include "engine/Audio.hpp"
 #include "engine/ErrorHook.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/NotificationCenter.hpp"
@@ -73,7 +74,8 @@ Director::Director()
       m_textures(std::make_unique<TextureCache>()),
       m_spriteFrames(std::make_unique<SpriteFrameCache>()),
       m_animations(std::make_unique<AnimationCache>()),
-      m_files(std::make_unique<FileUtils>()) {
+      m_files(std::make_unique<FileUtils>()),
+      m_audio(std::make_unique<Audio>()) {
     ActionManager* am = m_actionManager.get();
     m_scheduler->scheduleSystemUpdate(am, [am](float dt) { am->update(dt); });
 }

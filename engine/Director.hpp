@@ -25,6 +25,7 @@
 namespace engine {
 
 class ActionManager;
+class Audio;
 class AnimationCache;
 class FileUtils;
 class NotificationCenter;
@@ -100,6 +101,8 @@ public:
     SpriteFrameCache* getSpriteFrameCache() const { return m_spriteFrames.get(); }
     AnimationCache* getAnimationCache() const { return m_animations.get(); }
     FileUtils* getFileUtils() const { return m_files.get(); }
+    // Music and sound effects (see Audio.hpp).
+    Audio* getAudio() const { return m_audio.get(); }
 
     ~Director();
 
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<SpriteFrameCache> m_spriteFrames;
     std::unique_ptr<AnimationCache> m_animations;
     std::unique_ptr<FileUtils> m_files;
+    std::unique_ptr<Audio> m_audio;
 
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_outgoing;

@@ -1,0 +1,46 @@
+#pragma once
+// The SDL2 window backend: a window with an SDL renderer (accelerated where one opens,
+// software otherwise) that draws the director's frames, and the mouse as the single touch.
+//
+// Each frame is drawn into a texture of the frame's size and then copied to the window, so
+// the last frame stays readable for screenshots whatever the window system does with the
+// window's own buffer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.hpp"
+
+namespace engine {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+
+    // Opens the window at the frame's size. False (with a log line saying why) when there is
+    // no display to open it on, unless SDL_VIDEODRIVER asks for a driver that needs none.
+    bool init(Size frame) override;
+    // Reads the window's events. Mouse and keys are queued and handed to the touch
+    // dispatcher and the keyboard hooks in the input step of the next frame.
+    bool pollInput() override;
+    void present() override;
+    bool saveScreenshot(const std::string& path) override;
+    bool isHeadless() const override { return false; }
+
+    // The last presented frame, RGBA with row 0 at the top (a frame is drawn first if none
+    // has been); empty when the window is not open.
+    std::vector<uint8_t> readFrame(int& width, int& height);
+    // The SDL renderer in use ("opengl", "software", ...).
+    std::string rendererName() const;
+    // Pictures of texts kept for reuse (for tests and the benchmark).
+    size_t cachedTextCount() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine/Backend.hpp"
+#include "engine/Director.hpp"
+#include "engine/EditBox.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Scene.hpp"
+#include "engine/testing/Harness.hpp"
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A 300 x 40 box with its lower-left corner at (100, 100).
+struct EditFixture : ::testing::Test {
+    engine::testing::Harness h;
+    RefPtr<Scene> scene = Scene::create();
+    RefPtr<EditBox> box = EditBox::create({300, 40}, Scale9Sprite::create("tests/fixtures/engine/button_30x20.png").get());
+    Log events;
+
+    void SetUp() override {
+        Director::getInstance()->runWithScene(scene.get());
+        box->setAnchorPoint({0, 0});
+        box->setPosition(100, 100);
+        box->setEditHandler([this](EditBoxEvent e, EditBox*) { events.push_back(editBoxEventName(e)); });
+        scene->addChild(box.get());
+    }
+    void TearDown() override {
+        if (EditBox* f = EditBox::getFocused()) f->closeKeyboard();
+    }
+
+    // The texts of the Text commands the box draws.
+    std::vector<std::string> drawnTexts() {
+        std::vector<std::string> out;
+        for (auto& c : h.draw())
+            if (c.kind == DrawCommand::Kind::Text && !c.text.empty()) out.push_back(c.text);
+        return out;
+    }
+};
+
+TEST(Utf8, CountsCutsAndCleansByCharacter) {
+    struct Case {
+        std::string text;
+        size_t length;
+        size_t keep;
+        std::string prefix;
+    } cases[] = {
+        {"", 0, 3, ""},
+        {"abc", 3, 2, "ab"},
+        {"Việt Nam", 8, 3, "Việ"},
+        {"Trường Sơn", 10, 6, "Trường"},
+        {"ệệ", 2, 1, "ệ"},
+        {"😀a", 2, 1, "😀"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(utf8::length(c.text), c.length) << c.text;
+        EXPECT_EQ(utf8::prefix(c.text, c.keep), c.prefix) << c.text;
+    }
+    EXPECT_EQ(utf8::dropLast("Việ"), "Vi");
+    EXPECT_EQ(utf8::dropLast("a😀"), "a");
+    EXPECT_EQ(utf8::dropLast("a\xE1\xBB"), "a\xE1");  // a stray byte goes alone
+    EXPECT_EQ(utf8::dropLast(""), "");
+    // Broken sequences, overlong forms, surrogates and control characters are dropped.
+    EXPECT_EQ(utf8::clean("a\xE1\xBB"), "a");
+    EXPECT_EQ(utf8::clean("x\xC0\xAFy"), "xy");
+    EXPECT_EQ(utf8::clean("\xED\xA0\x80z"), "z");
+    EXPECT_EQ(utf8::clean("a\tb\nc\x7F"), "abc");
+    EXPECT_EQ(utf8::clean("Hà Nội"), "Hà Nội");
+}
+
+TEST_F(EditFixture, ATapOpensEditingAndTypingReachesTheFocusedBox) {
+    EXPECT_FALSE(EditBox::insertText("x"));
+    h.tap({150, 120});
+    EXPECT_EQ(EditBox::getFocused(), box.get());
+    EXPECT_TRUE(isTextInputActive());
+    dispatchTextInput("Xin chào");  // as the window backend delivers typed text
+    dispatchKey(Key::Backspace);
+    EXPECT_EQ(box->getText(), "Xin chà");
+    EXPECT_EQ(events, (Log{"began", "changed", "changed"}));
+}
+
+TEST_F(EditFixture, TheMaximumLengthCountsVietnameseCharactersNotBytes) {
+    box->setMaxLength(6);
+    box->openKeyboard();
+    EditBox::insertText("Trường Sơn");  // 10 characters, 14 bytes
+    EXPECT_EQ(box->getText(), "Trường");
+    EXPECT_EQ(utf8::length(box->getText()), 6u);
+    events.clear();
+    EditBox::insertText("ệ");  // full: nothing changes, nothing is reported
+    EXPECT_EQ(box->getText(), "Trường");
+    EXPECT_TRUE(events.empty());
+    EditBox::deleteBackward();
+    EXPECT_EQ(box->getText(), "Trườn");
+    EditBox::insertText("ệệ");
+    EXPECT_EQ(box->getText(), "Trườnệ");
+    EXPECT_EQ(events, (Log{"changed", "changed"}));
+}
+
+TEST_F(EditFixture, TypedTextNeverSplitsASequence) {
+    box->openKeyboard();
+    EditBox::insertText("ab\xE1\xBB");  // a sequence cut short by the input
+    EXPECT_EQ(box->getText(), "ab");
+    EditBox::insertText("ệ");
+    EditBox::deleteBackward();
+    EditBox::deleteBackward();
+    EXPECT_EQ(box->getText(), "a");
+}
+
+TEST_F(EditFixture, PasswordModeDrawsBulletsAndKeepsTheRealText) {
+    box->setInputFlag(EditBoxInputFlag::Password);
+    box->openKeyboard();
+    EditBox::insertText("mật khẩu");
+    EXPECT_EQ(box->getText(), "mật khẩu");
+    std::string bullets;
+    for (int i = 0; i < 8; ++i) bullets += EditBox::kBullet;
+    EXPECT_EQ(box->getDisplayedText(), bullets);
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{bullets}));
+    box->setInputFlag(EditBoxInputFlag::Normal);
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"mật khẩu"}));
+}
+
+TEST_F(EditFixture, ThePlaceholderShowsInItsColourWhileTheTextIsEmpty) {
+    box->setPlaceHolder("Tên tài khoản");
+    box->setPlaceholderFontColor({128, 128, 128});
+    box->setFontColor({10, 20, 30});
+    auto placeholderCommand = [&]() -> std::optional<DrawCommand> {
+        for (auto& c : h.draw())
+            if (c.kind == DrawCommand::Kind::Text && !c.text.empty()) return c;
+        return std::nullopt;
+    };
+    auto c = placeholderCommand();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->text, "Tên tài khoản");
+    EXPECT_EQ(c->color, Color4B(128, 128, 128, 255));
+    // Inside the box and cut off at its edges.
+    ASSERT_TRUE(c->clip);
+    EXPECT_EQ(*c->clip, Rect(100, 100, 300, 40));
+    box->setText("abc");
+    c = placeholderCommand();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->text, "abc");
+    EXPECT_EQ(c->color, Color4B(10, 20, 30, 255));
+    EXPECT_EQ(drawnTexts().size(), 1u);
+}
+
+TEST_F(EditFixture, ReturnEndsEditingThenReportsTheReturn) {
+    h.tap({150, 120});
+    dispatchTextInput("ok");
+    dispatchKey(Key::Return);
+    EXPECT_EQ(events, (Log{"began", "changed", "ended", "return"}));
+    EXPECT_EQ(EditBox::getFocused(), nullptr);
+    EXPECT_FALSE(isTextInputActive());
+    EXPECT_FALSE(EditBox::insertText("more"));
+    EXPECT_EQ(box->getText(), "ok");
+}
+
+TEST_F(EditFixture, ATouchElsewhereOrAnotherBoxEndsEditing) {
+    auto second = EditBox::create({300, 40}, nullptr);
+    second->setAnchorPoint({0, 0});
+    second->setPosition(100, 300);
+    Log secondEvents;
+    second->setEditHandler([&](EditBoxEvent e, EditBox*) { secondEvents.push_back(editBoxEventName(e)); });
+    scene->addChild(second.get());
+
+    h.tap({150, 120});
+    h.tap({150, 320});
+    EXPECT_EQ(events, (Log{"began", "ended"}));
+    EXPECT_EQ(secondEvents, (Log{"began"}));
+    EXPECT_EQ(EditBox::getFocused(), second.get());
+
+    h.tap({800, 500});
+    EXPECT_EQ(secondEvents, (Log{"began", "ended"}));
+    EXPECT_EQ(EditBox::getFocused(), nullptr);
+}
+
+TEST_F(EditFixture, LeavingTheSceneEndsEditingAndGivesTheKeyboardHooksBack) {
+    Log keys;
+    auto before = setKeyHandler([&](Key) { keys.push_back("host"); });
+    box->openKeyboard();
+    dispatchKey(Key::Tab);  // not the box's: passed on
+    box->removeFromParentAndCleanup(true);
+    EXPECT_EQ(events, (Log{"began", "ended"}));
+    EXPECT_EQ(EditBox::getFocused(), nullptr);
+    dispatchKey(Key::Return);
+    EXPECT_EQ(keys, (Log{"host", "host"}));
+    setKeyHandler(before);
+}
+
+TEST_F(EditFixture, ADisabledBoxDoesNotOpen) {
+    box->setEnabled(false);
+    h.tap({150, 120});
+    EXPECT_EQ(EditBox::getFocused(), nullptr);
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
