@@ -53,6 +53,11 @@ KeyHandler setKeyHandler(KeyHandler handler);
 // Runs the handler in force under the error trap; nothing when none is set.
 void dispatchTextInput(const std::string& utf8);
 void dispatchKey(Key key);
+
+// The application leaves the screen (false) or comes back (true): a minimised window.
+using AppStateHandler = std::function<void(bool foreground)>;
+AppStateHandler setAppStateHandler(AppStateHandler handler);
+void dispatchAppState(bool foreground);
 // An edit box with the focus turns typed text on (and the input method with it), off again
 // when it loses the focus. Off until asked.
 void setTextInputActive(bool on);

@@ -65,6 +65,22 @@ void dispatchKey(Key key) {
     guarded("key press", [&] { h(key); });
 }
 
+namespace {
+AppStateHandler g_appStateHandler;
+}
+
+AppStateHandler setAppStateHandler(AppStateHandler handler) {
+    AppStateHandler old = std::move(g_appStateHandler);
+    g_appStateHandler = std::move(handler);
+    return old;
+}
+
+void dispatchAppState(bool foreground) {
+    if (!g_appStateHandler) return;
+    AppStateHandler h = g_appStateHandler;
+    guarded(foreground ? "foreground" : "background", [&] { h(foreground); });
+}
+
 void setTextInputActive(bool on) {
     g_textInputActive = on;
     applyTextInputState();
@@ -133,7 +149,7 @@ std::vector<uint8_t> grayCopy(const std::vector<uint8_t>& rgba) {
 // --- input queued between frames ----------------------------------------------------------
 
 struct InputEvent {
-    enum class Type { Down, Move, Up, Cancel, Text, KeyPress } type;
+    enum class Type { Down, Move, Up, Cancel, Text, KeyPress, Background, Foreground } type;
     Vec2 at;
     std::string text;
     Key key = Key::Return;
@@ -158,6 +174,8 @@ void deliver(InputQueue& q) {
             case InputEvent::Type::Cancel: touch->touchCancelled(); break;
             case InputEvent::Type::Text: dispatchTextInput(e.text); break;
             case InputEvent::Type::KeyPress: dispatchKey(e.key); break;
+            case InputEvent::Type::Background: dispatchAppState(false); break;
+            case InputEvent::Type::Foreground: dispatchAppState(true); break;
         }
     }
 }
@@ -707,6 +725,9 @@ bool SdlBackend::pollInput() {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                // A minimised window is the desktop's way of leaving the screen.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) push({InputEvent::Type::Background, {}, {}});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) push({InputEvent::Type::Foreground, {}, {}});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m->mouseDown) {
                     m->mouseDown = false;
                     push({InputEvent::Type::Cancel, {}, {}});
