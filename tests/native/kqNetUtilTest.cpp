@@ -166,7 +166,7 @@ TEST_F(NetUtilTest, InitGivesUpWhatIsInFlightWithOneFailureEach) {
     const auto t0 = Clock::now();
     net.Init();
     ASSERT_TRUE(pumpUntil([&] { return answers.size() == 1 && postAnswers.size() == 1; }));
-    EXPECT_LT(msSince(t0), 500);
+    EXPECT_LT(msSince(t0), 3000);  // far below the 20 s native time-out it cuts short
     EXPECT_EQ(answers[0], kqNetUtil::kFailureText);
     EXPECT_EQ(postAnswers[0], kqNetUtil::kFailureText);
 

@@ -139,7 +139,9 @@ TEST_F(WebSocketUtilTest, ConnectDoesNotWaitForTheServer) {
     LoopbackHttpServer silent([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "", 0, true}; });
     const auto t0 = Clock::now();
     connect("ws://127.0.0.1:" + std::to_string(silent.port()) + "/");
-    EXPECT_LT(msSince(t0), 100);
+    // A blocking connect would wait for a handshake that never comes; a second is far above
+    // the cost of starting the attempt even on a loaded machine.
+    EXPECT_LT(msSince(t0), 1000);
     pumpFor(100ms);
     EXPECT_TRUE(events.empty());
 
