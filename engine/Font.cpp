@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -243,6 +244,15 @@ bool init() {
         return false;
     }
     g_started = true;
+    // Fonts stay open for the whole run; close them at exit so that nothing of SDL_ttf is
+    // left behind (the caches are made first, so they outlive this handler).
+    fontCache();
+    resolvedCache();
+    reportedNames();
+    std::atexit([] {
+        clearCache();
+        TTF_Quit();
+    });
     return true;
 }
 

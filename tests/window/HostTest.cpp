@@ -55,7 +55,10 @@ protected:
 
     // Runs the client for a few frames with the given environment and options.
     Outcome client3Frames(const std::string& env, const std::string& options) {
-        return runShell("env " + env + " " + quoted(client.string()) + " --frames 3 --data-dir " +
+        // Under the sanitizers the child's GL driver is unloaded before the leak check runs,
+        // so its leaks cannot be told apart from ours there; the in-process tests check ours.
+        return runShell("env " + env + " ASAN_OPTIONS=detect_leaks=0 " + quoted(client.string()) +
+                        " --frames 3 --data-dir " +
                         quoted((dir / "data").string()) + " " + options);
     }
     std::string shot(const char* name) const { return (dir / name).string(); }
@@ -113,7 +116,8 @@ TEST_F(HostTest, RealWindowUnderXvfb) {
     const std::string xvfb = "timeout 60 xvfb-run -a -s '-screen 0 2048x1536x24' ";
     Outcome probe = runShell(xvfb + "sh -c 'test -n \"$DISPLAY\"'");
     if (probe.exitCode != 0) GTEST_SKIP() << "Xvfb does not start here: " << probe.output;
-    Outcome r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfb + quoted(client.string()) +
+    Outcome r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + xvfb +
+                         quoted(client.string()) +
                          " --frames 3 --size 2048x1536 --data-dir " + quoted((dir / "data").string()) +
                          " --screenshot " + quoted(shot("x11.png")));
     ASSERT_EQ(r.exitCode, 0) << r.output;
