@@ -9,7 +9,10 @@
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
+#include "engine/Audio.hpp"
 #include "engine/Scene.hpp"
+#include "native/kqHostHooks.hpp"
+#include "game/gamemain/kqGame.hpp"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -44,9 +47,16 @@ int main(int argc, char** argv) {
     if (!backend) {
         backend = std::make_unique<engine::HeadlessBackend>();
         backend->init(opts->size);
+    } else {
+        // Real sound only where a person is there to hear it; headless runs record it.
+        director->getAudio()->useMixer();
     }
+    engine::setAppStateHandler([](bool foreground) {
+        if (foreground) kqHost::enterForeground();
+        else kqHost::enterBackground();
+    });
 
-    director->runWithScene(engine::Scene::create().get());
+    game::entry();
 
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
+    game::exit();
     engine::Director::destroyInstance();
     return rc;
 }

@@ -60,6 +60,9 @@ public:
     void touchEnded(Vec2 p);
     void touchCancelled();
     bool isTouchDown() const { return m_down; }
+    // The touch in progress, or the last one once it has ended (its handlers read where it
+    // ended from here).
+    const Touch& getCurrentTouch() const { return m_touch; }
     // The touch in progress goes to this handler alone from now on: every other handler
     // that claimed it is told it was cancelled. A list that starts scrolling takes the
     // touch away from the cell button it began on.

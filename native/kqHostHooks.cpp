@@ -8,7 +8,7 @@ namespace kqHost {
 
 namespace {
 struct Hooks {
-    std::function<void()> background, foreground;
+    std::function<void()> background, foreground, pause, resume;
     std::function<void(engine::Node*)> menuItem;
 };
 Hooks& hooks() {
@@ -32,6 +32,17 @@ void enterBackground() {
 
 void enterForeground() {
     if (auto h = hooks().foreground) engine::guarded("foreground handler", h);
+}
+
+void setPauseHandler(std::function<void()> h) { hooks().pause = std::move(h); }
+void setResumeHandler(std::function<void()> h) { hooks().resume = std::move(h); }
+
+void directorPaused() {
+    if (auto h = hooks().pause) engine::guarded("pause handler", h);
+}
+
+void directorResumed() {
+    if (auto h = hooks().resume) engine::guarded("resume handler", h);
 }
 
 void setControlEventHook(std::function<void(engine::ControlEvent, engine::Control*)> h) {

@@ -24,6 +24,11 @@ void setForegroundHandler(std::function<void()> h);
 // The host reports the application leaving and regaining the screen.
 void enterBackground();
 void enterForeground();
+// The director's pause and resume, as the host reports them.
+void setPauseHandler(std::function<void()> h);
+void setResumeHandler(std::function<void()> h);
+void directorPaused();
+void directorResumed();
 
 // Every control event of every control, with its kind.
 void setControlEventHook(std::function<void(engine::ControlEvent, engine::Control*)> h);

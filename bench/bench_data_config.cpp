@@ -1,0 +1,115 @@
+// Start-up cost of the data: g_DataConfig's init on the shipped data set, beside the same
+// files read the naive way (one generic CSV parse into maps of strings, JSON parsed whole).
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+namespace {
+
+void useShippedData() {
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+    files->setResourceRoots({KQ_SOURCE_ROOT});
+    files->setSearchPaths({"config"});
+}
+
+void BM_DataConfigInit(benchmark::State& state) {
+    useShippedData();
+    loadStringTable();
+    for (auto _ : state) {
+        clearDataModuleCache();  // read the files every time, as start-up does
+        kqDataConfig config;
+        config.init();
+        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
+    }
+}
+BENCHMARK(BM_DataConfigInit)->Unit(benchmark::kMillisecond);
+
+// Every row a map from column name to cell text, every lookup a string search later on.
+using NaiveTable = std::vector<std::map<std::string, std::string>>;
+
+NaiveTable naiveCsv(const std::string& raw) {
+    std::string text = raw.rfind("\xEF\xBB\xBF", 0) == 0 ? raw.substr(3) : gbkToUtf8(raw);
+    std::vector<std::vector<std::string>> rows;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (auto cells = LoadCsvLine(line)) rows.push_back(std::move(*cells));
+        pos = end + 1;
+    }
+    NaiveTable out;
+    for (size_t r = 2; r < rows.size(); ++r) {
+        std::map<std::string, std::string> record;
+        for (size_t c = 0; c < rows[r].size() && c < rows[1].size(); ++c) record[rows[1][c]] = rows[r][c];
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+void BM_NaiveLoad(benchmark::State& state) {
+    useShippedData();
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+    std::vector<std::string> names;
+    for (const auto& module : kqDataConfig::loadList()) names.push_back(normalizeModuleName(module));
+    for (auto _ : state) {
+        std::map<std::string, NaiveTable> tables;
+        std::map<std::string, nlohmann::json> structured;
+        for (const auto& name : names) {
+            if (auto csv = files->getStringFromFile(name + ".csv")) {
+                tables[name] = naiveCsv(*csv);
+            } else if (auto json = files->getStringFromFile(name + ".json")) {
+                structured[name] = nlohmann::json::parse(*json);
+            }
+        }
+        benchmark::DoNotOptimize(tables.size() + structured.size());
+    }
+}
+BENCHMARK(BM_NaiveLoad)->Unit(benchmark::kMillisecond);
+
+// What a window pays per lookup afterwards: a typed record against a map of strings.
+void BM_LookupTyped(benchmark::State& state) {
+    useShippedData();
+    loadStringTable();
+    clearDataModuleCache();
+    kqDataConfig config;
+    config.init();
+    int level = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(config.m_kRoleLevelTable->getExpNeed(level));
+        level = level % 100 + 1;
+    }
+}
+BENCHMARK(BM_LookupTyped);
+
+void BM_LookupNaive(benchmark::State& state) {
+    useShippedData();
+    auto raw = engine::Director::getInstance()->getFileUtils()->getStringFromFile("config/roleLevel.csv");
+    NaiveTable table = naiveCsv(*raw);
+    int level = 1;
+    for (auto _ : state) {
+        const std::string key = std::to_string(level);
+        double exp = 0;
+        for (const auto& row : table)
+            if (row.at("level") == key) exp = std::stod(row.at("exp"));
+        benchmark::DoNotOptimize(exp);
+        level = level % 100 + 1;
+    }
+}
+BENCHMARK(BM_LookupNaive);
+
+}  // namespace
+
+BENCHMARK_MAIN();

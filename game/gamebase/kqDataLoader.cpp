@@ -1,0 +1,488 @@
+#include "game/gamebase/kqDataLoader.hpp"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Log.hpp"
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view s) {
+    auto b = s.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) return {};
+    auto e = s.find_last_not_of(kBlanks);
+    return s.substr(b, e - b + 1);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::optional<double> hexNumber(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    double v = 0;
+    for (char c : digits) {
+        if (!isHexDigit(c)) return std::nullopt;
+        int d = isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+// Decimal numeral: digits with an optional fraction (at least one digit in all), then an
+// optional exponent. from_chars does the rounding; this only checks the spelling, so that
+// "inf", "nan" and the like stay text.
+bool isDecimalSpelling(std::string_view s) {
+    size_t i = 0, digits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && isDigit(s[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == s.size();
+}
+
+// ---- Bracketed lists ----
+
+class BracketParser {
+public:
+    explicit BracketParser(std::string_view text) : m_s(text) {}
+
+    std::optional<kqBracketValue> parseWhole() {
+        skipBlanks();
+        auto v = value(1);
+        if (!v) return std::nullopt;
+        skipBlanks();
+        if (m_i != m_s.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    void skipBlanks() {
+        while (m_i < m_s.size() && kBlanks.find(m_s[m_i]) != std::string_view::npos) ++m_i;
+    }
+
+    std::optional<kqBracketValue> value(int depth) {
+        if (m_i >= m_s.size()) return std::nullopt;
+        if (m_s[m_i] == '[') return list(depth);
+        return number();
+    }
+
+    std::optional<kqBracketValue> list(int depth) {
+        if (depth > kBracketListMaxDepth) return std::nullopt;
+        ++m_i;  // '['
+        kqBracketValue out;
+        skipBlanks();
+        if (m_i < m_s.size() && m_s[m_i] == ']') {
+            ++m_i;
+            return out;
+        }
+        for (;;) {
+            skipBlanks();
+            auto item = value(depth + 1);
+            if (!item) return std::nullopt;
+            out.items.push_back(std::move(*item));
+            skipBlanks();
+            if (m_i >= m_s.size()) return std::nullopt;
+            if (m_s[m_i] == ',') {
+                ++m_i;
+                continue;
+            }
+            if (m_s[m_i] == ']') {
+                ++m_i;
+                return out;
+            }
+            return std::nullopt;
+        }
+    }
+
+    std::optional<kqBracketValue> number() {
+        size_t start = m_i;
+        if (m_i < m_s.size() && m_s[m_i] == '-') ++m_i;
+        size_t intDigits = 0;
+        while (m_i < m_s.size() && isDigit(m_s[m_i])) ++m_i, ++intDigits;
+        if (intDigits == 0) return std::nullopt;
+        if (m_i < m_s.size() && m_s[m_i] == '.') {
+            ++m_i;
+            size_t fracDigits = 0;
+            while (m_i < m_s.size() && isDigit(m_s[m_i])) ++m_i, ++fracDigits;
+            if (fracDigits == 0) return std::nullopt;
+        }
+        auto n = kqToNumber(m_s.substr(start, m_i - start));
+        if (!n) return std::nullopt;
+        kqBracketValue v;
+        v.number = *n;
+        return v;
+    }
+
+    std::string_view m_s;
+    size_t m_i = 0;
+};
+
+// ---- Module files ----
+
+struct ModuleCache {
+    std::unordered_map<std::string, kqRowModulePtr> rows;
+    std::unordered_map<std::string, kqStructuredPtr> structured;
+};
+
+ModuleCache& cache() {
+    static ModuleCache c;
+    return c;
+}
+
+engine::FileUtils* files() { return engine::Director::getInstance()->getFileUtils(); }
+
+std::optional<std::string> findFile(const std::string& relative) {
+    return files()->fullPathForFilename(relative);
+}
+
+// The bytes of a file FileUtils has found.
+std::optional<std::string> readWhole(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
+}
+
+[[noreturn]] void missingModule(std::string_view given, const std::string& normalized) {
+    throw std::runtime_error("missing data module \"" + std::string(given) + "\" (" + normalized +
+                             ".csv or " + normalized + ".json)");
+}
+
+// Text of a data file as UTF-8: the byte-order mark marks UTF-8 and is dropped; a file
+// without it is GBK.
+std::string decodeDataText(const std::string& raw) {
+    if (raw.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) return raw.substr(kUtf8Bom.size());
+    return gbkToUtf8(raw);
+}
+
+// Calls fn(line) for every line of the text; runs of CR and LF end a line, so blank lines
+// vanish.
+template <class Fn>
+void forEachLine(std::string_view text, Fn&& fn) {
+    const size_t n = text.size();
+    size_t pos = 0;
+    while (pos < n) {
+        size_t end = pos;
+        while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+        if (end > pos) fn(text.substr(pos, end - pos));
+        pos = end;
+        while (pos < n && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
+    }
+}
+
+kqRowModulePtr parseRowModule(const std::string& text, const std::string& name) {
+    auto rows = std::make_shared<kqCsvRows>();
+    size_t lineNo = 0;
+    forEachLine(text, [&](std::string_view line) {
+        ++lineNo;
+        if (auto cells = LoadCsvLine(line)) {
+            rows->push_back(std::move(*cells));
+        } else {
+            engine::logLine("data module " + name + ": row " + std::to_string(lineNo) +
+                            " has an unclosed quote and reads as a blank row");
+            rows->push_back(kqCsvRow{std::string()});
+        }
+    });
+    return rows;
+}
+
+}  // namespace
+
+// ---- Numbers ----------------------------------------------------------------------------
+
+std::optional<double> kqToNumber(std::string_view text) {
+    std::string_view s = trimmed(text);
+    if (s.empty()) return std::nullopt;
+    bool negative = false;
+    std::string_view body = s;
+    if (body[0] == '-' || body[0] == '+') {
+        negative = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+        auto v = hexNumber(body.substr(2));
+        if (!v) return std::nullopt;
+        return negative ? -*v : *v;
+    }
+    if (!isDecimalSpelling(body)) return std::nullopt;
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (ptr != body.data() + body.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) v = HUGE_VAL;  // an overflowing spelling
+    else if (ec != std::errc()) return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::optional<double> kqJsonNumber(const nlohmann::ordered_json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return kqToNumber(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+// ---- Bracketed lists and awards ---------------------------------------------------------
+
+kqBracketValue parseBracketList(std::string_view text) {
+    BracketParser p(text);
+    auto v = p.parseWhole();
+    if (!v) return kqBracketValue{};
+    return std::move(*v);
+}
+
+kqAwardList readAwardList(std::string_view text) {
+    kqAwardList out;
+    kqBracketValue v = parseBracketList(text);
+    if (!v.isList()) return out;
+    out.reserve(v.items.size());
+    for (const auto& element : v.items) {
+        // An element that is a bare number has no members; it gives no entry.
+        if (!element.isList()) continue;
+        kqAwardEntry e;
+        auto member = [&](size_t i) -> std::optional<double> {
+            if (i < element.items.size()) return element.items[i].number;
+            return std::nullopt;
+        };
+        e.type = member(0);
+        e.value = member(1);
+        e.number = member(2);
+        out.push_back(e);
+    }
+    return out;
+}
+
+// ---- Records ----------------------------------------------------------------------------
+
+const kqCsvValue* kqCsvRecord::get(std::string_view name) const {
+    for (const auto& [key, value] : m_fields)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+std::optional<double> kqCsvRecord::number(std::string_view name) const {
+    const kqCsvValue* v = get(name);
+    if (v == nullptr) return std::nullopt;
+    if (const double* d = std::get_if<double>(v)) return *d;
+    return std::nullopt;
+}
+
+std::optional<std::string> kqCsvRecord::text(std::string_view name) const {
+    const kqCsvValue* v = get(name);
+    if (v == nullptr) return std::nullopt;
+    if (const std::string* s = std::get_if<std::string>(v)) return *s;
+    return std::nullopt;
+}
+
+const kqAwardList* kqCsvRecord::awards(std::string_view name) const {
+    const kqCsvValue* v = get(name);
+    return v ? std::get_if<kqAwardList>(v) : nullptr;
+}
+
+void kqCsvRecord::set(std::string_view name, kqCsvValue value) {
+    for (auto& [key, existing] : m_fields) {
+        if (key == name) {
+            existing = std::move(value);
+            return;
+        }
+    }
+    m_fields.emplace_back(std::string(name), std::move(value));
+}
+
+kqCsvValue convertCsvCell(const std::string& cell) {
+    if (auto n = kqToNumber(cell); n && *n != 0) return *n;
+    if (cell == "0") return 0.0;
+    return cell;
+}
+
+// ---- The three operations ---------------------------------------------------------------
+
+kqCsvRecords LoadCsvData(std::string_view moduleName) {
+    kqRowModulePtr rows = loadRowModule(moduleName);
+    kqCsvRecords out;
+    if (rows->size() < 2) return out;
+    const kqCsvRow& names = (*rows)[1];
+    out.reserve(rows->size() - 2);
+    for (size_t r = 2; r < rows->size(); ++r) {
+        const kqCsvRow& row = (*rows)[r];
+        kqCsvRecord record;
+        size_t n = std::min(row.size(), names.size());
+        for (size_t c = 0; c < n; ++c) record.set(names[c], convertCsvCell(row[c]));
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
+    // The line is read as if one "," followed it, so the last field always ends in a comma.
+    const size_t n = line.size();
+    kqCsvRow out;
+    size_t pos = 0;
+    std::string cell;
+    for (;;) {
+        cell.clear();
+        while (pos < n && line[pos] != ',') {
+            if (line[pos] == '"') {
+                size_t close = line.find('"', pos + 1);
+                if (close == std::string_view::npos) return std::nullopt;
+                cell.append(line, pos + 1, close - pos - 1);
+                pos = close + 1;
+                // A doubled quote stands for one quote character inside the quoted run.
+                while (pos < n && line[pos] == '"') {
+                    close = line.find('"', pos + 1);
+                    if (close == std::string_view::npos) return std::nullopt;
+                    cell += '"';
+                    cell.append(line, pos + 1, close - pos - 1);
+                    pos = close + 1;
+                }
+            } else {
+                size_t next = pos;
+                while (next < n && line[next] != ',' && line[next] != '"') ++next;
+                cell.append(line, pos, next - pos);
+                pos = next;
+            }
+        }
+        out.emplace_back(trimmed(cell));
+        if (pos >= n) break;  // the comma appended to the line ends the last field
+        ++pos;                // the comma after this field
+    }
+    return out;
+}
+
+std::optional<std::vector<std::optional<kqCsvRow>>> LoadCsv(const std::string& path) {
+    auto text = files()->getStringFromFile(path);
+    if (!text) return std::nullopt;
+    std::vector<std::optional<kqCsvRow>> rows;
+    forEachLine(*text, [&](std::string_view line) { rows.push_back(LoadCsvLine(line)); });
+    return rows;
+}
+
+// ---- Data modules -----------------------------------------------------------------------
+
+std::string normalizeModuleName(std::string_view moduleName) {
+    std::string name(trimmed(moduleName));
+    for (std::string_view ext : {".csv", ".json", ".lua", ".txt"}) {
+        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) {
+            name.resize(name.size() - ext.size());
+            break;
+        }
+    }
+    for (char& c : name)
+        if (c == '.') c = '/';
+    return name;
+}
+
+bool dataModuleExists(std::string_view moduleName) {
+    std::string name = normalizeModuleName(moduleName);
+    if (!engine::FileUtils::isSafeRelativePath(name)) return false;
+    return findFile(name + ".csv") || findFile(name + ".json");
+}
+
+kqRowModulePtr loadRowModule(std::string_view moduleName) {
+    std::string name = normalizeModuleName(moduleName);
+    if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
+    auto path = findFile(name + ".csv");
+    if (!path) {
+        if (findFile(name + ".json"))
+            throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + name +
+                                     ".json) is a structured table, not a row table");
+        missingModule(moduleName, name);
+    }
+    auto& rows = cache().rows;
+    if (auto it = rows.find(*path); it != rows.end()) return it->second;
+    auto raw = readWhole(*path);
+    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
+    kqRowModulePtr module = parseRowModule(decodeDataText(*raw), name);
+    rows.emplace(*path, module);
+    return module;
+}
+
+kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
+    std::string name = normalizeModuleName(moduleName);
+    if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
+    auto path = findFile(name + ".json");
+    if (!path) {
+        if (findFile(name + ".csv"))
+            throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + name +
+                                     ".csv) is a row table, not a structured table");
+        missingModule(moduleName, name);
+    }
+    auto& structured = cache().structured;
+    if (auto it = structured.find(*path); it != structured.end()) return it->second;
+    auto raw = readWhole(*path);
+    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
+    std::string_view text(*raw);
+    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    auto value = std::make_shared<nlohmann::ordered_json>(
+        nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false));
+    if (value->is_discarded())
+        throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + *path +
+                                 ") is not valid JSON");
+    structured.emplace(*path, value);
+    return value;
+}
+
+void clearDataModuleCache() {
+    cache().rows.clear();
+    cache().structured.clear();
+}
+
+// ---- GBK --------------------------------------------------------------------------------
+
+std::string gbkToUtf8(std::string_view text) {
+    // Plain ASCII is the same in both codings; most GBK modules hold little else.
+    bool ascii = true;
+    for (unsigned char c : text)
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return std::string(text);
+
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("the GBK converter is not available");
+    std::string out;
+    out.reserve(text.size() * 3 / 2 + 8);
+    std::string in(text);
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char buffer[4096];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, outPtr - buffer);
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // A byte that starts no GBK character (or a character cut off at the end).
+            out += "\xEF\xBF\xBD";
+            ++inPtr;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The data-table loader: how data modules under config/ are found and read, the cell
+// conversions every table shares, the comma-separated line reader, the bracketed-list
+// notation used inside cells ("[[12,-1,60]]") and award-list reading.
+//
+// A data module is named by its path with "." or "/" between folders ("config.building",
+// "config/roleLevel", "config.legion/legion_boss"); a trailing file extension is ignored.
+// A row table is the file <path>.csv (UTF-8 with a byte-order mark, or GBK without one);
+// a structured table is <path>.json. Files are found through the engine's FileUtils, so
+// the resource roots and search paths apply. A module is read once: later loads under the
+// same name give the same shared value.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+// ---- Rows and cells ---------------------------------------------------------------------
+
+using kqCsvRow = std::vector<std::string>;
+using kqCsvRows = std::vector<kqCsvRow>;
+using kqRowModulePtr = std::shared_ptr<const kqCsvRows>;
+using kqStructuredPtr = std::shared_ptr<const nlohmann::ordered_json>;
+
+// The numeral conversion of the data: blanks around, an optional sign, decimal digits with
+// an optional fraction and exponent, or a hexadecimal integer "0x..". Anything else (the
+// empty text included) is no number.
+std::optional<double> kqToNumber(std::string_view text);
+// A number of a structured table: a JSON number, or numeric text such as "10" read by the
+// numeral conversion; absent for anything else.
+std::optional<double> kqJsonNumber(const nlohmann::ordered_json& value);
+
+// ---- Award entries ----------------------------------------------------------------------
+
+// One entry of an award list [[type,id,count],...]; a missing element stays absent.
+// Reward cells read the same numbers as awardType / awardId / awardNum.
+struct kqAwardEntry {
+    std::optional<double> type;    // an EAwardType member
+    std::optional<double> value;   // template id, -1 for currencies and points
+    std::optional<double> number;  // count
+
+    std::optional<double> awardType() const { return type; }
+    std::optional<double> awardId() const { return value; }
+    std::optional<double> awardNum() const { return number; }
+    bool operator==(const kqAwardEntry&) const = default;
+};
+using kqAwardList = std::vector<kqAwardEntry>;
+
+// ---- Bracketed lists --------------------------------------------------------------------
+
+// A value of the bracketed-list notation: a number or a list of values.
+struct kqBracketValue {
+    std::optional<double> number;        // set for a number
+    std::vector<kqBracketValue> items;   // the elements of a list
+
+    bool isList() const { return !number.has_value(); }
+    bool operator==(const kqBracketValue&) const = default;
+};
+
+// Lists nest at most this deep; deeper text reads as not following the grammar.
+inline constexpr int kBracketListMaxDepth = 16;
+
+// Reads the notation: a list gives a list value with its elements in the order written; a
+// bare number ("0", "-1.5") gives a number value, which is no list; the empty text and text
+// that does not follow the grammar (quotes, letters, unbalanced brackets, trailing text,
+// nesting beyond the limit) give an empty list. Text is never run as code.
+kqBracketValue parseBracketList(std::string_view text);
+
+// Award-list reading: one entry per element of the list, type/value/number taken from the
+// element's first three members (further members ignored, a missing or non-number member
+// absent). "[]", "", a bare number and unreadable text give an empty list.
+kqAwardList readAwardList(std::string_view text);
+
+// ---- Records made by LoadCsvData --------------------------------------------------------
+
+// A converted cell: a number, a text, or (after a post-step of the data configuration) an
+// award list that replaced the text it was read from.
+using kqCsvValue = std::variant<double, std::string, kqAwardList>;
+
+// A record whose fields are named by row 2 of its table, in column order.
+class kqCsvRecord {
+public:
+    const kqCsvValue* get(std::string_view name) const;
+    bool has(std::string_view name) const { return get(name) != nullptr; }
+    // The field as a number; absent when missing or not a number.
+    std::optional<double> number(std::string_view name) const;
+    // The field as a text; absent when missing or not a text.
+    std::optional<std::string> text(std::string_view name) const;
+    // The field as an award list; nullptr when missing or not an award list.
+    const kqAwardList* awards(std::string_view name) const;
+    // Sets a field; an existing field of that name is replaced in place.
+    void set(std::string_view name, kqCsvValue value);
+    const std::vector<std::pair<std::string, kqCsvValue>>& fields() const { return m_fields; }
+
+private:
+    std::vector<std::pair<std::string, kqCsvValue>> m_fields;
+};
+using kqCsvRecords = std::vector<kqCsvRecord>;
+
+// The cell conversion of LoadCsvData: a cell that reads as a non-zero number becomes that
+// number, the exact text "0" becomes 0, every other cell stays text ("", "0.0", "00", "-0").
+kqCsvValue convertCsvCell(const std::string& cell);
+
+// ---- The three operations ---------------------------------------------------------------
+
+// Loads a row-table module and returns one record per row from row 3 on (row 3 is entry 0),
+// every row kept, fields named by row 2. A cell beyond the last named column is ignored; a
+// short row leaves fields absent; when two columns share a name the later one wins. Throws
+// std::runtime_error naming the module when it cannot be found or read.
+kqCsvRecords LoadCsvData(std::string_view moduleName);
+
+// Splits one line of comma-separated text into trimmed text cells. Quoted runs may hold
+// commas; a doubled quote inside quotes gives one quote; quoted and unquoted runs of one
+// field join. An unclosed quote gives no value.
+std::optional<kqCsvRow> LoadCsvLine(std::string_view line);
+
+// Reads a whole comma-separated file through FileUtils and splits it into rows at every run
+// of CR and LF (blank lines vanish). A line with an unclosed quote leaves its place empty.
+// A file that cannot be read gives no value.
+std::optional<std::vector<std::optional<kqCsvRow>>> LoadCsv(const std::string& path);
+
+// ---- Data modules -----------------------------------------------------------------------
+
+// "config.force/force.csv" -> "config/force/force".
+std::string normalizeModuleName(std::string_view moduleName);
+// Whether the module exists as a row table or a structured table.
+bool dataModuleExists(std::string_view moduleName);
+// The rows of a row-table module, shared. Throws std::runtime_error naming the module when
+// it is missing or unreadable.
+kqRowModulePtr loadRowModule(std::string_view moduleName);
+// The value of a structured module, shared. Throws std::runtime_error naming the module
+// when it is missing or is not valid JSON.
+kqStructuredPtr loadStructuredModule(std::string_view moduleName);
+// Forgets every module read so far, so the next load reads the files again (tests that
+// point FileUtils at other data).
+void clearDataModuleCache();
+
+// Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
+std::string gbkToUtf8(std::string_view text);

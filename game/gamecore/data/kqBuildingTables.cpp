@@ -1,0 +1,59 @@
+#include "game/gamecore/data/kqBuildingTables.hpp"
+
+#include "game/gamecore/data/kqTypedTable.hpp"
+
+using namespace kqTypedCell;
+
+kqBuildingIncomeTable& kqBuildingIncomeTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqBuildingIncomeRecord r;
+        r.level = number(row, 0);
+        r.mainCityIncome = number(row, 1);
+        r.maxIncome = number(row, 2);
+        r.foodIncome = number(row, 3);
+        r.maxFood = number(row, 4);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const kqBuildingIncomeRecord* kqBuildingIncomeTable::getRecord(int level) const {
+    auto it = records.find(level);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+std::pair<double, double> kqBuildingIncomeTable::getIncome(int buildingType, int level) const {
+    const kqBuildingIncomeRecord* r = getRecord(level);
+    if (r == nullptr) return {0, 1};
+    if (buildingType == kBuildingTypeMainCity) return {r->mainCityIncome.value_or(0) * 60, r->maxIncome.value_or(0)};
+    if (buildingType == kBuildingTypeFarm) return {r->foodIncome.value_or(0) * 60, r->maxFood.value_or(0)};
+    return {0, 1};
+}
+
+kqBuildingUpgradeTable& kqBuildingUpgradeTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqBuildingUpgradeRecord r;
+        r.curLevel = number(row, 0);
+        r.mainCityNextMoney = number(row, 1);
+        r.mainCityNextCD = minutesToSeconds(row, 2);
+        r.mainCityNextDesc = stringified(row, 3);
+        r.farmNextMoney = number(row, 4);
+        r.farmNextCD = minutesToSeconds(row, 5);
+        r.farmCityNextDesc = stringified(row, 6);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const kqBuildingUpgradeRecord* kqBuildingUpgradeTable::getRecord(int level) const {
+    auto it = records.find(level);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+std::optional<kqLevelUpInfo> kqBuildingUpgradeTable::getLevelUpInfo(int buildingType, int level) const {
+    const kqBuildingUpgradeRecord* r = getRecord(level);
+    if (r == nullptr) return std::nullopt;
+    if (buildingType == kBuildingTypeMainCity) return kqLevelUpInfo{r->mainCityNextMoney, r->mainCityNextCD, r->mainCityNextDesc};
+    if (buildingType == kBuildingTypeFarm) return kqLevelUpInfo{r->farmNextMoney, r->farmNextCD, r->farmCityNextDesc};
+    return std::nullopt;
+}

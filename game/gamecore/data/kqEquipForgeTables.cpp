@@ -1,0 +1,165 @@
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+using namespace kqTypedCell;
+
+namespace {
+
+template <class Map>
+const typename Map::mapped_type* find(const Map& records, int key) {
+    auto it = records.find(key);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+template <size_t N>
+void readSeries(const kqCsvRow& row, size_t first, std::array<std::optional<double>, N>& out) {
+    for (size_t i = 0; i < N; ++i) out[i] = number(row, first + i);
+}
+
+}  // namespace
+
+// ---- Upgrade gold ---------------------------------------------------------------------------
+
+std::optional<double> rvItemUpgradeRecord::cost(int quality) const {
+    if (quality < 1 || quality > 6) return std::nullopt;
+    return costValue[quality - 1];
+}
+
+kqItemUpgradeTable& kqItemUpgradeTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvItemUpgradeRecord r;
+        r.curLevel = number(row, 0);
+        readSeries(row, 1, r.costValue);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const rvItemUpgradeRecord* kqItemUpgradeTable::getRecord(int level) const { return find(records, level); }
+
+// ---- Gem holes ------------------------------------------------------------------------------
+
+std::optional<double> kqOpenHoleCostRecord::cost(int quality) const {
+    if (quality < 3 || quality > 6) return std::nullopt;
+    return costByQuality[quality - 3];
+}
+
+kqOpenHoleCostTable& kqOpenHoleCostTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqOpenHoleCostRecord r;
+        r.holeIndex = number(row, 0);
+        readSeries(row, 1, r.costByQuality);
+        r.needEquipLevel = number(row, 5);
+        r.refreshNeed = number(row, 6);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const kqOpenHoleCostRecord* kqOpenHoleCostTable::getRecord(int holeIndex) const { return find(records, holeIndex); }
+
+// ---- Extra attributes -------------------------------------------------------------------------
+
+kqOpenExtrAttCostTable& kqOpenExtrAttCostTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqOpenExtraAttCostRecord r;
+        r.quality = number(row, 0);
+        readSeries(row, 1, r.cost);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const kqOpenExtraAttCostRecord* kqOpenExtrAttCostTable::getRecord(int quality) const {
+    return find(records, quality);
+}
+
+kqOpenExtrAttTable& kqOpenExtrAttTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+        kqOpenExtrAttRecord r;
+        size_t c = 0;
+        for (auto* f : {&r.equipPos, &r.equipQuality, &r.hp, &r.physicAttack, &r.magicAttack, &r.physicDefend,
+                        &r.magicDefend, &r.hit, &r.violent, &r.dodge, &r.tough, &r.force, &r.intelligence, &r.tili})
+            *f = number(row, c++);
+        records.push_back(r);
+    });
+    return *this;
+}
+
+double kqOpenExtrAttTable::getMaxExAtt(int equipPos, int quality, int attrType) const {
+    using namespace EAttrType;
+    for (const kqOpenExtrAttRecord& r : records) {
+        if (r.equipPos != equipPos || r.equipQuality != quality) continue;
+        const std::optional<double>* cap = nullptr;
+        switch (attrType) {
+            case EAttrType_PhysicAttack: cap = &r.physicAttack; break;
+            case EAttrType_PhysicDefend: cap = &r.physicDefend; break;
+            case EAttrType_MagicAttack: cap = &r.magicAttack; break;
+            case EAttrType_MagicDefend: cap = &r.magicDefend; break;
+            case EAttrType_Violent: cap = &r.violent; break;
+            case EAttrType_Hit: cap = &r.hit; break;
+            case EAttrType_Dodge: cap = &r.dodge; break;
+            case EAttrType_Tough: cap = &r.tough; break;
+            case EAttrType_Force: cap = &r.force; break;
+            case EAttrType_Intelligence: cap = &r.intelligence; break;
+            case EAttrType_Tili: cap = &r.tili; break;
+            case EAttrType_HP: cap = &r.hp; break;
+            default: break;  // no column: a later row may still answer
+        }
+        if (cap != nullptr && *cap) return **cap;
+    }
+    return 1;
+}
+
+// ---- Gem removal ----------------------------------------------------------------------------
+
+kqGemRemoveCostTable& kqGemRemoveCostTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        records[key] = {number(row, 0), number(row, 1), number(row, 2)};
+    });
+    return *this;
+}
+
+const kqGemRemoveCostRecord* kqGemRemoveCostTable::getRecord(int quality) const { return find(records, quality); }
+
+// ---- Fragments and decomposition ---------------------------------------------------------------
+
+kqEquipDecomposeTable& kqEquipDecomposeTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        records[key] = {number(row, 0), number(row, 1), number(row, 2), number(row, 3), number(row, 4)};
+    });
+    return *this;
+}
+
+const rvEquipDecomposeRecord* kqEquipDecomposeTable::getRecord(int quality) const { return find(records, quality); }
+
+// ---- Equipment sets -------------------------------------------------------------------------
+
+kqEmboitementTable& kqEmboitementTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvEmboitementRecord r;
+        r.id = number(row, 0);
+        r.name = text(row, 1);
+        r.part1 = number(row, 2);
+        r.part2 = number(row, 3);
+        r.part3 = number(row, 4);
+        r.part4 = number(row, 5);
+        r.abilityTwo = parseAbilityContains(text(row, 6));
+        r.abilityThr = parseAbilityContains(text(row, 7));
+        r.abilityFour = parseAbilityContains(text(row, 8));
+        r.name = translation.getRecord(r.name);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const rvEmboitementRecord* kqEmboitementTable::getRecord(int setId) const { return find(records, setId); }
+
+std::vector<kqSetEffect> kqEmboitementTable::parseAbilityContains(std::string_view text) {
+    std::vector<kqSetEffect> out;
+    for (const kqAwardEntry& e : readAwardList(text)) out.push_back({e.type, e.value, e.number});
+    return out;
+}

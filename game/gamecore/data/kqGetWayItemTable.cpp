@@ -1,0 +1,34 @@
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+
+#include <algorithm>
+
+namespace {
+constexpr int kLevelModeNormal = 1;
+
+kqItemWays& entryFor(std::map<int, kqItemWays>& ways, int templateId) {
+    auto [it, inserted] = ways.try_emplace(templateId);
+    if (inserted) it->second.templateId = templateId;
+    return it->second;
+}
+}  // namespace
+
+kqItemWays kqGetWayItemTable::getWays(int templateId) const {
+    auto it = itemWays.find(templateId);
+    if (it != itemWays.end()) return it->second;
+    kqItemWays empty;
+    empty.templateId = templateId;
+    return empty;
+}
+
+void kqGetWayItemTable::addItemNewWays(int templateId, int wayType, int levelMode, int forceId, int levelId,
+                                       int itemType) {
+    if (levelMode == kLevelModeNormal && (levelId % 10000) % 3 != 0) return;
+    entryFor(itemWays, templateId).ways.push_back({wayType, levelMode, forceId, levelId, itemType});
+}
+
+void kqGetWayItemTable::addItemNewWaysShop(int templateId, int wayType, int itemType) {
+    kqItemWays& entry = entryFor(itemWays, templateId);
+    bool known = std::any_of(entry.ways.begin(), entry.ways.end(),
+                             [&](const kqItemWay& w) { return w.wayType == wayType; });
+    if (!known) entry.ways.push_back({wayType, 0, 0, 0, itemType});
+}

@@ -1,0 +1,187 @@
+#include "game/gamecore/data/kqItemTable.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Node.hpp"
+#include "game/gamecore/data/kqItemPropStr.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+using namespace kqTypedCell;
+
+namespace {
+
+bool onlyDigitsAndUnderscores(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// Entry n (1-based) of one of the attribute lists of an equipment record of the server.
+const nlohmann::ordered_json* attributeEntry(const nlohmann::ordered_json* equip, const char* list, int n) {
+    if (equip == nullptr || !equip->is_object() || n < 1) return nullptr;
+    auto it = equip->find(list);
+    if (it == equip->end()) return nullptr;
+    // The server writes lists as arrays, or as objects keyed by position.
+    std::vector<const nlohmann::ordered_json*> entries;
+    if (it->is_array() || it->is_object())
+        for (const auto& e : *it) entries.push_back(&e);
+    if (n > static_cast<int>(entries.size())) return nullptr;
+    return entries[n - 1];
+}
+
+std::optional<double> member(const nlohmann::ordered_json& o, const char* key) {
+    if (!o.is_object()) return std::nullopt;
+    auto it = o.find(key);
+    return it == o.end() ? std::nullopt : kqJsonNumber(*it);
+}
+
+std::string attributeText(const nlohmann::ordered_json* entry) {
+    return getItemPropStr(kqIntOf(member(*entry, "AttrType")).value_or(0)) + " +" +
+           kqNumberText(member(*entry, "AttrValue").value_or(0));
+}
+
+}  // namespace
+
+// ---- Records --------------------------------------------------------------------------------
+
+std::optional<double> rvItemRecord::containsNumber() const {
+    if (const double* d = std::get_if<double>(&contains)) return *d;
+    return std::nullopt;
+}
+
+const kqAwardList* rvItemRecord::containsList() const { return std::get_if<kqAwardList>(&contains); }
+
+kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvItemRecord r;
+        r.templateId = number(row, 0);
+        r.name = text(row, 1);
+        r.description = text(row, 2);
+        r.iconPath = text(row, 3);
+        r.quality = number(row, 4);
+        r.itemClass = number(row, 5);
+        r.subClass = number(row, 6);
+        r.needLevel = number(row, 7);
+        r.mainPropType = number(row, 8);
+        r.mainPropValue = number(row, 9);
+        r.mainPropGrouth = number(row, 10);
+        r.mainPropRelaBasePer = number(row, 11);
+        r.mainPropRelaGroupPer = number(row, 12);
+        r.subPropValue = parseContains(text(row, 13));
+        r.extraHidenId = number(row, 14);
+        r.sellPrice = number(row, 15);
+        r.maxGemHole = number(row, 16);
+        r.gemShape = number(row, 17);
+        const std::string contains = text(row, 18);
+        if (onlyDigitsAndUnderscores(contains)) {
+            if (auto n = kqToNumber(contains)) r.contains = *n;
+        } else if (auto list = parseContains(contains)) {
+            r.contains = std::move(*list);
+        }
+        r.maxStackNum = number(row, 19);
+        r.preShow = number(row, 20);
+        r.emboitement = number(row, 21);
+        r.costItem = number(row, 22);
+        r.name = translation.getRecord(r.name);
+        r.description = translation.getRecord(r.description);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const rvItemRecord* kqItemTable::getRecord(int templateId) const {
+    auto it = records.find(templateId);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+int kqItemTable::getItemType(int templateId) const {
+    const rvItemRecord* r = getRecord(templateId);
+    return r ? kqIntOf(r->itemClass).value_or(-1) : -1;
+}
+
+bool kqItemTable::isEquip(int templateId) const { return getItemType(templateId) == EItemType::EItemType_Equip; }
+
+bool kqItemTable::IsConsumItem(int templateId) const {
+    int kind = getItemType(templateId);
+    return kind == EItemType::EItemType_Gift || kind == EItemType::EItemType_Res || kind == EItemType::EItemType_Other;
+}
+
+std::vector<const rvItemRecord*> kqItemTable::getAllShowEquipList(int equipType) const {
+    std::vector<const rvItemRecord*> out;
+    for (const auto& [id, r] : records)
+        if (r.preShow == 1 && r.itemClass == EItemType::EItemType_Equip && r.subClass == equipType) out.push_back(&r);
+    std::stable_sort(out.begin(), out.end(), [](const rvItemRecord* a, const rvItemRecord* b) {
+        return a->quality.value_or(0) > b->quality.value_or(0);
+    });
+    return out;
+}
+
+std::vector<const rvItemRecord*> kqItemTable::getNeedShowEquipList(int equipType, int mainPropType,
+                                                                   const std::set<int>& heldTemplateIds) const {
+    if (equipType != EEquipType::EEquipType_Mount && equipType != EEquipType::EEquipType_Weapon) mainPropType = -1;
+    std::vector<const rvItemRecord*> out;
+    for (const auto& [id, r] : records) {
+        if (r.preShow != 1 || r.itemClass != EItemType::EItemType_Equip || r.subClass != equipType) continue;
+        if (mainPropType != -1 && r.mainPropType != mainPropType) continue;
+        if (heldTemplateIds.count(id)) continue;
+        out.push_back(&r);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const rvItemRecord* a, const rvItemRecord* b) {
+        return a->quality.value_or(0) < b->quality.value_or(0);
+    });
+    return out;
+}
+
+std::optional<kqAwardList> kqItemTable::parseContains(std::string_view text) {
+    kqBracketValue v = parseBracketList(text);
+    if (!v.isList()) return std::nullopt;  // a bare number
+    // Elements that are not lists are a data error; they give no entry.
+    return readAwardList(text);
+}
+
+// ---- Attribute texts --------------------------------------------------------------------------
+
+std::string getEquipExtraAttributeStr(const nlohmann::ordered_json* equip, int n) {
+    const nlohmann::ordered_json* entry = attributeEntry(equip, "ExtraAttribute", n);
+    return entry ? attributeText(entry) : std::string();
+}
+
+std::string getEquipExtraAttributeStrName(const nlohmann::ordered_json* equip, int n) {
+    const nlohmann::ordered_json* entry = attributeEntry(equip, "ExtraAttribute", n);
+    return entry ? getItemPropStr(kqIntOf(member(*entry, "AttrType")).value_or(0)) : std::string();
+}
+
+std::string getEquipExtraAttributeTempStr(const nlohmann::ordered_json* equip, int n) {
+    const nlohmann::ordered_json* entry = attributeEntry(equip, "ExtraAttributeTemp", n);
+    return entry ? attributeText(entry) : std::string();
+}
+
+std::string getEquipBackExtraAttributeStr(const nlohmann::ordered_json* equip, int n) {
+    if (equip == nullptr) return {};
+    const nlohmann::ordered_json* entry = attributeEntry(equip, "BackExtraAttribute", n);
+    return entry ? attributeText(entry) : getStringTable(400065);
+}
+
+int getEquipDecomposeNum(const rvItemRecord* record) {
+    if (record == nullptr || record->itemClass != EItemType::EItemType_Equip) return 0;
+    int base = 0;
+    switch (kqIntOf(record->quality).value_or(0)) {
+        case EEquipQuality::EEquipQuality_Blue: base = 1; break;
+        case EEquipQuality::EEquipQuality_Purple: base = 30; break;
+        case EEquipQuality::EEquipQuality_Red: base = 5; break;
+        default: return 0;
+    }
+    int slot = kqIntOf(record->subClass).value_or(0);
+    if (slot == EEquipType::EEquipType_Mount) return base * 2;
+    if (slot == EEquipType::EEquipType_Book || slot == EEquipType::EEquipType_Magic) return base * 3;
+    return base;
+}
+
+void RefreshEquipQuality(engine::Node* node, const rvItemRecord* record) {
+    if (node == nullptr) return;
+    int quality = record ? kqIntOf(record->quality).value_or(0) : 0;
+    for (int tag = 1; tag <= 6; ++tag)
+        if (engine::Node* child = node->getChildByTag(tag)) child->setVisible(tag <= quality);
+}

@@ -1,0 +1,42 @@
+#include "game/gamecore/data/kqRoleTables.hpp"
+
+#include "game/gamecore/data/kqTypedTable.hpp"
+
+using namespace kqTypedCell;
+
+kqRoleLevelTable& kqRoleLevelTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqRoleLevelRecord r;
+        r.level = number(row, 0);
+        r.nextLevelNeedExp = number(row, 1);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const kqRoleLevelRecord* kqRoleLevelTable::getRecord(int level) const {
+    auto it = records.find(level);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+double kqRoleLevelTable::getExpNeed(int level) const {
+    const kqRoleLevelRecord* r = getRecord(level);
+    return r && r->nextLevelNeedExp ? *r->nextLevelNeedExp : 0;
+}
+
+kqRoleTable& kqRoleTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvRoleRecord r;
+        r.id = number(row, 0);
+        r.sex = number(row, 1);
+        r.avatarId = number(row, 2);
+        r.headIconId = number(row, 3);
+        records[key] = r;
+    });
+    return *this;
+}
+
+const rvRoleRecord* kqRoleTable::getRecord(int id) const {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,179 @@
+#include "game/gamecore/data/kqSkillTables.hpp"
+
+#include "engine/Log.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+using namespace kqTypedCell;
+
+namespace {
+
+bool isBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+std::optional<double> levelEntry(const std::array<std::optional<double>, 10>& series, int level) {
+    if (level < 1 || level > 10) return std::nullopt;
+    return series[level - 1];
+}
+
+}  // namespace
+
+// ---- Skills ---------------------------------------------------------------------------------
+
+const std::string& kqSkillRecord::getDescriptionLevel(int level) const {
+    int index = level < 1 ? 1 : (level > 10 ? 10 : level);
+    return descriptionLevel[index - 1];
+}
+
+double kqSkillRecord::nextLevelNeedSkillPoint(int level) const {
+    if (level >= maxLevel.value_or(0)) return 0;
+    return levelEntry(upNeedSkillPoint, level + 1).value_or(0);
+}
+
+double kqSkillRecord::nextLevelNeedHeroLevel(int level) const {
+    if (level >= maxLevel.value_or(0)) return 0;
+    return levelEntry(upNeedHeroLvl, level + 1).value_or(0);
+}
+
+double kqSkillRecord::spentSkillPoints(int level) const {
+    double sum = 0;
+    int first = defaultOpen == 1 ? 2 : 1;
+    for (int n = first; n <= level && n <= 10; ++n) sum += upNeedSkillPoint[n - 1].value_or(0);
+    return sum;
+}
+
+kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqSkillRecord r;
+        r.id = number(row, 0);
+        r.name = text(row, 1);
+        // Column 3 is the designers' reference note.
+        r.descBase = text(row, 3);
+        for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = text(row, 4 + n);
+        r.icon = text(row, 14);
+        r.defaultOpen = number(row, 15);
+        r.maxLevel = number(row, 16);
+        r.activeHeroStar = number(row, 17);
+        for (size_t n = 0; n < 10; ++n) r.upNeedHeroLvl[n] = number(row, 18 + n);
+        for (size_t n = 0; n < 10; ++n) r.upNeedSkillPoint[n] = number(row, 28 + n);
+        r.damageType = number(row, 38);
+        r.commonEffectId = number(row, 39);
+        r.riseEffectId = number(row, 40);
+        r.riseAttackEffectId = number(row, 41);
+        r.flyEffectId = number(row, 42);
+        r.hitEffectId = number(row, 43);
+        r.targetEffectId = number(row, 44);
+        r.skillType = number(row, 45);
+        r.skillClass = number(row, 46);
+        if (isBlank(r.icon)) r.icon = kDefaultSkillIcon;
+        r.name = translation.getRecord(r.name);
+        r.descBase = translation.getRecord(r.descBase);
+        for (std::string& d : r.descriptionLevel) d = translation.getRecord(d);
+        records[key] = std::move(r);
+    });
+    commonRecord = makeCommonRecord();
+    return *this;
+}
+
+kqSkillRecord kqSkillTable::makeCommonRecord() {
+    // What a battle works on when a fighter names a skill the table lacks: it can go on.
+    kqSkillRecord r;
+    r.id = -1;
+    r.name = "common record";
+    r.icon = kDefaultSkillIcon;
+    r.visLevel = 1;
+    r.maxLevel = 100;
+    r.upNeedSkillPoint[0] = 100;
+    r.upNeedSkillPoint[1] = 1000;
+    for (size_t n = 2; n < 10; ++n) r.upNeedSkillPoint[n] = 10000;
+    r.damageType = ESkillDamageType::Physic;
+    for (auto* e : {&r.commonEffectId, &r.riseEffectId, &r.riseAttackEffectId, &r.flyEffectId, &r.hitEffectId,
+                    &r.targetEffectId})
+        *e = -1;
+    r.skillType = 1;
+    r.skillClass = 1;
+    return r;
+}
+
+const kqSkillRecord& kqSkillTable::getRecord(int id) const {
+    auto it = records.find(id);
+    if (it != records.end()) return it->second;
+    engine::logLine("warning invalid skillId: " + std::to_string(id));
+    return commonRecord;
+}
+
+kqSkillUpgradeTable& kqSkillUpgradeTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        records[key] = {number(row, 0), number(row, 1)};
+    });
+    return *this;
+}
+
+const kqSkillupGradeRecord* kqSkillUpgradeTable::getSkillUpgradeRecord(int level) const {
+    if (records.empty() || level > records.rbegin()->first) return nullptr;
+    auto it = records.find(level);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+// ---- Buffs ----------------------------------------------------------------------------------
+
+kqBuffTable& kqBuffTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqBuffRecord r;
+        r.id = number(row, 0);
+        r.name = text(row, 1);
+        r.description = text(row, 2);
+        r.icon = text(row, 3);
+        r.buffType = number(row, 4);
+        r.param1 = number(row, 5);
+        r.param2 = number(row, 6);
+        r.replaceadd = number(row, 7);
+        r.round = number(row, 8);
+        r.canClear = number(row, 9) != 0.0;  // an absent number is "not 0"
+        r.ownerDiedDisappear = number(row, 10);
+        r.bossImmune = flag(row, 11);
+        r.name = translation.getRecord(r.name);
+        r.description = translation.getRecord(r.description);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const kqBuffRecord* kqBuffTable::getRecord(int id) const {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+kqBuffRecord* kqBuffTable::getRecord(int id) {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+// ---- Effects --------------------------------------------------------------------------------
+
+kqEffectTable& kqEffectTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqEffectRecord r;
+        r.id = number(row, 0);
+        r.name = text(row, 1);
+        r.sound = text(row, 2);
+        r.ccbi = text(row, 3);
+        r.loop = number(row, 4);
+        r.durationTime = number(row, 5);
+        r.dummy = text(row, 6);
+        r.attackEffectPosX = number(row, 7);
+        r.attackEffectPosY = number(row, 8);
+        r.rotateY = flag(row, 9);
+        r.heroBehide = flag(row, 10);
+        r.parentNode = number(row, 11);
+        r.sequenceName = text(row, 12);
+        r.isTimeScale = flag(row, 13);
+        r.scale = number(row, 14);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const kqEffectRecord* kqEffectTable::getRecord(int id) const {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}

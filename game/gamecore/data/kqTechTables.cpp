@@ -1,0 +1,101 @@
+#include "game/gamecore/data/kqTechTables.hpp"
+
+#include "engine/Log.hpp"
+#include "game/gamecore/data/kqItemPropStr.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+using namespace kqTypedCell;
+
+kqTechTable& kqTechTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqTechRecord r;
+        r.templateId = number(row, 0);
+        r.type = number(row, 1);
+        r.name = text(row, 2);
+        r.history = text(row, 3);
+        r.description = text(row, 4);
+        r.iconPath = stringified(row, 5);
+        r.comeOutLevel = number(row, 6);
+        r.maxLevel = number(row, 7);
+        r.upgradeInterval = number(row, 8);
+        r.attrType1 = number(row, 9);
+        r.attrBase1 = number(row, 10);
+        r.attrGrowth1 = number(row, 11);
+        r.attrType2 = number(row, 12);
+        r.attrBase2 = number(row, 13);
+        r.attrGrowth2 = number(row, 14);
+        r.upgradeMoneyType = number(row, 15);
+        r.upgradeCostType = number(row, 16);
+        r.fightValueAdd = number(row, 17);
+        r.isFormation = r.type == kTechTypeFormation;
+        r.name = translation.getRecord(r.name);
+        r.history = translation.getRecord(r.history);
+        r.description = translation.getRecord(r.description);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const kqTechRecord* kqTechTable::getRecord(int id) const {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+std::string kqTechTable::getFormationPropertyDesc(int id, int level) const {
+    const kqTechRecord* r = getRecord(id);
+    if (r == nullptr) return {};
+    std::string out = getStringTable(400372);
+    double first = r->attrBase1.value_or(0) + r->attrGrowth1.value_or(0) * level;
+    if (first > 0)
+        out += getStringTable(600362) + kqNumberText(first) + getStringTable(600363) +
+               getItemPropStr(kqIntOf(r->attrType1).value_or(0));
+    double second = r->attrBase2.value_or(0) + r->attrGrowth2.value_or(0) * level;
+    if (second > 0)
+        out += " " + kqNumberText(second) + getStringTable(600363) +
+               getItemPropStr(kqIntOf(r->attrType2).value_or(0));
+    return out;
+}
+
+const kqTechRecord* kqTechTable::getParterTechRecord(int position) const {
+    switch (position) {
+        case kParterPosAttack: return getRecord(kParterTechAttack);
+        case kParterPosDefend: return getRecord(kParterTechDefend);
+        case kParterPosHp: return getRecord(kParterTechHp);
+        default: return nullptr;
+    }
+}
+
+kqTechUpgradeCostTable& kqTechUpgradeCostTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        kqTechUpgradeCostRecord r;
+        r.level = number(row, 0);
+        for (size_t c = 1; c <= 4; ++c) r.cost.push_back(number(row, c));
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const kqTechUpgradeCostRecord* kqTechUpgradeCostTable::getRecord(int level) const {
+    auto it = records.find(level);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+double getTechUpgradeCost(const kqTechTable& techs, const kqTechUpgradeCostTable& costs, int techId, int level) {
+    const kqTechUpgradeCostRecord* row = costs.getRecord(level);
+    if (row == nullptr) return 0;
+    const kqTechRecord* tech = techs.getRecord(techId);
+    if (tech == nullptr) {
+        engine::logLine("getTechUpgradeCost: no science " + std::to_string(techId));
+        return 0;
+    }
+    int column = kqIntOf(tech->upgradeCostType).value_or(0);
+    if (column < 1 || column > static_cast<int>(row->cost.size())) return 0;
+    return row->cost[column - 1].value_or(0);
+}
+
+double getTechUpgradeCost(int techId, int level) {
+    if (g_DataConfig == nullptr || !g_DataConfig->m_kTechTable || !g_DataConfig->m_kTechUpgradeCostTable) return 0;
+    return getTechUpgradeCost(*g_DataConfig->m_kTechTable, *g_DataConfig->m_kTechUpgradeCostTable, techId, level);
+}

@@ -1,0 +1,416 @@
+#include "game/gamecore/kqDataConfig.hpp"
+
+#include <functional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
+#include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqNewFuncOpenTable.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/data/kqVipTables.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+kqDataConfig* g_DataConfig = nullptr;
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
+constexpr int kLevelModeNormal = 1, kLevelModeElite = 2, kLevelModeNightmare = 3;
+
+struct LoadStep {
+    const char* module;
+    std::function<void(kqDataConfig&, const char*)> load;
+};
+
+template <class T>
+std::unique_ptr<T> typed(const char* module) {
+    auto table = std::make_unique<T>();
+    table->load(module);
+    return table;
+}
+
+// The load list: every data table of the game, in the order the tables depend on each other
+// (the translation table first, because every typed table translates while it loads).
+const std::vector<LoadStep>& loadSteps() {
+    using C = kqDataConfig;
+    static const std::vector<LoadStep> steps = {
+        {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
+        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }},
+        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }},
+        {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }},
+        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }},
+        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }},
+        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = loadRowModule(m); }},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = loadRowModule(m); }},
+        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = loadRowModule(m); }},
+        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = loadRowModule(m); }},
+        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = loadRowModule(m); }},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = loadRowModule(m); }},
+        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = loadRowModule(m); }},
+        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = loadRowModule(m); }},
+        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = loadRowModule(m); }},
+        {"config.tech",
+         [](C& c, const char* m) {
+             c.m_kTechTable = std::make_unique<kqTechTable>();
+             c.m_kTechTable->load(m, *c.m_kTranslationCfg);
+         }},
+        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }},
+        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }},
+        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }},
+        {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }},
+        {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }},
+        {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }},
+        {"config/vip",
+         [](C& c, const char* m) {
+             c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
+             c.m_kVipLevelDescTable->load(m, *c.m_kGetWayItemTable);
+         }},
+        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = loadRowModule(m); }},
+        {"config.openExtrAttCost", [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = loadRowModule(m); }},
+        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = loadRowModule(m); }},
+        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = loadRowModule(m); }},
+        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = loadRowModule(m); }},
+        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }},
+        {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = loadRowModule(m); }},
+        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = loadRowModule(m); }},
+        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = loadRowModule(m); }},
+        {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }},
+        {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }},
+        {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }},
+        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = loadRowModule(m); }},
+        {"config.godEquip_upgrade", [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = loadRowModule(m); }},
+        {"config/equip_quality", [](C& c, const char* m) { c.m_kEquipDecomposeTable = loadRowModule(m); }},
+        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }},
+        {"config/openfunc",
+         [](C& c, const char* m) {
+             c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
+             c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
+         }},
+        {"config/arenaDailyAward", [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }},
+        {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }},
+        {"config/arenaBestRankAward",
+         [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }},
+        {"config/shop", [](C& c, const char* m) { c.m_kShopItemTable = loadRowModule(m); }},
+        {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }},
+        {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }},
+        {"config/heroFightValue", [](C& c, const char* m) { c.m_KherofightValueTable = loadRowModule(m); }},
+        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = loadRowModule(m); }},
+        {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }},
+        {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }},
+        {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }},
+        {"config/wishTurntable", [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }},
+        {"config/yuanzheng", [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }},
+        {"config/bgzScoreAward", [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }},
+        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }},
+        {"config.legion/legion_base", [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }},
+        {"config.legion/legion_contribution",
+         [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }},
+        {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }},
+        {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }},
+        {"config.legion/legion_daily_award",
+         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }},
+        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = loadRowModule(m); }},
+        {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }},
+        {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }},
+        {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }},
+        {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }},
+        {"config/Emboitement", [](C& c, const char* m) { c.m_kEmboitementTable = loadRowModule(m); }},
+        {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }},
+        {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }},
+        {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }},
+        {"config.legion/legion_boss_award", [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }},
+        {"config.force/force", [](C& c, const char* m) { c.m_kForceTable = loadRowModule(m); }},
+        {"config.force/force_award", [](C& c, const char* m) { c.m_kForceLevelAwardTable = loadRowModule(m); }},
+        {"config.force/force_set", [](C& c, const char* m) { c.m_kForceLevelDataTable = loadRowModule(m); }},
+        {"config.force/force_hero", [](C& c, const char* m) { c.m_kForceLevelHeroTable = loadRowModule(m); }},
+    };
+    return steps;
+}
+
+// ---- Helpers of the post-steps ----
+
+std::optional<double> memberNumber(const json& object, const char* key) {
+    if (!object.is_object()) return std::nullopt;
+    auto it = object.find(key);
+    if (it == object.end()) return std::nullopt;
+    return kqJsonNumber(*it);
+}
+
+// The elements of a list, or the values of a record keyed by index: the data writes lists
+// both ways.
+std::vector<const json*> elementsOf(const json& v) {
+    std::vector<const json*> out;
+    if (v.is_array() || v.is_object())
+        for (const auto& item : v) out.push_back(&item);
+    return out;
+}
+
+const json* member(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string cellText(const kqCsvValue& v) {
+    if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+    if (const double* d = std::get_if<double>(&v)) return kqNumberText(*d);
+    return {};
+}
+
+// Replaces a field's text by its award list; returns the list.
+const kqAwardList& toAwardList(kqCsvRecord& row, const char* field) {
+    const kqCsvValue* v = row.get(field);
+    row.set(field, v ? kqDataConfig::parseAwardItemContains(cellText(*v)) : kqAwardList{});
+    return *row.awards(field);
+}
+
+void registerWays(kqGetWayItemTable& ways, const kqAwardList& awards, int wayType) {
+    for (const kqAwardEntry& a : awards)
+        if (auto id = kqIntOf(a.value)) ways.addItemNewWaysShop(*id, wayType, kqIntOf(a.type).value_or(0));
+}
+
+void registerJsonAward(kqGetWayItemTable& ways, const json& entry, int wayType) {
+    auto id = kqIntOf(memberNumber(entry, "awardId"));
+    if (!id) return;
+    ways.addItemNewWaysShop(*id, wayType, kqIntOf(memberNumber(entry, "awardType")).value_or(0));
+}
+
+void translateField(kqCsvRecord& row, const char* field, const kqTranslationTable& translation) {
+    const kqCsvValue* v = row.get(field);
+    if (v == nullptr) return;
+    row.set(field, translation.getRecord(cellText(*v)));
+}
+
+const json* findById(const kqStructuredPtr& list, int id) {
+    if (!list) return nullptr;
+    for (const json* entry : elementsOf(*list))
+        if (memberNumber(*entry, "id") == id) return entry;
+    return nullptr;
+}
+
+const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double value) {
+    for (const kqCsvRecord& row : rows)
+        if (row.number(field) == value) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- The object -------------------------------------------------------------------------
+
+kqDataConfig::kqDataConfig()
+    : m_kTranslationCfg(std::make_unique<kqTranslationTable>()),
+      m_kGetWayItemTable(std::make_unique<kqGetWayItemTable>()) {}
+
+kqDataConfig::~kqDataConfig() = default;
+
+const std::vector<std::string>& kqDataConfig::loadList() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const LoadStep& s : loadSteps()) out.emplace_back(s.module);
+        return out;
+    }();
+    return names;
+}
+
+void kqDataConfig::init() {
+    if (m_initDone) return;
+    m_kTranslationCfg->setLanguageType(LanguageType);
+    loadTables();
+    runPostSteps();
+    m_initDone = true;
+}
+
+void kqDataConfig::loadTables() {
+    // The hero tag lists are loaded with the class, before any table.
+    m_kHeroTagCfg = loadStructuredModule("config.herotag");
+    for (const LoadStep& step : loadSteps()) step.load(*this, step.module);
+}
+
+void kqDataConfig::runPostSteps() {
+    kqGetWayItemTable& ways = *m_kGetWayItemTable;
+    const kqTranslationTable& translation = *m_kTranslationCfg;
+
+    // Star awards and force id bounds: every force up to the last one the client opens shares
+    // one star-award set.
+    minForceId = 1;
+    maxForceId = 1;
+    kqStructuredPtr starAwards;
+    forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
+        if (id <= kMaxOpenForce) {
+            if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
+            forceStarAwards[id] = starAwards;
+        }
+        minForceId = std::min(minForceId, id);
+        maxForceId = std::max(maxForceId, id);
+    });
+
+    for (kqCsvRecord& row : m_kMainTaskTable) toAwardList(row, "awardItem");
+    for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
+    for (kqCsvRecord& row : m_kActivenessTable) {
+        toAwardList(row, "award1");
+        toAwardList(row, "award2");
+    }
+    for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
+
+    m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
+    m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
+
+    for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
+    for (kqCsvRecord& row : m_kbgzScoreAwardTable) registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
+    for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
+    for (kqCsvRecord& row : m_KPataAwardCfg) {
+        registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
+        registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
+    }
+    for (kqCsvRecord& row : m_kLegionBossCfg) {
+        const kqCsvValue* pass = row.get("passAward");
+        row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
+        registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
+    }
+    for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
+        const kqCsvValue* rank = row.get("rankAward");
+        row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
+    }
+
+    if (const json* levels = m_kYuanZhengCfg ? member(*m_kYuanZhengCfg, "levelList") : nullptr)
+        for (const json* level : elementsOf(*levels))
+            if (const json* award = member(*level, "award"))
+                if (const json* randList = member(*award, "randList"))
+                    for (const json* entry : elementsOf(*randList)) registerJsonAward(ways, *entry, kGetWayYuanzheng);
+
+    if (m_kHeroTrialCfg)
+        for (const json* trial : elementsOf(*m_kHeroTrialCfg))
+            if (const json* levels = member(*trial, "trialLevelInfo"))
+                for (const json* level : elementsOf(*levels))
+                    if (const json* awards = member(*level, "awardInfo"))
+                        for (const json* entry : elementsOf(*awards)) registerJsonAward(ways, *entry, kGetWayTrial);
+
+    for (kqCsvRecord& row : m_kActivenessTable) {
+        translateField(row, "linkName", translation);
+        translateField(row, "description", translation);
+    }
+    for (kqCsvRecord& row : m_kMainTaskTable) {
+        translateField(row, "title", translation);
+        translateField(row, "desc", translation);
+    }
+    for (kqCsvRecord& row : m_kBuildingTable) {
+        translateField(row, "name", translation);
+        translateField(row, "description", translation);
+        translateField(row, "description2", translation);
+    }
+}
+
+// ---- Lookups ----------------------------------------------------------------------------
+
+kqAwardList kqDataConfig::parseAwardItemContains(std::string_view text) { return readAwardList(text); }
+
+std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::string_view column) {
+    std::vector<kqRankRangeAward> out;
+    const int n = static_cast<int>(rows.size());
+    auto awardText = [&](int p) {
+        const kqCsvValue* v = rows[p - 1].get(column);
+        return v ? cellText(*v) : std::string();
+    };
+    int start = 1;
+    for (int p = 1; p <= n; ++p) {
+        if (p < start) continue;
+        const std::string text = awardText(p);
+        int q = p + 1;
+        while (q <= n && awardText(q) == text) ++q;
+        if (q <= n) {
+            out.push_back({start, q - 1, readAwardList(text)});
+            start = q;
+        } else {
+            out.push_back({start, n, readAwardList(text)});
+            break;
+        }
+    }
+    return out;
+}
+
+const nlohmann::ordered_json* kqDataConfig::getSubtitle(int id) {
+    if (!m_kGuideSubtitleTalkTable) m_kGuideSubtitleTalkTable = loadStructuredModule("config/subtitle");
+    const json* entry = findById(m_kGuideSubtitleTalkTable, id);
+    return entry ? member(*entry, "talk") : nullptr;
+}
+
+const nlohmann::ordered_json* kqDataConfig::getPlottitle(int id) {
+    if (!m_kGuidePlotTalkTable) m_kGuidePlotTalkTable = loadStructuredModule("config/plottitle");
+    return findById(m_kGuidePlotTalkTable, id);
+}
+
+const nlohmann::ordered_json* kqDataConfig::getCombatTalk(int id) {
+    if (!m_kCombatTalkTable) m_kCombatTalkTable = loadStructuredModule("config/combattalk");
+    const json* entry = findById(m_kCombatTalkTable, id);
+    return entry ? member(*entry, "talk") : nullptr;
+}
+
+const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int taskId) const {
+    if (!m_kWorldEventCfg) return nullptr;
+    for (const json* event : elementsOf(*m_kWorldEventCfg)) {
+        if (memberNumber(*event, "eventType") != eventType) continue;
+        if (const json* tasks = member(*event, "taskList"))
+            for (const json* task : elementsOf(*tasks))
+                if (memberNumber(*task, "taskId") == taskId) return task;
+    }
+    return nullptr;
+}
+
+const nlohmann::ordered_json* kqDataConfig::getForceStarAward(int levelMode, int forceId, int index) const {
+    auto it = forceStarAwards.find(forceId);
+    if (it == forceStarAwards.end() || !it->second) return nullptr;
+    const char* key = levelMode == kLevelModeNormal      ? "normal"
+                      : levelMode == kLevelModeElite     ? "elite"
+                      : levelMode == kLevelModeNightmare ? "hard"
+                                                         : nullptr;
+    if (key == nullptr) return nullptr;
+    const json* list = member(*it->second, key);
+    if (list == nullptr || !list->is_array() || index < 1 || index > static_cast<int>(list->size())) return nullptr;
+    return &(*list)[index - 1];
+}
+
+const kqCsvRecord* kqDataConfig::getActiveRecord(int type) const { return findRow(m_kActivenessTable, "type", type); }
+
+const kqCsvRecord* kqDataConfig::getLevelPrize(int n) const {
+    if (n < 1 || n > static_cast<int>(m_kLevelPrizeTable.size())) return nullptr;
+    return &m_kLevelPrizeTable[n - 1];
+}
+
+const kqCsvRecord* kqDataConfig::getOnlineAward(int online) const { return findRow(m_kOnlineAwardTable, "online", online); }
+
+double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
+    if (!m_kCommonCfg) return -1;
+    const json* group = member(*m_kCommonCfg, "heroExchangeSoal");
+    const json* list = group ? member(*group, "qualityList") : nullptr;
+    if (list == nullptr) return -1;
+    for (const json* entry : elementsOf(*list))
+        if (memberNumber(*entry, "quality") == quality) return memberNumber(*entry, "soalNum").value_or(-1);
+    return -1;
+}
+
+const kqCsvRecord* kqDataConfig::getBuildingRecord(int n) const {
+    if (n < 1 || n > static_cast<int>(m_kBuildingTable.size())) return nullptr;
+    return &m_kBuildingTable[n - 1];
+}
+
+std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int usesToday) {
+    if (!priceList.is_array() || priceList.empty()) return std::nullopt;
+    size_t index = usesToday < 0 ? 0 : std::min<size_t>(static_cast<size_t>(usesToday), priceList.size() - 1);
+    return kqJsonNumber(priceList[index]);
+}
+
+kqDataConfig* createDataConfig() {
+    auto config = std::make_unique<kqDataConfig>();
+    config->init();
+    return config.release();
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The data configuration: the one object that loads every data table of the game at
+// start-up, in a fixed order, runs the post-steps over the loaded rows (award texts become
+// award lists, rank ranges, star awards, where-to-obtain ways, translations) and answers
+// lookups. Start-up makes it with createDataConfig() after the message handler and before
+// the login object, and stores it in g_DataConfig; exit deletes it. Tables never change
+// after init; records are shared, not copied.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamebase/kqDataLoader.hpp"
+
+class kqTranslationTable;
+class kqRoleLevelTable;
+class kqRoleTable;
+class kqBuildingIncomeTable;
+class kqBuildingUpgradeTable;
+class kqTechTable;
+class kqTechUpgradeCostTable;
+class kqVipLevelDescTable;
+class kqNewFuncOpenTable;
+class kqLegionDailyAwardTable;
+class kqarenaBestRankAwardTable;
+class kqarenaDailyAwardTable;
+class kqGetWayItemTable;
+
+// One rank range of the open-server rankings: ranks beginFlag..endFlag share one award.
+struct kqRankRangeAward {
+    int beginFlag = 0;
+    int endFlag = 0;
+    kqAwardList awardList;
+};
+
+class kqDataConfig {
+public:
+    kqDataConfig();
+    ~kqDataConfig();
+    kqDataConfig(const kqDataConfig&) = delete;
+    kqDataConfig& operator=(const kqDataConfig&) = delete;
+
+    // ---- Lifecycle ----------------------------------------------------------------------
+    // Loads the whole load list in its order, then runs the post-steps, once. A module that
+    // is missing or unreadable throws std::runtime_error whose text names the module.
+    void init();
+    // Does nothing: the tables stay until the object is deleted at exit.
+    void free() {}
+
+    // The module names of the load list, in load order.
+    static const std::vector<std::string>& loadList();
+
+    // ---- Lookups ------------------------------------------------------------------------
+    // The award-list rule: one entry {type, value, number} per element; "", "[]", a bare
+    // number and unreadable text give an empty list.
+    static kqAwardList parseAwardItemContains(std::string_view text);
+
+    // First use loads config/subtitle; the talk of the story with that id, or nullptr.
+    const nlohmann::ordered_json* getSubtitle(int id);
+    // First use loads config/plottitle; the whole entry with that id, or nullptr.
+    const nlohmann::ordered_json* getPlottitle(int id);
+    // First use loads config/combattalk; the talk of the entry with that id, or nullptr.
+    const nlohmann::ordered_json* getCombatTalk(int id);
+    // The task entry of an event of that type whose task list holds that task id.
+    const nlohmann::ordered_json* getWorldEvent(int eventType, int taskId) const;
+    // Entry index (1-based) of the force's star-award list of that mode (normal, elite,
+    // nightmare), or nullptr.
+    const nlohmann::ordered_json* getForceStarAward(int levelMode, int forceId, int index) const;
+    // The activeness row of that type, or nullptr.
+    const kqCsvRecord* getActiveRecord(int type) const;
+    // The n-th data row (1-based) of the level-up gifts, or nullptr.
+    const kqCsvRecord* getLevelPrize(int n) const;
+    // The online-award row whose `online` equals the argument, or nullptr.
+    const kqCsvRecord* getOnlineAward(int online) const;
+    // soalNum of heroExchangeSoal.qualityList for that quality; -1 when none.
+    double getHeroExchangeSoalNum(int quality) const;
+    // The n-th data row (1-based) of config.building (callers pass the building type).
+    const kqCsvRecord* getBuildingRecord(int n) const;
+
+    // ---- Fields, in load order ----------------------------------------------------------
+    // Typed tables of other families are kept as their rows until their readers exist.
+    std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
+    kqStructuredPtr m_kCommonCfg;
+    std::unique_ptr<kqRoleLevelTable> m_kRoleLevelTable;
+    std::unique_ptr<kqRoleTable> m_kRoleTable;
+    kqCsvRecords m_kBuildingTable;
+    std::unique_ptr<kqBuildingIncomeTable> m_kBuildingIncomeTable;
+    std::unique_ptr<kqBuildingUpgradeTable> m_kBuildingUpgradeTable;
+    kqRowModulePtr m_kHeroTable;
+    kqRowModulePtr m_kItemTable;
+    kqRowModulePtr m_kAvatarTable;
+    kqRowModulePtr m_kAvatarSoundTable;
+    kqRowModulePtr m_kEffectTable;
+    kqRowModulePtr m_kSkillTable;
+    kqRowModulePtr m_kFateTable;
+    kqRowModulePtr m_kSkillUpgradeTable;
+    kqRowModulePtr m_kBuffTable;
+    std::unique_ptr<kqTechTable> m_kTechTable;
+    std::unique_ptr<kqTechUpgradeCostTable> m_kTechUpgradeCostTable;
+    kqCsvRecords m_kHeroExpTable;
+    kqCsvRecords m_kMainTaskTable;
+    kqCsvRecords m_kActivenessTable;
+    kqCsvRecords m_kActiveRewardTable;
+    kqStructuredPtr m_kVipTable;
+    std::unique_ptr<kqVipLevelDescTable> m_kVipLevelDescTable;
+    kqRowModulePtr m_kItemUpgradeTable;
+    kqRowModulePtr m_kOpenExtrAttCostTable;
+    kqRowModulePtr m_kOpenExtrAttTable;
+    kqRowModulePtr m_kOpenHoleCostTable;
+    kqRowModulePtr m_kGemRemoveCostTable;
+    kqStructuredPtr m_kSceneTable;
+    kqRowModulePtr m_kWorldAreaTable;
+    kqRowModulePtr m_kWorldNodeTable;
+    kqRowModulePtr m_kWorldTaskTable;
+    kqStructuredPtr m_kWorldNodeResCfg;
+    kqStructuredPtr m_kWorldEventCfg;
+    kqRowModulePtr m_kWorldCityRewardTable;
+    kqRowModulePtr m_kGodEquipTable;
+    kqRowModulePtr m_kGodEquipUpgradeTable;
+    kqRowModulePtr m_kEquipDecomposeTable;
+    kqStructuredPtr m_kHeroAttrRefreshCfg;
+    std::unique_ptr<kqNewFuncOpenTable> m_kNewFuncOpenTable;
+    std::unique_ptr<kqarenaDailyAwardTable> m_KarenaDailyAward;
+    kqStructuredPtr m_kHeroTrialCfg;
+    std::unique_ptr<kqarenaBestRankAwardTable> m_KarenaBestRankAward;
+    kqRowModulePtr m_kShopItemTable;
+    kqCsvRecords m_kLevelPrizeTable;
+    kqStructuredPtr m_kRewardTaskCfg;
+    kqRowModulePtr m_KherofightValueTable;
+    kqRowModulePtr m_Kitem_awardBoxTable;
+    kqStructuredPtr m_kLegionGameCfg;
+    kqStructuredPtr m_kinviteCodeCfg;
+    kqStructuredPtr m_kOpenServiceFundCfg;
+    kqStructuredPtr m_kWishTurnTableCfg;
+    kqStructuredPtr m_kYuanZhengCfg;
+    kqCsvRecords m_kbgzScoreAwardTable;
+    kqStructuredPtr m_kGemscomposeCfg;
+    kqStructuredPtr m_kLegionBaseCfg;
+    kqStructuredPtr m_kLegionContributionCfg;
+    kqStructuredPtr m_kLegionBattleCfg;
+    kqStructuredPtr m_kLegionBlessCfg;
+    std::unique_ptr<kqLegionDailyAwardTable> m_kLegionDailyAwardTable;
+    kqRowModulePtr m_kWorldUpgradeTable;
+    kqStructuredPtr m_kActivityDropCfg;
+    kqCsvRecords m_kOpenServiceRankTable;
+    kqCsvRecords m_kopenServiceArenaAwardTable;
+    kqCsvRecords m_kOnlineAwardTable;
+    kqRowModulePtr m_kEmboitementTable;
+    kqCsvRecords m_KPataAwardCfg;
+    kqCsvRecords m_KpataSourceAwardCfg;
+    kqCsvRecords m_kLegionBossCfg;
+    kqCsvRecords m_KLegionBossAwardCfg;
+    kqRowModulePtr m_kForceTable;
+    kqRowModulePtr m_kForceLevelAwardTable;
+    kqRowModulePtr m_kForceLevelDataTable;
+    kqRowModulePtr m_kForceLevelHeroTable;
+
+    // The hero tag globals (config/herotag), loaded once with the class.
+    kqStructuredPtr m_kHeroTagCfg;
+    // Where-to-obtain ways, registered while the tables load and by the post-steps.
+    std::unique_ptr<kqGetWayItemTable> m_kGetWayItemTable;
+
+    // ---- Made by the post-steps ---------------------------------------------------------
+    std::map<int, kqStructuredPtr> forceStarAwards;
+    int minForceId = 1;
+    int maxForceId = 1;
+    std::vector<kqRankRangeAward> m_kOpenFightRank;
+    std::vector<kqRankRangeAward> m_kopenServiceArenaAward;
+
+    // ---- Filled on first use ------------------------------------------------------------
+    kqStructuredPtr m_kGuideSubtitleTalkTable;
+    kqStructuredPtr m_kGuidePlotTalkTable;
+    kqStructuredPtr m_kCombatTalkTable;
+
+private:
+    void loadTables();
+    void runPostSteps();
+    bool m_initDone = false;
+};
+
+// The rank-range rule: runs of consecutive rows whose award text (column `column`) is the
+// same, compared as written, become one range each, covering 1..n without gaps.
+std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::string_view column);
+
+// A price list by use (config/game_common): after `usesToday` uses the next one costs entry
+// usesToday + 1, and once the uses reach the list's length, the last entry. Absent for a
+// value that is no list of numbers or an empty list.
+std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int usesToday);
+
+// Makes the data configuration and runs init; the caller owns the result (start-up keeps it
+// in g_DataConfig, exit deletes it). Exceptions of init pass through, nothing leaks.
+kqDataConfig* createDataConfig();
+
+extern kqDataConfig* g_DataConfig;

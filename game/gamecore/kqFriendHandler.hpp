@@ -1,0 +1,15 @@
+#pragma once
+// The friend handler of the player object (g_Self->kFriendHandler).
+#include <nlohmann/json.hpp>
+
+class kqFriendHandler {
+public:
+    virtual ~kqFriendHandler() = default;
+    // Copies Online of each {PlayerId, Online} of msg.OnlineStateList into the matching
+    // friend's PlayerInfo and raises Event_Friend_StateRefresh; nothing without friend data.
+    void friendsState_refresh(const nlohmann::ordered_json& msg);
+
+    // The friend data of the last friend answer (FriendsListInfo.FriendsList, ...); null
+    // before the first.
+    nlohmann::ordered_json friendsInfo;
+};

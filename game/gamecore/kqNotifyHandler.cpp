@@ -1,0 +1,35 @@
+#include "game/gamecore/kqNotifyHandler.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+namespace {
+// The members of the game data bound to the day.
+const char* const kDailyMembers[] = {"BaseInfo",       "GameLevelInfo", "TaskInfo",      "ActiveTask",
+                                     "BarInfo",        "GodEquipsInfo", "SignDaysInfo",  "MeiShiInfo",
+                                     "LoginAwardInfo", "HeroTrialInfo", "WishTurnTable", "CommonInfo"};
+}  // namespace
+
+bool kqNotifyHandler::getEvent(int noticeEvent) const {
+    auto it = m_flags.find(noticeEvent);
+    return it != m_flags.end() && it->second;
+}
+
+void kqNotifyHandler::handlerServerMsg(const std::vector<int>& noticeEvents) {
+    for (int id : noticeEvents) m_flags[id] = true;
+}
+
+void kqNotifyHandler::refreshGameData(const nlohmann::ordered_json& retData) {
+    if (g_GameData && g_GameData->is_object() && retData.is_object()) {
+        for (const char* name : kDailyMembers)
+            if (retData.contains(name)) (*g_GameData)[name] = retData[name];
+    }
+    if (g_GameEventMgr) {
+        g_GameEventMgr->sendEvent("Event_EveryDaySign_Ack");
+        g_GameEventMgr->sendEvent("Event_MeiShi_Ack");
+        g_GameEventMgr->sendEvent("Event_WishTurn_Ack");
+    }
+    refreshActiveTask();
+}

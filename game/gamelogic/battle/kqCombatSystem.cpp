@@ -1,0 +1,3 @@
+#include "game/gamelogic/battle/kqCombatSystem.hpp"
+
+void clearFightSkeletonAnimation() {}

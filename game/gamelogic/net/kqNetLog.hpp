@@ -1,0 +1,24 @@
+#pragma once
+// Log lines of the network object that show a message text leave out the values of every
+// credential member (passwords, tickets, tokens, signatures, store receipts), at whatever
+// depth they stand: development logs get copied around, and a ticket in one is a login.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+// Whether a member of that name holds a credential: Pass, Ticket, Token, token, Sign and
+// their kin (any letter case; names ending in Pwd, Password, Token, Ticket or Receipt), and
+// ExtraStr, which carries the store receipt.
+bool isCredentialMember(std::string_view name);
+
+// A copy of the value with each credential member's value replaced by "***".
+nlohmann::ordered_json withoutCredentials(const nlohmann::ordered_json& value);
+
+// The compact JSON of a message for a log line, credentials left out.
+std::string logSafeJson(const nlohmann::ordered_json& value);
+
+// A text received from a server, for a log line: JSON is shown with its credentials left out
+// (an answer in the short-key form with its keys expanded, so that the check sees the
+// names); the native client's own texts are shown as they are; any other text only by size.
+std::string logSafeText(const std::string& text);

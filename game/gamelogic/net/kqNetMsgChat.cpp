@@ -1,0 +1,53 @@
+// Chat and the friends' online states: sent and pushed over the WebSocket channel, whose
+// handlers get the message part itself.
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqChatHandler.hpp"
+#include "game/gamecore/kqFriendHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/net/WS_EChatType.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+// Lines made on the client carry the server's time as the server stamps its own.
+constexpr double kTimeDelt = 25200;
+}  // namespace
+
+void kqNetMsgHandler::WS_Chat_Req(int chatType, long long sendId, const std::string& sendName, int sendLevel,
+                                  const std::string& chatMsg, long long targetId, const std::string& targetName) {
+    Json body = Json::object();
+    body["ChatType"] = chatType;
+    body["ChatMsg"] = chatMsg;
+    body["TargetId"] = targetId;
+    body["TargetName"] = targetName;
+    body["SendId"] = sendId;
+    body["SendName"] = sendName;
+    body["SendLevel"] = sendLevel;
+    wsPackMsg(body, MSG_ID::WS_Chat_Req);
+}
+
+void kqNetMsgHandler::WS_Chat_Ntf(const Json& msg) {
+    if (g_Self && g_Self->kChatHandler) g_Self->kChatHandler->pushLineList(msg);
+}
+
+void kqNetMsgHandler::WS_NoticePush_Ack(const Json& msg) {
+    if (g_Self && g_Self->kChatHandler) g_Self->kChatHandler->pushBroadCast(msg);
+}
+
+void kqNetMsgHandler::WS_SystemNotice_Ack(const Json& msg) {
+    if (!g_Self || !g_Self->kChatHandler) return;
+    g_Self->kChatHandler->pushSystemNotic(msg);
+    Json line = Json::object();
+    line["ChatType"] = WS_EChatType::ESystem;
+    line["ChatTm"] = (g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : os_timenow()) - kTimeDelt;
+    line["ChatMsg"] = msg.is_object() && msg.contains("Msg") ? msg["Msg"] : Json("");
+    g_Self->kChatHandler->pushLine(line);
+}
+
+void kqNetMsgHandler::FriendsState_Ack(const Json& msg) {
+    if (g_Self && g_Self->kFriendHandler) g_Self->kFriendHandler->friendsState_refresh(msg);
+}

@@ -1,0 +1,11 @@
+// Legion family: membership and management.
+#include <nlohmann/json.hpp>
+
+#include "game/gamelogic/net/kqMsgTemplates.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+void kqNetMsgHandler::LegionInfo_Req() {
+    PackMsg(msgTemplate("LegionInfoReq"), MSG_ID::LegionInfo_Req);
+    echoInfo("LegionInfo_Req");
+}

@@ -1,0 +1,71 @@
+#include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/battle/kqCombatResult.hpp"
+#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+engine::RefPtr<kqTipNetResponseFailedWnd> kqTipNetResponseFailedWnd::create() {
+    auto wnd = engine::make<kqTipNetResponseFailedWnd>();
+    wnd->initBase();
+    wnd->init();
+    return wnd;
+}
+
+void kqTipNetResponseFailedWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!layout) return;
+    addChild(layout.root.get());
+    engine::Node* panel = layout.root->getChildByTag(kTagPanel);
+    if (!panel) return;
+    if (auto* title = dynamic_cast<engine::Label*>(panel->getChildByTag(kTagTitle))) ui::setTTFStroke(title);
+    m_close = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kTagClose));
+    if (m_close) {
+        ui::setButtonStroke(m_close);
+        m_close->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                            [this](engine::Control*, engine::ControlEvent) { doHide(); });
+    }
+    useBackground();
+}
+
+void kqTipNetResponseFailedWnd::doHide() {
+    engine::RefPtr<kqTipNetResponseFailedWnd> hold(this);
+    hide();
+    kqCombatSystem* combat = g_CombatSystem;
+    if (!combat || !combat->combatResult || !combat->combatResult->breqCombatResult) return;
+
+    // The result never reached the server: the battle is given up and the player goes back
+    // to the screen the battle was started from.
+    combat->combatResult->breqCombatResult = false;
+    combat->resume();
+    combat->finish();
+    if (g_MainScene && g_MainScene->wndCombat) g_MainScene->wndCombat->hide();
+
+    const int kind = combat->combatType;
+    if (kind == COMBAT_TYPE_OCCUPY_CITY) {
+        if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
+        return;
+    }
+    if (kind == COMBAT_TYPE_LEGIONBATTLE) {
+        const bool inLegion = g_GameData && g_GameData->is_object() && g_GameData->contains("LegionId") &&
+                              (*g_GameData)["LegionId"].is_number() && (*g_GameData)["LegionId"].get<double>() > 0;
+        if (inLegion) {
+            if (g_NetMsgHandler) g_NetMsgHandler->LegionInfo_Req();
+        } else if (g_MainScene) {
+            g_MainScene->showLegionNoJoinWnd();
+        }
+        return;
+    }
+    if (kind != COMBAT_TYPE_ARENARECORD && g_MainScene && g_MainScene->wndEmbattle) g_MainScene->wndEmbattle->gotoPrevWnd();
+}

@@ -1,0 +1,114 @@
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+
+#include <malloc.h>
+
+#include "engine/Director.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/state/kqLoginState.hpp"
+#include "game/gamelogic/state/kqLogoState.hpp"
+#include "game/gamelogic/state/kqMainState.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "native/kqAnimCacheUtil.hpp"
+#include "native/kqHostHooks.hpp"
+#include "native/kqGameCore.hpp"
+#include "native/kqGlobalUtil.hpp"
+
+void kqGameStateMachine::RegisterState(int id, std::unique_ptr<kqGameState> state) {
+    if (id >= GameState_Max || !state) return;
+    m_kStates[id] = std::move(state);
+}
+
+void kqGameStateMachine::SetState(int id) {
+    if (id == m_eState) return;
+    m_eNextState = id;
+}
+
+void kqGameStateMachine::setStateImmediate(int id) {
+    if (id == m_eState) return;
+    m_eNextState = id;
+    if (kqGameState* current = getCurrState()) current->onExit();
+    if (kqGameState* next = findState(id)) {
+        next->onEnter();
+        m_eState = id;
+        m_eNextState = GameState_Invalid;
+    }
+}
+
+kqGameState* kqGameStateMachine::getCurrState() const { return findState(m_eState); }
+
+kqGameState* kqGameStateMachine::findState(int id) const {
+    if (id >= GameState_Max) return nullptr;
+    auto it = m_kStates.find(id);
+    return it == m_kStates.end() ? nullptr : it->second.get();
+}
+
+void kqGameStateMachine::update() {
+    if (kqGameState* next = findState(m_eNextState)) {
+        if (kqGameState* current = getCurrState()) current->onExit();
+        next->onEnter();
+        m_eState = m_eNextState;
+        m_eNextState = GameState_Invalid;
+    }
+    if (kqGameState* current = getCurrState()) current->onUpdate();
+    if (g_NetMsgHandler) g_NetMsgHandler->update();
+    if (m_freeMem) purge();
+}
+
+namespace {
+std::string memoryInUseKb() { return std::to_string(mallinfo2().uordblks / 1024); }
+}  // namespace
+
+void kqGameStateMachine::purge() {
+    m_freeMem = false;
+    echo("clear start " + memoryInUseKb());
+    clearFightSkeletonAnimation();
+    kqAnimCacheUtil::SharedAnimCache()->FreeAnimCache();
+    engine::Director* d = engine::Director::getInstance();
+    d->getAnimationCache()->purge();
+    d->getSpriteFrameCache()->removeUnusedSpriteFrames();
+    d->getTextureCache()->removeUnusedTextures();
+    // The nearest thing to the script runtime's full collection: hand freed memory back.
+    malloc_trim(0);
+    echo("clear end " + memoryInUseKb());
+}
+
+void kqGameStateMachine::init() {
+    RegisterState(GameState_Logo, kqLogoState::create());
+    RegisterState(GameState_Login, kqLoginState::create());
+    RegisterState(GameState_Scene, kqMainState::create());
+
+    engine::Director* d = engine::Director::getInstance();
+    d->setPreFrameHandler(nullptr);
+    d->setFrameHandler([](float) {
+        if (g_GameStateMachine) g_GameStateMachine->update();
+    });
+    d->setPostFrameHandler(nullptr);
+    kqHost::setBackgroundHandler([] { echo("appDidEnterBackground"); });
+    kqHost::setForegroundHandler([] {
+        echo("appWillEnterForeground");
+        if (g_GameStateMachine && g_GameStateMachine->getCurrStateId() == GameState_Scene && g_MainScene)
+            g_MainScene->popupWelcomeback();
+    });
+    kqHost::setPauseHandler([] { echo("directPause"); });
+    kqHost::setResumeHandler([] { echo("directResume"); });
+
+    if (kqGameCore::Instance().isAutopatchEnabled())
+        setStateImmediate(GameState_Login);
+    else
+        setStateImmediate(GameState_Logo);
+    d->setAnimationInterval(1.0 / 30.0);
+    kqGlobalUtil::Instance().setPVRImagesHavePremultipliedAlpha(true);
+}
+
+void kqGameStateMachine::free() { m_kStates.clear(); }
+
+kqGameStateMachine* createStateMachine() {
+    auto* machine = new kqGameStateMachine();
+    // The first state's entry runs inside init and may already read the global.
+    g_GameStateMachine = machine;
+    machine->init();
+    return machine;
+}

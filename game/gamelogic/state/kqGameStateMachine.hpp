@@ -1,0 +1,48 @@
+#pragma once
+// The game state machine (g_GameStateMachine): the client is always in one of the states
+// Logo, Login and Scene. A switch exits the old state, then enters the new one; every state
+// shows its own scene. Each frame the machine performs a pending switch, runs the current
+// state's update and the network handler's, and, when one was requested, purges the
+// animations, sprite frames and textures that nothing holds.
+//
+// Drivers of update(): the host's frame handler, every frame; in the Scene state the main
+// scene's own per-frame update as well (that second run finds nothing pending and repeats
+// only time- or flag-guarded steps).
+#include <map>
+#include <memory>
+
+#include "game/gamelogic/state/kqGameState.hpp"
+
+class kqGameStateMachine {
+public:
+    // Stores the state under the id when the id is below GameState_Max and the state is present.
+    void RegisterState(int id, std::unique_ptr<kqGameState> state);
+    // Deferred switch at the start of the next update; ignored for the current id.
+    void SetState(int id);
+    // Switch now: ignored for the current id; else the current state's onExit, then (when a
+    // state is registered under the id) its onEnter, and the id becomes current.
+    void setStateImmediate(int id);
+    kqGameState* getCurrState() const;
+    int getCurrStateId() const { return m_eState; }
+    kqGameState* findState(int id) const;
+    void update();
+    // Requests a purge at the end of the next update (the same frame's when called before
+    // that step); two requests before it run one purge.
+    void freeUnusedMem() { m_freeMem = true; }
+    // Registers the states, installs the host handlers, enters the first state (Login when
+    // the native auto-patcher is on, else Logo) and sets the frame interval to 1/30 s.
+    void init();
+    // Forgets every registered state; no onExit runs.
+    void free();
+
+    int m_eState = GameState_Invalid;
+    int m_eNextState = GameState_Invalid;
+    std::map<int, std::unique_ptr<kqGameState>> m_kStates;
+    bool m_freeMem = false;
+
+private:
+    void purge();
+};
+
+// Makes the machine and runs its init (which enters the first state).
+kqGameStateMachine* createStateMachine();

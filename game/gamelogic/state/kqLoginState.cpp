@@ -1,0 +1,18 @@
+#include "game/gamelogic/state/kqLoginState.hpp"
+
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+void kqLoginState::onEnter() {
+    if (g_Self) g_Self->init();
+    g_LoginScene = createLoginScene();
+    replaceSceneWithFade(g_LoginScene.get());
+    g_LoginScene->showLogin();
+}
+
+void kqLoginState::onExit() {
+    if (g_LoginScene) g_LoginScene->free();
+    if (g_GameStateMachine) g_GameStateMachine->freeUnusedMem();
+}

@@ -1,0 +1,52 @@
+#include "game/gamelogic/state/kqMainState.hpp"
+
+#include "game/gamecore/kqMusicState.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+void kqMainState::onEnter() {
+    echo("kqMainState.onEnter");
+    lastTime = -1;
+    if (g_Self) g_Self->onAfterEnterGame();
+    // The previous stay's battle system and banner tracker live until they are replaced here.
+    delete g_CombatSystem;
+    g_CombatSystem = kqCombatSystem::create();
+    g_Guide = kqGuide::create();
+    g_Guide->init();
+    g_MainScene = kqMainScene::create();
+    delete g_NewFuncOpen;
+    g_NewFuncOpen = kqNewFuncOpen::create();
+    g_NewFuncOpen->initMember();
+    g_QuickLink = kqQuickLink::create();
+    replaceSceneWithFade(g_MainScene.get());
+}
+
+void kqMainState::onExit() {
+    if (g_MainScene) g_MainScene->free();
+    g_MainScene.reset();
+    if (g_Guide) g_Guide->free();
+    delete g_Guide;
+    g_Guide = nullptr;
+    if (g_QuickLink) g_QuickLink->free();
+    delete g_QuickLink;
+    g_QuickLink = nullptr;
+    if (g_Self) g_Self->onBeforeExitGame();
+    if (g_GameStateMachine) g_GameStateMachine->freeUnusedMem();
+}
+
+void kqMainState::onUpdate() {
+    const double now = os_timenow();
+    if (lastTime == -1) lastTime = now;
+    const double dt = now - lastTime;
+    lastTime = now;
+    if (g_Self) g_Self->update(dt);
+    if (g_MainScene) g_MainScene->update(dt);
+    if (g_Guide) g_Guide->update(dt);
+    if (g_MusicState) g_MusicState->update();
+}

@@ -1,0 +1,351 @@
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Label.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+namespace {
+
+constexpr std::string_view kColorOpen = "[color=0x";
+constexpr std::string_view kColorClose = "[/color]";
+constexpr std::string_view kFaceOpen = "[face=";
+constexpr const char* kDefaultColorName = "default";
+
+bool isAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A tag found in a text: where it starts, where it ends (one past "]") and the part between
+// the tag's prefix and its closing bracket.
+struct TagMatch {
+    size_t begin = std::string_view::npos;
+    size_t end = 0;
+    std::string_view value;
+    bool found() const { return begin != std::string_view::npos; }
+};
+
+// The first tag of the form prefix + one or more accepted characters + "]" at or after
+// `from`. A prefix not followed by that form is literal text and the search goes on after it.
+template <class Accept>
+TagMatch findTag(std::string_view text, std::string_view prefix, size_t from, Accept accept) {
+    size_t at = text.find(prefix, from);
+    while (at != std::string_view::npos) {
+        size_t i = at + prefix.size();
+        size_t valueBegin = i;
+        while (i < text.size() && accept(text[i])) ++i;
+        if (i > valueBegin && i < text.size() && text[i] == ']') {
+            return TagMatch{at, i + 1, text.substr(valueBegin, i - valueBegin)};
+        }
+        at = text.find(prefix, at + 1);
+    }
+    return {};
+}
+
+TagMatch findColorOpen(std::string_view text, size_t from) { return findTag(text, kColorOpen, from, isAsciiAlnum); }
+TagMatch findFace(std::string_view text, size_t from) { return findTag(text, kFaceOpen, from, isDigit); }
+
+RichTextRun textRun(std::string_view s, const std::string& color) {
+    RichTextRun r;
+    r.type = RichTextRun::Type::String;
+    r.string = std::string(s);
+    r.color = color;
+    return r;
+}
+
+// A piece of one colour, split by its face tags.
+void appendFaceSplit(RichTextRuns& out, std::string_view s, const std::string& color) {
+    TagMatch face = findFace(s, 0);
+    if (!face.found()) {
+        out.push_back(textRun(s, color));
+        return;
+    }
+    size_t at = 0;
+    while (face.found()) {
+        if (face.begin > at) out.push_back(textRun(s.substr(at, face.begin - at), color));
+        RichTextRun f;
+        f.type = RichTextRun::Type::Face;
+        f.icon = std::string(face.value);
+        out.push_back(std::move(f));
+        at = face.end;
+        face = findFace(s, at);
+    }
+    if (at < s.size()) out.push_back(textRun(s.substr(at), color));
+}
+
+// The advance table: the widths of the digits and the letters, in 30ths of the font size.
+constexpr int kDigitWidths[10] = {18, 13, 18, 18, 18, 18, 18, 17, 18, 18};
+constexpr int kUpperWidths[26] = {19, 18, 19, 20, 15, 15, 21, 21, 10, 14, 19, 14, 25,
+                                  20, 21, 17, 21, 17, 17, 15, 20, 18, 26, 19, 17, 18};
+constexpr int kLowerWidths[26] = {18, 18, 15, 18, 17, 11, 18, 17, 9,  9,  16, 9,  24,
+                                  17, 17, 18, 18, 12, 14, 11, 17, 15, 16, 16, 16, 16};
+
+int targetSize(float v) { return std::max(1, static_cast<int>(std::ceil(v))); }
+
+}  // namespace
+
+// ---- making ---------------------------------------------------------------------------------
+
+engine::RefPtr<RichLabelTTF> RichLabelTTF::create(float width, float height, float fontSize,
+                                                  const std::string& fontName, engine::Color3B color,
+                                                  std::optional<bool> hasEdges) {
+    auto label = engine::make<RichLabelTTF>();
+    label->init(width, height, fontSize, fontName, color, hasEdges);
+    return label;
+}
+
+engine::RefPtr<RichLabelTTF> CreateRichLabelTTF(float width, float height, float fontSize,
+                                                const std::string& fontName, engine::Color3B color,
+                                                std::optional<bool> hasEdges) {
+    return RichLabelTTF::create(width + 40, height, fontSize, fontName, color, hasEdges);
+}
+
+void RichLabelTTF::init(float width, float height, float fontSize, const std::string& fontName,
+                        engine::Color3B color, std::optional<bool> hasEdges) {
+    mWidth = width;
+    mHeight = height;
+    defaultColor = color;
+    mFontSize = fontSize;
+    mFontName = fontName.empty() ? std::string(DefaultFontName) : fontName;
+    mPoint = engine::Vec2(0, height);
+    mLineHeight = 0;
+    mHasEdges = hasEdges.value_or(true);
+    renderTexture.reset();
+    // The position is the picture's lower-left corner.
+    setAnchorPoint({0, 0});
+    setContentSize({width, height});
+    setCascadeOpacityEnabled(true);
+}
+
+// ---- the markup -----------------------------------------------------------------------------
+
+RichTextRuns RichLabelTTF::parseString(std::string_view text) {
+    RichTextRuns out;
+    size_t at = 0;
+    TagMatch open = findColorOpen(text, 0);
+    if (!open.found()) {
+        appendFaceSplit(out, text, kDefaultColorName);
+        return out;
+    }
+    while (open.found()) {
+        // The closing tag is looked for after the opening one, so a stray "[/color]" before
+        // it stays literal; a span that is never closed is no span.
+        size_t close = text.find(kColorClose, open.end);
+        if (close == std::string_view::npos) break;
+        appendFaceSplit(out, text.substr(at, open.begin - at), kDefaultColorName);
+        appendFaceSplit(out, text.substr(open.end, close - open.end), "0x" + std::string(open.value));
+        at = close + kColorClose.size();
+        open = findColorOpen(text, at);
+    }
+    appendFaceSplit(out, text.substr(at), kDefaultColorName);
+    return out;
+}
+
+size_t RichLabelTTF::charLengthAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    size_t n = 1;
+    if (lead >= 0xC0 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF7)
+        n = 4;
+    return std::min(n, text.size() - at);
+}
+
+int RichLabelTTF::_calStringLength(std::string_view text) {
+    int count = 0;
+    for (size_t at = 0; at < text.size(); at += charLengthAt(text, at)) ++count;
+    return count;
+}
+
+std::optional<engine::Color3B> RichLabelTTF::decodeColor(std::string_view value) {
+    if (value.size() < 3 || value.substr(0, 2) != "0x") return std::nullopt;
+    value.remove_prefix(2);
+    // A value longer than six digits keeps its low 24 bits, as the arithmetic of the rule does
+    // for red; more than 16 digits cannot be a number at all.
+    if (value.size() > 16) return std::nullopt;
+    unsigned long long v = 0;
+    for (char c : value) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    return engine::Color3B{static_cast<uint8_t>((v / 65536) % 256), static_cast<uint8_t>((v % 65536) / 256),
+                           static_cast<uint8_t>(v % 256)};
+}
+
+float RichLabelTTF::charAdvance(std::string_view character, float fontSize) {
+    if (character.size() != 1) return fontSize;
+    const char c = character[0];
+    if (static_cast<unsigned char>(c) >= 0x80) return fontSize;
+    if (c >= '0' && c <= '9') return fontSize * kDigitWidths[c - '0'] / 30.0f;
+    if (c >= 'A' && c <= 'Z') return fontSize * kUpperWidths[c - 'A'] / 30.0f;
+    if (c >= 'a' && c <= 'z') return fontSize * kLowerWidths[c - 'a'] / 30.0f;
+    return fontSize * 0.5f;
+}
+
+std::string stripColorTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        TagMatch open = findColorOpen(text, at);
+        size_t close = text.find(kColorClose, at);
+        if (!open.found() && close == std::string_view::npos) break;
+        if (open.found() && (close == std::string_view::npos || open.begin < close)) {
+            out.append(text.substr(at, open.begin - at));
+            at = open.end;
+        } else {
+            out.append(text.substr(at, close - at));
+            at = close + kColorClose.size();
+        }
+    }
+    if (at < text.size()) out.append(text.substr(at));
+    return out;
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void RichLabelTTF::beginTarget() {
+    renderTexture = engine::RenderTexture::create(targetSize(mWidth), targetSize(mHeight));
+    if (renderTexture) renderTexture->begin();
+}
+
+void RichLabelTTF::finishTarget() {
+    if (!renderTexture) return;
+    renderTexture->end();
+    renderTexture->setAntiAliasTexParameters();
+    addChild(renderTexture->getSprite());
+}
+
+engine::Color3B RichLabelTTF::runColor(const RichTextRun& run) const {
+    if (run.color == kDefaultColorName) return defaultColor;
+    return decodeColor(run.color).value_or(defaultColor);
+}
+
+void RichLabelTTF::setRichString(const std::string& text) {
+    beginTarget();
+    mLineHeight = 0;
+    std::string joined;
+    for (const RichTextRun& run : parseString(text))
+        if (run.type == RichTextRun::Type::String) joined += run.string;
+    auto label = engine::Label::create(joined, mFontName, mFontSize, engine::Size(mWidth, 0),
+                                       engine::TextAlign::Left, engine::TextVAlign::Top);
+    if (label && renderTexture) {
+        label->setColor(defaultColor);
+        label->setAnchorPoint({0, 1});
+        label->setPosition(0, mHeight);
+        // The box the wrapped text needs; a word longer than the width is broken by the font.
+        label->setDimensions(label->getTxtBound(mWidth));
+        renderTexture->drawNode(label.get());
+    }
+    finishTarget();
+}
+
+std::pair<RichTextRuns, int> RichLabelTTF::setRichStringBegin(const std::string& text) {
+    RichTextRuns runs = parseString(text);
+    int count = 0;
+    for (const RichTextRun& run : runs)
+        count += run.type == RichTextRun::Type::String ? _calStringLength(run.string) : 1;
+    return {std::move(runs), count};
+}
+
+void RichLabelTTF::drawCharacter(std::string_view character, const std::string& fontName, engine::Color3B color,
+                                 bool outline) {
+    auto label = engine::Label::create(std::string(character), fontName, mFontSize);
+    if (label && renderTexture) {
+        label->setAnchorPoint({0, 1});
+        if (outline) {
+            label->setColor(engine::Color3B::black());
+            for (engine::Vec2 d : {engine::Vec2(-1, 0), engine::Vec2(0, -1), engine::Vec2(1, 0), engine::Vec2(0, 1)}) {
+                label->setPosition(mPoint.x + d.x, mPoint.y + d.y);
+                renderTexture->drawNode(label.get());
+            }
+        }
+        label->setColor(color);
+        label->setPosition(mPoint);
+        renderTexture->drawNode(label.get());
+    }
+    const float advance = charAdvance(character, mFontSize);
+    mPoint.x += advance;
+    mLineHeight = std::max(mLineHeight, mFontSize);
+    if (mPoint.x > mWidth - advance) {
+        mPoint.x = 0;
+        mPoint.y -= mLineHeight;
+        mLineHeight = 0;
+    }
+}
+
+void RichLabelTTF::_addString(const std::string& text, const std::string& fontName, engine::Color3B color) {
+    for (size_t at = 0; at < text.size();) {
+        size_t n = charLengthAt(text, at);
+        drawCharacter(std::string_view(text).substr(at, n), fontName, color, mHasEdges);
+        at += n;
+    }
+}
+
+void RichLabelTTF::_addStringPrinter(const std::string& text, const std::string& fontName, engine::Color3B color,
+                                     int k) {
+    int index = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = charLengthAt(text, at);
+        if (++index == k) {
+            drawCharacter(std::string_view(text).substr(at, n), fontName, color, false);
+            return;
+        }
+        at += n;
+    }
+}
+
+void RichLabelTTF::_addFace(const std::string& imagePath) {
+    // A missing picture (logged by the engine) takes no room.
+    auto sprite = engine::Sprite::create(imagePath);
+    if (!sprite) return;
+    const engine::Size size = sprite->getContentSize();
+    const float w = size.width, h = size.height;
+    if (w <= 0 || h <= 0) return;
+    if (mPoint.x > mWidth - w) {
+        mPoint.x = 0;
+        mPoint.y -= mLineHeight;
+    }
+    mLineHeight = std::max(mLineHeight, h);
+    sprite->setScale(std::max(mFontSize / w, mFontSize / h));
+    sprite->setAnchorPoint({0, 1});
+    sprite->setPosition(mPoint);
+    if (renderTexture) renderTexture->drawNode(sprite.get());
+    mPoint.x += w;
+}
+
+void RichLabelTTF::setRichStringPrinter(const RichTextRuns& runs, int n) {
+    mLineHeight = 0;
+    beginTarget();
+    int c = 0;
+    for (const RichTextRun& run : runs) {
+        if (run.type == RichTextRun::Type::String) {
+            const int k = _calStringLength(run.string);
+            if (c + k < n) {
+                c += k;
+                continue;
+            }
+            _addStringPrinter(run.string, mFontName, runColor(run), n - c);
+            break;
+        }
+        ++c;
+        if (c == n) {
+            _addFace("ui/face/" + run.icon + ".png");
+            break;
+        }
+    }
+    finishTarget();
+}

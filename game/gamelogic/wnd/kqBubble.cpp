@@ -1,0 +1,145 @@
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+namespace {
+
+// The time of the last notice check: one for the whole client, set when the bubble is made.
+double s_lastNoticeCheck = 0;
+
+enum : int { kToastTag = 1, kNoticeTag = 2, kBgTag = 1, kLabelTag = 2 };
+
+engine::Label* labelOf(engine::Node* node) {
+    return node ? dynamic_cast<engine::Label*>(node->getChildByTag(kLabelTag)) : nullptr;
+}
+
+}  // namespace
+
+kqBubble* kqBubble::create() {
+    auto* bubble = new kqBubble();
+    engine::RefPtr<kqBubble> hold(bubble);
+    bubble->initBase();
+    bubble->init();
+    // init holds it; the hold above goes, the bubble stays.
+    return bubble;
+}
+
+void kqBubble::releaseBubble(kqBubble*& bubble) {
+    if (!bubble) return;
+    kqBubble* b = bubble;
+    bubble = nullptr;
+    // Its timing goes with it: the node's actions and those of its parts end when they die.
+    if (b->getParent()) b->removeFromParentAndCleanup(false);
+    b->release();
+}
+
+bool kqBubble::init() {
+    noticeMsg.clear();
+    curIndex = 0;
+    s_lastNoticeCheck = os_timenow();
+    retain();
+    setLocalZOrder(ZORDER_TOP);
+
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    reader = layout.reader;
+    layerInfo = layout.root->getChildByTag(kToastTag);
+    layerNotice = layout.root->getChildByTag(kNoticeTag);
+    if (layerInfo) {
+        spriteBg = layerInfo->getChildByTag(kBgTag);
+        lbContent = labelOf(layerInfo);
+        layerInfo->setVisible(false);
+        layerInfo->setCascadeOpacityEnabled(true);
+    }
+    if (layerNotice) {
+        layerNotice->setVisible(false);
+        layerNotice->setCascadeOpacityEnabled(true);
+        for (int k = 1; k <= 2; ++k) {
+            nodeNotice[k] = layerNotice->getChildByTag(k);
+            if (!nodeNotice[k]) continue;
+            spriteNoticeBg[k] = nodeNotice[k]->getChildByTag(kBgTag);
+            lbNotice[k] = labelOf(nodeNotice[k]);
+            nodeNotice[k]->setVisible(false);
+        }
+    }
+    addChild(layout.root.get());
+    if (!layerInfo || !spriteBg || !lbContent || !layerNotice) {
+        echo(std::string("kqBubble: the layout ") + kLayoutName + " lacks the toast or the notice holder");
+        return false;
+    }
+    return true;
+}
+
+void kqBubble::attachToRunningScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || getParent() == scene) return;
+    engine::RefPtr<kqBubble> hold(this);
+    // Off the old parent without clean-up: the fades and rises in progress go on.
+    if (getParent()) removeFromParentAndCleanup(false);
+    scene->addChild(this, ZORDER_TOP);
+}
+
+void kqBubble::bubbleMsg(const std::string& text) {
+    lastBubbleText = text;
+    if (!layerInfo || !spriteBg || !lbContent) return;
+    lbContent->setString(text);
+    const float width = kToastMargin + lbContent->getContentSize().width + kToastMargin;
+    spriteBg->setContentSize({width, spriteBg->getContentSize().height});
+    spriteBg->setPositionX(-width / 2);
+    lbContent->setPositionX(spriteBg->getPositionX() + kToastMargin);
+
+    layerInfo->setVisible(true);
+    layerInfo->stopAllActions();
+    layerInfo->runAction(engine::Sequence::create({engine::FadeIn::create(kToastFadeIn),
+                                                   engine::DelayTime::create(kToastStay),
+                                                   engine::FadeOut::create(kToastFadeOut), engine::Hide::create()})
+                             .get());
+    attachToRunningScene();
+}
+
+void kqBubble::bubbleNoticeInfo(const std::string& text) {
+    noticeMsg.push_back(text);
+    if (layerNotice) layerNotice->setVisible(true);
+}
+
+int kqBubble::insertBubbleMsg(const std::string& text, int index) {
+    const int k = index % 2 + 1;
+    engine::Node* slot = nodeNotice[k];
+    if (!slot || !spriteNoticeBg[k] || !lbNotice[k]) return k;
+    slot->stopAllActions();
+    slot->setPosition(0, 0);
+    slot->setOpacity(0);
+    slot->setVisible(false);
+    lbNotice[k]->setString(text);
+    const float width = kNoticeMargin + lbNotice[k]->getContentSize().width + kNoticeMargin;
+    spriteNoticeBg[k]->setContentSize({width, spriteNoticeBg[k]->getContentSize().height});
+    slot->setPositionX(-width / 2);
+    lbNotice[k]->setPositionX(spriteNoticeBg[k]->getPositionX() + kNoticeMargin);
+
+    slot->setVisible(true);
+    slot->runAction(
+        engine::Sequence::create(
+            {engine::FadeIn::create(kNoticeFadeIn), engine::DelayTime::create(kNoticeStay),
+             engine::Spawn::create({engine::MoveTo::create(kNoticeRiseTime, {-width / 2, kNoticeRise}),
+                                    engine::FadeOut::create(kNoticeRiseTime)}),
+             engine::Hide::create()})
+            .get());
+    attachToRunningScene();
+    return k;
+}
+
+void kqBubble::onFrameUpdate(double) {
+    const double now = os_timenow();
+    // A clock behind the last check (a fresh director) counts as time passed.
+    if (now >= s_lastNoticeCheck && now - s_lastNoticeCheck < kNoticeInterval) return;
+    s_lastNoticeCheck = now;
+    if (noticeMsg.empty()) return;
+    std::string text = std::move(noticeMsg.front());
+    noticeMsg.pop_front();
+    curIndex = insertBubbleMsg(text, curIndex);
+}

@@ -1,0 +1,342 @@
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+enum : int { kBannerTag = 1, kBgTag = 1, kTextAreaTag = 2 };
+
+// ---- Records of the data tables --------------------------------------------------------------
+// The item, hero, skill, god-equipment and world-task tables are kept as rows by the data
+// configuration; the ticker reads what it needs of a row, its name (translated as the tables'
+// readers translate it) and its quality, by the column names of row 2.
+
+struct NamedRecord {
+    std::string name;
+    int quality = 0;
+};
+
+std::optional<NamedRecord> findRecord(const kqRowModulePtr& rows, std::optional<double> id,
+                                      const char* qualityColumn = nullptr) {
+    if (!rows || !id || rows->size() < 2) return std::nullopt;
+    const kqCsvRow& names = (*rows)[1];
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    auto column = [&](const char* name) {
+        if (!name) return kNone;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return i;
+        return kNone;
+    };
+    const size_t nameAt = column("name");
+    const size_t qualityAt = column(qualityColumn);
+    for (size_t r = 2; r < rows->size(); ++r) {
+        const kqCsvRow& row = (*rows)[r];
+        if (row.empty() || kqToNumber(row[0]) != id) continue;
+        NamedRecord out;
+        if (nameAt < row.size()) {
+            out.name = row[nameAt];
+            if (g_DataConfig->m_kTranslationCfg) out.name = g_DataConfig->m_kTranslationCfg->getRecord(out.name);
+        }
+        if (qualityAt < row.size()) out.quality = static_cast<int>(kqToNumber(row[qualityAt]).value_or(0));
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::optional<NamedRecord> itemRecord(std::optional<double> id) {
+    return g_DataConfig ? findRecord(g_DataConfig->m_kItemTable, id, "color") : std::nullopt;
+}
+std::optional<NamedRecord> heroRecord(std::optional<double> id) {
+    if (!id || *id <= 0) return std::nullopt;
+    return g_DataConfig ? findRecord(g_DataConfig->m_kHeroTable, id, "quality") : std::nullopt;
+}
+// The skill table answers every id: one it lacks gives its common record.
+std::string skillName(std::optional<double> id) {
+    std::optional<NamedRecord> r = g_DataConfig ? findRecord(g_DataConfig->m_kSkillTable, id) : std::nullopt;
+    return r ? r->name : std::string("common record");
+}
+std::optional<NamedRecord> godEquipRecord(std::optional<double> id) {
+    return g_DataConfig ? findRecord(g_DataConfig->m_kGodEquipTable, id) : std::nullopt;
+}
+std::optional<NamedRecord> worldTaskRecord(std::optional<double> id) {
+    return g_DataConfig ? findRecord(g_DataConfig->m_kWorldTaskTable, id) : std::nullopt;
+}
+
+// ---- Values of a broadcast -------------------------------------------------------------------
+
+const Json& field(const Json& notice, const char* key) {
+    static const Json absent;
+    if (!notice.is_object()) return absent;
+    auto it = notice.find(key);
+    return it == notice.end() ? absent : *it;
+}
+
+std::optional<double> number(const Json& v) { return kqJsonNumber(v); }
+
+// Numbers in decimal without a fraction; digit texts as they are.
+std::string valueText(const Json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.0f", v.get<double>());
+        return buf;
+    }
+    return "";
+}
+
+// Present and neither 0 nor "0".
+bool isSet(const Json& v) {
+    if (v.is_null()) return false;
+    if (v.is_string()) return v.get<std::string>() != "0";
+    if (v.is_number()) return v.get<double>() != 0;
+    return true;
+}
+
+std::string S(int id) { return getStringTable(id); }
+
+std::string equipName(const NamedRecord& r) {
+    return kqUtil::getRichColorString(r.name, kqColor::getEquipColor(r.quality).second);
+}
+std::string heroName(const NamedRecord& r) {
+    return kqUtil::getRichColorString(r.name, kqColor::getHeroColor(r.quality).second);
+}
+
+std::string broadcastBody(const Json& notice) {
+    namespace T = WS_NoticeType;
+    const Json& v1 = field(notice, "Value1");
+    const Json& v2 = field(notice, "Value2");
+    const std::optional<double> type = number(field(notice, "NoticeType"));
+    switch (type ? static_cast<int>(*type) : -1) {
+        case T::EBarEquip:
+            if (auto item = itemRecord(number(v1))) return S(400384) + equipName(*item) + S(400385);
+            return "";
+        case T::EBarHero:
+            if (auto hero = heroRecord(number(v1))) return S(400384) + heroName(*hero) + S(400385);
+            return "";
+        case T::EHeroStart5:
+            if (auto hero = heroRecord(number(v1))) return S(400386) + heroName(*hero) + S(600146);
+            return "";
+        case T::EHeroSkill:
+            if (auto hero = heroRecord(number(v1)))
+                return S(400390) + heroName(*hero) + S(600147) + skillName(number(v2)) + S(600148);
+            return "";
+        case T::EGem:
+            if (auto gem = itemRecord(number(v1))) return S(400392) + equipName(*gem) + S(400393);
+            return "";
+        case T::ELevel:
+            if (number(v2).value_or(0) > 0) return S(400394) + valueText(v2) + S(600150) + valueText(v1) + S(600151);
+            return S(600152) + valueText(v1) + S(600151);
+        case T::EActivity: return S(600153);
+        case T::EArenaBestRank: {
+            const std::optional<double> rank = number(v1);
+            if (!rank) return "";
+            if (*rank <= 10) return S(600154);
+            if (*rank <= 100) return S(600155);
+            if (*rank <= 500) return S(600156);
+            return "";
+        }
+        case T::EArenaRank1: return heroRecord(number(v1)) ? S(600157) : "";
+        case T::EGodEquipOpen:
+            if (auto god = godEquipRecord(number(v1))) return S(600158) + god->name + S(600159);
+            return "";
+        case T::ETaskStart5: return S(600160);
+        case T::EGodEquipFragTask:
+            if (auto task = worldTaskRecord(number(v1))) return S(600161) + task->name + S(600162);
+            return "";
+        case T::EVipLevel: return isSet(v1) ? S(600163) + valueText(v1) + S(600164) : "";
+        case T::ELuckyCatRun:
+            return isSet(v1) ? S(400406) + valueText(v1) + S(400407) + valueText(v2) + S(400408) : "";
+        default: return S(600168);
+    }
+}
+
+}  // namespace
+
+// ---- kqSystemNotice ------------------------------------------------------------------------------
+
+kqSystemNotice kqSystemNotice::fromRecord(const Json& record) {
+    kqSystemNotice n;
+    const Json& msg = field(record, "Msg");
+    if (msg.is_string()) n.Msg = msg.get<std::string>();
+    if (auto repeat = number(field(record, "RepeatNum"))) n.RepeatNum = static_cast<int>(std::floor(*repeat));
+    if (auto interval = number(field(record, "Interval"))) n.Interval = *interval;
+    return n;
+}
+
+// ---- kqBubble_Broadcast --------------------------------------------------------------------------
+
+kqBubble_Broadcast* kqBubble_Broadcast::create() {
+    auto* ticker = new kqBubble_Broadcast();
+    engine::RefPtr<kqBubble_Broadcast> hold(ticker);
+    ticker->initBase();
+    ticker->init();
+    // init holds it; the hold above goes, the ticker stays.
+    return ticker;
+}
+
+void kqBubble_Broadcast::releaseTicker(kqBubble_Broadcast*& ticker) {
+    if (!ticker) return;
+    kqBubble_Broadcast* t = ticker;
+    ticker = nullptr;
+    if (t->getParent()) t->removeFromParentAndCleanup(false);
+    t->release();
+}
+
+bool kqBubble_Broadcast::init() {
+    noticeMsg.clear();
+    itemsState = 0;
+    retain();
+    setLocalZOrder(ZORDER_TOP);
+    // It floats above everything: the main scene's hide-all leaves it alone.
+    isMainLayer = true;
+
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    reader = layout.reader;
+    layerInfo = layout.root->getChildByTag(kBannerTag);
+    if (layerInfo) {
+        spriteBg = layerInfo->getChildByTag(kBgTag);
+        layerBroad = layerInfo->getChildByTag(kTextAreaTag);
+        layerInfo->setVisible(false);
+        layerInfo->setCascadeOpacityEnabled(true);
+    }
+    addChild(layout.root.get());
+    if (!layerInfo || !layerBroad) {
+        echo(std::string("kqBubble_Broadcast: the layout ") + kLayoutName + " lacks the banner or its text area");
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+void kqBubble_Broadcast::refresh() {
+    if (!layerBroad) return;
+    for (auto& line : items)
+        if (line->getParent()) line->removeFromParentAndCleanup(false);
+    if (tableView) {
+        tableView->removeFromParent();
+        tableView = nullptr;
+    }
+    const engine::Size area = layerBroad->getContentSize();
+    tableViewHelper = kqTableViewHelper::create();
+    tableView = tableViewHelper->createTableView(area, area, 0, this);
+    tableView->setPosition(0, 0);
+    layerBroad->addChild(tableView);
+    if (items.empty()) {
+        if (tableViewHelper->loadLayoutFile(kqBroadcastLine::kLayoutName)) {
+            if (engine::RefPtr<engine::Node> cell = tableViewHelper->readLayoutNode())
+                items.push_back(kqBroadcastLine::create(cell.get()));
+        }
+    }
+    for (auto& line : items) tableViewHelper->addCell(line.get());
+    tableViewHelper->refreshTabelView();
+    tableViewHelper->setCanMove(false);
+}
+
+void kqBubble_Broadcast::attachToRunningScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || getParent() == scene) return;
+    engine::RefPtr<kqBubble_Broadcast> hold(this);
+    // Off the old parent without clean-up: the line in progress and the notices' waits go on.
+    if (getParent()) removeFromParentAndCleanup(false);
+    scene->addChild(this, ZORDER_TOP);
+}
+
+std::string kqBubble_Broadcast::broadcastText(const Json& notice) {
+    const Json& name = field(notice, "PlayerName");
+    std::string player = name.is_string() ? name.get<std::string>() : valueText(name);
+    return kqUtil::getRichColorString(player, HEX_FONT_COLOR_GOLD) + broadcastBody(notice);
+}
+
+void kqBubble_Broadcast::bubbleBroadcast(const Json& notice) {
+    if (notice.is_null()) return;
+    const std::string text = broadcastText(notice);
+    if (text.empty()) return;
+    if (layerInfo) layerInfo->setVisible(true);
+    noticeMsg.push_back(text);
+    if (getHaveFreeText())
+        refreshBroadcast();
+    else if (!isRunning())
+        // The line in progress waits on a scene that has gone: bring it to the one on screen.
+        attachToRunningScene();
+}
+
+void kqBubble_Broadcast::insertBubbleMsg(const std::string& text) {
+    if (items.empty() || !layerInfo) return;
+    layerInfo->setVisible(true);
+    kqBroadcastLine* line = items.front().get();
+    line->stopAllActions();
+    const float w = std::max(kMinLineWidth, line->refresh(text));
+    line->setPositionX(w);
+    const float y = line->getPositionY();
+
+    itemsState = 1;
+    line->setVisible(true);
+    engine::RefPtr<kqBroadcastLine> keep(line);
+    line->runAction(
+        engine::Sequence::create(
+            {engine::MoveTo::create(kEnterTime, {kRestX + kOvershoot, y}), engine::MoveTo::create(kSettleTime, {kRestX, y}),
+             engine::DelayTime::create(kStayTime), engine::MoveTo::create(kLeaveSeconds * w / kLeaveWidth, {-w, y}),
+             engine::CallFunc::create([this, keep] {
+                 keep->setVisible(false);
+                 if (layerInfo) layerInfo->setVisible(false);
+                 itemsState = 0;
+                 refreshBroadcast();
+             })})
+            .get());
+    attachToRunningScene();
+}
+
+void kqBubble_Broadcast::insertSystemNotic(std::shared_ptr<kqSystemNotice> notice) {
+    if (!notice) return;
+    noticeMsg.push_front(notice->Msg);
+    if (getHaveFreeText()) refreshBroadcast();
+    notice->RepeatNum -= 1;
+
+    std::vector<engine::ActionPtr> steps;
+    if (notice->RepeatNum != 0) steps.push_back(engine::DelayTime::create(static_cast<float>(notice->Interval + kNoticeExtraWait)));
+    steps.push_back(engine::CallFunc::create([this, notice] {
+        refreshSystemNotic();
+        if (notice->RepeatNum != 0) insertSystemNotic(notice);
+    }));
+    runAction(engine::Sequence::create(steps).get());
+    if (!isRunning()) attachToRunningScene();
+}
+
+void kqBubble_Broadcast::resetBroadCast() {
+    noticeMsg.clear();
+    for (auto& line : items) line->stopAllActions();
+    itemsState = 0;
+}
+
+void kqBubble_Broadcast::refreshBroadcast() {
+    if (noticeMsg.empty()) return;
+    std::string text = std::move(noticeMsg.front());
+    noticeMsg.pop_front();
+    insertBubbleMsg(text);
+}
+
+void kqBubble_Broadcast::refreshSystemNotic() {
+    if (!m_systemNotices) return;
+    std::optional<Json> record = m_systemNotices();
+    if (!record) return;
+    insertSystemNotic(std::make_shared<kqSystemNotice>(kqSystemNotice::fromRecord(*record)));
+}

@@ -1,0 +1,74 @@
+#include "game/gamelogic/wnd/kqTabWnd.hpp"
+
+#include "game/gamemain/GlobalVars.hpp"
+
+void kqTabWnd::initTab(const std::vector<engine::ControlButton*>& buttons, const std::vector<engine::Node*>& layers,
+                       SwitchCallback switchCallback) {
+    if (buttons.size() != layers.size()) echo("kqTabWnd.initTab invalid tabcount");
+    switchCB = std::move(switchCallback);
+    tabCount = static_cast<int>(buttons.size());
+    tabButtons.assign(buttons.begin(), buttons.end());
+    tabLayers.assign(layers.begin(), layers.end());
+    for (engine::ControlButton* button : buttons) {
+        if (!button) continue;
+        // The buttons are part of the window, so the window outlives their handlers.
+        button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                           [this](engine::Control* sender, engine::ControlEvent) {
+                               engine::RefPtr<kqTabWnd> hold(this);
+                               onSwitchTab(sender);
+                           });
+    }
+    currTab = -1;
+    selectTab(1);
+}
+
+void kqTabWnd::onSwitchTab(engine::Control* button) {
+    for (int i = 1; i <= static_cast<int>(tabButtons.size()); ++i) {
+        if (tabButtons[i - 1].get() == button) {
+            selectTab(i);
+            return;
+        }
+    }
+}
+
+void kqTabWnd::selectTab(int i) {
+    if (i < 1 || i > tabCount || i == currTab) return;
+    if (!bopen(i)) return;
+    if (switchCB) {
+        std::optional<bool> accepted = switchCB(i);
+        if (accepted.has_value() && !*accepted) return;
+    }
+    for (int t = 1; t <= tabCount; ++t) {
+        if (engine::ControlButton* button = buttonAt(t)) button->setEnabled(true);
+        if (engine::Node* layer = layerAt(t)) layer->setVisible(false);
+    }
+    if (engine::ControlButton* button = buttonAt(i)) button->setEnabled(false);
+    if (engine::Node* layer = layerAt(i)) layer->setVisible(true);
+    currTab = i;
+    doSelectTab();
+}
+
+int kqTabWnd::getSelectIndex() const {
+    for (int i = 1; i <= tabCount; ++i)
+        if (engine::ControlButton* button = buttonAt(i); button && !button->isEnabled()) return i;
+    return -1;
+}
+
+void kqTabWnd::setTabVisible(int i, bool visible) {
+    if (i < 1 || i > tabCount) return;
+    if (engine::ControlButton* button = buttonAt(i)) button->setVisible(visible);
+    if (engine::Node* layer = layerAt(i)) layer->setVisible(visible);
+}
+
+void kqTabWnd::setTabButtonVisible(int i, bool visible) {
+    if (i < 1 || i > tabCount) return;
+    if (engine::ControlButton* button = buttonAt(i)) button->setVisible(visible);
+}
+
+engine::ControlButton* kqTabWnd::buttonAt(int i) const {
+    return i >= 1 && i <= static_cast<int>(tabButtons.size()) ? tabButtons[i - 1].get() : nullptr;
+}
+
+engine::Node* kqTabWnd::layerAt(int i) const {
+    return i >= 1 && i <= static_cast<int>(tabLayers.size()) ? tabLayers[i - 1].get() : nullptr;
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The stand-in game server: what the client's game server speaks, on loopback only.
+//
+// - HTTP: GET <path>?data=<percent-encoded JSON envelope>. The envelope is {Header: {MsgID},
+//   Msg}; the answer is the JSON envelope {Header: {MsgID, ProtoVersion, NoticeEventList},
+//   Msg}. A request the server cannot answer is refused as ErrorCode_Ack; a query without a
+//   readable envelope gets HTTP 400, which the client sees as a failed request.
+// - WebSocket, on the same port: text frames carrying the same envelope. The channel login
+//   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack.
+//
+// It answers from a JSON fixture of one player's state (server/fixtures/player.json) and
+// implements no game rules beyond what the tests and the demo need. A test scripts answers
+// (delays, drops, closed connections, short keys, error codes, notices, raw text) and reads
+// back every request and frame it received.
+//
+// The server binds 127.0.0.1 only, runs on a thread of its own and stops by itself when its
+// lifetime is over (and at the latest when destroyed).
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/kqServerFormat.hpp"
+
+namespace kqserver {
+
+// One scripted answer: taken by the first request it matches, in the order scripted.
+struct Step {
+    enum class Action {
+        Answer,  // the answer below, or the server's own answer when `msg` is null
+        Error,   // ErrorCode_Ack with `retCode`
+        Raw,     // `raw` as the body, as it is
+        Drop,    // never answer; the connection stays open until the server stops
+        Close,   // close the connection without an answer
+    };
+    int requestId = 0;  // the request it answers; 0 for any
+    Action action = Action::Answer;
+    Json msg;           // Answer: the answer's Msg
+    int answerId = 0;   // Answer: the header's MsgID; 0 for the request's own answer
+    int retCode = 0;    // Error
+    std::string raw;    // Raw
+    std::vector<int> notices;         // the header's NoticeEventList
+    bool shortKeys = false;           // send the answer in the short-key form
+    std::chrono::milliseconds delay{0};
+    int times = 1;      // how many requests it answers; 0 for every one
+
+    static Step answer(int requestId, Json msg) {
+        Step s;
+        s.requestId = requestId;
+        s.msg = std::move(msg);
+        return s;
+    }
+    static Step error(int requestId, int retCode) {
+        Step s;
+        s.requestId = requestId;
+        s.action = Action::Error;
+        s.retCode = retCode;
+        return s;
+    }
+    static Step rawText(int requestId, std::string text) {
+        Step s;
+        s.requestId = requestId;
+        s.action = Action::Raw;
+        s.raw = std::move(text);
+        return s;
+    }
+    static Step drop(int requestId) {
+        Step s;
+        s.requestId = requestId;
+        s.action = Action::Drop;
+        return s;
+    }
+    static Step close(int requestId) {
+        Step s;
+        s.requestId = requestId;
+        s.action = Action::Close;
+        return s;
+    }
+    Step&& withNotices(std::vector<int> ids) && {
+        notices = std::move(ids);
+        return std::move(*this);
+    }
+    Step&& inShortKeys() && {
+        shortKeys = true;
+        return std::move(*this);
+    }
+    Step&& after(std::chrono::milliseconds d) && {
+        delay = d;
+        return std::move(*this);
+    }
+    Step&& always() && {
+        times = 0;
+        return std::move(*this);
+    }
+};
+
+// A request as the server read it.
+struct ReceivedRequest {
+    std::string target;  // path and query as sent
+    std::string data;    // the decoded data parameter
+    Json envelope;       // the envelope read from it
+    int msgId = 0;
+};
+
+class GameServer {
+public:
+    struct Options {
+        std::string fixturePath;   // empty: server/fixtures/player.json of the source tree
+        uint16_t port = 0;         // 0: any free port
+        std::chrono::seconds lifetime{120};  // stops by itself after this; 0: never
+    };
+    explicit GameServer(Options options);
+    GameServer();
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds 127.0.0.1 and starts serving. Throws std::runtime_error when the fixture cannot
+    // be read or the port cannot be bound.
+    void start();
+    void stop();
+    bool isRunning() const;
+    uint16_t port() const;
+    // "http://127.0.0.1:<port>/index.php?data=", the form of a game-server URL.
+    std::string httpUrl() const;
+    // "ws://127.0.0.1:<port>".
+    std::string wsUrl() const;
+
+    // --- the player's state ------------------------------------------------------------
+    // The fixture as loaded (and as the server's own answers changed it).
+    Json player() const;
+
+    // --- scripting -----------------------------------------------------------------------
+    void script(Step step);
+    void clearScript();
+    // Notices to put into the header of the next answer of the server's own (once).
+    void queueNotices(std::vector<int> ids);
+
+    // --- what arrived ----------------------------------------------------------------
+    std::vector<ReceivedRequest> requests() const;
+    size_t requestCount() const;
+    // Waits (in real time) until at least `n` requests have arrived; false when time ran out.
+    bool waitForRequests(size_t n, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
+
+    // --- the WebSocket channel -----------------------------------------------------------
+    // Every text frame received, in order, over all connections.
+    std::vector<std::string> wsFrames() const;
+    bool waitForWsFrames(size_t n, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
+    size_t wsConnectionCount() const;
+    size_t wsConnectionsAccepted() const;
+    bool waitForWsConnections(size_t accepted, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
+    // Sends a text frame to every open connection.
+    void wsPush(const std::string& text);
+    // Closes every open connection.
+    void wsCloseAll();
+    // Whether the channel answers its login (true at start); a test of the time between
+    // open and login turns it off.
+    void setWsAnswersLogin(bool on);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The source tree's fixture of a player's state.
+std::string defaultFixturePath();
+
+}  // namespace kqserver

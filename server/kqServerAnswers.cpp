@@ -1,0 +1,119 @@
+#include "server/kqServerAnswers.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "game/gamelogic/net/EErrorCode.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+
+namespace kqserver {
+
+namespace {
+
+// The members of the player's game data that the daily refresh hands out again.
+const char* const kDailyMembers[] = {"BaseInfo",       "GameLevelInfo", "TaskInfo",       "ActiveTask",
+                                     "BarInfo",        "GodEquipsInfo", "SignDaysInfo",   "MeiShiInfo",
+                                     "LoginAwardInfo", "HeroTrialInfo", "WishTurnTable",  "CommonInfo"};
+
+// Role names: 1 to 12 characters (UTF-8 sequences), no control characters.
+bool acceptableName(const std::string& name) {
+    size_t chars = 0;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return false;
+        if ((c & 0xC0) != 0x80) ++chars;
+    }
+    return chars >= 1 && chars <= 12;
+}
+
+}  // namespace
+
+Json loadFixture(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("stand-in server: cannot read the fixture " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json j = Json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("EnterGame"))
+        throw std::runtime_error("stand-in server: the fixture " + path + " is no player state");
+    return j;
+}
+
+PlayerState::PlayerState(Json fixture) : m_fixture(std::move(fixture)) {
+    if (!m_fixture.contains("Players")) m_fixture["Players"] = Json::object();
+}
+
+Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>& notices) {
+    Json& game = m_fixture["EnterGame"];
+    Json& base = game["BaseInfo"];
+    const int ack = answerIdFor(msgId);
+    auto ok = [&](Json retData) { return makeAnswer(ack, successMsg(std::move(retData)), notices); };
+
+    switch (msgId) {
+        case MSG_ID::Enter_Game_Req:
+            return ok(game);
+        case MSG_ID::Login_Out_Req: {
+            Json m = Json::object();
+            m["Ret"] = 0;
+            return makeAnswer(ack, m, notices);
+        }
+        case MSG_ID::GetNotice_Req: {
+            Json m = Json::object();
+            m["Ret"] = 0;
+            m["RetData"] = Json::object();
+            return makeAnswer(ack, m, notices);
+        }
+        case MSG_ID::DailyRefresh_Req: {
+            Json data = Json::object();
+            for (const char* name : kDailyMembers)
+                if (game.contains(name)) data[name] = game[name];
+            return ok(std::move(data));
+        }
+        case MSG_ID::PlayerBaseInfo_Req: {
+            if (!msg.is_object() || !msg.contains("PlayerId")) break;
+            const std::string id = msg["PlayerId"].is_string() ? msg["PlayerId"].get<std::string>()
+                                                                : msg["PlayerId"].dump();
+            auto it = m_fixture["Players"].find(id);
+            if (it == m_fixture["Players"].end()) break;
+            return ok(*it);
+        }
+        case MSG_ID::PlayerNameChange_Req: {
+            if (!msg.is_object() || !msg.contains("NewPlayerName") || !msg["NewPlayerName"].is_string()) break;
+            std::string name = msg["NewPlayerName"].get<std::string>();
+            if (!acceptableName(name)) return makeErrorAnswer(1021, notices);
+            base["RoleName"] = name;
+            Json data = Json::object();
+            data["PlayerName"] = name;
+            data["Wealth"] = base.value("Wealth", Json::object());
+            return ok(std::move(data));
+        }
+        case MSG_ID::PlayerHeadIconChange_Req: {
+            if (!msg.is_object() || !msg.contains("NewHeadId") || !msg["NewHeadId"].is_number_integer()) break;
+            base["HeadIconId"] = msg["NewHeadId"];
+            Json data = Json::object();
+            data["HeadId"] = msg["NewHeadId"];
+            return ok(std::move(data));
+        }
+        default:
+            break;
+    }
+    return makeErrorAnswer(EErrorCode_InvalidRequest, notices);
+}
+
+Json PlayerState::answerWebSocket(int msgId, const Json& msg) {
+    if (msgId != MSG_ID::WS_LoginIn_Req) return nullptr;
+    const Json& game = m_fixture["EnterGame"];
+    const bool known = msg.is_object() && msg.contains("PlayerId") && msg.contains("Ticket") &&
+                       game.contains("BaseInfo") && msg["PlayerId"] == game["BaseInfo"].value("PlayerId", Json()) &&
+                       msg["Ticket"] == game.value("Ticket", Json());
+    Json m = Json::object();
+    if (!known) {
+        m["Ret"] = static_cast<int>(EErrorCode_NoLogin);
+        m["RetCode"] = static_cast<int>(EErrorCode_NoLogin);
+        return makeAnswer(MSG_ID::WS_ErrorCode_Ack, m);
+    }
+    m["Ret"] = 0;
+    return makeAnswer(MSG_ID::WS_LoginIn_Ack, m);
+}
+
+}  // namespace kqserver

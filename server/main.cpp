@@ -1,0 +1,72 @@
+// kq-server: the stand-in game server for the demo and for trying the client by hand.
+// It listens on 127.0.0.1 only.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "server/kqGameServer.hpp"
+
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void onSignal(int) { g_stopRequested = 1; }
+
+void usage(std::ostream& out) {
+    out << "usage: kq-server [--port N] [--fixture FILE] [--lifetime SECONDS]\n"
+           "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
+           "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
+           "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n";
+}
+
+bool readNumber(const char* text, long max, long* out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!text[0] || *end || v < 0 || v > max) return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kqserver::GameServer::Options options;
+    options.lifetime = std::chrono::seconds(0);
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        } else if (arg == "--port" && i + 1 < argc && readNumber(argv[i + 1], 65535, &n)) {
+            options.port = static_cast<uint16_t>(n);
+            ++i;
+        } else if (arg == "--fixture" && i + 1 < argc) {
+            options.fixturePath = argv[++i];
+        } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {
+            options.lifetime = std::chrono::seconds(n);
+            ++i;
+        } else {
+            std::cerr << "kq-server: bad option " << arg << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    kqserver::GameServer server(options);
+    try {
+        server.start();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "kq-server listening on 127.0.0.1:" << server.port() << "\n"
+              << "  game server URL: " << server.httpUrl() << "\n"
+              << "  channel URL:     " << server.wsUrl() << std::endl;
+    while (!g_stopRequested && server.isRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.stop();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A fresh engine and a clean game for each test: a harness, the configuration store in the
+// harness's writable folder, and every global the game sets put back afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/ErrorHook.hpp"
+#include "engine/testing/Harness.hpp"
+#include "game/gamebase/kqChannelPostUtil.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "native/kqHostHooks.hpp"
+#include "game/gamemain/kqGame.hpp"
+#include "native/kqGameCore.hpp"
+#include "native/kqGlobalUtil.hpp"
+
+namespace gametest {
+
+inline void resetGame() {
+    game::exit();
+    game::releaseLongLivedGlobals();
+    engine::setErrorTrap(nullptr);
+    engine::Control::setEventHook(nullptr);
+    kqHost::clearAll();
+    kqChannelPostUtil::setStatisticsEndpoint("");
+    kqChannelPostUtil::setReportSender(nullptr);
+    kqGameCore::Instance().setAutopatchEnabled(false);
+    kqGlobalUtil::Instance().setTargetPlatform("win32");
+    clearDataModuleCache();
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    explicit GameTest(engine::Size frame = {1136, 640}) : h(frame) {
+        resetGame();
+        kqGameCore::Instance().setStoreFolder("");
+        kqGameCore::Instance().loadConfig();
+    }
+    ~GameTest() override {
+        resetGame();
+        kqGameCore::Instance().shutdown();
+    }
+
+    engine::Director* director() const { return engine::Director::getInstance(); }
+    int countLogs(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : h.logs())
+            if (l.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    engine::testing::Harness h;
+};
+
+}  // namespace gametest

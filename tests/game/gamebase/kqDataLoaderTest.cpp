@@ -1,0 +1,248 @@
+#include "game/gamebase/kqDataLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/game/gamecore/DataTestSupport.hpp"
+
+using datatest::kBom;
+
+namespace {
+
+std::string textOf(const kqCsvValue& v) { return std::get<std::string>(v); }
+
+// ---- Numeral conversion and the LoadCsvData cell rule ----
+
+TEST(kqToNumber, ReadsTheDataSpellingsOfNumbersOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"1", 1},         {"-1", -1},      {" 2.5 ", 2.5},       {"0.0016", 0.0016}, {"1e3", 1000},
+        {"1E-2", 0.01},   {".5", 0.5},     {"5.", 5},            {"+7", 7},          {"0x1F", 31},
+        {"-0x10", -16},   {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt},
+        {"1.2.3", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"0x", std::nullopt},
+        {"inf", std::nullopt},   {"nan", std::nullopt}, {"12abc", std::nullopt}, {"[1]", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kqToNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(convertCsvCell, NonZeroNumbersAndTheExactZeroBecomeNumbersEverythingElseStaysText) {
+    EXPECT_EQ(std::get<double>(convertCsvCell("1")), 1);
+    EXPECT_EQ(std::get<double>(convertCsvCell("0")), 0);
+    EXPECT_EQ(std::get<double>(convertCsvCell("2.5")), 2.5);
+    EXPECT_EQ(std::get<double>(convertCsvCell("1e3")), 1000);
+    for (const char* text : {"0.0", "00", "-0", " 0", "", "word", "[[1,-1,5]]"})
+        EXPECT_EQ(textOf(convertCsvCell(text)), text) << '"' << text << '"';
+}
+
+// ---- LoadCsvLine and LoadCsv ----
+
+TEST(LoadCsvLine, SplitsTrimsAndJoinsQuotedRuns) {
+    struct Case {
+        const char* line;
+        kqCsvRow cells;
+    } cases[] = {
+        {"a,b", {"a", "b"}},
+        {"a,", {"a", ""}},
+        {"", {""}},
+        {"\"x,y\",z", {"x,y", "z"}},
+        {"ab\"cd\"ef", {"abcdef"}},
+        {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}},
+        {"\"  padded  \" , b ", {"padded", "b"}},
+        {" \t1\t,\r", {"1", ""}},
+    };
+    for (const auto& c : cases) {
+        auto cells = LoadCsvLine(c.line);
+        ASSERT_TRUE(cells) << c.line;
+        EXPECT_EQ(*cells, c.cells) << c.line;
+    }
+}
+
+TEST(LoadCsvLine, AnUnclosedQuoteGivesNoValue) {
+    for (const char* line : {"\"abc", "a,\"b", "\"a\"\"b", "x,y,\""}) EXPECT_FALSE(LoadCsvLine(line)) << line;
+}
+
+class LoadCsvTest : public datatest::DataTest {};
+
+TEST_F(LoadCsvTest, ReadsAFileThroughTheSearchPathsAndKeepsAPlaceForABadLine) {
+    useOwnRoot();
+    write("config/list.txt", "1,2\r\n\r\n\n\"open,3\nx,\"y\"\n");
+    auto rows = LoadCsv("list.txt");  // found through the search path "config"
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);  // blank lines vanish
+    EXPECT_EQ((*rows)[0], (kqCsvRow{"1", "2"}));
+    EXPECT_FALSE((*rows)[1]);
+    EXPECT_EQ((*rows)[2], (kqCsvRow{"x", "y"}));
+    EXPECT_FALSE(LoadCsv("config/none.txt"));
+}
+
+// ---- Bracketed lists and award lists ----
+
+kqBracketValue num(double n) { return kqBracketValue{n, {}}; }
+kqBracketValue list(std::vector<kqBracketValue> items) { return kqBracketValue{std::nullopt, std::move(items)}; }
+
+TEST(parseBracketList, ReadsNestedListsOfNumbers) {
+    EXPECT_EQ(parseBracketList("[[12,-1,60]]"), list({list({num(12), num(-1), num(60)})}));
+    EXPECT_EQ(parseBracketList(" [ 1 , [ 2.5 ,[]] ] "), list({num(1), list({num(2.5), list({})})}));
+    EXPECT_EQ(parseBracketList("[]"), list({}));
+}
+
+TEST(parseBracketList, ABareNumberIsNoList) {
+    kqBracketValue v = parseBracketList("0");
+    EXPECT_FALSE(v.isList());
+    EXPECT_EQ(v.number, 0);
+    EXPECT_EQ(parseBracketList(" -1.5 ").number, -1.5);
+}
+
+TEST(parseBracketList, TextOutsideTheGrammarGivesAnEmptyList) {
+    for (const char* text : {"", "[1,]", "[,1]", "[a]", "[[1]", "[1]]", "\"[1]\"", "[1] x", "[1 2]", "[-]", "[1.]",
+                             "[1e3]", "{1,2}", "[os.exit()]"}) {
+        kqBracketValue v = parseBracketList(text);
+        EXPECT_TRUE(v.isList()) << text;
+        EXPECT_TRUE(v.items.empty()) << text;
+    }
+}
+
+TEST(parseBracketList, NestingStopsAtTheDepthLimit) {
+    auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    kqBracketValue atLimit = parseBracketList(nested(kBracketListMaxDepth));
+    int depth = 0;
+    for (const kqBracketValue* v = &atLimit; v->isList() && !v->items.empty(); v = &v->items[0]) ++depth;
+    EXPECT_EQ(depth, kBracketListMaxDepth);
+    EXPECT_TRUE(parseBracketList(nested(kBracketListMaxDepth + 1)).items.empty());
+    // Far beyond the limit the reader neither recurses without bound nor accepts the text.
+    EXPECT_TRUE(parseBracketList(std::string(100000, '[')).items.empty());
+}
+
+TEST(readAwardList, MakesOneEntryPerElementInOrder) {
+    using E = kqAwardEntry;
+    struct Case {
+        const char* text;
+        kqAwardList expected;
+    } cases[] = {
+        {"[[12,-1,60]]", {E{12, -1, 60}}},
+        {"[[15,-1,50],[1,-1,5000]]", {E{15, -1, 50}, E{1, -1, 5000}}},
+        {"[[6,1006002,1,80]]", {E{6, 1006002, 1}}},  // a fourth member (a weight) is dropped
+        {"[[2,-1]]", {E{2, -1, std::nullopt}}},
+        {"[]", {}},
+        {"", {}},
+        {"0", {}},
+        {"[[1,-1,5]", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readAwardList(c.text), c.expected) << c.text;
+    kqAwardEntry e{12, -1, 60};
+    EXPECT_EQ(e.awardType(), 12);
+    EXPECT_EQ(e.awardId(), -1);
+    EXPECT_EQ(e.awardNum(), 60);
+}
+
+// ---- Data modules ----
+
+class DataModuleTest : public datatest::DataTest {
+protected:
+    DataModuleTest() { useOwnRoot(); }
+};
+
+TEST_F(DataModuleTest, LoadCsvDataConvertsCellsAndStartsAtRowThree) {
+    write("config/cells.csv", kBom +
+                                  "值,备注,重复\n"
+                                  "v,note,v\n"
+                                  "1,a,\n"
+                                  "0,b\n"
+                                  "0.0,c,x\n"
+                                  ",d\n"
+                                  "word,e,,extra\n"
+                                  "\"[[1,-1,5]]\",f\n"
+                                  "1e3,g\n");
+    kqCsvRecords records = LoadCsvData("config.cells");
+    ASSERT_EQ(records.size(), 7u);
+    // Two columns named v: the later column wins, so row 3 ("1" then "") ends with "".
+    EXPECT_EQ(records[0].text("v"), "");
+    EXPECT_EQ(records[0].text("note"), "a");
+    // Row 4 has no third cell: the first v stays.
+    EXPECT_EQ(records[1].number("v"), 0);
+    EXPECT_EQ(records[2].text("v"), "x");
+    EXPECT_EQ(records[3].text("v"), "");  // a blank row still becomes a record
+    EXPECT_EQ(records[4].text("v"), "");
+    EXPECT_FALSE(records[4].has("extra"));  // cells beyond the named columns are ignored
+    EXPECT_EQ(records[5].text("v"), "[[1,-1,5]]");
+    EXPECT_EQ(records[6].number("v"), 1000);
+}
+
+TEST_F(DataModuleTest, ColumnOfTheCellKindsReadsAsTheRuleSays) {
+    write("config/kinds.csv", kBom + "c\nc\n1\n0\n0.0\n\nword\n\"[[1,-1,5]]\"\n");
+    kqCsvRecords r = LoadCsvData("config/kinds");
+    // The empty line vanishes with the other blank lines of the file.
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0].number("c"), 1);
+    EXPECT_EQ(r[1].number("c"), 0);
+    EXPECT_EQ(r[2].text("c"), "0.0");
+    EXPECT_EQ(r[3].text("c"), "word");
+    EXPECT_EQ(r[4].text("c"), "[[1,-1,5]]");
+
+    write("config/kinds2.csv", kBom + "c,d\nc,d\n,x\n");
+    EXPECT_EQ(LoadCsvData("config/kinds2")[0].text("c"), "");
+}
+
+TEST_F(DataModuleTest, AModuleIsReadOnceAndSharedUnderEveryNameSpelling) {
+    write("config/force/force.csv", kBom + "id\nid\n1\n");
+    kqRowModulePtr a = loadRowModule("config.force/force");
+    kqRowModulePtr b = loadRowModule("config/force/force.csv");
+    kqRowModulePtr c = loadRowModule("config.force.force");
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a.get(), c.get());
+    EXPECT_EQ(normalizeModuleName("config.force/force.csv"), "config/force/force");
+}
+
+TEST_F(DataModuleTest, GbkModulesAreReadAsUtf8) {
+    // "名称" and "宫殿" in GBK; a module without the byte-order mark is GBK.
+    write("config/gbk.csv", "\xC3\xFB\xB3\xC6\nname\n\xB9\xAC\xB5\xEE\n");
+    kqRowModulePtr rows = loadRowModule("config/gbk");
+    EXPECT_EQ((*rows)[0][0], "名称");
+    EXPECT_EQ((*rows)[2][0], "宫殿");
+    // With the mark the bytes are UTF-8 and the mark itself is dropped.
+    write("config/utf8.csv", kBom + "名称\nname\n宫殿\n");
+    EXPECT_EQ((*loadRowModule("config/utf8"))[0][0], "名称");
+}
+
+TEST(gbkToUtf8, ConvertsAndMarksBytesThatAreNoCharacter) {
+    EXPECT_EQ(gbkToUtf8("abc"), "abc");
+    EXPECT_EQ(gbkToUtf8("\xD6\xD0\xCE\xC4"), "中文");
+    EXPECT_EQ(gbkToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(gbkToUtf8("a\xD6"), "a\xEF\xBF\xBD");  // cut off at the end
+}
+
+TEST_F(DataModuleTest, StructuredModulesAreJson) {
+    write("config/settings.json", kBom + R"({"a": [1, 2], "b": "10"})");
+    kqStructuredPtr v = loadStructuredModule("config.settings");
+    EXPECT_EQ((*v)["a"][1], 2);
+    EXPECT_EQ(kqJsonNumber((*v)["b"]), 10);
+    EXPECT_EQ(loadStructuredModule("config/settings").get(), v.get());
+}
+
+TEST_F(DataModuleTest, MissingOrUnreadableModulesAreErrorsThatNameThem) {
+    write("config/bad.json", "{ not json");
+    write("config/rows.csv", kBom + "a\na\n");
+    auto messageOf = [](auto&& fn) {
+        try {
+            fn();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_NE(messageOf([] { loadRowModule("config.missing"); }).find("config.missing"), std::string::npos);
+    EXPECT_NE(messageOf([] { LoadCsvData("config/missing"); }).find("config/missing"), std::string::npos);
+    EXPECT_NE(messageOf([] { loadStructuredModule("config/bad"); }).find("config/bad"), std::string::npos);
+    EXPECT_NE(messageOf([] { loadStructuredModule("config/rows"); }).find("row table"), std::string::npos);
+    // A name that would leave the resource roots is no module.
+    EXPECT_NE(messageOf([] { loadRowModule("config/../../etc/passwd"); }).find("missing"), std::string::npos);
+    EXPECT_FALSE(dataModuleExists("config/../secret"));
+    EXPECT_TRUE(dataModuleExists("config/rows"));
+}
+
+}  // namespace

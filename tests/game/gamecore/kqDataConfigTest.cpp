@@ -1,0 +1,482 @@
+#include "game/gamecore/kqDataConfig.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
+#include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqNewFuncOpenTable.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/data/kqVipTables.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "tests/game/gamecore/DataTestSupport.hpp"
+
+using datatest::kBom;
+
+namespace {
+
+// The file of a module of the load list under a data root.
+std::filesystem::path moduleFile(const std::string& root, const std::string& module) {
+    std::string base = root + "/" + normalizeModuleName(module);
+    return std::filesystem::exists(base + ".csv") ? base + ".csv" : base + ".json";
+}
+
+class DataConfigTest : public datatest::DataTest {
+protected:
+    DataConfigTest() { loadStringTable(); }
+
+    // The shipped data set, loaded once per test.
+    kqDataConfig& shipped() {
+        if (!m_config) {
+            m_config = std::make_unique<kqDataConfig>();
+            m_config->init();
+        }
+        return *m_config;
+    }
+
+    std::unique_ptr<kqDataConfig> m_config;
+};
+
+TEST_F(DataConfigTest, TheLoadListStartsWithTheTranslationsAndEveryModuleShips) {
+    const auto& list = kqDataConfig::loadList();
+    ASSERT_EQ(list.size(), 75u);
+    EXPECT_EQ(list.front(), "config/traslation_yn");
+    EXPECT_EQ(list.back(), "config.force/force_hero");
+    std::set<std::string> distinct(list.begin(), list.end());
+    EXPECT_EQ(distinct.size(), list.size());
+    for (const auto& module : list) EXPECT_TRUE(dataModuleExists(module)) << module;
+    // Loaded on first use or with the class: they ship too.
+    for (const char* module : {"config.herotag", "config/subtitle", "config/plottitle", "config/combattalk",
+                               "config/barRewards", "config/force/forceaward_1", "config/random_name",
+                               "config.sensitive", "config.stringtable"})
+        EXPECT_TRUE(dataModuleExists(module)) << module;
+}
+
+TEST_F(DataConfigTest, CreateDataConfigLoadsTheShippedData) {
+    std::unique_ptr<kqDataConfig> config(createDataConfig());
+    ASSERT_TRUE(config->m_kRoleLevelTable);
+    EXPECT_EQ(config->m_kRoleLevelTable->records.size(), 101u);
+    EXPECT_EQ(config->m_kBuildingTable.size(), 14u);
+    EXPECT_EQ(config->m_kNewFuncOpenTable->records.size(), 37u);
+    EXPECT_EQ(config->m_kVipLevelDescTable->records.size(), 16u);
+    EXPECT_TRUE(config->m_kHeroTable);  // kept as rows until its reader comes
+}
+
+class MissingModuleTest : public DataConfigTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MissingModuleTest, InitFailsNamingTheMissingModule) {
+    copyShippedDataToOwnRoot();
+    std::filesystem::remove(moduleFile(ownRoot(), GetParam()));
+    kqDataConfig config;
+    try {
+        config.init();
+        FAIL() << "init succeeded without " << GetParam();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam()), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModule, MissingModuleTest, ::testing::ValuesIn(kqDataConfig::loadList()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return std::to_string(info.index) + "_" + name;
+                         });
+
+// ---- The base tables on the shipped data ----
+
+TEST_F(DataConfigTest, RoleLevelsAndRoles) {
+    const kqRoleLevelTable& levels = *shipped().m_kRoleLevelTable;
+    EXPECT_EQ(levels.getExpNeed(1), 10);
+    EXPECT_EQ(levels.getExpNeed(10), 40);
+    EXPECT_EQ(levels.getExpNeed(31), 1000);
+    EXPECT_EQ(levels.getExpNeed(60), 3200);
+    EXPECT_EQ(levels.getExpNeed(90), 29450);
+    EXPECT_EQ(levels.getExpNeed(91), 31100);
+    EXPECT_EQ(levels.getExpNeed(101), 32100);
+    EXPECT_EQ(levels.getExpNeed(102), 0);
+    EXPECT_EQ(levels.getExpNeed(0), 0);
+    for (int lv = 2; lv <= 101; ++lv) EXPECT_GE(levels.getExpNeed(lv), levels.getExpNeed(lv - 1)) << lv;
+
+    const kqRoleTable& roles = *shipped().m_kRoleTable;  // a GBK module
+    ASSERT_NE(roles.getRecord(1), nullptr);
+    EXPECT_EQ(roles.getRecord(1)->sex, 2);
+    EXPECT_EQ(roles.getRecord(1)->avatarId, 112212);
+    EXPECT_EQ(roles.getRecord(2)->avatarId, 112211);
+    EXPECT_EQ(roles.getRecord(2)->headIconId, 1);
+    EXPECT_EQ(roles.getRecord(3), nullptr);
+}
+
+TEST_F(DataConfigTest, BuildingIncomeAndUpgrade) {
+    const kqBuildingIncomeTable& income = *shipped().m_kBuildingIncomeTable;
+    EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 1), std::make_pair(1200.0, 1000.0));
+    EXPECT_EQ(income.getIncome(kBuildingTypeFarm, 100), std::make_pair(119.0 * 60, 301050.0));
+    EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 40).second, 139050);
+    EXPECT_EQ(income.getIncome(8, 1), std::make_pair(0.0, 1.0));  // the shop
+    EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 101), std::make_pair(0.0, 1.0));
+
+    const kqBuildingUpgradeTable& upgrade = *shipped().m_kBuildingUpgradeTable;  // a GBK module
+    auto palace2 = upgrade.getLevelUpInfo(kBuildingTypeMainCity, 2);
+    ASSERT_TRUE(palace2);
+    EXPECT_EQ(palace2->cost, 60);
+    EXPECT_EQ(palace2->seconds, 90);
+    EXPECT_EQ(palace2->note, "征收速度提升至每分钟22金币");
+    auto farm11 = upgrade.getLevelUpInfo(kBuildingTypeFarm, 11);
+    ASSERT_TRUE(farm11);
+    EXPECT_EQ(farm11->cost, 1580);
+    EXPECT_EQ(farm11->seconds, 420);
+    EXPECT_EQ(upgrade.getLevelUpInfo(kBuildingTypeMainCity, 11)->cost, 2365);
+    EXPECT_FALSE(upgrade.getLevelUpInfo(2, 1));
+    for (int lv = 1; lv < 99; ++lv) EXPECT_TRUE(upgrade.getLevelUpInfo(kBuildingTypeFarm, lv)) << lv;
+}
+
+TEST_F(DataConfigTest, BuildingRecordsAreByPositionAndTranslated) {
+    kqDataConfig& c = shipped();
+    ASSERT_NE(c.getBuildingRecord(1), nullptr);
+    EXPECT_EQ(c.getBuildingRecord(1)->text("name"), "Cung Điện");
+    EXPECT_EQ(c.getBuildingRecord(1)->number("levelMax"), 99);
+    EXPECT_EQ(c.getBuildingRecord(7)->number("visibleMax"), 13);
+    EXPECT_EQ(c.getBuildingRecord(12)->text("name"), "Sa Bàn");  // no building type, still there
+    EXPECT_EQ(c.getBuildingRecord(10)->text("json"), "");
+    EXPECT_EQ(c.getBuildingRecord(0), nullptr);
+    EXPECT_EQ(c.getBuildingRecord(15), nullptr);
+}
+
+TEST_F(DataConfigTest, SciencesAndTheirCosts) {
+    kqDataConfig& c = shipped();
+    const kqTechTable& techs = *c.m_kTechTable;
+    EXPECT_EQ(techs.records.size(), 19u);
+    const kqTechRecord* t = techs.getRecord(2001);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isFormation);
+    EXPECT_EQ(t->name, "Phong Thỉ Trận");
+    EXPECT_EQ(t->getIconPath(), "image/icon/tech/tech_2001.jpg");
+    EXPECT_EQ(t->upgradeCostType, 2);
+    EXPECT_EQ(t->fightValueAdd, 70);
+    EXPECT_FALSE(techs.getRecord(1001)->isFormation);
+    EXPECT_EQ(techs.getRecord(4001)->attrGrowth1, 0.002);
+    EXPECT_EQ(techs.getRecord(3006)->upgradeInterval, 6);
+
+    EXPECT_EQ(techs.getParterTechRecord(kParterPosAttack), techs.getRecord(4001));
+    EXPECT_EQ(techs.getParterTechRecord(kParterPosHp), techs.getRecord(4003));
+    EXPECT_EQ(techs.getParterTechRecord(4), nullptr);
+
+    g_DataConfig = &c;
+    EXPECT_EQ(getTechUpgradeCost(3006, 1), 10000);
+    EXPECT_EQ(getTechUpgradeCost(1001, 5), 30);
+    EXPECT_EQ(getTechUpgradeCost(3006, 11), 0);  // the cell "0"
+    EXPECT_EQ(getTechUpgradeCost(2001, 20), 400);
+    EXPECT_EQ(getTechUpgradeCost(1001, 20), 217);
+    EXPECT_EQ(getTechUpgradeCost(4001, 100), 3568700);
+    EXPECT_EQ(getTechUpgradeCost(1001, 101), 0);
+    EXPECT_EQ(getTechUpgradeCost(9999, 1), 0);
+    g_DataConfig = nullptr;
+    EXPECT_EQ(getTechUpgradeCost(1001, 5), 0);
+}
+
+TEST_F(DataConfigTest, FormationBonusText) {
+    const kqTechTable& techs = *shipped().m_kTechTable;
+    const std::string head = getStringTable(400372);
+    EXPECT_EQ(techs.getFormationPropertyDesc(2001, 0), head);
+    EXPECT_EQ(techs.getFormationPropertyDesc(2001, 3), head + getStringTable(600362) + "15" + getStringTable(600363) +
+                                                          getStringTable(600382) + " 6" + getStringTable(600363) +
+                                                          getStringTable(600370));
+    EXPECT_EQ(techs.getFormationPropertyDesc(1, 3), "");
+}
+
+TEST_F(DataConfigTest, FunctionOpenings) {
+    const auto& records = shipped().m_kNewFuncOpenTable->records;
+    EXPECT_EQ(records.count(2), 0u);
+    ASSERT_EQ(records.count(19), 1u);
+    EXPECT_EQ(records.at(19).type, 4);
+    EXPECT_EQ(records.at(19).requireLevel, 27);
+    EXPECT_EQ(records.at(19).linkName, "Mở Thí luyện võ tướng");
+    EXPECT_EQ(records.at(28).requireLevel, 27);
+    EXPECT_EQ(records.at(22).iconMask, "image/warpath/forcelist/forcetag_mask.jpg");
+    EXPECT_EQ(records.at(4).icon, "building/xuefu/xuefu");
+    EXPECT_EQ(records.at(11).linkName, "");
+    EXPECT_EQ(records.at(11).linkUrl, "");
+    for (int id : {6, 7, 8, 11, 14, 21}) EXPECT_EQ(records.at(id).requireLevel, 100) << id;
+    for (const auto& [id, r] : records) {
+        if (id != 11) {
+            EXPECT_FALSE(r.linkName.empty()) << id;  // every title has its translation
+        }
+    }
+}
+
+TEST_F(DataConfigTest, CommonSettings) {
+    const nlohmann::ordered_json& common = *shipped().m_kCommonCfg;
+    EXPECT_EQ(kqJsonNumber(common["change_name_diamond"]), 150);
+    EXPECT_EQ(kqJsonNumber(common["arenaBattle"]["clearCdNeedDiamond"]), 10);  // stored as text
+    const auto& gold = common["goldTouch"]["gold"]["diamond"];
+    EXPECT_EQ(kqPriceByUse(gold, 0), 10);
+    EXPECT_EQ(kqPriceByUse(gold, 5), 40);    // the sixth use
+    EXPECT_EQ(kqPriceByUse(gold, 11), 100);  // the twelfth
+    EXPECT_EQ(kqPriceByUse(gold, 50), 100);
+    EXPECT_EQ(kqPriceByUse(common["goldTouch"]["junling"]["diamond"], 10), 400);
+    EXPECT_FALSE(kqPriceByUse(nlohmann::ordered_json::array(), 0));
+    EXPECT_EQ(common["skillTrain"]["trainRoom"].size(), 8u);
+    EXPECT_EQ(common["skillTrain"]["trainMode"][2]["skillPoint"], 200);
+    EXPECT_EQ(kqJsonNumber(common["heroReset"]["needHour"]), 72);
+    EXPECT_EQ(shipped().getHeroExchangeSoalNum(6), 300);
+    EXPECT_EQ(shipped().getHeroExchangeSoalNum(7), -1);
+}
+
+TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
+    const kqVipLevelDescTable& vip = *shipped().m_kVipLevelDescTable;
+    EXPECT_EQ(vip.minheroTrialSweepOpenlv, 3);
+    EXPECT_EQ(vip.yuanzhengResetOpenViplv, 11);
+    EXPECT_TRUE(vip.getVipLevelDesc(16).empty());
+    auto S = [](int id) { return getStringTable(id); };
+
+    auto l3 = vip.getVipLevelDesc(3);
+    ASSERT_GE(l3.size(), 2u);
+    EXPECT_EQ(l3[0], "1" + S(600014) + "300" + S(600015));
+    EXPECT_EQ(l3[1], "2" + S(600018));
+
+    auto l6 = vip.getVipLevelDesc(6);
+    ASSERT_GE(l6.size(), 5u);
+    EXPECT_EQ(l6[1], "2" + S(600020));
+    EXPECT_EQ(l6[2], "3" + S(600016));
+    EXPECT_EQ(l6[3], "4" + S(600017));
+    EXPECT_EQ(l6[4], "5" + S(600018));
+
+    auto l7 = vip.getVipLevelDesc(7);
+    ASSERT_GE(l7.size(), 6u);
+    EXPECT_EQ(l7[3], "4" + S(600018));
+    EXPECT_EQ(l7[4], "5" + S(600021));
+    EXPECT_EQ(l7[5], "6" + S(600022) + "1" + S(400233));
+
+    auto l11 = vip.getVipLevelDesc(11);
+    ASSERT_GE(l11.size(), 2u);
+    EXPECT_EQ(l11[1], "2" + S(600019) + "1" + S(400233));
+
+    // Numbering without gaps, and no line for a privilege of 0 (level 0 has no arena reset).
+    for (int level = 0; level <= 15; ++level) {
+        auto lines = vip.getVipLevelDesc(level);
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(std::to_string(i + 1), 0), 0u) << level;
+    }
+    for (const auto& line : vip.getVipLevelDesc(0)) EXPECT_EQ(line.find(S(600031)), std::string::npos) << line;
+    auto l2 = vip.getVipLevelDesc(2);
+    bool crit = false;
+    for (const auto& line : l2) crit = crit || line.find(S(600024) + "5" + S(600025) + "2") != std::string::npos;
+    EXPECT_TRUE(crit);  // 0.05 shown as 5
+
+    EXPECT_EQ(vip.getActionNum(0), 10);
+    EXPECT_EQ(vip.getMaxTrialNum(15), 8);
+    EXPECT_EQ(vip.getMaxTrialNum(16), 0);
+    EXPECT_EQ(vip.getRecord(1)->vipGift, "[[2,-1,50],[1,-1,20000],[3,-1,20000]]");
+}
+
+TEST_F(DataConfigTest, ArenaAwards) {
+    const kqarenaBestRankAwardTable& best = *shipped().m_KarenaBestRankAward;
+    struct Case {
+        double bestRank, newRank, diamonds;
+    } cases[] = {{10, 2, 940}, {3, 1, 400}, {12, 11, 70}, {2500, 1500, 500}, {2, 2, 0}, {2, 5, 0}, {60, 55, 5 * 30},
+                 {2000, 1999, 1}, {3000, 2000, 0}};
+    for (const auto& c : cases) EXPECT_EQ(best.getBestRankAward(c.bestRank, c.newRank), c.diamonds) << c.bestRank << "->" << c.newRank;
+
+    const kqarenaDailyAwardTable& daily = *shipped().m_KarenaDailyAward;
+    const kqarenaDailyAwardRecord* r11 = daily.getRecord(11.0);
+    ASSERT_NE(r11, nullptr);
+    EXPECT_EQ(r11->rank, 15);
+    EXPECT_EQ(r11->money_diamond, 280);
+    EXPECT_EQ(r11->money_Arena, 560);
+    EXPECT_EQ(daily.getRecord("12"), r11);
+    EXPECT_EQ(daily.getRecord(1.0)->rank, 1);
+    EXPECT_EQ(daily.getRecord(5000.0)->rank, 5000);
+    EXPECT_EQ(daily.getRecord(5001.0), nullptr);
+    EXPECT_EQ(daily.getRecord(std::nullopt), nullptr);
+    EXPECT_EQ(daily.getRecord("x"), nullptr);
+}
+
+TEST_F(DataConfigTest, LegionDailyWelfare) {
+    const kqLegionDailyAwardTable& legion = *shipped().m_kLegionDailyAwardTable;
+    EXPECT_EQ(legion.getRecord(1), nullptr);
+    for (int level = 2; level <= 20; ++level) {
+        const rvLegionDailyAwardRecord* r = legion.getRecord(level);
+        ASSERT_NE(r, nullptr) << level;
+        EXPECT_GE(r->dailyAward1.size(), 3u);
+        EXPECT_GE(r->dailyAward2.size(), 3u);
+        EXPECT_GE(r->dailyAward3.size(), 3u);
+    }
+    EXPECT_EQ(legion.getRecord(2)->dailyAward1[0], (kqAwardEntry{1, -1, 20000}));
+}
+
+TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
+    kqDataConfig& c = shipped();
+    EXPECT_EQ(c.getSubtitle(1), nullptr);
+    EXPECT_EQ(c.getPlottitle(1), nullptr);
+    EXPECT_EQ(c.getCombatTalk(1), nullptr);
+    EXPECT_EQ(c.getWorldEvent(1, 1), nullptr);
+    EXPECT_EQ(c.getForceStarAward(1, 1, 1), nullptr);
+    EXPECT_EQ(c.getActiveRecord(1), nullptr);
+    EXPECT_EQ(c.getLevelPrize(1), nullptr);
+    EXPECT_EQ(c.getOnlineAward(1), nullptr);
+    EXPECT_TRUE(c.m_kOpenFightRank.empty());
+    EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
+}
+
+// ---- The post-steps and lazy loads, on a copy of the data with rows of our own ----
+
+class DataConfigStepsTest : public DataConfigTest {
+protected:
+    DataConfigStepsTest() { copyShippedDataToOwnRoot(); }
+
+    void writeRows(const std::string& module, const std::string& header, const std::string& rows) {
+        write(normalizeModuleName(module) + ".csv", kBom + header + "\n" + header + "\n" + rows);
+    }
+};
+
+TEST_F(DataConfigStepsTest, ForcesShareOneStarAwardSetUpToTheLastOpenForce) {
+    writeRows("config.force/force", "id,name", "1,a\n14,b\n15,c\n18,d\n");
+    kqDataConfig c;
+    c.init();
+    EXPECT_EQ(c.minForceId, 1);
+    EXPECT_EQ(c.maxForceId, 18);
+    const nlohmann::ordered_json* hard2 = c.getForceStarAward(3, 1, 2);
+    ASSERT_NE(hard2, nullptr);
+    EXPECT_EQ((*hard2)["starcount"], 4);
+    EXPECT_EQ(c.getForceStarAward(3, 14, 2), hard2);
+    EXPECT_EQ((*c.getForceStarAward(1, 1, 3))["starcount"], 15);
+    EXPECT_EQ(c.getForceStarAward(3, 15, 1), nullptr);
+    EXPECT_EQ(c.getForceStarAward(3, 18, 1), nullptr);
+    EXPECT_EQ(c.getForceStarAward(4, 1, 1), nullptr);
+    EXPECT_EQ(c.getForceStarAward(1, 1, 4), nullptr);
+    EXPECT_EQ(c.getForceStarAward(1, 1, 0), nullptr);
+}
+
+TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
+    writeRows("config.levelPrize", "level,awardList,rank100", "10,\"[[2,-1,100],[1,-1,10000]]\",0\n15,[],1\n");
+    writeRows("config.onlineAward", "online,awardList,rem", "5,\"[[1,-1,500]]\",x\n");
+    writeRows("config.pataAward", "level,score,goldType,expType,diamondType,foodType,itemType",
+              "1,10,\"[[1,-1,100,80]]\",\"[[6,4004000,1,16]]\",x,y,\"[[6,9000007,1,80]]\"\n");
+    writeRows("config.legion/legion_boss", "bossId,legionLvl,templateId1,passAward", "1,2,3,\"[[6,1110003,2]]\"\n");
+    writeRows("config.legion/legion_boss_award", "rank,rankAward", "1,\"[[15,-1,50]]\"\n");
+    writeRows("config.maintask", "id,title,desc,awardItem", "100001,完成10次征战,势力讨伐,\"[[1,-1,8000]]\"\n");
+    writeRows("config.activeness", "id,type,award0,award1,award2,description,linkName",
+              "3,3,\"[[1,-1,1]]\",\"[[1,-1,2]]\",\"[[1,-1,3]]\",装备强化,无此翻译\n");
+    kqDataConfig c;
+    c.init();
+
+    const kqCsvRecord* prize = c.getLevelPrize(1);
+    ASSERT_NE(prize, nullptr);
+    ASSERT_NE(prize->awards("awardList"), nullptr);
+    EXPECT_EQ(*prize->awards("awardList"), (kqAwardList{{2, -1, 100}, {1, -1, 10000}}));
+    EXPECT_TRUE(c.getLevelPrize(2)->awards("awardList")->empty());
+    EXPECT_EQ(c.getLevelPrize(3), nullptr);
+    EXPECT_EQ(c.getOnlineAward(5)->awards("awardList")->at(0).awardNum(), 500);
+
+    const kqCsvRecord& floor = c.m_KPataAwardCfg.at(0);
+    EXPECT_EQ(*floor.awards("itemType"), (kqAwardList{{6, 9000007, 1}}));
+    EXPECT_EQ(floor.text("diamondType"), "x");  // stays text
+    EXPECT_EQ(c.m_kGetWayItemTable->getWays(9000007).ways.at(0).wayType, kGetWayPata);
+    EXPECT_EQ(c.m_kGetWayItemTable->getWays(4004000).ways.at(0).itemType, 6);
+    EXPECT_EQ(c.m_kGetWayItemTable->getWays(1110003).ways.at(0).wayType, kGetWayPataJiFen);
+    EXPECT_EQ(c.m_kLegionBossCfg.at(0).awards("awardList")->at(0).awardNum(), 2);
+    EXPECT_EQ(c.m_KLegionBossAwardCfg.at(0).awards("awardList")->at(0).awardType(), 15);
+
+    const kqCsvRecord& task = c.m_kMainTaskTable.at(0);
+    EXPECT_EQ(task.text("title"), "Chinh chiến 10 lần");
+    EXPECT_EQ(task.text("desc"), "Thảo phạt thế lực");
+    EXPECT_EQ(task.awards("awardItem")->size(), 1u);
+    const kqCsvRecord* active = c.getActiveRecord(3);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->text("award0"), "[[1,-1,1]]");  // award0 stays text
+    EXPECT_EQ(active->awards("award2")->at(0).awardNum(), 3);
+    EXPECT_EQ(active->text("description"), "Cường hóa trang bị");
+    EXPECT_EQ(active->text("linkName"), "");
+}
+
+TEST_F(DataConfigStepsTest, StructuredTablesRegisterExpeditionAndTrialWays) {
+    write("config/yuanzheng.json", R"({"levelList": [{"award": {"randList": [{"awardType": 6, "awardId": 111}]}},
+                                                     {"award": {"randList": [{"awardType": 6, "awardId": 111}]}}]})");
+    write("config/heroTrial.json",
+          R"([{"trialLevelInfo": [{"awardInfo": [{"awardType": 8, "awardId": 222}, {"awardType": 6, "awardId": 111}]}]}])");
+    write("config/vip.csv", kBom + "vipLevel,growthValue,vipGift\nvipLevel,growthValue,vipGift\n0,0,[]\n1,10,\"[[6,111,1]]\"\n");
+    kqDataConfig c;
+    c.init();
+    auto ways = c.m_kGetWayItemTable->getWays(111).ways;
+    // Registered in load order, each kind once.
+    ASSERT_EQ(ways.size(), 3u);
+    EXPECT_EQ(ways[0].wayType, kGetWayVipGift);
+    EXPECT_EQ(ways[1].wayType, kGetWayYuanzheng);
+    EXPECT_EQ(ways[2].wayType, kGetWayTrial);
+    EXPECT_EQ(c.m_kGetWayItemTable->getWays(222).ways.at(0).itemType, 8);
+    EXPECT_TRUE(c.m_kGetWayItemTable->getWays(333).ways.empty());
+    EXPECT_EQ(c.m_kGetWayItemTable->itemWays.count(333), 0u);  // not stored
+}
+
+TEST_F(DataConfigStepsTest, RankRangesJoinRunsOfEqualAwardTexts) {
+    writeRows("config.openServiceRank", "rank,levelRankAward,fightRankAward",
+              "1,[],\"[[2,-1,2000]]\"\n2,[],\"[[2,-1,1000]]\"\n3,[],\"[[2,-1,1000]]\"\n4,[],\"[[2,-1,500]]\"\n");
+    writeRows("config.openServiceArenaAward", "rank,awardList",
+              "1,\"[[2,-1,5]]\"\n2,\"[[2,-1,5]]\"\n3,\"[[2,-1, 5]]\"\n");
+    kqDataConfig c;
+    c.init();
+    ASSERT_EQ(c.m_kOpenFightRank.size(), 3u);
+    EXPECT_EQ(c.m_kOpenFightRank[1].beginFlag, 2);
+    EXPECT_EQ(c.m_kOpenFightRank[1].endFlag, 3);
+    EXPECT_EQ(c.m_kOpenFightRank[2].beginFlag, 4);  // a single last row: n to n
+    EXPECT_EQ(c.m_kOpenFightRank[2].endFlag, 4);
+    EXPECT_EQ(c.m_kOpenFightRank[0].awardList, (kqAwardList{{2, -1, 2000}}));
+    // Texts differing only in a blank are different texts.
+    ASSERT_EQ(c.m_kopenServiceArenaAward.size(), 2u);
+    EXPECT_EQ(c.m_kopenServiceArenaAward[0].endFlag, 2);
+    EXPECT_EQ(c.m_kopenServiceArenaAward[1].beginFlag, 3);
+}
+
+TEST(buildRankRanges, OneTextGivesOneRangeAndNoRowsNoRange) {
+    kqCsvRecords rows(5);
+    for (auto& r : rows) r.set("a", std::string("[[1,-1,1]]"));
+    auto ranges = buildRankRanges(rows, "a");
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].beginFlag, 1);
+    EXPECT_EQ(ranges[0].endFlag, 5);
+    EXPECT_TRUE(buildRankRanges({}, "a").empty());
+}
+
+TEST_F(DataConfigStepsTest, LazyTablesLoadOnFirstLookup) {
+    kqDataConfig c;
+    c.init();
+    write("config/subtitle.json", R"([{"id": 2, "talk": {"content": [{"desc": "a"}]}}])");
+    write("config/combattalk.json", R"([{"id": 7, "talk": [1, 2]}])");
+    write("config/plottitle.json", R"([{"id": 3, "who": "x"}])");
+    write("config/world_node_event.json", "[]");
+    const nlohmann::ordered_json* talk = c.getSubtitle(2);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ((*talk)["content"][0]["desc"], "a");
+    EXPECT_EQ(c.getSubtitle(1), nullptr);
+    EXPECT_EQ(c.getCombatTalk(7)->size(), 2u);
+    EXPECT_EQ((*c.getPlottitle(3))["who"], "x");
+    // Once loaded the table stays: a changed file is not read again.
+    write("config/subtitle.json", "[]");
+    EXPECT_NE(c.getSubtitle(2), nullptr);
+    // A lazy table that is missing is an error naming it, at its first lookup.
+    std::filesystem::remove(ownRoot() + "/config/plottitle.json");
+    kqDataConfig fresh;
+    fresh.init();
+    EXPECT_THROW(fresh.getPlottitle(3), std::runtime_error);
+}
+
+TEST_F(DataConfigStepsTest, WorldEventsAreFoundByTypeAndTask) {
+    write("config/world_node_event.json",
+          R"([{"eventType": 1, "taskList": [{"taskId": 5, "needFood": 100}]}, {"eventType": 2, "taskList": [{"taskId": 6}]}])");
+    kqDataConfig c;
+    c.init();
+    ASSERT_NE(c.getWorldEvent(1, 5), nullptr);
+    EXPECT_EQ((*c.getWorldEvent(1, 5))["needFood"], 100);
+    EXPECT_EQ(c.getWorldEvent(1, 6), nullptr);
+    EXPECT_NE(c.getWorldEvent(2, 6), nullptr);
+}
+
+}  // namespace

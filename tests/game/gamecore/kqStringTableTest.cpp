@@ -1,0 +1,104 @@
+#include "game/gamecore/kqStringTable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/game/gamecore/DataTestSupport.hpp"
+
+namespace {
+
+class StringTableTest : public datatest::DataTest {
+protected:
+    // The table is the process's; leave the shipped one loaded for the tests that follow.
+    ~StringTableTest() override {
+        files()->setResourceRoots({KQ_SOURCE_ROOT});
+        clearDataModuleCache();
+        loadStringTable();
+    }
+};
+
+TEST_F(StringTableTest, ShippedTextsKeepTheirBlanks) {
+    loadStringTable();
+    EXPECT_EQ(getStringTable(400041), "Kim Cương");
+    EXPECT_EQ(getStringTable(400043), "Vàng");
+    EXPECT_EQ(getStringTable(30001), "Chọn trang bị cần cường hóa");
+    EXPECT_EQ(getStringTable(400018), "Server ");
+    EXPECT_EQ(getStringTable(400020), " Trong 1 phút");
+}
+
+TEST_F(StringTableTest, AMissingIdGivesTheEmptyTextAndOneLogLine) {
+    loadStringTable();
+    EXPECT_EQ(getStringTable(30009), "");
+    EXPECT_TRUE(h.logged("getStringTable not find id = 30009"));
+    // A direct read gives nothing, silently.
+    size_t before = h.logs().size();
+    EXPECT_EQ(findStringTable(30009), nullptr);
+    EXPECT_EQ(h.logs().size(), before);
+    ASSERT_NE(findStringTable(400041), nullptr);
+}
+
+TEST_F(StringTableTest, TheShippedFileListsIdsInAscendingOrderOnce) {
+    // The file keeps its ids in order so that additions land where a reader looks for them.
+    kqStructuredPtr file = loadStructuredModule("config/stringtable");
+    long last = 0;
+    for (const auto& [key, text] : file->items()) {
+        long id = std::stol(key);
+        EXPECT_GT(id, last) << key;
+        last = id;
+    }
+    loadStringTable();
+    EXPECT_EQ(StringTable().size(), file->size());
+}
+
+TEST_F(StringTableTest, AMissingOrMalformedTableStopsStartUpWithItsName) {
+    useOwnRoot();
+    try {
+        loadStringTable("config.stringtable");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("config.stringtable"), std::string::npos) << e.what();
+    }
+    write("config/stringtable.json", R"({"12": "a", "x": "b"})");
+    EXPECT_THROW(loadStringTable("config/stringtable"), std::runtime_error);
+    write("config/stringtable.json", R"({"12": " a ", "7": "b"})");
+    loadStringTable("config/stringtable");
+    EXPECT_EQ(getStringTable(12), " a ");
+}
+
+class TranslationTest : public datatest::DataTest {};
+
+TEST_F(TranslationTest, ShippedListTranslatesByExactText) {
+    kqTranslationTable t;
+    t.load("config/traslation_yn");
+    EXPECT_EQ(t.getRecord("完成10次征战"), "Chinh chiến 10 lần");
+    EXPECT_EQ(t.getRecord("势力讨伐"), "Thảo phạt thế lực");
+    EXPECT_EQ(t.getRecord("装备强化"), "Cường hóa trang bị");
+    // One blank more is another text, which has no translation.
+    EXPECT_EQ(t.getRecord("装备强化 "), "");
+    EXPECT_TRUE(h.logged("not find yuenan id = 装备强化 "));
+    EXPECT_EQ(t.getRecord(""), "");
+}
+
+TEST_F(TranslationTest, ChineseLeavesTextsUnchanged) {
+    kqTranslationTable t;
+    t.load("config/traslation_yn");
+    t.setLanguageType(kTranslationChinese);
+    EXPECT_EQ(t.getRecord("势力讨伐"), "势力讨伐");
+    EXPECT_EQ(t.getRecord("不在表中"), "不在表中");
+}
+
+TEST_F(TranslationTest, EveryEntryCountsAndALaterEqualTextWins) {
+    useOwnRoot();
+    write("config/tr.json", R"([{"ch": "甲", "yn": "một"}, {"ch": "乙", "yn": "hai"}, {"ch": "甲", "yn": "Một"}])");
+    kqTranslationTable t;
+    t.load("config/tr");
+    EXPECT_EQ(t.getRecord("甲"), "Một");
+    EXPECT_EQ(t.getRecord("乙"), "hai");
+    write("config/tr.json", R"([{"ch": "甲"}])");
+    EXPECT_THROW(kqTranslationTable().load("config/tr"), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The client program as a person starts it: it shows the logo, fades to the login scene and
+// stays there, windowed (the offscreen video driver) and headless alike.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/Texture.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun runShell(const std::string& command) {
+    ProgramRun r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class ClientProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client = fs::read_symlink("/proc/self/exe").parent_path() / "kq-client";
+        if (!fs::exists(client)) GTEST_SKIP() << "kq-client is not built beside the test";
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("kq-client-run-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    ProgramRun runClient(const std::string& options) {
+        return runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                        client.string() + "' --data-dir '" + (dir / "data").string() + "' " + options);
+    }
+    fs::path client, dir;
+};
+
+TEST_F(ClientProgramTest, HeadlessItReachesTheLoginSceneWithoutAnError) {
+    ProgramRun r = runClient("--headless --frames 200");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("finish create global handler"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Script error"), std::string::npos) << r.output;
+    // The logo's end requested the one purge.
+    EXPECT_NE(r.output.find("clear start"), std::string::npos) << r.output;
+}
+
+TEST_F(ClientProgramTest, ANarrowWindowShowsTheLetterboxBarsAroundTheLoginScene) {
+    const fs::path shot = dir / "login.png";
+    ProgramRun r = runClient("--frames 200 --size 1024x768 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "shot");
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getPixelsWide(), 1024);
+    ASSERT_EQ(image->getPixelsHigh(), 768);
+    auto pixel = [&](int x, int y) {
+        const uint8_t* p = &image->getPixels()[(static_cast<size_t>(y) * 1024 + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const std::array<int, 3> black{0, 0, 0};
+    // Bars 95.5 pixels high; the login background between them (row 0 is the top).
+    for (int y : {0, 50, 94, 674, 700, 767}) EXPECT_EQ(pixel(512, y), black) << "row " << y;
+    for (int y : {97, 384, 670}) EXPECT_NE(pixel(512, y), black) << "row " << y;
+}
+
+TEST_F(ClientProgramTest, TheLogoShowsFirst) {
+    const fs::path shot = dir / "logo.png";
+    ProgramRun r = runClient("--frames 45 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "shot");
+    ASSERT_TRUE(image);
+    // The logo is fully shown 1.5 s in, in the middle of the frame.
+    const uint8_t* mid = &image->getPixels()[(static_cast<size_t>(320) * 1136 + 568) * 4];
+    EXPECT_GT(mid[0], 100);
+    const uint8_t* corner = &image->getPixels()[(static_cast<size_t>(10) * 1136 + 10) * 4];
+    EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+}
+
+}  // namespace

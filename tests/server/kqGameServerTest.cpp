@@ -1,0 +1,212 @@
+// The stand-in game server, driven by the client's own native HTTP and WebSocket clients.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Director.hpp"
+#include "engine/testing/Harness.hpp"
+#include "game/gamelogic/net/EErrorCode.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "native/kqNetUtil.hpp"
+#include "native/kqWebSocketUtil.hpp"
+#include "server/kqGameServer.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using kqserver::Json;
+using kqserver::Step;
+
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        engine::Director::drainScriptThreadQueue();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+std::string envelopeOf(int msgId, Json msg = nullptr) {
+    Json e = Json::object();
+    e["Header"]["MsgID"] = msgId;
+    if (!msg.is_null()) e["Msg"] = std::move(msg);
+    return e.dump();
+}
+
+class GameServerTest : public ::testing::Test {
+protected:
+    GameServerTest() {
+        kqserver::GameServer::Options options;
+        options.lifetime = 30s;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        kqNetUtil::Instance().SetHandler([this](const std::string& text) { answers.push_back(text); });
+        kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
+        ws.RegisterOpenCallback([this] { events.push_back("open"); });
+        ws.RegisterCloseCallback([this] { events.push_back("close"); });
+        ws.RegisterMessageCallback([this](const std::string& text) { frames.push_back(text); });
+        ws.RegisterErrorCallback([](const std::string&) {});
+    }
+    ~GameServerTest() override {
+        kqNetUtil::Instance().SetHandler(nullptr);
+        kqNetUtil::Instance().Init();
+        kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
+        ws.RegisterOpenCallback(nullptr);
+        ws.RegisterCloseCallback(nullptr);
+        ws.RegisterMessageCallback(nullptr);
+        ws.Free();
+        server->stop();
+        const auto end = std::chrono::steady_clock::now() + 100ms;
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::drainScriptThreadQueue();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    // Sends one request and waits for its answer.
+    Json ask(int msgId, Json msg = nullptr) {
+        const size_t before = answers.size();
+        kqNetUtil::Instance().Send(server->httpUrl() + envelopeOf(msgId, std::move(msg)));
+        EXPECT_TRUE(pumpUntil([&] { return answers.size() > before; }));
+        if (answers.size() <= before) return nullptr;
+        return Json::parse(answers.back(), nullptr, false);
+    }
+
+    engine::testing::Harness h;
+    std::unique_ptr<kqserver::GameServer> server;
+    std::vector<std::string> answers;
+    std::vector<std::string> frames;
+    std::vector<std::string> events;
+};
+
+TEST_F(GameServerTest, ListensOnLoopbackOnAFreePort) {
+    EXPECT_GT(server->port(), 0);
+    EXPECT_EQ(server->httpUrl().rfind("http://127.0.0.1:", 0), 0u);
+    kqserver::GameServer other;
+    other.start();
+    EXPECT_NE(other.port(), server->port());
+}
+
+TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
+    Json a = ask(MSG_ID::Enter_Game_Req, Json::object());
+    EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::Enter_Game_Ack);
+    EXPECT_EQ(a["Header"]["ProtoVersion"], kqserver::kProtoVersion);
+    EXPECT_EQ(a["Msg"]["Ret"], 0);
+    EXPECT_EQ(a["Msg"]["RetData"], server->player()["EnterGame"]);
+
+    Json name = Json::object();
+    name["NewPlayerName"] = "Tào Tháo";
+    Json b = ask(MSG_ID::PlayerNameChange_Req, name);
+    EXPECT_EQ(b["Msg"]["RetData"]["PlayerName"], "Tào Tháo");
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], "Tào Tháo");
+}
+
+TEST_F(GameServerTest, RefusesWhatItCannotAnswerAsAnErrorCode) {
+    Json a = ask(MSG_ID::UpgradeSkill_Req, Json::object());
+    EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+    EXPECT_EQ(a["Msg"]["RetCode"], static_cast<int>(EErrorCode_InvalidRequest));
+    Json tooLong = Json::object();
+    tooLong["NewPlayerName"] = "Một cái tên rất dài";
+    EXPECT_EQ(ask(MSG_ID::PlayerNameChange_Req, tooLong)["Msg"]["RetCode"], 1021);
+    // A query without a readable envelope is a failed request for the client.
+    const size_t before = answers.size();
+    kqNetUtil::Instance().Send(server->httpUrl() + "not json");
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() > before; }));
+    EXPECT_EQ(answers.back(), kqNetUtil::kFailureText);
+}
+
+TEST_F(GameServerTest, ScriptedStepsAnswerTheirRequestInTurn) {
+    server->script(Step::error(MSG_ID::GetNotice_Req, 1005).withNotices({7}));
+    server->script(Step::rawText(0, "{\"free\":\"text\"}"));
+    server->script(Step::answer(MSG_ID::GetNotice_Req, Json::parse(R"({"Ret":0})")).inShortKeys());
+    Json first = ask(MSG_ID::GetNotice_Req);
+    EXPECT_EQ(first["Msg"]["RetCode"], 1005);
+    EXPECT_EQ(first["Header"]["NoticeEventList"], Json::parse("[7]"));
+    EXPECT_EQ(ask(MSG_ID::DailyRefresh_Req), Json::parse(R"({"free":"text"})"));
+    Json third = ask(MSG_ID::GetNotice_Req);
+    EXPECT_FALSE(third.contains("Header"));
+    // The script is used up: the server's own answer again.
+    EXPECT_EQ(ask(MSG_ID::GetNotice_Req)["Header"]["MsgID"], MSG_ID::GetNotice_Ack);
+}
+
+TEST_F(GameServerTest, DelaysDropsAndClosedConnections) {
+    server->script(Step::answer(MSG_ID::GetNotice_Req, nullptr).after(150ms));
+    const auto start = std::chrono::steady_clock::now();
+    ask(MSG_ID::GetNotice_Req);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 140ms);
+
+    // Every attempt: the HTTP client tries a request again once on a fresh connection.
+    server->script(Step::close(MSG_ID::GetNotice_Req).always());
+    EXPECT_TRUE(ask(MSG_ID::GetNotice_Req).is_discarded());
+    EXPECT_EQ(answers.back(), kqNetUtil::kFailureText);
+    server->clearScript();
+
+    server->script(Step::drop(MSG_ID::GetNotice_Req));
+    const size_t before = answers.size();
+    const size_t requestsBefore = server->requestCount();
+    kqNetUtil::Instance().Send(server->httpUrl() + envelopeOf(MSG_ID::GetNotice_Req));
+    ASSERT_TRUE(server->waitForRequests(requestsBefore + 1));
+    pumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(answers.size(), before);
+}
+
+TEST_F(GameServerTest, TheChannelLogsInTheFixturesPlayerAndRecordsFrames) {
+    const Json game = server->player()["EnterGame"];
+    kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
+    ws.Init();
+    ws.Connect(server->wsUrl());
+    ASSERT_TRUE(pumpUntil([&] { return !events.empty(); }));
+    ASSERT_EQ(events[0], "open");
+
+    Json bad = Json::object();
+    bad["PlayerId"] = game["BaseInfo"]["PlayerId"];
+    bad["Ticket"] = "forged";
+    ws.Send(envelopeOf(MSG_ID::WS_LoginIn_Req, bad));
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 1; }));
+    EXPECT_EQ(Json::parse(frames[0])["Header"]["MsgID"], MSG_ID::WS_ErrorCode_Ack);
+
+    Json good = bad;
+    good["Ticket"] = game["Ticket"];
+    ws.Send(envelopeOf(MSG_ID::WS_LoginIn_Req, good));
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 2; }));
+    EXPECT_EQ(Json::parse(frames[1])["Header"]["MsgID"], MSG_ID::WS_LoginIn_Ack);
+
+    server->wsPush(envelopeOf(MSG_ID::WS_Chat_Ntf, Json::parse(R"({"Content":"pushed"})")));
+    ASSERT_TRUE(pumpUntil([&] { return frames.size() == 3; }));
+    EXPECT_EQ(Json::parse(frames[2])["Msg"]["Content"], "pushed");
+    EXPECT_EQ(server->wsFrames().size(), 2u);
+
+    server->wsCloseAll();
+    ASSERT_TRUE(pumpUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events[1], "close");
+}
+
+TEST_F(GameServerTest, StopsByItselfWhenItsLifetimeIsOver) {
+    kqserver::GameServer::Options options;
+    options.lifetime = 1s;
+    kqserver::GameServer brief(options);
+    brief.start();
+    EXPECT_TRUE(brief.isRunning());
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (brief.isRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(brief.isRunning());
+}
+
+TEST(GameServerStartTest, AFixtureThatCannotBeReadIsAClearError) {
+    kqserver::GameServer::Options options;
+    options.fixturePath = "/nonexistent/player.json";
+    kqserver::GameServer server(options);
+    try {
+        server.start();
+        FAIL() << "started without a fixture";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/player.json"), std::string::npos);
+    }
+}
+
+}  // namespace
