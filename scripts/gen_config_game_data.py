@@ -563,26 +563,26 @@ def pct(v):
     return ("%d" % p if p == int(p) else ("%.1f" % p).rstrip("0").rstrip(".")) + "%"
 
 
-def values_of(spec):
-    if isinstance(spec, tuple):
-        return ladder(*spec)
-    if isinstance(spec, list):
-        return spec
-    return [spec] * 10
+def values_of(by_level):
+    if isinstance(by_level, tuple):
+        return ladder(*by_level)
+    if isinstance(by_level, list):
+        return by_level
+    return [by_level] * 10
 
 
-def level_texts(cn, vn, spec, unit):
+def level_texts(cn, vn, by_level, unit):
     """The ten level texts of a description template with {v}: the ladder's value at each
     level, as a percentage (unit "%") or as it stands."""
     out = []
-    for v in values_of(spec):
+    for v in values_of(by_level):
         shown = pct(v) if unit == "%" else fmt(v)
         out.append((cn.replace("{v}", shown), vn.replace("{v}", shown)))
     return out
 
 
-def S(slot, cls, cn, vn, style, spec, dcn, dvn, unit="%", fx=None, element=None, damage=None):
-    return dict(slot=slot, cls=cls, cn=cn, vn=vn, style=style, spec=spec, dcn=dcn, dvn=dvn, unit=unit, fx=fx or {},
+def S(slot, cls, cn, vn, style, by_level, dcn, dvn, unit="%", fx=None, element=None, damage=None):
+    return dict(slot=slot, cls=cls, cn=cn, vn=vn, style=style, by_level=by_level, dcn=dcn, dvn=dvn, unit=unit, fx=fx or {},
                 element=element, damage=damage)
 
 
@@ -595,7 +595,7 @@ def add_skill(sid, s, damage_type, icon):
     fx.update(s["fx"])
     if s["element"] is not None:
         element = s["element"]
-    texts = level_texts(s["dcn"], s["dvn"], s["spec"], s["unit"])
+    texts = level_texts(s["dcn"], s["dvn"], s["by_level"], s["unit"])
     levels = [tr(c, v) for c, v in texts]
     opens = 1 if slot <= 1 else 0
     hero_levels = [1] * 10 if slot <= 1 else [min(100, 10 * (slot - 1) + 5 * n) for n in range(10)]
@@ -993,7 +993,7 @@ HEROES = [
           "Khi bị trạng thái xấu có {v} tỷ lệ xua tan"),
         S(4, "P", "蛮族之力", "Man Tộc Chi Lực", "none", (0.5, 0.04, 0.9), "入场时有{v}几率提升友军最大生命",
           "Khi vào trận có {v} tỷ lệ tăng HP tối đa cho quân ta")]),
-    (1013, "lvbu", "吕布", "Lã Bố", 1, 1, 4, 2, 2, 6, 3, ("人中吕布，马中赤兔", "Người có Lã Bố, ngựa có Xích Thố"), [
+    (1013, "lvbu", "吕布", "Lữ Bố", 1, 1, 4, 2, 2, 6, 3, ("人中吕布，马中赤兔", "Người có Lữ Bố, ngựa có Xích Thố"), [
         S(0, "N", "方天画戟", "Phương Thiên Họa Kích", "blade", (0.6, 0.01, 0.7), "对目标所在一列的敌人造成{v}物理伤害",
           "Gây {v} sát thương vật lý lên kẻ địch cùng cột với mục tiêu"),
         S(1, "B", "天下无双", "Thiên Hạ Vô Song", "blade", (0.5, 0.01, 0.6), "连续冲杀五次，每次造成{v}物理伤害",
@@ -1004,7 +1004,7 @@ HEROES = [
           "Cuối lượt hồi {v} HP tối đa và hành động thêm một lần"),
         S(4, "P", "鬼神", "Quỷ Thần", "none", (0.05, 0.01, 0.15), "每击杀一个敌人，伤害提升{v}",
           "Mỗi khi hạ một kẻ địch, tăng {v} sát thương"),
-        S(5, "X", "辕门射戟", "Viên Môn Xạ Kích", "none", 1, "吕布的传说", "Truyền thuyết của Lã Bố", unit="n")]),
+        S(5, "X", "辕门射戟", "Viên Môn Xạ Kích", "none", 1, "吕布的传说", "Truyền thuyết của Lữ Bố", unit="n")]),
     (1014, "simayi", "司马懿", "Tư Mã Ý", 2, 2, 1, 2, 11, 5, 2, ("深谋远虑的冢虎", "Trủng Hổ thâm mưu viễn lự"), [
         S(0, "N", "鹰视", "Ưng Thị", "venom", (0.4, 0.01, 0.5), "对随机最多5个敌人造成{v}法术伤害",
           "Gây {v} sát thương phép lên tối đa 5 kẻ địch ngẫu nhiên"),
@@ -1619,7 +1619,7 @@ FATES = [  # hero, kind, name, Vietnamese, condition, attribute, share
     (1020, 1, "魏武挥鞭", "Ngụy Vũ Huy Tiên", "[1016]", 1, 0.3),
     (1014, 1, "魏武挥鞭", "Ngụy Vũ Huy Tiên", "[1016]", 1, 0.3),
     (1013, 1, "连环计", "Liên Hoàn Kế", "[1005,1006]", 1, 0.32),
-    (1013, 2, "人中吕布", "Nhân Trung Lã Bố", "[1001021,1003011]", 1, 0.3),
+    (1013, 2, "人中吕布", "Nhân Trung Lữ Bố", "[1001021,1003011]", 1, 0.3),
     (1005, 1, "连环计", "Liên Hoàn Kế", "[1013,1006]", 3, 0.3),
     (1006, 1, "连环计", "Liên Hoàn Kế", "[1013,1005]", 3, 0.3),
     (1029, 1, "江东猛虎", "Mãnh Hổ Giang Đông", "[1030]", 1, 0.28),

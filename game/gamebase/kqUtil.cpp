@@ -19,6 +19,8 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -337,6 +339,14 @@ std::optional<long long> getNextRefreshTime(std::string_view clock, double serve
     const std::tm now = localTime(serverTime - TIME_DELT);
     return static_cast<long long>(*hh - now.tm_hour) * 3600 + static_cast<long long>(*mm - now.tm_min) * 60 +
            (*ss - now.tm_sec);
+}
+
+std::optional<long long> getNextRefreshTime(std::string_view clock) {
+    if (!g_Self || !g_Self->kSeasonHandler) {
+        echo("kqUtil.getNextRefreshTime: no server clock yet");
+        return std::nullopt;
+    }
+    return getNextRefreshTime(clock, g_Self->kSeasonHandler->getServerTime());
 }
 
 // ---- Time-ago texts ------------------------------------------------------------------------

@@ -134,6 +134,9 @@ std::optional<long long> GetTimeByDate(std::string_view dateTime);
 // now is the server time (the server-clock handler's) less TIME_DELT, on the device's
 // calendar. Nothing (logged) for a clock text of another form.
 std::optional<long long> getNextRefreshTime(std::string_view clock, double serverTime);
+// The same on the player object's server clock (g_Self->kSeasonHandler); nothing (logged)
+// before the player object exists.
+std::optional<long long> getNextRefreshTime(std::string_view clock);
 
 // ---- Time-ago texts ------------------------------------------------------------------------
 // Windows pass the seconds since an event; hours are capped at 72. A negative duration (an

@@ -12,6 +12,11 @@ public:
     static constexpr size_t kMaxLines = 30;
 
     virtual ~kqChatHandler() = default;
+    virtual void init() {}
+    virtual void free() {}
+    virtual void update(double dt) {}
+    virtual void onAfterEnterGame() {}
+    virtual void onBeforeExitGame() {}
     // Stores each line of msg.WS_ChatList in order (pushLine).
     void pushLineList(const nlohmann::ordered_json& msg);
     // Stores the line, dropping the oldest beyond kMaxLines, and raises Event_Chat_Ntf.

@@ -7,9 +7,17 @@
 
 #include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemAwardBoxTable.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/data/kqShopItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
@@ -37,6 +45,14 @@ std::unique_ptr<T> typed(const char* module) {
     return table;
 }
 
+// A typed table that translates its texts while it loads.
+template <class T>
+std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
+    auto table = std::make_unique<T>();
+    table->load(module, *config.m_kTranslationCfg);
+    return table;
+}
+
 // The load list: every data table of the game, in the order the tables depend on each other
 // (the translation table first, because every typed table translates while it loads).
 const std::vector<LoadStep>& loadSteps() {
@@ -49,15 +65,15 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = loadRowModule(m); }},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = loadRowModule(m); }},
-        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = loadRowModule(m); }},
-        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = loadRowModule(m); }},
-        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = loadRowModule(m); }},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = loadRowModule(m); }},
-        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = loadRowModule(m); }},
-        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = loadRowModule(m); }},
-        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = loadRowModule(m); }},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c); }},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c); }},
+        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }},
+        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }},
+        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }},
+        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
+        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }},
+        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }},
         {"config.tech",
          [](C& c, const char* m) {
              c.m_kTechTable = std::make_unique<kqTechTable>();
@@ -74,11 +90,12 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
              c.m_kVipLevelDescTable->load(m, *c.m_kGetWayItemTable);
          }},
-        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = loadRowModule(m); }},
-        {"config.openExtrAttCost", [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = loadRowModule(m); }},
-        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = loadRowModule(m); }},
-        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = loadRowModule(m); }},
-        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = loadRowModule(m); }},
+        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }},
+        {"config.openExtrAttCost",
+         [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }},
+        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }},
+        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }},
+        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }},
         {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }},
         {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = loadRowModule(m); }},
         {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = loadRowModule(m); }},
@@ -86,9 +103,11 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }},
         {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }},
         {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }},
-        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = loadRowModule(m); }},
-        {"config.godEquip_upgrade", [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = loadRowModule(m); }},
-        {"config/equip_quality", [](C& c, const char* m) { c.m_kEquipDecomposeTable = loadRowModule(m); }},
+        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }},
+        {"config.godEquip_upgrade",
+         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }},
+        {"config/equip_quality",
+         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }},
         {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }},
         {"config/openfunc",
          [](C& c, const char* m) {
@@ -99,11 +118,16 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }},
         {"config/arenaBestRankAward",
          [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }},
-        {"config/shop", [](C& c, const char* m) { c.m_kShopItemTable = loadRowModule(m); }},
+        {"config/shop",
+         [](C& c, const char* m) {
+             c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
+             c.m_kShopItemTable->load(m, *c.m_kGetWayItemTable);
+         }},
         {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }},
         {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }},
-        {"config/heroFightValue", [](C& c, const char* m) { c.m_KherofightValueTable = loadRowModule(m); }},
-        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = loadRowModule(m); }},
+        {"config/heroFightValue",
+         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }},
+        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }},
         {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }},
         {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }},
         {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }},
@@ -123,7 +147,8 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }},
         {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }},
         {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }},
-        {"config/Emboitement", [](C& c, const char* m) { c.m_kEmboitementTable = loadRowModule(m); }},
+        {"config/Emboitement",
+         [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }},
         {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }},
         {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }},
         {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }},
@@ -239,6 +264,10 @@ void kqDataConfig::loadTables() {
 void kqDataConfig::runPostSteps() {
     kqGetWayItemTable& ways = *m_kGetWayItemTable;
     const kqTranslationTable& translation = *m_kTranslationCfg;
+
+    // Hero templates reach their avatars, the experience curve and the tags at lookup time.
+    m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
+    m_kFateTable->link(m_kHeroTable.get());
 
     // Star awards and force id bounds: every force up to the last one the client opens shares
     // one star-award set.
@@ -396,6 +425,22 @@ double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
     for (const json* entry : elementsOf(*list))
         if (memberNumber(*entry, "quality") == quality) return memberNumber(*entry, "soalNum").value_or(-1);
     return -1;
+}
+
+const rvHeroRecord* kqDataConfig::getHeroDetailById(int templateId) const {
+    return m_kHeroTable ? m_kHeroTable->getRecord(templateId) : nullptr;
+}
+
+const std::vector<int>& kqDataConfig::getPreviewHerosByType(int type) {
+    static const std::vector<int> kNone;
+    if (!m_KrvHeroPreviewRecord) {
+        auto lists = std::make_unique<kqHeroPreviewListTable>();
+        if (m_kHeroTable) lists->load("config/barRewards", *m_kHeroTable, *m_kGetWayItemTable);
+        m_KrvHeroPreviewRecord = std::move(lists);
+    }
+    if (type == EBarGameType::Common) return m_KrvHeroPreviewRecord->commonList;
+    if (type == EBarGameType::Advance) return m_KrvHeroPreviewRecord->advanceList;
+    return kNone;
 }
 
 const kqCsvRecord* kqDataConfig::getBuildingRecord(int n) const {

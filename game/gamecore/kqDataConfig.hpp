@@ -29,6 +29,29 @@ class kqLegionDailyAwardTable;
 class kqarenaBestRankAwardTable;
 class kqarenaDailyAwardTable;
 class kqGetWayItemTable;
+class kqAvatarSoundTable;
+class kqAvatarTable;
+class kqBuffTable;
+class kqEffectTable;
+class kqEmboitementTable;
+class kqEquipDecomposeTable;
+class kqFateTable;
+class kqGemRemoveCostTable;
+class kqGodEquipTable;
+class kqGodEquipUpgradeTable;
+class kqHeroFightvalueTable;
+class kqHeroPreviewListTable;
+class kqHeroTable;
+class kqItemAwardBoxTable;
+class kqItemTable;
+class kqItemUpgradeTable;
+class kqOpenExtrAttCostTable;
+class kqOpenExtrAttTable;
+class kqOpenHoleCostTable;
+class kqShopItemTable;
+class kqSkillTable;
+class kqSkillUpgradeTable;
+struct rvHeroRecord;
 
 // One rank range of the open-server rankings: ranks beginFlag..endFlag share one award.
 struct kqRankRangeAward {
@@ -80,9 +103,15 @@ public:
     double getHeroExchangeSoalNum(int quality) const;
     // The n-th data row (1-based) of config.building (callers pass the building type).
     const kqCsvRecord* getBuildingRecord(int n) const;
+    // The hero template of an id, or nullptr (the hero table's record).
+    const rvHeroRecord* getHeroDetailById(int templateId) const;
+    // First use loads the tavern pools (config/barRewards), which registers the tavern as a
+    // way to obtain their awards; the preview list of a draw kind (EBarGameType Common or
+    // Advance), empty for another kind.
+    const std::vector<int>& getPreviewHerosByType(int type);
 
     // ---- Fields, in load order ----------------------------------------------------------
-    // Typed tables of other families are kept as their rows until their readers exist.
+    // Typed tables of the families whose readers are still to come are kept as their rows.
     std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
     kqStructuredPtr m_kCommonCfg;
     std::unique_ptr<kqRoleLevelTable> m_kRoleLevelTable;
@@ -90,15 +119,15 @@ public:
     kqCsvRecords m_kBuildingTable;
     std::unique_ptr<kqBuildingIncomeTable> m_kBuildingIncomeTable;
     std::unique_ptr<kqBuildingUpgradeTable> m_kBuildingUpgradeTable;
-    kqRowModulePtr m_kHeroTable;
-    kqRowModulePtr m_kItemTable;
-    kqRowModulePtr m_kAvatarTable;
-    kqRowModulePtr m_kAvatarSoundTable;
-    kqRowModulePtr m_kEffectTable;
-    kqRowModulePtr m_kSkillTable;
-    kqRowModulePtr m_kFateTable;
-    kqRowModulePtr m_kSkillUpgradeTable;
-    kqRowModulePtr m_kBuffTable;
+    std::unique_ptr<kqHeroTable> m_kHeroTable;
+    std::unique_ptr<kqItemTable> m_kItemTable;
+    std::unique_ptr<kqAvatarTable> m_kAvatarTable;
+    std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
+    std::unique_ptr<kqEffectTable> m_kEffectTable;
+    std::unique_ptr<kqSkillTable> m_kSkillTable;
+    std::unique_ptr<kqFateTable> m_kFateTable;
+    std::unique_ptr<kqSkillUpgradeTable> m_kSkillUpgradeTable;
+    std::unique_ptr<kqBuffTable> m_kBuffTable;
     std::unique_ptr<kqTechTable> m_kTechTable;
     std::unique_ptr<kqTechUpgradeCostTable> m_kTechUpgradeCostTable;
     kqCsvRecords m_kHeroExpTable;
@@ -107,11 +136,11 @@ public:
     kqCsvRecords m_kActiveRewardTable;
     kqStructuredPtr m_kVipTable;
     std::unique_ptr<kqVipLevelDescTable> m_kVipLevelDescTable;
-    kqRowModulePtr m_kItemUpgradeTable;
-    kqRowModulePtr m_kOpenExtrAttCostTable;
-    kqRowModulePtr m_kOpenExtrAttTable;
-    kqRowModulePtr m_kOpenHoleCostTable;
-    kqRowModulePtr m_kGemRemoveCostTable;
+    std::unique_ptr<kqItemUpgradeTable> m_kItemUpgradeTable;
+    std::unique_ptr<kqOpenExtrAttCostTable> m_kOpenExtrAttCostTable;
+    std::unique_ptr<kqOpenExtrAttTable> m_kOpenExtrAttTable;
+    std::unique_ptr<kqOpenHoleCostTable> m_kOpenHoleCostTable;
+    std::unique_ptr<kqGemRemoveCostTable> m_kGemRemoveCostTable;
     kqStructuredPtr m_kSceneTable;
     kqRowModulePtr m_kWorldAreaTable;
     kqRowModulePtr m_kWorldNodeTable;
@@ -119,19 +148,19 @@ public:
     kqStructuredPtr m_kWorldNodeResCfg;
     kqStructuredPtr m_kWorldEventCfg;
     kqRowModulePtr m_kWorldCityRewardTable;
-    kqRowModulePtr m_kGodEquipTable;
-    kqRowModulePtr m_kGodEquipUpgradeTable;
-    kqRowModulePtr m_kEquipDecomposeTable;
+    std::unique_ptr<kqGodEquipTable> m_kGodEquipTable;
+    std::unique_ptr<kqGodEquipUpgradeTable> m_kGodEquipUpgradeTable;
+    std::unique_ptr<kqEquipDecomposeTable> m_kEquipDecomposeTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;
     std::unique_ptr<kqNewFuncOpenTable> m_kNewFuncOpenTable;
     std::unique_ptr<kqarenaDailyAwardTable> m_KarenaDailyAward;
     kqStructuredPtr m_kHeroTrialCfg;
     std::unique_ptr<kqarenaBestRankAwardTable> m_KarenaBestRankAward;
-    kqRowModulePtr m_kShopItemTable;
+    std::unique_ptr<kqShopItemTable> m_kShopItemTable;
     kqCsvRecords m_kLevelPrizeTable;
     kqStructuredPtr m_kRewardTaskCfg;
-    kqRowModulePtr m_KherofightValueTable;
-    kqRowModulePtr m_Kitem_awardBoxTable;
+    std::unique_ptr<kqHeroFightvalueTable> m_KherofightValueTable;
+    std::unique_ptr<kqItemAwardBoxTable> m_Kitem_awardBoxTable;
     kqStructuredPtr m_kLegionGameCfg;
     kqStructuredPtr m_kinviteCodeCfg;
     kqStructuredPtr m_kOpenServiceFundCfg;
@@ -149,7 +178,7 @@ public:
     kqCsvRecords m_kOpenServiceRankTable;
     kqCsvRecords m_kopenServiceArenaAwardTable;
     kqCsvRecords m_kOnlineAwardTable;
-    kqRowModulePtr m_kEmboitementTable;
+    std::unique_ptr<kqEmboitementTable> m_kEmboitementTable;
     kqCsvRecords m_KPataAwardCfg;
     kqCsvRecords m_KpataSourceAwardCfg;
     kqCsvRecords m_kLegionBossCfg;
@@ -175,6 +204,7 @@ public:
     kqStructuredPtr m_kGuideSubtitleTalkTable;
     kqStructuredPtr m_kGuidePlotTalkTable;
     kqStructuredPtr m_kCombatTalkTable;
+    std::unique_ptr<kqHeroPreviewListTable> m_KrvHeroPreviewRecord;
 
 private:
     void loadTables();

@@ -5,6 +5,11 @@
 class kqFriendHandler {
 public:
     virtual ~kqFriendHandler() = default;
+    virtual void init() {}
+    virtual void free() {}
+    virtual void update(double dt) {}
+    virtual void onAfterEnterGame() {}
+    virtual void onBeforeExitGame() {}
     // Copies Online of each {PlayerId, Online} of msg.OnlineStateList into the matching
     // friend's PlayerInfo and raises Event_Friend_StateRefresh; nothing without friend data.
     void friendsState_refresh(const nlohmann::ordered_json& msg);

@@ -10,6 +10,11 @@
 class kqNotifyHandler {
 public:
     virtual ~kqNotifyHandler() = default;
+    virtual void init() {}
+    virtual void free() {}
+    virtual void update(double dt) {}
+    virtual void onAfterEnterGame() {}
+    virtual void onBeforeExitGame() {}
 
     void setEvent(int noticeEvent, bool flag) { m_flags[noticeEvent] = flag; }
     // False for a flag never set.

@@ -1,11 +1,72 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 
+#include <string>
+
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
-double kqSeasonHandler::getServerTime() const { return m_set ? m_serverTime + (os_timenow() - m_stamp) : os_timenow(); }
+using kqRecord::Json;
+
+namespace {
+// The double-drop dates are those of the server's calendar, eight hours behind its clock.
+constexpr double kDropDateOffset = 28800;
+
+bool sameNumber(const Json& v, int n) { return v.is_number() && v.get<double>() == n; }
+}  // namespace
+
+void kqSeasonHandler::init() {
+    qwServerTime = 0;
+    qwServerTimeDiff = os_timenow();
+}
+
+void kqSeasonHandler::onAfterEnterGame() {
+    const Json& servTime = g_GameData ? kqRecord::at(*g_GameData, {"GameEnvInfo", "ServTime"}) : Json();
+    setServerTime(servTime.is_number() ? servTime.get<double>() : 0);
+}
 
 void kqSeasonHandler::setServerTime(double serverTime) {
-    m_serverTime = serverTime;
-    m_stamp = os_timenow();
-    m_set = true;
+    qwServerTime = serverTime;
+    qwServerTimeDiff = os_timenow();
+}
+
+double kqSeasonHandler::getServerTime() const { return qwServerTime + (os_timenow() - qwServerTimeDiff); }
+
+bool kqSeasonHandler::isNight() const {
+    // Fixed-width clock texts order like the times they write.
+    const std::string t = kqUtil::SprintfHHMMSS(getServerTime());
+    return t >= "19:00:00" || t <= "06:00:00";
+}
+
+const Json* kqSeasonHandler::doActivityDrop(int fubenType) const {
+    if (!g_GameData) return nullptr;
+    const Json& info = kqRecord::at(*g_GameData, "DoubleDropInfo");
+    if (!kqRecord::isTable(info)) return nullptr;
+    const double server = getServerTime();
+    const std::string now = kqUtil::SprintfYYYYMMDD(server - kDropDateOffset) + " " + kqUtil::SprintfHHMMSS(server);
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(info, "DoubleDropList"), [&](const Json& offer) {
+        if (found) return;
+        const Json& start = kqRecord::at(offer, "StartTime");
+        const Json& end = kqRecord::at(offer, "EndTime");
+        if (!start.is_string() || !end.is_string()) return;
+        if (!(start.get_ref<const std::string&>() <= now && end.get_ref<const std::string&>() >= now)) return;
+        kqRecord::forEach(kqRecord::at(offer, "FubenList"), [&](const Json& entry) {
+            if (!found && sameNumber(kqRecord::at(entry, "FubenType"), fubenType)) found = &entry;
+        });
+    });
+    return found;
+}
+
+const Json* kqSeasonHandler::isActivityDropDay(int fubenType) const {
+    if (!g_DataConfig || !g_DataConfig->m_kActivityDropCfg) return nullptr;
+    const std::string today = kqUtil::SprintfYYYYMMDD(getServerTime() - kDropDateOffset);
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kActivityDropCfg, "activityList"), [&](const Json& entry) {
+        if (found || !sameNumber(kqRecord::at(entry, "fubenType"), fubenType)) return;
+        const Json& endDay = kqRecord::at(entry, "endDay");
+        if (endDay.is_string() && endDay.get_ref<const std::string&>() >= today) found = &entry;
+    });
+    return found;
 }

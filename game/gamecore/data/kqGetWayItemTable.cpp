@@ -32,3 +32,17 @@ void kqGetWayItemTable::addItemNewWaysShop(int templateId, int wayType, int item
                              [&](const kqItemWay& w) { return w.wayType == wayType; });
     if (!known) entry.ways.push_back({wayType, 0, 0, 0, itemType});
 }
+
+void kqGetWayItemTable::addItem(int wayType, const kqWayAward& award) {
+    addItemNewWaysShop(award.awardId, wayType, award.awardType);
+}
+
+void kqGetWayItemTable::addItem(int wayType, const kqWayCampaignLevel& level) {
+    const int modes = std::min<int>(level.levelMode, static_cast<int>(level.awardLists.size()));
+    for (int mode = 1; mode <= modes; ++mode) {
+        const std::vector<kqWayAward>* awards = level.awardLists[mode - 1];
+        if (awards == nullptr) continue;
+        for (const kqWayAward& a : *awards)
+            addItemNewWays(a.awardId, wayType, mode, level.forceId, level.levelId, a.awardType);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Where an item or hero can be obtained: built while the data tables load, from every table
 // that hands out items, and read by the where-to-obtain windows.
+#include <array>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,21 @@ struct kqItemWays {
     std::vector<kqItemWay> ways;  // in the order registered
 };
 
+// An award a table hands out, as the registry takes it.
+struct kqWayAward {
+    int awardId = 0;
+    int awardType = 0;  // EAwardType
+};
+
+// A campaign level: how many modes it has (1 normal, 2 elite, 3 nightmare) and the award lists
+// of those modes, looked up by the campaign tables (nullptr for a mode without a list).
+struct kqWayCampaignLevel {
+    int levelMode = 0;
+    int forceId = 0;
+    int levelId = 0;
+    std::array<const std::vector<kqWayAward>*, 3> awardLists{};
+};
+
 class kqGetWayItemTable {
 public:
     // The template's ways, or a new empty entry (not stored).
@@ -35,6 +51,10 @@ public:
     void addItemNewWays(int templateId, int wayType, int levelMode, int forceId, int levelId, int itemType);
     // Any other way, once per way kind for each template.
     void addItemNewWaysShop(int templateId, int wayType, int itemType);
+    // The award a table gives: a way of that kind, once per kind.
+    void addItem(int wayType, const kqWayAward& award);
+    // A campaign level: every award of each of its modes up to its highest, as campaign ways.
+    void addItem(int wayType, const kqWayCampaignLevel& level);
 
     std::map<int, kqItemWays> itemWays;
 };

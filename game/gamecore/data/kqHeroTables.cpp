@@ -225,7 +225,8 @@ std::vector<kqHeroTable::TagIconDesc> kqHeroTable::getHeroTagIconDescList(int te
     const rvHeroRecord* r = getRecord(templateId);
     if (r == nullptr) return out;
     auto add = [&](const char* kind, std::optional<double> code) {
-        out.push_back({tagEntry(m_heroTags, "HeroTagIcon", kind, code), tagEntry(m_heroTags, "HeroTagDesc", kind, code)});
+        out.push_back(
+            {tagEntry(m_heroTags, "HeroTagIcon", kind, code), tagEntry(m_heroTags, "HeroTagDesc", kind, code)});
     };
     if (withType) add(EHeroTagType::EHeroTagType_EHeroType, r->heroType);
     add(EHeroTagType::EHeroTagType_ECountryType, r->country);

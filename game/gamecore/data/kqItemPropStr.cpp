@@ -23,6 +23,17 @@ const std::map<int, int>& attrNameIds() {
         {11, 600372},  // hit
         {12, 600373},  // dodge
         {13, 600382},  // block
+        {14, 600375},  // physical damage cut on a block
+        {15, 600376},  // magic damage cut on a resist
+        {16, 600377},  // resistance to abnormal states
+        {17, 600378},  // counter-attack
+        {18, 600379},  // counter-attack damage
+        {19, 600380},  // morale regain
+        {20, 600381},  // pierce damage
+        {21, 600382},  // block (flat damage taken off)
+        {22, 600383},  // critical damage
+        {23, 600384},  // courage
+        {24, 600385},  // learning
         {25, 600374},  // resistance
     };
     return ids;

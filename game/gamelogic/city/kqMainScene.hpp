@@ -1,9 +1,11 @@
 #pragma once
 // The scene of the Scene state: the city and every window of the game live on it. Its own
 // per-frame update drives the state machine a second time each frame.
+#include <optional>
 #include <vector>
 
 #include "game/gamebase/SceneExtend.hpp"
+#include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -48,6 +50,17 @@ public:
     engine::RefPtr<kqMainWnd> wndMain;
     // Opens the no-legion window modally over the scene (made and kept on first use).
     virtual void showLegionNoJoinWnd() {}
+
+    // --- what the player model shows -----------------------------------------------------
+    // The VIP level-up window with the new level.
+    virtual void showVipLevelUp(int level) {}
+    // The common award window: at most five award cells in list order, the crit multiple
+    // shown when extra is above 1; it rises, fades and hides itself.
+    virtual void showCommonAwardShow(const kqAwardGetList& list, double extra) {}
+    // The same with the upgrade award window.
+    virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra) {}
+    // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
+    virtual void showEffectUIPlay(int effectId, std::optional<double> critValue) {}
 
     // The battle screen window; absent until a battle was shown.
     engine::RefPtr<kqBaseWnd> wndCombat;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 #include "native/kqNetUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -59,4 +60,14 @@ std::string logSafeText(const std::string& text) {
     if (value.is_discarded() || !(value.is_object() || value.is_array()))
         return "(" + std::to_string(text.size()) + " bytes that are not a JSON message)";
     return logSafeJson(mapMsg(value));
+}
+
+void echoMessage(std::string_view prefix, const std::string& text) {
+    if (!v_PutoutLog.value_or(true)) return;
+    echo(std::string(prefix) + logSafeText(text));
+}
+
+void echoMessage(std::string_view prefix, const Json& value) {
+    if (!v_PutoutLog.value_or(true)) return;
+    echo(std::string(prefix) + logSafeJson(value));
 }

@@ -18,6 +18,11 @@ nlohmann::ordered_json withoutCredentials(const nlohmann::ordered_json& value);
 // The compact JSON of a message for a log line, credentials left out.
 std::string logSafeJson(const nlohmann::ordered_json& value);
 
+// Writes "<prefix><text shown safely>" when logging is on; the text is not even looked at
+// when it is off (phones), since answers can be large.
+void echoMessage(std::string_view prefix, const std::string& text);
+void echoMessage(std::string_view prefix, const nlohmann::ordered_json& value);
+
 // A text received from a server, for a log line: JSON is shown with its credentials left out
 // (an answer in the short-key form with its keys expanded, so that the check sees the
 // names); the native client's own texts are shown as they are; any other text only by size.

@@ -8,6 +8,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
+#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -71,18 +72,22 @@ kqNetMsgHandler::kqNetMsgHandler() {
     buildMaps();
 }
 
-kqNetMsgHandler::~kqNetMsgHandler() = default;
+kqNetMsgHandler::~kqNetMsgHandler() {
+    // A modal window and its modal layer hold each other; freeing breaks the tie.
+    kqUtil::freeWnd(wndTipNetResponseFailed);
+    kqUtil::freeWnd(wndTipNetResponseWait);
+}
 
 void kqNetMsgHandler::init() {
     m_strUrl = settingOr(kGameServerUrlKey);
     m_wsStrUrl = settingOr(kWsServerUrlKey);
 
     kqNetUtil::Instance().SetHandler([this](const std::string& text) {
-        echo("recv msg: " + logSafeText(text));
+        echoMessage("recv msg: ", text);
         HandlerMsg(text);
     });
     kqNetUtil::Instance().SetHandlerPost([this](const std::string& text) {
-        echo("post recv msg: " + logSafeText(text));
+        echoMessage("post recv msg: ", text);
         HandlerPostMsg(text);
     });
     m_connectTitle.reset(createNetTitle());
@@ -99,6 +104,8 @@ void kqNetMsgHandler::init() {
 
 void kqNetMsgHandler::free() {
     if (m_connectTitle) m_connectTitle->free();
+    kqUtil::freeWnd(wndTipNetResponseFailed);
+    kqUtil::freeWnd(wndTipNetResponseWait);
     transport().wsFree();
     // The native objects outlive this one: nothing of theirs may call back into it.
     kqNetUtil::Instance().SetHandler(nullptr);
@@ -168,14 +175,14 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
         if (!onFailReq()) bubble(kStrRequestFailed);
         return;
     }
-    echo("strMsg: " + logSafeText(text));
+    echoMessage("strMsg: ", text);
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded() || !(value.is_object() || value.is_array())) {
         echo("faild return value");
         return;
     }
     if (!value.is_object() || !value.contains("Header")) value = mapMsg(value);
-    echo("nodeMsg:" + logSafeJson(value));
+    echoMessage("nodeMsg:", value);
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) {
         bubble(kStrAnswerUnreadable);
         return;

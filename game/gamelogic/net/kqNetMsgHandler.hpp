@@ -160,6 +160,10 @@ public:
     // --- legion family -----------------------------------------------------------------
     void LegionInfo_Req();
 
+    // --- science family ----------------------------------------------------------------
+    // Asks for the science data again (a new player level may open sciences); no fields.
+    void ScienceInfo_Req();
+
     // --- notice handlers (red-dot flags with a level gate) ---------------------------------
     void MainTaskFinish_Notify();
     void ActivityAwardFinish_Notify();

@@ -25,7 +25,7 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
         echo(text);
         return;
     }
-    echo("strMsg: " + logSafeText(text));
+    echoMessage("strMsg: ", text);
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded() || !(value.is_object() || value.is_array())) {
         echo("faild return value");

@@ -36,7 +36,7 @@ void kqNetMsgHandler::wsPackMsg(const Json* msg, int msgId) {
 void kqNetMsgHandler::wsPackMsg(const Json& msg, int msgId) { wsPackMsg(&msg, msgId); }
 
 void kqNetMsgHandler::wsSendMsg(const std::string& text) {
-    echo("Websocket SendMsg:" + logSafeText(text));
+    echoMessage("Websocket SendMsg:", text);
     transport().wsSend(text);
 }
 
@@ -64,7 +64,7 @@ void kqNetMsgHandler::wsOnClose() {
 void kqNetMsgHandler::wsOnError(const std::string& error) { echo("websocket error:" + error); }
 
 void kqNetMsgHandler::wsOnMessage(const std::string& text) {
-    echo("Websocket Msg: " + logSafeText(text));
+    echoMessage("Websocket Msg: ", text);
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded() || !(value.is_object() || value.is_array())) {
         echo("faild return value");

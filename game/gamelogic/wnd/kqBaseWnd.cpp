@@ -6,6 +6,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamemain/GlobalVars.hpp"
@@ -14,6 +15,8 @@ kqBaseWnd::~kqBaseWnd() {
     // The main scene's list does not own its windows; one that dies leaves no entry behind.
     // (A scene that is itself being destroyed, its count already at 0, has no list to clean.)
     if (g_MainScene && g_MainScene->referenceCount() > 0) g_MainScene->forgetWnd(this);
+    // Nor does it leave a game-event listener behind.
+    kqGameEventMgr::unregisterAllEvents(this);
 }
 
 void kqBaseWnd::initBase() {
@@ -34,8 +37,18 @@ void kqBaseWnd::setModel(bool) {
     if (modelLayer) return;
     engine::RefPtr<kqBaseWnd> hold(this);
     if (getParent()) removeFromParentAndCleanup(false);
+    // The window holds its layer; the layer holds the window only while it is shown (show
+    // binds it, hide takes it out), so a window its opener lets go of is not kept alive by a
+    // cycle between the two.
     modelLayer = ModalLayer::create();
-    modelLayer->bindChild(this);
+}
+
+void kqBaseWnd::cleanup() {
+    engine::Node::cleanup();
+    // The scene holding the modal layer is being torn down with clean-up: the layer goes with
+    // it (its parent still holds it here, so letting go is safe). Freeing takes the layer off
+    // the scene first and lets it go itself.
+    if (modelLayer && getParent() == modelLayer.get() && modelLayer->getParent()) modelLayer.reset();
 }
 
 void kqBaseWnd::show(engine::Node* parent) {
@@ -45,6 +58,7 @@ void kqBaseWnd::show(engine::Node* parent) {
     if (isShow) return;
     if (modelLayer) {
         modelLayer->exitModel();
+        if (getParent() != modelLayer.get()) modelLayer->bindChild(this);
         modelLayer->doModel(parent);
     } else {
         if (getParent()) removeFromParentAndCleanup(false);
@@ -64,11 +78,8 @@ void kqBaseWnd::show(engine::Node* parent) {
 
 void kqBaseWnd::hide() {
     engine::RefPtr<kqBaseWnd> hold(this);
-    if (modelLayer) {
-        modelLayer->exitModel();
-    } else if (getParent()) {
-        removeFromParentAndCleanup(false);
-    }
+    if (modelLayer) modelLayer->exitModel();
+    if (getParent()) removeFromParentAndCleanup(false);
     visibleState = false;
     isShow = false;
     if (hideCB) {
@@ -85,6 +96,7 @@ void kqBaseWnd::hide() {
 void kqBaseWnd::freeDestroy() {
     engine::RefPtr<kqBaseWnd> hold(this);
     doDestroy();
+    kqGameEventMgr::unregisterAllEvents(this);
     showCB = nullptr;
     prevWnd.reset();
     visibleStateCB = nullptr;

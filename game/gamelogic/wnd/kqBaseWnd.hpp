@@ -59,8 +59,9 @@ public:
     // --- lifecycle ------------------------------------------------------------------------
     // Sets the fields to their defaults; every create runs it before init.
     void initBase();
-    // Makes the window modal, once: it leaves its parent (actions kept) for a modal layer it
-    // holds. Later calls do nothing; the flag is not read (openers pass true).
+    // Makes the window modal, once: it leaves its parent (actions kept) and gets a modal layer
+    // it holds, which it enters when shown. Later calls do nothing; the flag is not read
+    // (openers pass true).
     void setModel(bool flag = true);
     // In order: makes the node visible and visibleState true; stops there when the window is
     // already shown; else puts it on `parent` (a modal window through its modal layer, which
@@ -85,6 +86,9 @@ public:
     // touchTestPanel and outside touchTestClose (kqUtil::PointInCtrl); without a panel,
     // nothing.
     virtual void onTouchTest();
+    // Stops the window's actions and timers for good; a modal window shown on a scene that is
+    // torn down also lets its layer go with the scene.
+    void cleanup() override;
 
     // --- callbacks, chaining and the city's dark layer ------------------------------------
     void setShowCallback(Callback f) { showCB = std::move(f); }

@@ -1,6 +1,7 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 #include <cmath>
+#include <type_traits>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,10 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -25,19 +30,18 @@ namespace {
 enum : int { kBannerTag = 1, kBgTag = 1, kTextAreaTag = 2 };
 
 // ---- Records of the data tables --------------------------------------------------------------
-// The item, hero, skill, god-equipment and world-task tables are kept as rows by the data
-// configuration; the ticker reads what it needs of a row, its name (translated as the tables'
-// readers translate it) and its quality, by the column names of row 2.
+// What the ticker needs of a record: its name (translated, as the tables give names) and its
+// quality. A table is read through its typed reader where the data configuration holds one,
+// else from its rows, by the column names of row 2.
 
 struct NamedRecord {
     std::string name;
     int quality = 0;
 };
 
-std::optional<NamedRecord> findRecord(const kqRowModulePtr& rows, std::optional<double> id,
-                                      const char* qualityColumn = nullptr) {
-    if (!rows || !id || rows->size() < 2) return std::nullopt;
-    const kqCsvRow& names = (*rows)[1];
+std::optional<NamedRecord> findRow(const kqCsvRows& rows, double id, const char* qualityColumn) {
+    if (rows.size() < 2) return std::nullopt;
+    const kqCsvRow& names = rows[1];
     constexpr size_t kNone = static_cast<size_t>(-1);
     auto column = [&](const char* name) {
         if (!name) return kNone;
@@ -47,8 +51,8 @@ std::optional<NamedRecord> findRecord(const kqRowModulePtr& rows, std::optional<
     };
     const size_t nameAt = column("name");
     const size_t qualityAt = column(qualityColumn);
-    for (size_t r = 2; r < rows->size(); ++r) {
-        const kqCsvRow& row = (*rows)[r];
+    for (size_t r = 2; r < rows.size(); ++r) {
+        const kqCsvRow& row = rows[r];
         if (row.empty() || kqToNumber(row[0]) != id) continue;
         NamedRecord out;
         if (nameAt < row.size()) {
@@ -61,23 +65,54 @@ std::optional<NamedRecord> findRecord(const kqRowModulePtr& rows, std::optional<
     return std::nullopt;
 }
 
+template <class Record>
+NamedRecord named(const Record& r) {
+    NamedRecord out{r.name, 0};
+    if constexpr (requires { r.quality.value_or(0); })
+        out.quality = static_cast<int>(r.quality.value_or(0));
+    else if constexpr (requires { static_cast<int>(r.quality); })
+        out.quality = static_cast<int>(r.quality);
+    return out;
+}
+
+// The record of an id, or nothing. A reader that answers every id (the skill table's common
+// record) gives that answer.
+template <class Table>
+std::optional<NamedRecord> lookup(const Table& table, std::optional<double> id, const char* qualityColumn = nullptr) {
+    if (!table || !id) return std::nullopt;
+    if constexpr (requires { table->getRecord(0); }) {
+        decltype(auto) r = table->getRecord(static_cast<int>(*id));
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(r)>>) {
+            if (!r) return std::nullopt;
+            return named(*r);
+        } else if constexpr (requires { r.has_value(); }) {
+            if (!r) return std::nullopt;
+            return named(*r);
+        } else {
+            return named(r);
+        }
+    } else {
+        return findRow(*table, *id, qualityColumn);
+    }
+}
+
 std::optional<NamedRecord> itemRecord(std::optional<double> id) {
-    return g_DataConfig ? findRecord(g_DataConfig->m_kItemTable, id, "color") : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kItemTable, id, "color") : std::nullopt;
 }
 std::optional<NamedRecord> heroRecord(std::optional<double> id) {
     if (!id || *id <= 0) return std::nullopt;
-    return g_DataConfig ? findRecord(g_DataConfig->m_kHeroTable, id, "quality") : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kHeroTable, id, "quality") : std::nullopt;
 }
 // The skill table answers every id: one it lacks gives its common record.
 std::string skillName(std::optional<double> id) {
-    std::optional<NamedRecord> r = g_DataConfig ? findRecord(g_DataConfig->m_kSkillTable, id) : std::nullopt;
+    std::optional<NamedRecord> r = g_DataConfig ? lookup(g_DataConfig->m_kSkillTable, id) : std::nullopt;
     return r ? r->name : std::string("common record");
 }
 std::optional<NamedRecord> godEquipRecord(std::optional<double> id) {
-    return g_DataConfig ? findRecord(g_DataConfig->m_kGodEquipTable, id) : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kGodEquipTable, id) : std::nullopt;
 }
 std::optional<NamedRecord> worldTaskRecord(std::optional<double> id) {
-    return g_DataConfig ? findRecord(g_DataConfig->m_kWorldTaskTable, id) : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kWorldTaskTable, id) : std::nullopt;
 }
 
 // ---- Values of a broadcast -------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include "engine/ScrollView.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
@@ -115,6 +117,14 @@ TEST_F(DeviceCalendarTest, NextRefreshTimeCountsOnTheServerClockLessTheOffset) {
     EXPECT_EQ(kqUtil::getNextRefreshTime("05:00:00", serverTime), 3600);
     EXPECT_EQ(kqUtil::getNextRefreshTime("03:30:15", serverTime), -1785);
     EXPECT_FALSE(kqUtil::getNextRefreshTime("5:00", serverTime).has_value());
+}
+
+TEST_F(DeviceCalendarTest, NextRefreshTimeReadsThePlayersServerClock) {
+    EXPECT_FALSE(kqUtil::getNextRefreshTime("05:00:00").has_value());
+    g_Self = createSelfRole();
+    g_Self->kSeasonHandler->setServerTime(static_cast<double>(*kqUtil::GetTimeByDate("2016-03-05 04:00:00")) +
+                                          TIME_DELT);
+    EXPECT_EQ(kqUtil::getNextRefreshTime("05:00:00"), 3600);
 }
 
 // ---- Time-ago texts ----------------------------------------------------------------------------

@@ -47,7 +47,9 @@ protected:
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
     ProgramRun runClient(const std::string& options) {
-        return runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+        // The child's GL driver is unloaded before a sanitizer build's leak check, so its
+        // leaks cannot be told from ours there; the in-process tests check ours.
+        return runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
                         client.string() + "' --data-dir '" + (dir / "data").string() + "' " + options);
     }
     fs::path client, dir;

@@ -83,9 +83,37 @@ TEST_F(BaseWndTest, AModalWindowGoesOnTopInItsOneLayer) {
 
     wnd->hide();
     EXPECT_EQ(layer->getParent(), nullptr);
-    EXPECT_EQ(wnd->getParent(), layer);
+    EXPECT_FALSE(layer->isModel());
     wnd->show(scene.get());
     EXPECT_EQ(layer->getParent(), scene.get());
+    EXPECT_EQ(wnd->getParent(), layer);
+    EXPECT_EQ(wnd->modelLayer.get(), layer);
+}
+
+TEST_F(BaseWndTest, AModalWindowItsOpenerLetsGoOfDies) {
+    bool hiddenGone = false, neverShownGone = false;
+    {
+        auto hidden = TestWnd::create(&hiddenGone);
+        hidden->setModel(true);
+        hidden->show(scene.get());
+        hidden->hide();
+        auto neverShown = TestWnd::create(&neverShownGone);
+        neverShown->setModel(true);
+    }
+    EXPECT_TRUE(hiddenGone);
+    EXPECT_TRUE(neverShownGone);
+}
+
+TEST_F(BaseWndTest, AShownModalWindowGoesWithItsSceneWhenTheSceneIsCleanedUp) {
+    bool gone = false;
+    {
+        auto wnd = TestWnd::create(&gone);
+        wnd->setModel(true);
+        wnd->show(scene.get());
+    }
+    EXPECT_FALSE(gone);  // the scene holds it
+    scene->free();
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(BaseWndTest, ASecondWindowStacksOverItsOpenerAndUncoversItOnce) {

@@ -3,14 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <type_traits>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "engine/Scene.hpp"
 #include "engine/testing/Harness.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -222,28 +232,76 @@ TEST_F(kqBubble_BroadcastTest, LineGoesOnWhenItsSceneIsClearedAndReplaced) {
 
 // ---- Broadcast texts -------------------------------------------------------------------------
 
-kqCsvRows table(std::vector<std::string> columns, std::vector<kqCsvRow> rows) {
-    kqCsvRows out{columns, columns};
-    for (auto& r : rows) out.push_back(std::move(r));
-    return out;
+// A data table of a few rows, laid out as the shipped table (its two header rows), written to
+// the writable folder as a module of its own.
+std::string writeTable(const std::string& shipped, const std::string& module,
+                       const std::vector<std::map<std::string, std::string>>& rows) {
+    auto* files = engine::Director::getInstance()->getFileUtils();
+    std::string header = files->getStringFromFile("config/" + shipped + ".csv").value_or("");
+    if (header.rfind("\xEF\xBB\xBF", 0) == 0) header.erase(0, 3);
+    std::vector<std::string> lines;
+    std::stringstream in(header);
+    for (std::string line; std::getline(in, line) && lines.size() < 2;) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    std::vector<std::string> columns;
+    std::stringstream names(lines.at(1));
+    for (std::string c; std::getline(names, c, ',');) columns.push_back(c);
+    std::string out = "\xEF\xBB\xBF" + lines[0] + "\n" + lines[1] + "\n";
+    for (const auto& row : rows) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            auto it = row.find(columns[i]);
+            out += (i ? "," : "") + (it == row.end() ? std::string() : it->second);
+        }
+        out += "\n";
+    }
+    std::filesystem::create_directories(files->writablePathFor("config"));
+    EXPECT_TRUE(files->writeStringToWritable("config/" + module + ".csv", out));
+    return "config/" + module;
+}
+
+// Fills a table of the data configuration from a module, whether the configuration keeps the
+// table's rows or its typed reader.
+template <class Field>
+void loadInto(Field& field, const std::string& module, const kqTranslationTable& translation) {
+    if constexpr (std::is_same_v<Field, kqRowModulePtr>) {
+        field = loadRowModule(module);
+    } else {
+        auto table = std::make_unique<std::remove_const_t<typename Field::element_type>>();
+        if constexpr (requires { table->load(module, translation); })
+            table->load(module, translation);
+        else
+            table->load(module);
+        field = std::move(table);
+    }
 }
 
 class BroadcastTextTest : public ::testing::Test {
 protected:
     BroadcastTextTest() {
         loadStringTable();
+        clearDataModuleCache();
         cfg.m_kTranslationCfg->records = {{"青龙刀", "Thanh Long Đao"}, {"赵云", "Triệu Vân"}, {"龙胆", "Long Đảm"},
                                           {"红宝石", "Hồng Ngọc"}, {"赤兔", "Xích Thố"}, {"护送", "Hộ Tống"}};
-        cfg.m_kItemTable = std::make_shared<const kqCsvRows>(
-            table({"id", "name", "description", "icon", "color"},
-                  {{"101", "青龙刀", "", "", "5"}, {"301", "红宝石", "", "", "3"}}));
-        cfg.m_kHeroTable = std::make_shared<const kqCsvRows>(table({"id", "name", "quality"}, {{"1025", "赵云", "5"}}));
-        cfg.m_kSkillTable = std::make_shared<const kqCsvRows>(table({"id", "name"}, {{"77", "龙胆"}}));
-        cfg.m_kGodEquipTable = std::make_shared<const kqCsvRows>(table({"id", "name"}, {{"9", "赤兔"}}));
-        cfg.m_kWorldTaskTable = std::make_shared<const kqCsvRows>(table({"taskId", "name"}, {{"31", "护送"}}));
+        const kqTranslationTable& tr = *cfg.m_kTranslationCfg;
+        loadInto(cfg.m_kItemTable,
+                 writeTable("item", "bcast_item",
+                            {{{"id", "101"}, {"name", "青龙刀"}, {"color", "5"}},
+                             {{"id", "301"}, {"name", "红宝石"}, {"color", "3"}}}),
+                 tr);
+        loadInto(cfg.m_kHeroTable, writeTable("hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
+                 tr);
+        loadInto(cfg.m_kSkillTable, writeTable("skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
+        loadInto(cfg.m_kGodEquipTable, writeTable("godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
+        loadInto(cfg.m_kWorldTaskTable,
+                 writeTable("world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);
         g_DataConfig = &cfg;
     }
-    ~BroadcastTextTest() override { g_DataConfig = nullptr; }
+    ~BroadcastTextTest() override {
+        g_DataConfig = nullptr;
+        clearDataModuleCache();
+    }
 
     engine::testing::Harness h;
     kqDataConfig cfg;

@@ -1,0 +1,63 @@
+#include "game/gamecore/kqFragHandler.hpp"
+
+#include <algorithm>
+
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/kqModelTables.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+using kqRecord::Json;
+
+namespace {
+
+const Json& equipFrags() {
+    static const Json none;
+    return g_GameData ? kqRecord::at(*g_GameData, {"BagInfo", "EquipFragInfo", "EquipFragList"}) : none;
+}
+
+bool sameTemplate(const Json& entry, int templateId) {
+    return kqRecord::hasNumber(entry, "TemplateId") && kqRecord::number(entry, "TemplateId") == templateId;
+}
+
+}  // namespace
+
+void kqFragHandler::onAfterEnterGame() {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFrag();
+}
+
+const Json* kqFragHandler::getEquipFragData(int templateId) const {
+    const Json* found = nullptr;
+    kqRecord::forEach(equipFrags(), [&](const Json& e) {
+        if (!found && sameTemplate(e, templateId)) found = &e;
+    });
+    return found;
+}
+
+double kqFragHandler::getEquipFragCount(int templateId) const {
+    const Json* entry = getEquipFragData(templateId);
+    return entry ? kqRecord::number(*entry, "Count") : 0;
+}
+
+std::pair<double, double> kqFragHandler::getEquipComposeNeeds(int templateId) const {
+    const rvItemRecord* item = kqModelTables::item(templateId);
+    if (!item) return {0, 0};
+    const rvEquipDecomposeRecord* row = kqModelTables::equipDecompose(static_cast<int>(item->quality.value_or(0)));
+    if (!row) return {0, 0};
+    return {row->composeNeedNum.value_or(0), row->composeNeedGold.value_or(0)};
+}
+
+std::vector<Json> kqFragHandler::getFragListByType(int itemClass, int subClass) const {
+    std::vector<Json> list;
+    kqRecord::forEach(equipFrags(), [&](const Json& e) {
+        const rvItemRecord* item = kqModelTables::item(static_cast<int>(kqRecord::number(e, "TemplateId")));
+        if (item && item->itemClass == itemClass && item->subClass == subClass) list.push_back(e);
+    });
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        return kqRecord::number(a, "Count") > kqRecord::number(b, "Count");
+    });
+    return list;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The hero handler of the player object (g_Self->kHeroHandler): the player's heroes and hero
+// fragments. The lists live in the game data: HeroList.HeroDataList (hero records in the
+// server's order, then appends) and BagInfo.HeroFragInfo.HeroFragList ({TemplateId, Count}).
+// Every merge keeps the order of the other entries; removals close the gap.
+//
+// A hero record: TemplateId (the hero table's), Level, Exp, Star, Quality, FightValue,
+// SkillPoint, Skill0Id..Skill5Id with their levels, EquipData {EquipCount, EquipDatas (the worn
+// entries, as bag entries)} and what the hero windows and the battle read untouched.
+//
+// The held-back hero: hero 2007 stays out of the list until the normal-mode campaign has
+// passed level 10004 of force 1, even when the server already lists it; it is released when
+// level 10005 becomes the current level.
+//
+// Lists returned are new lists of copies; single lookups return the held record, valid until
+// the list next changes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqAwardGetEntry.hpp"
+
+namespace engine {
+class Sprite;
+}
+
+class kqHeroHandler {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // The hero kept out of the list until the campaign reaches it.
+    static constexpr int kHeldBackHeroId = 2007;
+
+    virtual ~kqHeroHandler() = default;
+
+    // --- lifecycle ------------------------------------------------------------------------
+    // newHeroTemplateId 0, upgradeSkillLevel -1, no held-back hero, no remembered texts.
+    virtual void init();
+    virtual void free() {}
+    // The training count-down, measured on the local clock (the frame time is not used).
+    virtual void update(double dt);
+    // Starts the training clock.
+    virtual void onAfterEnterGame();
+    virtual void onBeforeExitGame() {}
+
+    // --- merges of a data change -----------------------------------------------------------
+    // The Hero part: New, then Change (every hero of the template is replaced; one not held is
+    // dropped), then Del (every hero of a listed template). A New record of a template already
+    // held replaces that record where it stands: the list never holds a hero twice. Then the
+    // held-back hero is checked; Event_Update_Hero when the list changed; the bag red dot
+    // always. `collect` is not consulted: heroes never enter the award-get list.
+    void updateHeroData(const Json& heroChange, bool collect = false);
+    // The HeroFrag part (as the equipment fragments: New appended, Change of the first entry,
+    // Del of every entry); with collect and a list, gains become EAwardType_HeroFrag entries.
+    // When the list changed: Event_Update_HeroFragInfo and the fragment red dots.
+    void updateHeroFragData(const Json& fragChange, bool collect = false, kqAwardGetList* awardList = nullptr);
+
+    // --- whole records ----------------------------------------------------------------------
+    // Replaces the first hero of the record's template, or appends it; Event_Update_Hero and the
+    // equip red dot. Nothing for an empty record.
+    void setHeroData(const Json& hero);
+    // Replaces the whole hero list; Event_Update_Hero. Nothing unless a table.
+    void setHeroList(const Json& heroList);
+    // Replaces every hero of each record's template (no append); Event_Update_Hero even when
+    // nothing matched. Nothing unless a table.
+    void updateHeroList(const Json& heroList);
+    // Replaces the first worn entry of the same ItemId of any hero; Event_Update_Hero.
+    void setHeroEquip(const Json& equip);
+    // Replaces the first worn entry of the record's slot (ItemSubType) of the held hero of
+    // `hero`'s template and sends Event_Update_Hero; when it wears nothing there, adds nothing
+    // and refreshes the equip red dot only.
+    void setHeroEquipByPos(const Json& hero, const Json& equip);
+
+    // --- questions ----------------------------------------------------------------------------
+    const Json* getHeroByTemplateId(int templateId) const;
+    // The player owns the hero.
+    bool canVisible(int templateId) const;
+    int getHeroCount() const;
+    // 1 when the player lacks the hero.
+    int getHeroLevel(int templateId) const;
+    // The hero table's heroType of the template; -1 without one.
+    int getHeroType(int templateId) const;
+    // The hero's worn entries (none when not owned).
+    std::vector<Json> getHeroEquips(int templateId) const;
+    // The hero's worn entry of a slot (EEquipType), or nullptr.
+    const Json* getHeroEquipByPos(int templateId, int slot) const;
+    bool hasHeroEquip(const Json& hero, const Json& itemId) const;
+    // The first hero wearing the item; heroes without EquipData are skipped.
+    const Json* getEquipOwner(const Json& itemId) const;
+    // The icon of a hero type; the strength icon for any other value.
+    static std::string getHerosTypeIcon(int heroType);
+    // Sets the sprite's texture to the icon of the template's type.
+    void refreshSpriteTexByHeroType(engine::Sprite* sprite, int templateId) const;
+
+    // Whether a hero trains in one of the player's training rooms (TrainRoomInfo of the game
+    // data), or in one of the legion's.
+    bool isHeroTraining(int templateId) const;
+    bool isLegionTraining(int templateId) const;
+
+    // --- sorted lists of one hero type (EHeroType_All for all) ------------------------------
+    // Quality, Level, FightValue, each descending. The flag is not read.
+    std::vector<Json> getSortedHerosByType(int heroType, bool flag = false) const;
+    // Quality descending, then TemplateId ascending.
+    std::vector<Json> getSortedHerosByTemplateId(int heroType) const;
+    // FightValue, then Level, descending.
+    std::vector<Json> getSortedHerosByFight(int heroType) const;
+    std::vector<Json> getSortedHerosByFightAndLimit(int heroType, const std::vector<int>& excluded) const;
+    // Quality, then Level, descending.
+    std::vector<Json> getSortedHerosByTypeAndLimit(int heroType, const std::vector<int>& excluded) const;
+    std::vector<Json> getSortedHerosByTypeCanTrain(int heroType) const;
+    std::vector<Json> getSortedHerosByTypeCanLegionTrain(int heroType) const;
+
+    // --- remembered values ------------------------------------------------------------------
+    int getNewHeroTemplateId() const { return newHeroTemplateId; }
+    void setNewHeroTemplateId(int templateId) { newHeroTemplateId = templateId; }
+    int getOpSkillLevel() const { return upgradeSkillLevel; }
+    void setOpSkillLevel(int level) { upgradeSkillLevel = level; }
+
+    // --- the held-back hero -------------------------------------------------------------------
+    // Until level 10004 of force 1 is passed, takes hero 2007 out of the list and keeps it.
+    void checkClientShowHeroList();
+    // When level 10005 of force 1 is the current level, puts the kept hero back (setHeroData).
+    void checkClientShowHero2007();
+
+    // --- training rooms -----------------------------------------------------------------------
+    // One count-down step when a second or more has passed since the last.
+    void updateTrainTime();
+
+    // The template being composed from fragments; 0 when none.
+    int newHeroTemplateId = 0;
+    // 0 while a skill activation is pending, 1 while a skill rise is pending, -1 otherwise.
+    int upgradeSkillLevel = -1;
+    // The held-back hero's record; null when none is kept.
+    Json heroData2007;
+    Json HeroResetStateAckData;
+    // A text the training windows leave for themselves.
+    std::string lastTrainInfo;
+    // The training room opened last.
+    int index = 0;
+    // The local time of the last training count-down step.
+    double lastTime = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The legion handler of the player object (g_Self->kLegionHandler). The legion's own flow
+// fills it in; until then it answers the player object's lifecycle and holds the legion's
+// training rooms, which the hero lists consult.
+#include <nlohmann/json.hpp>
+
+class kqLegionHandler {
+public:
+    virtual ~kqLegionHandler() = default;
+    virtual void init() { TrainRoomInfo = nullptr; }
+    virtual void free() {}
+    virtual void update(double dt) {}
+    virtual void onAfterEnterGame() {}
+    virtual void onBeforeExitGame() {}
+
+    // The legion's training rooms, as the player's own: FreeRoomInfo and
+    // TrainingRoomInfo.TrainingRoomList of {Index, TemplateId, TrainMode, LeftTm}; null
+    // without a legion.
+    nlohmann::ordered_json TrainRoomInfo;
+};

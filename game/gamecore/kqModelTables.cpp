@@ -1,0 +1,36 @@
+#include "game/gamecore/kqModelTables.hpp"
+
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+
+namespace kqModelTables {
+
+namespace {
+template <class Table>
+auto recordOf(const std::unique_ptr<Table>& table, int key) -> decltype(table->getRecord(key)) {
+    return table ? table->getRecord(key) : nullptr;
+}
+}  // namespace
+
+const rvHeroRecord* hero(int templateId) { return g_DataConfig ? recordOf(g_DataConfig->m_kHeroTable, templateId) : nullptr; }
+const rvItemRecord* item(int templateId) { return g_DataConfig ? recordOf(g_DataConfig->m_kItemTable, templateId) : nullptr; }
+const rvItemUpgradeRecord* itemUpgrade(int level) {
+    return g_DataConfig ? recordOf(g_DataConfig->m_kItemUpgradeTable, level) : nullptr;
+}
+const rvEquipDecomposeRecord* equipDecompose(int quality) {
+    return g_DataConfig ? recordOf(g_DataConfig->m_kEquipDecomposeTable, quality) : nullptr;
+}
+const kqOpenHoleCostRecord* openHoleCost(int holeIndex) {
+    return g_DataConfig ? recordOf(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
+}
+const rvRoleRecord* role(int avatarId) { return g_DataConfig ? recordOf(g_DataConfig->m_kRoleTable, avatarId) : nullptr; }
+
+double roleExpNeed(int level) {
+    if (!g_DataConfig || !g_DataConfig->m_kRoleLevelTable) return 0;
+    return g_DataConfig->m_kRoleLevelTable->getExpNeed(level);
+}
+
+}  // namespace kqModelTables

@@ -1,0 +1,85 @@
+#include "game/gamecore/kqRecord.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace kqRecord {
+
+namespace {
+const Json& none() {
+    static const Json n;
+    return n;
+}
+}  // namespace
+
+const Json& at(const Json& record, std::string_view key) {
+    if (!record.is_object()) return none();
+    auto it = record.find(std::string(key));
+    return it == record.end() ? none() : *it;
+}
+
+const Json& at(const Json& record, std::initializer_list<std::string_view> path) {
+    const Json* r = &record;
+    for (std::string_view key : path) {
+        r = &at(*r, key);
+        if (r->is_null()) return none();
+    }
+    return *r;
+}
+
+Json* find(Json& record, std::string_view key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(std::string(key));
+    return it == record.end() ? nullptr : &*it;
+}
+
+Json* find(Json& record, std::initializer_list<std::string_view> path) {
+    Json* r = &record;
+    for (std::string_view key : path) {
+        r = find(*r, key);
+        if (!r) return nullptr;
+    }
+    return r;
+}
+
+double number(const Json& record, std::string_view key, double fallback) {
+    const Json& v = at(record, key);
+    return v.is_number() ? v.get<double>() : fallback;
+}
+
+bool hasNumber(const Json& record, std::string_view key) { return at(record, key).is_number(); }
+
+void setNumber(Json& record, std::string_view key, double value) {
+    if (!record.is_object()) record = Json::object();
+    Json& slot = record[std::string(key)];
+    if (std::floor(value) == value && std::fabs(value) < 9e15)
+        slot = static_cast<long long>(value);
+    else
+        slot = value;
+}
+
+Json& listIn(Json& record, std::string_view key) {
+    if (!record.is_object()) record = Json::object();
+    Json& list = record[std::string(key)];
+    if (!list.is_array()) {
+        Json items = Json::array();
+        if (list.is_object())
+            for (auto& v : list) items.push_back(std::move(v));
+        list = std::move(items);
+    }
+    return list;
+}
+
+Json& listIn(Json& record, std::initializer_list<std::string_view> path) {
+    Json* r = &record;
+    const std::string_view* last = path.end() - 1;
+    for (const std::string_view* key = path.begin(); key != last; ++key) {
+        if (!r->is_object()) *r = Json::object();
+        Json& next = (*r)[std::string(*key)];
+        if (!next.is_object()) next = Json::object();
+        r = &next;
+    }
+    return listIn(*r, *last);
+}
+
+}  // namespace kqRecord

@@ -1,0 +1,50 @@
+#pragma once
+// Reading and changing the server's records in the mirrored player data (g_GameData and the
+// answers), which stay JSON. A record is a table: a JSON object, or an array for a list. An
+// empty list may travel as "{}" and a list as an object of its entries; the helpers read both
+// as lists, and a list the client changes is made an array in place first.
+//
+// Included by the .cpp files of the player model only.
+#include <initializer_list>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace kqRecord {
+
+using Json = nlohmann::ordered_json;
+
+// An object or an array: what the scripts' "is a table" test accepts.
+inline bool isTable(const Json& v) { return v.is_object() || v.is_array(); }
+
+// The member of a record, or a null value when the record is no object or lacks it.
+const Json& at(const Json& record, std::string_view key);
+// Down a path of members; a null value where the path breaks.
+const Json& at(const Json& record, std::initializer_list<std::string_view> path);
+// The member for changing, or nullptr when the record is no object or lacks it.
+Json* find(Json& record, std::string_view key);
+Json* find(Json& record, std::initializer_list<std::string_view> path);
+
+// A number member; `fallback` when it is missing or no number.
+double number(const Json& record, std::string_view key, double fallback = 0);
+// Whether the member is present as a number.
+bool hasNumber(const Json& record, std::string_view key);
+// Stores a number member, as a whole number when it is one (so the record keeps the form the
+// server sent).
+void setNumber(Json& record, std::string_view key, double value);
+
+// The entries of a list value in order (an array's elements, an object's values); none for
+// anything else.
+template <class Fn>
+void forEach(const Json& list, Fn&& fn) {
+    if (!list.is_array() && !list.is_object()) return;
+    for (const auto& entry : list) fn(entry);
+}
+// The member of a record as a list to change: made an array in place (an object's values
+// become its entries, anything else an empty array). The record is made an object when it
+// is none.
+Json& listIn(Json& record, std::string_view key);
+// The same down a path of records, each made an object when it is none.
+Json& listIn(Json& record, std::initializer_list<std::string_view> path);
+
+}  // namespace kqRecord

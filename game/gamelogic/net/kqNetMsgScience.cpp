@@ -1,0 +1,10 @@
+// Science family.
+#include <nlohmann/json.hpp>
+
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+void kqNetMsgHandler::ScienceInfo_Req() {
+    PackMsg(nullptr, MSG_ID::ScienceInfo_Req);
+    echoInfo("ScienceInfo_Req");
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A fresh player object over small hand-made game data: the event bus, a data configuration
+// holding only the records a test puts in, a main scene that records what it was asked to
+// show, and a log of the game events sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "tests/game/GameTestSupport.hpp"
+
+namespace playertest {
+
+using Json = nlohmann::ordered_json;
+
+class RecordingMainScene : public kqMainScene {
+public:
+    void showVipLevelUp(int level) override { vipLevels.push_back(level); }
+    void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
+        commonAwards.push_back(list);
+        extras.push_back(extra);
+    }
+    void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override {
+        upgradeAwards.push_back(list);
+        extras.push_back(extra);
+    }
+    void showEffectUIPlay(int effectId, std::optional<double> crit) override { effects.push_back({effectId, crit}); }
+
+    std::vector<int> vipLevels;
+    std::vector<kqAwardGetList> commonAwards;
+    std::vector<kqAwardGetList> upgradeAwards;
+    std::vector<double> extras;
+    std::vector<std::pair<int, std::optional<double>>> effects;
+};
+
+class PlayerTest : public gametest::GameTest {
+protected:
+    PlayerTest() {
+        config = new kqDataConfig();
+        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->m_kHeroTable = std::make_unique<kqHeroTable>();
+        config->m_kItemUpgradeTable = std::make_unique<kqItemUpgradeTable>();
+        config->m_kEquipDecomposeTable = std::make_unique<kqEquipDecomposeTable>();
+        config->m_kOpenHoleCostTable = std::make_unique<kqOpenHoleCostTable>();
+        config->m_kRoleLevelTable = std::make_unique<kqRoleLevelTable>();
+        config->m_kRoleTable = std::make_unique<kqRoleTable>();
+        g_DataConfig = config;
+        g_GameData = std::make_shared<Json>(Json::object());
+        g_GameEventMgr = createGameEventMgr();
+        g_Self = createSelfRole();
+        scene = engine::make<RecordingMainScene>();
+        g_MainScene = scene;
+    }
+    ~PlayerTest() override { kqGameEventMgr::unregisterAllEvents(this); }
+
+    // Records every send of the named events, in order.
+    void watch(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            std::string n = name;
+            g_GameEventMgr->registerEvent(this, [this, n] { events.push_back(n); }, n);
+        }
+    }
+    int sent(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
+
+    Json& data() { return *g_GameData; }
+
+    // An item template of a class, sub class and quality.
+    rvItemRecord& item(int templateId, int itemClass, int subClass, int quality) {
+        rvItemRecord& r = config->m_kItemTable->records[templateId];
+        r.templateId = templateId;
+        r.itemClass = itemClass;
+        r.subClass = subClass;
+        r.quality = quality;
+        r.name = "item" + std::to_string(templateId);
+        return r;
+    }
+    // A hero template of a hero type.
+    rvHeroRecord& hero(int templateId, int heroType) {
+        rvHeroRecord& r = config->m_kHeroTable->records[templateId];
+        r.id = templateId;
+        r.heroType = heroType;
+        return r;
+    }
+
+    kqDataConfig* config = nullptr;
+    engine::RefPtr<RecordingMainScene> scene;
+    std::vector<std::string> events;
+};
+
+}  // namespace playertest

@@ -1,0 +1,68 @@
+// The data configuration holds the typed readers of the game content, linked to each other,
+// and fills the where-to-obtain registry from the shop goods and, on first use, the tavern.
+#include "game/gamecore/kqDataConfig.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqFateTable.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemAwardBoxTable.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "tests/game/gamecore/DataTestSupport.hpp"
+
+namespace {
+
+class GameDataConfigTest : public datatest::DataTest {
+protected:
+    GameDataConfigTest() {
+        loadStringTable();
+        config.reset(createDataConfig());
+    }
+    std::unique_ptr<kqDataConfig> config;
+};
+
+TEST_F(GameDataConfigTest, TheTypedTablesAreLoadedAndLinked) {
+    const rvHeroRecord* caocao = config->getHeroDetailById(1016);
+    ASSERT_NE(caocao, nullptr);
+    EXPECT_EQ(caocao->getIconPath(), "image/icon/hero/hero_1016.jpg");
+    EXPECT_EQ(config->m_kHeroTable->getHeroUpgradeNeedExp(100), 35200);
+    EXPECT_EQ(config->m_kHeroTable->getHeroTagIconList(1016, true).size(), 4u);
+    EXPECT_EQ(config->getHeroDetailById(0), nullptr);
+    EXPECT_EQ(config->m_kSkillTable->getRecord(360000).icon, "image/icon/skill/ddb_kanji.jpg");
+    EXPECT_EQ(config->m_kOpenExtrAttTable->getMaxExAtt(1, 6, EAttrType::EAttrType_HP), 658);
+    EXPECT_EQ(config->m_kGodEquipUpgradeTable->getLevelExpAfterAddExp(1, 0, 4, 200, 1), (kqLevelExp{2, 0, 5}));
+    EXPECT_NE(config->m_kFateTable->getFateName(1001024).find("Quan Vũ"), std::string::npos);
+    EXPECT_NE(config->m_KherofightValueTable->getRecord(100), nullptr);
+    EXPECT_NE(config->m_Kitem_awardBoxTable->getRecord(1001), nullptr);
+    EXPECT_NE(config->m_kAvatarSoundTable->getSound(1, "run"), "");
+}
+
+TEST_F(GameDataConfigTest, ShopsRegisterAtLoadAndTheTavernOnItsFirstPreview) {
+    auto shopWays = config->m_kGetWayItemTable->getWays(4001001).ways;
+    ASSERT_FALSE(shopWays.empty());
+    EXPECT_EQ(shopWays.front().wayType, EItemGetWayType::GetWay_ShopNormal);
+    auto hasPub = [&](int id) {
+        for (const kqItemWay& w : config->m_kGetWayItemTable->getWays(id).ways)
+            if (w.wayType == EItemGetWayType::GetWay_Pub) return true;
+        return false;
+    };
+    EXPECT_FALSE(hasPub(1022));
+    const std::vector<int>& common = config->getPreviewHerosByType(EBarGameType::Common);
+    EXPECT_TRUE(hasPub(1022));
+    EXPECT_TRUE(kqHeroPreviewListTable::contains(common, 1022));  // blue: the common list
+    const std::vector<int>& advance = config->getPreviewHerosByType(EBarGameType::Advance);
+    EXPECT_TRUE(kqHeroPreviewListTable::contains(advance, 1016));
+    EXPECT_FALSE(kqHeroPreviewListTable::contains(advance, 1022));
+    EXPECT_TRUE(config->getPreviewHerosByType(EBarGameType::Hero).empty());
+}
+
+}  // namespace
