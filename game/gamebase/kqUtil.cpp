@@ -454,9 +454,9 @@ std::string formatString(std::string_view format, const std::vector<long long>& 
         }
         // %[flags][width]conversion, with the flags and width of whole numbers only.
         size_t j = i + 1;
-        std::string spec = "%";
+        std::string directive = "%";
         while (j < format.size() && (format[j] == '-' || format[j] == '0' || format[j] == ' ' || format[j] == '+'))
-            spec += format[j++];
+            directive += format[j++];
         int width = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 100)
             width = width * 10 + (format[j++] - '0');
@@ -466,10 +466,10 @@ std::string formatString(std::string_view format, const std::vector<long long>& 
             out += format[i];
             continue;
         }
-        if (width > 0) spec += std::to_string(width);
-        spec += "lld";
+        if (width > 0) directive += std::to_string(width);
+        directive += "lld";
         char buf[160];
-        std::snprintf(buf, sizeof buf, spec.c_str(), numbers[next++]);
+        std::snprintf(buf, sizeof buf, directive.c_str(), numbers[next++]);
         out += buf;
         i = j;
     }

@@ -123,11 +123,16 @@ bool autoDecomposes(int quality) {
 
 bool fitsTab(int tab, int itemClass) {
     switch (tab) {
-        case EBagTab::Consumables: return itemClass == EItemType_Res || itemClass == EItemType_Other;
-        case EBagTab::Gemstone: return itemClass == EItemType_Gem;
-        case EBagTab::GodPart: return itemClass == EItemType_GodEquipPart;
-        case EBagTab::GiftBag: return itemClass == EItemType_Gift;
-        default: return false;
+        case EBagTab::Consumables:
+            return itemClass == EItemType_Res || itemClass == EItemType_Other;
+        case EBagTab::Gemstone:
+            return itemClass == EItemType_Gem;
+        case EBagTab::GodPart:
+            return itemClass == EItemType_GodEquipPart;
+        case EBagTab::GiftBag:
+            return itemClass == EItemType_Gift;
+        default:
+            return false;
     }
 }
 
@@ -305,9 +310,8 @@ double kqBagHandler::getItemCount(int itemClass, std::optional<int> subClass) co
 
 std::vector<Json> kqBagHandler::getItemListBySubType(int itemClass, std::optional<int> subClass) const {
     if (!subClass) return {};
-    return bagEntriesIf([&](const Json&, const rvItemRecord* r) {
-        return classOf(r) == itemClass && whole(r->subClass) == *subClass;
-    });
+    return bagEntriesIf(
+        [&](const Json&, const rvItemRecord* r) { return classOf(r) == itemClass && whole(r->subClass) == *subClass; });
 }
 
 std::vector<kqEquipCell> kqBagHandler::getItemListFromHeroBagBySubType(int itemClass, int slot) const {
@@ -367,15 +371,15 @@ std::vector<Json> kqBagHandler::getComposeGems() const {
 }
 
 std::vector<Json> kqBagHandler::getGems() const {
-    std::vector<Json> list = bagEntriesIf([](const Json&, const rvItemRecord* r) { return classOf(r) == EItemType_Gem; });
+    std::vector<Json> list =
+        bagEntriesIf([](const Json&, const rvItemRecord* r) { return classOf(r) == EItemType_Gem; });
     sortBy(list, {{"Quality", false}});
     return list;
 }
 
 std::vector<Json> kqBagHandler::getGemsAtType(int shape) const {
-    std::vector<Json> list = bagEntriesIf([&](const Json&, const rvItemRecord* r) {
-        return classOf(r) == EItemType_Gem && whole(r->gemShape) == shape;
-    });
+    std::vector<Json> list = bagEntriesIf(
+        [&](const Json&, const rvItemRecord* r) { return classOf(r) == EItemType_Gem && whole(r->gemShape) == shape; });
     sortBy(list, {{"Quality", false}, {"ItemSubType", false}});
     return list;
 }

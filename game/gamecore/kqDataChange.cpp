@@ -38,8 +38,9 @@ bool mergeFragments(const Json& part, Json& list, std::string_view listName, int
     forEachRecord(part, "New", listName, [&](const Json& e) {
         list.push_back(e);
         changed = true;
-        if (gains) gains->push_back({awardType, static_cast<long long>(kqRecord::number(e, "TemplateId")),
-                                     static_cast<long long>(kqRecord::number(e, "Count"))});
+        if (gains)
+            gains->push_back({awardType, static_cast<long long>(kqRecord::number(e, "TemplateId")),
+                              static_cast<long long>(kqRecord::number(e, "Count"))});
     });
     forEachRecord(part, "Change", listName, [&](const Json& e) {
         const Json& key = kqRecord::at(e, "TemplateId");

@@ -15,7 +15,8 @@ void kqGameEventMgr::registerTarget(const void* owner, engine::Ref* ref, Listene
     if (!known || !listener) return;
     const std::string text(*known);
     centre()->removeObserver(owner, text);
-    centre()->addObserver(owner, text, [listener = std::move(listener)](const std::any&) { listener(); }, ref);
+    centre()->addObserver(
+        owner, text, [listener = std::move(listener)](const std::any&) { listener(); }, ref);
 }
 
 void kqGameEventMgr::unregisterTarget(const void* owner, std::string_view name) {

@@ -271,9 +271,12 @@ const Json* kqHeroHandler::getEquipOwner(const Json& itemId) const {
 
 std::string kqHeroHandler::getHerosTypeIcon(int heroType) {
     switch (heroType) {
-        case EHeroType_Tili: return "image/icon/herotag/type_ti.png";
-        case EHeroType_Intelligence: return "image/icon/herotag/type_zhi.png";
-        default: return "image/icon/herotag/type_li.png";
+        case EHeroType_Tili:
+            return "image/icon/herotag/type_ti.png";
+        case EHeroType_Intelligence:
+            return "image/icon/herotag/type_zhi.png";
+        default:
+            return "image/icon/herotag/type_li.png";
     }
 }
 
@@ -323,23 +326,28 @@ const SortKeys kByQualityLevel = {{"Quality", true}, {"Level", true}};
 }  // namespace
 
 std::vector<Json> kqHeroHandler::getSortedHerosByType(int heroType, bool) const {
-    return sortedHeroes(*this, heroType, [](const Json&) { return true; }, kByQualityLevelFight);
+    return sortedHeroes(
+        *this, heroType, [](const Json&) { return true; }, kByQualityLevelFight);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByTemplateId(int heroType) const {
-    return sortedHeroes(*this, heroType, [](const Json&) { return true; }, kByQualityTemplate);
+    return sortedHeroes(
+        *this, heroType, [](const Json&) { return true; }, kByQualityTemplate);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByFight(int heroType) const {
-    return sortedHeroes(*this, heroType, [](const Json&) { return true; }, kByFightLevel);
+    return sortedHeroes(
+        *this, heroType, [](const Json&) { return true; }, kByFightLevel);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByFightAndLimit(int heroType, const std::vector<int>& excluded) const {
-    return sortedHeroes(*this, heroType, [&](const Json& h) { return !excludedBy(excluded, h); }, kByFightLevel);
+    return sortedHeroes(
+        *this, heroType, [&](const Json& h) { return !excludedBy(excluded, h); }, kByFightLevel);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByTypeAndLimit(int heroType, const std::vector<int>& excluded) const {
-    return sortedHeroes(*this, heroType, [&](const Json& h) { return !excludedBy(excluded, h); }, kByQualityLevel);
+    return sortedHeroes(
+        *this, heroType, [&](const Json& h) { return !excludedBy(excluded, h); }, kByQualityLevel);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByTypeCanTrain(int heroType) const {

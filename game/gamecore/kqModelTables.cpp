@@ -15,8 +15,12 @@ auto recordOf(const std::unique_ptr<Table>& table, int key) -> decltype(table->g
 }
 }  // namespace
 
-const rvHeroRecord* hero(int templateId) { return g_DataConfig ? recordOf(g_DataConfig->m_kHeroTable, templateId) : nullptr; }
-const rvItemRecord* item(int templateId) { return g_DataConfig ? recordOf(g_DataConfig->m_kItemTable, templateId) : nullptr; }
+const rvHeroRecord* hero(int templateId) {
+    return g_DataConfig ? g_DataConfig->getHeroDetailById(templateId) : nullptr;
+}
+const rvItemRecord* item(int templateId) {
+    return g_DataConfig ? recordOf(g_DataConfig->m_kItemTable, templateId) : nullptr;
+}
 const rvItemUpgradeRecord* itemUpgrade(int level) {
     return g_DataConfig ? recordOf(g_DataConfig->m_kItemUpgradeTable, level) : nullptr;
 }
@@ -26,7 +30,9 @@ const rvEquipDecomposeRecord* equipDecompose(int quality) {
 const kqOpenHoleCostRecord* openHoleCost(int holeIndex) {
     return g_DataConfig ? recordOf(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
 }
-const rvRoleRecord* role(int avatarId) { return g_DataConfig ? recordOf(g_DataConfig->m_kRoleTable, avatarId) : nullptr; }
+const rvRoleRecord* role(int avatarId) {
+    return g_DataConfig ? recordOf(g_DataConfig->m_kRoleTable, avatarId) : nullptr;
+}
 
 double roleExpNeed(int level) {
     if (!g_DataConfig || !g_DataConfig->m_kRoleLevelTable) return 0;

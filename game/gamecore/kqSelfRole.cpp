@@ -91,39 +91,104 @@ void kqSelfRole::visitHandler(int n, Fn&& fn) {
         if (handler) fn(*handler);
     };
     switch (n) {
-        case 1: call(kWealthHandler); break;
-        case 2: call(kBuildingHandler); break;
-        case 3: call(kSeasonHandler); break;
-        case 4: call(kHeroHandler); break;
-        case 5: call(kLegionHandler); break;
-        case 6: call(kMailHandler); break;
-        case 7: call(kChatHandler); break;
-        case 8: call(kBagHandler); break;
-        case 9: call(kFragHandler); break;
-        case 10: call(kWarPathHandler); break;
-        case 11: call(kYuanZhengHandler); break;
-        case 12: call(kVIPHandler); break;
-        case 13: call(kShopHandler); break;
-        case 14: call(kTaskHandler); break;
-        case 15: call(kTechHandler); break;
-        case 16: call(kActivenessHandler); break;
-        case 17: call(kGiftHandler); break;
-        case 18: call(kRankHandler); break;
-        case 19: call(kArenaHandler); break;
-        case 20: call(kNotifyHandler); break;
-        case 21: call(kGetWayHandler); break;
-        case 22: call(kDailyRewardHandler); break;
-        case 23: call(kGodEquipHandler); break;
-        case 24: call(kWorldHandler); break;
-        case 25: call(kPubHandler); break;
-        case 26: call(kFubenHandler); break;
-        case 27: call(kEffectUIHandler); break;
-        case 28: call(kFriendHandler); break;
-        case 29: call(kPlayerBaseInfoHandler); break;
-        case 30: call(kHerotrialHandler); break;
-        case 31: call(kLegionBattleHandler); break;
-        case 32: call(kLegionBossHandler); break;
-        default: break;
+        case 1:
+            call(kWealthHandler);
+            break;
+        case 2:
+            call(kBuildingHandler);
+            break;
+        case 3:
+            call(kSeasonHandler);
+            break;
+        case 4:
+            call(kHeroHandler);
+            break;
+        case 5:
+            call(kLegionHandler);
+            break;
+        case 6:
+            call(kMailHandler);
+            break;
+        case 7:
+            call(kChatHandler);
+            break;
+        case 8:
+            call(kBagHandler);
+            break;
+        case 9:
+            call(kFragHandler);
+            break;
+        case 10:
+            call(kWarPathHandler);
+            break;
+        case 11:
+            call(kYuanZhengHandler);
+            break;
+        case 12:
+            call(kVIPHandler);
+            break;
+        case 13:
+            call(kShopHandler);
+            break;
+        case 14:
+            call(kTaskHandler);
+            break;
+        case 15:
+            call(kTechHandler);
+            break;
+        case 16:
+            call(kActivenessHandler);
+            break;
+        case 17:
+            call(kGiftHandler);
+            break;
+        case 18:
+            call(kRankHandler);
+            break;
+        case 19:
+            call(kArenaHandler);
+            break;
+        case 20:
+            call(kNotifyHandler);
+            break;
+        case 21:
+            call(kGetWayHandler);
+            break;
+        case 22:
+            call(kDailyRewardHandler);
+            break;
+        case 23:
+            call(kGodEquipHandler);
+            break;
+        case 24:
+            call(kWorldHandler);
+            break;
+        case 25:
+            call(kPubHandler);
+            break;
+        case 26:
+            call(kFubenHandler);
+            break;
+        case 27:
+            call(kEffectUIHandler);
+            break;
+        case 28:
+            call(kFriendHandler);
+            break;
+        case 29:
+            call(kPlayerBaseInfoHandler);
+            break;
+        case 30:
+            call(kHerotrialHandler);
+            break;
+        case 31:
+            call(kLegionBattleHandler);
+            break;
+        case 32:
+            call(kLegionBossHandler);
+            break;
+        default:
+            break;
     }
 }
 
@@ -307,8 +372,8 @@ bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {
     const Json& fresh = kqRecord::at(hero, "New");
     if (!kqRecord::isTable(dataChange) || !kqRecord::isTable(hero) || !kqRecord::isTable(fresh)) return false;
     kqRecord::forEach(kqRecord::at(fresh, "HeroDataList"), [&](const Json& h) {
-        newHeroList.push_back({static_cast<long long>(kqRecord::number(h, "TemplateId")),
-                               static_cast<int>(kqRecord::number(h, "Star"))});
+        newHeroList.push_back(
+            {static_cast<long long>(kqRecord::number(h, "TemplateId")), static_cast<int>(kqRecord::number(h, "Star"))});
     });
     return !newHeroList.empty();
 }
@@ -342,7 +407,8 @@ int kqSelfRole::getSex() const {
 }
 
 int kqSelfRole::getCurJunling() const {
-    return static_cast<int>(std::floor(kqRecord::number(kqRecord::at(baseInfo(), "Wealth"), "Junling") / ONE_JUNLING_TIME));
+    return static_cast<int>(
+        std::floor(kqRecord::number(kqRecord::at(baseInfo(), "Wealth"), "Junling") / ONE_JUNLING_TIME));
 }
 
 double kqSelfRole::getMaxJunling() const {

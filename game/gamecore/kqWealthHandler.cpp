@@ -80,8 +80,7 @@ void kqWealthHandler::onAfterEnterGame() {
     updateWealth(wealth);
     if (!kqRecord::isTable(wealth) || !g_GameData) return;
     const Json& servTime = kqRecord::at(*g_GameData, {"GameEnvInfo", "ServTime"});
-    if (servTime.is_number())
-        nextJunLingNeed = servTime.get<double>() + ONE_JUNLING_TIME - junlingRemainder(wealth);
+    if (servTime.is_number()) nextJunLingNeed = servTime.get<double>() + ONE_JUNLING_TIME - junlingRemainder(wealth);
 }
 
 void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool collect, int junlingPoints) {
@@ -121,17 +120,28 @@ std::pair<double, std::string> kqWealthHandler::getWealthMoneyByType(int awardTy
         return std::pair<double, std::string>(kqRecord::number(w, field), getStringTable(name));
     };
     switch (awardType) {
-        case EAwardType_Gold: return amount("MoneyGold", 400043);
-        case EAwardType_Diamond: return amount("MoneyDiamond", 400041);
-        case EAwardType_Food: return amount("Food", 400045);
-        case EAwardType_Junling: return {kqRecord::number(w, "Junling") / ONE_JUNLING_TIME, getStringTable(400053)};
-        case EAwardType_Soal: return amount("Soal", 400051);
-        case EAwardType_YuanZhengMoney: return amount("YuanZhengMoney", 400047);
-        case EAwardType_Rank: return amount("RankMoney", 400049);
-        case EAwardType_EquipMoney: return amount("EquipMoney", 400368);
-        case EAwardType_Nightmare: return amount("MoneyNightmare", 400055);
-        case EAwardType_Legion: return amount("LegionMoney", 400059);
-        default: return {0, ""};
+        case EAwardType_Gold:
+            return amount("MoneyGold", 400043);
+        case EAwardType_Diamond:
+            return amount("MoneyDiamond", 400041);
+        case EAwardType_Food:
+            return amount("Food", 400045);
+        case EAwardType_Junling:
+            return {kqRecord::number(w, "Junling") / ONE_JUNLING_TIME, getStringTable(400053)};
+        case EAwardType_Soal:
+            return amount("Soal", 400051);
+        case EAwardType_YuanZhengMoney:
+            return amount("YuanZhengMoney", 400047);
+        case EAwardType_Rank:
+            return amount("RankMoney", 400049);
+        case EAwardType_EquipMoney:
+            return amount("EquipMoney", 400368);
+        case EAwardType_Nightmare:
+            return amount("MoneyNightmare", 400055);
+        case EAwardType_Legion:
+            return amount("LegionMoney", 400059);
+        default:
+            return {0, ""};
     }
 }
 
@@ -172,7 +182,8 @@ void kqWealthHandler::updateLevy() {
     // One second of production per step, however long the gap was.
     auto step = [&](const char* counter, const char* cap) {
         if (!kqRecord::hasNumber(*wealth, counter) || !kqRecord::hasNumber(caps(), cap)) return;
-        kqRecord::setNumber(*wealth, counter, std::min(kqRecord::number(*wealth, counter) + 1, kqRecord::number(caps(), cap)));
+        kqRecord::setNumber(*wealth, counter,
+                            std::min(kqRecord::number(*wealth, counter) + 1, kqRecord::number(caps(), cap)));
     };
     step("GoldTm", "MaxGold");
     step("FoodTm", "MaxFood");

@@ -1,11 +1,15 @@
 #include "game/gamelogic/state/kqLoginState.hpp"
 
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
 void kqLoginState::onEnter() {
+    // Whatever the way back to Login (logout, a refused ticket, a lost channel login),
+    // nothing of the last account may go out in the next one's requests.
+    if (g_NetMsgHandler) g_NetMsgHandler->resetAccountState();
     if (g_Self) g_Self->init();
     g_LoginScene = createLoginScene();
     replaceSceneWithFade(g_LoginScene.get());

@@ -117,7 +117,8 @@ TEST_F(BagHandlerTest, WithNotifyEachLossIsBubbled) {
 
 TEST_F(BagHandlerTest, APartThatChangesNothingStillRefreshesTheRedDotsButAMissingPartDoesNot) {
     holding(R"([{"ItemId": 1, "TemplateId": 4001, "Count": 5}])");
-    bag().updateBagData(Json::parse(R"({"Change": {"BagEquipList": [{"ItemId": 50, "TemplateId": 4001, "Count": 3}]}})"));
+    bag().updateBagData(
+        Json::parse(R"({"Change": {"BagEquipList": [{"ItemId": 50, "TemplateId": 4001, "Count": 3}]}})"));
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Bag), 0);
     EXPECT_EQ(godEquip->updates, 1);
     EXPECT_EQ(notices->hero, 1);
@@ -234,7 +235,8 @@ TEST_F(BagHandlerTest, TheEquipmentWindowPutsComposableFragmentsFirstAndTheRestB
 }
 
 TEST_F(BagHandlerTest, AHiddenEntryIsInNoTabAndLightsNoGiftDot) {
-    holding(R"([{"ItemId": 1, "TemplateId": 3001, "Count": 1, "isGet": 0}, {"ItemId": 2, "TemplateId": 3002, "Count": 1}])");
+    holding(
+        R"([{"ItemId": 1, "TemplateId": 3001, "Count": 1, "isGet": 0}, {"ItemId": 2, "TemplateId": 3002, "Count": 1}])");
     EXPECT_TRUE(bag().getBagByType(EBagTab::GiftBag).size() == 1u);
     EXPECT_FALSE(bag().getNotifyGiftBag());  // the shown one needs a key
     bagList()[0].erase("isGet");

@@ -132,7 +132,8 @@ TEST_F(HeroHandlerTest, TheSortedListsFilterByTypeAndOrderByTheirKeys) {
              {"TemplateId": 1004, "Quality": 3, "Level": 12, "FightValue": 300}])");
     EXPECT_EQ(templates(heroes().getSortedHerosByType(EHeroType_All)), (std::vector<int>{1002, 1004, 1003, 1001}));
     EXPECT_EQ(templates(heroes().getSortedHerosByType(EHeroType_Force)), (std::vector<int>{1003, 1001}));
-    EXPECT_EQ(templates(heroes().getSortedHerosByTemplateId(EHeroType_All)), (std::vector<int>{1002, 1001, 1003, 1004}));
+    EXPECT_EQ(templates(heroes().getSortedHerosByTemplateId(EHeroType_All)),
+              (std::vector<int>{1002, 1001, 1003, 1004}));
     EXPECT_EQ(templates(heroes().getSortedHerosByFight(EHeroType_All)), (std::vector<int>{1004, 1003, 1001, 1002}));
     EXPECT_EQ(templates(heroes().getSortedHerosByFightAndLimit(EHeroType_All, {1004, 1002})),
               (std::vector<int>{1003, 1001}));
@@ -142,7 +143,8 @@ TEST_F(HeroHandlerTest, TheSortedListsFilterByTypeAndOrderByTheirKeys) {
 }
 
 TEST_F(HeroHandlerTest, HeroesInTrainingAreLeftOutOfTheTrainingLists) {
-    hold(R"([{"TemplateId": 1001, "Quality": 3}, {"TemplateId": 1002, "Quality": 2}, {"TemplateId": 1003, "Quality": 1}])");
+    hold(
+        R"([{"TemplateId": 1001, "Quality": 3}, {"TemplateId": 1002, "Quality": 2}, {"TemplateId": 1003, "Quality": 1}])");
     data()["TrainRoomInfo"] = Json::parse(R"({"FreeRoomInfo": [2],
         "TrainingRoomInfo": {"TrainingRoomList": [{"Index": 1, "TemplateId": 1002, "TrainMode": 1, "LeftTm": 60}]}})");
     g_Self->kLegionHandler->TrainRoomInfo = Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [
@@ -202,14 +204,16 @@ TEST_F(HeroHandlerTest, AWholeRecordReplacesItsHeroOrJoinsTheEnd) {
 }
 
 TEST_F(HeroHandlerTest, WornEquipmentIsFoundAndReplacedBySlot) {
-    hold(R"([{"TemplateId": 1001, "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 5, "ItemSubType": 1, "Level": 1}]}},
+    hold(
+        R"([{"TemplateId": 1001, "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 5, "ItemSubType": 1, "Level": 1}]}},
              {"TemplateId": 1002}])");
     ASSERT_NE(heroes().getHeroEquipByPos(1001, 1), nullptr);
     EXPECT_EQ(heroes().getHeroEquipByPos(1001, 2), nullptr);
     ASSERT_NE(heroes().getEquipOwner(Json(5)), nullptr);
     EXPECT_EQ((*heroes().getEquipOwner(Json(5)))["TemplateId"], 1001);
     heroes().setHeroEquipByPos(list()[0], Json::parse(R"({"ItemId": 6, "ItemSubType": 1, "Level": 3})"));
-    EXPECT_EQ(heroes().getHeroEquips(1001), (std::vector<Json>{Json::parse(R"({"ItemId": 6, "ItemSubType": 1, "Level": 3})")}));
+    EXPECT_EQ(heroes().getHeroEquips(1001),
+              (std::vector<Json>{Json::parse(R"({"ItemId": 6, "ItemSubType": 1, "Level": 3})")}));
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Hero), 1);
     // Nothing worn in that slot: nothing is added, only the equip dot is refreshed.
     heroes().setHeroEquipByPos(list()[0], Json::parse(R"({"ItemId": 7, "ItemSubType": 3})"));

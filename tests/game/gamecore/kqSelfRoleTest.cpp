@@ -6,8 +6,8 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqChatHandler.hpp"
 #include "game/gamecore/kqDailyRewardHandler.hpp"
-#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqEffectUIHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqFubenHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
@@ -69,7 +69,8 @@ TEST_F(SelfRoleTest, ExperienceGainedAcrossLevels) {
 }
 
 TEST_F(SelfRoleTest, ADeltaIsAppliedFragmentsFirstAndHeroesLast) {
-    data()["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::parse(R"([{"ItemId": 1, "TemplateId": 4001, "Count": 2}])");
+    data()["BagInfo"]["BagItemInfo"]["BagEquipList"] =
+        Json::parse(R"([{"ItemId": 1, "TemplateId": 4001, "Count": 2}])");
     const Json delta = Json::parse(R"({
         "Hero": {"New": {"HeroDataList": [{"TemplateId": 1001, "Star": 1}]}},
         "Bag": {"Change": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001, "Count": 5}]}},
@@ -77,19 +78,20 @@ TEST_F(SelfRoleTest, ADeltaIsAppliedFragmentsFirstAndHeroesLast) {
         "HeroFrag": {"New": {"HeroFragList": [{"TemplateId": 1002, "Count": 8}]}}})");
     self().beginShowAwardGetList();
     self().updateBagAndHeroData(delta, true);
-    EXPECT_EQ(events, (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo,
-                                                kqGameEvent::Event_Update_EquipFragInfo, kqGameEvent::Event_Update_Bag,
-                                                kqGameEvent::Event_Update_Hero}));
-    EXPECT_EQ(self().awardListGet, (kqAwardGetList{{EAwardType_HeroFrag, 1002, 8},
-                                                   {EAwardType_ItemFrag, 1101, 2},
-                                                   {EAwardType_Item, 4001, 3}}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo, kqGameEvent::Event_Update_EquipFragInfo,
+                                        kqGameEvent::Event_Update_Bag, kqGameEvent::Event_Update_Hero}));
+    EXPECT_EQ(
+        self().awardListGet,
+        (kqAwardGetList{{EAwardType_HeroFrag, 1002, 8}, {EAwardType_ItemFrag, 1101, 2}, {EAwardType_Item, 4001, 3}}));
 }
 
 TEST_F(SelfRoleTest, BagAndHeroFragmentsAnnounceTheFragmentsFirst) {
     self().updateBagAndHeroData(Json::parse(R"({
         "Bag": {"New": {"BagEquipList": [{"ItemId": 1, "TemplateId": 4001, "Count": 1}]}},
         "HeroFrag": {"New": {"HeroFragList": [{"TemplateId": 1002, "Count": 8}]}}})"));
-    EXPECT_EQ(events, (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo, kqGameEvent::Event_Update_Bag}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{kqGameEvent::Event_Update_HeroFragInfo, kqGameEvent::Event_Update_Bag}));
     EXPECT_TRUE(self().awardListGet.empty());  // not collecting
 }
 

@@ -55,8 +55,8 @@ TEST_F(WealthHandlerTest, StaminaIsListedOnlyWithThePointsTheAnswerGave) {
 
 TEST_F(WealthHandlerTest, APrefixTurnsTheGainsIntoOneBubbleAndNoAwards) {
     wealth().updateWealth(with({{"MoneyDiamond", 150}, {"MoneyGold", 1100}, {"Junling", 3960}}), "+", true, 1);
-    EXPECT_EQ(g_Bubble->lastBubbleText, "+50" + getStringTable(400041) + "100" + getStringTable(400043) + "1" +
-                                            getStringTable(400053));
+    EXPECT_EQ(g_Bubble->lastBubbleText,
+              "+50" + getStringTable(400041) + "100" + getStringTable(400043) + "1" + getStringTable(400053));
     EXPECT_TRUE(awards().empty());
 }
 
