@@ -3,6 +3,11 @@
 #include <map>
 
 #include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/kqUI.hpp"
@@ -211,3 +216,14 @@ void createYuanZhengArrowAction(engine::Node* node) {
 }
 
 }  // namespace kqUIEffectHelper
+
+void kqUIEffect::refreshHeadFrameIcon(int avatarId, engine::Sprite* frame, engine::Sprite* head) {
+    if (frame) frame->setTexture(std::string("image/icon/headframe/frame_01.png"));
+    if (!head || !g_DataConfig || !g_DataConfig->m_kAvatarTable) return;
+    const kqAvatarRecord* record = g_DataConfig->m_kAvatarTable->getRecord(avatarId);
+    if (!record) return;
+    head->setTexture(record->lordhead);
+    if (!record->lordheadmask.empty())
+        if (auto mask = engine::Director::getInstance()->getTextureCache()->addImage(record->lordheadmask))
+            head->setMaskTexture(mask.get());
+}

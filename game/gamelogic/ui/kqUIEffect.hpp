@@ -40,6 +40,10 @@ void rightStar(const std::vector<engine::Node*>& stars, float rightX);
 void createNotifyTagScaleAction(engine::Node* node, std::optional<float> scaleX = std::nullopt,
                                 std::optional<float> scaleY = std::nullopt);
 
+// A player's round head: the common frame on `frame` (when given) and the avatar's lord head
+// with its alpha mask on `head`; an unknown avatar shows the table's fallback avatar.
+void refreshHeadFrameIcon(int avatarId, engine::Sprite* frame, engine::Sprite* head);
+
 }  // namespace kqUIEffect
 
 // The success banner of one UI effect type: the banner picture popping in over the effect
