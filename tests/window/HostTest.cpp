@@ -9,34 +9,21 @@
 #include <random>
 #include <string>
 
+#include "tests/support/RunProgram.hpp"
 #include "tests/window/WindowFixture.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = kqtest::ProgramRun;
+using kqtest::runShell;
 
 // Paths here are the test's own (the build folder and a fresh temporary folder).
 std::string quoted(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
     return q + "'";
-}
-
-Outcome runShell(const std::string& command) {
-    Outcome r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
 }
 
 class HostTest : public ::testing::Test {

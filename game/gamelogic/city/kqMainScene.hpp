@@ -1,7 +1,11 @@
 #pragma once
 // The scene of the Scene state: the city and every window of the game live on it. Its own
 // per-frame update drives the state machine a second time each frame.
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/gamebase/SceneExtend.hpp"
@@ -17,13 +21,35 @@ public:
     static engine::RefPtr<kqMainScene> create();
     const char* kindName() const override { return "kqMainScene"; }
 
+    // Adds the letterbox bars, sets g_MainScene, then by the player: without a name (a new
+    // role) the tutorial goes on and the opening subtitles run before role creation; with a
+    // name the tutorial pauses, the city is shown and the special-subject window opens on top.
+    // Schedules the state machine's frame step on the scene's own timer.
     void init();
     using engine::Node::update;
-    // The frame update of the Scene state: the listed windows and the bubbles.
+    // The frame update of the Scene state: every held window of the fixed update list gets
+    // its frame update, shown or hidden; then the bubbles; then the full-screen check.
     void update(double dt);
+    // The window's frame update, when the window exists.
+    void updateWnd(kqBaseWnd* wnd, double dt);
+    // The welcome-back pop-up (a main-layer window: darkens and hides nothing).
     void popupWelcomeback();
-    // Frees the windows and every child, stops its own update.
+    // Frees every held window (the city first) and every child, stops its own update; both
+    // window lists end empty.
     void free();
+
+    // Shows the city (made on first use), frees the role-creation windows, reconnects the
+    // WebSocket channel.
+    void showMain();
+    // Makes and keeps the city window without showing it.
+    void createMain();
+    // Frees the role-creation and plot-dialog windows, asks for the memory purge.
+    void enterMainScene();
+    // Frees the heavy windows before the campaign and its battles, asks for the memory purge.
+    // Each freed window is made afresh, with its default state, when next opened.
+    void enterFightState();
+    // Asks for the memory purge (the battle result windows call it when they close).
+    void exitFightState();
 
     // --- the window stack and the city's dark layer -------------------------------------
     // Every show, hide and uncovering of a window is reported here (kqBaseWnd does it). The
@@ -38,10 +64,71 @@ public:
     void notifyWndHide(kqBaseWnd* wnd);
     // Re-evaluates the dark layer and tells wndMain; nothing while wndMain does not exist.
     void notifyWndVisibleChange();
-    // A freed window leaves no entry behind; freeing is not hiding, so nothing is re-evaluated.
+    // A freed window leaves no entry behind in either list; freeing is not hiding, so nothing
+    // is re-evaluated.
     void forgetWnd(const kqBaseWnd* wnd);
+
+    struct DarkLayer {
+        bool dark = false;
+        bool showHead = true;
+        bool showRes = true;
+    };
+    // Over the listed windows that are visible and darken the city: dark when there is one;
+    // the head panel (the money bar) only when every one of them keeps it. Order-free.
+    DarkLayer needShowDarkLayer() const;
+    // Hides the city's node (only its engine visibility) while a full-screen window exists,
+    // is visible and is shown; shows it again otherwise. Runs every frame.
+    void checkWndVisible();
+    // The city exists and no listed, visible window other than a main-layer one covers it.
+    bool isShowMain() const;
+    // Hides every listed window that is not a main layer.
+    void hideAll();
+    // false: makes every listed window that is not a main layer invisible (engine visibility
+    // only: it stays shown, listed and counted) and remembers them; true: makes the remembered
+    // windows visible again and forgets them. Needs no scene.
+    static void setWndListVisible(bool flag);
+    // Hides every listed window that is not a main layer.
+    void setWndListHide();
+    // The windows setWndListVisible(false) made invisible.
+    static std::vector<kqBaseWnd*> visibleWndList;
+
+    // --- the window registry ---------------------------------------------------------------
+    // Every window of the game opens through one named operation: the window of the
+    // operation's field is made on first use and kept, made modal (dialogs), shown over this
+    // scene and then called with its after-showing method. A window whose feature is not
+    // built yet is a kqPlaceholderWnd of the operation's class.
+    struct WndOperation {
+        const char* op;
+        const char* field;
+        const char* className;
+        // Called after showing; empty for none.
+        const char* after;
+    };
+    static const std::vector<WndOperation>& wndOperations();
+    static const WndOperation* findWndOperation(std::string_view op);
+    // Runs the named operation; returns its window, or nullptr (and a log line) for an
+    // unknown name.
+    kqBaseWnd* openWnd(std::string_view op);
+    // The window of a field ("wndHero"), or nullptr.
+    kqBaseWnd* getWnd(std::string_view field) const;
+    // Stores (or with nullptr empties) a field.
+    void setWnd(std::string_view field, engine::RefPtr<kqBaseWnd> wnd);
+    // Frees a field's window (kqUtil::freeWnd) and empties the field; nothing when empty.
+    void freeField(std::string_view field);
+
+    void showSubtitle(int subtitleId, std::function<void()> onEnd);
+    void showRoleCreate() { openWnd("showRoleCreate"); }
+    void showSpecialSubjectWnd() { openWnd("showSpecialSubjectWnd"); }
+    void showHero() { openWnd("showHero"); }
+    void showGuide() { openWnd("showGuide"); }
+    // Opens the campaign chapter window, then frees the heavy windows.
+    void showWarForce(int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
+    // The guide overlay exists and is shown.
+    bool isShowGuide() const;
+    // Hides the formation tip when it exists and is shown.
+    void hideFormationTip();
     // Opens the chat window (the chat button of kqBaseWnd::addBtnChat calls it).
-    virtual void showChat() {}
+    virtual void showChat();
 
     // The shown windows, in the order shown. Entries do not own their windows: a window
     // leaves the list when it hides, is freed or dies.
@@ -49,21 +136,25 @@ public:
     // The city window; absent until the city is built.
     engine::RefPtr<kqMainWnd> wndMain;
     // Opens the no-legion window modally over the scene (made and kept on first use).
-    virtual void showLegionNoJoinWnd() {}
+    virtual void showLegionNoJoinWnd();
 
     // --- what the player model shows -----------------------------------------------------
     // The VIP level-up window with the new level.
-    virtual void showVipLevelUp(int level) {}
+    virtual void showVipLevelUp(int level);
     // The common award window: at most five award cells in list order, the crit multiple
     // shown when extra is above 1; it rises, fades and hides itself.
-    virtual void showCommonAwardShow(const kqAwardGetList& list, double extra) {}
+    virtual void showCommonAwardShow(const kqAwardGetList& list, double extra);
     // The same with the upgrade award window.
-    virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra) {}
+    virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra);
     // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
-    virtual void showEffectUIPlay(int effectId, std::optional<double> critValue) {}
+    virtual void showEffectUIPlay(int effectId, std::optional<double> critValue);
 
     // The battle screen window; absent until a battle was shown.
     engine::RefPtr<kqBaseWnd> wndCombat;
     // The shared embattle window, present once any embattle window was opened.
     engine::RefPtr<kqEmbattleWnd> wndEmbattle;
+
+private:
+    // Every other window field, by name; a missing name is an empty field.
+    std::map<std::string, engine::RefPtr<kqBaseWnd>, std::less<>> wnds;
 };

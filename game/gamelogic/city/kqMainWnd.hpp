@@ -7,6 +7,13 @@
 
 class kqMainWnd : public kqBaseWnd {
 public:
+    // The city's window is part of the city's own layer.
+    static engine::RefPtr<kqMainWnd> create() {
+        auto wnd = engine::make<kqMainWnd>();
+        wnd->initBase();
+        wnd->isMainLayer = true;
+        return wnd;
+    }
     const char* kindName() const override { return "kqMainWnd"; }
 
     // Shows the dark layer, shows or hides the head panel and the money bar by the flags, and

@@ -1,25 +1,171 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string setting(const char* key, const char* fallback) {
+    return kqGameCore::Instance().getConfigValue(key).value_or(fallback);
+}
+
+// A stored number comes back as text; anything else than a whole number reads as absent.
+std::optional<int> readInt(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text->data() + text->size();
+    auto [p, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || p != end) {
+        // "7.0" as the script runtime writes some numbers.
+        double d = 0;
+        try {
+            size_t used = 0;
+            d = std::stod(*text, &used);
+            if (used != text->size() || d != static_cast<double>(static_cast<int>(d))) return std::nullopt;
+        } catch (...) {
+            return std::nullopt;
+        }
+        return static_cast<int>(d);
+    }
+    return value;
+}
+
+std::string textOf(const Json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number()) return kqGameCore::formatNumber(v.get<double>());
+    return "";
+}
+
+}  // namespace
 
 void kqLogin::init() {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
+    kqGameCore& store = kqGameCore::Instance();
+    // 1. The endpoint pair of the build's channel.
+    if (util.getChannelType() == kPublisherChannel) {
+        loginServerUrl = setting(kPublisherLoginServerKey, kDefaultLoginServer) + "/index.php?data=";
+        AreaReqUrl = setting(kPublisherAreaServerKey, kDefaultAreaServer) + "/?data=";
+    } else {
+        loginServerUrl = setting(kLoginServerKey, kDefaultLoginServer) + "/index.php?data=";
+        AreaReqUrl = setting(kAreaServerKey, kDefaultAreaServer) + "/?data=";
+    }
+    // 2.
+    isLogined = false;
+    areaInfo.reset();
+    areaRoleInfo.reset();
+    register_Account.reset();
+    register_Pwd.reset();
+    // 3.
+    account = store.getConfigValue(CONFIG_KEY_ACCOUNT).value_or("");
+    pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(setting(kDefaultPwdKey, ""));
+    // 4.
+    tokenType = ETokenType::Android100322;
+    ticket.clear();
+    accountId = std::make_shared<Json>("");
+    // 5.
+    lastServerId = readInt(store.getConfigValue(CONFIG_KEY_LAST_SERVERID)).value_or(-1);
+    selectServerId = lastServerId;
+    // 6.
+    tokenOvanta.clear();
+    ovantaAccount.clear();
+    resVersion = "1.1";
+    platform = 1;
+    channel = 0;
+    deviceName = "HTC";
+    osType = "Android";
+    osVersion = "1.1";
+    iMEI = "55555100000";
+    strAppId = setting(kAppIdKey, "");
+    strTsecret = setting(kAppSecretKey, "");
+    strSource = "100000";
+    appvers = "1.0";
+    havelogin = false;
+    // 7. The device id.
     std::string imei = util.getPhoneIMEI();
     if (!imei.empty()) iMEI = imei;
-    // "name;system;version"
-    if (auto info = util.getPhoneInfoEx()) {
-        std::string parts[3];
+    // 8. "model;system;version"; a missing part keeps its default.
+    if (auto info = util.getPhoneInfoEx(); info && !info->empty()) {
+        std::string* targets[3] = {&deviceName, &osType, &osVersion};
         size_t at = 0;
-        for (int i = 0; i < 3; ++i) {
-            size_t semi = i < 2 ? info->find(';', at) : std::string::npos;
-            parts[i] = info->substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+        for (int i = 0; i < 3 && at <= info->size(); ++i) {
+            size_t semi = info->find(';', at);
+            std::string part = info->substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+            if (!part.empty()) *targets[i] = part;
             if (semi == std::string::npos) break;
             at = semi + 1;
         }
-        if (!parts[0].empty()) deviceName = parts[0];
-        if (!parts[1].empty()) osType = parts[1];
-        if (!parts[2].empty()) osVersion = parts[2];
     }
+}
+
+void kqLogin::saveLastLogin(const std::string& newAccount, const std::string& newPwd, int serverId) {
+    account = newAccount;
+    pwd = newPwd;
+    lastServerId = serverId;
+    kqGameCore& store = kqGameCore::Instance();
+    store.setConfigValue(CONFIG_KEY_ACCOUNT, account);
+    store.setConfigValue(CONFIG_KEY_PWD, pwd);
+    store.setConfigValue(CONFIG_KEY_LAST_SERVERID, lastServerId);
+    store.saveConfig();
+}
+
+const Json* kqLogin::getServerById(int id) const {
+    if (!areaInfo || !areaInfo->is_object()) return nullptr;
+    auto list = areaInfo->find("ServerList");
+    if (list == areaInfo->end() || !(list->is_array() || list->is_object())) return nullptr;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) continue;
+        auto sid = entry.find("ServerID");
+        if (sid != entry.end() && sid->is_number() && sid->get<double>() == id) return &entry;
+    }
+    return nullptr;
+}
+
+std::string kqLogin::getGameServerUrl() const {
+    const Json* server = getCurServer();
+    if (!server) return "";
+    return textOf(server->value("IP", Json())) + ":" + textOf(server->value("Port", Json())) + "/index.php?data=";
+}
+
+std::string kqLogin::getWSGameServerUrl() const {
+    const Json* server = getCurServer();
+    if (!server) return "";
+    return "ws://" + textOf(server->value("WSIP", Json())) + ":" + textOf(server->value("WSPort", Json()));
+}
+
+int kqLogin::areaId() const {
+    if (!areaInfo || !areaInfo->is_object()) return 0;
+    auto id = areaInfo->find("AreaID");
+    return id != areaInfo->end() && id->is_number() ? id->get<int>() : 0;
+}
+
+void kqLogin::reqAreaList() {
+    areaInfo.reset();
+    Json msg = Json::object();
+    msg["Account"] = account;
+    msg["AccountId"] = accountId ? *accountId : Json("");
+    msg["Platform"] = platform;
+    msg["Channel"] = channel;
+    msg["Version"] = resVersion;
+    if (g_NetMsgHandler) g_NetMsgHandler->AS_AreaList_Req(msg, AreaReqUrl);
+}
+
+void kqLogin::reqAreaRoleInfo() {
+    areaRoleInfo.reset();
+    Json msg = Json::object();
+    msg["TokenType"] = tokenType;
+    msg["AccountId"] = accountId ? *accountId : Json("");
+    if (g_NetMsgHandler) g_NetMsgHandler->AS_RoleInfoReq(msg, AreaReqUrl);
 }
 
 kqLogin* createLogin() {

@@ -147,6 +147,19 @@ public:
     void WS_LoginIn_Ack(const Json& msg);
     void WS_LoginOut_Ack(const Json& msg);
     void WS_ErrorCode_Ack(const Json& msg);
+    // The login road: the login server, the area server and the game server's admission.
+    void LS_LoginReq(int tokenType, const std::string& token);
+    void LS_LoginAck(const Json& msg);
+    void LS_FastGameUserReq(const std::string& imei);
+    void LS_FastGameUserAck(const Json& msg);
+    void LS_FastRegUserReq(const std::string& userName, const std::string& pass, const std::string& rePass);
+    void LS_FastRegUserAck(const Json& msg);
+    void AS_AreaList_Req(const Json& msg, const std::string& url);
+    void AS_AreaList_Ack(const Json& msg);
+    void AS_RoleInfoReq(const Json& msg, const std::string& url);
+    void AS_RoleInfoAck(const Json& msg);
+    void EnterGame_Req();
+    void EnterGame_Ack(const Json& msg);
 
     // --- chat and online states over the channel -----------------------------------------
     // A chat line for a channel (WS_EChatType); -1 and "" as target for world and legion chat.

@@ -15,6 +15,12 @@ void kqNetMsgHandler::buildMaps() {
         {MSG_ID::DailyRefresh_Ack, &H::DailyRefresh_Ack},
         // --- login ----------------------------------------------------------------------
         {MSG_ID::Login_Out_Ack, &H::Logout_Ack},
+        {MSG_ID::LS_Login_Ack, &H::LS_LoginAck},
+        {MSG_ID::LS_FastGameUser_Ack, &H::LS_FastGameUserAck},
+        {MSG_ID::LS_FastRegUser_Ack, &H::LS_FastRegUserAck},
+        {MSG_ID::AS_AreaList_Ack, &H::AS_AreaList_Ack},
+        {MSG_ID::AS_RoleInfo_Ack, &H::AS_RoleInfoAck},
+        {MSG_ID::Enter_Game_Ack, &H::EnterGame_Ack},
         // --- the player's profile -------------------------------------------------------
         {MSG_ID::PlayerNameChange_Ack, &H::PlayerNameChange_Ack},
         {MSG_ID::PlayerHeadIconChange_Ack, &H::PlayerHeadIconChange_Ack},

@@ -11,27 +11,14 @@
 #include <string>
 
 #include "engine/Texture.hpp"
+#include "tests/support/RunProgram.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun runShell(const std::string& command) {
-    ProgramRun r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using kqtest::ProgramRun;
+using kqtest::runShell;
 
 class ClientProgramTest : public ::testing::Test {
 protected:
