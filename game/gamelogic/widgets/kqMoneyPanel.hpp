@@ -1,0 +1,66 @@
+#pragma once
+
+// Rules of the money bar's currency counters that do not depend on nodes: which kinds offer a
+// "+" button, which kinds are counted from the bag, how an amount is printed, and the numbers a
+// rising amount passes through while it counts up.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Label;
+}  // namespace engine
+
+namespace kqMoneyRules {
+
+// Steps of a count-up and the threshold below which a change is written at once.
+inline constexpr int kCountUpSteps = 20;
+inline constexpr double kCountUpDelay = 0.2;     // seconds before the first step
+inline constexpr double kCountUpStepWait = 0.05;  // seconds after each step
+
+// True for the kinds whose counter shows the "+" button (they can be topped up somewhere).
+bool hasAddButton(int kind);
+
+// True for the kinds whose amount is an item count in the bag (the kind is an item template id).
+bool isBagKind(int kind);
+
+// The counter's text: "cur/max" for stamina orders, the comma-grouped number otherwise.
+std::string amountText(int kind, long long amount, long long maxAmount = 0);
+
+// The numbers shown by a count-up from `oldNum` to `newNum`: one per step (20 of them), then
+// the exact new amount. Empty when the rise is below 20 (or a fall): such a change is
+// written at once and pulsed instead.
+std::vector<long long> countUpSteps(long long oldNum, long long newNum);
+
+// What a tap on a counter (or its "+") leads to. `op` is the main scene's named operation to run,
+// empty for none. A refused tap (level too low) has an empty `op` and `refusedLevel` > 0: the
+// bubble reads string `refusedStringId` after string 400193 and the level.
+struct AddMoneyAction {
+    std::string op;
+    int vipHint = 0;          // E_VipHint for "showLimitVipPopWnd", else 0
+    int goldTouchKind = 0;    // the currency exchanged by "showGoldenTouch" (EResIconType), else 0
+    bool hideShop = false;    // hide g_MainScene.wndShop before opening
+    int refusedLevel = 0;
+    int refusedStringId = 0;
+};
+
+// The GoldTouch field counting today's exchanges left for a kind ("GoldCount", "FoodCount",
+// "SkillBookCount", "JunlingCount"); "" for kinds without an exchange.
+std::string goldTouchCountField(int kind);
+
+// The action of a counter of `kind`, given the exchanges left in its GoldTouch field and the
+// player's level.
+AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel);
+
+// The currency whose counter receives the flying money of an emitter kind: EMIT_MONEY_GOLD
+// (diamonds) -> Diamond, EMIT_MONEY_SILVER (coins) -> Gold, EMIT_MONEY_FOOD -> Food; 0 otherwise.
+int kindForEmitter(int emitKind);
+
+// Shows a changed amount on a counter: stops the slot's running sequence, then for stamina
+// writes "cur/max" and pulses; for other kinds writes `oldNum` and either counts up to `newNum`
+// as one sequence on `slot` (a rise of 20 or more) or writes `newNum` at once and pulses.
+void showChange(engine::Node* slot, engine::Label* label, int kind, long long oldNum, long long newNum,
+                long long maxNum = 0);
+
+}  // namespace kqMoneyRules
