@@ -2,7 +2,9 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 
 engine::RefPtr<kqForceAwardItem> kqForceAwardItem::create(engine::Node* layoutNode) {
@@ -41,4 +43,26 @@ void kqForceAwardItem::refresh(int type, int id, std::optional<double> count, st
 void kqForceAwardItem::onTouchDown() {
     if (!canShowTips) return;
     kqAwardCell::onTouchDown();
+}
+
+bool kqForceAwardItem::placeOnPlaceholders(engine::Node* content, int count, engine::Size size, float scale,
+                                           float nameFontSize, std::vector<kqForceAwardItem*>& out) {
+    for (int k = 0; k < count; ++k) {
+        engine::Node* place = content->getChildByTag(k);
+        LayoutLoadResult cellLayout =
+            LayoutLoader("tb_singleitem", engine::LayoutReader::create().get(), true, "", true, true);
+        auto cell = kqForceAwardItem::create(cellLayout.root.get());
+        if (!cell) return false;
+        cell->setContentSize(size);
+        cell->setScale(scale);
+        if (cell->lbName) cell->lbName->setFontSize(nameFontSize);
+        if (place) {
+            cell->setPosition(place->getPosition());
+            place->setVisible(false);
+        }
+        cell->setVisible(false);
+        content->addChild(cell.get());
+        out.push_back(cell.get());
+    }
+    return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // A reward cell with one name line: the award's name, then " X" and the count. Used by the
 // award popups and the mail, decompose, world-task and activeness award windows.
 #include <optional>
@@ -19,6 +20,11 @@ class kqForceAwardItem : public kqAwardCell {
 public:
     // Takes the cell layout (its child tagged 1 holds the controls); null without a layout.
     static engine::RefPtr<kqForceAwardItem> create(engine::Node* layoutNode);
+    // The award toasts' row: `count` hidden cells of the layout "tb_singleitem", each put on
+    // the placeholder of `content` tagged with its index (hidden in turn), at the given size,
+    // scale and name size. False when a cell cannot be made.
+    static bool placeOnPlaceholders(engine::Node* content, int count, engine::Size size, float scale,
+                                    float nameFontSize, std::vector<kqForceAwardItem*>& out);
     const char* kindName() const override { return "kqForceAwardItem"; }
 
     // `canShowTips` is kept from the last call that gave it.

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr const char* kLayoutName = "upgradeawardshow";
-constexpr const char* kCellLayoutName = "tb_singleitem";
 constexpr int kContentTag = 1, kDescTag = 4, kBgTag = 5;
 constexpr engine::Size kCellSize{140, 110};
 constexpr float kCellScale = 0.9f, kCellNameFontSize = 24;
@@ -32,23 +31,9 @@ bool kqUpgradeAwardShowWnd::init() {
     if (!layerContent) return false;
     spriteBg = layerContent->getChildByTag(kBgTag);
     lbDesc = dynamic_cast<engine::Label*>(layerContent->getChildByTag(kDescTag));
-    for (int k = 0; k < kCellCount; ++k) {
-        engine::Node* place = layerContent->getChildByTag(k);
-        LayoutLoadResult cellLayout =
-            LayoutLoader(kCellLayoutName, engine::LayoutReader::create().get(), true, "", true, true);
-        auto cell = kqForceAwardItem::create(cellLayout.root.get());
-        if (!cell) return false;
-        cell->setContentSize(kCellSize);
-        cell->setScale(kCellScale);
-        if (cell->lbName) cell->lbName->setFontSize(kCellNameFontSize);
-        if (place) {
-            cell->setPosition(place->getPosition());
-            place->setVisible(false);
-        }
-        cell->setVisible(false);
-        layerContent->addChild(cell.get());
-        cells.push_back(cell.get());
-    }
+    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kCellSize, kCellScale, kCellNameFontSize,
+                                               cells))
+        return false;
     rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
     initPos = layerContent->getPosition();
     isMainLayer = true;
