@@ -6,6 +6,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqWndFactory.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -86,11 +87,7 @@ void callWnd(kqBaseWnd* wnd, const std::string& method) {
 }
 
 engine::RefPtr<kqBaseWnd> makeWnd(const std::string& className) {
-    if (className == "kqEmbattleWnd") {
-        auto wnd = engine::make<kqEmbattleWnd>();
-        wnd->initBase();
-        return wnd;
-    }
+    if (auto wnd = kqMakeRegisteredWnd(className)) return wnd;
     return kqPlaceholderWnd::create(className);
 }
 

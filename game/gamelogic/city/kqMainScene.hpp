@@ -149,6 +149,14 @@ public:
     // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
     virtual void showEffectUIPlay(int effectId, std::optional<double> critValue);
 
+    // --- openers with arguments, by feature ------------------------------------------------
+    // [openers: login]
+    // [openers: tips]
+    // [openers: awards]
+    // [openers: getway]
+    // [openers: effects]
+    // [openers: story]
+
     // The battle screen window; absent until a battle was shown.
     engine::RefPtr<kqBaseWnd> wndCombat;
     // The shared embattle window, present once any embattle window was opened.
