@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/gamebase/kqChannelUtil.hpp"
 #include "game/gamebase/kqUtil.hpp"
+#include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqWndFactory.hpp"
@@ -132,6 +134,9 @@ void kqMainScene::update(double dt) {
     for (const char* field : kFrameUpdateFields) updateWnd(getWnd(field), dt);
     if (g_Bubble) g_Bubble->onFrameUpdate(dt);
     checkWndVisible();
+    // Last: a lost channel login switches to the login state at once, which frees this scene.
+    const std::string platform = kqGlobalUtil::Instance().getTargetPlatform();
+    if (platform == TARGET_PLATFORM_ANDROID || platform == TARGET_PLATFORM_IOS) kqChannelUtil::checkSdkLoginStateChange();
 }
 
 void kqMainScene::updateWnd(kqBaseWnd* wnd, double dt) {

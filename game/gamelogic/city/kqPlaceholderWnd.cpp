@@ -3,6 +3,11 @@
 #include <set>
 #include <string_view>
 
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
@@ -94,8 +99,36 @@ engine::RefPtr<kqPlaceholderWnd> kqPlaceholderWnd::create(const std::string& cla
     wnd->isMainLayer = kMainLayerClasses.contains(className);
     if (kDarkKeepClasses.contains(className)) wnd->useBackground();
     if (kDarkHideClasses.contains(className)) wnd->useBackground(false, false);
+    wnd->buildPanel();
     echo("kqPlaceholderWnd: " + className + " is not built yet");
     return wnd;
+}
+
+void kqPlaceholderWnd::buildPanel() {
+    // A plain titled panel with a close button, centred on the screen, so a person who opens a
+    // window that is not built yet sees which one it is and can leave it.
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    constexpr float kWidth = 520, kHeight = 240;
+    auto panel = engine::LayerColor::create(engine::Color4B{40, 32, 24, 230}, kWidth, kHeight);
+    panel->setName("placeholderPanel");
+    panel->setPosition({(screen.width - kWidth) / 2, (screen.height - kHeight) / 2});
+    addChild(panel.get());
+
+    auto title = ui::createLabel({kWidth - 40, 60}, "Arial", 26);
+    title->setName("placeholderTitle");
+    title->setString(className);
+    title->setPosition({kWidth / 2, kHeight - 70});
+    panel->addChild(title.get());
+
+    auto close = ui::createButton("image/common/btn_yellow.png", "image/common/btn_yellow.png", [this] {
+        engine::RefPtr<kqPlaceholderWnd> keep(this);
+        if (isShow) hide();
+    });
+    close->setName("placeholderClose");
+    close->setTitleForState("X", engine::ControlState::Normal);
+    close->setPosition({kWidth / 2, 60});
+    panel->addChild(close.get());
+    closeButton = close.get();
 }
 
 void kqPlaceholderWnd::call(const std::string& method) {

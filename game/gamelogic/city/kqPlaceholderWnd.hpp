@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ControlButton.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqPlaceholderWnd : public kqBaseWnd {
@@ -20,8 +21,12 @@ public:
     // shows nothing for a player without a name.
     void popup(engine::Node* parent);
     void onFrameUpdate(double dt) override { ++frameUpdates; }
+    // The titled panel: the class name and a close button.
+    void buildPanel();
 
     std::string className;
+    // The panel's close button (hides the window).
+    engine::ControlButton* closeButton = nullptr;
     // The methods called, in order.
     std::vector<std::string> calls;
     int frameUpdates = 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/kqChannelPostUtil.hpp"
+#include "game/gamebase/kqChannelUtil.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -120,6 +121,7 @@ void kqNetMsgHandler::LS_LoginAck(const Json& msg) {
     login.isLogined = true;
     login.saveLastLogin(login.account, login.pwd, login.selectServerId);
     hideAccountWindows();
+    kqChannelUtil::initSdkLoginState();
     login.reqAreaList();
     login.havelogin = true;
 }
@@ -228,6 +230,7 @@ void kqNetMsgHandler::EnterGame_Ack(const Json& msg) {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     const std::string platform = util.getTargetPlatform();
     if (platform == TARGET_PLATFORM_ANDROID) {
+        kqChannelUtil::initSdkLoginState();
         util.loginUserData(key, login.areaInfo ? number : std::to_string(login.selectServerId));
     } else if (platform == TARGET_PLATFORM_IOS && util.getChannelType() == "Other300001") {
         util.loginUserData(key, "");

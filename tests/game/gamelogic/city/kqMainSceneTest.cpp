@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
@@ -241,6 +242,23 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());
     scene->update(0.1);  // the full-screen check has no city to hide
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
+    kqPlaceholderWnd* shop = open("showShop");
+    ASSERT_NE(shop, nullptr);
+    auto* title = dynamic_cast<engine::Label*>(shop->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "kqShopWnd");
+    ASSERT_NE(shop->closeButton, nullptr);
+    h.stepFrames(2);
+    h.tapNode(shop->closeButton);
+    EXPECT_FALSE(shop->isShow);
+    EXPECT_EQ(listed(shop), 0u);
 }
 
 }  // namespace
