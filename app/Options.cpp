@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace app {
@@ -14,7 +15,70 @@ std::string usageText() {
            "                      (default: $XDG_DATA_HOME/kq-client or ~/.local/share/kq-client)\n"
            "  --size WxH          frame size in pixels (default 1136x640)\n"
            "  --screenshot FILE   write a PNG of the last frame (needs --frames)\n"
+           "  --server URL        the login and area server of this run, such as\n"
+           "                      http://127.0.0.1:8001 (the area list names the game servers);\n"
+           "                      the stored settings stay as they are\n"
+           "  --input FILE        play the commands of FILE, one a line, before the frames;\n"
+           "                      a headless run ends with the script:\n"
+           "                        wait N      let N frames run (30 a second of game time)\n"
+           "                        tap X Y     touch and release pixel X, Y (0 0: top left)\n"
+           "                        type TEXT   type the rest of the line into the focused box\n"
+           "                        key NAME    return, backspace, delete, escape, tab, left,\n"
+           "                                    right, up, down, home or end\n"
+           "                        shot FILE   a PNG of the frame now (not with --headless)\n"
+           "                        quit        end the run\n"
+           "                      blank lines and lines starting with # are skipped\n"
            "  --help              show this text\n";
+}
+
+std::optional<std::string> normalizeServerUrl(const std::string& url) {
+    size_t at;
+    if (url.rfind("http://", 0) == 0) at = 7;
+    else if (url.rfind("https://", 0) == 0) at = 8;
+    else return std::nullopt;
+    std::string out = url;
+    while (out.size() > at && out.back() == '/') out.pop_back();
+    const size_t pathAt = out.find('/', at);
+    const std::string authority = out.substr(at, pathAt == std::string::npos ? std::string::npos : pathAt - at);
+    const std::string path = pathAt == std::string::npos ? "" : out.substr(pathAt);
+    if (authority.empty()) return std::nullopt;
+    // host or [v6], then an optional :port
+    std::string host = authority, port;
+    bool hasPort = false;
+    if (authority[0] == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string::npos || close < 2) return std::nullopt;
+        host = authority.substr(1, close - 1);
+        const std::string after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after[0] != ':') return std::nullopt;
+            hasPort = true;
+            port = after.substr(1);
+        }
+        for (char c : host)
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return std::nullopt;
+    } else {
+        const size_t colon = authority.find(':');
+        if (colon != std::string::npos) {
+            hasPort = true;
+            host = authority.substr(0, colon);
+            port = authority.substr(colon + 1);
+        }
+        if (host.empty()) return std::nullopt;
+        for (char c : host)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return std::nullopt;
+    }
+    if (hasPort) {
+        if (port.empty() || port.size() > 5) return std::nullopt;
+        for (char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        const long n = std::strtol(port.c_str(), nullptr, 10);
+        if (n < 1 || n > 65535) return std::nullopt;
+    }
+    for (char c : path)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '/' && c != '.' && c != '-' && c != '_' && c != '~')
+            return std::nullopt;
+    return out;
 }
 
 namespace {
@@ -59,6 +123,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--server") {
+            if (!value(v)) return std::nullopt;
+            auto url = normalizeServerUrl(v);
+            if (!url) {
+                error = "--server takes http://HOST[:PORT] or https://HOST[:PORT], not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.server = *url;
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');

@@ -14,8 +14,16 @@ struct Options {
     std::string dataDir;         // writable folder
     engine::Size size{1136, 640};
     std::string screenshot;      // PNG of the last frame
+    // The login and area server of this run ("http://127.0.0.1:8001"), without a trailing
+    // "/"; empty: the stored settings. It changes nothing in the store.
+    std::string server;
+    std::string input;           // a file of input commands (app/InputScript.hpp)
     bool help = false;
 };
+
+// A server address as --server takes it: http or https, a host, an optional port and path,
+// no query, fragment or user part. The address without trailing "/", or nothing.
+std::optional<std::string> normalizeServerUrl(const std::string& url);
 
 // Parses argv; on a mistake returns nothing and fills `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "app/InputScript.hpp"
 #include "app/Options.hpp"
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
@@ -12,6 +15,8 @@
 #include "engine/Audio.hpp"
 #include "engine/Scene.hpp"
 #include "native/kqHostHooks.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
 
 int main(int argc, char** argv) {
@@ -36,6 +41,23 @@ int main(int argc, char** argv) {
     files->setResourceRoots({root});
     files->setWritablePath(opts->dataDir.empty() ? engine::defaultWritableFolder() : opts->dataDir);
 
+    std::optional<app::InputScript> script;
+    if (!opts->input.empty()) {
+        std::ifstream in(opts->input, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "kq-client: cannot read the input file %s\n", opts->input.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto commands = app::parseInputScript(text.str(), opts->size, error);
+        if (!commands) {
+            std::fprintf(stderr, "kq-client: %s: %s\n", opts->input.c_str(), error.c_str());
+            return 2;
+        }
+        script.emplace(std::move(*commands), opts->size);
+    }
+
     std::unique_ptr<engine::Backend> backend;
     if (!opts->headless) {
         backend = engine::createWindowBackend();
@@ -57,28 +79,56 @@ int main(int argc, char** argv) {
     });
 
     game::entry();
+    if (!opts->server.empty() && g_Login) {
+        // For this run only: the login state's base addresses, as its start-up makes them
+        // from the stored address settings, which stay untouched.
+        g_Login->loginServerUrl = opts->server + "/index.php?data=";
+        g_Login->AreaReqUrl = opts->server + "/?data=";
+        std::printf("kq-client: login and area server %s\n", opts->server.c_str());
+        std::fflush(stdout);
+    }
 
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
     double owed = 0;
     long presented = -1;
+    // A scripted run without a window gives the servers a little real time per frame: its
+    // answers arrive in real time while the game's clock runs back to back, and 2 ms a frame
+    // keeps the 15 s request time-out (450 frames) almost a second of real time away.
+    auto lastScripted = std::chrono::steady_clock::now();
+    bool scriptOver = false;
+    auto runFrame = [&] {
+        if (script && !scriptOver) {
+            scriptOver = !script->beforeFrame(*backend);
+            if (scriptOver && script->quitRequested()) return false;
+        }
+        director->stepFrame();
+        ++frame;
+        return true;
+    };
     while (!opts->frames || frame < *opts->frames) {
         if (!backend->pollInput()) break;
+        // A headless run ends with its script.
+        if (scriptOver && (backend->isHeadless() || script->quitRequested())) break;
         if (backend->isHeadless() || opts->frames) {
+            if (script && backend->isHeadless()) {
+                std::this_thread::sleep_until(lastScripted + std::chrono::milliseconds(2));
+                lastScripted = std::chrono::steady_clock::now();
+            }
             // Back to back: the clock is the director's, not the wall's.
-            director->stepFrame();
-            ++frame;
+            if (!runFrame()) break;
         } else {
             auto now = std::chrono::steady_clock::now();
             owed += std::chrono::duration<double>(now - last).count();
             last = now;
             // Catch up at most a few frames after a stall rather than spiral.
             if (owed > 0.25) owed = 0.25;
-            while (owed >= director->getAnimationInterval()) {
+            bool quit = false;
+            while (!quit && owed >= director->getAnimationInterval()) {
                 owed -= director->getAnimationInterval();
-                director->stepFrame();
-                ++frame;
+                quit = !runFrame();
             }
+            if (quit) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         // A window redraws when the clock moved (and once at the start); headless draws only
@@ -97,6 +147,9 @@ int main(int argc, char** argv) {
         }
     }
     game::exit();
+    // Before the process's own static clean-up, whose order would leave scenes outliving what
+    // their nodes unregister from.
+    game::releaseLongLivedGlobals();
     engine::Director::destroyInstance();
     return rc;
 }

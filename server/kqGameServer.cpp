@@ -14,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "game/gamelogic/net/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
 #include "server/kqServerAnswers.hpp"
 
 namespace kqserver {
@@ -63,6 +64,7 @@ struct GameServer::Impl {
     mutable std::mutex mu;
     mutable std::condition_variable cv;
     std::unique_ptr<PlayerState> state;
+    std::unique_ptr<LoginService> logins;
     std::deque<Step> steps;
     std::vector<int> queuedNotices;
     std::vector<ReceivedRequest> received;
@@ -82,6 +84,10 @@ struct GameServer::Impl {
     }
 
     Reply decide(const std::string& target);
+    // The server's own answer, under the lock: the login and area servers' requests, the
+    // admission of an enter-game request, then the player's state. `notices` null: the
+    // queued ones.
+    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices = nullptr);
     void accept();
     void closeEverything();
 };
@@ -293,9 +299,10 @@ Reply GameServer::Impl::decide(const std::string& target) {
 
     std::lock_guard lock(mu);
     ReceivedRequest r;
-    r.target = target;
-    r.data = *data;
-    r.envelope = envelope;
+    // What is kept of a request holds no password.
+    r.envelope = redactCredentials(envelope);
+    r.target = r.envelope == envelope ? target : std::string(targetPath(target)) + "?data=<redacted>";
+    r.data = r.envelope == envelope ? *data : r.envelope.dump();
     r.msgId = msgId;
     received.push_back(std::move(r));
     cv.notify_all();
@@ -309,9 +316,7 @@ Reply GameServer::Impl::decide(const std::string& target) {
         break;
     }
     if (!step) {
-        std::vector<int> notices = std::move(queuedNotices);
-        queuedNotices.clear();
-        reply.body = state->answerHttp(msgId, msg, notices).dump();
+        reply.body = ownAnswer(msgId, msg).dump();
         return reply;
     }
     reply.action = step->action;
@@ -329,7 +334,7 @@ Reply GameServer::Impl::decide(const std::string& target) {
             break;
         case Step::Action::Answer:
             if (step->msg.is_null()) {
-                answer = state->answerHttp(msgId, msg, step->notices);
+                answer = ownAnswer(msgId, msg, &step->notices);
             } else {
                 answer = makeAnswer(step->answerId ? step->answerId : answerIdFor(msgId), step->msg, step->notices);
             }
@@ -337,6 +342,20 @@ Reply GameServer::Impl::decide(const std::string& target) {
     }
     reply.body = (step->shortKeys ? toShortKeys(answer) : answer).dump();
     return reply;
+}
+
+Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
+    if (LoginService::handles(msgId)) return logins->answer(msgId, msg, port);
+    std::vector<int> queued;
+    if (!notices) {
+        queued = std::move(queuedNotices);
+        queuedNotices.clear();
+        notices = &queued;
+    }
+    if (msgId == MSG_ID::Enter_Game_Req) {
+        if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
+    }
+    return state->answerHttp(msgId, msg, *notices);
 }
 
 void GameServer::Impl::accept() {
@@ -365,6 +384,7 @@ GameServer::GameServer() : GameServer(Options{}) {}
 GameServer::GameServer(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
     if (m_impl->options.fixturePath.empty()) m_impl->options.fixturePath = defaultFixturePath();
+    m_impl->logins = std::make_unique<LoginService>();
 }
 
 GameServer::~GameServer() { stop(); }
@@ -372,7 +392,9 @@ GameServer::~GameServer() { stop(); }
 void GameServer::start() {
     Impl& s = *m_impl;
     if (s.running) return;
-    s.state = std::make_unique<PlayerState>(loadFixture(s.options.fixturePath));
+    Json fixture = loadFixture(s.options.fixturePath);
+    if (s.options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
+    s.state = std::make_unique<PlayerState>(std::move(fixture));
     beast::error_code ec;
     s.acceptor.emplace(s.io);
     tcp::endpoint where(asio::ip::make_address("127.0.0.1"), s.options.port);
@@ -419,6 +441,11 @@ std::string GameServer::wsUrl() const { return "ws://127.0.0.1:" + std::to_strin
 Json GameServer::player() const {
     std::lock_guard lock(m_impl->mu);
     return m_impl->state ? m_impl->state->fixture() : Json();
+}
+
+Json GameServer::quickPlayAccount() {
+    std::lock_guard lock(m_impl->mu);
+    return m_impl->logins->answer(MSG_ID::LS_FastGameUser_Req, Json::object(), m_impl->port)["Msg"];
 }
 
 void GameServer::script(Step step) {

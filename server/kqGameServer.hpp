@@ -1,6 +1,12 @@
 #pragma once
-// The stand-in game server: what the client's game server speaks, on loopback only.
+// The stand-in game server: what the client's game server, login server and area server
+// speak, on loopback only, all on one port (the message id tells them apart, whatever the
+// path: the login server's "/index.php?data=", the area server's "/?data=").
 //
+// - Login and area server: accounts, tickets, the area's server list and each account's
+//   roles (kqLoginService.hpp). An enter-game request is admitted only with the ticket of
+//   the account's latest login, to a listed server that is open; otherwise it is refused
+//   (EErrorCode_WrongTicket, or the server's state).
 // - HTTP: GET <path>?data=<percent-encoded JSON envelope>. The envelope is {Header: {MsgID},
 //   Msg}; the answer is the JSON envelope {Header: {MsgID, ProtoVersion, NoticeEventList},
 //   Msg}. A request the server cannot answer is refused as ErrorCode_Ack; a query without a
@@ -95,7 +101,9 @@ struct Step {
     }
 };
 
-// A request as the server read it.
+// A request as the server read it. Passwords are blanked (redactCredentials): a request
+// that held one keeps the redacted envelope as its data and "<path>?data=<redacted>" as its
+// target.
 struct ReceivedRequest {
     std::string target;  // path and query as sent
     std::string data;    // the decoded data parameter
@@ -109,6 +117,9 @@ public:
         std::string fixturePath;   // empty: server/fixtures/player.json of the source tree
         uint16_t port = 0;         // 0: any free port
         std::chrono::seconds lifetime{120};  // stops by itself after this; 0: never
+        // The fixture's role without its name, as a new player's is: entering leads to role
+        // creation, whose request names it.
+        bool newRole = false;
     };
     explicit GameServer(Options options);
     GameServer();
@@ -130,6 +141,9 @@ public:
     // --- the player's state ------------------------------------------------------------
     // The fixture as loaded (and as the server's own answers changed it).
     Json player() const;
+    // A new quick-play account as the login server answers it (AccountId, Account, Pass,
+    // Ticket), for a test that enters a server without going through the login road.
+    Json quickPlayAccount();
 
     // --- scripting -----------------------------------------------------------------------
     void script(Step step);

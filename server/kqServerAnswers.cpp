@@ -6,6 +6,7 @@
 
 #include "game/gamelogic/net/EErrorCode.hpp"
 #include "game/gamelogic/net/MsgIds.hpp"
+#include "server/kqServerAwards.hpp"
 
 namespace kqserver {
 
@@ -87,6 +88,22 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             data["Wealth"] = base.value("Wealth", Json::object());
             return ok(std::move(data));
         }
+        case MSG_ID::FirstRoleInfoSet_Req: {
+            // Only a role without a name is created, once; its name follows the rename rules.
+            if (!msg.is_object() || !msg.contains("NewPlayerName") || !msg["NewPlayerName"].is_string()) break;
+            if (base.contains("RoleName") && !(base["RoleName"].is_string() && base["RoleName"].get<std::string>().empty()))
+                break;
+            std::string name = msg["NewPlayerName"].get<std::string>();
+            if (!acceptableName(name)) return makeErrorAnswer(1021, notices);
+            base["RoleName"] = name;
+            for (const char* key : {"AvatarId", "HeadIconId"})
+                if (msg.contains(key) && msg[key].is_number_integer()) base[key] = msg[key];
+            Json data = Json::object();
+            data["DataChange"] = Json::object();
+            return ok(std::move(data));
+        }
+        case MSG_ID::OnlineAward_Req:
+            return ok(grantOnlineAward(game));
         case MSG_ID::PlayerHeadIconChange_Req: {
             if (!msg.is_object() || !msg.contains("NewHeadId") || !msg["NewHeadId"].is_number_integer()) break;
             base["HeadIconId"] = msg["NewHeadId"];

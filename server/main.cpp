@@ -1,5 +1,6 @@
-// kq-server: the stand-in game server for the demo and for trying the client by hand.
-// It listens on 127.0.0.1 only.
+// kq-server: the stand-in login, area and game server for the demo and for trying the
+// client by hand, all on one port of 127.0.0.1 (and nowhere else). Accounts live in memory
+// until it stops. Its first line says where it listens, for scripts/run to read.
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -15,9 +16,12 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
-    out << "usage: kq-server [--port N] [--fixture FILE] [--lifetime SECONDS]\n"
+    out << "usage: kq-server [--port N] [--fixture FILE] [--new-role] [--lifetime SECONDS]\n"
+           "The login server, the area server and the game server of the demo, on one port\n"
+           "of 127.0.0.1. Point the client at it with kq-client --server http://127.0.0.1:PORT.\n"
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
            "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
+           "  --new-role          the role has no name yet: entering the game starts role creation\n"
            "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n";
 }
 
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--fixture" && i + 1 < argc) {
             options.fixturePath = argv[++i];
+        } else if (arg == "--new-role") {
+            options.newRole = true;
         } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {
             options.lifetime = std::chrono::seconds(n);
             ++i;
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "kq-server listening on 127.0.0.1:" << server.port() << "\n"
+              << "  client option:   --server http://127.0.0.1:" << server.port() << "\n"
               << "  game server URL: " << server.httpUrl() << "\n"
               << "  channel URL:     " << server.wsUrl() << std::endl;
     while (!g_stopRequested && server.isRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,6 +1,21 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 
+#include "engine/Audio.hpp"
+#include "engine/Director.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "native/kqGameCore.hpp"
+
 kqAudioSystem* createAudioSystem() { return new kqAudioSystem(); }
+
+kqAudioSystem::kqAudioSystem()
+    : m_musicMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_MUSICMUTE).value_or("0") == "1") {}
+
+void kqAudioSystem::setMusicMute(bool flag) {
+    m_musicMute = flag;
+    if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->setBackgroundMusicVolume(flag ? 0 : 1);
+    kqGameCore::Instance().setConfigValue(CONFIG_KEY_SETTING_MUSICMUTE, flag ? "1" : "0");
+    kqGameCore::Instance().saveConfig();
+}
 
 std::optional<std::string> ESoundTag(int tag) {
     switch (tag) {

@@ -5,15 +5,28 @@
 
 class kqAudioSystem {
 public:
+    // Takes the stored music mute setting.
+    kqAudioSystem();
     virtual ~kqAudioSystem() = default;
     // Plays a sound once (or looping) and returns its id; -1 when nothing plays.
     virtual int playSound(const std::string& path, bool loop = false) { return -1; }
+    // Whether music is muted (the stored setting "setting_musicmute" when the object is made).
+    virtual bool isMusicMute() const { return m_musicMute; }
+    // Mutes (music volume 0) or unmutes (volume 1) the music and stores the flag as 1 or 0
+    // under "setting_musicmute", saving the store.
+    virtual void setMusicMute(bool flag);
+
+protected:
+    bool m_musicMute = false;
 };
 
 kqAudioSystem* createAudioSystem();
 
 namespace AudioDefine {
 inline constexpr const char* UI_CLICK = "sound/ui_click.mp3";
+// The success sound of an upgrade and of the success banners.
+inline constexpr const char* UI_EQUIP_UPGRADE = "sound/action/effect_Strengthen_Success.mp3";
+inline constexpr const char* UI_BUILDING_UPGRADE_FINISH = "sound/action/effect_Strengthen_Success.mp3";
 }  // namespace AudioDefine
 
 // Sound tags the windows set on their buttons; the click hook plays the tag's sound.

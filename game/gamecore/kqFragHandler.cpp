@@ -4,6 +4,9 @@
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -40,6 +43,43 @@ const Json* kqFragHandler::getEquipFragData(int templateId) const {
 double kqFragHandler::getEquipFragCount(int templateId) const {
     const Json* entry = getEquipFragData(templateId);
     return entry ? kqRecord::number(*entry, "Count") : 0;
+}
+
+double kqFragHandler::getHeroFragCount(int templateId) const {
+    static const Json none;
+    const Json& list = g_GameData ? kqRecord::at(*g_GameData, {"BagInfo", "HeroFragInfo", "HeroFragList"}) : none;
+    double count = 0;
+    bool found = false;
+    kqRecord::forEach(list, [&](const Json& e) {
+        if (found || !sameTemplate(e, templateId)) return;
+        found = true;
+        count = kqRecord::number(e, "Count");
+    });
+    return count;
+}
+
+kqFragHandler::HeroComposeNeeds kqFragHandler::getHeroComposeNeeds(int templateId) const {
+    int star = 1;
+    const Json* owned = (g_Self && g_Self->kHeroHandler) ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
+    if (owned) {
+        const int held = static_cast<int>(kqRecord::number(*owned, "Star"));
+        star = held < 1 ? 1 : (held < 5 ? held + 1 : held);
+    } else if (const rvHeroRecord* hero = kqModelTables::hero(templateId)) {
+        star = static_cast<int>(hero->startNum.value_or(1));
+    }
+    HeroComposeNeeds needs;
+    if (g_DataConfig && g_DataConfig->m_kHeroTable)
+        needs.needFrag = g_DataConfig->m_kHeroTable->getHeroStarUpNeedFrag(templateId, star);
+    needs.exchangeFrag = needs.needFrag;
+    if (g_DataConfig && g_DataConfig->m_kCommonCfg) {
+        const Json& upStar = kqRecord::at(*g_DataConfig->m_kCommonCfg, {"heroStar", "upStar"});
+        // One entry per target star, the first for star 1.
+        int index = 0;
+        kqRecord::forEach(upStar, [&](const Json& e) {
+            if (++index == star) needs.needGold = kqRecord::number(e, "needGold");
+        });
+    }
+    return needs;
 }
 
 std::pair<double, double> kqFragHandler::getEquipComposeNeeds(int templateId) const {

@@ -25,6 +25,19 @@ public:
     // (fragments, gold) that composing one piece needs: composeNeedNum and composeNeedGold
     // of the equipment-quality row of the item's quality; (0, 0) without an item record.
     std::pair<double, double> getEquipComposeNeeds(int templateId) const;
+    // Count of the hero-fragment entry of a hero template; 0 when none.
+    double getHeroFragCount(int templateId) const;
+    // What the hero's next star costs: an owned hero with 1 to 4 stars targets star + 1, with
+    // 5 or more its own star (below 1: star 1); a hero not owned its template's starting star
+    // (1 without a template). needFrag is the template's fragment cost of that star, needGold
+    // that star's entry of the common table's heroStar.upStar (one per star); exchangeFrag =
+    // needFrag.
+    struct HeroComposeNeeds {
+        double needFrag = 0;
+        double needGold = 0;
+        double exchangeFrag = 0;
+    };
+    HeroComposeNeeds getHeroComposeNeeds(int templateId) const;
     // The equipment-fragment entries whose item has that class and sub class, most first;
     // entries without an item record are left out.
     std::vector<nlohmann::ordered_json> getFragListByType(int itemClass, int subClass) const;

@@ -1,6 +1,23 @@
 #pragma once
-// The where-to-obtain handler of the player object (g_Self->kGetWayHandler). The feature's own
-// flow fills it in; until then it answers the player object's lifecycle.
+// The where-to-obtain handler of the player object (g_Self->kGetWayHandler): the lists the
+// where-to-obtain windows show. For an item or hero template, the places where it drops or is
+// sold, from the get-way item table the data tables fill while they load; for the three
+// currencies gold, diamonds and food, a fixed list of sources with a picture and a jump link.
+// It holds no game state.
+#include <string>
+#include <vector>
+
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+
+// One currency source: the card's title, its picture path prefix (the window appends "1.jpg"
+// for the picture and "2.jpg" for its mask) and the EQuickLinkType link it jumps to.
+struct kqMoneyGetWay {
+    std::string title;
+    std::string icon;
+    std::string link;
+    bool operator==(const kqMoneyGetWay&) const = default;
+};
+
 class kqGetWayHandler {
 public:
     virtual ~kqGetWayHandler() = default;
@@ -9,4 +26,13 @@ public:
     virtual void update(double dt) {}
     virtual void onAfterEnterGame() {}
     virtual void onBeforeExitGame() {}
+
+    // The template's ways, sorted by wayType, then forceId, levelId and levelMode, all
+    // ascending. The stored list is sorted in place, so every later reader of the table sees
+    // that order. A template without ways (or no data configuration) gives an empty record
+    // that is not stored.
+    kqItemWays getWays(int templateId) const;
+    // A new list of the sources of EAwardType_Gold, EAwardType_Diamond or EAwardType_Food, in
+    // card order; empty for any other award type.
+    std::vector<kqMoneyGetWay> getMoneyGetWays(int awardType) const;
 };

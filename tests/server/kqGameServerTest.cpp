@@ -69,9 +69,9 @@ protected:
     }
 
     // Sends one request and waits for its answer.
-    Json ask(int msgId, Json msg = nullptr) {
+    Json ask(int msgId, Json msg = nullptr, const std::string& base = "") {
         const size_t before = answers.size();
-        kqNetUtil::Instance().Send(server->httpUrl() + envelopeOf(msgId, std::move(msg)));
+        kqNetUtil::Instance().Send((base.empty() ? server->httpUrl() : base) + envelopeOf(msgId, std::move(msg)));
         EXPECT_TRUE(pumpUntil([&] { return answers.size() > before; }));
         if (answers.size() <= before) return nullptr;
         return Json::parse(answers.back(), nullptr, false);
@@ -93,7 +93,11 @@ TEST_F(GameServerTest, ListensOnLoopbackOnAFreePort) {
 }
 
 TEST_F(GameServerTest, AnswersFromTheFixtureInTheAnswerEnvelope) {
-    Json a = ask(MSG_ID::Enter_Game_Req, Json::object());
+    const Json guest = server->quickPlayAccount();
+    Json enter = Json::object();
+    enter["ServerId"] = 1;
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest[key];
+    Json a = ask(MSG_ID::Enter_Game_Req, enter);
     EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::Enter_Game_Ack);
     EXPECT_EQ(a["Header"]["ProtoVersion"], kqserver::kProtoVersion);
     EXPECT_EQ(a["Msg"]["Ret"], 0);
@@ -118,6 +122,51 @@ TEST_F(GameServerTest, RefusesWhatItCannotAnswerAsAnErrorCode) {
     kqNetUtil::Instance().Send(server->httpUrl() + "not json");
     ASSERT_TRUE(pumpUntil([&] { return answers.size() > before; }));
     EXPECT_EQ(answers.back(), kqNetUtil::kFailureText);
+}
+
+TEST_F(GameServerTest, TheLoginAndAreaServersShareThePortAndAdmitOnlyTheirTicket) {
+    const std::string port = std::to_string(server->port());
+    const std::string loginBase = "http://127.0.0.1:" + port + "/index.php?data=";
+    const std::string areaBase = "http://127.0.0.1:" + port + "/?data=";
+    Json reg = Json::object();
+    reg["UserName"] = "guanyu";
+    reg["Pass"] = "Thanh Long+&%";
+    reg["RePass"] = "Thanh Long+&%";
+    EXPECT_EQ(ask(MSG_ID::LS_FastRegUser_Req, reg, loginBase)["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack);
+    Json token = Json::object();
+    token["TokenType"] = 100322;
+    token["Token"] = "guanyu;Thanh Long+&%";
+    Json in = ask(MSG_ID::LS_Login_Req, token, loginBase);
+    ASSERT_EQ(in["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << in.dump();
+
+    Json area = ask(MSG_ID::AS_AreaList_Req, Json::object(), areaBase);
+    ASSERT_EQ(area["Header"]["MsgID"], MSG_ID::AS_AreaList_Ack);
+    EXPECT_EQ(area["Msg"]["ServerList"][0]["Port"], server->port());
+
+    Json enter = Json::object();
+    enter["ServerId"] = area["Msg"]["DefaultServerID"];
+    enter["AccountId"] = in["Msg"]["AccountId"];
+    enter["Account"] = "guanyu";
+    Json refused = ask(MSG_ID::Enter_Game_Req, enter);
+    EXPECT_EQ(refused["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+    EXPECT_EQ(refused["Msg"]["RetCode"], static_cast<int>(EErrorCode_WrongTicket));
+    enter["Ticket"] = in["Msg"]["Ticket"];
+    Json admitted = ask(MSG_ID::Enter_Game_Req, enter);
+    EXPECT_EQ(admitted["Header"]["MsgID"], MSG_ID::Enter_Game_Ack);
+    EXPECT_EQ(admitted["Msg"]["RetData"]["BaseInfo"], server->player()["EnterGame"]["BaseInfo"]);
+
+    Json who = Json::object();
+    who["AccountId"] = in["Msg"]["AccountId"];
+    Json roles = ask(MSG_ID::AS_RoleInfo_Req, who, areaBase);
+    ASSERT_EQ(roles["Msg"]["RoleList"].size(), 1u);
+    EXPECT_EQ(roles["Msg"]["RoleList"][0]["ServerID"], area["Msg"]["DefaultServerID"]);
+
+    // What the server keeps of the requests holds no password, in any form.
+    for (const auto& r : server->requests()) {
+        EXPECT_EQ(r.target.find("Thanh"), std::string::npos) << r.target;
+        EXPECT_EQ(r.data.find("Thanh"), std::string::npos) << r.data;
+        EXPECT_EQ(r.envelope.dump().find("Thanh"), std::string::npos);
+    }
 }
 
 TEST_F(GameServerTest, ScriptedStepsAnswerTheirRequestInTurn) {

@@ -12,6 +12,7 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/widgets/kqWelcomebackWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
@@ -324,6 +325,7 @@ const std::vector<kqMainScene::WndOperation>& kqMainScene::wndOperations() {
     {"showRuleWnd", "wndRuleCommon", "kqRuleCommonWnd", "refreshRuleType"},
     {"showRuleLegionWnd", "wndRuleLegion", "kqRuleLegionWnd", "refreshRuleType"},
     {"showRuleLegionBossWnd", "wndRuleLegionBoss", "kqRuleLegionBossWnd", "refreshRuleType"},
+    {"showMoneyGetWay", "wndMoneyGetWay", "kqMoneyGetWayWnd", "refresh"},
     {"popupWelcomeback", "wndWelcomeback", "kqWelcomebackWnd", "popup"},
     {"popupEventComplete", "wndTipEventComplete", "kqTipEventCompleteWnd", "popup"},
     {"showAwardboxView", "wndAwardboxView", "kqAwardboxViewWnd", "refresh"},
@@ -581,6 +583,8 @@ kqBaseWnd* kqMainScene::openWnd(std::string_view op) {
     if (op == "popupWelcomeback" || op == "popupEventComplete") {
         if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd.get()))
             stand->popup(this);
+        else if (auto* toast = dynamic_cast<kqWelcomebackWnd*>(wnd.get()))
+            toast->popup(this);  // a toast already shown greets again only through popup
         else
             wnd->show(this);
         return wnd.get();
@@ -600,14 +604,6 @@ kqBaseWnd* kqMainScene::openWnd(std::string_view op) {
     // The campaign is about to start: the heavy windows go (never the chapter window itself).
     if (op == "showWarForce") enterFightState();
     return wnd.get();
-}
-
-void kqMainScene::showSubtitle(int subtitleId, std::function<void()> onEnd) {
-    // The subtitle window is not built yet: it is opened and told to start, and the story's
-    // end never comes.
-    (void)subtitleId;
-    (void)onEnd;
-    openWnd("showSubtitle");
 }
 
 void kqMainScene::showWarForce(int levelMode, int chapterId, std::optional<int> entryWay) {
@@ -630,6 +626,3 @@ void kqMainScene::hideFormationTip() {
 void kqMainScene::showChat() { openWnd("showChat"); }
 void kqMainScene::showLegionNoJoinWnd() { openWnd("showLegionNoJoinWnd"); }
 void kqMainScene::showVipLevelUp(int level) { openWnd("showVipLevelUp"); }
-void kqMainScene::showCommonAwardShow(const kqAwardGetList& list, double extra) { openWnd("showCommonAwardShow"); }
-void kqMainScene::showUpgradeAwardShow(const kqAwardGetList& list, double extra) { openWnd("showUpgradeAwardShow"); }
-void kqMainScene::showEffectUIPlay(int effectId, std::optional<double> critValue) { openWnd("showEffectUIPlay"); }

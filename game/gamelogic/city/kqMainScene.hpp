@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamebase/SceneExtend.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -116,6 +119,8 @@ public:
     // Frees a field's window (kqUtil::freeWnd) and empties the field; nothing when empty.
     void freeField(std::string_view field);
 
+    // The story subtitles of that id over the scene; onEnd runs once when the story ends (at
+    // once for a story the table lacks).
     void showSubtitle(int subtitleId, std::function<void()> onEnd);
     void showRoleCreate() { openWnd("showRoleCreate"); }
     void showSpecialSubjectWnd() { openWnd("showSpecialSubjectWnd"); }
@@ -144,7 +149,9 @@ public:
     // The common award window: at most five award cells in list order, the crit multiple
     // shown when extra is above 1; it rises, fades and hides itself.
     virtual void showCommonAwardShow(const kqAwardGetList& list, double extra);
-    // The same with the upgrade award window.
+    // The same with the upgrade award window (at most three cells) under the level-up line,
+    // text 600394, which is the one description the player model's upgrade list is shown
+    // with; `extra` is not shown by this window.
     virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra);
     // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
     virtual void showEffectUIPlay(int effectId, std::optional<double> critValue);
@@ -152,10 +159,52 @@ public:
     // --- openers with arguments, by feature ------------------------------------------------
     // [openers: login]
     // [openers: tips]
+    // The shared tip beside the finger (field wndCommomTip, no modal layer), filled for an award,
+    // an owned hero, an owned piece of equipment, a skill at a learnt level (0: not learnt) or
+    // a god-equipment skill; the caller then places it with refreshPos and hides it with
+    // hideTips when the touch ends.
+    void showAwardTypeCommonTip(int awardType, int awardId);
+    void showHeroInfoCommonTip(const nlohmann::ordered_json* hero);
+    void showEquipCommonTip(const nlohmann::ordered_json* equip);
+    void showSkillCommonTip(std::optional<int> skillId, std::optional<int> level);
+    void showgodEquipSkillCommonTip(const nlohmann::ordered_json* godEquip, std::optional<int> skillId);
     // [openers: awards]
+    // The award list popup with the next online award (at most three cells).
+    void showShowAward(const kqAwardGetList& list);
+    // The award-box popup of a box kind (EGiftBoxAwardType) with its server award records and
+    // the record of the task it belongs to (or null).
+    void showCommonItemAward(int kind, const nlohmann::ordered_json& list, const nlohmann::ordered_json& info);
+    // The use-item toast (kind: E_EATITEM_TYPE), appearing after `delay` seconds.
+    void showUseItemResult(int kind, int itemId, double count, double delay);
+    // The upgrade award toast under a description line.
+    void showUpgradeAwardShow(const kqAwardGetList& list, const std::string& text);
+    // The tower sweep-award window with its server award records.
+    void showPataSweepAward(const nlohmann::ordered_json& list);
     // [openers: getway]
+    // The where-to-obtain window of an item template (wndFragGetWay) or of a hero template
+    // (wndNewHeroGetWay).
+    void showItemGetWay(int templateId);
+    void showHeroGetWay(int heroTemplateId);
+    // The currency get-way window (wndMoneyGetWay) for EAwardType_Gold, _Diamond or _Food.
+    void showMoneyGetWay(int awardType);
+    // The rule texts: the common window for a RuleType_ value, the legion battle and the
+    // legion boss windows.
+    void showRuleWnd(int ruleType);
+    void showRuleLegionWnd(int ruleType);
+    void showRuleLegionBossWnd(int ruleType);
     // [openers: effects]
+    // The fight-power toast (made and kept on first use, no modal layer), then its drop-in.
+    void showFightPower();
+    // The skill description tip, modal, filled for the skill at that level.
+    void showSkillDescTips(int skillLevel, const struct kqSkillRecord& skillRecord, int heroLevel);
     // [openers: story]
+    // The event-complete banner with its text, over everything (it shows itself).
+    void popupEventComplete(const std::string& text);
+    // The hero-tag tip with its rows, without a modal layer; callers then place it at the
+    // finger with its refreshPos and call its hideTips when the touch ends.
+    void showHeroTagTip(const std::vector<kqHeroTable::TagIconDesc>& list);
+    // The award box preview of a world city node, modal.
+    void showAwardboxView(int nodeId);
 
     // The battle screen window; absent until a battle was shown.
     engine::RefPtr<kqBaseWnd> wndCombat;

@@ -1,8 +1,130 @@
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 
+#include "engine/LayoutReader.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "native/kqGameCore.hpp"
+#include "native/kqGlobalUtil.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+using kqLoginWndKit::trimBlanks;
+
+namespace {
+constexpr int kStrAccountHint = 400562;
+constexpr int kStrPwdHint = 400563;
+constexpr int kStrEmptyAccount = 400564;
+constexpr int kStrForgetPwd = 400412;
+constexpr const char* kShareImage = "image/common/godItem1.png";
+constexpr const char* kShareTextImage = "image/common/icon_combatpower.png";
+}  // namespace
+
+int kqAccountWnd::forgetPwdPresses = kqAccountWnd::kForgetPwdStart;
+
+void showLoginEntry(bool visible) {
+    if (!g_LoginScene || !g_LoginScene->wndLogin) return;
+    kqLoginWnd& login = *g_LoginScene->wndLogin;
+    if (login.btnLogin) login.btnLogin->setVisible(visible);
+    if (login.serverRoot) login.serverRoot->setVisible(visible);
+}
+
+engine::RefPtr<engine::EditBox> createAccountBox(engine::Node* slot, int placeholderId, bool password) {
+    if (!slot) return nullptr;
+    auto box = kqUtil::createEditBox(slot, getStringTable(placeholderId), kqAccountWnd::kMaxInput,
+                                     kqAccountWnd::kBoxBackground);
+    if (!box) return nullptr;
+    if (password) box->setInputFlag(engine::EditBoxInputFlag::Password);
+    slot->addChild(box.get());
+    return box;
+}
+
 engine::RefPtr<kqAccountWnd> kqAccountWnd::create() {
     auto wnd = engine::make<kqAccountWnd>();
     wnd->initBase();
     wnd->init();
     return wnd;
+}
+
+void kqAccountWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!layout) return;
+    addChild(layout.root.get());
+    engine::Node* panel = layout.root->getChildByTag(kTagPanel);
+    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountHint, false);
+    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrPwdHint, true);
+    btnLogin = child<engine::ControlButton>(panel, kTagLogin);
+    btnRegister = child<engine::ControlButton>(panel, kTagRegister);
+    btnFastLogin = child<engine::ControlButton>(panel, kTagFastLogin);
+    btnForgetPwd = child<engine::ControlButton>(panel, kTagForgetPwd);
+    onClick(btnLogin, [this] { onLogin(); });
+    onClick(btnRegister, [this] { onRegister(); });
+    onClick(btnFastLogin, [this] { onFastlogin(); });
+    onClick(btnForgetPwd, [this] { onForgetPwd(); });
+    setShowCallback([this] { onShowCallback(); });
+}
+
+void kqAccountWnd::onShowCallback() {
+    if (g_Login) setAccountInfo(g_Login->account, g_Login->pwd);
+    showLoginEntry(false);
+}
+
+void kqAccountWnd::setAccountInfo(const std::string& account, const std::string& pwd) {
+    if (editAccount) editAccount->setText(account);
+    if (editPwd) editPwd->setText(pwd);
+}
+
+void kqAccountWnd::onLogin() {
+    const std::string name = trimBlanks(editAccount ? editAccount->getText() : "");
+    if (name.empty()) {
+        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrEmptyAccount));
+        return;
+    }
+    if (!g_Login) return;
+    g_Login->account = name;
+    std::string password = trimBlanks(editPwd ? editPwd->getText() : "");
+    if (password.empty()) password = kqLogin::defaultPassword();
+    const std::string token = name + ";" + password;
+    showLoginEntry(true);
+    g_Login->pwd = password;
+    if (g_NetMsgHandler) g_NetMsgHandler->LS_LoginReq(ETokenType::Android100322, token);
+}
+
+void kqAccountWnd::onRegister() {
+    engine::RefPtr<kqAccountWnd> hold(this);
+    hide();
+    if (g_LoginScene) g_LoginScene->showRegister();
+}
+
+void kqAccountWnd::onFastlogin() { fastLogin(); }
+
+void kqAccountWnd::fastLogin() {
+    if (!g_Login || !g_NetMsgHandler) return;
+    kqGameCore& store = kqGameCore::Instance();
+    if (store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME) == "true") {
+        g_Login->account = store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or("");
+        g_Login->pwd = store.getConfigValue(CONFIG_KEY_FASTPWD).value_or("");
+        g_NetMsgHandler->LS_LoginReq(ETokenType::Android100322, g_Login->account + ";" + g_Login->pwd);
+        return;
+    }
+    // A new quick-play account, asked for with this installation's own random id.
+    g_NetMsgHandler->LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
+}
+
+void kqAccountWnd::onForgetPwd() {
+    const std::string text = getStringTable(kStrForgetPwd);
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
+    ++forgetPwdPresses;
+    kqGlobalUtil& util = kqGlobalUtil::Instance();
+    if (forgetPwdPresses == 3) util.shareText(text);
+    else if (forgetPwdPresses == 4) util.shareImage(kShareImage);
+    else if (forgetPwdPresses == 5) util.shareTxtAndImage(text, kShareTextImage);
+    if (forgetPwdPresses >= 5) forgetPwdPresses = 1;
 }

@@ -1,6 +1,8 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 
 #include <charconv>
+#include <cstdint>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +70,7 @@ void kqLogin::init() {
     register_Pwd.reset();
     // 3.
     account = store.getConfigValue(CONFIG_KEY_ACCOUNT).value_or("");
-    pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(setting(kDefaultPwdKey, ""));
+    pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(defaultPassword());
     // 4.
     tokenType = ETokenType::Android100322;
     ticket.clear();
@@ -147,6 +149,24 @@ int kqLogin::areaId() const {
     if (!areaInfo || !areaInfo->is_object()) return 0;
     auto id = areaInfo->find("AreaID");
     return id != areaInfo->end() && id->is_number() ? id->get<int>() : 0;
+}
+
+std::string kqLogin::defaultPassword() { return setting(kDefaultPwdKey, ""); }
+
+std::string kqLogin::quickPlayDeviceId() {
+    kqGameCore& store = kqGameCore::Instance();
+    if (auto kept = store.getConfigValue(kQuickPlayDeviceIdKey); kept && !kept->empty()) return *kept;
+    // 128 bits from the system's random source, as 32 lower-case hexadecimal digits.
+    std::random_device source;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        uint32_t word = source();
+        for (int d = 0; d < 8; ++d, word >>= 4) id.push_back(kHex[word & 0xF]);
+    }
+    store.setConfigValue(kQuickPlayDeviceIdKey, id);
+    store.saveConfig();
+    return id;
 }
 
 void kqLogin::reqAreaList() {

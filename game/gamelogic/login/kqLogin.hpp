@@ -11,6 +11,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+// The platform id the login window sends: the official client.
+namespace EPlatformType {
+inline constexpr int EPlatformType_Official = 1;
+}
+
 class kqLogin {
 public:
     using Json = nlohmann::ordered_json;
@@ -36,6 +41,12 @@ public:
     void reqAreaRoleInfo();
     // The area id of the area list, 0 without one.
     int areaId() const;
+    // The password that an empty password field stands for: a setting, never built in.
+    static std::string defaultPassword();
+    // The device id a quick-play account is asked for with: random, made on the first quick
+    // play of this installation and kept in the store, so that no two installations share
+    // one and the login server can tell them apart.
+    static std::string quickPlayDeviceId();
 
     // --- settings of the build (configuration keys) ------------------------------------------
     static constexpr const char* kLoginServerKey = "login_server_address";
@@ -45,6 +56,7 @@ public:
     static constexpr const char* kAppIdKey = "publisher_app_id";
     static constexpr const char* kAppSecretKey = "publisher_sign_secret";
     static constexpr const char* kDefaultPwdKey = "default_password";
+    static constexpr const char* kQuickPlayDeviceIdKey = "fastgame_device_id";
     // Defaults of the addresses: the stand-in servers on this machine.
     static constexpr const char* kDefaultLoginServer = "http://127.0.0.1:8001";
     static constexpr const char* kDefaultAreaServer = "http://127.0.0.1:8002";

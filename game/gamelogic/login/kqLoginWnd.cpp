@@ -2,32 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/LayoutReader.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamemain/GlobalVars.hpp"
+#include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;
+using kqLoginWndKit::child;
+using kqLoginWndKit::intField;
+using kqLoginWndKit::onClick;
 
 namespace {
-
 constexpr int kStrServerClosed = 500000;  // the server is closed for maintenance
-
-int intOf(const Json& entry, const char* key, int fallback) {
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-// The colour of a server state: new and normal green, full red.
-engine::Color3B stateColor(int status) {
-    return status == 3 ? engine::Color3B{255, 0, 0} : engine::Color3B{0, 255, 0};
-}
-
+constexpr int kStrVersion = 400584;
+constexpr const char* kIosChannel = "Other300001";
+constexpr const char* kPublisherChannel = "Android100000";
+constexpr const char* kDefaultChannel = "Android100322";
 }  // namespace
 
 engine::RefPtr<kqLoginWnd> kqLoginWnd::create() {
@@ -38,6 +40,28 @@ engine::RefPtr<kqLoginWnd> kqLoginWnd::create() {
 }
 
 void kqLoginWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (layout) {
+        addChild(layout.root.get());
+        engine::Node* root = layout.root.get();
+        lbVersion = child<engine::Label>(root, kTagVersion);
+        btnLogin = child<engine::ControlButton>(root, kTagEnter);
+        serverRoot = root->getChildByTag(kTagServerRoot);
+        lbServerNum = child<engine::Label>(serverRoot, kTagServerNum);
+        lbServerName = child<engine::Label>(serverRoot, kTagServerName);
+        btnServer = child<engine::ControlButton>(serverRoot, kTagServerButton);
+        btnNotice = child<engine::ControlButton>(root, kTagNotice);
+        if (btnLogin) {
+            btnLogin->setSoundTag(SOUNDTAG_ENTERGAME);
+            kqUtil::setHighlightSprite(btnLogin, kEnterPressedImage);
+        }
+        onClick(btnLogin, [this] { onLogin(); });
+        onClick(btnServer, [this] { onServerListReq(); });
+        onClick(btnNotice, [] {
+            if (g_LoginScene) g_LoginScene->showServerNotice();
+        });
+    }
+    setShowCallback([this] { doShow(); });
     if (!g_GameEventMgr) return;
     g_GameEventMgr->registerEvent(this, [this] { onRefreshServerList(); }, kqGameEvent::Event_Refresh_ServerList);
     g_GameEventMgr->registerEvent(this, [this] { onSelectServer(); }, kqGameEvent::Event_Select_Server);
@@ -49,22 +73,77 @@ void kqLoginWnd::doDestroy() {
     g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Select_Server);
 }
 
+void kqLoginWnd::doShow() {
+    // 1. The version the native layer was built with; an unreadable one counts as none.
+    std::string version = kqGameCore::Instance().getConfigValue(kVersionKey).value_or("");
+    if (version.empty() || version.size() >= kMaxVersionBytes) version = "1.1";
+    if (g_Login) g_Login->resVersion = version;
+    if (lbVersion) lbVersion->setString(getStringTable(kStrVersion) + version);
+    // 2.
+    serverNumText.clear();
+    serverNameText.clear();
+    showServerBox();
+    if (!g_Login) return;
+    // 3.
+    g_Login->platform = EPlatformType::EPlatformType_Official;
+    g_Login->channel = ETokenType::Android100322;
+    g_Login->tokenType = ETokenType::Android100322;
+    // 4. The account step of the platform. The phone channels' SDK logins belong to the
+    //    channel glue; the desktop opens the in-house account window.
+    kqGlobalUtil& util = kqGlobalUtil::Instance();
+    const std::string platform = util.getTargetPlatform();
+    if (platform == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel) {
+        g_Login->channel = ETokenType::Other300001;
+        g_Login->tokenType = ETokenType::Other300001;
+        return;
+    }
+    if (platform == TARGET_PLATFORM_ANDROID) return;
+    if (g_LoginScene) g_LoginScene->showAccount();
+}
+
 void kqLoginWnd::onFrameUpdate() {
-    if (g_Login && !kqGlobalUtil::Instance().getLoginState()) g_Login->havelogin = false;
+    if (!g_Login) return;
+    kqGlobalUtil& util = kqGlobalUtil::Instance();
+    const bool sdkUser = util.getLoginState();
+    if (!sdkUser) g_Login->havelogin = false;
+    if (bSendLoginServer || g_Login->isLogined || g_Login->havelogin) return;
+    if (util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel && sdkUser) {
+        // Once per window: the channel's user is taken to the login server.
+        bSendLoginServer = true;
+        g_Login->channel = ETokenType::Other300001;
+        g_Login->tokenType = ETokenType::Other300001;
+    }
 }
 
 void kqLoginWnd::onLogin() {
     if (!g_Login) return;
+    kqGlobalUtil& util = kqGlobalUtil::Instance();
+    const std::string platform = util.getTargetPlatform();
+    const std::string channelId = util.getChannelType();
+    if (platform == TARGET_PLATFORM_ANDROID && channelId != kDefaultChannel && channelId != kPublisherChannel) {
+        bSendLoginServer = true;
+        return;
+    }
     if (g_Login->isLogined) {
         const Json* server = g_Login->getServerById(g_Login->selectServerId);
-        if (server && intOf(*server, "OnlineStatus", 1) == 0) {
+        if (server && intField(*server, "OnlineStatus", 1) == 0) {
             if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrServerClosed));
             return;
         }
         if (g_NetMsgHandler) g_NetMsgHandler->EnterGame_Req();
         return;
     }
+    if (platform == TARGET_PLATFORM_IOS && channelId == kIosChannel) {
+        g_Login->channel = ETokenType::Other300001;
+        g_Login->tokenType = ETokenType::Other300001;
+        return;
+    }
+    if (platform == TARGET_PLATFORM_ANDROID) return;
     if (g_LoginScene) g_LoginScene->showAccount();
+}
+
+void kqLoginWnd::onServerListReq() {
+    if (g_LoginScene) g_LoginScene->showServerList();
 }
 
 void kqLoginWnd::onRefreshServerList() {
@@ -83,23 +162,34 @@ void kqLoginWnd::onSelectServer() {
         if (server) login.selectServerId = login.lastServerId;
     }
     if (!server && login.areaInfo && login.areaInfo->is_object()) {
-        const int def = intOf(*login.areaInfo, "DefaultServerID", -1);
+        const int def = intField(*login.areaInfo, "DefaultServerID", -1);
         server = login.getServerById(def);
         if (server) login.selectServerId = def;
     }
     if (!server && login.lastServerId <= 0 && login.areaInfo && login.areaInfo->is_object()) {
         auto list = login.areaInfo->find("ServerList");
         if (list != login.areaInfo->end() && list->is_array() && !list->empty() && (*list)[0].is_object()) {
-            login.lastServerId = intOf((*list)[0], "ServerID", login.lastServerId);
+            login.lastServerId = intField((*list)[0], "ServerID", login.lastServerId);
             server = login.getServerById(login.lastServerId);
             if (server) login.selectServerId = login.lastServerId;
         }
     }
     if (!server) return;
-    serverNumText = "S" + std::to_string(intOf(*server, "SortID", 0));
-    auto name = server->find("ServerName");
-    serverNameText = name != server->end() && name->is_string() ? name->get<std::string>() : "";
-    serverColor = stateColor(intOf(*server, "ServerStatus", 2));
-    const int online = intOf(*server, "OnlineStatus", 1);
-    serverGreyed = online == 0 || online == -1;
+    serverNumText = kqLoginWndKit::serverNumber(*server);
+    serverNameText = kqLoginWndKit::textField(*server, "ServerName");
+    serverColor = kqLoginWndKit::serverColor(*server);
+    serverGreyed = kqLoginWndKit::isGreyed(*server);
+    showServerBox();
+}
+
+void kqLoginWnd::showServerBox() {
+    const engine::Color3B drawn = kqLoginWndKit::drawnColor(serverColor, serverGreyed);
+    if (lbServerNum) {
+        lbServerNum->setString(serverNumText);
+        lbServerNum->setColor(drawn);
+    }
+    if (lbServerName) {
+        lbServerName->setString(serverNameText);
+        lbServerName->setColor(drawn);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The login window of the Login state: the selected server and the enter button.
+// The login window of the Login state: the version, the selected server, the notice and
+// enter buttons and the logo. Showing it starts the account step (on the desktop the
+// account window opens at once).
 //
 // It chooses the server to show when the area list arrives (the selected one, else the last
 // one entered, else the area's default, else the first of the list when no server was ever
@@ -8,14 +10,18 @@
 #include <string>
 
 #include "engine/Geometry.hpp"
+#include "engine/Label.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqLoginWnd : public kqBaseWnd {
 public:
     static engine::RefPtr<kqLoginWnd> create();
     const char* kindName() const override { return "kqLoginWnd"; }
-    // Registers the server-list events.
+    // Loads the layout, wires the buttons, sets the show callback and registers the
+    // server-list events.
     void init();
+    // The version, empty server labels, the official platform, then the account step.
+    void doShow();
     // Runs every frame of the login scene, shown or not.
     virtual void onFrameUpdate();
     void doDestroy() override;
@@ -23,16 +29,40 @@ public:
     // The enter button: enters the selected server when logged in (refusing one closed for
     // maintenance), else opens the account window again.
     void onLogin();
+    // The server button: the server list.
+    void onServerListReq();
     // The area list arrived.
     void onRefreshServerList();
     // Chooses the server to show and shows it.
     void onSelectServer();
 
-    // What the server box shows: "S<SortID>", the name, their colour and whether greyed.
+    // What the server box shows: "S<SortID>", the name, their state colour and whether greyed.
     std::string serverNumText;
     std::string serverNameText;
     engine::Color3B serverColor{255, 255, 255};
     bool serverGreyed = false;
     // True once a channel login was started from this window.
     bool bSendLoginServer = false;
+
+    // --- the layout "login" ----------------------------------------------------------------
+    static constexpr const char* kLayout = "login";
+    static constexpr int kTagVersion = 1, kTagLogo = 2, kTagEnter = 3, kTagServerRoot = 4, kTagNotice = 5;
+    // Inside the server box.
+    static constexpr int kTagServerNum = 2, kTagServerName = 3, kTagServerButton = 4;
+    static constexpr const char* kEnterPressedImage = "image/login/btn_login.png";
+    // A version setting this long or longer is not shown.
+    static constexpr size_t kMaxVersionBytes = 50;
+    static constexpr const char* kVersionKey = "current-version-code";
+
+    engine::Label* lbVersion = nullptr;
+    engine::ControlButton* btnLogin = nullptr;
+    engine::Node* serverRoot = nullptr;
+    engine::Label* lbServerNum = nullptr;
+    engine::Label* lbServerName = nullptr;
+    engine::ControlButton* btnServer = nullptr;
+    engine::ControlButton* btnNotice = nullptr;
+
+private:
+    // Puts the fields above into the two server labels.
+    void showServerBox();
 };

@@ -1,8 +1,291 @@
 #include "game/gamelogic/login/kqServerListWnd.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/LayoutReader.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+using Json = nlohmann::ordered_json;
+using kqLoginWndKit::child;
+using kqLoginWndKit::intField;
+using kqLoginWndKit::onClick;
+
+namespace {
+constexpr int kStrLastServer = 400589;
+constexpr int kStrRecommended = 400590;
+constexpr int kStrNoServer = 400591;
+constexpr int kStrMaintenance = 400592;
+
+std::string rangeTitle(int first, int last, const char* dash) {
+    return "S" + std::to_string(first) + dash + std::to_string(last);
+}
+
+const Json* serverList() {
+    if (!g_Login || !g_Login->areaInfo || !g_Login->areaInfo->is_object()) return nullptr;
+    auto it = g_Login->areaInfo->find("ServerList");
+    return it != g_Login->areaInfo->end() && it->is_array() ? &*it : nullptr;
+}
+
+void showNode(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+}  // namespace
+
+// ---- kqServerListItem ---------------------------------------------------------------------
+
+engine::RefPtr<kqServerListItem> kqServerListItem::create(engine::Node* cellNode, int group) {
+    if (!cellNode) return nullptr;
+    auto item = engine::make<kqServerListItem>();
+    item->index = group;
+    item->addChild(cellNode);
+    item->lbTitle = child<engine::Label>(cellNode, kTagTitle);
+    item->spriteSelected = cellNode->getChildByTag(kTagSelected);
+    item->btnTouch = child<engine::ControlButton>(cellNode, kTagButton);
+    if (item->lbTitle)
+        item->lbTitle->setString(rangeTitle((group - 1) * 10 + 1, group * 10, "--"));
+    item->setItemSelected(false);
+    item->setContentSize({kWidth, kHeight});
+    if (item->btnTouch) {
+        item->btnTouch->setSwallowsTouches(false);
+        item->btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
+        kqServerListItem* self = item.get();
+        item->btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                                   [self](engine::Control*, engine::ControlEvent) { self->onTouchDown(); });
+    }
+    return item;
+}
+
+void kqServerListItem::setItemSelected(bool flag) { showNode(spriteSelected, flag); }
+
+void kqServerListItem::setAreaTitle(int count) {
+    if (lbTitle) lbTitle->setString(rangeTitle((index - 1) * 10 + 1, (index - 1) * 10 + count, "--"));
+}
+
+void kqServerListItem::onTouchDown() {
+    if (g_LoginScene && g_LoginScene->wndServerList) g_LoginScene->wndServerList->onSelAllServerList(index);
+}
+
+// ---- kqServerListWnd ----------------------------------------------------------------------
+
 engine::RefPtr<kqServerListWnd> kqServerListWnd::create() {
     auto wnd = engine::make<kqServerListWnd>();
     wnd->initBase();
     wnd->init();
     return wnd;
+}
+
+void kqServerListWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (layout) {
+        addChild(layout.root.get());
+        engine::Node* panel = layout.root->getChildByTag(kTagPanel);
+        groupArea = child<engine::Node>(panel, kTagGroupArea);
+        upMark = child<engine::Node>(panel, kTagUpMark);
+        downMark = child<engine::Node>(panel, kTagDownMark);
+        lbGroupTitle = child<engine::Label>(panel, kTagGroupTitle);
+        engine::Node* last = child<engine::Node>(panel, kTagLastPanel);
+        lbLastTitle = child<engine::Label>(last, kTagLastTitle);
+        lbLastNum = child<engine::Label>(last, kTagNum);
+        lbLastName = child<engine::Label>(last, kTagName);
+        lbLastState = child<engine::Label>(last, kTagState);
+        btnLastServer = child<engine::ControlButton>(last, kTagLastButton);
+        onClick(btnLastServer, [this] { onLastServer(); });
+        for (int i = 0; i < kRowsPerGroup; ++i) {
+            Row& row = rows[i];
+            row.root = child<engine::Node>(panel, kTagFirstRow + i);
+            row.button = child<engine::ControlButton>(row.root, kTagRowButton);
+            row.num = child<engine::Label>(row.root, kTagNum);
+            row.name = child<engine::Label>(row.root, kTagName);
+            row.state = child<engine::Label>(row.root, kTagState);
+            row.roleMark = child<engine::Node>(row.root, kTagRoleMark);
+            if (row.button)
+                row.button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                       [this](engine::Control* sender, engine::ControlEvent) {
+                                           onSelCurServerList(sender);
+                                       });
+        }
+        for (engine::Node* mark : {upMark, downMark}) {
+            if (!mark) continue;
+            mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                                                              {engine::FadeTo::create(kBlinkSeconds, 0),
+                                                               engine::FadeTo::create(kBlinkSeconds, 255)}))
+                                .get());
+        }
+    }
+    setShowCallback([this] { doShow(); });
+    if (!g_GameEventMgr) return;
+    g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_Refresh_ServerList);
+    g_GameEventMgr->registerEvent(this, [this] { refreshServerRole(); }, kqGameEvent::Event_Server_Role);
+}
+
+void kqServerListWnd::doDestroy() {
+    if (!g_GameEventMgr) return;
+    g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Refresh_ServerList);
+    g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Server_Role);
+}
+
+void kqServerListWnd::doShow() {
+    cleanupAllServerList();
+    if (g_Login) g_Login->reqAreaList();
+}
+
+void kqServerListWnd::cleanupAllServerList() {
+    for (Row& row : rows) showNode(row.root, false);
+    showNode(lbLastNum, false);
+    showNode(lbLastName, false);
+    showNode(lbLastState, false);
+}
+
+int kqServerListWnd::serverCount() const {
+    const Json* list = serverList();
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+int kqServerListWnd::groupOfServerId(int serverId) {
+    const int k = serverId - 1;
+    // Rounds down for ids of 0 and less too.
+    const int quotient = k >= 0 ? k / kRowsPerGroup : -((-k + kRowsPerGroup - 1) / kRowsPerGroup);
+    return quotient + 1;
+}
+
+void kqServerListWnd::refresh() {
+    // 1.-2.
+    const int n = serverCount();
+    if (n < 1 || !g_Login) return;
+    const int r = n % kRowsPerGroup;
+    const int full = (n - r) / kRowsPerGroup;
+    // 3. A fresh list of group cells.
+    allServerList_item.clear();
+    if (groupList) {
+        if (engine::ScrollView* old = groupList->getTableView()) old->removeFromParentAndCleanup(true);
+        groupList->clear();
+    }
+    groupList = kqTableViewHelper::create();
+    const engine::Size area = groupArea ? groupArea->getContentSize() : engine::Size(kqServerListItem::kWidth, 400);
+    const int groups = full + (r > 0 ? 1 : 0);
+    engine::ScrollView* view = groupList->createTableView(
+        engine::Size(area.width, kqServerListItem::kHeight * static_cast<float>(groups)), area, 1, this);
+    if (view && groupArea) groupArea->addChild(view);
+    groupList->setMaskPanel(nullptr, nullptr, upMark, downMark);
+    auto cells = kqTableViewHelper::create();
+    cells->loadCCBFile(kqServerListItem::kLayout);
+    // 4.
+    for (int g = 1; g <= groups; ++g) {
+        auto item = kqServerListItem::create(cells->readCCBNode().get(), g);
+        if (!item) continue;
+        if (g > full) item->setAreaTitle(r);
+        allServerList_item[g] = item;
+        groupList->addCell(item.get());
+    }
+    groupList->refreshTabelView();
+    if (btnLastServer) groupList->setTouchPriority(btnLastServer->getTouchPriority());
+    // 5. The last server, else the recommended one.
+    showNode(lbLastNum, true);
+    showNode(lbLastName, true);
+    showNode(lbLastState, true);
+    const Json* entry = g_Login->getServerById(g_Login->lastServerId);
+    if (entry) {
+        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrLastServer));
+        onSelAllServerList(groupOfServerId(g_Login->lastServerId));
+    } else {
+        const int def = intField(*g_Login->areaInfo, "DefaultServerID", -1);
+        entry = g_Login->getServerById(def);
+        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrRecommended));
+        onSelAllServerList(groupOfServerId(def));
+    }
+    // 6.
+    if (entry) {
+        const engine::Color3B color = kqLoginWndKit::serverColor(*entry);
+        const std::pair<engine::Label*, std::string> labels[] = {
+            {lbLastNum, kqLoginWndKit::serverNumber(*entry)},
+            {lbLastName, kqLoginWndKit::textField(*entry, "ServerName")},
+            {lbLastState, EServerStateName(intField(*entry, "ServerStatus", 0))},
+        };
+        for (const auto& [label, text] : labels) {
+            if (!label) continue;
+            label->setString(text);
+            label->setColor(color);
+        }
+    } else {
+        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrNoServer));
+        showNode(lbLastNum, false);
+        showNode(lbLastName, false);
+        showNode(lbLastState, false);
+    }
+    // 7.
+    g_Login->reqAreaRoleInfo();
+}
+
+void kqServerListWnd::onSelAllServerList(int group) {
+    for (auto& [g, item] : allServerList_item) item->setItemSelected(g == group);
+    refreshCurServers(group);
+}
+
+void kqServerListWnd::refreshCurServers(int group) {
+    for (Row& row : rows) showNode(row.root, false);
+    const Json* list = serverList();
+    const int n = list ? static_cast<int>(list->size()) : 0;
+    const int offset = (group - 1) * kRowsPerGroup;
+    int count = 0;
+    for (int i = 1; i <= kRowsPerGroup; ++i) {
+        const int p = offset + i;
+        if (p < 1 || p > n) continue;
+        const Json& entry = (*list)[p - 1];
+        Row& row = rows[i - 1];
+        showNode(row.root, true);
+        if (row.button) row.button->setTag(intField(entry, "ServerID", -1));
+        const std::string state = intField(entry, "OnlineStatus", 1) == 0
+                                      ? getStringTable(kStrMaintenance)
+                                      : EServerStateName(intField(entry, "ServerStatus", 0));
+        kqLoginWndKit::showServerLabel(row.num, kqLoginWndKit::serverNumber(entry), entry);
+        kqLoginWndKit::showServerLabel(row.name, kqLoginWndKit::textField(entry, "ServerName"), entry);
+        kqLoginWndKit::showServerLabel(row.state, state, entry);
+        showNode(row.roleMark, false);
+        ++count;
+    }
+    refreshServerRole();
+    if (lbGroupTitle) lbGroupTitle->setString(rangeTitle(offset + 1, offset + count, "-"));
+}
+
+void kqServerListWnd::refreshServerRole() {
+    if (!g_Login || !g_Login->areaRoleInfo) return;
+    const Json& info = *g_Login->areaRoleInfo;
+    const Json* roles = nullptr;
+    if (info.is_object()) {
+        auto it = info.find("RoleList");
+        if (it != info.end() && it->is_array()) roles = &*it;
+    }
+    for (Row& row : rows) {
+        if (!row.root || !row.root->isVisible() || !row.button) continue;
+        bool hasRole = false;
+        if (roles)
+            for (const Json& role : *roles)
+                if (intField(role, "ServerID", -1) == row.button->getTag() && role.is_object()) hasRole = true;
+        showNode(row.roleMark, hasRole);
+    }
+}
+
+void kqServerListWnd::onSelCurServerList(engine::Control* button) {
+    if (!button || !g_Login) return;
+    engine::RefPtr<kqServerListWnd> hold(this);
+    g_Login->selectServerId = button->getTag();
+    hide();
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Select_Server);
+}
+
+void kqServerListWnd::onLastServer() {
+    if (!g_Login) return;
+    engine::RefPtr<kqServerListWnd> hold(this);
+    g_Login->selectServerId = g_Login->lastServerId;
+    hide();
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Select_Server);
 }

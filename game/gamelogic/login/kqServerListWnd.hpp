@@ -1,10 +1,104 @@
 #pragma once
-// The server list; it hides itself through the login scene after a choice.
+// The server list of the area: the servers in groups of ten (one group cell per group in a
+// scrolling list on the left), the ten rows of the open group with their role marks, and the
+// last-entered or recommended server on top. It asks for the area list each time it shows
+// and rebuilds itself on every area-list answer; choosing a server selects it and hides the
+// window. The login scene makes it on first use and shows it modally.
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+// One group cell of the list: a copy of the layout "tb_server_index".
+class kqServerListItem : public engine::Node {
+public:
+    const char* kindName() const override { return "kqServerListItem"; }
+    // Takes the cell, titles it for its group ("S11--20" for group 2) and makes it 140 x 70;
+    // its button reacts on touch-down, lets the touch on to the list, and counts a drag
+    // further than MOVE_TEST_DELTA as a move. Nothing without a cell.
+    static engine::RefPtr<kqServerListItem> create(engine::Node* cellNode, int group);
+    void setItemSelected(bool flag);
+    // The title of the last, partial group of `count` servers.
+    void setAreaTitle(int count);
+    void onTouchDown();
+
+    static constexpr float kWidth = 140, kHeight = 70;
+    static constexpr const char* kLayout = "tb_server_index";
+    static constexpr int kTagTitle = 2, kTagSelected = 3, kTagButton = 4;
+
+    int index = 0;
+    engine::Label* lbTitle = nullptr;
+    engine::Node* spriteSelected = nullptr;
+    engine::ControlButton* btnTouch = nullptr;
+};
 
 class kqServerListWnd : public kqBaseWnd {
 public:
     static engine::RefPtr<kqServerListWnd> create();
     const char* kindName() const override { return "kqServerListWnd"; }
-    void init() {}
+    // Loads the layout, takes the rows and the last-server panel, starts the scroll marks'
+    // blinking, sets the show callback and registers the area-list and role events.
+    void init();
+    // Hides the rows and the last server's labels and asks for the area list.
+    void doShow();
+    void doDestroy() override;
+
+    // Rebuilds the groups from the area list, opens the group of the last (else the
+    // recommended) server and asks for the account's roles.
+    void refresh();
+    // Shows the rows of a group (from 1).
+    void refreshCurServers(int group);
+    // Marks the rows of servers on which the account has a role.
+    void refreshServerRole();
+    // Selects the group's cell and shows its rows.
+    void onSelAllServerList(int group);
+    // A row's button: its tag is the row's ServerID.
+    void onSelCurServerList(engine::Control* button);
+    void onLastServer();
+    // Hides the ten rows and the last server's number, name and state.
+    void cleanupAllServerList();
+
+    // The group holding server id k: ((k - 1) div 10) + 1, rounding down.
+    static int groupOfServerId(int serverId);
+    static constexpr int kRowsPerGroup = 10;
+
+    // --- the layout "serverlist" -----------------------------------------------------------
+    static constexpr const char* kLayout = "serverlist";
+    static constexpr int kTagPanel = 1;
+    static constexpr int kTagGroupArea = 1, kTagUpMark = 2, kTagDownMark = 3, kTagLastPanel = 4, kTagGroupTitle = 5;
+    // Rows 1 to 10 are tagged 11 to 20; in each row, and in the last-server panel:
+    static constexpr int kTagFirstRow = 11;
+    static constexpr int kTagRowButton = 1, kTagNum = 2, kTagName = 3, kTagState = 4, kTagRoleMark = 5;
+    static constexpr int kTagLastTitle = 1, kTagLastButton = 5;
+    static constexpr float kBlinkSeconds = 1.5f;
+
+    struct Row {
+        engine::Node* root = nullptr;
+        engine::ControlButton* button = nullptr;
+        engine::Label* num = nullptr;
+        engine::Label* name = nullptr;
+        engine::Label* state = nullptr;
+        engine::Node* roleMark = nullptr;
+    };
+    std::array<Row, kRowsPerGroup> rows;
+    engine::Node* groupArea = nullptr;
+    engine::Node* upMark = nullptr;
+    engine::Node* downMark = nullptr;
+    engine::Label* lbGroupTitle = nullptr;
+    engine::Label* lbLastTitle = nullptr;
+    engine::Label* lbLastNum = nullptr;
+    engine::Label* lbLastName = nullptr;
+    engine::Label* lbLastState = nullptr;
+    engine::ControlButton* btnLastServer = nullptr;
+    // The group cells by group number, and the list that holds them.
+    std::map<int, engine::RefPtr<kqServerListItem>> allServerList_item;
+    engine::RefPtr<kqTableViewHelper> groupList;
+
+private:
+    int serverCount() const;
 };

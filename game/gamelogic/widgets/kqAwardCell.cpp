@@ -4,21 +4,40 @@
 #include "engine/Director.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 
 namespace {
+
+kqTipCommonWnd* mainSceneTip() {
+    return g_MainScene ? dynamic_cast<kqTipCommonWnd*>(g_MainScene->getWnd("wndCommomTip")) : nullptr;
+}
+
+void showMainSceneTip(int awardType, int awardId, engine::Vec2 point) {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    scene->showAwardTypeCommonTip(awardType, awardId);
+    if (kqTipCommonWnd* tip = mainSceneTip()) tip->refreshPos(point);
+}
+
+void hideMainSceneTip() {
+    if (kqTipCommonWnd* tip = mainSceneTip()) tip->hideTips();
+}
+
 kqAwardCell::ShowTip& showTip() {
-    static kqAwardCell::ShowTip fn;
+    static kqAwardCell::ShowTip fn = showMainSceneTip;
     return fn;
 }
 kqAwardCell::HideTip& hideTip() {
-    static kqAwardCell::HideTip fn;
+    static kqAwardCell::HideTip fn = hideMainSceneTip;
     return fn;
 }
 }  // namespace
 
 void kqAwardCell::setAwardTipHandlers(ShowTip show, HideTip hide) {
-    showTip() = std::move(show);
-    hideTip() = std::move(hide);
+    showTip() = show ? std::move(show) : ShowTip(showMainSceneTip);
+    hideTip() = hide ? std::move(hide) : HideTip(hideMainSceneTip);
 }
 
 void kqAwardCell::wireFrameButton(engine::ControlButton* button) {

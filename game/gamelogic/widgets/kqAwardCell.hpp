@@ -2,8 +2,9 @@
 // What every reward cell shares: the award it shows and the award tip that stays up exactly
 // while a finger is down on the cell's frame button.
 //
-// The tip window belongs to the main scene; it hands the cells its opener and closer through
-// setAwardTipHandlers. Until it does, pressing a cell shows nothing.
+// By default the tip is the main scene's shared tip window (wndCommomTip): opened on the award
+// at touch-down and placed beside the finger, hidden at touch-end. setAwardTipHandlers puts
+// other handlers in its place; empty handlers bring the main scene's back.
 #include <functional>
 
 #include "engine/Geometry.hpp"

@@ -7,9 +7,11 @@
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kLayoutName = "commonawardshow";
@@ -18,6 +20,8 @@ constexpr engine::Size kCellSize{140, 120};
 constexpr float kCellScale = 0.9f, kCellNameFontSize = 18;
 constexpr float kHold = 0.9f, kFade = 0.3f, kRise = 60;
 constexpr int kFadedBgOpacity = 150;
+// The award sound (the sound table's UI_AWARD, which shares its file with the upgrade sound).
+constexpr const char* kAwardSound = "sound/action/effect_Strengthen_Success.mp3";
 
 std::string multipleText(double rate) {
     if (std::floor(rate) == rate) return std::to_string(static_cast<long long>(rate));
@@ -84,6 +88,7 @@ void kqCommonAwardShowWnd::refresh(const kqAwardGetList& list, std::optional<dou
         cells[k]->setVisible(true);
     }
     kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+    if (g_Audio) g_Audio->playSound(kAwardSound);
 
     if (spriteBg) {
         spriteBg->stopAllActions();

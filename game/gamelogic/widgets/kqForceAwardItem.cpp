@@ -55,7 +55,7 @@ bool kqForceAwardItem::placeOnPlaceholders(engine::Node* content, int count, eng
         if (!cell) return false;
         cell->setContentSize(size);
         cell->setScale(scale);
-        if (cell->lbName) cell->lbName->setFontSize(nameFontSize);
+        if (cell->lbName && nameFontSize > 0) cell->lbName->setFontSize(nameFontSize);
         if (place) {
             cell->setPosition(place->getPosition());
             place->setVisible(false);

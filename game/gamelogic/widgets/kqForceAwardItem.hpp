@@ -22,7 +22,7 @@ public:
     static engine::RefPtr<kqForceAwardItem> create(engine::Node* layoutNode);
     // The award toasts' row: `count` hidden cells of the layout "tb_singleitem", each put on
     // the placeholder of `content` tagged with its index (hidden in turn), at the given size,
-    // scale and name size. False when a cell cannot be made.
+    // scale and name size (0: the layout's). False when a cell cannot be made.
     static bool placeOnPlaceholders(engine::Node* content, int count, engine::Size size, float scale,
                                     float nameFontSize, std::vector<kqForceAwardItem*>& out);
     const char* kindName() const override { return "kqForceAwardItem"; }

@@ -135,3 +135,175 @@ void showChange(engine::Node* slot, engine::Label* label, int kind, long long ol
 }
 
 }  // namespace kqMoneyRules
+
+// ---- the bar -------------------------------------------------------------------------------
+
+#include <cmath>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Log.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/widgets/kqMoneyItem.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+
+namespace {
+constexpr const char* kPanelLayout = "moneypanel";
+constexpr std::array<const char*, 3> kPanelEvents = {
+    kqGameEvent::Event_Update_Wealth, kqGameEvent::Event_Update_Bag, kqGameEvent::Event_Junling_Changed};
+}  // namespace
+
+engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::function<void()> closeCallback) {
+    LayoutLoadResult layout = LayoutLoader(kPanelLayout, engine::LayoutReader::create().get(), true, "", true, true);
+    if (!layout) return nullptr;
+    auto panel = engine::make<kqMoneyPanel>();
+    panel->node = layout.root;
+    panel->moneyTypeList = std::move(typeList);
+    for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
+        panel->moneyItemList[i] = createMoneyItem(panel->node->getChildByTag(i + 1), panel.get());
+        if (!panel->moneyItemList[i]) {
+            engine::logLine("createMoneyPanel: the layout moneypanel has no slot " + std::to_string(i + 1));
+            return nullptr;
+        }
+    }
+    panel->moneyTips = panel->node->getChildByTag(kqMoneyPanel::kTipTag);
+    if (panel->moneyTips) {
+        panel->moneyName = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipNameTag));
+        panel->moneyDesc = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipDescTag));
+        panel->moneyTips->setVisible(false);
+    }
+    panel->btnClose = dynamic_cast<engine::ControlButton*>(panel->node->getChildByTag(kqMoneyPanel::kCloseTag));
+    panel->emitterGold = kqMoneyEmitter::create(EMIT_MONEY_GOLD);
+    panel->emitterSilver = kqMoneyEmitter::create(EMIT_MONEY_SILVER);
+    panel->emitterFood = kqMoneyEmitter::create(EMIT_MONEY_FOOD);
+
+    // Placing: the top right corner of the frame, below the letterbox bar.
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const float w = frame.width, hgt = frame.height;
+    const float d = g_Layout ? static_cast<float>(g_Layout->fullScreenWndOffsetY()) : 0.0f;
+    if (w > 960) {
+        for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
+            engine::Node* slot = panel->moneyItemList[i]->node;
+            const engine::Vec2 p = slot->getPosition();
+            slot->setPosition({p.x - 15.0f * (i + 1), p.y});
+        }
+    }
+    if (closeCallback) {
+        panel->node->setPosition({w, hgt - 30.0f * (hgt - d) / 640.0f - d});
+        if (panel->btnClose) {
+            panel->btnClose->setVisible(true);
+            panel->btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                        [cb = std::move(closeCallback)](engine::Control*, engine::ControlEvent) { cb(); });
+        }
+    } else {
+        panel->node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
+        if (panel->btnClose) panel->btnClose->setVisible(false);
+    }
+
+    panel->onWealthInit();
+    panel->registerEvents();
+    return panel;
+}
+
+kqMoneyPanel::~kqMoneyPanel() {
+    unRegisterEvents();
+    for (auto& item : moneyItemList)
+        if (item) item->parent = nullptr;
+}
+
+void kqMoneyPanel::registerEvents() {
+    if (!g_GameEventMgr || !node) return;
+    for (const char* name : kPanelEvents) g_GameEventMgr->registerEvent(node.get(), [this] { onWealthChanged(); }, name);
+    m_registered = true;
+}
+
+void kqMoneyPanel::unRegisterEvents() {
+    if (!m_registered) return;
+    m_registered = false;
+    if (!node) return;
+    if (g_GameEventMgr)
+        for (const char* name : kPanelEvents) g_GameEventMgr->unregisterEvent(node.get(), name);
+    else
+        kqGameEventMgr::unregisterAllEvents(node.get());
+}
+
+void kqMoneyPanel::free() {
+    unRegisterEvents();
+    stopAllEmitter();
+    for (auto* e : {&emitterGold, &emitterSilver, &emitterFood}) {
+        if (*e && (*e)->getParent()) (*e)->removeFromParentAndCleanup(true);
+        *e = nullptr;
+    }
+}
+
+void kqMoneyPanel::setMoneyTypeList(std::vector<int> typeList) {
+    moneyTypeList = std::move(typeList);
+    onWealthInit();
+}
+
+void kqMoneyPanel::onWealthInit() {
+    for (auto& item : moneyItemList) item->node->setVisible(false);
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
+        if (moneyTypeList[i] > 0) moneyItemList[i]->initMoneyItem(moneyTypeList[i], true);
+}
+
+void kqMoneyPanel::onWealthChanged() {
+    engine::RefPtr<kqMoneyPanel> hold(this);
+    engine::Node* owner = node ? node->getParent() : nullptr;
+    auto* wnd = dynamic_cast<kqBaseWnd*>(owner);
+    if (!owner || (wnd && !wnd->visibleState)) {
+        onWealthInit();
+        return;
+    }
+    for (auto& item : moneyItemList) item->node->setVisible(false);
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
+        if (moneyTypeList[i] > 0) moneyItemList[i]->refresh(moneyTypeList[i]);
+}
+
+bool kqMoneyPanel::isInPanel(float x, float y) const {
+    for (const auto& item : moneyItemList)
+        if (item->isInCtrl(x, y)) return true;
+    return false;
+}
+
+kqMoneyEmitter* kqMoneyPanel::getEmitter(int kind) const {
+    switch (kind) {
+        case EMIT_MONEY_GOLD: return emitterGold.get();
+        case EMIT_MONEY_SILVER: return emitterSilver.get();
+        case EMIT_MONEY_FOOD: return emitterFood.get();
+        default: return nullptr;
+    }
+}
+
+std::optional<engine::Vec2> kqMoneyPanel::getEmitterEndPos(engine::Node* window, int kind) const {
+    (void)window;
+    const int currency = kqMoneyRules::kindForEmitter(kind);
+    if (currency == 0) return std::nullopt;
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i) {
+        if (moneyTypeList[i] != currency) continue;
+        const engine::Node* icon = moneyItemList[i]->moneyIcon;
+        if (!icon || !icon->getParent()) return std::nullopt;
+        return icon->getParent()->convertToWorldSpace(icon->getPosition());
+    }
+    return std::nullopt;
+}
+
+void kqMoneyPanel::emit(engine::Node* window, int kind, engine::Vec2 fromPosition, int count) {
+    kqMoneyEmitter* emitter = getEmitter(kind);
+    if (!emitter) return;
+    const std::optional<engine::Vec2> end = getEmitterEndPos(window, kind);
+    if (!end) return;
+    emitter->emit(window, {std::ceil(fromPosition.x), std::ceil(fromPosition.y)}, {std::ceil(end->x), std::ceil(end->y)},
+                  count);
+}
+
+void kqMoneyPanel::stopAllEmitter() {
+    for (kqMoneyEmitter* e : {emitterGold.get(), emitterSilver.get(), emitterFood.get()})
+        if (e) e->stopEmitter();
+}

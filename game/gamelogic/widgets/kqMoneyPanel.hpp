@@ -1,11 +1,17 @@
 #pragma once
 
-// Rules of the money bar's currency counters that do not depend on nodes: which kinds offer a
-// "+" button, which kinds are counted from the bag, how an amount is printed, and the numbers a
-// rising amount passes through while it counts up.
+// The money bar (kqMoneyPanel, below) and the rules of its currency counters that do not
+// depend on nodes: which kinds offer a "+" button, which kinds are counted from the bag, how
+// an amount is printed, and the numbers a rising amount passes through while it counts up.
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/Ref.hpp"
 
 namespace engine {
 class Node;
@@ -64,3 +70,63 @@ void showChange(engine::Node* slot, engine::Label* label, int kind, long long ol
                 long long maxNum = 0);
 
 }  // namespace kqMoneyRules
+
+// ---- the bar -------------------------------------------------------------------------------
+namespace engine {
+class ControlButton;
+}
+class kqMoneyEmitter;
+class kqMoneyItem;
+
+// The money bar: up to four currency counters in the top right corner of a window, kept
+// current by the wealth, bag and stamina-order events. A plain object; `node` is what the
+// owning window adds to itself. The window calls free() when it is destroyed and removes the
+// node. Made only by createMoneyPanel.
+class kqMoneyPanel : public engine::Ref {
+public:
+    // Tags of the layout "moneypanel": slots 1 to 4, the tip box (with its name and
+    // description labels) and the close button.
+    static constexpr int kTipTag = 5, kTipNameTag = 1, kTipDescTag = 2, kCloseTag = 31;
+    static constexpr int kSlots = 4;
+
+    ~kqMoneyPanel() override;
+
+    // Unregisters the events and releases the emitters.
+    void free();
+    // Replaces the kinds and sets every counter up again, without animation.
+    void setMoneyTypeList(std::vector<int> typeList);
+    // The handler of the three events: without animation while the bar is not on a shown
+    // window, else each listed counter shows its change.
+    void onWealthChanged();
+    // Hides the four counters and sets the listed ones up, without animation.
+    void onWealthInit();
+    // On the slot button or "+" of a visible counter.
+    bool isInPanel(float x, float y) const;
+    // Flies `count` pieces of emitter kind `kind` from a point to the counter of its currency.
+    void emit(engine::Node* window, int kind, engine::Vec2 fromPosition, int count);
+    kqMoneyEmitter* getEmitter(int kind) const;
+    // The world position of the icon of the first counter showing the emitter's currency.
+    std::optional<engine::Vec2> getEmitterEndPos(engine::Node* window, int kind) const;
+    void stopAllEmitter();
+    void unRegisterEvents();
+
+    engine::RefPtr<engine::Node> node;
+    // EResIconType kinds by position; 0 is an empty position.
+    std::vector<int> moneyTypeList;
+    std::array<engine::RefPtr<kqMoneyItem>, kSlots> moneyItemList;
+    engine::Node* moneyTips = nullptr;
+    engine::Label* moneyName = nullptr;
+    engine::Label* moneyDesc = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+    engine::RefPtr<kqMoneyEmitter> emitterGold, emitterSilver, emitterFood;
+
+private:
+    friend engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int>, std::function<void()>);
+    void registerEvents();
+    bool m_registered = false;
+};
+
+// Loads the layout, makes the counters and emitters, places the bar in the top right corner
+// (a close button shows only with a callback), sets the listed counters up and listens to
+// the events. Null (logged) when the layout cannot be read.
+engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::function<void()> closeCallback = nullptr);

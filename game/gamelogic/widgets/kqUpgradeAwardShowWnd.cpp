@@ -3,9 +3,11 @@
 #include "engine/Action.hpp"
 #include "engine/Label.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kLayoutName = "upgradeawardshow";
@@ -55,6 +57,7 @@ void kqUpgradeAwardShowWnd::refresh(const kqAwardGetList& list, const std::strin
         cells[k]->setVisible(true);
     }
     kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+    if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
 
     if (spriteBg) {
         spriteBg->stopAllActions();

@@ -314,7 +314,7 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
 
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     kqDataConfig& c = shipped();
-    EXPECT_EQ(c.getSubtitle(1), nullptr);
+    EXPECT_EQ(c.getSubtitle(6), nullptr);
     EXPECT_EQ(c.getPlottitle(1), nullptr);
     EXPECT_EQ(c.getCombatTalk(1), nullptr);
     EXPECT_EQ(c.getWorldEvent(1, 1), nullptr);

@@ -86,7 +86,7 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 }
 
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
-    kqPlaceholderWnd* power = open("showFightPower");
+    kqBaseWnd* power = scene->openWnd("showFightPower");
     kqPlaceholderWnd* award = open("showArenaRankUp");
     kqPlaceholderWnd* hero = open("showHero");
     kqPlaceholderWnd* shop = open("showShop");

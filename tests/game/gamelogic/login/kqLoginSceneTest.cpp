@@ -33,8 +33,10 @@ TEST_F(kqLoginSceneTest, FirstEntryShowsTheSceneAtOnceWithItsBackgroundAndTheLog
     ASSERT_TRUE(scene()->wndLogin);
     EXPECT_EQ(scene()->wndLogin->getParent(), scene());
     EXPECT_FALSE(scene()->wndLogin->modelLayer);
-    // Nothing else is made before it is asked for.
-    EXPECT_FALSE(scene()->wndAccount);
+    // On the desktop the login window opens the account window at once; nothing else is
+    // made before it is asked for.
+    ASSERT_TRUE(scene()->wndAccount);
+    EXPECT_TRUE(scene()->wndAccount->isShow);
     EXPECT_FALSE(scene()->wndServerNotice);
     EXPECT_FALSE(h.logged("invalid sceneId"));
 }
@@ -140,7 +142,6 @@ TEST_F(kqLoginSceneTest, LogoutBuildsNewWindowObjects) {
     ASSERT_TRUE(scene());
     EXPECT_NE(scene(), before.get());
     EXPECT_NE(scene()->wndLogin.get(), login.get());
-    EXPECT_FALSE(scene()->wndAccount);
     scene()->showAccount();
     scene()->showServerList();
     EXPECT_NE(scene()->wndAccount.get(), account.get());

@@ -69,6 +69,16 @@ TEST_F(kqLoginWndTest, TheAreaListChoosesSelectedThenLastThenDefaultThenFirst) {
     }
 }
 
+TEST_F(kqLoginWndTest, AFreshInstallTakesTheFirstListedServerAsLastInMemoryOnly) {
+    L().selectServerId = -1;
+    L().lastServerId = -1;
+    answerAreaList(99);
+    EXPECT_EQ(L().lastServerId, 5);
+    EXPECT_EQ(L().selectServerId, 5);
+    // The store learns it from the next login or enter-game answer, not from the choice.
+    EXPECT_FALSE(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID));
+}
+
 TEST_F(kqLoginWndTest, TheServerBoxShowsNameStateColourAndGrey) {
     L().selectServerId = 5;
     answerAreaList();
@@ -131,8 +141,8 @@ TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
     EXPECT_FALSE(g_LoginScene->wndRegister->isShow);
     ASSERT_TRUE(g_LoginScene->wndAccount);
     EXPECT_TRUE(g_LoginScene->wndAccount->isShow);
-    EXPECT_EQ(g_LoginScene->wndAccount->accountText, "zhangfei");
-    EXPECT_EQ(g_LoginScene->wndAccount->pwdText, "rp-1");
+    EXPECT_EQ(g_LoginScene->wndAccount->editAccount->getText(), "zhangfei");
+    EXPECT_EQ(g_LoginScene->wndAccount->editPwd->getText(), "rp-1");
 }
 
 TEST_F(kqLoginWndTest, TheEnterGameAnswerSwitchesToTheCity) {

@@ -78,7 +78,12 @@ TEST_F(NetEndToEndTest, ShortKeysAndHeaderNoticesFromTheServerAreUnderstood) {
 
 TEST_F(NetEndToEndTest, NoLogLineShowsTheTicketOfTheEnterGameAnswer) {
     const std::string ticket = server->player()["EnterGame"]["Ticket"];
-    net().PackMsg(Json::object(), MSG_ID::Enter_Game_Req);
+    // The server admits only the ticket of an account's latest login.
+    const Json guest = server->quickPlayAccount();
+    Json enter = Json::object();
+    enter["ServerId"] = 1;
+    for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest[key];
+    net().PackMsg(enter, MSG_ID::Enter_Game_Req);
     ASSERT_TRUE(stepUntil(h, [&] { return idle(); }));
     EXPECT_TRUE(h.logged("recv msg: "));
     for (const auto& line : h.logs()) EXPECT_EQ(line.find(ticket), std::string::npos) << line;

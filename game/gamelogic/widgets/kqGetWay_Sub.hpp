@@ -1,0 +1,55 @@
+#pragma once
+// The detail panel of the where-to-obtain windows: the thing shown (icon, name in its quality
+// colour, attributes or description, the fragments held against those needed) over the list
+// of its sources. It lives on a node of its window's layout, whose children it fills.
+//
+// Layout (children of the panel node, by tag): 1 title, 2 name, 3 count "(held/needed)",
+// 4 the count's caption, 5 main attribute, 6 secondary attributes, 7 description, 8 the text
+// shown when there are no ways, 9 the list area, 10 the icon cell (a reward-cell layout).
+// A layout may lack any label; absent ones are skipped.
+#include <vector>
+
+#include "engine/Node.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+namespace engine {
+class Label;
+class ScrollView;
+}  // namespace engine
+class kqGetWayItem;
+class kqTbItem;
+
+class kqGetWay_Sub : public engine::Node {
+public:
+    static constexpr const char* kLineLayout = "tb_line";
+
+    // Null without a node. The panel becomes a child of the node.
+    static engine::RefPtr<kqGetWay_Sub> create(engine::Node* node);
+    const char* kindName() const override { return "kqGetWay_Sub"; }
+
+    // An item template (equipment, god-equipment part, gem, other item).
+    void refreshEquipWay(int templateId);
+    // A hero template.
+    void refreshHeroWay(int templateId);
+    // Rebuilds the list of ways of templateId; rows and items are reused and only grow.
+    void refreshWaylist();
+    // The standard stroke, when the label is present.
+    static void setLabel(engine::Label* label);
+
+    int templateId = -1;
+    engine::Node* panelNode = nullptr;
+    engine::RefPtr<kqTbItem> detailItem;
+    engine::Label* lbtitle = nullptr;
+    engine::Label* lbItemName = nullptr;
+    engine::Label* lbNum = nullptr;
+    engine::Label* lbTemp = nullptr;
+    engine::Label* lbZhu = nullptr;
+    engine::Label* lbCi = nullptr;
+    engine::Label* lbDesc = nullptr;
+    engine::Label* lbEmpty = nullptr;
+    engine::Node* layerWayList = nullptr;
+    engine::ScrollView* tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    std::vector<engine::RefPtr<engine::Node>> lines;
+    std::vector<engine::RefPtr<kqGetWayItem>> items;
+};

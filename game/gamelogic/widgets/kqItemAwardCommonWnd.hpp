@@ -1,0 +1,58 @@
+#pragma once
+// The award-box popup: up to four awards of a box (an expedition level box, a bounty task's
+// award), centred as one row, with a claim button that sends the claim request of the box's
+// kind. A touch outside its content closes it. The gains of a claim come with its answer.
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/LayoutReader.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+class kqForceAwardItem;
+namespace engine {
+class Label;
+}
+
+class kqItemAwardCommonWnd : public kqBaseWnd {
+public:
+    using Json = nlohmann::ordered_json;
+    static constexpr int kCellCount = 4;
+
+    // Null (logged by the loader) when a layout is missing.
+    static engine::RefPtr<kqItemAwardCommonWnd> create();
+    const char* kindName() const override { return "kqItemAwardCommonWnd"; }
+
+    // `kind`: an EGiftBoxAwardType member; `list`: server records {AwardType, AwardId,
+    // AwardCount}; `info`: the record of the box's task, or null. A null list is logged and
+    // changes nothing else.
+    void refresh(int kind, const Json& list, const Json& info = Json());
+    // The claim button.
+    void onGetAward();
+    void onGetAwardYuanzheng();
+    void onGetAwardRewardTask();
+    void onGetAwardWorldTask();
+    // The expedition's current step and the base whose box is open. The expedition handler
+    // keeps no step yet, so the box counts as not reached (index 0).
+    virtual std::pair<int, int> yuanZhengStep() const { return {0, 0}; }
+
+    engine::Node* nodeContent = nullptr;
+    engine::ControlButton* btnGet = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+    engine::Label* lbBoxName = nullptr;
+    engine::Node* lbHint = nullptr;
+    std::vector<kqForceAwardItem*> cells;
+    float rowCentre = 0;
+
+    int listType = 0;
+    Json rewardList;
+    Json dataInfo;
+
+protected:
+    // Loads the layout and takes the controls; false when something is missing.
+    bool init();
+
+private:
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

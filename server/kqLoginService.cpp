@@ -1,0 +1,289 @@
+#include "server/kqLoginService.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "game/gamelogic/net/EErrorCode.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+
+namespace kqserver {
+
+namespace {
+
+// Enough work per guess for a stand-in that keeps its accounts for one run only.
+constexpr int kDigestRounds = 100000;
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kDigestBytes = 32;
+constexpr size_t kTicketBytes = 16;
+constexpr size_t kGuestPasswordBytes = 9;  // 18 hexadecimal digits
+
+std::string randomBytes(size_t n) {
+    std::string out(n, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(n)) != 1)
+        throw std::runtime_error("stand-in server: no random bytes");
+    return out;
+}
+
+std::string hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 0x0f];
+    }
+    return out;
+}
+
+bool sameBytes(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string textField(const Json& msg, const char* key) {
+    if (!msg.is_object()) return "";
+    auto it = msg.find(key);
+    return it != msg.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+bool validName(const std::string& name) {
+    for (unsigned char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+Json okMsg() {
+    Json m = Json::object();
+    m["Ret"] = 0;
+    return m;
+}
+
+Json refusal(int errorAnswerId, int code) {
+    Json m = Json::object();
+    m["Ret"] = code;
+    m["RetCode"] = code;
+    return makeAnswer(errorAnswerId, std::move(m));
+}
+
+Json loginRefusal(int code) { return refusal(MSG_ID::LS_ErrorCode_Ack, code); }
+
+}  // namespace
+
+std::string passwordDigest(const std::string& password, const std::string& salt) {
+    std::string out(kDigestBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          kDigestRounds, EVP_sha256(), static_cast<int>(kDigestBytes),
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        throw std::runtime_error("stand-in server: the password digest failed");
+    return out;
+}
+
+Json redactCredentials(const Json& envelope) {
+    if (!envelope.is_object() || !envelope.contains("Header") || !envelope["Header"].is_object() ||
+        !envelope.contains("Msg") || !envelope["Msg"].is_object())
+        return envelope;
+    const Json& id = envelope["Header"].contains("MsgID") ? envelope["Header"]["MsgID"] : Json();
+    if (!id.is_number_integer()) return envelope;
+    Json copy = envelope;
+    Json& msg = copy["Msg"];
+    switch (id.get<int>()) {
+        case MSG_ID::LS_Login_Req:
+            if (msg.contains("Token") && msg["Token"].is_string()) {
+                std::string token = msg["Token"].get<std::string>();
+                size_t semi = token.find(';');
+                msg["Token"] = semi == std::string::npos ? std::string("***") : token.substr(0, semi + 1) + "***";
+            }
+            break;
+        case MSG_ID::LS_FastRegUser_Req:
+            for (const char* key : {"Pass", "RePass"})
+                if (msg.contains(key)) msg[key] = "***";
+            break;
+        default:
+            break;
+    }
+    return copy;
+}
+
+std::vector<AreaServer> LoginService::defaultServers() {
+    return {
+        {1, 1, "Đào Viên", 2, 1},
+        {2, 2, "Xích Bích", 1, 1},
+        {3, 3, "Hổ Lao", 3, 0},
+    };
+}
+
+LoginService::LoginService(std::vector<AreaServer> servers) : m_servers(std::move(servers)) {}
+
+bool LoginService::handles(int msgId) {
+    switch (msgId) {
+        case MSG_ID::LS_Login_Req:
+        case MSG_ID::LS_FastGameUser_Req:
+        case MSG_ID::LS_FastRegUser_Req:
+        case MSG_ID::AS_AreaList_Req:
+        case MSG_ID::AS_RoleInfo_Req:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Json LoginService::answer(int msgId, const Json& msg, uint16_t gamePort) {
+    switch (msgId) {
+        case MSG_ID::LS_Login_Req: return login(msg);
+        case MSG_ID::LS_FastGameUser_Req: return quickPlay(msg);
+        case MSG_ID::LS_FastRegUser_Req: return registerAccount(msg);
+        case MSG_ID::AS_AreaList_Req: return makeAnswer(MSG_ID::AS_AreaList_Ack, areaList(gamePort));
+        case MSG_ID::AS_RoleInfo_Req: return roleInfo(msg);
+        default: return refusal(MSG_ID::LS_ErrorCode_Ack, EErrorCode_InvalidRequest);
+    }
+}
+
+Json LoginService::areaList(uint16_t gamePort) const {
+    Json m = okMsg();
+    m["AreaID"] = kAreaId;
+    m["AreaNotice"] =
+        "[color=0xffd700]Chào mừng chủ công![/color]\n"
+        "Máy chủ thử nghiệm trên máy này: tài khoản chỉ giữ đến khi máy chủ dừng.\n"
+        "Máy chủ Hổ Lao đang bảo trì.";
+    int defaultId = 0;
+    Json list = Json::array();
+    for (const AreaServer& s : m_servers) {
+        if (!defaultId && s.online != 0) defaultId = s.serverId;
+        Json e = Json::object();
+        e["ServerID"] = s.serverId;
+        e["SortID"] = s.sortId;
+        e["ServerName"] = s.name;
+        e["ServerStatus"] = s.status;
+        e["OnlineStatus"] = s.online;
+        e["IP"] = "127.0.0.1";
+        e["Port"] = gamePort;
+        e["WSIP"] = "127.0.0.1";
+        e["WSPort"] = gamePort;
+        list.push_back(std::move(e));
+    }
+    m["DefaultServerID"] = defaultId;
+    m["ServerList"] = std::move(list);
+    return m;
+}
+
+LoginService::Account* LoginService::findByName(const std::string& name) {
+    auto it = m_accounts.find(name);
+    return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+LoginService::Account* LoginService::findById(const Json& id) {
+    long long wanted = 0;
+    if (id.is_number_integer()) {
+        wanted = id.get<long long>();
+    } else if (id.is_string()) {
+        const std::string text = id.get<std::string>();
+        char* end = nullptr;
+        wanted = std::strtoll(text.c_str(), &end, 10);
+        if (text.empty() || *end) return nullptr;
+    } else {
+        return nullptr;
+    }
+    for (auto& [name, account] : m_accounts)
+        if (account.id == wanted) return &account;
+    return nullptr;
+}
+
+LoginService::Account& LoginService::create(const std::string& name, const std::string& password) {
+    Account a;
+    a.id = m_nextId++;
+    a.name = name;
+    a.salt = randomBytes(kSaltBytes);
+    a.digest = passwordDigest(password, a.salt);
+    return m_accounts.emplace(name, std::move(a)).first->second;
+}
+
+Json LoginService::loggedIn(Account& account) {
+    account.ticket = hex(randomBytes(kTicketBytes));
+    Json m = okMsg();
+    m["AccountId"] = account.id;
+    m["Account"] = account.name;
+    m["Ticket"] = account.ticket;
+    return m;
+}
+
+Json LoginService::registerAccount(const Json& msg) {
+    const std::string name = textField(msg, "UserName");
+    const std::string pass = textField(msg, "Pass");
+    const std::string again = textField(msg, "RePass");
+    if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes) return loginRefusal(kLoginErrNameLength);
+    if (!validName(name)) return loginRefusal(kLoginErrBadName);
+    if (pass.empty() || pass.size() > kMaxPasswordBytes) return loginRefusal(kLoginErrBadPassword);
+    if (pass != again) return loginRefusal(kLoginErrPasswordsDiffer);
+    if (findByName(name)) return loginRefusal(kLoginErrNameTaken);
+    create(name, pass);
+    return makeAnswer(MSG_ID::LS_FastRegUser_Ack, okMsg());
+}
+
+Json LoginService::login(const Json& msg) {
+    const Json& type = msg.is_object() && msg.contains("TokenType") ? msg["TokenType"] : Json();
+    // Only the in-house accounts live here; a channel's token cannot be proven.
+    if (!type.is_number_integer() || type.get<long long>() != kTokenTypeInHouse)
+        return loginRefusal(EErrorCode_LS_TokenError);
+    const std::string token = textField(msg, "Token");
+    const size_t semi = token.find(';');
+    if (semi == std::string::npos) return loginRefusal(kLoginErrWrongAccount);
+    Account* account = findByName(token.substr(0, semi));
+    // A name that is not there costs the same work as a wrong password.
+    const std::string digest = passwordDigest(token.substr(semi + 1), account ? account->salt : std::string(kSaltBytes, '\0'));
+    if (!account || !sameBytes(digest, account->digest)) return loginRefusal(kLoginErrWrongAccount);
+    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
+}
+
+Json LoginService::quickPlay(const Json&) {
+    std::string name;
+    do {
+        char text[32];
+        std::snprintf(text, sizeof text, "guest%06d", m_nextGuest++);
+        name = text;
+    } while (findByName(name));
+    // The device keeps this password and logs in with it next time, so it travels once, here.
+    const std::string password = hex(randomBytes(kGuestPasswordBytes));
+    Account& account = create(name, password);
+    Json m = loggedIn(account);
+    m["Pass"] = password;
+    return makeAnswer(MSG_ID::LS_FastGameUser_Ack, std::move(m));
+}
+
+Json LoginService::roleInfo(const Json& msg) {
+    Json roles = Json::array();
+    const Json& id = msg.is_object() && msg.contains("AccountId") ? msg["AccountId"] : Json();
+    if (const Account* account = findById(id)) {
+        for (int server : account->roles) {
+            Json e = Json::object();
+            e["ServerID"] = server;
+            roles.push_back(std::move(e));
+        }
+    }
+    Json m = okMsg();
+    m["RoleList"] = std::move(roles);
+    return makeAnswer(MSG_ID::AS_RoleInfo_Ack, std::move(m));
+}
+
+int LoginService::admit(const Json& msg) {
+    if (!msg.is_object()) return EErrorCode_NoLogin;
+    Account* account = findById(msg.contains("AccountId") ? msg["AccountId"] : Json());
+    const std::string ticket = textField(msg, "Ticket");
+    if (!account || account->ticket.empty() || !sameBytes(ticket, account->ticket) ||
+        textField(msg, "Account") != account->name)
+        return EErrorCode_WrongTicket;
+    const Json& serverId = msg.contains("ServerId") ? msg["ServerId"] : Json();
+    const AreaServer* server = nullptr;
+    for (const AreaServer& s : m_servers)
+        if (serverId.is_number_integer() && s.serverId == serverId.get<int>()) server = &s;
+    if (!server) return EErrorCode_InvalidRequest;
+    if (server->online == 0) return kLoginErrServerClosed;
+    account->roles.insert(server->serverId);
+    return 0;
+}
+
+}  // namespace kqserver

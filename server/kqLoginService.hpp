@@ -1,0 +1,107 @@
+#pragma once
+// The stand-in login server and area server: accounts kept in memory for the server's
+// lifetime, the area's server list, the roles of each account, and the admission of an
+// enter-game request by its login ticket.
+//
+// - Login server: plain registration (LS_FastRegUser_Req), a typed login whose token is
+//   "<account>;<password>" (LS_Login_Req), and quick-play accounts made on request
+//   (LS_FastGameUser_Req). Every login hands out a fresh random ticket; an account holds only
+//   its latest one.
+// - Area server: the area's server list (AS_AreaList_Req), every server on this machine's
+//   loopback address, one of them closed for maintenance; the servers on which an account
+//   has a role (AS_RoleInfo_Req): those it entered.
+// - Answers carry their fields directly in Msg (with Ret 0); refusals are LS_ErrorCode_Ack or
+//   AS_ErrorCode_Ack with RetCode.
+//
+// Passwords are kept only as salted PBKDF2-HMAC-SHA256 digests and never reach a log; the
+// copy of a request kept for the tests has them blanked (redactCredentials).
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/kqServerFormat.hpp"
+
+namespace kqserver {
+
+// Refusals of the login and area servers that the shared error table has no name for.
+enum LoginError : int {
+    kLoginErrNameLength = 1021,      // the account name is too short or too long
+    kLoginErrWrongAccount = 1040,    // no such account, or the password does not match
+    kLoginErrNameTaken = 1041,       // registration: the name is taken
+    kLoginErrPasswordsDiffer = 1042, // registration: the two passwords differ
+    kLoginErrBadName = 1043,         // registration: a character other than A-Z, a-z, 0-9, _
+    kLoginErrServerClosed = 1044,    // enter-game: the server is closed for maintenance
+    kLoginErrBadPassword = 1045,     // registration: an empty or over-long password
+};
+
+// One entry of the area's server list; the addresses are filled in when it is answered.
+struct AreaServer {
+    int serverId = 0;
+    int sortId = 0;
+    std::string name;
+    int status = 2;  // 1 new, 2 normal, 3 full
+    int online = 1;  // 0 closed for maintenance, -1 greyed, else open
+};
+
+class LoginService {
+public:
+    static constexpr int kAreaId = 1;
+    static constexpr int kTokenTypeInHouse = 100322;  // the in-house account's token type
+    static constexpr size_t kMinNameBytes = 6;
+    static constexpr size_t kMaxNameBytes = 20;
+    static constexpr size_t kMaxPasswordBytes = 64;
+
+    // The area of the stand-in: three servers, the third closed for maintenance.
+    static std::vector<AreaServer> defaultServers();
+
+    explicit LoginService(std::vector<AreaServer> servers = defaultServers());
+
+    // Whether a message is one of the login or area server's.
+    static bool handles(int msgId);
+    // The answer envelope to a login- or area-server request; `gamePort` is the port the
+    // listed game servers are reached on.
+    Json answer(int msgId, const Json& msg, uint16_t gamePort);
+    // An enter-game request: 0 when its account, ticket and server admit it (the account then
+    // has a role on that server), else the error code to refuse it with.
+    int admit(const Json& msg);
+
+    // The area list as it is answered.
+    Json areaList(uint16_t gamePort) const;
+    size_t accountCount() const { return m_accounts.size(); }
+
+private:
+    struct Account {
+        long long id = 0;
+        std::string name;
+        std::string salt;    // 16 random bytes
+        std::string digest;  // PBKDF2-HMAC-SHA256 of the password
+        std::string ticket;  // the latest login's ticket, empty before one
+        std::set<int> roles;
+    };
+
+    Json registerAccount(const Json& msg);
+    Json login(const Json& msg);
+    Json quickPlay(const Json& msg);
+    Json roleInfo(const Json& msg);
+    Account* findByName(const std::string& name);
+    Account* findById(const Json& id);
+    Account& create(const std::string& name, const std::string& password);
+    Json loggedIn(Account& account);
+
+    std::vector<AreaServer> m_servers;
+    std::map<std::string, Account> m_accounts;  // by name
+    long long m_nextId = 10001;
+    int m_nextGuest = 1;
+};
+
+// The password digest (exposed for the tests): PBKDF2-HMAC-SHA256 of the password under the
+// salt, 32 bytes.
+std::string passwordDigest(const std::string& password, const std::string& salt);
+
+// A copy of a request envelope with every password in it blanked: the token's part after the
+// first ";" of LS_Login_Req, Pass and RePass of LS_FastRegUser_Req.
+Json redactCredentials(const Json& envelope);
+
+}  // namespace kqserver

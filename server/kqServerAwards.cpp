@@ -1,0 +1,64 @@
+#include "server/kqServerAwards.hpp"
+
+#include <algorithm>
+
+namespace kqserver {
+
+namespace {
+
+constexpr long long kDiamonds = 50;
+struct AwardItem {
+    int templateId;
+    long long count;
+};
+// A stackable item first, then a piece of equipment, both of the shipped item table.
+constexpr AwardItem kItems[] = {{9000001, 2}, {1001001, 1}};
+
+long long nextItemId(const Json& list) {
+    long long last = 0;
+    for (const Json& e : list)
+        if (e.is_object() && e.contains("ItemId") && e["ItemId"].is_number_integer())
+            last = std::max(last, e["ItemId"].get<long long>());
+    return last + 1;
+}
+
+}  // namespace
+
+Json grantOnlineAward(Json& game) {
+    // Members are made before any reference into the record is taken: adding a member to an
+    // ordered record moves the others.
+    for (const char* name : {"BaseInfo", "BagInfo", "OnlineAwardInfo"})
+        if (!game[name].is_object()) game[name] = Json::object();
+    if (!game["BaseInfo"]["Wealth"].is_object()) game["BaseInfo"]["Wealth"] = Json::object();
+    if (!game["BagInfo"]["BagItemInfo"].is_object()) game["BagInfo"]["BagItemInfo"] = Json::object();
+    Json& bag = game["BagInfo"]["BagItemInfo"];
+    if (!bag["BagEquipList"].is_array()) bag["BagEquipList"] = Json::array();
+    bag["BagEquipListLen"] = 0;
+
+    Json& wealth = game["BaseInfo"]["Wealth"];
+    wealth["MoneyDiamond"] = wealth.value("MoneyDiamond", 0LL) + kDiamonds;
+
+    Json& list = bag["BagEquipList"];
+    Json added = Json::array();
+    for (const AwardItem& item : kItems) {
+        Json entry = Json::object();
+        entry["ItemId"] = nextItemId(list);
+        entry["TemplateId"] = item.templateId;
+        entry["Count"] = item.count;
+        list.push_back(entry);
+        added.push_back(std::move(entry));
+    }
+    bag["BagEquipListLen"] = list.size();
+
+    Json& online = game["OnlineAwardInfo"];
+    online["OnlineIndex"] = online.value("OnlineIndex", 0) + 1;
+    online["LeftTm"] = 0;
+
+    Json data = Json::object();
+    data["OnlineAwardInfo"] = online;
+    data["Wealth"] = wealth;
+    data["DataChange"]["Bag"]["New"]["BagEquipList"] = std::move(added);
+    return data;
+}
+
+}  // namespace kqserver

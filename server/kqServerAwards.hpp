@@ -1,0 +1,14 @@
+#pragma once
+// The stand-in server's award answers: what the demo and the tests need to see an answer
+// that grants something end in the client's rewards popup.
+#include "server/kqServerFormat.hpp"
+
+namespace kqserver {
+
+// The online award of the stand-in: 50 diamonds, two sweep tickets and one iron sword.
+// Applies it to `game` (the enter-game record the server answers from): the wealth grows,
+// the bag gets the items as new entries with fresh item ids, the online index moves on.
+// Returns the answer's RetData: OnlineAwardInfo, the whole Wealth, DataChange.Bag.New.
+Json grantOnlineAward(Json& game);
+
+}  // namespace kqserver

@@ -1,0 +1,270 @@
+// The login road of the whole client against the stand-in login, area and game server on
+// loopback, through the real native HTTP and WebSocket clients: an account (quick play or a
+// registered one), the area list, the roles, entering a server, the city, and the logout.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/net/EErrorCode.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "native/kqNetUtil.hpp"
+#include "native/kqWebSocketUtil.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqLoginService.hpp"
+#include "tests/game/GameTestSupport.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+class kqLoginEndToEndTest : public gametest::GameTest {
+protected:
+    kqLoginEndToEndTest() {
+        kqserver::GameServer::Options options;
+        options.lifetime = 60s;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        // The endpoint settings, as a person who runs a server of their own would set them.
+        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+        kqGameCore& store = kqGameCore::Instance();
+        store.setConfigValue(kqLogin::kLoginServerKey, address);
+        store.setConfigValue(kqLogin::kAreaServerKey, address);
+        store.saveConfig();
+        kqGameCore::Instance().setAutopatchEnabled(true);  // straight into the Login state
+        game::entry();
+    }
+    ~kqLoginEndToEndTest() override {
+        // Nothing of this test may reach the next one's handlers.
+        kqNetUtil::Instance().Init();
+        kqWebSocketUtil::Instance().Free();
+        server->stop();
+        const auto end = std::chrono::steady_clock::now() + 100ms;
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::drainScriptThreadQueue();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    // Runs frames until `done`, giving the server a little real time each frame. At most 400
+    // frames: below the 15 s request time-out of the game's clock, so a missing answer fails
+    // here rather than in a window.
+    bool pumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
+            if (done()) return true;
+            h.stepFrames(1);
+            std::this_thread::sleep_for(3ms);
+        }
+        return done();
+    }
+    kqLogin& L() const { return *g_Login; }
+    kqNetMsgHandler& net() const { return *g_NetMsgHandler; }
+    int state() const { return g_GameStateMachine->getCurrStateId(); }
+    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
+    size_t requestsOf(int msgId) const {
+        size_t n = 0;
+        for (const auto& r : server->requests())
+            if (r.msgId == msgId) ++n;
+        return n;
+    }
+    // The first listed server that is open, and the one closed for maintenance.
+    int listedServer(bool open) const {
+        for (const Json& e : (*L().areaInfo)["ServerList"])
+            if ((e["OnlineStatus"] != 0) == open) return e["ServerID"].get<int>();
+        return -1;
+    }
+    // As the server list does when the player picks a server.
+    void pick(int serverId) { L().selectServerId = serverId; }
+    bool enterAndReachTheCity() {
+        const size_t before = requestsOf(MSG_ID::Enter_Game_Req);
+        net().EnterGame_Req();
+        return pumpUntil([&] { return state() == GameState_Scene; }) && requestsOf(MSG_ID::Enter_Game_Req) == before + 1;
+    }
+    bool loggedInWithAreaList() {
+        return pumpUntil([&] { return L().isLogined && L().areaInfo != nullptr; });
+    }
+    bool roleListArrived() {
+        L().reqAreaRoleInfo();
+        return pumpUntil([&] { return L().areaRoleInfo != nullptr; });
+    }
+
+    // The stand-in server again, with its role as a new player's (no name), and the login
+    // state pointed at it as the --server option of the client does.
+    void restartServerWithANewRole() {
+        server->stop();
+        kqserver::GameServer::Options options;
+        options.lifetime = 60s;
+        options.newRole = true;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+        L().loginServerUrl = address + "/index.php?data=";
+        L().AreaReqUrl = address + "/?data=";
+    }
+    // Taps a control as a person does, once it shows.
+    bool tapWhenShown(const std::function<engine::Node*()>& control) {
+        if (!pumpUntil([&] {
+                engine::Node* n = control();
+                for (; n && n->isVisible(); n = n->getParent())
+                    if (!n->getParent()) return true;
+                return false;
+            }))
+            return false;
+        h.tapNode(control());
+        return true;
+    }
+
+    std::unique_ptr<kqserver::GameServer> server;
+};
+
+TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLoginState) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
+    // The account window's quick play on a device that never played quickly.
+    net().LS_FastGameUserReq("412");
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    EXPECT_EQ(L().account.rfind("guest", 0), 0u);
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account);
+    EXPECT_FALSE(L().ticket.empty());
+
+    ASSERT_TRUE(roleListArrived());
+    EXPECT_TRUE((*L().areaRoleInfo)["RoleList"].empty());
+
+    const int serverId = listedServer(true);
+    pick(serverId);
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    const std::string port = std::to_string(server->port());
+    EXPECT_EQ(net().m_strUrl, "127.0.0.1:" + port + "/index.php?data=");
+    EXPECT_EQ(L().getWSGameServerUrl(), "ws://127.0.0.1:" + port);
+    ASSERT_TRUE(g_GameData);
+    EXPECT_EQ((*g_GameData)["BaseInfo"], server->player()["EnterGame"]["BaseInfo"]);
+    EXPECT_EQ(L().lastServerId, serverId);
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID), std::to_string(serverId));
+    // The city stands: a few frames of it run without an error.
+    for (int i = 0; i < 10; ++i) h.stepFrames(1);
+    EXPECT_EQ(state(), GameState_Scene);
+    EXPECT_FALSE(h.logged("Script error"));
+
+    // The account has a role there now.
+    ASSERT_TRUE(roleListArrived());
+    ASSERT_EQ((*L().areaRoleInfo)["RoleList"].size(), 1u);
+    EXPECT_EQ((*L().areaRoleInfo)["RoleList"][0]["ServerID"], serverId);
+
+    // Logout: the role window sends it and switches to the login state at once; the answer
+    // then ends the login.
+    net().Logout_Req();
+    g_GameStateMachine->setStateImmediate(GameState_Login);
+    ASSERT_TRUE(pumpUntil([&] { return !L().isLogined; }));
+    EXPECT_EQ(state(), GameState_Login);
+    EXPECT_EQ(requestsOf(MSG_ID::Login_Out_Req), 1u);
+
+    // The next quick play logs in with the stored pair, to the same account.
+    const std::string guest = L().account;
+    net().LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT) + ";" +
+                                                     *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    EXPECT_EQ(L().account, guest);
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
+}
+
+TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
+    net().LS_FastRegUserReq("zhaoyun", "Thuong Son;1", "Thuong Son;1");
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::LS_FastRegUser_Req) == 1 && !lastBubble().empty(); }));
+    EXPECT_EQ(lastBubble(), getStringTable(400214));
+
+    // A wrong password: the login server's refusal, and no login.
+    L().pwd = "wrong";
+    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble() != getStringTable(400214); }));
+    EXPECT_NE(lastBubble().find(std::to_string(kqserver::kLoginErrWrongAccount)), std::string::npos) << lastBubble();
+    EXPECT_FALSE(L().isLogined);
+
+    L().pwd = "Thuong Son;1";
+    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    EXPECT_EQ(L().account, "zhaoyun");
+
+    // The server closed for maintenance refuses entry; the player stays at the login screen.
+    pick(listedServer(false));
+    net().EnterGame_Req();
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(kqserver::kLoginErrServerClosed)) != std::string::npos; }))
+        << lastBubble();
+    EXPECT_EQ(state(), GameState_Login);
+
+    // A ticket from before the latest login no longer admits the account.
+    const std::string stale = L().ticket;
+    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
+    ASSERT_TRUE(pumpUntil([&] { return L().isLogined && L().areaInfo != nullptr && L().ticket != stale; }));
+    const std::string fresh = L().ticket;
+    L().ticket = stale;
+    pick(listedServer(true));
+    net().EnterGame_Req();
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(EErrorCode_WrongTicket)) != std::string::npos; }))
+        << lastBubble();
+    EXPECT_EQ(state(), GameState_Login);
+
+    L().ticket = fresh;
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["PlayerId"], server->player()["EnterGame"]["BaseInfo"]["PlayerId"]);
+    // The password went out only in the login requests and is kept nowhere in the clear.
+    for (const auto& r : server->requests()) EXPECT_EQ(r.data.find("Thuong"), std::string::npos) << r.data;
+    EXPECT_FALSE(h.logged("Thuong Son"));
+}
+
+TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNotTheCity) {
+    restartServerWithANewRole();
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    // Quick play in the account window, OK in the server notice, enter in the login window.
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+    })) << lastBubble();
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Scene; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u);
+
+    ASSERT_TRUE(g_Self && g_MainScene);
+    EXPECT_EQ(g_Self->Name, "");
+    EXPECT_TRUE(g_Guide && g_Guide->powerOn) << "the tutorial is on for a new role";
+    kqBaseWnd* story = g_MainScene->getWnd("wndSubtitle");
+    ASSERT_TRUE(story) << "the opening story plays";
+    EXPECT_TRUE(story->isShow);
+    EXPECT_FALSE(g_MainScene->getWnd("wndRoleCreate"));
+
+    // Tapping through the story opens role creation; the city and its channel wait for it.
+    const engine::Vec2 middle{568, 320};
+    for (int i = 0; i < 20 && !g_MainScene->getWnd("wndRoleCreate"); ++i) {
+        h.tap(middle);
+        h.stepFrames(30);
+    }
+    kqBaseWnd* create = g_MainScene->getWnd("wndRoleCreate");
+    ASSERT_TRUE(create);
+    EXPECT_TRUE(create->isShow);
+    EXPECT_FALSE(g_MainScene->wndMain && g_MainScene->wndMain->isShow);
+    EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
+    EXPECT_FALSE(h.logged("Script error"));
+}
+
+}  // namespace

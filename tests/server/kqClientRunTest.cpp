@@ -1,0 +1,156 @@
+// The client program as a person runs it against the stand-in server: kq-client (built beside
+// this test) headless, pointed at the server with --server, playing the taps and typing of an
+// input script through the login windows into the game.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "tests/support/RunProgram.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Pixels of the 1136x640 frame, from the top left, where the login windows put their controls.
+// Each server step is given 300 frames: a headless scripted frame lasts 2 ms of real time at
+// least, so that is well over half a second for the server's answer, and still below the 450
+// frames of the request time-out.
+const char* const kQuickPlay =
+    "wait 200\n"
+    "# the account window: quick play\n"
+    "tap 748 400\n"
+    "wait 300\n"
+    "# the server notice: OK\n"
+    "tap 568 492\n"
+    "wait 10\n"
+    "# the login window: enter\n"
+    "tap 568 530\n"
+    "wait 300\n";
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client = fs::read_symlink("/proc/self/exe").parent_path() / "kq-client";
+        if (!fs::exists(client)) GTEST_SKIP() << "kq-client is not built beside the test at " << client;
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("kq-run-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (server) server->stop();
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    void startServer(bool newRole) {
+        kqserver::GameServer::Options options;
+        options.lifetime = 120s;
+        options.newRole = newRole;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+    }
+    kqtest::ProgramRun play(const std::string& script) {
+        const fs::path file = dir / "input.txt";
+        std::ofstream(file) << script << "quit\n";
+        return kqtest::runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 120 " +
+                                quoted(client.string()) + " --headless --data-dir " + quoted((dir / "data").string()) +
+                                " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
+                                quoted(file.string()));
+    }
+    size_t requestsOf(int msgId) const {
+        size_t n = 0;
+        for (const auto& r : server->requests())
+            if (r.msgId == msgId) ++n;
+        return n;
+    }
+    static bool says(const kqtest::ProgramRun& r, const std::string& text) {
+        return r.output.find(text) != std::string::npos;
+    }
+
+    fs::path client, dir;
+    std::unique_ptr<kqserver::GameServer> server;
+};
+
+TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
+    startServer(false);
+    kqtest::ProgramRun r = play(kQuickPlay);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(says(r, "kq-client: login and area server http://127.0.0.1:")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u) << r.output;
+    EXPECT_GE(requestsOf(MSG_ID::AS_AreaList_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
+    // A named role goes straight to the city, whose head-up display opens the channel.
+    EXPECT_TRUE(says(r, "Login websocket succeed!")) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {
+    startServer(false);
+    kqtest::ProgramRun r = play(
+        "wait 200\n"
+        "# the account window: to registration\n"
+        "tap 568 400\n"
+        "wait 10\n"
+        "tap 568 210\n"
+        "type zhaoyun_01\n"
+        "tap 568 275\n"
+        "type Thuong Son 1\n"
+        "tap 568 340\n"
+        "type Thuong Son 1\n"
+        "# confirm: the account window comes back filled in\n"
+        "tap 568 450\n"
+        "wait 300\n"
+        "# log in\n"
+        "tap 388 400\n"
+        "wait 300\n"
+        "tap 568 492\n"
+        "wait 10\n"
+        "tap 568 530\n"
+        "wait 300\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastRegUser_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u) << r.output;
+    for (const auto& q : server->requests()) {
+        if (q.msgId != MSG_ID::LS_Login_Req) continue;
+        EXPECT_EQ(q.envelope["Msg"]["Token"], "zhaoyun_01;***");
+    }
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "Login websocket succeed!")) << r.output;
+    // The password reaches no log line of the client.
+    EXPECT_FALSE(says(r, "Thuong Son")) << r.output;
+}
+
+TEST_F(ClientRunTest, ARoleWithoutANameEntersTheGameButNotYetTheCity) {
+    startServer(true);
+    kqtest::ProgramRun r = play(kQuickPlay);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
+    // The story and role creation come first; the channel opens with the city.
+    EXPECT_FALSE(says(r, "wsConnect")) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
+    startServer(false);
+    kqtest::ProgramRun r = play("wait 5\ntap 2000 10\n");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_TRUE(says(r, "line 2: tap 2000 10 lies outside the 1136x640 frame")) << r.output;
+    EXPECT_EQ(server->requestCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The stand-in login and area servers: accounts, passwords, tickets, the area list, roles and
+// the admission of an enter-game request.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/gamelogic/net/EErrorCode.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
+
+namespace {
+
+using kqserver::Json;
+using kqserver::LoginService;
+
+constexpr uint16_t kPort = 7301;
+
+class LoginServiceTest : public ::testing::Test {
+protected:
+    Json reg(const std::string& name, const std::string& pass, const std::string& again) {
+        Json m = Json::object();
+        m["UserName"] = name;
+        m["Pass"] = pass;
+        m["RePass"] = again;
+        return service.answer(MSG_ID::LS_FastRegUser_Req, m, kPort);
+    }
+    Json login(const std::string& token, int tokenType = LoginService::kTokenTypeInHouse) {
+        Json m = Json::object();
+        m["TokenType"] = tokenType;
+        m["Token"] = token;
+        return service.answer(MSG_ID::LS_Login_Req, m, kPort);
+    }
+    Json quickPlay() {
+        Json m = Json::object();
+        m["IMEI"] = "412";
+        return service.answer(MSG_ID::LS_FastGameUser_Req, m, kPort);
+    }
+    static Json enter(const Json& loggedIn, int serverId) {
+        Json m = Json::object();
+        m["AreaId"] = LoginService::kAreaId;
+        m["ServerId"] = serverId;
+        m["TokenType"] = LoginService::kTokenTypeInHouse;
+        m["AccountId"] = loggedIn["AccountId"];
+        m["Account"] = loggedIn["Account"];
+        m["Ticket"] = loggedIn["Ticket"];
+        return m;
+    }
+    Json roles(const Json& accountId) {
+        Json m = Json::object();
+        m["TokenType"] = LoginService::kTokenTypeInHouse;
+        m["AccountId"] = accountId;
+        return service.answer(MSG_ID::AS_RoleInfo_Req, m, kPort)["Msg"]["RoleList"];
+    }
+    static int refusedWith(const Json& answer) {
+        EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::LS_ErrorCode_Ack) << answer.dump();
+        return answer["Msg"].value("RetCode", 0);
+    }
+
+    LoginService service;
+};
+
+TEST_F(LoginServiceTest, ARegisteredAccountLogsInWithItsPasswordAndNoOther) {
+    Json r = reg("zhangfei", "s3cret;x", "s3cret;x");
+    EXPECT_EQ(r["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack);
+    EXPECT_EQ(r["Msg"]["Ret"], 0);
+
+    // The password may hold the separator: only the first ";" splits the token.
+    Json ok = login("zhangfei;s3cret;x");
+    ASSERT_EQ(ok["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << ok.dump();
+    EXPECT_TRUE(ok["Msg"]["AccountId"].is_number_integer());
+    EXPECT_EQ(ok["Msg"]["Account"], "zhangfei");
+    EXPECT_EQ(ok["Msg"]["Ticket"].get<std::string>().size(), 32u);
+
+    EXPECT_EQ(refusedWith(login("zhangfei;s3cret")), kqserver::kLoginErrWrongAccount);
+    EXPECT_EQ(refusedWith(login("zhangfei;")), kqserver::kLoginErrWrongAccount);
+    EXPECT_EQ(refusedWith(login("guanyu1;s3cret;x")), kqserver::kLoginErrWrongAccount);
+    EXPECT_EQ(refusedWith(login("no separator")), kqserver::kLoginErrWrongAccount);
+    // A channel's token cannot be proven here.
+    EXPECT_EQ(refusedWith(login("zhangfei;s3cret;x", 100003)), EErrorCode_LS_TokenError);
+}
+
+TEST_F(LoginServiceTest, RegistrationRefusesWhatTheAccountRulesForbid) {
+    ASSERT_EQ(reg("liubei_1", "pw", "pw")["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack);
+    struct Case {
+        const char* name;
+        const char* pass;
+        const char* again;
+        int code;  // 0: registered
+    } cases[] = {
+        {"caocao", "pw", "pw", 0},                         // exactly 6 bytes
+        {"sunq_1", "pw", "pw", 0},                         // an underscore is allowed
+        {"caoc1", "pw", "pw", kqserver::kLoginErrNameLength},
+        {"abcdefghijklmnopqrstu", "pw", "pw", kqserver::kLoginErrNameLength},  // 21 bytes
+        {"liu-bei", "pw", "pw", kqserver::kLoginErrBadName},
+        {"lưubị12", "pw", "pw", kqserver::kLoginErrBadName},
+        {"zhaoyun", "", "", kqserver::kLoginErrBadPassword},
+        {"zhaoyun", "pw1", "pw2", kqserver::kLoginErrPasswordsDiffer},
+        {"liubei_1", "other", "other", kqserver::kLoginErrNameTaken},
+    };
+    for (const Case& c : cases) {
+        Json r = reg(c.name, c.pass, c.again);
+        if (c.code == 0)
+            EXPECT_EQ(r["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack) << c.name << r.dump();
+        else
+            EXPECT_EQ(refusedWith(r), c.code) << c.name;
+    }
+    // The taken name kept its first password.
+    EXPECT_EQ(login("liubei_1;pw")["Header"]["MsgID"], MSG_ID::LS_Login_Ack);
+    EXPECT_EQ(service.accountCount(), 3u);
+}
+
+TEST_F(LoginServiceTest, QuickPlayMakesANewAccountWhosePasswordLogsInLater) {
+    Json first = quickPlay();
+    Json second = quickPlay();
+    ASSERT_EQ(first["Header"]["MsgID"], MSG_ID::LS_FastGameUser_Ack);
+    const Json& a = first["Msg"];
+    for (const char* key : {"AccountId", "Account", "Pass", "Ticket"}) EXPECT_TRUE(a.contains(key)) << key;
+    EXPECT_NE(a["Account"], second["Msg"]["Account"]);
+    EXPECT_NE(a["Pass"], second["Msg"]["Pass"]);
+    // A name a person registered first is not handed out again.
+    reg("guest000003", "pw", "pw");
+    EXPECT_NE(quickPlay()["Msg"]["Account"], "guest000003");
+
+    Json again = login(a["Account"].get<std::string>() + ";" + a["Pass"].get<std::string>());
+    ASSERT_EQ(again["Header"]["MsgID"], MSG_ID::LS_Login_Ack);
+    EXPECT_EQ(again["Msg"]["AccountId"], a["AccountId"]);
+    EXPECT_NE(again["Msg"]["Ticket"], a["Ticket"]);
+}
+
+TEST_F(LoginServiceTest, TheAreaListNamesThisPortAndOneServerClosedForMaintenance) {
+    Json list = service.answer(MSG_ID::AS_AreaList_Req, Json::object(), kPort);
+    ASSERT_EQ(list["Header"]["MsgID"], MSG_ID::AS_AreaList_Ack);
+    const Json& m = list["Msg"];
+    EXPECT_EQ(m["AreaID"], LoginService::kAreaId);
+    EXPECT_TRUE(m["AreaNotice"].is_string());
+    ASSERT_GE(m["ServerList"].size(), 2u);
+    int closed = 0;
+    bool defaultListedAndOpen = false;
+    for (const Json& e : m["ServerList"]) {
+        for (const char* key : {"ServerID", "SortID", "ServerName", "ServerStatus", "OnlineStatus", "IP", "Port", "WSIP", "WSPort"})
+            EXPECT_TRUE(e.contains(key)) << key;
+        EXPECT_EQ(e["IP"], "127.0.0.1");
+        EXPECT_EQ(e["Port"], kPort);
+        EXPECT_EQ(e["WSPort"], kPort);
+        if (e["OnlineStatus"] == 0) ++closed;
+        if (e["ServerID"] == m["DefaultServerID"]) defaultListedAndOpen = e["OnlineStatus"] != 0;
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(defaultListedAndOpen);
+}
+
+TEST_F(LoginServiceTest, EnteringNeedsTheLatestTicketAndAnOpenServerAndLeavesARole) {
+    Json guest = quickPlay()["Msg"];
+    Json other = quickPlay()["Msg"];
+    EXPECT_TRUE(roles(guest["AccountId"]).empty());
+
+    EXPECT_EQ(service.admit(enter(guest, 3)), kqserver::kLoginErrServerClosed);
+    EXPECT_EQ(service.admit(enter(guest, 99)), EErrorCode_InvalidRequest);
+    Json forged = enter(guest, 1);
+    forged["Ticket"] = other["Ticket"];
+    EXPECT_EQ(service.admit(forged), EErrorCode_WrongTicket);
+    Json noTicket = enter(guest, 1);
+    noTicket.erase("Ticket");
+    EXPECT_EQ(service.admit(noTicket), EErrorCode_WrongTicket);
+    Json unknown = enter(guest, 1);
+    unknown["AccountId"] = 1;
+    EXPECT_EQ(service.admit(unknown), EErrorCode_WrongTicket);
+    EXPECT_EQ(service.admit(Json::object()), EErrorCode_WrongTicket);
+
+    EXPECT_EQ(service.admit(enter(guest, 2)), 0);
+    ASSERT_EQ(roles(guest["AccountId"]).size(), 1u);
+    EXPECT_EQ(roles(guest["AccountId"])[0]["ServerID"], 2);
+    // The account id may come back as text.
+    EXPECT_EQ(roles(Json(std::to_string(guest["AccountId"].get<long long>()))).size(), 1u);
+    EXPECT_TRUE(roles(other["AccountId"]).empty());
+
+    // A new login makes the old ticket worthless.
+    Json relogin = login(guest["Account"].get<std::string>() + ";" + guest["Pass"].get<std::string>())["Msg"];
+    EXPECT_EQ(service.admit(enter(guest, 1)), EErrorCode_WrongTicket);
+    EXPECT_EQ(service.admit(enter(relogin, 1)), 0);
+    EXPECT_EQ(roles(guest["AccountId"]).size(), 2u);
+}
+
+TEST(PasswordDigestTest, SaltedAndNotThePassword) {
+    const std::string salt1(16, 'a'), salt2(16, 'b');
+    const std::string d = kqserver::passwordDigest("pw", salt1);
+    EXPECT_EQ(d.size(), 32u);
+    EXPECT_EQ(d, kqserver::passwordDigest("pw", salt1));
+    EXPECT_NE(d, kqserver::passwordDigest("pw", salt2));
+    EXPECT_NE(d, kqserver::passwordDigest("pw2", salt1));
+}
+
+TEST(RedactCredentialsTest, PasswordsAreBlankedAndNothingElse) {
+    auto envelope = [](int id, Json msg) {
+        Json e = Json::object();
+        e["Header"]["MsgID"] = id;
+        e["Msg"] = std::move(msg);
+        return e;
+    };
+    struct Case {
+        int id;
+        const char* msg;
+        const char* expected;
+    } cases[] = {
+        {MSG_ID::LS_Login_Req, R"({"TokenType":100322,"Token":"liubei;pw;x"})", R"({"TokenType":100322,"Token":"liubei;***"})"},
+        {MSG_ID::LS_Login_Req, R"({"Token":"nosep"})", R"({"Token":"***"})"},
+        {MSG_ID::LS_FastRegUser_Req, R"({"UserName":"liubei","Pass":"a","RePass":"b"})",
+         R"({"UserName":"liubei","Pass":"***","RePass":"***"})"},
+        {MSG_ID::Enter_Game_Req, R"({"Account":"liubei","Ticket":"t"})", R"({"Account":"liubei","Ticket":"t"})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kqserver::redactCredentials(envelope(c.id, Json::parse(c.msg)))["Msg"], Json::parse(c.expected)) << c.msg;
+    EXPECT_EQ(kqserver::redactCredentials(Json("text")), Json("text"));
+}
+
+}  // namespace
