@@ -393,6 +393,7 @@ void GameServer::start() {
     Impl& s = *m_impl;
     if (s.running) return;
     Json fixture = loadFixture(s.options.fixturePath);
+    if (!s.options.accountsPath.empty()) s.logins->useStore(s.options.accountsPath);
     if (s.options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
     s.state = std::make_unique<PlayerState>(std::move(fixture));
     beast::error_code ec;

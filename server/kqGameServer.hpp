@@ -120,6 +120,8 @@ public:
         // The fixture's role without its name, as a new player's is: entering leads to role
         // creation, whose request names it.
         bool newRole = false;
+        // Where the login server keeps its accounts across runs; empty: in memory only.
+        std::string accountsPath;
     };
     explicit GameServer(Options options);
     GameServer();
@@ -127,8 +129,8 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Binds 127.0.0.1 and starts serving. Throws std::runtime_error when the fixture cannot
-    // be read or the port cannot be bound.
+    // Binds 127.0.0.1 and starts serving. Throws std::runtime_error when the fixture or the
+    // account file cannot be read or the port cannot be bound.
     void start();
     void stop();
     bool isRunning() const;

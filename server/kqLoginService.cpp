@@ -1,7 +1,15 @@
 #include "server/kqLoginService.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <openssl/crypto.h>
@@ -36,6 +44,22 @@ std::string hex(const std::string& bytes) {
     for (unsigned char c : bytes) {
         out += digits[c >> 4];
         out += digits[c & 0x0f];
+    }
+    return out;
+}
+
+std::string unhex(const std::string& text) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (text.size() % 2) throw std::runtime_error("odd hexadecimal text");
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int hi = digit(text[i]), lo = digit(text[i + 1]);
+        if (hi < 0 || lo < 0) throw std::runtime_error("no hexadecimal text");
+        out += static_cast<char>(hi * 16 + lo);
     }
     return out;
 }
@@ -119,6 +143,79 @@ std::vector<AreaServer> LoginService::defaultServers() {
 
 LoginService::LoginService(std::vector<AreaServer> servers) : m_servers(std::move(servers)) {}
 
+void LoginService::useStore(const std::string& path) {
+    namespace fs = std::filesystem;
+    m_storePath = path;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json file = Json::parse(text.str(), nullptr, false);
+    try {
+        if (!in || !file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
+            throw std::runtime_error("no account list");
+        std::map<std::string, Account> loaded;
+        for (const Json& e : file["Accounts"]) {
+            Account a;
+            a.id = e.at("Id").get<long long>();
+            a.name = e.at("Name").get<std::string>();
+            a.salt = unhex(e.at("Salt").get<std::string>());
+            a.digest = unhex(e.at("Digest").get<std::string>());
+            for (const Json& r : e.at("Roles")) a.roles.insert(r.get<int>());
+            if (a.name.empty() || a.salt.size() != kSaltBytes || a.digest.size() != kDigestBytes)
+                throw std::runtime_error("a damaged account");
+            m_nextId = std::max(m_nextId, a.id + 1);
+            int guest = 0;
+            if (std::sscanf(a.name.c_str(), "guest%d", &guest) == 1) m_nextGuest = std::max(m_nextGuest, guest + 1);
+            loaded[a.name] = std::move(a);
+        }
+        m_accounts = std::move(loaded);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("stand-in server: the account file " + path + " cannot be read: " + e.what());
+    }
+}
+
+void LoginService::save() const {
+    namespace fs = std::filesystem;
+    if (m_storePath.empty()) return;
+    Json list = Json::array();
+    for (const auto& [name, a] : m_accounts) {
+        Json e = Json::object();
+        e["Id"] = a.id;
+        e["Name"] = a.name;
+        e["Salt"] = hex(a.salt);
+        e["Digest"] = hex(a.digest);
+        e["Roles"] = a.roles;
+        list.push_back(std::move(e));
+    }
+    Json file = Json::object();
+    file["Accounts"] = std::move(list);
+    // Written beside and renamed over, so that a crash leaves the old file or the new one.
+    const fs::path target(m_storePath);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const fs::path temp = target.string() + ".tmp";
+    const std::string text = file.dump(1) + "\n";
+    // Made readable by the owner alone from the start.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) written = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (fd >= 0 && ::fsync(fd) != 0) written = false;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        std::fprintf(stderr, "stand-in server: cannot write the account file %s\n", temp.c_str());
+        return;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) std::fprintf(stderr, "stand-in server: cannot write the account file %s: %s\n", target.c_str(),
+                         ec.message().c_str());
+}
+
 bool LoginService::handles(int msgId) {
     switch (msgId) {
         case MSG_ID::LS_Login_Req:
@@ -199,7 +296,9 @@ LoginService::Account& LoginService::create(const std::string& name, const std::
     a.name = name;
     a.salt = randomBytes(kSaltBytes);
     a.digest = passwordDigest(password, a.salt);
-    return m_accounts.emplace(name, std::move(a)).first->second;
+    Account& made = m_accounts.emplace(name, std::move(a)).first->second;
+    save();
+    return made;
 }
 
 Json LoginService::loggedIn(Account& account) {
@@ -282,7 +381,7 @@ int LoginService::admit(const Json& msg) {
         if (serverId.is_number_integer() && s.serverId == serverId.get<int>()) server = &s;
     if (!server) return EErrorCode_InvalidRequest;
     if (server->online == 0) return kLoginErrServerClosed;
-    account->roles.insert(server->serverId);
+    if (account->roles.insert(server->serverId).second) save();
     return 0;
 }
 

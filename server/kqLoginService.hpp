@@ -15,6 +15,11 @@
 //
 // Passwords are kept only as salted PBKDF2-HMAC-SHA256 digests and never reach a log; the
 // copy of a request kept for the tests has them blanked (redactCredentials).
+//
+// Accounts live in memory, and also in a file when one is given (useStore), so that a device
+// that keeps its quick-play account can log in with it after the server was restarted. The
+// file holds names, ids, salts, digests and roles, never a password or a ticket; it is written
+// whole after every change and readable by its owner alone.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -58,6 +63,10 @@ public:
 
     explicit LoginService(std::vector<AreaServer> servers = defaultServers());
 
+    // Reads the accounts of `path` when it exists and writes every later change there. Throws
+    // std::runtime_error naming the path when it cannot be read or is no account file.
+    void useStore(const std::string& path);
+
     // Whether a message is one of the login or area server's.
     static bool handles(int msgId);
     // The answer envelope to a login- or area-server request; `gamePort` is the port the
@@ -89,11 +98,13 @@ private:
     Account* findById(const Json& id);
     Account& create(const std::string& name, const std::string& password);
     Json loggedIn(Account& account);
+    void save() const;
 
     std::vector<AreaServer> m_servers;
     std::map<std::string, Account> m_accounts;  // by name
     long long m_nextId = 10001;
     int m_nextGuest = 1;
+    std::string m_storePath;  // empty: memory only
 };
 
 // The password digest (exposed for the tests): PBKDF2-HMAC-SHA256 of the password under the

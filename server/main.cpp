@@ -1,6 +1,7 @@
 // kq-server: the stand-in login, area and game server for the demo and for trying the
 // client by hand, all on one port of 127.0.0.1 (and nowhere else). Accounts live in memory
-// until it stops. Its first line says where it listens, for scripts/run to read.
+// until it stops, or in the file of --accounts. Its first line says where it listens, for
+// scripts/run to read.
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -16,12 +17,14 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
-    out << "usage: kq-server [--port N] [--fixture FILE] [--new-role] [--lifetime SECONDS]\n"
+    out << "usage: kq-server [--port N] [--fixture FILE] [--new-role] [--accounts FILE] [--lifetime SECONDS]\n"
            "The login server, the area server and the game server of the demo, on one port\n"
            "of 127.0.0.1. Point the client at it with kq-client --server http://127.0.0.1:PORT.\n"
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
            "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
            "  --new-role          the role has no name yet: entering the game starts role creation\n"
+           "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"
+           "                      digests and roles; default: in memory until the server stops)\n"
            "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n";
 }
 
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--fixture" && i + 1 < argc) {
             options.fixturePath = argv[++i];
+        } else if (arg == "--accounts" && i + 1 < argc) {
+            options.accountsPath = argv[++i];
         } else if (arg == "--new-role") {
             options.newRole = true;
         } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {

@@ -26,20 +26,20 @@ std::string quoted(const std::string& s) {
 }
 
 // Pixels of the 1136x640 frame, from the top left, where the login windows put their controls.
-// Each server step is given 300 frames: a headless scripted frame lasts 2 ms of real time at
-// least, so that is well over half a second for the server's answer, and still below the 450
+// Each server step is given 400 frames: a headless scripted frame lasts 2 ms of real time at
+// least, so that is 0.8 s at least for the server's answer, and still below the 450
 // frames of the request time-out.
 const char* const kQuickPlay =
     "wait 200\n"
     "# the account window: quick play\n"
     "tap 748 400\n"
-    "wait 300\n"
+    "wait 400\n"
     "# the server notice: OK\n"
     "tap 568 492\n"
     "wait 10\n"
     "# the login window: enter\n"
     "tap 568 530\n"
-    "wait 300\n";
+    "wait 400\n";
 
 class ClientRunTest : public ::testing::Test {
 protected:
@@ -55,10 +55,12 @@ protected:
         std::error_code ec;
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
-    void startServer(bool newRole) {
+    void startServer(bool newRole, const std::string& accounts = "") {
+        if (server) server->stop();
         kqserver::GameServer::Options options;
         options.lifetime = 120s;
         options.newRole = newRole;
+        options.accountsPath = accounts;
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
@@ -94,8 +96,24 @@ TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
     // A named role goes straight to the city, whose head-up display opens the channel.
+    EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
     EXPECT_TRUE(says(r, "Login websocket succeed!")) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+TEST_F(ClientRunTest, TheNextRunsQuickPlayLogsIntoTheSameAccountAfterTheServerRestarted) {
+    const std::string accounts = (dir / "accounts.json").string();
+    startServer(false, accounts);
+    ASSERT_EQ(play(kQuickPlay).exitCode, 0);
+    ASSERT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u);
+
+    startServer(false, accounts);
+    kqtest::ProgramRun r = play(kQuickPlay);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 0u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
 }
 
 TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {
@@ -113,14 +131,14 @@ TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {
         "type Thuong Son 1\n"
         "# confirm: the account window comes back filled in\n"
         "tap 568 450\n"
-        "wait 300\n"
+        "wait 400\n"
         "# log in\n"
         "tap 388 400\n"
-        "wait 300\n"
+        "wait 400\n"
         "tap 568 492\n"
         "wait 10\n"
         "tap 568 530\n"
-        "wait 300\n");
+        "wait 400\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastRegUser_Req), 1u) << r.output;
     ASSERT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u) << r.output;
@@ -141,7 +159,7 @@ TEST_F(ClientRunTest, ARoleWithoutANameEntersTheGameButNotYetTheCity) {
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
     // The story and role creation come first; the channel opens with the city.
-    EXPECT_FALSE(says(r, "wsConnect")) << r.output;
+    EXPECT_EQ(server->wsConnectionsAccepted(), 0u) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
 }
 

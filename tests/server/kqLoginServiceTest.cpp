@@ -2,6 +2,11 @@
 // the admission of an enter-game request.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "game/gamelogic/net/EErrorCode.hpp"
@@ -179,6 +184,80 @@ TEST_F(LoginServiceTest, EnteringNeedsTheLatestTicketAndAnOpenServerAndLeavesARo
     EXPECT_EQ(service.admit(enter(guest, 1)), EErrorCode_WrongTicket);
     EXPECT_EQ(service.admit(enter(relogin, 1)), 0);
     EXPECT_EQ(roles(guest["AccountId"]).size(), 2u);
+}
+
+// An account file in a fresh folder of the test's own.
+class LoginStoreTest : public LoginServiceTest {
+protected:
+    LoginStoreTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("kq-accounts-" + std::to_string(rd()));
+        file = (dir / "state" / "accounts.json").string();
+    }
+    ~LoginStoreTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string fileText() const {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path dir;
+    std::string file;
+};
+
+TEST_F(LoginStoreTest, AccountsAndRolesOutliveTheServerWithoutTheirPasswords) {
+    service.useStore(file);
+    ASSERT_EQ(reg("zhangfei", "Truong Ban;1", "Truong Ban;1")["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack);
+    Json guest = quickPlay()["Msg"];
+    ASSERT_EQ(service.admit(enter(guest, 2)), 0);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "readable by its owner alone";
+    const std::string text = fileText();
+    EXPECT_EQ(text.find("Truong Ban"), std::string::npos);
+    EXPECT_EQ(text.find(guest["Pass"].get<std::string>()), std::string::npos);
+    EXPECT_EQ(text.find(guest["Ticket"].get<std::string>()), std::string::npos);
+
+    // The next run of the server.
+    LoginService next;
+    next.useStore(file);
+    EXPECT_EQ(next.accountCount(), 2u);
+    Json m = Json::object();
+    m["TokenType"] = LoginService::kTokenTypeInHouse;
+    m["Token"] = guest["Account"].get<std::string>() + ";" + guest["Pass"].get<std::string>();
+    Json again = next.answer(MSG_ID::LS_Login_Req, m, kPort);
+    ASSERT_EQ(again["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << again.dump();
+    EXPECT_EQ(again["Msg"]["AccountId"], guest["AccountId"]);
+    m["Token"] = "zhangfei;Truong Ban";
+    EXPECT_EQ(refusedWith(next.answer(MSG_ID::LS_Login_Req, m, kPort)), kqserver::kLoginErrWrongAccount);
+    // The ticket of the earlier run admits nobody; the role is still there.
+    EXPECT_EQ(next.admit(enter(guest, 1)), EErrorCode_WrongTicket);
+    Json who = Json::object();
+    who["AccountId"] = guest["AccountId"];
+    Json roles = next.answer(MSG_ID::AS_RoleInfo_Req, who, kPort)["Msg"]["RoleList"];
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0]["ServerID"], 2);
+    // New accounts take new ids and names.
+    Json newer = next.answer(MSG_ID::LS_FastGameUser_Req, Json::object(), kPort)["Msg"];
+    EXPECT_NE(newer["AccountId"], guest["AccountId"]);
+    EXPECT_NE(newer["Account"], guest["Account"]);
+}
+
+TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    for (const char* text : {"not json", R"({"Accounts": [{"Id": 1, "Name": "x"}]})",
+                             R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        LoginService fresh;
+        try {
+            fresh.useStore(file);
+            ADD_FAILURE() << "read " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(PasswordDigestTest, SaltedAndNotThePassword) {

@@ -22,8 +22,9 @@ public:
     static engine::RefPtr<kqCommonAwardShowWnd> create();
     const char* kindName() const override { return "kqCommonAwardShowWnd"; }
 
-    // Fills the cells (no tips), shows the multiple above 1, restarts the timeline. Callers
-    // show the toast (show) before or after; an empty list hides it at once.
+    // Fills the cells (no tips), shows the multiple above 1, plays the award sound and
+    // restarts the timeline. Callers show the toast (show) before or after; an empty list
+    // hides it at once.
     void refresh(const kqAwardGetList& list, std::optional<double> critRate = std::nullopt);
 
     engine::Node* layerContent = nullptr;

@@ -21,8 +21,8 @@ public:
     static engine::RefPtr<kqUpgradeAwardShowWnd> create();
     const char* kindName() const override { return "kqUpgradeAwardShowWnd"; }
 
-    // Sets the description, fills the cells (no tips), restarts the timeline; an empty list
-    // hides the toast at once.
+    // Sets the description, fills the cells (no tips), plays the upgrade sound and restarts
+    // the timeline; an empty list hides the toast at once.
     void refresh(const kqAwardGetList& list, const std::string& text);
 
     engine::Node* layerContent = nullptr;

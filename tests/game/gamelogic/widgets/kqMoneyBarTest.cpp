@@ -6,6 +6,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
+#include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -236,6 +237,23 @@ TEST_F(MoneyBarTest, FlyingMoneyGoesToTheCounterOfItsCurrency) {
     EXPECT_EQ(panel->emitterGold->count, 3);
     panel->emit(wnd.get(), EMIT_MONEY_FOOD, {0, 0}, 3);
     EXPECT_FALSE(panel->emitterFood->getParent());
+}
+
+TEST_F(MoneyBarTest, IconShineIsMadeOnceAndComesBackEveryCycle) {
+    makeBar({EResIconType::Gold});
+    SkeletonAnimation* shine = item(0).fxIcon.get();
+    ASSERT_TRUE(shine);
+    EXPECT_EQ(shine->getParent(), item(0).moneyIcon);
+    EXPECT_EQ(shine->getPosition(), Vec2(21, 25));
+    panel->setMoneyTypeList({EResIconType::Diamond});
+    EXPECT_EQ(item(0).fxIcon.get(), shine) << "kept from the first set-up";
+    // Shown for 1.5 s, hidden for 1.8 s, again and again.
+    h.stepSeconds(1.0);
+    EXPECT_TRUE(shine->isVisible());
+    h.stepSeconds(1.0);
+    EXPECT_FALSE(shine->isVisible());
+    h.stepSeconds(1.5);
+    EXPECT_TRUE(shine->isVisible());
 }
 
 TEST_F(MoneyBarTest, FreedBarNoLongerFollowsTheEvents) {
