@@ -4,21 +4,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/Options.hpp"
 #include "engine/Director.hpp"
 #include "engine/Touch.hpp"
 
 namespace app {
 
 namespace {
-
-bool wholeNumber(const std::string& s, long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < 0) return false;
-    out = v;
-    return true;
-}
 
 std::optional<engine::Key> keyNamed(const std::string& name) {
     static const std::pair<const char*, engine::Key> keys[] = {
@@ -65,11 +57,11 @@ std::optional<std::vector<InputCommand>> parseInputScript(const std::string& tex
         c.line = lineNo;
         if (word == "wait") {
             c.kind = InputCommand::Kind::Wait;
-            if (parts.size() != 1 || !wholeNumber(parts[0], c.frames)) return fail("wait takes a number of frames");
+            if (parts.size() != 1 || !parseWholeNumber(parts[0], c.frames)) return fail("wait takes a number of frames");
         } else if (word == "tap") {
             c.kind = InputCommand::Kind::Tap;
             long x = 0, y = 0;
-            if (parts.size() != 2 || !wholeNumber(parts[0], x) || !wholeNumber(parts[1], y))
+            if (parts.size() != 2 || !parseWholeNumber(parts[0], x) || !parseWholeNumber(parts[1], y))
                 return fail("tap takes X and Y in pixels");
             if (x >= frame.width || y >= frame.height)
                 return fail("tap " + parts[0] + " " + parts[1] + " lies outside the " +

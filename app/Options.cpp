@@ -81,8 +81,7 @@ std::optional<std::string> normalizeServerUrl(const std::string& url) {
     return out;
 }
 
-namespace {
-bool parseLong(const std::string& s, long& out) {
+bool parseWholeNumber(const std::string& s, long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     long v = std::strtol(s.c_str(), &end, 10);
@@ -90,7 +89,6 @@ bool parseLong(const std::string& s, long& out) {
     out = v;
     return true;
 }
-}  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -112,7 +110,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--frames") {
             long n;
             if (!value(v)) return std::nullopt;
-            if (!parseLong(v, n)) {
+            if (!parseWholeNumber(v, n)) {
                 error = "--frames takes a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -137,7 +135,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
             long w, h;
-            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 64 ||
+            if (x == std::string::npos || !parseWholeNumber(v.substr(0, x), w) || !parseWholeNumber(v.substr(x + 1), h) || w < 64 ||
                 h < 64 || w > 8192 || h > 8192) {
                 error = "--size takes WIDTHxHEIGHT (64 to 8192 each), not \"" + v + "\"";
                 return std::nullopt;

@@ -25,6 +25,9 @@ struct Options {
 // no query, fragment or user part. The address without trailing "/", or nothing.
 std::optional<std::string> normalizeServerUrl(const std::string& url);
 
+// A decimal number of 0 or more and nothing else ("12"; not "", "-1" or "12px").
+bool parseWholeNumber(const std::string& s, long& out);
+
 // Parses argv; on a mistake returns nothing and fills `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usageText();

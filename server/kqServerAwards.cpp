@@ -1,6 +1,7 @@
 #include "server/kqServerAwards.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kqserver {
 
@@ -13,6 +14,8 @@ struct AwardItem {
 };
 // A stackable item first, then a piece of equipment, both of the shipped item table.
 constexpr AwardItem kItems[] = {{9000001, 2}, {1001001, 1}};
+// The `online` values of the shipped online-award rows, in order.
+constexpr long long kOnlineRows[] = {1, 5, 15, 30};
 
 long long nextItemId(const Json& list) {
     long long last = 0;
@@ -51,7 +54,18 @@ Json grantOnlineAward(Json& game) {
     bag["BagEquipListLen"] = list.size();
 
     Json& online = game["OnlineAwardInfo"];
-    online["OnlineIndex"] = online.value("OnlineIndex", 0) + 1;
+    // The next row of the client's online-award table (its minutes of online time); the last
+    // row stays the next one, so the demo can take the award again. Always due at once.
+    const long long current = online.contains("OnlineIndex") && online["OnlineIndex"].is_number_integer()
+                                  ? online["OnlineIndex"].get<long long>()
+                                  : 0;
+    long long next = kOnlineRows[std::size(kOnlineRows) - 1];
+    for (long long row : kOnlineRows)
+        if (row > current) {
+            next = row;
+            break;
+        }
+    online["OnlineIndex"] = next;
     online["LeftTm"] = 0;
 
     Json data = Json::object();

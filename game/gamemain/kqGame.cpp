@@ -5,6 +5,7 @@
 #include "engine/ErrorHook.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamebase/kqBase64Encode.hpp"
 #include "game/gamebase/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -52,6 +53,8 @@ void startUp() {
                              "effect/plist"})
         files->addSearchPath(path);
     echo("finish ot set file path");
+    // The codec checks itself once as it comes into use, into the log only.
+    kqBase64Encode::test();
 
     g_Layout = createLayout();
     g_ScriptErrorDialog = createScriptErrorDialog();

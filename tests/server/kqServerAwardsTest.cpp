@@ -25,7 +25,11 @@ TEST(ServerAwardsTest, OnlineAwardGrowsTheWealthAndAddsFreshBagEntries) {
     const Json second = kqserver::grantOnlineAward(game);
     EXPECT_EQ(second["Wealth"]["MoneyDiamond"], 600);
     EXPECT_EQ(second["DataChange"]["Bag"]["New"]["BagEquipList"][0]["ItemId"], 43) << "ids are never reused";
-    EXPECT_EQ(second["OnlineAwardInfo"]["OnlineIndex"], 2);
+    EXPECT_EQ(second["OnlineAwardInfo"]["OnlineIndex"], 5) << "the rows of the online-award table";
+    EXPECT_EQ(second["OnlineAwardInfo"]["LeftTm"], 0);
+    kqserver::grantOnlineAward(game);
+    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"]["OnlineIndex"], 30);
+    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"]["OnlineIndex"], 30) << "the last row stays";
 }
 
 TEST(ServerAwardsTest, EmptyBagOfTheFixtureBecomesAList) {

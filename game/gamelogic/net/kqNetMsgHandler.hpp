@@ -140,6 +140,12 @@ public:
     void PlayerHeadIconChange_Req(int headIconId);
     void PlayerHeadIconChange_Ack(const Json& msg);
 
+    // --- activities: the online award ----------------------------------------------------
+    // The city's online button, once its count-down is over (no body).
+    void OnlineAward_Req();
+    // Replaces OnlineAwardInfo, shows the gains (wealth first), sends Event_OnlineAward_Ack.
+    void OnlineAward_Ack(const Json& msg);
+
     // --- login family: the logout and the channel login ----------------------------------
     void Logout_Req();
     void Logout_Ack(const Json& msg);

@@ -25,6 +25,8 @@ void kqNetMsgHandler::buildMaps() {
         {MSG_ID::PlayerNameChange_Ack, &H::PlayerNameChange_Ack},
         {MSG_ID::PlayerHeadIconChange_Ack, &H::PlayerHeadIconChange_Ack},
         {MSG_ID::PlayerBaseInfo_Ack, &H::PlayerBaseInfo_Ack},
+        // --- activities -----------------------------------------------------------------
+        {MSG_ID::OnlineAward_Ack, &H::OnlineAward_Ack},
     };
 
     m_serveNoticeEventMap = {

@@ -2,11 +2,10 @@
 // HTTP client, the answer dispatcher, the award-get bracket of the player object, and the
 // rewards-received popup of the main scene.
 //
-// No answer handler of an award message is built into the client yet, so the test's
-// protocol object registers the common form of one for two award messages: the usual
-// bracket (wealth collected first) for the online award, which the server answers from its
-// own state when nothing is scripted, and the variant that applies the data change first
-// for the bounty-task award.
+// The online award goes through the client's own answer handler (the usual bracket, wealth
+// collected first), which the server answers from its own state when nothing is scripted. The
+// bounty-task award has no handler in the client yet, so the test's protocol object registers
+// the common form of one: the variant that applies the data change first.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,13 +29,11 @@ namespace {
 using namespace std::chrono_literals;
 using nettest::Json;
 
-// The protocol object with the award answers in the common form.
+// The protocol object with the bounty-task award answer in the common form.
 class AwardAnswerNet : public kqNetMsgHandler {
 public:
-    void OnlineAward_Ack(const Json& msg) { showAwardGet(retData(msg)); }
     void RewardTaskAward_Ack(const Json& msg) { showAwardGet(retData(msg), true); }
     void registerAwardAnswers() {
-        m_handlerMap[MSG_ID::OnlineAward_Ack] = static_cast<AckHandler>(&AwardAnswerNet::OnlineAward_Ack);
         m_handlerMap[MSG_ID::RewardTaskAward_Ack] = static_cast<AckHandler>(&AwardAnswerNet::RewardTaskAward_Ack);
     }
 

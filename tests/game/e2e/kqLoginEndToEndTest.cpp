@@ -32,62 +32,18 @@
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqLoginService.hpp"
-#include "tests/game/GameTestSupport.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 
-class kqLoginEndToEndTest : public gametest::GameTest {
+class kqLoginEndToEndTest : public e2etest::ClientServerTest {
 protected:
-    kqLoginEndToEndTest() {
-        kqserver::GameServer::Options options;
-        options.lifetime = 60s;
-        server = std::make_unique<kqserver::GameServer>(options);
-        server->start();
-        // The endpoint settings, as a person who runs a server of their own would set them.
-        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
-        kqGameCore& store = kqGameCore::Instance();
-        store.setConfigValue(kqLogin::kLoginServerKey, address);
-        store.setConfigValue(kqLogin::kAreaServerKey, address);
-        store.saveConfig();
-        kqGameCore::Instance().setAutopatchEnabled(true);  // straight into the Login state
-        game::entry();
-    }
-    ~kqLoginEndToEndTest() override {
-        // Nothing of this test may reach the next one's handlers.
-        kqNetUtil::Instance().Init();
-        kqWebSocketUtil::Instance().Free();
-        server->stop();
-        const auto end = std::chrono::steady_clock::now() + 100ms;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
-            std::this_thread::sleep_for(2ms);
-        }
-    }
-
-    // Runs frames until `done`, giving the server a little real time each frame. At most 400
-    // frames: below the 15 s request time-out of the game's clock, so a missing answer fails
-    // here rather than in a window.
-    bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            if (done()) return true;
-            h.stepFrames(1);
-            std::this_thread::sleep_for(3ms);
-        }
-        return done();
-    }
     kqLogin& L() const { return *g_Login; }
     kqNetMsgHandler& net() const { return *g_NetMsgHandler; }
     int state() const { return g_GameStateMachine->getCurrStateId(); }
-    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
-    size_t requestsOf(int msgId) const {
-        size_t n = 0;
-        for (const auto& r : server->requests())
-            if (r.msgId == msgId) ++n;
-        return n;
-    }
     // The first listed server that is open, and the one closed for maintenance.
     int listedServer(bool open) const {
         for (const Json& e : (*L().areaInfo)["ServerList"])
@@ -122,26 +78,12 @@ protected:
         L().loginServerUrl = address + "/index.php?data=";
         L().AreaReqUrl = address + "/?data=";
     }
-    // Taps a control as a person does, once it shows.
-    bool tapWhenShown(const std::function<engine::Node*()>& control) {
-        if (!pumpUntil([&] {
-                engine::Node* n = control();
-                for (; n && n->isVisible(); n = n->getParent())
-                    if (!n->getParent()) return true;
-                return false;
-            }))
-            return false;
-        h.tapNode(control());
-        return true;
-    }
-
-    std::unique_ptr<kqserver::GameServer> server;
 };
 
 TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLoginState) {
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
-    // The account window's quick play on a device that never played quickly.
-    net().LS_FastGameUserReq("412");
+    // The account window's quick play on a device that never played quickly, with its own id.
+    net().LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account.rfind("guest", 0), 0u);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");

@@ -321,7 +321,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(c.getForceStarAward(1, 1, 1), nullptr);
     EXPECT_EQ(c.getActiveRecord(1), nullptr);
     EXPECT_EQ(c.getLevelPrize(1), nullptr);
-    EXPECT_EQ(c.getOnlineAward(1), nullptr);
+    EXPECT_EQ(c.getOnlineAward(2), nullptr);
     EXPECT_TRUE(c.m_kOpenFightRank.empty());
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
 }

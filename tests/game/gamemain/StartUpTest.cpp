@@ -67,6 +67,10 @@ TEST_F(StartUpTest, MakesEveryGlobalObjectAndShowsTheFirstScene) {
     ASSERT_NE(done, std::string::npos);
     EXPECT_LT(paths_done, frame);
     EXPECT_LT(frame, done);
+    // The codec's own check as it comes into use: the encoded text, then its verdict.
+    size_t encoded = logIndex("YcHPPQ==");
+    ASSERT_NE(encoded, std::string::npos);
+    EXPECT_EQ(h.logs().at(encoded + 1), "yes");
     EXPECT_FALSE(h.logged("Script error"));
 }
 

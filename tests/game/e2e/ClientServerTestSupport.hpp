@@ -1,0 +1,90 @@
+#pragma once
+// The whole client against the stand-in login, area and game server on loopback, through the
+// real native HTTP and WebSocket clients: the server started, the endpoint settings pointed at
+// it as a person running a server of their own would set them, and the game started straight
+// into the Login state.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/Director.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamemain/kqGame.hpp"
+#include "native/kqGameCore.hpp"
+#include "native/kqNetUtil.hpp"
+#include "native/kqWebSocketUtil.hpp"
+#include "server/kqGameServer.hpp"
+#include "tests/game/GameTestSupport.hpp"
+
+namespace e2etest {
+
+class ClientServerTest : public gametest::GameTest {
+protected:
+    ClientServerTest() {
+        using namespace std::chrono_literals;
+        kqserver::GameServer::Options options;
+        options.lifetime = 60s;
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+        kqGameCore& store = kqGameCore::Instance();
+        store.setConfigValue(kqLogin::kLoginServerKey, address);
+        store.setConfigValue(kqLogin::kAreaServerKey, address);
+        store.saveConfig();
+        kqGameCore::Instance().setAutopatchEnabled(true);  // straight into the Login state
+        game::entry();
+    }
+    ~ClientServerTest() override {
+        using namespace std::chrono_literals;
+        // Nothing of this test may reach the next one's handlers.
+        kqNetUtil::Instance().Init();
+        kqWebSocketUtil::Instance().Free();
+        server->stop();
+        const auto end = std::chrono::steady_clock::now() + 100ms;
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::drainScriptThreadQueue();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    // Runs frames until `done`, giving the server a little real time each frame. At most 400
+    // frames: below the 15 s request time-out of the game's clock, so a missing answer fails
+    // here rather than in a window.
+    bool pumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
+            if (done()) return true;
+            h.stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        return done();
+    }
+    // Shown on the running scene: it and every parent visible, up to a running root.
+    static bool onScreen(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+            if (!node->getParent()) return node->isRunning();
+        }
+        return false;
+    }
+    // Taps a control as a person does, once it shows.
+    bool tapWhenShown(const std::function<engine::Node*()>& control) {
+        if (!pumpUntil([&] { return onScreen(control()); })) return false;
+        h.tapNode(control());
+        return true;
+    }
+    size_t requestsOf(int msgId) const {
+        size_t n = 0;
+        for (const auto& r : server->requests())
+            if (r.msgId == msgId) ++n;
+        return n;
+    }
+    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
+
+    std::unique_ptr<kqserver::GameServer> server;
+};
+
+}  // namespace e2etest

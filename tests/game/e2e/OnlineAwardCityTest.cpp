@@ -1,0 +1,79 @@
+// The online award as a player takes it: quick play against the stand-in server, into the
+// city, the notice closed, the glowing online button touched, and the rewards popup showing
+// what the server granted, currency first.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Skeleton.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamelogic/net/MsgIds.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using OnlineAwardCityTest = e2etest::ClientServerTest;
+
+TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServersAward) {
+    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+    })) << lastBubble();
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }));
+    ASSERT_TRUE(pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; })) << lastBubble();
+
+    // The notice over the city first; its button answers once the window has come in.
+    auto notice = []() -> kqSpecialSubjectWnd* {
+        return g_MainScene ? dynamic_cast<kqSpecialSubjectWnd*>(g_MainScene->getWnd("wndSpecialSubject")) : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
+    for (int i = 0; i < 10 && notice()->isShow; ++i) {
+        h.tapNode(notice()->btnKnow);
+        h.stepFrames(10);
+    }
+    ASSERT_FALSE(notice()->isShow);
+
+    // The fixture's player may take the award at once: the button shows and glows.
+    kqMainWnd* city = g_MainScene->wndMain.get();
+    ASSERT_TRUE(city);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(city->fxOnline.get()); })) << "the button glows";
+    const long long diamonds = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
+    h.tapNode(city->btnOnline);
+
+    auto popup = [] { return dynamic_cast<kqCommonAwardShowWnd*>(g_MainScene->getWnd("wndCommonAwardShow")); };
+    ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u);
+    struct Award {
+        int type;
+        long long id, count;
+    };
+    const std::vector<Award> expected = {{EAwardType_Diamond, -1, 50}, {EAwardType_Item, 9000001, 2}, {EAwardType_Item, 1001001, 1}};
+    for (size_t k = 0; k < popup()->cells.size(); ++k) {
+        SCOPED_TRACE(k);
+        kqForceAwardItem* cell = popup()->cells[k];
+        EXPECT_EQ(cell->isVisible(), k < expected.size());
+        if (k >= expected.size()) continue;
+        EXPECT_EQ(cell->awardType, expected[k].type);
+        EXPECT_EQ(cell->awardId, expected[k].id);
+        EXPECT_EQ(cell->awardNum, expected[k].count);
+    }
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
+    EXPECT_FALSE(h.logged("Script error"));
+}
+
+}  // namespace
