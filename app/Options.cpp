@@ -1,6 +1,8 @@
 #include "app/Options.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 namespace app {
@@ -82,10 +84,12 @@ std::optional<std::string> normalizeServerUrl(const std::string& url) {
 }
 
 bool parseWholeNumber(const std::string& s, long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < 0) return false;
+    // Digits only: strtol alone would also take leading blanks, a sign, and saturate a number
+    // too large for a long.
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
     out = v;
     return true;
 }

@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
     if (!opts->server.empty() && g_Login) {
         // For this run only: the login state's base addresses, as its start-up makes them
         // from the stored address settings, which stay untouched.
-        g_Login->loginServerUrl = opts->server + "/index.php?data=";
-        g_Login->AreaReqUrl = opts->server + "/?data=";
+        g_Login->useServers(opts->server, opts->server);
         std::printf("kq-client: login and area server %s\n", opts->server.c_str());
         std::fflush(stdout);
     }

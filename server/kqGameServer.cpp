@@ -301,8 +301,9 @@ Reply GameServer::Impl::decide(const std::string& target) {
     ReceivedRequest r;
     // What is kept of a request holds no password.
     r.envelope = redactCredentials(envelope);
-    r.target = r.envelope == envelope ? target : std::string(targetPath(target)) + "?data=<redacted>";
-    r.data = r.envelope == envelope ? *data : r.envelope.dump();
+    const bool redacted = r.envelope != envelope;
+    r.target = redacted ? std::string(targetPath(target)) + "?data=<redacted>" : target;
+    r.data = redacted ? r.envelope.dump() : *data;
     r.msgId = msgId;
     received.push_back(std::move(r));
     cv.notify_all();

@@ -23,7 +23,8 @@ namespace kqserver {
 
 namespace {
 
-// Enough work per guess for a stand-in that keeps its accounts for one run only.
+// Enough work per guess for a stand-in whose account file, where one is kept, lies in the
+// player's own data folder; each login pays it once, under the server's lock.
 constexpr int kDigestRounds = 100000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kDigestBytes = 32;

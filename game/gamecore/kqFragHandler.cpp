@@ -1,6 +1,8 @@
 #include "game/gamecore/kqFragHandler.hpp"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
@@ -17,13 +19,24 @@ using kqRecord::Json;
 
 namespace {
 
-const Json& equipFrags() {
+const Json& bagList(std::initializer_list<std::string_view> path) {
     static const Json none;
-    return g_GameData ? kqRecord::at(*g_GameData, {"BagInfo", "EquipFragInfo", "EquipFragList"}) : none;
+    return g_GameData ? kqRecord::at(*g_GameData, path) : none;
 }
+
+const Json& equipFrags() { return bagList({"BagInfo", "EquipFragInfo", "EquipFragList"}); }
 
 bool sameTemplate(const Json& entry, int templateId) {
     return kqRecord::hasNumber(entry, "TemplateId") && kqRecord::number(entry, "TemplateId") == templateId;
+}
+
+// The first entry of a fragment list with that template, or nullptr.
+const Json* firstOfTemplate(const Json& list, int templateId) {
+    const Json* found = nullptr;
+    kqRecord::forEach(list, [&](const Json& e) {
+        if (!found && sameTemplate(e, templateId)) found = &e;
+    });
+    return found;
 }
 
 }  // namespace
@@ -32,13 +45,7 @@ void kqFragHandler::onAfterEnterGame() {
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFrag();
 }
 
-const Json* kqFragHandler::getEquipFragData(int templateId) const {
-    const Json* found = nullptr;
-    kqRecord::forEach(equipFrags(), [&](const Json& e) {
-        if (!found && sameTemplate(e, templateId)) found = &e;
-    });
-    return found;
-}
+const Json* kqFragHandler::getEquipFragData(int templateId) const { return firstOfTemplate(equipFrags(), templateId); }
 
 double kqFragHandler::getEquipFragCount(int templateId) const {
     const Json* entry = getEquipFragData(templateId);
@@ -46,16 +53,8 @@ double kqFragHandler::getEquipFragCount(int templateId) const {
 }
 
 double kqFragHandler::getHeroFragCount(int templateId) const {
-    static const Json none;
-    const Json& list = g_GameData ? kqRecord::at(*g_GameData, {"BagInfo", "HeroFragInfo", "HeroFragList"}) : none;
-    double count = 0;
-    bool found = false;
-    kqRecord::forEach(list, [&](const Json& e) {
-        if (found || !sameTemplate(e, templateId)) return;
-        found = true;
-        count = kqRecord::number(e, "Count");
-    });
-    return count;
+    const Json* entry = firstOfTemplate(bagList({"BagInfo", "HeroFragInfo", "HeroFragList"}), templateId);
+    return entry ? kqRecord::number(*entry, "Count") : 0;
 }
 
 kqFragHandler::HeroComposeNeeds kqFragHandler::getHeroComposeNeeds(int templateId) const {

@@ -16,6 +16,7 @@
 
 using kqLoginWndKit::child;
 using kqLoginWndKit::onClick;
+using kqLoginWndKit::showLoginEntry;
 using kqLoginWndKit::trimBlanks;
 
 namespace {
@@ -28,13 +29,6 @@ constexpr const char* kShareTextImage = "image/common/icon_combatpower.png";
 }  // namespace
 
 int kqAccountWnd::forgetPwdPresses = kqAccountWnd::kForgetPwdStart;
-
-void showLoginEntry(bool visible) {
-    if (!g_LoginScene || !g_LoginScene->wndLogin) return;
-    kqLoginWnd& login = *g_LoginScene->wndLogin;
-    if (login.btnLogin) login.btnLogin->setVisible(visible);
-    if (login.serverRoot) login.serverRoot->setVisible(visible);
-}
 
 engine::RefPtr<engine::EditBox> createAccountBox(engine::Node* slot, int placeholderId, bool password) {
     if (!slot) return nullptr;

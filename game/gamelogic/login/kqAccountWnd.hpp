@@ -53,8 +53,5 @@ public:
     engine::ControlButton* btnForgetPwd = nullptr;
 };
 
-// Shows or hides the login window's enter button and server box (the account forms and the
-// notice cover them).
-void showLoginEntry(bool visible);
 // A single-line box of the account forms in its layout slot; password boxes hide their text.
 engine::RefPtr<engine::EditBox> createAccountBox(engine::Node* slot, int placeholderId, bool password);

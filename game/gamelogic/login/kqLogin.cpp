@@ -55,13 +55,11 @@ void kqLogin::init() {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     kqGameCore& store = kqGameCore::Instance();
     // 1. The endpoint pair of the build's channel.
-    if (util.getChannelType() == kPublisherChannel) {
-        loginServerUrl = setting(kPublisherLoginServerKey, kDefaultLoginServer) + "/index.php?data=";
-        AreaReqUrl = setting(kPublisherAreaServerKey, kDefaultAreaServer) + "/?data=";
-    } else {
-        loginServerUrl = setting(kLoginServerKey, kDefaultLoginServer) + "/index.php?data=";
-        AreaReqUrl = setting(kAreaServerKey, kDefaultAreaServer) + "/?data=";
-    }
+    if (util.getChannelType() == kPublisherChannel)
+        useServers(setting(kPublisherLoginServerKey, kDefaultLoginServer),
+                   setting(kPublisherAreaServerKey, kDefaultAreaServer));
+    else
+        useServers(setting(kLoginServerKey, kDefaultLoginServer), setting(kAreaServerKey, kDefaultAreaServer));
     // 2.
     isLogined = false;
     areaInfo.reset();
@@ -108,6 +106,12 @@ void kqLogin::init() {
             at = semi + 1;
         }
     }
+}
+
+void kqLogin::useServers(const std::string& loginServer, const std::string& areaServer) {
+    // A request's JSON is appended to these unencoded, so each ends in its query key.
+    loginServerUrl = loginServer + "/index.php?data=";
+    AreaReqUrl = areaServer + "/?data=";
 }
 
 void kqLogin::saveLastLogin(const std::string& newAccount, const std::string& newPwd, int serverId) {

@@ -26,6 +26,8 @@ public:
     virtual void init();
     virtual void free() {}
 
+    // The base URLs of the login and area servers at these addresses ("http://host:port").
+    void useServers(const std::string& loginServer, const std::string& areaServer);
     // Keeps account, password and server, writes them to the store and saves it.
     void saveLastLogin(const std::string& account, const std::string& pwd, int serverId);
     // The entry of the area's server list with that ServerID; nullptr when there is no list

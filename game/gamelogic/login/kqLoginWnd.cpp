@@ -28,8 +28,18 @@ namespace {
 constexpr int kStrServerClosed = 500000;  // the server is closed for maintenance
 constexpr int kStrVersion = 400584;
 constexpr const char* kIosChannel = "Other300001";
-constexpr const char* kPublisherChannel = "Android100000";
 constexpr const char* kDefaultChannel = "Android100322";
+
+// The iOS build of the channel "Other300001", whose SDK login the channel glue runs.
+bool onIosChannel() {
+    kqGlobalUtil& util = kqGlobalUtil::Instance();
+    return util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel;
+}
+
+void takeIosChannel(kqLogin& login) {
+    login.channel = ETokenType::Other300001;
+    login.tokenType = ETokenType::Other300001;
+}
 }  // namespace
 
 engine::RefPtr<kqLoginWnd> kqLoginWnd::create() {
@@ -90,28 +100,23 @@ void kqLoginWnd::doShow() {
     g_Login->tokenType = ETokenType::Android100322;
     // 4. The account step of the platform. The phone channels' SDK logins belong to the
     //    channel glue; the desktop opens the in-house account window.
-    kqGlobalUtil& util = kqGlobalUtil::Instance();
-    const std::string platform = util.getTargetPlatform();
-    if (platform == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel) {
-        g_Login->channel = ETokenType::Other300001;
-        g_Login->tokenType = ETokenType::Other300001;
+    if (onIosChannel()) {
+        takeIosChannel(*g_Login);
         return;
     }
-    if (platform == TARGET_PLATFORM_ANDROID) return;
+    if (kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID) return;
     if (g_LoginScene) g_LoginScene->showAccount();
 }
 
 void kqLoginWnd::onFrameUpdate() {
     if (!g_Login) return;
-    kqGlobalUtil& util = kqGlobalUtil::Instance();
-    const bool sdkUser = util.getLoginState();
+    const bool sdkUser = kqGlobalUtil::Instance().getLoginState();
     if (!sdkUser) g_Login->havelogin = false;
     if (bSendLoginServer || g_Login->isLogined || g_Login->havelogin) return;
-    if (util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel && sdkUser) {
+    if (sdkUser && onIosChannel()) {
         // Once per window: the channel's user is taken to the login server.
         bSendLoginServer = true;
-        g_Login->channel = ETokenType::Other300001;
-        g_Login->tokenType = ETokenType::Other300001;
+        takeIosChannel(*g_Login);
     }
 }
 
@@ -120,7 +125,7 @@ void kqLoginWnd::onLogin() {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     const std::string platform = util.getTargetPlatform();
     const std::string channelId = util.getChannelType();
-    if (platform == TARGET_PLATFORM_ANDROID && channelId != kDefaultChannel && channelId != kPublisherChannel) {
+    if (platform == TARGET_PLATFORM_ANDROID && channelId != kDefaultChannel && channelId != kqLogin::kPublisherChannel) {
         bSendLoginServer = true;
         return;
     }
@@ -133,9 +138,8 @@ void kqLoginWnd::onLogin() {
         if (g_NetMsgHandler) g_NetMsgHandler->EnterGame_Req();
         return;
     }
-    if (platform == TARGET_PLATFORM_IOS && channelId == kIosChannel) {
-        g_Login->channel = ETokenType::Other300001;
-        g_Login->tokenType = ETokenType::Other300001;
+    if (onIosChannel()) {
+        takeIosChannel(*g_Login);
         return;
     }
     if (platform == TARGET_PLATFORM_ANDROID) return;

@@ -4,6 +4,8 @@
 
 #include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamemain/GlobalVars.hpp"
 
 namespace kqLoginWndKit {
 
@@ -13,6 +15,13 @@ void onClick(engine::ControlButton* button, std::function<void()> action) {
     if (!button) return;
     button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                        [action = std::move(action)](engine::Control*, engine::ControlEvent) { action(); });
+}
+
+void showLoginEntry(bool visible) {
+    if (!g_LoginScene || !g_LoginScene->wndLogin) return;
+    kqLoginWnd& login = *g_LoginScene->wndLogin;
+    if (login.btnLogin) login.btnLogin->setVisible(visible);
+    if (login.serverRoot) login.serverRoot->setVisible(visible);
 }
 
 std::string trimBlanks(std::string_view text) {

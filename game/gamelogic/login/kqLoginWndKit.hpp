@@ -1,7 +1,7 @@
 #pragma once
 // What the windows of the login scene share: finding a layout's nodes by tag, wiring a
-// button, the account forms' trimming, and how a server entry is drawn (its state colour,
-// greyed while it is closed or held back).
+// button, covering the login window's entry, the account forms' trimming, and how a server
+// entry is drawn (its state colour, greyed while it is closed or held back).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +26,10 @@ T* child(engine::Node* parent, int tag) {
 
 // Runs `action` when a touch ends inside the button; nothing without a button.
 void onClick(engine::ControlButton* button, std::function<void()> action);
+
+// Shows or hides the login window's enter button and server box (the account forms and the
+// notice cover them while they show).
+void showLoginEntry(bool visible);
 
 // The text without its leading and trailing blanks (spaces, tabs, line ends).
 std::string trimBlanks(std::string_view text);

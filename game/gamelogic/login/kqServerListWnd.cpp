@@ -1,5 +1,7 @@
 #include "game/gamelogic/login/kqServerListWnd.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Action.hpp"
@@ -266,10 +268,10 @@ void kqServerListWnd::refreshServerRole() {
     }
     for (Row& row : rows) {
         if (!row.root || !row.root->isVisible() || !row.button) continue;
-        bool hasRole = false;
-        if (roles)
-            for (const Json& role : *roles)
-                if (intField(role, "ServerID", -1) == row.button->getTag() && role.is_object()) hasRole = true;
+        const int serverId = row.button->getTag();
+        const bool hasRole = roles && std::any_of(roles->begin(), roles->end(), [serverId](const Json& role) {
+                                 return role.is_object() && intField(role, "ServerID", -1) == serverId;
+                             });
         showNode(row.roleMark, hasRole);
     }
 }

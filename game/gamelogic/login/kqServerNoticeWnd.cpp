@@ -11,13 +11,13 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
-#include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
 using kqLoginWndKit::child;
 using kqLoginWndKit::onClick;
+using kqLoginWndKit::showLoginEntry;
 
 engine::RefPtr<kqServerNoticeWnd> kqServerNoticeWnd::create() {
     auto wnd = engine::make<kqServerNoticeWnd>();

@@ -44,6 +44,11 @@ void kqAwardCell::wireFrameButton(engine::ControlButton* button) {
     if (!button) return;
     button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
     button->setSwallowsTouches(false);
+    routeFrameTouches(button);
+}
+
+void kqAwardCell::routeFrameTouches(engine::ControlButton* button) {
+    if (!button) return;
     // The button is a child of this cell, so the cell outlives its handlers.
     button->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                        [this](engine::Control*, engine::ControlEvent) { onTouchDown(); });

@@ -35,6 +35,9 @@ protected:
     // Makes the button tolerate a small move and let touches through to an enclosing list,
     // and routes its touch-down and touch-end to the tip.
     void wireFrameButton(engine::ControlButton* button);
+    // Only the routing of touch-down and touch-end to the tip, for cells that keep the
+    // button's own touch handling.
+    void routeFrameTouches(engine::ControlButton* button);
     // The node the tip's point is converted from (the cell's content node).
     engine::Node* m_tipAnchor = nullptr;
 };

@@ -39,13 +39,7 @@ engine::RefPtr<kqAwardboxviewItem> kqAwardboxviewItem::create(engine::Node* layo
     cell->addChild(layoutNode);
     if (cell->lbCount) ui::setTTFStroke(cell->lbCount);
     // The preview's cells keep the button's own touch handling: no move tolerance is set.
-    if (cell->btnFrame) {
-        engine::ControlButton* button = cell->btnFrame;
-        button->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
-                           [c = cell.get()](engine::Control*, engine::ControlEvent) { c->onTouchDown(); });
-        button->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
-                           [c = cell.get()](engine::Control*, engine::ControlEvent) { c->onTouchEnd(); });
-    }
+    cell->routeFrameTouches(cell->btnFrame);
     cell->setContentSize({kWidth, kHeight});
     return cell;
 }

@@ -1,7 +1,5 @@
 #include "game/gamelogic/widgets/kqEffectUIPlayWnd.hpp"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/Director.hpp"
@@ -9,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamemain/GlobalVars.hpp"
@@ -16,13 +15,6 @@
 namespace {
 constexpr const char* kLayoutName = "effectplay";
 constexpr int kEffectRootTag = 1, kCritTag = 2, kCritNumberTag = 2;
-
-std::string critText(double value) {
-    if (std::floor(value) == value && value < 1e15) return std::to_string(static_cast<long long>(value));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    return buf;
-}
 }  // namespace
 
 engine::RefPtr<kqEffectUIPlayWnd> kqEffectUIPlayWnd::create() {
@@ -76,7 +68,7 @@ void kqEffectUIPlayWnd::playEffect(int effectId, std::optional<double> critValue
     });
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
     if (critValue && *critValue > 0) {
-        if (lbValue) lbValue->setString(critText(*critValue));
+        if (lbValue) lbValue->setString(kqNumberText(*critValue));
         nodeBaoji->setVisible(true);
     } else {
         nodeBaoji->setVisible(false);

@@ -108,8 +108,7 @@ void kqGetWay_Sub::setLabel(engine::Label* label) {
 
 void kqGetWay_Sub::refreshEquipWay(int id) {
     templateId = id;
-    refreshWaylist();
-    const kqItemWays ways = waysOf(id);
+    const kqItemWays ways = refreshWaylist();
     bool frags = givesAs(ways, EAwardType_ItemFrag);
 
     const rvItemRecord* record = kqModelTables::item(id);
@@ -177,8 +176,7 @@ void kqGetWay_Sub::refreshEquipWay(int id) {
 
 void kqGetWay_Sub::refreshHeroWay(int id) {
     templateId = id;
-    refreshWaylist();
-    const kqItemWays ways = waysOf(id);
+    const kqItemWays ways = refreshWaylist();
     const bool frags = givesAs(ways, EAwardType_HeroFrag);
     kqFragHandler* fragHandler = g_Self ? g_Self->kFragHandler.get() : nullptr;
     const double held = fragHandler ? fragHandler->getHeroFragCount(id) : 0;
@@ -194,7 +192,7 @@ void kqGetWay_Sub::refreshHeroWay(int id) {
     if (lbDesc) lbDesc->setString(record->description);
 }
 
-void kqGetWay_Sub::refreshWaylist() {
+kqItemWays kqGetWay_Sub::refreshWaylist() {
     for (auto& line : lines) line->removeFromParentAndCleanup(false);
     if (tableView) {
         if (tableViewHelper) tableViewHelper->clear();
@@ -242,4 +240,5 @@ void kqGetWay_Sub::refreshWaylist() {
     tableViewHelper->refreshTabelView();
     if (auto* close = dynamic_cast<engine::ControlButton*>(visibleCloseButton()))
         tableViewHelper->setTouchPriority(close->getTouchPriority());
+    return ways;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 namespace engine {
@@ -31,8 +32,9 @@ public:
     void refreshEquipWay(int templateId);
     // A hero template.
     void refreshHeroWay(int templateId);
-    // Rebuilds the list of ways of templateId; rows and items are reused and only grow.
-    void refreshWaylist();
+    // Rebuilds the list of ways of templateId; rows and items are reused and only grow. Gives
+    // the ways it listed, so that the fills need not ask for them again.
+    kqItemWays refreshWaylist();
     // The standard stroke, when the label is present.
     static void setLabel(engine::Label* label);
 

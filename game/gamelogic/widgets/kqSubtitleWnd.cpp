@@ -1,7 +1,5 @@
 #include "game/gamelogic/widgets/kqSubtitleWnd.hpp"
 
-#include <cctype>
-#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -12,13 +10,12 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
 namespace {
 constexpr int kBlackTag = 1, kTextTag = 2, kTouchTag = 3;
 constexpr int kSubtitleLabelTag = 1, kContinueLabelTag = 2;
-constexpr std::string_view kOpenTag = "[color=0x";
-constexpr std::string_view kCloseTag = "[/color]";
 
 // The lines of a story record ({content: [{desc}, ...]}), in order; a line without a text
 // shows empty.
@@ -115,25 +112,4 @@ void kqSubtitleWnd::execTalkOverCallback() {
     if (callback) callback();
 }
 
-std::string kqSubtitleWnd::removeColorMarkup(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const std::string_view rest = std::string_view(text).substr(i);
-        if (rest.starts_with(kCloseTag)) {
-            i += kCloseTag.size();
-            continue;
-        }
-        if (rest.starts_with(kOpenTag)) {
-            size_t j = kOpenTag.size();
-            while (j < rest.size() && std::isalnum(static_cast<unsigned char>(rest[j]))) ++j;
-            if (j > kOpenTag.size() && j < rest.size() && rest[j] == ']') {
-                i += j + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
-}
+std::string kqSubtitleWnd::removeColorMarkup(const std::string& text) { return stripColorTags(text); }

@@ -33,7 +33,7 @@ public:
     void onFrameUpdate(double) override {}
 
     // The line as shown: every "[color=0x" + letters or digits + "]" and every "[/color]"
-    // removed, the rest unchanged.
+    // removed, the rest unchanged (the rich label's stripColorTags).
     static std::string removeColorMarkup(const std::string& text);
 
     // --- state ----------------------------------------------------------------------------

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr const char* kLayoutName = "commonTips";
-// How far the tip stands from the finger.
+// How far the tip stands from the finger: the margin counted above and below it.
 constexpr float kGap = 50;
 
 bool isCurrency(int awardType) {
@@ -122,14 +122,13 @@ void kqTipCommonWnd::showgodEquipSkillTips(const Json* godEquip, std::optional<i
     copySize(*layerGodequipSkill);
 }
 
-void kqTipCommonWnd::refreshPos(engine::Vec2 point) {
-    const float W = contentSizeWidth;
+engine::Vec2 kqTipCommonWnd::placeBeside(engine::Vec2 point, float W, float Hc, float raise) {
     const engine::Size S = kqUtil::getScreenSize();
     const float y = point.y - static_cast<float>(g_Layout ? g_Layout->fullScreenWndOffsetY() : 0);
-    const float H = contentSizeHeight + kGap;
+    const float H = Hc + kGap;
     engine::Vec2 pos;
     if (y + H <= S.height)
-        pos = {point.x, y + kGap};  // above the finger, centred on it
+        pos = {point.x, y + raise};  // above the finger, centred on it
     else if (y - H < 0)
         pos = {point.x - W / 2, 0};  // too tall either way: on the lower edge, left of the finger
     else
@@ -138,7 +137,11 @@ void kqTipCommonWnd::refreshPos(engine::Vec2 point) {
         pos.x = W / 2;
     else if (pos.x + W / 2 > S.width)
         pos.x = S.width - W / 2;
-    setPosition(pos);
+    return pos;
+}
+
+void kqTipCommonWnd::refreshPos(engine::Vec2 point) {
+    setPosition(placeBeside(point, contentSizeWidth, contentSizeHeight, kGap));
 }
 
 void kqTipCommonWnd::hideTips() { hide(); }

@@ -203,6 +203,11 @@ public:
     void showgodEquipSkillTips(const Json* godEquip, std::optional<int> skillId);
     // Places the window beside a touch point given in the space of the scene's root node.
     void refreshPos(engine::Vec2 point);
+    // Where a tip of that size goes beside a touch point (in the space of the scene's root
+    // node), for a tip whose position marks the middle of its lower edge: `raise` above the
+    // finger when the tip and a margin of 50 fit above it, else 50 below it or on the lower
+    // screen edge, kept on screen sideways. The hero-tag tip is placed the same way, unraised.
+    static engine::Vec2 placeBeside(engine::Vec2 point, float width, float height, float raise);
     void hideTips();
     void hideLayer();
 

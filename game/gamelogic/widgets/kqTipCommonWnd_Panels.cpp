@@ -19,6 +19,7 @@
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqBagHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -27,6 +28,7 @@
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqEquipForgeDetail_Gem_Item.hpp"
@@ -39,14 +41,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // ---- Small readers ----------------------------------------------------------------------------
-
-// Numbers in tip texts: whole numbers without a decimal point, fractions with at most 14
-// significant digits (so 0.15 x 100 reads 15).
-std::string numText(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14g", v);
-    return buf;
-}
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
@@ -186,19 +180,19 @@ bool isRelativeMain(const rvItemRecord& r) {
            (slot == EEquipType::EEquipType_Mount || slot == EEquipType::EEquipType_Book);
 }
 
-std::string percentText(double fraction) { return numText(fraction * 100) + "%"; }
+std::string percentText(double fraction) { return kqNumberText(fraction * 100) + "%"; }
 
 // The main attribute at level 1, as templates show it.
 std::string templateMainValue(const rvItemRecord& r) {
     if (isRelativeMain(r)) return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0));
-    return numText(roundHalfUp(r.mainPropValue.value_or(0) + r.mainPropGrouth.value_or(0)));
+    return kqNumberText(roundHalfUp(r.mainPropValue.value_or(0) + r.mainPropGrouth.value_or(0)));
 }
 
 // The main attribute of an owned piece.
 std::string ownedMainValue(const rvItemRecord& r, const Json& equip) {
     if (isRelativeMain(r))
         return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0) * member(&equip, "Level"));
-    return numText(roundHalfUp(member(&equip, "MainAttributeValue")));
+    return kqNumberText(roundHalfUp(member(&equip, "MainAttributeValue")));
 }
 
 std::string mainAttrLine(const rvItemRecord& r, const std::string& value) {
@@ -209,7 +203,7 @@ std::string subAttrLine(const rvItemRecord& r) {
     std::string out;
     if (!r.subPropValue) return out;
     for (const kqAwardEntry& e : *r.subPropValue)
-        out += getItemPropStr(intOf(e.type)) + "+" + numText(e.value.value_or(0)) + "  ";
+        out += getItemPropStr(intOf(e.type)) + "+" + kqNumberText(e.value.value_or(0)) + "  ";
     return out;
 }
 
@@ -217,7 +211,7 @@ std::string setEffectLine(const std::vector<kqSetEffect>& effects) {
     std::string out;
     for (const kqSetEffect& e : effects) {
         const double v = e.value.value_or(0);
-        out += getItemPropStr(intOf(e.attrType)) + "+" + (intOf(e.type) == 2 ? percentText(v) : numText(v)) + "  ";
+        out += getItemPropStr(intOf(e.attrType)) + "+" + (intOf(e.type) == 2 ? percentText(v) : kqNumberText(v)) + "  ";
     }
     return out;
 }
@@ -225,7 +219,7 @@ std::string setEffectLine(const std::vector<kqSetEffect>& effects) {
 // The gem row text: its main attribute, " +" and the flat value, or its share when that is 0.
 std::string gemRowText(const rvItemRecord& gem) {
     const double flat = roundHalfUp(gem.mainPropValue.value_or(0));
-    const std::string value = flat != 0 ? numText(flat)
+    const std::string value = flat != 0 ? kqNumberText(flat)
                                         : percentText(gem.mainPropRelaBasePer.value_or(0) +
                                                       gem.mainPropRelaGroupPer.value_or(0));
     return getItemPropStr(intOf(gem.mainPropType)) + " +" + value;
@@ -247,14 +241,12 @@ void kqTipCommonWnd_Money::refresh(int awardType) {
     struct Line {
         int type;
         int desc;
-        const char* wealthKey;  // null: stamina points; "" : no owned line
     };
     static const Line lines[] = {
-        {EAwardType_Gold, 400044, "MoneyGold"},       {EAwardType_Diamond, 400202, "MoneyDiamond"},
-        {EAwardType_Food, 400203, "Food"},            {EAwardType_Soal, 400204, "Soal"},
-        {EAwardType_YuanZhengMoney, 400205, "YuanZhengMoney"}, {EAwardType_Rank, 400206, "RankMoney"},
-        {EAwardType_Junling, 400207, nullptr},        {EAwardType_Skillpoint, 400208, ""},
-        {EAwardType_Nightmare, 400056, "MoneyNightmare"}, {EAwardType_Legion, 400060, "LegionMoney"},
+        {EAwardType_Gold, 400044},           {EAwardType_Diamond, 400202},   {EAwardType_Food, 400203},
+        {EAwardType_Soal, 400204},           {EAwardType_YuanZhengMoney, 400205}, {EAwardType_Rank, 400206},
+        {EAwardType_Junling, 400207},        {EAwardType_Skillpoint, 400208}, {EAwardType_Nightmare, 400056},
+        {EAwardType_Legion, 400060},
     };
     setShown(layer, true);
     fillHeader(header, awardType, -1);
@@ -262,19 +254,14 @@ void kqTipCommonWnd_Money::refresh(int awardType) {
     for (const Line& l : lines) {
         if (l.type != awardType) continue;
         setText(lbDesc, getStringTable(l.desc));
-        if (l.wealthKey && !*l.wealthKey) {
+        // Skill points have no owned line; stamina is owned in whole points.
+        if (awardType == EAwardType_Skillpoint) {
             setShown(lbOwn, false);
             return;
         }
-        double amount = 0;
-        if (!l.wealthKey) {
-            amount = g_Self ? g_Self->getCurJunling() : 0;
-        } else if (g_GameData && g_GameData->is_object()) {
-            const Json* base = g_GameData->contains("BaseInfo") ? &(*g_GameData)["BaseInfo"] : nullptr;
-            const Json* wealth = base && base->is_object() && base->contains("Wealth") ? &(*base)["Wealth"] : nullptr;
-            amount = member(wealth, l.wealthKey);
-        }
-        setText(lbOwn, getStringTable(400197) + numText(amount));
+        const double amount = awardType == EAwardType_Junling ? (g_Self ? g_Self->getCurJunling() : 0)
+                                                              : kqWealthHandler::getWealthMoneyByType(awardType).first;
+        setText(lbOwn, getStringTable(400197) + kqNumberText(amount));
         return;
     }
 }
@@ -306,9 +293,9 @@ void kqTipCommonWnd_Item::refresh(int awardType, int templateId) {
     fillHeader(header, awardType, templateId);
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!item) return;
-    setText(lbOwn, getStringTable(400197) + numText(bagCount(templateId)));
+    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
     setText(lbDesc, item->description);
-    setText(lbPrice, numText(item->sellPrice.value_or(0)));
+    setText(lbPrice, kqNumberText(item->sellPrice.value_or(0)));
     setShown(lbLevel, false);
 }
 
@@ -373,7 +360,7 @@ void kqTipCommonWnd_Item::refreshHero(const Json* hero) {
     if (!kqModelTables::hero(templateId)) return;
     fillHero(templateId, static_cast<int>(member(hero, "Quality")), static_cast<int>(member(hero, "Star")));
     setShown(lbLevel, true);
-    setText(lbLevel, "Lv." + numText(member(hero, "Level")));
+    setText(lbLevel, "Lv." + kqNumberText(member(hero, "Level")));
 }
 
 // ---- Equipment --------------------------------------------------------------------------------
@@ -426,7 +413,7 @@ bool kqTipCommonWnd_Equip::fillCommon(int awardType, int templateId, const std::
     setShown(lbLevel, false);
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!item) return false;
-    setText(lbOwn, getStringTable(400197) + numText(bagCount(templateId)));
+    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
     setText(lbDesc, item->description);
     setText(lbMainAttr, mainAttrLine(*item, mainValue));
     setText(lbSubAttr, subAttrLine(*item));
@@ -546,14 +533,14 @@ void kqTipCommonWnd_Frag::refresh(int awardType, int templateId) {
     double need = 0;
     if (hero) {
         need = frags ? frags->getHeroComposeNeeds(templateId).needFrag : 0;
-        setText(lbOwn, numText(frags ? frags->getHeroFragCount(templateId) : 0));
-        setText(lbDesc, getStringTable(400198) + numText(need) + getStringTable(400199) + hero->name + ".");
+        setText(lbOwn, kqNumberText(frags ? frags->getHeroFragCount(templateId) : 0));
+        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400199) + hero->name + ".");
     } else {
         need = frags ? frags->getEquipComposeNeeds(templateId).first : 0;
-        setText(lbOwn, numText(frags ? frags->getEquipFragCount(templateId) : 0));
+        setText(lbOwn, kqNumberText(frags ? frags->getEquipFragCount(templateId) : 0));
         setShown(nodeFate, true);
         setText(lbFate, fateNames(templateId));
-        setText(lbDesc, getStringTable(400198) + numText(need) + getStringTable(400200) + item->name + ".");
+        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400200) + item->name + ".");
         if (intOf(item->itemClass) == EItemType::EItemType_Equip) {
             setShown(lbMainAttr, true);
             setText(lbMainAttr, mainAttrLine(*item, templateMainValue(*item)));

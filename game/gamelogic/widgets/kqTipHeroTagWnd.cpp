@@ -6,8 +6,7 @@
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamebase/kqLayout.hpp"
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
 #include "game/gamemain/GlobalVars.hpp"
 
 namespace {
@@ -74,22 +73,8 @@ void kqTipHeroTagWnd::refresh(const TagList& list) {
 }
 
 void kqTipHeroTagWnd::refreshPos(engine::Vec2 point) {
-    const engine::Size screen = kqUtil::getScreenSize();
-    const float w = contentSizeWidth;
-    const float y = point.y - static_cast<float>(g_Layout ? g_Layout->fullScreenWndOffsetY() : 0);
-    const float h = contentSizeHeight + kFingerLift;
-    engine::Vec2 pos;
-    if (y + h <= screen.height)
-        pos = {point.x, y};
-    else if (y - h < 0)
-        pos = {point.x - w / 2, 0};
-    else
-        pos = {point.x - w / 2, y - h};
-    if (pos.x - w / 2 < 0)
-        pos.x = w / 2;
-    else if (pos.x + w / 2 > screen.width)
-        pos.x = screen.width - w / 2;
-    setPosition(pos);
+    // Unlike the common tip, not raised above the finger.
+    setPosition(kqTipCommonWnd::placeBeside(point, contentSizeWidth, contentSizeHeight, 0));
 }
 
 void kqTipHeroTagWnd::hideTips() {

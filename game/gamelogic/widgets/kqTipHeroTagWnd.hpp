@@ -42,8 +42,6 @@ public:
     static constexpr float kTextX = 80, kTextY = 20;
     static constexpr float kFontSize = 22;
     static constexpr float kWidthMargin = 100, kHeightMargin = 20;
-    // Counted above the finger when deciding whether the tip fits there.
-    static constexpr float kFingerLift = 50;
 
 private:
     bool init();

@@ -75,8 +75,7 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
-        L().loginServerUrl = address + "/index.php?data=";
-        L().AreaReqUrl = address + "/?data=";
+        L().useServers(address, address);
     }
 };
 
