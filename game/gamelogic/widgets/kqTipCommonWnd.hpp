@@ -42,20 +42,30 @@ struct kqTipHeader {
 // Each is made by its factory over its node of the layout and the layout's root. Its size in
 // design units is its node's content size times the node's scale times the root's scale.
 
-class kqTipCommonWnd_Money {
+// What every panel has: its node, its size, its icon cell.
+class kqTipPanel {
+public:
+    engine::Node* layer = nullptr;
+    float contentSizeWidth = 0, contentSizeHeight = 0;
+    kqTipHeader header;
+
+protected:
+    // Takes the node, its size (`scaled` false: the node's own size) and the icon cell.
+    void initPanel(engine::Node* node, engine::Node* root, bool scaled = true);
+    float rootScaleY = 1;
+};
+
+class kqTipCommonWnd_Money : public kqTipPanel {
 public:
     void init(engine::Node* node, engine::Node* root);
     // A currency award type (the other types leave the owned line empty).
     void refresh(int awardType);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Label* lbOwn = nullptr;
     engine::Label* lbDesc = nullptr;
 };
 
-class kqTipCommonWnd_Item {
+class kqTipCommonWnd_Item : public kqTipPanel {
 public:
     void init(engine::Node* node, engine::Node* root);
     // A consumable item.
@@ -65,9 +75,6 @@ public:
     // An owned hero record {TemplateId, Level, Quality, Star} (absent: the panel hides).
     void refreshHero(const nlohmann::ordered_json* hero);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Label* lbOwn = nullptr;
     engine::Label* lbDesc = nullptr;
     engine::Sprite* spriteCoin = nullptr;
@@ -83,7 +90,7 @@ private:
     void fillHero(int heroTemplateId, int frameQuality, int stars);
 };
 
-class kqTipCommonWnd_Equip {
+class kqTipCommonWnd_Equip : public kqTipPanel {
 public:
     static constexpr int kGemRows = 5;
 
@@ -93,9 +100,6 @@ public:
     // The owned form {TemplateId, Level, MainAttributeValue, GemList}.
     void refreshEquip(const nlohmann::ordered_json& equip);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Label* lbOwn = nullptr;
     engine::Label* lbDesc = nullptr;
     engine::Label* lbMainAttr = nullptr;
@@ -117,18 +121,14 @@ private:
     // The lines both forms fill; false when the template has no record (the fill stops).
     bool fillCommon(int awardType, int templateId, const std::string& mainValue);
     void arrange(int gemRowCount, bool owned);
-    float rootScaleY = 1;
 };
 
-class kqTipCommonWnd_Frag {
+class kqTipCommonWnd_Frag : public kqTipPanel {
 public:
     void init(engine::Node* node, engine::Node* root);
     // EAwardType_HeroFrag or EAwardType_ItemFrag.
     void refresh(int awardType, int templateId);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Sprite* spriteFragMark = nullptr;
     engine::Label* lbOwn = nullptr;
     engine::Label* lbNeed = nullptr;
@@ -138,15 +138,12 @@ public:
     engine::Label* lbFate = nullptr;
 };
 
-class kqTipCommonWnd_Skill {
+class kqTipCommonWnd_Skill : public kqTipPanel {
 public:
     void init(engine::Node* node, engine::Node* root);
     // Level 0: not learnt. A skill id of 0 or less does nothing.
     void refresh(int skillId, int level);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Label* lbLevel = nullptr;
     engine::Label* lbCurDesc = nullptr;
     engine::Label* lbCaption = nullptr;
@@ -157,18 +154,14 @@ public:
 private:
     // Lines the text takes at a width, measured on the caption label.
     int lineCount(const std::string& text, float width);
-    float rootScaleY = 1;
 };
 
-class kqTipCommonWnd_godEquipSkill {
+class kqTipCommonWnd_godEquipSkill : public kqTipPanel {
 public:
     void init(engine::Node* node, engine::Node* root);
     // A skill id of 0 or less does nothing.
     void refresh(const nlohmann::ordered_json* godEquip, int skillId);
 
-    engine::Node* layer = nullptr;
-    float contentSizeWidth = 0, contentSizeHeight = 0;
-    kqTipHeader header;
     engine::Label* lbType = nullptr;
     engine::Label* lbDesc = nullptr;
 };

@@ -227,12 +227,17 @@ std::string gemRowText(const rvItemRecord& gem) {
 
 }  // namespace
 
+void kqTipPanel::initPanel(engine::Node* node, engine::Node* root, bool scaled) {
+    layer = node;
+    rootScaleY = root->getScaleY();
+    measure(node, root, contentSizeWidth, contentSizeHeight, scaled);
+    takeHeader(header, node);
+}
+
 // ---- Currency ---------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Money::init(engine::Node* node, engine::Node* root) {
-    layer = node;
-    measure(node, root, contentSizeWidth, contentSizeHeight);
-    takeHeader(header, node);
+    initPanel(node, root);
     lbOwn = childOf<engine::Label>(node, 5);
     lbDesc = childOf<engine::Label>(node, 6);
 }
@@ -269,9 +274,7 @@ void kqTipCommonWnd_Money::refresh(int awardType) {
 // ---- Item or hero -----------------------------------------------------------------------------
 
 void kqTipCommonWnd_Item::init(engine::Node* node, engine::Node* root) {
-    layer = node;
-    measure(node, root, contentSizeWidth, contentSizeHeight);
-    takeHeader(header, node);
+    initPanel(node, root);
     lbOwn = childOf<engine::Label>(node, 5);
     lbDesc = childOf<engine::Label>(node, 6);
     spriteCoin = childOf<engine::Sprite>(node, 7);
@@ -366,10 +369,7 @@ void kqTipCommonWnd_Item::refreshHero(const Json* hero) {
 // ---- Equipment --------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Equip::init(engine::Node* node, engine::Node* root) {
-    layer = node;
-    rootScaleY = root->getScaleY();
-    measure(node, root, contentSizeWidth, contentSizeHeight);
-    takeHeader(header, node);
+    initPanel(node, root);
     lbOwn = childOf<engine::Label>(node, 5);
     lbDesc = childOf<engine::Label>(node, 6);
     lbMainAttr = childOf<engine::Label>(node, 7);
@@ -503,9 +503,7 @@ void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
 // ---- Fragment ---------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Frag::init(engine::Node* node, engine::Node* root) {
-    layer = node;
-    measure(node, root, contentSizeWidth, contentSizeHeight);
-    takeHeader(header, node);
+    initPanel(node, root);
     spriteFragMark = childOf<engine::Sprite>(node, 5);
     lbOwn = childOf<engine::Label>(node, 6);
     lbNeed = childOf<engine::Label>(node, 7);
@@ -552,10 +550,7 @@ void kqTipCommonWnd_Frag::refresh(int awardType, int templateId) {
 // ---- Skill ------------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Skill::init(engine::Node* node, engine::Node* root) {
-    layer = node;
-    rootScaleY = root->getScaleY();
-    measure(node, root, contentSizeWidth, contentSizeHeight);
-    takeHeader(header, node);
+    initPanel(node, root);
     lbLevel = childOf<engine::Label>(node, 5);
     lbCurDesc = childOf<engine::Label>(node, 6);
     lbCaption = childOf<engine::Label>(node, 7);
@@ -639,10 +634,8 @@ void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
 // ---- God-equipment skill ----------------------------------------------------------------------
 
 void kqTipCommonWnd_godEquipSkill::init(engine::Node* node, engine::Node* root) {
-    layer = node;
     // This panel alone keeps its node's size unscaled.
-    measure(node, root, contentSizeWidth, contentSizeHeight, false);
-    takeHeader(header, node);
+    initPanel(node, root, false);
     lbType = childOf<engine::Label>(node, 5);
     lbDesc = childOf<engine::Label>(node, 6);
 }
