@@ -16,7 +16,7 @@
 #include "engine/Scene.hpp"
 #include "native/kqHostHooks.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
 
 int main(int argc, char** argv) {

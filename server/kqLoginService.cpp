@@ -16,8 +16,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
 
 namespace kqserver {
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqServerAwards.hpp"
 
 namespace kqserver {

@@ -1,7 +1,7 @@
 #include "server/kqServerFormat.hpp"
 
-#include "game/gamelogic/net/MsgIds.hpp"
-#include "game/gamelogic/net/TypeNameMap.hpp"
+#include "protocol/MsgIds.hpp"
+#include "protocol/TypeNameMap.hpp"
 
 namespace kqserver {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Director.hpp"
 #include "game/gamebase/kqLayout.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 std::string num(double v) {

@@ -3,7 +3,7 @@
 #include "engine/Director.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqLayout.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 SceneExtend::SceneExtend() { extend(); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<Scrollbar> Scrollbar::create(engine::ScrollView* view, engine::Node* barNode, float visibleHeight,
                                             std::function<void()> loadCallBack) {

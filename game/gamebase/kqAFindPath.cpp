@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqBase64Encode {
 

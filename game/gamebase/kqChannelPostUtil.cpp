@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
 

@@ -4,7 +4,7 @@
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 namespace kqChannelUtil {

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/Director.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqLayout* g_Layout = nullptr;
 
 void kqLayout::init() {
     engine::Size frame = engine::Director::getInstance()->getWinSize();

@@ -38,3 +38,5 @@ public:
 
 // Makes the layout object and measures the frame.
 kqLayout* createLayout();
+
+extern kqLayout* g_Layout;

@@ -10,7 +10,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/Scrollbar.hpp"
 #include "game/gamebase/kqUtil.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 namespace ui {

@@ -24,7 +24,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;

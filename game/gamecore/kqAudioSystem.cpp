@@ -2,8 +2,10 @@
 
 #include "engine/Audio.hpp"
 #include "engine/Director.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
+
+kqAudioSystem* g_Audio = nullptr;
 
 kqAudioSystem* createAudioSystem() { return new kqAudioSystem(); }
 

@@ -38,3 +38,5 @@ inline constexpr int SOUNDTAG_STARTFIGHT = 14;
 
 // The sound of a tag: "" (silence) for SOUNDTAG_NOSOUND, nothing for a tag without one.
 std::optional<std::string> ESoundTag(int tag);
+
+extern kqAudioSystem* g_Audio;

@@ -22,7 +22,7 @@
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 kqDataConfig* g_DataConfig = nullptr;
 

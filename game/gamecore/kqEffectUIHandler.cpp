@@ -1,7 +1,7 @@
 #include "game/gamecore/kqEffectUIHandler.hpp"
 
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqEffectUIHandler::playUIEffect(int effectId, std::optional<double> extra) {
     if (!g_MainScene) return;

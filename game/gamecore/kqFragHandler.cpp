@@ -13,7 +13,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
 

@@ -1,7 +1,7 @@
 #include "game/gamecore/kqFriendHandler.hpp"
 
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

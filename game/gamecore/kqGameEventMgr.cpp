@@ -4,7 +4,9 @@
 #include "engine/NotificationCenter.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqGameEventMgr* g_GameEventMgr = nullptr;
 
 namespace {
 engine::NotificationCenter* centre() { return engine::Director::getInstance()->getNotificationCenter(); }

@@ -73,3 +73,5 @@ private:
 
 // Makes the bus and runs its init; start-up keeps it in g_GameEventMgr.
 kqGameEventMgr* createGameEventMgr();
+
+extern kqGameEventMgr* g_GameEventMgr;

@@ -7,7 +7,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 kqItemWays kqGetWayHandler::getWays(int templateId) const {
     if (!g_DataConfig || !g_DataConfig->m_kGetWayItemTable) {

@@ -6,3 +6,5 @@ public:
     virtual ~kqMusicState() = default;
     virtual void update() {}
 };
+
+inline kqMusicState* g_MusicState = nullptr;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 // The members of the game data bound to the day.

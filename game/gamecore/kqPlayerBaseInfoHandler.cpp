@@ -1,7 +1,7 @@
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
 
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqPlayerBaseInfoHandler::openTipChatPlayer(long long playerId, engine::Vec2 pos) {
     touchPos = pos;

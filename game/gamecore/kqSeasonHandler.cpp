@@ -5,7 +5,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
 

@@ -44,7 +44,9 @@
 #include "game/gamecore/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqSelfRole* g_Self = nullptr;
 
 using kqRecord::Json;
 

@@ -202,3 +202,5 @@ private:
 
 // Makes the player object and runs its init; start-up keeps it in g_Self.
 kqSelfRole* createSelfRole();
+
+extern kqSelfRole* g_Self;

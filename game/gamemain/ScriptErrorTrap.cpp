@@ -12,7 +12,7 @@
 #include "engine/ErrorHook.hpp"
 #include "engine/FileUtils.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"

@@ -28,7 +28,7 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/ScriptErrorTrap.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 #include "native/kqGameCore.hpp"

@@ -1,7 +1,9 @@
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqScriptErrorDialog* g_ScriptErrorDialog = nullptr;
 
 void kqScriptErrorDialog::init() {
     LayoutLoadResult layout = LayoutLoader("scripterror", engine::LayoutReader::create().get(), false, "");

@@ -26,3 +26,5 @@ public:
 };
 
 kqScriptErrorDialog* createScriptErrorDialog();
+
+extern kqScriptErrorDialog* g_ScriptErrorDialog;

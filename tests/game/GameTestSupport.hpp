@@ -11,7 +11,7 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/support/RunProgram.hpp"
 

@@ -9,8 +9,8 @@
 
 #include "engine/Director.hpp"
 #include "engine/testing/Harness.hpp"
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqLoginService.hpp"
 
 namespace {

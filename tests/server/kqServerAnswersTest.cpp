@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 

@@ -1,7 +1,7 @@
 // The stand-in server's online award, answered from the player's state.
 #include <gtest/gtest.h>
 
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerAwards.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "server/kqServerFormat.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

@@ -27,3 +27,6 @@ public:
 
 // Releases every skeletal animation the battle kept for reuse.
 void clearFightSkeletonAnimation();
+
+// Replaced by each entry into the Scene state; the previous one stays until then.
+extern kqCombatSystem* g_CombatSystem;

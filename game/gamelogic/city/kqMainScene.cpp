@@ -14,7 +14,9 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/kqWelcomebackWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+engine::RefPtr<kqMainScene> g_MainScene;
 
 std::vector<kqBaseWnd*> kqMainScene::visibleWndList;
 

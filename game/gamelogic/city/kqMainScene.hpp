@@ -215,3 +215,5 @@ private:
     // Every other window field, by name; a missing name is an empty field.
     std::map<std::string, engine::RefPtr<kqBaseWnd>, std::less<>> wnds;
 };
+
+extern engine::RefPtr<kqMainScene> g_MainScene;

@@ -14,7 +14,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

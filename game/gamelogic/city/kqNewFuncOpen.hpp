@@ -11,3 +11,5 @@ public:
     // level-up display (Event_Update_BaseLevelOpenAck). Does nothing until it is powered on.
     virtual void performNewFunc(const std::string& name) {}
 };
+
+inline kqNewFuncOpen* g_NewFuncOpen = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

@@ -12,3 +12,5 @@ public:
     // refused, so the windows that offer links stay open.
     virtual bool execLink(const std::string& link) { return false; }
 };
+
+inline kqQuickLink* g_QuickLink = nullptr;

@@ -17,3 +17,5 @@ public:
 
     bool powerOn = true;
 };
+
+inline kqGuide* g_Guide = nullptr;

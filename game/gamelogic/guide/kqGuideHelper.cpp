@@ -3,7 +3,7 @@
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqGuideHelper {
 

@@ -10,7 +10,7 @@
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 

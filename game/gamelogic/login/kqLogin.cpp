@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqConstants.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
+
+kqLogin* g_Login = nullptr;
 
 using Json = nlohmann::ordered_json;
 

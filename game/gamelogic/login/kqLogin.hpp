@@ -102,3 +102,5 @@ public:
 };
 
 kqLogin* createLogin();
+
+extern kqLogin* g_Login;

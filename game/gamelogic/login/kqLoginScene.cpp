@@ -2,7 +2,9 @@
 
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqMusicState.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+engine::RefPtr<kqLoginScene> g_LoginScene;
 
 engine::RefPtr<kqLoginScene> createLoginScene() {
     auto scene = engine::make<kqLoginScene>();

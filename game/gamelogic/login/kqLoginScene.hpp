@@ -74,3 +74,6 @@ private:
 
 // Makes the scene, holds it (one reference, given up by free), runs init and returns it.
 engine::RefPtr<kqLoginScene> createLoginScene();
+
+// Keeps naming the freed login scene after the Login state is left, until the next entry.
+extern engine::RefPtr<kqLoginScene> g_LoginScene;

@@ -5,7 +5,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqLoginWndKit {
 

@@ -7,3 +7,5 @@ public:
     virtual void init() {}
     virtual void free() {}
 };
+
+inline kqNameUtil* g_NameUtil = nullptr;

@@ -14,7 +14,7 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 using kqLoginWndKit::child;

@@ -13,7 +13,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using kqLoginWndKit::child;
 using kqLoginWndKit::onClick;

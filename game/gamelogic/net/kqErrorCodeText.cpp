@@ -1,7 +1,7 @@
 #include "game/gamelogic/net/kqErrorCodeText.hpp"
 
-#include "game/gamelogic/net/EErrorCode.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 const std::map<int, std::string>& EErrorCodeMap_YueNan() {
     static const std::map<int, std::string> table = {

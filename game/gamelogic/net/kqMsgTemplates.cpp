@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 
 using Json = nlohmann::ordered_json;
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqNetUtil.hpp"
 
 using Json = nlohmann::ordered_json;

@@ -3,7 +3,7 @@
 
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqNetMsgHandler::OnlineAward_Req() {
     PackMsg(nullptr, MSG_ID::OnlineAward_Req);

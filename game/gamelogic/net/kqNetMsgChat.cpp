@@ -8,7 +8,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/WS_EChatType.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

@@ -10,7 +10,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
-#include "game/gamelogic/net/EErrorCode.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "game/gamelogic/net/ENoticeEvent.hpp"
 #include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
@@ -18,7 +18,7 @@
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

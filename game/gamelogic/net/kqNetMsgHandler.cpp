@@ -14,18 +14,20 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatResult.hpp"
 #include "game/gamelogic/battle/kqCombatSystem.hpp"
-#include "game/gamelogic/net/TypeNameMap.hpp"
+#include "protocol/TypeNameMap.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetLog.hpp"
 #include "game/gamelogic/net/kqNetTitle.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/net/kqWaitMomentWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
+
+kqNetMsgHandler* g_NetMsgHandler = nullptr;
 
 using Json = nlohmann::ordered_json;
 

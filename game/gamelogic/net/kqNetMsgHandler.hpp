@@ -31,7 +31,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 
 class kqNetTitle;
 class kqTipNetResponseFailedWnd;
@@ -250,3 +250,5 @@ nlohmann::ordered_json mapMsg(const nlohmann::ordered_json& value);
 
 // Makes the network object and runs its init; start-up stores it in g_NetMsgHandler.
 kqNetMsgHandler* createNetMsgHandler();
+
+extern kqNetMsgHandler* g_NetMsgHandler;

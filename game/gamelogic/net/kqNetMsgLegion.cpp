@@ -3,7 +3,7 @@
 
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqNetMsgHandler::LegionInfo_Req() {
     PackMsg(msgTemplate("LegionInfoReq"), MSG_ID::LegionInfo_Req);

@@ -7,7 +7,7 @@
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/net/kqNetTitle.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqNetMsgHandler::ScienceInfo_Req() {
     PackMsg(nullptr, MSG_ID::ScienceInfo_Req);

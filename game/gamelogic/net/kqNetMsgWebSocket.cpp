@@ -8,7 +8,7 @@
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetLog.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
 

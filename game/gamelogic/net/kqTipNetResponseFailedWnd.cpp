@@ -14,7 +14,7 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<kqTipNetResponseFailedWnd> kqTipNetResponseFailedWnd::create() {
     auto wnd = engine::make<kqTipNetResponseFailedWnd>();

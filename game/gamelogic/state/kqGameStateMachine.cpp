@@ -10,11 +10,13 @@
 #include "game/gamelogic/state/kqLoginState.hpp"
 #include "game/gamelogic/state/kqLogoState.hpp"
 #include "game/gamelogic/state/kqMainState.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 #include "native/kqHostHooks.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
+
+kqGameStateMachine* g_GameStateMachine = nullptr;
 
 void kqGameStateMachine::RegisterState(int id, std::unique_ptr<kqGameState> state) {
     if (id >= GameState_Max || !state) return;

@@ -46,3 +46,5 @@ private:
 
 // Makes the machine and runs its init (which enters the first state).
 kqGameStateMachine* createStateMachine();
+
+extern kqGameStateMachine* g_GameStateMachine;

@@ -4,7 +4,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqLoginState::onEnter() {
     // Whatever the way back to Login (logout, a refused ticket, a lost channel login),

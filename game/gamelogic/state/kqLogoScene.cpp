@@ -2,7 +2,9 @@
 
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+engine::RefPtr<kqLogoScene> g_LogoScene;
 
 engine::RefPtr<kqLogoScene> createLogoScene() {
     auto scene = engine::make<kqLogoScene>();

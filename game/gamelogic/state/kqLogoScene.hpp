@@ -19,3 +19,5 @@ public:
 
 // Makes the scene and runs its init.
 engine::RefPtr<kqLogoScene> createLogoScene();
+
+extern engine::RefPtr<kqLogoScene> g_LogoScene;

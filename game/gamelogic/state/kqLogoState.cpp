@@ -2,7 +2,7 @@
 
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/state/kqLogoScene.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqLogoState::onEnter() {
     g_LogoScene = createLogoScene();

@@ -1,7 +1,7 @@
 #include "game/gamelogic/state/kqLogoWnd.hpp"
 
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<kqLogoWnd> kqLogoWnd::create() {
     auto wnd = engine::make<kqLogoWnd>();

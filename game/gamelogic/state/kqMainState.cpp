@@ -8,7 +8,7 @@
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqMainState::onEnter() {
     echo("kqMainState.onEnter");

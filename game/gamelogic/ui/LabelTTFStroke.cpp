@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

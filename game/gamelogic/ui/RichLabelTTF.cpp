@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Label.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

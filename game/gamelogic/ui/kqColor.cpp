@@ -6,7 +6,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqColor {
 

@@ -1,6 +1,6 @@
 #include "game/gamelogic/ui/kqPrinterRichLabel.hpp"
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 std::unique_ptr<kqPrinterRichLabel> kqPrinterRichLabel::create() { return std::make_unique<kqPrinterRichLabel>(); }
 

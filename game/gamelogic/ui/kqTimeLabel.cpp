@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/gamebase/kqUtil.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 std::unique_ptr<kqTimeLabel> kqTimeLabel::create(engine::Label* label, std::string normalTip,
                                                  std::optional<std::string> followTip, bool showMS) {

@@ -13,7 +13,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqUIEffect {
 

@@ -8,7 +8,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqWorldCityRewardTable.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kPanelTag = 1, kListAreaTag = 16, kTitlePlateTag = 501, kTitleTag = 1, kScrollNodeTag = 401,

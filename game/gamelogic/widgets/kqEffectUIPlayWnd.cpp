@@ -10,7 +10,7 @@
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kLayoutName = "effectplay";

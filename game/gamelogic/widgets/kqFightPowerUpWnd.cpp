@@ -11,7 +11,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kLayoutName = "fightpower_up";

@@ -20,7 +20,7 @@
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWay_Sub.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 int g_curFragLevelMode = 0;
 int g_curFragForceId = 0;

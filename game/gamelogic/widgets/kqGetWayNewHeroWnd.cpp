@@ -15,7 +15,7 @@
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/widgets/kqHeroSkillCard.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 

@@ -23,7 +23,7 @@
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWayItem.hpp"
 #include "game/gamelogic/widgets/kqTbItem.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kPanelTag = 1, kTitleTag = 2, kHintTag = 3, kListTag = 4, kMaskLeftTag = 5, kMaskRightTag = 6,

@@ -20,7 +20,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 

@@ -151,7 +151,7 @@ void showChange(engine::Node* slot, engine::Label* label, int kind, long long ol
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/widgets/kqMoneyItem.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kPanelLayout = "moneypanel";

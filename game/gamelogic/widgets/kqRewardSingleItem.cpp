@@ -5,7 +5,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<kqRewardSingleItem> kqRewardSingleItem::create(engine::Node* layoutNode, int type) {
     if (!layoutNode) return nullptr;

@@ -11,7 +11,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kAwardNodeTag = 10;

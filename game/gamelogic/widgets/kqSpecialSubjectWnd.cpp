@@ -8,7 +8,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kHolderTag = 100, kPageTag = 1, kButtonTag = 100;

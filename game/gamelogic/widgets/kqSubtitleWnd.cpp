@@ -11,7 +11,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kBlackTag = 1, kTextTag = 2, kTouchTag = 3;

@@ -33,7 +33,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using Json = nlohmann::ordered_json;

@@ -5,7 +5,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kBackgroundTag = 1, kLabelTag = 1;

@@ -7,7 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr int kNodeTag = 1, kBackgroundTag = 1, kContainerTag = 2;

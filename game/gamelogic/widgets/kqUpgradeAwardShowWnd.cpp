@@ -7,7 +7,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 constexpr const char* kLayoutName = "upgradeawardshow";

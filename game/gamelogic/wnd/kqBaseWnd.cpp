@@ -9,7 +9,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 kqBaseWnd::~kqBaseWnd() {
     // The main scene's list does not own its windows; one that dies leaves no entry behind.

@@ -5,7 +5,9 @@
 #include "engine/Scene.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqBubble* g_Bubble = nullptr;
 
 namespace {
 

@@ -71,3 +71,5 @@ public:
 private:
     void attachToRunningScene();
 };
+
+extern kqBubble* g_Bubble;

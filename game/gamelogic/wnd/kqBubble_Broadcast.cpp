@@ -21,7 +21,9 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqBubble_Broadcast* g_BubbleBroadcast = nullptr;
 
 using Json = nlohmann::ordered_json;
 

@@ -106,3 +106,5 @@ private:
     void attachToRunningScene();
     SystemNoticeSource m_systemNotices;
 };
+
+extern kqBubble_Broadcast* g_BubbleBroadcast;

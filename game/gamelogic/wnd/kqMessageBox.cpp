@@ -8,7 +8,9 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+kqMessageBox* g_MessageBox = nullptr;
 
 namespace {
 

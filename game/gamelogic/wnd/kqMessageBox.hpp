@@ -68,3 +68,5 @@ private:
     void answer(Handler YesNoMsgBoxInfo::*which);
     unsigned m_questions = 0;
 };
+
+extern kqMessageBox* g_MessageBox;

@@ -1,6 +1,6 @@
 #include "game/gamelogic/wnd/kqTabWnd.hpp"
 
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 void kqTabWnd::initTab(const std::vector<engine::ControlButton*>& buttons, const std::vector<engine::Node*>& layers,
                        SwitchCallback switchCallback) {

@@ -23,6 +23,7 @@
 #include "server/kqGameServer.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
 #include "engine/Label.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
 
 namespace {
 

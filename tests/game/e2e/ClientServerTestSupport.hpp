@@ -12,7 +12,7 @@
 #include "engine/Director.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqNetUtil.hpp"

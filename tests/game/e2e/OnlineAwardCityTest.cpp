@@ -14,7 +14,7 @@
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"

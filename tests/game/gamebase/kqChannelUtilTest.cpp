@@ -7,7 +7,7 @@
 #include "game/gamebase/kqChannelUtil.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "native/kqPlatformBridge.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"

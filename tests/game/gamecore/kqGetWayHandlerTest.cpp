@@ -6,6 +6,7 @@
 #include "game/gamecore/kqGetWayHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

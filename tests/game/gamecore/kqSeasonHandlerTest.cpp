@@ -4,6 +4,7 @@
 
 #include "game/gamebase/kqUtil.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

@@ -13,6 +13,16 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "tests/game/GameTestSupport.hpp"
 #include "tests/native/NativeTestSupport.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqMusicState.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqNameUtil.hpp"
+#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamemain/kqScriptErrorDialog.hpp"
 
 namespace {
 

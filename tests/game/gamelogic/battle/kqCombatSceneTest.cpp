@@ -8,7 +8,7 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "engine/testing/Harness.hpp"
 
 namespace {

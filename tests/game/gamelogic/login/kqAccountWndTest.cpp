@@ -16,6 +16,7 @@
 #include "game/gamelogic/login/kqRegisterWnd.hpp"
 #include "native/kqPlatformBridge.hpp"
 #include "tests/game/gamelogic/login/LoginWndTestSupport.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "native/kqPlatformBridge.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/net/EErrorCode.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

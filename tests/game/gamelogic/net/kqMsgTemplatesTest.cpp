@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamelogic/net/MsgIds.hpp"
-#include "game/gamelogic/net/TypeNameMap.hpp"
+#include "protocol/MsgIds.hpp"
+#include "protocol/TypeNameMap.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 
 namespace {

@@ -1,13 +1,14 @@
 // The network object with the real native clients against the stand-in game server.
 #include <gtest/gtest.h>
 
-#include "game/gamelogic/net/EErrorCode.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "game/gamelogic/net/ENoticeEvent.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

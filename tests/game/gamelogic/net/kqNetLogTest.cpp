@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gamelogic/net/TypeNameMap.hpp"
+#include "protocol/TypeNameMap.hpp"
 #include "game/gamelogic/net/kqNetLog.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
 

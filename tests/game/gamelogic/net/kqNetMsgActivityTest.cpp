@@ -8,6 +8,8 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

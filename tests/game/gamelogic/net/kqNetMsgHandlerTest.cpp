@@ -4,11 +4,14 @@
 #include "engine/Touch.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/net/ENoticeEvent.hpp"
-#include "game/gamelogic/net/TypeNameMap.hpp"
+#include "protocol/TypeNameMap.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/net/kqWaitMomentWnd.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 
 namespace {
 

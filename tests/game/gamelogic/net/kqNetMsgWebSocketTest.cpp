@@ -9,6 +9,8 @@
 #include "game/gamelogic/net/ENoticeEvent.hpp"
 #include "game/gamelogic/net/WS_EChatType.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/net/MsgIds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/widgets/kqAwardWnd.hpp"

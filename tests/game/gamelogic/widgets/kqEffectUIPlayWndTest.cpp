@@ -11,6 +11,8 @@
 #include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 using namespace engine;
 

@@ -10,6 +10,8 @@
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 using namespace engine;
 

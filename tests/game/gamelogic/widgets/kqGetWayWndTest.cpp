@@ -24,6 +24,7 @@
 #include "game/gamelogic/widgets/kqTbItem.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 using namespace engine;
 using namespace EItemGetWayType;

@@ -17,6 +17,7 @@
 #include "game/gamelogic/widgets/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
 
 using namespace engine;
 

@@ -19,6 +19,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/widgets/kqHeroSkillCard.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 using namespace engine;
 

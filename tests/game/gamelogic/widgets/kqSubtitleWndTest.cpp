@@ -20,6 +20,7 @@
 #include "game/gamelogic/widgets/kqSpecialSubjectWnd.hpp"
 #include "native/kqGameCore.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
 

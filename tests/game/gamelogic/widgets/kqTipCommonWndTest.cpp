@@ -24,7 +24,7 @@
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
 #include "game/gamelogic/widgets/kqRewardSingleItem.hpp"
 #include "game/gamelogic/widgets/kqTbItem.hpp"
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 

@@ -8,6 +8,8 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamelogic/wnd/WndTestSupport.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/gamemain/GlobalVars.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -12,32 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/login/kqLoginScene.hpp"
-#include "game/gamelogic/state/kqLogoScene.hpp"
 #include "native/kqGlobalUtil.hpp"
 
-kqLayout* g_Layout = nullptr;
-kqScriptErrorDialog* g_ScriptErrorDialog = nullptr;
-kqNetMsgHandler* g_NetMsgHandler = nullptr;
-kqLogin* g_Login = nullptr;
-kqSelfRole* g_Self = nullptr;
-kqAudioSystem* g_Audio = nullptr;
-kqGameEventMgr* g_GameEventMgr = nullptr;
-kqGameStateMachine* g_GameStateMachine = nullptr;
-kqMessageBox* g_MessageBox = nullptr;
-kqBubble* g_Bubble = nullptr;
-kqBubble_Broadcast* g_BubbleBroadcast = nullptr;
-kqMusicState* g_MusicState = nullptr;
-kqNameUtil* g_NameUtil = nullptr;
 
-engine::RefPtr<kqLogoScene> g_LogoScene;
-engine::RefPtr<kqLoginScene> g_LoginScene;
-engine::RefPtr<kqMainScene> g_MainScene;
-kqGuide* g_Guide = nullptr;
-kqQuickLink* g_QuickLink = nullptr;
-kqCombatSystem* g_CombatSystem = nullptr;
-kqNewFuncOpen* g_NewFuncOpen = nullptr;
 std::shared_ptr<nlohmann::ordered_json> g_GameData;
 
 engine::Texture* MASK_NOMRML_TEX = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
-// The globals of the client: the global objects (absent until start-up or a game state makes
-// them), the platform ids, configuration keys, fonts, language switch, the shared mask
-// textures, the log switch, and the small helpers every subsystem uses.
+// What every layer of the game shares: the enter-game player state, the platform ids,
+// configuration keys, fonts, language switch, the shared mask textures, the log switch, and
+// the small helpers every subsystem uses.
 //
-// Ownership: the objects start-up makes are owned through these pointers and deleted by exit
-// (game::exit); the scenes of the states are held by reference while their global names them.
-// g_Layout, g_Audio, g_Bubble, g_BubbleBroadcast and the mask textures live until the
-// process ends (game::releaseLongLivedGlobals lets a test start afresh).
+// The global objects (g_Self, g_MainScene, ...) are declared beside their classes, each in its
+// class's header, so that a file includes what it uses. Start-up makes them in its fixed order
+// and exit deletes them (game::exit); the scenes of the states are held by reference while
+// their global names them. g_Layout, g_Audio, g_Bubble, g_BubbleBroadcast and the mask
+// textures live until the process ends (game::releaseLongLivedGlobals lets a test start
+// afresh).
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,54 +22,6 @@ namespace engine {
 class Texture;
 }
 
-class kqAudioSystem;
-class kqBubble;
-class kqBubble_Broadcast;
-class kqCombatSystem;
-class kqDataConfig;
-class kqGameEventMgr;
-class kqGameStateMachine;
-class kqGuide;
-class kqLayout;
-class kqLogin;
-class kqLoginScene;
-class kqLogoScene;
-class kqMainScene;
-class kqMessageBox;
-class kqMusicState;
-class kqNameUtil;
-class kqNetMsgHandler;
-class kqNewFuncOpen;
-class kqQuickLink;
-class kqScriptErrorDialog;
-class kqSelfRole;
-
-// ---- Global objects made by start-up, in its order -----------------------------------------
-extern kqLayout* g_Layout;
-extern kqScriptErrorDialog* g_ScriptErrorDialog;
-extern kqNetMsgHandler* g_NetMsgHandler;
-extern kqDataConfig* g_DataConfig;
-extern kqLogin* g_Login;
-extern kqSelfRole* g_Self;
-extern kqAudioSystem* g_Audio;
-extern kqGameEventMgr* g_GameEventMgr;
-extern kqGameStateMachine* g_GameStateMachine;
-extern kqMessageBox* g_MessageBox;
-extern kqBubble* g_Bubble;
-extern kqBubble_Broadcast* g_BubbleBroadcast;
-extern kqMusicState* g_MusicState;
-extern kqNameUtil* g_NameUtil;
-
-// ---- Set by the game states ----------------------------------------------------------------
-extern engine::RefPtr<kqLogoScene> g_LogoScene;
-// Keeps naming the freed login scene after the Login state is left, until the next entry.
-extern engine::RefPtr<kqLoginScene> g_LoginScene;
-extern engine::RefPtr<kqMainScene> g_MainScene;
-extern kqGuide* g_Guide;
-extern kqQuickLink* g_QuickLink;
-// Replaced by each entry into the Scene state; the previous one stays until then.
-extern kqCombatSystem* g_CombatSystem;
-extern kqNewFuncOpen* g_NewFuncOpen;
 // The player state of the enter-game answer.
 extern std::shared_ptr<nlohmann::ordered_json> g_GameData;
 
