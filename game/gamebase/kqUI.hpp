@@ -17,7 +17,7 @@
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Renderer.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamebase/kqPalette.hpp"
 
 namespace engine {
 class AnimationManager;

@@ -6,7 +6,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqBase64Encode.hpp"
-#include "game/gamebase/kqChannelPostUtil.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"

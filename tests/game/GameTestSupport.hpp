@@ -9,7 +9,7 @@
 #include "engine/Director.hpp"
 #include "engine/ErrorHook.hpp"
 #include "engine/testing/Harness.hpp"
-#include "game/gamebase/kqChannelPostUtil.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/gamebase/kqChannelUtil.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

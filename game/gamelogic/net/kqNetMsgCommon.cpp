@@ -3,7 +3,7 @@
 // handlers, and the award-get bracket that answers granting rewards go through.
 #include <nlohmann/json.hpp>
 
-#include "game/gamebase/kqChannelUtil.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"

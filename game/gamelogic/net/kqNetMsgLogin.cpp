@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamebase/kqChannelPostUtil.hpp"
-#include "game/gamebase/kqChannelUtil.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"

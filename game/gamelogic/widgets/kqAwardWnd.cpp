@@ -8,7 +8,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqRecord.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/kqBalanceItem.hpp"
 
 namespace {

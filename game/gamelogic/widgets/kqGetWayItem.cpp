@@ -17,7 +17,7 @@
 #include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWay_Sub.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"

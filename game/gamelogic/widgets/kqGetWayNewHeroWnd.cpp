@@ -13,7 +13,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/kqHeroSkillCard.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"

@@ -20,7 +20,7 @@
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWayItem.hpp"
 #include "game/gamelogic/widgets/kqTbItem.hpp"
 #include "game/gamebase/GlobalVars.hpp"

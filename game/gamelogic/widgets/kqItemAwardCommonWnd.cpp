@@ -10,7 +10,7 @@
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"

@@ -14,7 +14,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 

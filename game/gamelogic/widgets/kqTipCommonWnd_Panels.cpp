@@ -29,7 +29,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"

@@ -7,7 +7,7 @@
 #include "engine/ErrorHook.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqMessageBox* g_MessageBox = nullptr;

@@ -10,7 +10,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 using namespace engine;

@@ -19,7 +19,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
 #include "game/gamelogic/widgets/kqRewardSingleItem.hpp"

@@ -1,4 +1,4 @@
-#include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamecore/kqColor.hpp"
 
 #include <optional>
 

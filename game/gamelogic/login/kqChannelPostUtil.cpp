@@ -1,4 +1,4 @@
-#include "game/gamebase/kqChannelPostUtil.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
 
 #include <ctime>
 #include <utility>

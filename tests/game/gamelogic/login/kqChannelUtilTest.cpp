@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/gamebase/kqChannelUtil.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "protocol/MsgIds.hpp"

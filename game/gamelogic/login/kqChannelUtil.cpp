@@ -1,4 +1,4 @@
-#include "game/gamebase/kqChannelUtil.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
