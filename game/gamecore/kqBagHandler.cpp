@@ -18,7 +18,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
@@ -109,8 +109,8 @@ void send(const char* name) {
 kqNotifyHandler* notices() { return g_Self ? g_Self->kNotifyHandler.get() : nullptr; }
 
 void bubbleUsedUp(const rvItemRecord* record, double count) {
-    if (!record || !g_Bubble) return;
-    g_Bubble->bubbleNoticeInfo(getStringTable(kStrItemUsedUp) + record->name + " X" + kqNumberText(count));
+    if (!record) return;
+    kqUi().bubbleNoticeInfo(getStringTable(kStrItemUsedUp) + record->name + " X" + kqNumberText(count));
 }
 
 // Whether a piece of that quality goes to the automatic decompose at the player's level.

@@ -2,7 +2,7 @@
 
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -26,20 +26,18 @@ void kqChatHandler::pushLine(const Json& line) {
 
 void kqChatHandler::pushBroadCast(const Json& record) {
     broadCasts.push_back(record);
-    if (roleHasName() && !plotWindowShows() && g_BubbleBroadcast) g_BubbleBroadcast->bubbleBroadcast(record);
+    if (roleHasName() && !plotWindowShows()) kqUi().bubbleBroadcast(record);
 }
 
 void kqChatHandler::pushSystemNotic(const Json& record) {
     sysNotic.push_back(record);
     if (roleHasName() && plotWindowShows()) return;
-    if (!g_BubbleBroadcast) return;
     // The ticker takes the notices from here, now and at each later showing.
     std::weak_ptr<kqChatHandler> self = weak_from_this();
-    g_BubbleBroadcast->setSystemNoticeSource([self]() -> std::optional<Json> {
+    kqUi().bubbleSystemNotice([self]() -> std::optional<Json> {
         auto h = self.lock();
         return h ? h->takeSystemNotice() : std::nullopt;
     });
-    g_BubbleBroadcast->bubbleSystemNotic();
 }
 
 std::optional<Json> kqChatHandler::takeSystemNotice() {

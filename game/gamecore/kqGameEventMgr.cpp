@@ -2,8 +2,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/NotificationCenter.hpp"
-#include "game/gamelogic/city/kqNewFuncOpen.hpp"
-#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqGameEventMgr* g_GameEventMgr = nullptr;
@@ -38,10 +37,8 @@ void kqGameEventMgr::sendEvent(std::string_view name, const std::any& object) {
     if (!known) return;
     const std::string text(*known);
     centre()->postNotification(text, object);
-    // The banner tracker and the tutorial start from events, after every window has seen it;
-    // each exists only while its state allows.
-    if (g_NewFuncOpen) g_NewFuncOpen->performNewFunc(text);
-    if (g_Guide) g_Guide->guideEventNotify(text);
+    // The banner tracker and the tutorial start from events, after every window has seen it.
+    kqUi().followGameEvent(text);
 }
 
 kqGameEventMgr* createGameEventMgr() {

@@ -13,7 +13,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/guide/kqGuideHelper.hpp"
+#include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;

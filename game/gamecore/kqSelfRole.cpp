@@ -42,7 +42,7 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -309,10 +309,7 @@ void kqSelfRole::updateBaseInfo(const Json& info) {
     const Json& now = baseInfo();
     const double newLevel = kqRecord::number(now, "Level");
     const double newVip = kqRecord::number(now, "VipLevel");
-    if (newVip > oldVip && g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->showVipLevelUp(static_cast<int>(newVip));
-    }
+    if (newVip > oldVip) kqUi().showVipLevelUp(static_cast<int>(newVip));
     if (kWealthHandler) kWealthHandler->updateWealth(kqRecord::at(now, "Wealth"));
     send(kqGameEvent::Event_Update_BaseInfo);
     if (oldLevel != 0 && oldLevel != newLevel) {
@@ -357,15 +354,13 @@ void kqSelfRole::updateBagAndHeroData(const Json& dataChange, bool collect, bool
 void kqSelfRole::beginShowAwardGetList() { awardListGet = kqAwardGetList(); }
 
 void kqSelfRole::endShowAwardGetList(double extra) {
-    if (awardListGet.empty() || !g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    scene->showCommonAwardShow(awardListGet, extra);
+    if (awardListGet.empty()) return;
+    kqUi().showCommonAwardShow(awardListGet, extra);
 }
 
 void kqSelfRole::endShowUpgradeGetList(double extra) {
-    if (awardListGet.empty() || !g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    scene->showUpgradeAwardShow(awardListGet, extra);
+    if (awardListGet.empty()) return;
+    kqUi().showUpgradeAwardShow(awardListGet, extra);
 }
 
 bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {

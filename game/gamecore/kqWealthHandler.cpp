@@ -13,7 +13,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
@@ -98,7 +98,7 @@ void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool 
             gains += kqNumberText(gain) + getStringTable(c.nameString);
             if (!prefix && collect) insertAwardList(c.awardType, gain);
         }
-        if (prefix && !gains.empty() && g_Bubble) g_Bubble->bubbleInfo(std::string(prefix) + gains);
+        if (prefix && !gains.empty()) kqUi().bubbleInfo(std::string(prefix) + gains);
     }
     if (g_GameData) {
         if (!g_GameData->is_object()) *g_GameData = Json::object();

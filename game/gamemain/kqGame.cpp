@@ -6,6 +6,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqBase64Encode.hpp"
+#include "game/gamelogic/city/kqScreenPresenter.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -68,6 +69,8 @@ void startUp() {
     g_MessageBox = &kqMessageBox::instance();
     g_Bubble = kqBubble::create();
     g_BubbleBroadcast = kqBubble_Broadcast::create();
+    // The model shows its popups and bubbles through the screens from here on.
+    kqScreenPresenter::install();
     g_MusicState = kqMusicState::create();
     g_NameUtil = kqNameUtil::create();
     g_NameUtil->init();

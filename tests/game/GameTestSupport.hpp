@@ -11,6 +11,7 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamelogic/city/kqScreenPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -36,6 +37,7 @@ class GameTest : public ::testing::Test {
 protected:
     explicit GameTest(engine::Size frame = {1136, 640}) : h(frame) {
         resetGame();
+        kqScreenPresenter::install();
         kqGameCore::Instance().setStoreFolder("");
         kqGameCore::Instance().loadConfig();
     }

@@ -1,4 +1,4 @@
-#include "game/gamelogic/guide/kqGuideHelper.hpp"
+#include "game/gamecore/kqGuideHelper.hpp"
 
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Questions the guides ask about the player's progress.
+// Questions the tutorial asks about the player's progress; they read the player model alone.
 namespace kqGuideHelper {
 
 // Where a campaign level stands in the normal mode: 1 passed (an earlier force, or an earlier

@@ -1,0 +1,51 @@
+#pragma once
+// What the player model shows the player. The model never calls a window: when an answer
+// it applies calls for a popup, a toast or a bubble, it calls this interface, which the
+// screens put in place at start-up (kqSetUiPresenter). Until they do, and in a test of the
+// model alone, every call shows nothing.
+//
+// The calls are made on the script thread while the model is being updated; a presenter
+// may open windows at once.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamecore/kqAwardGetEntry.hpp"
+
+class kqUiPresenter {
+public:
+    virtual ~kqUiPresenter() = default;
+
+    // --- popups of the city --------------------------------------------------------------
+    // The VIP level-up window with the new level.
+    virtual void showVipLevelUp(int level) {}
+    // The common award window for the gains of one answer, the crit multiple shown above 1.
+    virtual void showCommonAwardShow(const kqAwardGetList& list, double extra) {}
+    // The same gains under the level-up line.
+    virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra) {}
+    // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
+    virtual void showEffectUIPlay(int effectId, std::optional<double> critValue) {}
+
+    // --- bubbles and the ticker ----------------------------------------------------------
+    // A floating line of text: gains, and notices such as an item used up.
+    virtual void bubbleInfo(const std::string& text) {}
+    virtual void bubbleNoticeInfo(const std::string& text) {}
+    // A broadcast record on the ticker.
+    virtual void bubbleBroadcast(const nlohmann::ordered_json& record) {}
+    // Starts the ticker's system notices; it takes them one at a time from `source` (nothing
+    // when none is left), now and at each later showing.
+    virtual void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) {}
+
+    // --- game events ---------------------------------------------------------------------
+    // Every game event sent, after all its listeners have seen it: the new-function banners
+    // and the tutorial start from events.
+    virtual void followGameEvent(const std::string& name) {}
+};
+
+// The presenter in place, or one that shows nothing.
+kqUiPresenter& kqUi();
+// Puts a presenter in place (not owned: it must outlive its use); nullptr puts back the one
+// that shows nothing.
+void kqSetUiPresenter(kqUiPresenter* presenter);

@@ -1,0 +1,66 @@
+#include "game/gamelogic/city/kqScreenPresenter.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+
+namespace {
+
+// The scene is held for the call: a popup may end the state that owns it.
+template <class Call>
+void onScene(Call&& call) {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    call(*scene);
+}
+
+}  // namespace
+
+void kqScreenPresenter::install() {
+    static kqScreenPresenter presenter;
+    kqSetUiPresenter(&presenter);
+}
+
+void kqScreenPresenter::showVipLevelUp(int level) {
+    onScene([&](kqMainScene& scene) { scene.showVipLevelUp(level); });
+}
+
+void kqScreenPresenter::showCommonAwardShow(const kqAwardGetList& list, double extra) {
+    onScene([&](kqMainScene& scene) { scene.showCommonAwardShow(list, extra); });
+}
+
+void kqScreenPresenter::showUpgradeAwardShow(const kqAwardGetList& list, double extra) {
+    onScene([&](kqMainScene& scene) { scene.showUpgradeAwardShow(list, extra); });
+}
+
+void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> critValue) {
+    onScene([&](kqMainScene& scene) { scene.showEffectUIPlay(effectId, critValue); });
+}
+
+void kqScreenPresenter::bubbleInfo(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
+}
+
+void kqScreenPresenter::bubbleNoticeInfo(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleNoticeInfo(text);
+}
+
+void kqScreenPresenter::bubbleBroadcast(const nlohmann::ordered_json& record) {
+    if (g_BubbleBroadcast) g_BubbleBroadcast->bubbleBroadcast(record);
+}
+
+void kqScreenPresenter::bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) {
+    if (!g_BubbleBroadcast) return;
+    g_BubbleBroadcast->setSystemNoticeSource(std::move(source));
+    g_BubbleBroadcast->bubbleSystemNotic();
+}
+
+void kqScreenPresenter::followGameEvent(const std::string& name) {
+    // Each exists only while its state allows.
+    if (g_NewFuncOpen) g_NewFuncOpen->performNewFunc(name);
+    if (g_Guide) g_Guide->guideEventNotify(name);
+}

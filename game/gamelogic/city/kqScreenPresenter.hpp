@@ -1,0 +1,22 @@
+#pragma once
+// The screens' side of what the player model shows: popups go to the main scene, bubbles
+// and the ticker to the shared bubble layers, game events on to the banner tracker and the
+// tutorial. Each call does nothing while its target does not exist (no city yet, no bubbles).
+#include "game/gamecore/kqUiPresenter.hpp"
+
+class kqScreenPresenter : public kqUiPresenter {
+public:
+    // The one presenter of the screens, put in place for the model (start-up calls it; so do
+    // the tests that run the model with windows).
+    static void install();
+
+    void showVipLevelUp(int level) override;
+    void showCommonAwardShow(const kqAwardGetList& list, double extra) override;
+    void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override;
+    void showEffectUIPlay(int effectId, std::optional<double> critValue) override;
+    void bubbleInfo(const std::string& text) override;
+    void bubbleNoticeInfo(const std::string& text) override;
+    void bubbleBroadcast(const nlohmann::ordered_json& record) override;
+    void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) override;
+    void followGameEvent(const std::string& name) override;
+};
