@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kDatabaseName = "config.sqlite";
 constexpr const char* kKeyFileName = "config.key";
-// The native app version the scripts read (skeletal animations need no extra hold from 13 on).
+// The native app version the game reads (skeletal animations need no extra hold from 13 on).
 constexpr const char* kAppVersionKey = "kq_app_version";
 constexpr const char* kAppVersion = "13";
 // How long a save or a load waits for another program's lock before it gives up.
@@ -94,8 +94,8 @@ bool kqGameCore::isCredentialKey(std::string_view key) {
 }
 
 std::string kqGameCore::formatNumber(double value) {
-    // Whole numbers are written without a fraction, as the scripts wrote them; others in the
-    // shortest form that reads back to the same number.
+    // Whole numbers are written without a fraction, so stored settings read as they were
+    // written; others in the shortest form that reads back to the same number.
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return std::to_string(static_cast<long long>(value));
     char buf[64];

@@ -36,7 +36,7 @@ public:
     void setConfigValue(std::string_view key, const char* value) {
         setConfigValue(key, std::string_view(value ? value : ""));
     }
-    // Numbers read back in the script runtime's text form: 12 as "12", 0.5 as "0.5".
+    // Numbers are stored in their shortest text form: 12 as "12", 0.5 as "0.5".
     template <class T>
         requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
     void setConfigValue(std::string_view key, T value) {

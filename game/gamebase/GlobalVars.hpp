@@ -66,7 +66,7 @@ void echo(std::string_view text);
 void echoInfo(std::string_view text);
 
 // ---- Helpers -------------------------------------------------------------------------------
-// Values are JSON values standing for the script runtime's: null is absent, arrays are tables
+// Values are JSON values in the game's table model: null is absent, arrays are tables
 // numbered from 1, objects are tables keyed by text.
 
 // The text of a value in table-literal form: numbers in decimal (up to 14 significant digits

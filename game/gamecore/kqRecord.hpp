@@ -14,7 +14,7 @@ namespace kqRecord {
 
 using Json = nlohmann::ordered_json;
 
-// An object or an array: what the scripts' "is a table" test accepts.
+// An object or an array: a record that holds entries, as the server's answers use both.
 inline bool isTable(const Json& v) { return v.is_object() || v.is_array(); }
 
 // The member of a record, or a null value when the record is no object or lacks it.

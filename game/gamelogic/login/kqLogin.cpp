@@ -30,7 +30,7 @@ std::optional<int> readInt(const std::optional<std::string>& text) {
     const char* end = text->data() + text->size();
     auto [p, ec] = std::from_chars(text->data(), end, value);
     if (ec != std::errc() || p != end) {
-        // "7.0" as the script runtime writes some numbers.
+        // A stored number may carry a zero fraction ("7.0").
         double d = 0;
         try {
             size_t used = 0;
