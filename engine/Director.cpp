@@ -166,16 +166,15 @@ void Director::stepFrame() {
     const double dt = m_interval;
     m_totalTime += dt;
     ++m_frames;
-    const float fdt = static_cast<float>(dt);
 
     drainScriptThreadQueue();
     auto pumps = m_pumps;
     for (auto& p : pumps) guarded("event pump", p);
 
-    if (m_preFrame) guarded("pre-frame handler", [&] { m_preFrame(fdt); });
-    if (m_frame) guarded("frame handler", [&] { m_frame(fdt); });
+    if (m_preFrame) guarded("pre-frame handler", [&] { m_preFrame(dt); });
+    if (m_frame) guarded("frame handler", [&] { m_frame(dt); });
     if (!m_paused) m_scheduler->update(dt);
-    if (m_postFrame) guarded("post-frame handler", [&] { m_postFrame(fdt); });
+    if (m_postFrame) guarded("post-frame handler", [&] { m_postFrame(dt); });
 
     if (m_outgoing) {
         m_fadeElapsed += dt;

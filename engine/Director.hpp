@@ -11,9 +11,9 @@
 // One frame (stepFrame), always in this order:
 //   1. the clock advances by one frame interval
 //   2. event pumps: native events (HTTP, WebSocket, purchases) and input
-//   3. the host's pre-frame and frame handlers
+//   3. the host's pre-frame and frame handlers, given the step in seconds
 //   4. the scheduler (unless paused): actions, node updates by priority, timed callbacks
-//   5. the host's post-frame handler
+//   5. the host's post-frame handler, given the step as well
 //   6. the scene change in progress advances
 #include <functional>
 #include <memory>
@@ -77,9 +77,11 @@ public:
     // --- host hooks -----------------------------------------------------------------
     // Pumps run first in every frame, in the order added (native event queues, input).
     void addEventPump(std::function<void()> pump);
-    void setPreFrameHandler(std::function<void(float)> h) { m_preFrame = std::move(h); }
-    void setFrameHandler(std::function<void(float)> h) { m_frame = std::move(h); }
-    void setPostFrameHandler(std::function<void(float)> h) { m_postFrame = std::move(h); }
+    // Each is given the frame's step, in seconds: the time the game moves on by this frame.
+    using FrameHandler = std::function<void(double)>;
+    void setPreFrameHandler(FrameHandler h) { m_preFrame = std::move(h); }
+    void setFrameHandler(FrameHandler h) { m_frame = std::move(h); }
+    void setPostFrameHandler(FrameHandler h) { m_postFrame = std::move(h); }
     // Thread-safe: hands a function from a worker thread to the script thread, where it
     // runs at the start of the next frame (before the pumps), in the order posted, under
     // the error trap. This is the one way worker threads reach the game.
@@ -134,7 +136,7 @@ private:
     Size m_winSize{1136, 640};
 
     std::vector<std::function<void()>> m_pumps;
-    std::function<void(float)> m_preFrame, m_frame, m_postFrame;
+    FrameHandler m_preFrame, m_frame, m_postFrame;
 };
 
 }  // namespace engine

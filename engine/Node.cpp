@@ -140,8 +140,10 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     RefPtr<Node> hold(child);
-    if (m_running) {
-        child->onExitTransitionDidStart();
+    // The child's own state decides, not ours: during our enter walk a child not reached yet
+    // has heard nothing, and during our exit walk one not reached yet is still running.
+    if (child->m_running) {
+        if (!child->m_exitTransitionStarted) child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
@@ -202,8 +204,14 @@ int Node::effectiveTouchPriority(int own) const {
 
 // --- node events --------------------------------------------------------------------------
 
+// The walks below go over a snapshot, since any handler may change the tree (the rules are in
+// Node.hpp). A child that a handler took away is no longer ours to tell; one that already heard
+// the event heard it from addChild or removeChild.
+bool Node::isChildStill(const Node* child) const { return child->m_parent == this; }
+
 void Node::onEnter() {
     m_transitionFinished = false;
+    m_exitTransitionStarted = false;
     m_running = true;
     resume();
     if (m_eventHandler) {
@@ -211,7 +219,8 @@ void Node::onEnter() {
         guarded("node enter", [&] { m_eventHandler(NodeEvent::Enter); });
     }
     auto children = m_children;
-    for (auto& c : children) c->onEnter();
+    for (auto& c : children)
+        if (isChildStill(c.get()) && !c->m_running) c->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -221,13 +230,16 @@ void Node::onEnterTransitionDidFinish() {
         guarded("node enter transition finish", [&] { m_eventHandler(NodeEvent::EnterTransitionFinish); });
     }
     auto children = m_children;
-    for (auto& c : children) c->onEnterTransitionDidFinish();
+    for (auto& c : children)
+        if (isChildStill(c.get()) && !c->m_transitionFinished) c->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
     m_transitionFinished = false;
+    m_exitTransitionStarted = true;
     auto children = m_children;
-    for (auto& c : children) c->onExitTransitionDidStart();
+    for (auto& c : children)
+        if (isChildStill(c.get()) && !c->m_exitTransitionStarted) c->onExitTransitionDidStart();
     if (m_eventHandler) {
         RefPtr<Node> hold(this);
         guarded("node exit transition start", [&] { m_eventHandler(NodeEvent::ExitTransitionStart); });
@@ -238,7 +250,8 @@ void Node::onExit() {
     pause();
     m_running = false;
     auto children = m_children;
-    for (auto& c : children) c->onExit();
+    for (auto& c : children)
+        if (isChildStill(c.get()) && c->m_running) c->onExit();
     if (m_eventHandler) {
         RefPtr<Node> hold(this);
         guarded("node exit", [&] { m_eventHandler(NodeEvent::Exit); });
@@ -254,7 +267,8 @@ void Node::cleanup() {
         guarded("node cleanup", [&] { m_eventHandler(NodeEvent::Cleanup); });
     }
     auto children = m_children;
-    for (auto& c : children) c->cleanup();
+    for (auto& c : children)
+        if (isChildStill(c.get())) c->cleanup();
 }
 
 // --- scheduling ---------------------------------------------------------------------------

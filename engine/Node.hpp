@@ -13,6 +13,16 @@
 //                                actions are stopped for good
 // A node taken off the tree without clean-up keeps its actions and schedules, paused until
 // it is back on a running scene.
+//
+// Tree changes from inside these events are allowed; each node still hears each event once
+// per stay on a running scene:
+//   - the walk over the children goes over a snapshot and skips a child that a handler took
+//     off this node, so a removed sibling is neither entered nor left running while detached
+//   - a child added while its parent runs gets its enter from addChild alone (and the walk
+//     does not enter it again, even when it was in the snapshot and came back)
+//   - a child removed gets exit only if it has entered, whatever the parent's state: removed
+//     before its parent's enter walk reached it, it hears nothing; removed during the exit
+//     walk before being reached, it gets its one exit from removeChild
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -198,6 +208,9 @@ protected:
     void sortChildren();
 
 private:
+    // False once a handler took the child off this node during a walk.
+    bool isChildStill(const Node* child) const;
+
     int m_tag = -1;
     std::string m_name;
     void* m_userData = nullptr;
@@ -221,6 +234,7 @@ private:
     uint64_t m_arrival = 0;
     bool m_running = false;
     bool m_transitionFinished = false;
+    bool m_exitTransitionStarted = false;
     std::optional<int> m_touchGroupPriority;
 
     EventHandler m_eventHandler;

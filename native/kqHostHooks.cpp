@@ -17,9 +17,11 @@ Hooks& hooks() {
 }
 }  // namespace
 
-void setPreFrameHandler(std::function<void(float)> h) { engine::Director::getInstance()->setPreFrameHandler(std::move(h)); }
-void setFrameHandler(std::function<void(float)> h) { engine::Director::getInstance()->setFrameHandler(std::move(h)); }
-void setPostFrameHandler(std::function<void(float)> h) {
+void setPreFrameHandler(std::function<void(double)> h) {
+    engine::Director::getInstance()->setPreFrameHandler(std::move(h));
+}
+void setFrameHandler(std::function<void(double)> h) { engine::Director::getInstance()->setFrameHandler(std::move(h)); }
+void setPostFrameHandler(std::function<void(double)> h) {
     engine::Director::getInstance()->setPostFrameHandler(std::move(h));
 }
 

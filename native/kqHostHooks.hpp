@@ -15,9 +15,9 @@ enum class ControlEvent : unsigned;
 
 namespace kqHost {
 
-void setPreFrameHandler(std::function<void(float)> h);
-void setFrameHandler(std::function<void(float)> h);
-void setPostFrameHandler(std::function<void(float)> h);
+void setPreFrameHandler(std::function<void(double)> h);
+void setFrameHandler(std::function<void(double)> h);
+void setPostFrameHandler(std::function<void(double)> h);
 
 void setBackgroundHandler(std::function<void()> h);
 void setForegroundHandler(std::function<void()> h);

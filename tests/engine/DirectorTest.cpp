@@ -88,12 +88,16 @@ TEST(Director, AChangeDuringAFadeFinishesThatFadeFirst) {
 
 TEST(Director, TheClockMovesInFixedStepsAndFramesRunInOrder) {
     std::vector<std::string> order;
+    std::vector<double> steps;
     engine::testing::Harness h;
     Director* d = Director::getInstance();
     d->addEventPump([&] { order.push_back("pump"); });
-    d->setPreFrameHandler([&](float) { order.push_back("pre"); });
-    d->setFrameHandler([&](float) { order.push_back("frame"); });
-    d->setPostFrameHandler([&](float) { order.push_back("post"); });
+    d->setPreFrameHandler([&](double) { order.push_back("pre"); });
+    d->setFrameHandler([&](double dt) {
+        order.push_back("frame");
+        steps.push_back(dt);
+    });
+    d->setPostFrameHandler([&](double) { order.push_back("post"); });
     Director::postToScriptThread([&] { order.push_back("native"); });
     auto s = Scene::create();
     d->runWithScene(s.get());
@@ -104,6 +108,9 @@ TEST(Director, TheClockMovesInFixedStepsAndFramesRunInOrder) {
     d->setAnimationInterval(1.0 / 32.0);
     h.stepFrames(32);
     EXPECT_EQ(d->millisecondNow(), 1033);  // 1/30 s + 1 s
+    ASSERT_EQ(steps.size(), 33u);
+    EXPECT_EQ(steps.front(), 1.0 / 30.0);
+    EXPECT_EQ(steps.back(), 1.0 / 32.0);
     d->pause();
     int ticks = 0;
     s->schedule([&](float) { ++ticks; }, "y", 0);

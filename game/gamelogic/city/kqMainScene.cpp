@@ -126,13 +126,14 @@ void kqMainScene::init() {
             showSpecialSubjectWnd();
         }
     }
-    setUpdateCallback([](float) {
-        if (g_GameStateMachine) g_GameStateMachine->update();
+    setUpdateCallback([](float dt) {
+        // After the host's frame handler in the same frame: the machine hands the state 0 s.
+        if (g_GameStateMachine) g_GameStateMachine->update(dt);
     });
     scheduleUpdate(0);
 }
 
-void kqMainScene::update(double dt) {
+void kqMainScene::updateWnds(double dt) {
     engine::RefPtr<kqMainScene> hold(this);
     for (const char* field : kFrameUpdateFields) updateWnd(getWnd(field), dt);
     if (g_Bubble) g_Bubble->onFrameUpdate(dt);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene of the Scene state: the city and every window of the game live on it. Its own
-// per-frame update drives the state machine a second time each frame.
+// per-frame update drives the state machine a second time each frame (a run that moves no
+// time on).
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,10 +30,9 @@ public:
     // name the tutorial pauses, the city is shown and the special-subject window opens on top.
     // Schedules the state machine's frame step on the scene's own timer.
     void init();
-    using engine::Node::update;
     // The frame update of the Scene state: every held window of the fixed update list gets
     // its frame update, shown or hidden; then the bubbles; then the full-screen check.
-    void update(double dt);
+    void updateWnds(double dt);
     // The window's frame update, when the window exists.
     void updateWnd(kqBaseWnd* wnd, double dt);
     // The welcome-back pop-up (a main-layer window: darkens and hides nothing).

@@ -19,7 +19,8 @@ public:
     virtual ~kqGameState() = default;
     virtual void onEnter() {}
     virtual void onExit() {}
-    virtual void onUpdate() {}
+    // `dt`: the seconds the game moves on by in this run; 0 for a second run in one frame.
+    virtual void onUpdate(double dt) {}
 };
 
 // Shows a state's scene: at once when nothing runs yet, else through the fade.

@@ -47,14 +47,17 @@ kqGameState* kqGameStateMachine::findState(int id) const {
     return it == m_kStates.end() ? nullptr : it->second.get();
 }
 
-void kqGameStateMachine::update() {
+void kqGameStateMachine::update(double dt) {
+    const std::uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+    if (m_timedFrame == frame) dt = 0;
+    m_timedFrame = frame;
     if (kqGameState* next = findState(m_eNextState)) {
         if (kqGameState* current = getCurrState()) current->onExit();
         next->onEnter();
         m_eState = m_eNextState;
         m_eNextState = GameState_Invalid;
     }
-    if (kqGameState* current = getCurrState()) current->onUpdate();
+    if (kqGameState* current = getCurrState()) current->onUpdate(dt);
     if (g_NetMsgHandler) g_NetMsgHandler->update();
     if (m_freeMem) purge();
 }
@@ -84,8 +87,8 @@ void kqGameStateMachine::init() {
 
     engine::Director* d = engine::Director::getInstance();
     d->setPreFrameHandler(nullptr);
-    d->setFrameHandler([](float) {
-        if (g_GameStateMachine) g_GameStateMachine->update();
+    d->setFrameHandler([](double dt) {
+        if (g_GameStateMachine) g_GameStateMachine->update(dt);
     });
     d->setPostFrameHandler(nullptr);
     kqHost::setBackgroundHandler([] { echo("appDidEnterBackground"); });

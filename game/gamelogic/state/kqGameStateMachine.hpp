@@ -5,11 +5,14 @@
 // state's update and the network handler's, and, when one was requested, purges the
 // animations, sprite frames and textures that nothing holds.
 //
-// Drivers of update(): the host's frame handler, every frame; in the Scene state the main
-// scene's own per-frame update as well (that second run finds nothing pending and repeats
-// only time- or flag-guarded steps).
+// Drivers of update(): the host's frame handler, every frame, with the director's step; in
+// the Scene state the main scene's own per-frame update as well. Time moves once a frame: a
+// second run within the same director frame hands the state 0 s, so it finds nothing pending
+// and repeats only flag-guarded steps.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "game/gamelogic/state/kqGameState.hpp"
 
@@ -25,7 +28,8 @@ public:
     kqGameState* getCurrState() const;
     int getCurrStateId() const { return m_eState; }
     kqGameState* findState(int id) const;
-    void update();
+    // `dt`: the step of the director's frame this run belongs to, in seconds.
+    void update(double dt);
     // Requests a purge at the end of the next update (the same frame's when called before
     // that step); two requests before it run one purge.
     void freeUnusedMem() { m_freeMem = true; }
@@ -42,6 +46,9 @@ public:
 
 private:
     void purge();
+
+    // The director's frame of the last run that passed its time on.
+    std::optional<std::uint64_t> m_timedFrame;
 };
 
 // Makes the machine and runs its init (which enters the first state).

@@ -12,7 +12,7 @@
 
 void kqMainState::onEnter() {
     echo("kqMainState.onEnter");
-    lastTime = -1;
+    m_updatedThisStay = false;
     if (g_Self) g_Self->onAfterEnterGame();
     // The previous stay's battle system and banner tracker live until they are replaced here.
     delete g_CombatSystem;
@@ -40,13 +40,11 @@ void kqMainState::onExit() {
     if (g_GameStateMachine) g_GameStateMachine->freeUnusedMem();
 }
 
-void kqMainState::onUpdate() {
-    const double now = os_timenow();
-    if (lastTime == -1) lastTime = now;
-    const double dt = now - lastTime;
-    lastTime = now;
+void kqMainState::onUpdate(double dt) {
+    if (!m_updatedThisStay) dt = 0;
+    m_updatedThisStay = true;
     if (g_Self) g_Self->update(dt);
-    if (g_MainScene) g_MainScene->update(dt);
+    if (g_MainScene) g_MainScene->updateWnds(dt);
     if (g_Guide) g_Guide->update(dt);
     if (g_MusicState) g_MusicState->update();
 }

@@ -9,10 +9,11 @@ public:
     static std::unique_ptr<kqGameState> create() { return std::make_unique<kqMainState>(); }
     void onEnter() override;
     void onExit() override;
-    // Passes the seconds since the previous update (0 on the first) to the player object,
-    // the main scene and the tutorial, then lets the music state choose.
-    void onUpdate() override;
+    // Passes the frame's seconds (0 on the first update of a stay, which has not lasted yet)
+    // to the player object, the main scene's windows and the tutorial, then lets the music
+    // state choose.
+    void onUpdate(double dt) override;
 
-    // The clock reading of the previous update, -1 before the first.
-    double lastTime = -1;
+private:
+    bool m_updatedThisStay = false;
 };

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"frame_handler",
                   [](engine::Scene&, int& calls) {
-                      engine::Director::getInstance()->setFrameHandler([&calls](float) {
+                      engine::Director::getInstance()->setFrameHandler([&calls](double) {
                           if (++calls == 1) throw std::runtime_error("boom");
                       });
                   },

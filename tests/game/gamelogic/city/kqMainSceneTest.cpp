@@ -130,15 +130,15 @@ TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) 
     kqPlaceholderWnd* hero = open("showHero");
     hero->hide();
     kqPlaceholderWnd* shopList = open("showShoplist");  // held, but not on the update list
-    scene->update(0.1);
-    scene->update(0.1);
+    scene->updateWnds(0.1);
+    scene->updateWnds(0.1);
     EXPECT_EQ(hero->frameUpdates, 2);
     EXPECT_EQ(shopList->frameUpdates, 0);
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
     kqPlaceholderWnd* hero = open("showHero");
-    scene->update(0.0);
+    scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
     EXPECT_TRUE(city->isShow);
     EXPECT_EQ(listed(city.get()), 1u);
@@ -146,16 +146,16 @@ TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
     // Made invisible by the where-to-obtain rows: the city is drawn again, but stays dark and
     // covered.
     kqMainScene::setWndListVisible(false);
-    scene->update(0.0);
+    scene->updateWnds(0.0);
     EXPECT_TRUE(city->isVisible());
     EXPECT_FALSE(scene->isShowMain());
     EXPECT_EQ(city->last(), "dark head=0 res=0");
     kqMainScene::setWndListVisible(true);
-    scene->update(0.0);
+    scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
 
     hero->hide();
-    scene->update(0.0);
+    scene->updateWnds(0.0);
     EXPECT_TRUE(city->isVisible());
     EXPECT_TRUE(scene->isShowMain());
 }
@@ -241,7 +241,7 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     EXPECT_EQ(listed(task), 1u);
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());
-    scene->update(0.1);  // the full-screen check has no city to hide
+    scene->updateWnds(0.1);  // the full-screen check has no city to hide
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ protected:
         frame();
         return *city;
     }
-    // One frame of the Scene state: the engine's, then the main scene's update.
+    // One frame of the Scene state: the engine's, then the main scene's window updates.
     void frame() {
         h.stepFrames(1);
-        scene->update(1.0 / 30);
+        scene->updateWnds(1.0 / 30);
     }
     static bool onScreen(const engine::Node* node) {
         for (; node; node = node->getParent())

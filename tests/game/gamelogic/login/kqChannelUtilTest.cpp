@@ -95,10 +95,10 @@ TEST_F(ChannelWatchTest, TheMainSceneWatchesOnThePhonesOnly) {
     auto scene = engine::make<kqMainScene>();
     platform->user = kqStandInPlatform::User{"u2", std::nullopt, "tok2"};
     kqGlobalUtil::Instance().setTargetPlatform("win32");
-    scene->update(0.016);
+    scene->updateWnds(0.016);
     EXPECT_EQ(logoutsSent(), 0);
     kqGlobalUtil::Instance().setTargetPlatform("ios");
-    scene->update(0.016);
+    scene->updateWnds(0.016);
     EXPECT_EQ(logoutsSent(), 1);
     EXPECT_EQ(g_GameStateMachine->getCurrStateId(), GameState_Login);
     scene->free();

@@ -120,7 +120,7 @@ protected:
         login->wsUrl = "ws://chat.test:9000";
         g_Login = login;
         // The state machine's part of every frame.
-        director()->setFrameHandler([](float) {
+        director()->setFrameHandler([](double) {
             if (g_NetMsgHandler) g_NetMsgHandler->update();
         });
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileUtils.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/SceneExtend.hpp"
 #include "game/gamebase/kqLayout.hpp"
@@ -25,6 +26,7 @@ namespace {
 
 struct Journal {
     std::vector<std::string> lines;
+    std::vector<double> dts;
 };
 
 class RecordingState : public kqGameState {
@@ -32,7 +34,10 @@ public:
     RecordingState(Journal& j, std::string name) : m_j(j), m_name(std::move(name)) {}
     void onEnter() override { m_j.lines.push_back("enter " + m_name); }
     void onExit() override { m_j.lines.push_back("exit " + m_name); }
-    void onUpdate() override { m_j.lines.push_back("update " + m_name); }
+    void onUpdate(double dt) override {
+        m_j.lines.push_back("update " + m_name);
+        m_j.dts.push_back(dt);
+    }
 
 private:
     Journal& m_j;
@@ -82,10 +87,27 @@ TEST_F(StateMachineTest, ADeferredSwitchHappensAtTheStartOfTheNextUpdate) {
     m.setStateImmediate(GameState_Logo);
     m.SetState(GameState_Login);
     EXPECT_EQ(m.getCurrStateId(), GameState_Logo);
-    m.update();
+    m.update(1.0 / 30);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"enter logo", "exit logo", "enter login", "update login"}));
     m.SetState(GameState_Login);  // the current one: ignored
     EXPECT_EQ(m.m_eNextState, GameState_Invalid);
+}
+
+TEST_F(StateMachineTest, TheStateGetsTheDirectorsStepOnceADirectorFrame) {
+    m.setStateImmediate(GameState_Logo);
+    // The two drivers of the Scene state: the host's frame handler, then a scene's own update.
+    auto scene = engine::Scene::create();
+    director()->runWithScene(scene.get());
+    scene->setUpdateCallback([this](float dt) { m.update(dt); });
+    scene->scheduleUpdate();
+    director()->setFrameHandler([this](double dt) { m.update(dt); });
+    h.stepFrames(2);
+    director()->setAnimationInterval(1.0 / 32);
+    h.stepFrames(2);
+    // Without the host's run, the scene's is the frame's first and passes the time on.
+    director()->setFrameHandler(nullptr);
+    h.stepFrames(1);
+    EXPECT_EQ(j.dts, (std::vector<double>{1.0 / 30, 0, 1.0 / 30, 0, 1.0 / 32, 0, 1.0 / 32, 0, 1.0 / 32}));
 }
 
 TEST_F(StateMachineTest, APurgeRequestedTwiceRunsOnceAtTheEndOfTheNextUpdate) {
@@ -96,11 +118,11 @@ TEST_F(StateMachineTest, APurgeRequestedTwiceRunsOnceAtTheEndOfTheNextUpdate) {
     m.freeUnusedMem();
     m.freeUnusedMem();
     EXPECT_EQ(countLogs("clear start"), 0);
-    m.update();
+    m.update(1.0 / 30);
     EXPECT_EQ(countLogs("clear start"), 1);
     EXPECT_EQ(countLogs("clear end"), 1);
     EXPECT_EQ(textures->getTextureForKey("unused"), nullptr);
-    m.update();
+    m.update(1.0 / 30);
     EXPECT_EQ(countLogs("clear start"), 1);
 }
 
@@ -227,7 +249,7 @@ TEST_F(StateFlowTest, SwitchingToLoginWhileInLoginRebuildsNothing) {
     EXPECT_EQ(self->inits, 1);
 }
 
-TEST_F(StateFlowTest, TheMainStatesFirstUpdatePassesZeroThenTheFrameTime) {
+TEST_F(StateFlowTest, TheMainStatePassesTheDirectorsStepOnOnceAFrameAndZeroOnItsFirstUpdate) {
     start(true);
     g_GameStateMachine->setStateImmediate(GameState_Scene);
     EXPECT_EQ(state(), GameState_Scene);
@@ -236,13 +258,10 @@ TEST_F(StateFlowTest, TheMainStatesFirstUpdatePassesZeroThenTheFrameTime) {
     ASSERT_NE(g_Guide, nullptr);
     EXPECT_TRUE(h.logged("kqMainState.onEnter"));
     h.stepFrames(30);
-    ASSERT_FALSE(self->dts.empty());
-    EXPECT_DOUBLE_EQ(self->dts.front(), 0);
-    double total = 0;
-    for (double dt : self->dts) total += dt;
-    EXPECT_NEAR(total, 29 / 30.0, 2e-3);  // the clock counts whole milliseconds
-    // The host's frame handler and the main scene's own update both run the machine.
-    EXPECT_GT(self->dts.size(), 30u);
+    // The host's frame handler and the main scene's own update both run the machine, in that
+    // order: the first run of a frame passes the director's step on, the second 0.
+    ASSERT_EQ(self->dts.size(), 60u);
+    for (size_t i = 0; i < self->dts.size(); ++i) EXPECT_EQ(self->dts[i], i > 0 && i % 2 == 0 ? 1.0 / 30 : 0) << i;
 }
 
 TEST_F(StateFlowTest, LeavingTheSceneStateFreesItsObjectsAndLoginStartsThePlayerAfresh) {

@@ -25,7 +25,7 @@ protected:
         wnd = kqFightPowerUpWnd::create();
         // The Scene state drives the window twice a frame: from the host's frame handler and
         // from the main scene's own schedule.
-        director()->setFrameHandler([this](float) {
+        director()->setFrameHandler([this](double) {
             if (!wnd) return;
             wnd->onFrameUpdate(1.0 / 30);
             wnd->onFrameUpdate(0);
@@ -170,11 +170,12 @@ TEST_F(FightPowerUpTest, TheMainScenesTwoUpdatesAFrameCountOneStep) {
     auto* shown = dynamic_cast<kqFightPowerUpWnd*>(real->getWnd("wndFightPower"));
     ASSERT_NE(shown, nullptr);
     double last = shown->curPower;
-    director()->setFrameHandler([&](float) {
+    director()->setFrameHandler([&](double) {
         // The host's main-loop handler and the main scene's own schedule both run the state
-        // machine, whose Scene state updates the main scene.
-        real->update(1.0 / 30);
-        real->update(1.0 / 30);
+        // machine, whose Scene state updates the main scene's windows; the second run moves
+        // no time on.
+        real->updateWnds(1.0 / 30);
+        real->updateWnds(0);
         if (shown->curPower != last) {
             counts.push_back({director()->getTotalFrames(), shown->curPower});
             last = shown->curPower;
