@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
+#include "game/gamecore/kqHandler.hpp"
 
 // One cell of the equipment window of a slot, or of a worn-and-bag list: an entry (bag or
 // worn) with its wearer (0 for the bag, none for a fragment), a fragment record, a filler or
@@ -35,19 +36,13 @@ struct kqEquipCell {
     bool isSpeartor3 = false;
 };
 
-class kqBagHandler {
+class kqBagHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
-    virtual ~kqBagHandler() = default;
-
     // --- lifecycle ------------------------------------------------------------------------
     // useItemId and useItemCount 0.
-    virtual void init();
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+    void init() override;
 
     // --- merges of a data change (New, then Change, then Del) -------------------------------
     // The EquipFrag part: New entries are appended, a Change replaces the first entry of its

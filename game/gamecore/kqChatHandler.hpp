@@ -7,16 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-class kqChatHandler : public std::enable_shared_from_this<kqChatHandler> {
+#include "game/gamecore/kqHandler.hpp"
+
+class kqChatHandler : public kqHandler, public std::enable_shared_from_this<kqChatHandler> {
 public:
     static constexpr size_t kMaxLines = 30;
 
-    virtual ~kqChatHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
     // Stores each line of msg.WS_ChatList in order (pushLine).
     void pushLineList(const nlohmann::ordered_json& msg);
     // Stores the line, dropping the oldest beyond kMaxLines, and raises Event_Chat_Ntf.

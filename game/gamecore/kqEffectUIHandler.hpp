@@ -4,15 +4,10 @@
 // scene's effect overlay plays its banner.
 #include <optional>
 
-class kqEffectUIHandler {
-public:
-    virtual ~kqEffectUIHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+#include "game/gamecore/kqHandler.hpp"
 
+class kqEffectUIHandler : public kqHandler {
+public:
     // Brings the effect (and the crit multiplier of an equipment upgrade) to the main scene's
     // overlay at once; nothing without a main scene.
     void playUIEffect(int effectId, std::optional<double> extra = std::nullopt);

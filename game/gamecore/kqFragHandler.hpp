@@ -8,15 +8,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-class kqFragHandler {
+#include "game/gamecore/kqHandler.hpp"
+
+class kqFragHandler : public kqHandler {
 public:
-    virtual ~kqFragHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
     // Lights the fragment red dots from the first frame of the main state.
-    virtual void onAfterEnterGame();
-    virtual void onBeforeExitGame() {}
+    void onAfterEnterGame() override;
 
     // Count of the equipment-fragment entry of an item template; 0 when none.
     double getEquipFragCount(int templateId) const;

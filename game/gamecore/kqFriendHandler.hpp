@@ -2,14 +2,10 @@
 // The friend handler of the player object (g_Self->kFriendHandler).
 #include <nlohmann/json.hpp>
 
-class kqFriendHandler {
+#include "game/gamecore/kqHandler.hpp"
+
+class kqFriendHandler : public kqHandler {
 public:
-    virtual ~kqFriendHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
     // Copies Online of each {PlayerId, Online} of msg.OnlineStateList into the matching
     // friend's PlayerInfo and raises Event_Friend_StateRefresh; nothing without friend data.
     void friendsState_refresh(const nlohmann::ordered_json& msg);

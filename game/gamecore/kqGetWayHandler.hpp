@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/kqHandler.hpp"
 
 // One currency source: the card's title, its picture path prefix (the window appends "1.jpg"
 // for the picture and "2.jpg" for its mask) and the EQuickLinkType link it jumps to.
@@ -18,15 +19,8 @@ struct kqMoneyGetWay {
     bool operator==(const kqMoneyGetWay&) const = default;
 };
 
-class kqGetWayHandler {
+class kqGetWayHandler : public kqHandler {
 public:
-    virtual ~kqGetWayHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
-
     // The template's ways, sorted by wayType, then forceId, levelId and levelMode, all
     // ascending. The stored list is sorted in place, so every later reader of the table sees
     // that order. A template without ways (or no data configuration) gives an empty record

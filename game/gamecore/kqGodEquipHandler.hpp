@@ -1,16 +1,13 @@
 #pragma once
 // The god-equipment handler of the player object (g_Self->kGodEquipHandler). The god
 // equipment's own flow fills it in; until then it answers the player object's lifecycle, a
-// current god equipment worth nothing and a red dot that stays off.
-class kqGodEquipHandler {
+// current god equipment worth nothing and a red dot that stays off. The player object runs
+// no per-frame update of it.
+#include "game/gamecore/kqHandler.hpp"
+
+class kqGodEquipHandler : public kqHandler {
 public:
-    virtual ~kqGodEquipHandler() = default;
-    virtual void init() { godEquipCanUpgrade = false; }
-    virtual void free() {}
-    // The player object runs no per-frame update of this handler.
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+    void init() override { godEquipCanUpgrade = false; }
 
     // FightValue of the current god equipment; 0 when none.
     virtual double getCurGodEqiupFightValue() const { return 0; }

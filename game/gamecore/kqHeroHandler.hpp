@@ -21,29 +21,26 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
+#include "game/gamecore/kqHandler.hpp"
 
 namespace engine {
 class Sprite;
 }
 
-class kqHeroHandler {
+class kqHeroHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
     // The hero kept out of the list until the campaign reaches it.
     static constexpr int kHeldBackHeroId = 2007;
 
-    virtual ~kqHeroHandler() = default;
-
     // --- lifecycle ------------------------------------------------------------------------
     // newHeroTemplateId 0, upgradeSkillLevel -1, no held-back hero, no remembered texts.
-    virtual void init();
-    virtual void free() {}
+    void init() override;
     // The training count-down, measured on the local clock (the frame time is not used).
-    virtual void update(double dt);
+    void update(double dt) override;
     // Starts the training clock.
-    virtual void onAfterEnterGame();
-    virtual void onBeforeExitGame() {}
+    void onAfterEnterGame() override;
 
     // --- merges of a data change -----------------------------------------------------------
     // The Hero part: New, then Change (every hero of the template is replaced; one not held is

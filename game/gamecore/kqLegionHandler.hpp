@@ -4,14 +4,11 @@
 // training rooms, which the hero lists consult.
 #include <nlohmann/json.hpp>
 
-class kqLegionHandler {
+#include "game/gamecore/kqHandler.hpp"
+
+class kqLegionHandler : public kqHandler {
 public:
-    virtual ~kqLegionHandler() = default;
-    virtual void init() { TrainRoomInfo = nullptr; }
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+    void init() override { TrainRoomInfo = nullptr; }
 
     // The legion's training rooms, as the player's own: FreeRoomInfo and
     // TrainingRoomInfo.TrainingRoomList of {Index, TemplateId, TrainMode, LeftTm}; null

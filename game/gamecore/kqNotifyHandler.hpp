@@ -7,15 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-class kqNotifyHandler {
-public:
-    virtual ~kqNotifyHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+#include "game/gamecore/kqHandler.hpp"
 
+class kqNotifyHandler : public kqHandler {
+public:
     void setEvent(int noticeEvent, bool flag) { m_flags[noticeEvent] = flag; }
     // False for a flag never set.
     bool getEvent(int noticeEvent) const;

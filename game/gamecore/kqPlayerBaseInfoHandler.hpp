@@ -4,15 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Geometry.hpp"
+#include "game/gamecore/kqHandler.hpp"
 
-class kqPlayerBaseInfoHandler {
+class kqPlayerBaseInfoHandler : public kqHandler {
 public:
-    virtual ~kqPlayerBaseInfoHandler() = default;
-    virtual void init() {}
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
     // Keeps the touch position and sends PlayerBaseInfo_Req for the player.
     void openTipChatPlayer(long long playerId, engine::Vec2 touchPos);
     // The profile answer: kept for the popup, which opens at the kept position.

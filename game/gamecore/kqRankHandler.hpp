@@ -4,17 +4,14 @@
 // answer hands its list to updateLegionList.
 #include <nlohmann/json.hpp>
 
-class kqRankHandler {
+#include "game/gamecore/kqHandler.hpp"
+
+class kqRankHandler : public kqHandler {
 public:
-    virtual ~kqRankHandler() = default;
-    virtual void init() {
+    void init() override {
         LegionRankList = nullptr;
         HeroRankData = nullptr;
     }
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
 
     // Keeps the legion fight-value rank list of the top-legion answer.
     void updateLegionList(const nlohmann::ordered_json& rankList) { LegionRankList = rankList; }

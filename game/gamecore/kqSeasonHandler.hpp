@@ -9,18 +9,15 @@
 // A server time's time of day is the value modulo 86400, with no time-zone conversion.
 #include <nlohmann/json_fwd.hpp>
 
-class kqSeasonHandler {
-public:
-    virtual ~kqSeasonHandler() = default;
+#include "game/gamecore/kqHandler.hpp"
 
+class kqSeasonHandler : public kqHandler {
+public:
     // --- lifecycle ------------------------------------------------------------------------
     // qwServerTime 0, arrived now.
-    virtual void init();
-    virtual void free() {}
-    virtual void update(double dt) {}
+    void init() override;
     // Takes ServTime of GameEnvInfo of the game data, arrived now.
-    virtual void onAfterEnterGame();
-    virtual void onBeforeExitGame() {}
+    void onAfterEnterGame() override;
 
     // --- the clock ------------------------------------------------------------------------
     // Stores a server time (seconds) as arriving now.

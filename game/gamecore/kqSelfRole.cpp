@@ -21,6 +21,7 @@
 #include "game/gamecore/kqGetWayHandler.hpp"
 #include "game/gamecore/kqGiftHandler.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqHandler.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqHeroTrialHandler.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
@@ -52,19 +53,124 @@ using kqRecord::Json;
 
 namespace {
 
-// The fan-out orders, by the numbers of the handler table.
-constexpr int kEnterOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                               17, 18, 19, 20, 21, 22, 24, 25, 23, 26, 27, 28, 29, 30, 31, 32};
-// Hero trial, legion battle and legion boss get no exit call.
-constexpr int kExitOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                              16, 17, 18, 19, 20, 21, 22, 24, 25, 23, 26, 27, 28, 29};
-// The god-equipment handler has no per-frame update.
-constexpr int kUpdateOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-// The server clock goes after the main tasks.
-constexpr int kFreeOrder[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 3,  15, 16,
-                              17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-constexpr int kHandlerCount = 32;
+// The lifecycle steps, for the rows of the handler table that a step treats apart.
+enum Step : unsigned {
+    kInit = 1u << 0,
+    kEnter = 1u << 1,
+    kUpdate = 1u << 2,
+    kExit = 1u << 3,
+    kFree = 1u << 4,
+};
+
+// One row of the handler table: the typed member that holds the handler (by its name), how
+// to make and drop it, and the steps that depart from the table's order for it.
+struct HandlerRow {
+    std::string_view name;
+    kqHandler* (*get)(const kqSelfRole&);
+    void (*make)(kqSelfRole&);
+    void (*drop)(kqSelfRole&);
+    // The steps that pass the handler by.
+    unsigned sitsOut = 0;
+    // The steps that reach the handler right after the row named `follows` instead of at its
+    // own place.
+    unsigned late = 0;
+    std::string_view follows;
+
+    constexpr HandlerRow without(unsigned steps) const {
+        HandlerRow r = *this;
+        r.sitsOut |= steps;
+        return r;
+    }
+    constexpr HandlerRow after(std::string_view row, unsigned steps) const {
+        HandlerRow r = *this;
+        r.follows = row;
+        r.late |= steps;
+        return r;
+    }
+};
+
+template <auto Member>
+constexpr HandlerRow handlerRow(std::string_view name) {
+    using Handler = typename std::remove_reference_t<decltype(std::declval<kqSelfRole&>().*Member)>::element_type;
+    return {name, [](const kqSelfRole& self) -> kqHandler* { return (self.*Member).get(); },
+            [](kqSelfRole& self) { self.*Member = std::make_shared<Handler>(); },
+            [](kqSelfRole& self) { (self.*Member).reset(); }};
+}
+
+#define KQ_HANDLER_ROW(member) handlerRow<&kqSelfRole::member>(#member)
+
+// g_Self's handlers, in the order they are made and initialised. Every lifecycle step walks
+// the table from the top; a row says where a step departs from that for its handler.
+constexpr HandlerRow kHandlerTable[] = {
+    KQ_HANDLER_ROW(kWealthHandler),
+    KQ_HANDLER_ROW(kBuildingHandler),
+    // The server clock is freed after the main tasks.
+    KQ_HANDLER_ROW(kSeasonHandler).after("kTaskHandler", kFree),
+    KQ_HANDLER_ROW(kHeroHandler),
+    KQ_HANDLER_ROW(kLegionHandler),
+    KQ_HANDLER_ROW(kMailHandler),
+    KQ_HANDLER_ROW(kChatHandler),
+    KQ_HANDLER_ROW(kBagHandler),
+    KQ_HANDLER_ROW(kFragHandler),
+    KQ_HANDLER_ROW(kWarPathHandler),
+    KQ_HANDLER_ROW(kYuanZhengHandler),
+    KQ_HANDLER_ROW(kVIPHandler),
+    KQ_HANDLER_ROW(kShopHandler),
+    KQ_HANDLER_ROW(kTaskHandler),
+    KQ_HANDLER_ROW(kTechHandler),
+    KQ_HANDLER_ROW(kActivenessHandler),
+    KQ_HANDLER_ROW(kGiftHandler),
+    KQ_HANDLER_ROW(kRankHandler),
+    KQ_HANDLER_ROW(kArenaHandler),
+    KQ_HANDLER_ROW(kNotifyHandler),
+    KQ_HANDLER_ROW(kGetWayHandler),
+    KQ_HANDLER_ROW(kDailyRewardHandler),
+    // The god equipment enters and exits after the tavern, and has no per-frame update.
+    KQ_HANDLER_ROW(kGodEquipHandler).after("kPubHandler", kEnter | kExit).without(kUpdate),
+    KQ_HANDLER_ROW(kWorldHandler),
+    KQ_HANDLER_ROW(kPubHandler),
+    KQ_HANDLER_ROW(kFubenHandler),
+    KQ_HANDLER_ROW(kEffectUIHandler),
+    KQ_HANDLER_ROW(kFriendHandler),
+    KQ_HANDLER_ROW(kPlayerBaseInfoHandler),
+    // Hero trial, legion battle and legion boss get no exit call.
+    KQ_HANDLER_ROW(kHerotrialHandler).without(kExit),
+    KQ_HANDLER_ROW(kLegionBattleHandler).without(kExit),
+    KQ_HANDLER_ROW(kLegionBossHandler).without(kExit),
+};
+
+#undef KQ_HANDLER_ROW
+
+// Each member once, and each row taken late follows a row that its steps reach in place, so
+// that no step loses a handler.
+constexpr bool handlerTableIsSound() {
+    for (const HandlerRow& row : kHandlerTable) {
+        int named = 0;
+        bool followsInPlace = row.late == 0;
+        for (const HandlerRow& other : kHandlerTable) {
+            if (other.name == row.name) ++named;
+            if (row.late && other.name == row.follows) followsInPlace = ((other.late | other.sitsOut) & row.late) == 0;
+        }
+        if (named != 1 || !followsInPlace) return false;
+    }
+    return true;
+}
+static_assert(handlerTableIsSound());
+
+// Calls fn with each handler the step reaches, in the step's order; an empty member is
+// passed by.
+template <class Fn>
+void walkHandlers(const kqSelfRole& self, Step step, Fn&& fn) {
+    auto call = [&](const HandlerRow& row) {
+        if (kqHandler* handler = row.get(self)) fn(*handler);
+    };
+    for (const HandlerRow& row : kHandlerTable) {
+        if ((row.sitsOut | row.late) & step) continue;
+        call(row);
+        for (const HandlerRow& late : kHandlerTable)
+            if ((late.late & step) && !(late.sitsOut & step) && late.follows == row.name) call(late);
+    }
+}
 
 // The avatar whose role record stands in when the base info's has none.
 constexpr int kDefaultAvatarId = 36;
@@ -87,113 +193,6 @@ Json& gameData() {
 
 kqSelfRole::~kqSelfRole() = default;
 
-template <class Fn>
-void kqSelfRole::visitHandler(int n, Fn&& fn) {
-    auto call = [&](auto& handler) {
-        if (handler) fn(*handler);
-    };
-    switch (n) {
-        case 1:
-            call(kWealthHandler);
-            break;
-        case 2:
-            call(kBuildingHandler);
-            break;
-        case 3:
-            call(kSeasonHandler);
-            break;
-        case 4:
-            call(kHeroHandler);
-            break;
-        case 5:
-            call(kLegionHandler);
-            break;
-        case 6:
-            call(kMailHandler);
-            break;
-        case 7:
-            call(kChatHandler);
-            break;
-        case 8:
-            call(kBagHandler);
-            break;
-        case 9:
-            call(kFragHandler);
-            break;
-        case 10:
-            call(kWarPathHandler);
-            break;
-        case 11:
-            call(kYuanZhengHandler);
-            break;
-        case 12:
-            call(kVIPHandler);
-            break;
-        case 13:
-            call(kShopHandler);
-            break;
-        case 14:
-            call(kTaskHandler);
-            break;
-        case 15:
-            call(kTechHandler);
-            break;
-        case 16:
-            call(kActivenessHandler);
-            break;
-        case 17:
-            call(kGiftHandler);
-            break;
-        case 18:
-            call(kRankHandler);
-            break;
-        case 19:
-            call(kArenaHandler);
-            break;
-        case 20:
-            call(kNotifyHandler);
-            break;
-        case 21:
-            call(kGetWayHandler);
-            break;
-        case 22:
-            call(kDailyRewardHandler);
-            break;
-        case 23:
-            call(kGodEquipHandler);
-            break;
-        case 24:
-            call(kWorldHandler);
-            break;
-        case 25:
-            call(kPubHandler);
-            break;
-        case 26:
-            call(kFubenHandler);
-            break;
-        case 27:
-            call(kEffectUIHandler);
-            break;
-        case 28:
-            call(kFriendHandler);
-            break;
-        case 29:
-            call(kPlayerBaseInfoHandler);
-            break;
-        case 30:
-            call(kHerotrialHandler);
-            break;
-        case 31:
-            call(kLegionBattleHandler);
-            break;
-        case 32:
-            call(kLegionBossHandler);
-            break;
-        default:
-            break;
-    }
-}
-
 // ---- lifecycle -----------------------------------------------------------------------------------
 
 void kqSelfRole::init() {
@@ -203,41 +202,9 @@ void kqSelfRole::init() {
     awardListGet.clear();
     newHeroList.clear();
 
-    kWealthHandler = std::make_shared<kqWealthHandler>();
-    kBuildingHandler = std::make_shared<kqBuildingHandler>();
-    kSeasonHandler = std::make_shared<kqSeasonHandler>();
-    kHeroHandler = std::make_shared<kqHeroHandler>();
-    kLegionHandler = std::make_shared<kqLegionHandler>();
-    kMailHandler = std::make_shared<kqMailHandler>();
-    kChatHandler = std::make_shared<kqChatHandler>();
-    kBagHandler = std::make_shared<kqBagHandler>();
-    kFragHandler = std::make_shared<kqFragHandler>();
-    kWarPathHandler = std::make_shared<kqWarPathHandler>();
-    kYuanZhengHandler = std::make_shared<kqYuanZhengHandler>();
-    kVIPHandler = std::make_shared<kqVIPHandler>();
-    kShopHandler = std::make_shared<kqShopHandler>();
-    kTaskHandler = std::make_shared<kqTaskHandler>();
-    kTechHandler = std::make_shared<kqTechHandler>();
-    kActivenessHandler = std::make_shared<kqActivenessHandler>();
-    kGiftHandler = std::make_shared<kqGiftHandler>();
-    kRankHandler = std::make_shared<kqRankHandler>();
-    kArenaHandler = std::make_shared<kqArenaHandler>();
-    kNotifyHandler = std::make_shared<kqNotifyHandler>();
-    kGetWayHandler = std::make_shared<kqGetWayHandler>();
-    kDailyRewardHandler = std::make_shared<kqDailyRewardHandler>();
-    kGodEquipHandler = std::make_shared<kqGodEquipHandler>();
-    kWorldHandler = std::make_shared<kqWorldHandler>();
-    kPubHandler = std::make_shared<kqPubHandler>();
-    kFubenHandler = std::make_shared<kqFubenHandler>();
-    kEffectUIHandler = std::make_shared<kqEffectUIHandler>();
-    kFriendHandler = std::make_shared<kqFriendHandler>();
-    kPlayerBaseInfoHandler = std::make_shared<kqPlayerBaseInfoHandler>();
-    kHerotrialHandler = std::make_shared<kqHeroTrialHandler>();
-    kLegionBattleHandler = std::make_shared<kqLegionBattleHandler>();
-    kLegionBossHandler = std::make_shared<kqLegionBossHandler>();
-
     // Every handler exists before any of them initialises: an init may reach another.
-    for (int n = 1; n <= kHandlerCount; ++n) visitHandler(n, [](auto& h) { h.init(); });
+    for (const HandlerRow& row : kHandlerTable) row.make(*this);
+    walkHandlers(*this, kInit, [](kqHandler& h) { h.init(); });
 }
 
 void kqSelfRole::onAfterEnterGame() {
@@ -245,53 +212,28 @@ void kqSelfRole::onAfterEnterGame() {
     const Json& roleName = kqRecord::at(info, "RoleName");
     Name = roleName.is_string() ? roleName.get<std::string>() : std::string();
     if (kqRecord::hasNumber(info, "AvatarId")) AvatarId = static_cast<int>(kqRecord::number(info, "AvatarId"));
-    for (int n : kEnterOrder) visitHandler(n, [](auto& h) { h.onAfterEnterGame(); });
+    walkHandlers(*this, kEnter, [](kqHandler& h) { h.onAfterEnterGame(); });
     initFightPower = getFightValue();
     if (kHeroHandler) kHeroHandler->checkClientShowHeroList();
 }
 
 void kqSelfRole::update(double dt) {
-    for (int n : kUpdateOrder) visitHandler(n, [dt](auto& h) { h.update(dt); });
+    walkHandlers(*this, kUpdate, [dt](kqHandler& h) { h.update(dt); });
 }
 
 void kqSelfRole::onBeforeExitGame() {
-    for (int n : kExitOrder) visitHandler(n, [](auto& h) { h.onBeforeExitGame(); });
+    walkHandlers(*this, kExit, [](kqHandler& h) { h.onBeforeExitGame(); });
 }
 
 void kqSelfRole::free() {
-    for (int n : kFreeOrder) visitHandler(n, [](auto& h) { h.free(); });
-    kWealthHandler.reset();
-    kBuildingHandler.reset();
-    kSeasonHandler.reset();
-    kHeroHandler.reset();
-    kLegionHandler.reset();
-    kMailHandler.reset();
-    kChatHandler.reset();
-    kBagHandler.reset();
-    kFragHandler.reset();
-    kWarPathHandler.reset();
-    kYuanZhengHandler.reset();
-    kVIPHandler.reset();
-    kShopHandler.reset();
-    kTaskHandler.reset();
-    kTechHandler.reset();
-    kActivenessHandler.reset();
-    kGiftHandler.reset();
-    kRankHandler.reset();
-    kArenaHandler.reset();
-    kNotifyHandler.reset();
-    kGetWayHandler.reset();
-    kDailyRewardHandler.reset();
-    kGodEquipHandler.reset();
-    kWorldHandler.reset();
-    kPubHandler.reset();
-    kFubenHandler.reset();
-    kEffectUIHandler.reset();
-    kFriendHandler.reset();
-    kPlayerBaseInfoHandler.reset();
-    kHerotrialHandler.reset();
-    kLegionBattleHandler.reset();
-    kLegionBossHandler.reset();
+    walkHandlers(*this, kFree, [](kqHandler& h) { h.free(); });
+    for (const HandlerRow& row : kHandlerTable) row.drop(*this);
+}
+
+std::vector<kqHandler*> kqSelfRole::handlers() const {
+    std::vector<kqHandler*> table;
+    for (const HandlerRow& row : kHandlerTable) table.push_back(row.get(*this));
+    return table;
 }
 
 // ---- base info -----------------------------------------------------------------------------------

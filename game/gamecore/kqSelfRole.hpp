@@ -18,8 +18,8 @@
 //   onBeforeExitGame()  on leaving the main state
 //   free()              at exit; then g_Self is cleared
 //
-// The handlers, in the order they are made and initialised (the numbers of the fan-out
-// orders below):
+// The handlers derive from kqHandler, whose header lists their lifecycle. The player object
+// holds them in one table (kqSelfRole.cpp), in the order they are made and initialised:
 //    1 kWealthHandler    2 kBuildingHandler   3 kSeasonHandler      4 kHeroHandler
 //    5 kLegionHandler    6 kMailHandler       7 kChatHandler        8 kBagHandler
 //    9 kFragHandler     10 kWarPathHandler   11 kYuanZhengHandler  12 kVIPHandler
@@ -29,9 +29,10 @@
 //   25 kPubHandler      26 kFubenHandler     27 kEffectUIHandler   28 kFriendHandler
 //   29 kPlayerBaseInfoHandler 30 kHerotrialHandler 31 kLegionBattleHandler
 //   32 kLegionBossHandler
-// Enter: 1-22, 24, 25, 23, 26-32 (god equipment after the tavern). Exit: the enter order
-// without 30-32. Update: 1-22, 24-32 (god equipment has none). Free: 1, 2, 4-14, 3, 15-32
-// (the server clock after the main tasks).
+// and walks it for each step. Where a step departs from the table's order, the table's row
+// says so: enter 1-22, 24, 25, 23, 26-32 (god equipment after the tavern); exit the enter
+// order without 30-32; update 1-22, 24-32 (god equipment has none); free 1, 2, 4-14, 3,
+// 15-32 (the server clock after the main tasks).
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
+class kqHandler;
 class kqWealthHandler;
 class kqBuildingHandler;
 class kqSeasonHandler;
@@ -96,6 +98,9 @@ public:
     virtual void onBeforeExitGame();
     // Frees every handler in the free order, then lets all 32 go.
     virtual void free();
+    // The handler table: each handler as its base, in table order; null where a member is
+    // empty (before init, after free, or emptied by hand).
+    std::vector<kqHandler*> handlers() const;
 
     // --- base info (answer handlers) ------------------------------------------------------
     // Replaces BaseInfo of the game data. A VIP level that rose shows the VIP level-up window;
@@ -161,6 +166,8 @@ public:
     std::vector<kqNewHeroEntry> newHeroList;
 
     // --- the handlers ---------------------------------------------------------------------
+    // The table reads these members at each step, so a handler put in one by hand takes part
+    // in every later step.
     std::shared_ptr<kqWealthHandler> kWealthHandler;
     std::shared_ptr<kqBuildingHandler> kBuildingHandler;
     std::shared_ptr<kqSeasonHandler> kSeasonHandler;
@@ -193,11 +200,6 @@ public:
     std::shared_ptr<kqHeroTrialHandler> kHerotrialHandler;
     std::shared_ptr<kqLegionBattleHandler> kLegionBattleHandler;
     std::shared_ptr<kqLegionBossHandler> kLegionBossHandler;
-
-private:
-    // Calls fn with the handler of number n (1 to 32) of the table above, when it exists.
-    template <class Fn>
-    void visitHandler(int n, Fn&& fn);
 };
 
 // Makes the player object and runs its init; start-up keeps it in g_Self.

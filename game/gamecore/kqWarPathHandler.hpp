@@ -4,17 +4,13 @@
 #include <map>
 #include <memory>
 
+#include "game/gamecore/kqHandler.hpp"
 #include "game/gamecore/kqLevelMode.hpp"
 
-class kqWarPathHandler {
+class kqWarPathHandler : public kqHandler {
 public:
-    virtual ~kqWarPathHandler() = default;
     // Makes the three level-mode objects afresh.
-    virtual void init();
-    virtual void free() {}
-    virtual void update(double dt) {}
-    virtual void onAfterEnterGame() {}
-    virtual void onBeforeExitGame() {}
+    void init() override;
 
     std::shared_ptr<kqLevelMode> normalLevelMode;
     std::shared_ptr<kqLevelMode> eliteLevelMode;

@@ -14,26 +14,24 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/gamecore/kqHandler.hpp"
+
 inline constexpr const char* WEALTH_ICON_DIAMOND = "image/common/diamond.png";
 inline constexpr const char* WEALTH_ICON_GOLD = "image/common/money_gold.png";
 inline constexpr const char* WEALTH_ICON_FOOD = "image/common/money_food.png";
 inline constexpr const char* WEALTH_ICON_ORDER = "image/common/money_orders.png";
 
-class kqWealthHandler {
+class kqWealthHandler : public kqHandler {
 public:
-    virtual ~kqWealthHandler() = default;
-
     // --- lifecycle ------------------------------------------------------------------------
     // nextJunLingNeed 0, levyUpdateTime now.
-    virtual void init();
-    virtual void free() {}
+    void init() override;
     // Each frame of the main state: the stamina tick, then the levy step.
-    virtual void update(double dt);
+    void update(double dt) override;
     // Stores the enter-game Wealth. The next stamina point is timed against the enter-game
     // server time, which the server clock takes later in the same step: the point the
     // server had partly regenerated completes on time instead of arriving at once.
-    virtual void onAfterEnterGame();
-    virtual void onBeforeExitGame() {}
+    void onAfterEnterGame() override;
 
     // --- storing ----------------------------------------------------------------------------
     // Stores a new Wealth record; nothing unless it is a table. With a prefix or collect, each

@@ -2,26 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/Scene.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/kqActivenessHandler.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
+#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqChatHandler.hpp"
 #include "game/gamecore/kqDailyRewardHandler.hpp"
 #include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqFragHandler.hpp"
+#include "game/gamecore/kqFriendHandler.hpp"
 #include "game/gamecore/kqFubenHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGetWayHandler.hpp"
+#include "game/gamecore/kqGiftHandler.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqHandler.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqHeroTrialHandler.hpp"
+#include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionBossHandler.hpp"
+#include "game/gamecore/kqLegionHandler.hpp"
+#include "game/gamecore/kqMailHandler.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamecore/kqPubHandler.hpp"
 #include "game/gamecore/kqRankHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqShopHandler.hpp"
 #include "game/gamecore/kqTaskHandler.hpp"
 #include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/kqVIPHandler.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
@@ -249,10 +269,22 @@ struct Traced : Handler {
     explicit Traced(std::string n) : name(std::move(n)) {}
     void onAfterEnterGame() override { g_hooks->push_back("enter " + name); }
     void onBeforeExitGame() override { g_hooks->push_back("exit " + name); }
-    void update(double) override { g_hooks->push_back("update " + name); }
+    void update(double dt) override {
+        g_hooks->push_back("update " + name);
+        lastDt = dt;
+    }
     void free() override { g_hooks->push_back("free " + name); }
     std::string name;
+    double lastDt = -1;
 };
+
+// The handler numbers the trace shows for one hook, in the order they ran.
+std::vector<std::string> hooksOf(const std::vector<std::string>& hooks, const char* what) {
+    std::vector<std::string> out;
+    for (const auto& line : hooks)
+        if (line.rfind(what, 0) == 0) out.push_back(line.substr(line.find(' ') + 1));
+    return out;
+}
 
 TEST_F(SelfRoleTest, TheHooksRunInTheirOwnOrders) {
     std::vector<std::string> hooks;
@@ -268,12 +300,7 @@ TEST_F(SelfRoleTest, TheHooksRunInTheirOwnOrders) {
     self().kPlayerBaseInfoHandler = std::make_shared<Traced<kqPlayerBaseInfoHandler>>("29");
     self().kHerotrialHandler = std::make_shared<Traced<kqHeroTrialHandler>>("30");
     self().kLegionBossHandler = std::make_shared<Traced<kqLegionBossHandler>>("32");
-    auto phase = [&](const char* what) {
-        std::vector<std::string> out;
-        for (const auto& line : hooks)
-            if (line.rfind(what, 0) == 0) out.push_back(line.substr(line.find(' ') + 1));
-        return out;
-    };
+    auto phase = [&](const char* what) { return hooksOf(hooks, what); };
     self().onAfterEnterGame();
     self().update(0.5);
     self().onBeforeExitGame();
@@ -284,6 +311,94 @@ TEST_F(SelfRoleTest, TheHooksRunInTheirOwnOrders) {
     EXPECT_EQ(phase("update"), (V{"3", "14", "15", "22", "24", "25", "26", "29", "30", "32"}));
     EXPECT_EQ(phase("exit"), (V{"3", "14", "15", "22", "24", "25", "23", "26", "29"}));
     EXPECT_EQ(phase("free"), (V{"14", "3", "15", "22", "23", "24", "25", "26", "29", "30", "32"}));
+}
+
+// Calls fn with each handler member of the player object, in the order kqSelfRole.hpp lists
+// them.
+template <class Fn>
+void forEachHandlerMember(kqSelfRole& s, Fn&& fn) {
+    fn(s.kWealthHandler);
+    fn(s.kBuildingHandler);
+    fn(s.kSeasonHandler);
+    fn(s.kHeroHandler);
+    fn(s.kLegionHandler);
+    fn(s.kMailHandler);
+    fn(s.kChatHandler);
+    fn(s.kBagHandler);
+    fn(s.kFragHandler);
+    fn(s.kWarPathHandler);
+    fn(s.kYuanZhengHandler);
+    fn(s.kVIPHandler);
+    fn(s.kShopHandler);
+    fn(s.kTaskHandler);
+    fn(s.kTechHandler);
+    fn(s.kActivenessHandler);
+    fn(s.kGiftHandler);
+    fn(s.kRankHandler);
+    fn(s.kArenaHandler);
+    fn(s.kNotifyHandler);
+    fn(s.kGetWayHandler);
+    fn(s.kDailyRewardHandler);
+    fn(s.kGodEquipHandler);
+    fn(s.kWorldHandler);
+    fn(s.kPubHandler);
+    fn(s.kFubenHandler);
+    fn(s.kEffectUIHandler);
+    fn(s.kFriendHandler);
+    fn(s.kPlayerBaseInfoHandler);
+    fn(s.kHerotrialHandler);
+    fn(s.kLegionBattleHandler);
+    fn(s.kLegionBossHandler);
+}
+
+TEST_F(SelfRoleTest, TheTableHoldsEachHandlerOnceInTheListedOrder) {
+    std::vector<kqHandler*> listed;
+    forEachHandlerMember(self(), [&](auto& member) { listed.push_back(member.get()); });
+    ASSERT_EQ(listed.size(), 32u);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), nullptr), 0);
+    EXPECT_EQ(std::set<kqHandler*>(listed.begin(), listed.end()).size(), 32u);
+    EXPECT_EQ(self().handlers(), listed);
+
+    // The table reads the members: a handler put in by hand is the one it holds.
+    auto tavern = std::make_shared<kqPubHandler>();
+    self().kPubHandler = tavern;
+    EXPECT_EQ(self().handlers()[24], tavern.get());
+    self().free();
+    EXPECT_EQ(self().handlers(), std::vector<kqHandler*>(32, nullptr));
+}
+
+TEST_F(SelfRoleTest, EachStepReachesEveryHandlerInTheTablesOrder) {
+    std::vector<std::string> hooks;
+    g_hooks = &hooks;
+    int number = 0;
+    forEachHandlerMember(self(), [&](auto& member) {
+        using Handler = typename std::decay_t<decltype(member)>::element_type;
+        member = std::make_shared<Traced<Handler>>(std::to_string(++number));
+    });
+    self().onAfterEnterGame();
+    self().update(0.5);
+    std::vector<double> dts;
+    forEachHandlerMember(self(), [&](auto& member) {
+        using Handler = typename std::decay_t<decltype(member)>::element_type;
+        dts.push_back(static_cast<Traced<Handler>&>(*member).lastDt);
+    });
+    self().onBeforeExitGame();
+    self().free();
+    g_hooks = nullptr;
+    std::vector<double> frame(32, 0.5);
+    frame[22] = -1;  // the god equipment is not updated
+    EXPECT_EQ(dts, frame);
+    using V = std::vector<std::string>;
+    auto numbers = [](std::initializer_list<std::pair<int, int>> runs) {
+        V out;
+        for (auto [from, to] : runs)
+            for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+        return out;
+    };
+    EXPECT_EQ(hooksOf(hooks, "enter"), numbers({{1, 22}, {24, 25}, {23, 23}, {26, 32}}));
+    EXPECT_EQ(hooksOf(hooks, "update"), numbers({{1, 22}, {24, 32}}));
+    EXPECT_EQ(hooksOf(hooks, "exit"), numbers({{1, 22}, {24, 25}, {23, 23}, {26, 29}}));
+    EXPECT_EQ(hooksOf(hooks, "free"), numbers({{1, 2}, {4, 14}, {3, 3}, {15, 32}}));
 }
 
 TEST_F(SelfRoleTest, TheEffectAndRankHandlersKeepTheirPromises) {
