@@ -56,29 +56,29 @@ std::string textOf(const Json& v) {
 void kqLogin::init() {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     kqGameCore& store = kqGameCore::Instance();
-    // 1. The endpoint pair of the build's channel.
+    // The endpoint pair of the build's channel.
     if (util.getChannelType() == kPublisherChannel)
         useServers(setting(kPublisherLoginServerKey, kDefaultLoginServer),
                    setting(kPublisherAreaServerKey, kDefaultAreaServer));
     else
         useServers(setting(kLoginServerKey, kDefaultLoginServer), setting(kAreaServerKey, kDefaultAreaServer));
-    // 2.
+    // No login and no server answers are held yet.
     isLogined = false;
     areaInfo.reset();
     areaRoleInfo.reset();
     register_Account.reset();
     register_Pwd.reset();
-    // 3.
+    // The stored account; the password is the sealed one, or the default setting.
     account = store.getConfigValue(CONFIG_KEY_ACCOUNT).value_or("");
     pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(defaultPassword());
-    // 4.
+    // No channel token until a login.
     tokenType = ETokenType::Android100322;
     ticket.clear();
     accountId = std::make_shared<Json>("");
-    // 5.
+    // The server entered last is the one selected at first.
     lastServerId = readInt(store.getConfigValue(CONFIG_KEY_LAST_SERVERID)).value_or(-1);
     selectServerId = lastServerId;
-    // 6.
+    // The device and build facts the servers are told, with their defaults.
     tokenOvanta.clear();
     ovantaAccount.clear();
     resVersion = "1.1";
@@ -93,10 +93,10 @@ void kqLogin::init() {
     strSource = "100000";
     appvers = "1.0";
     havelogin = false;
-    // 7. The device id.
+    // The device id, where the platform has one.
     std::string imei = util.getPhoneIMEI();
     if (!imei.empty()) iMEI = imei;
-    // 8. "model;system;version"; a missing part keeps its default.
+    // "model;system;version"; a missing part keeps its default.
     if (auto info = util.getPhoneInfoEx(); info && !info->empty()) {
         std::string* targets[3] = {&deviceName, &osType, &osVersion};
         size_t at = 0;

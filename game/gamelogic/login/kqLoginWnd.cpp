@@ -84,22 +84,22 @@ void kqLoginWnd::doDestroy() {
 }
 
 void kqLoginWnd::doShow() {
-    // 1. The version the native layer was built with; an unreadable one counts as none.
+    // The version the native layer was built with; an unreadable one counts as none.
     std::string version = kqGameCore::Instance().getConfigValue(kVersionKey).value_or("");
     if (version.empty() || version.size() >= kMaxVersionBytes) version = "1.1";
     if (g_Login) g_Login->resVersion = version;
     if (lbVersion) lbVersion->setString(getStringTable(kStrVersion) + version);
-    // 2.
+    // The server box shows the server to enter.
     serverNumText.clear();
     serverNameText.clear();
     showServerBox();
     if (!g_Login) return;
-    // 3.
+    // The in-house platform and channel until a channel login says otherwise.
     g_Login->platform = EPlatformType::EPlatformType_Official;
     g_Login->channel = ETokenType::Android100322;
     g_Login->tokenType = ETokenType::Android100322;
-    // 4. The account step of the platform. The phone channels' SDK logins belong to the
-    //    channel glue; the desktop opens the in-house account window.
+    // The account step of the platform. The phone channels' SDK logins belong to the
+    // channel glue; the desktop opens the in-house account window.
     if (onIosChannel()) {
         takeIosChannel(*g_Login);
         return;

@@ -160,12 +160,12 @@ int kqServerListWnd::groupOfServerId(int serverId) {
 }
 
 void kqServerListWnd::refresh() {
-    // 1.-2.
+    // Groups of ten servers; the last group holds the remainder.
     const int n = serverCount();
     if (n < 1 || !g_Login) return;
     const int r = n % kRowsPerGroup;
     const int full = (n - r) / kRowsPerGroup;
-    // 3. A fresh list of group cells.
+    // A fresh list of group cells.
     allServerList_item.clear();
     if (groupList) {
         if (engine::ScrollView* old = groupList->getTableView()) old->removeFromParentAndCleanup(true);
@@ -180,7 +180,7 @@ void kqServerListWnd::refresh() {
     groupList->setMaskPanel(nullptr, nullptr, upMark, downMark);
     auto cells = kqTableViewHelper::create();
     cells->loadCCBFile(kqServerListItem::kLayout);
-    // 4.
+    // One cell a group; the last one is titled by the servers it holds.
     for (int g = 1; g <= groups; ++g) {
         auto item = kqServerListItem::create(cells->readCCBNode().get(), g);
         if (!item) continue;
@@ -190,7 +190,7 @@ void kqServerListWnd::refresh() {
     }
     groupList->refreshTabelView();
     if (btnLastServer) groupList->setTouchPriority(btnLastServer->getTouchPriority());
-    // 5. The last server, else the recommended one.
+    // The last server, else the recommended one, and its group selected.
     showNode(lbLastNum, true);
     showNode(lbLastName, true);
     showNode(lbLastState, true);
@@ -204,7 +204,7 @@ void kqServerListWnd::refresh() {
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrRecommended));
         onSelAllServerList(groupOfServerId(def));
     }
-    // 6.
+    // Its number, name and state in the state's colour; with neither, "no server".
     if (entry) {
         const engine::Color3B color = kqLoginWndKit::serverColor(*entry);
         const std::pair<engine::Label*, std::string> labels[] = {
@@ -223,7 +223,7 @@ void kqServerListWnd::refresh() {
         showNode(lbLastName, false);
         showNode(lbLastState, false);
     }
-    // 7.
+    // Which servers hold a role of the account comes in its own answer.
     g_Login->reqAreaRoleInfo();
 }
 

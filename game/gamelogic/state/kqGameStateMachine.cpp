@@ -75,7 +75,7 @@ void kqGameStateMachine::purge() {
     d->getAnimationCache()->purge();
     d->getSpriteFrameCache()->removeUnusedSpriteFrames();
     d->getTextureCache()->removeUnusedTextures();
-    // The nearest thing to the script runtime's full collection: hand freed memory back.
+    // The caches let go of what nothing uses; hand the freed memory back to the system too.
     malloc_trim(0);
     echo("clear end " + memoryInUseKb());
 }
