@@ -1,10 +1,8 @@
 #include "game/gamebase/kqUtil.hpp"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <ctime>
-#include <random>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +16,6 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqLayout.hpp"
-#include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqSeasonHandler.hpp"
-#include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
@@ -35,111 +27,6 @@ namespace {
 
 constexpr engine::ControlState kStates[] = {engine::ControlState::Normal, engine::ControlState::Highlighted,
                                             engine::ControlState::Disabled, engine::ControlState::Selected};
-
-// Lua's floor division and modulo, so that a negative duration does not turn fields odd.
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-long long floorMod(long long a, long long b) { return a - floorDiv(a, b) * b; }
-
-long long roundHalfUp(double seconds) { return static_cast<long long>(std::floor(seconds + 0.5)); }
-
-std::string printfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string printfText(const char* format, ...) {
-    char buf[128];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
-
-struct ClockFields {
-    long long hours, minutes, seconds;
-};
-ClockFields clockFields(double seconds) {
-    const long long s = roundHalfUp(seconds);
-    return {floorDiv(s, 3600), floorDiv(floorMod(s, 3600), 60), floorMod(s, 60)};
-}
-
-std::tm localTime(double timeStamp) {
-    std::time_t t = static_cast<std::time_t>(std::floor(timeStamp));
-    std::tm fields{};
-    localtime_r(&t, &fields);
-    return fields;
-}
-
-// "YYYY-MM-DD HH:MM:SS" as the server writes event times.
-std::optional<std::tm> parseDateTime(std::string_view text, const char* who) {
-    std::tm fields{};
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const std::string copy(text);
-    char tail = 0;
-    const int n = std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d%c", &year, &month, &day, &hour, &minute, &second, &tail);
-    if (n != 6) {
-        echo(std::string(who) + ": not a date-time text: " + copy);
-        return std::nullopt;
-    }
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return fields;
-}
-
-std::optional<int> twoDigits(std::string_view text, size_t at) {
-    if (text.size() < at + 2) return std::nullopt;
-    const char a = text[at], b = text[at + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
-    return (a - '0') * 10 + (b - '0');
-}
-
-struct PassTime {
-    long long hours, minutes;
-};
-PassTime passTime(double seconds) {
-    const long long s = std::max<long long>(0, static_cast<long long>(std::floor(seconds)));
-    return {std::min<long long>(s / 3600, 72), (s % 3600) / 60};
-}
-
-std::string text(int id, const std::vector<long long>& numbers) { return formatString(getStringTable(id), numbers); }
-
-std::pair<bool, std::string> keepOnly(std::string_view text, bool letters) {
-    std::string kept;
-    for (char c : text) {
-        const bool digit = c >= '0' && c <= '9';
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (digit || c == '_' || (letters && letter)) kept += c;
-    }
-    const bool valid = kept.size() == text.size();
-    return {valid, std::move(kept)};
-}
-
-std::mt19937_64& generator() {
-    static std::mt19937_64 gen;
-    static bool seeded = false;
-    if (!seeded) {
-        gen.seed(static_cast<uint64_t>(std::floor(os_timenow())));
-        seeded = true;
-    }
-    return gen;
-}
-
-// A uniform draw from 0 to span - 1, without the bias of a plain modulo.
-uint64_t drawBelow(uint64_t span) {
-    auto& gen = generator();
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t v;
-    do {
-        v = gen();
-    } while (v >= limit);
-    return v % span;
-}
 
 engine::RefPtr<engine::Sprite> maskedSprite(const std::string& image, const std::string& mask) {
     auto sprite = engine::Sprite::create(image);
@@ -176,14 +63,7 @@ engine::Size getScreenSize() {
 
 float getVisibleOriginX() { return 0; }
 
-// ---- Windows and controls ------------------------------------------------------------------
-
-void freeWnd(kqBaseWnd* wnd) {
-    if (!wnd) return;
-    engine::RefPtr<kqBaseWnd> hold(wnd);
-    wnd->freeDestroy();
-    if (g_MainScene) g_MainScene->forgetWnd(wnd);
-}
+// ---- Controls ------------------------------------------------------------------------------
 
 engine::RefPtr<engine::EditBox> createEditBox(engine::Node* parent, const std::string& placeholder, int maxLength,
                                               const std::string& backgroundImage, float fontSize,
@@ -276,206 +156,6 @@ void setSpriteAndroidTex(engine::Sprite* sprite, const std::string& image, const
     if (auto texture = createTexture(mask)) sprite->setMaskTexture(texture.get());
 }
 
-// ---- Clock and date texts ------------------------------------------------------------------
-
-std::string SprintfHHMMSS(double seconds) {
-    const ClockFields f = clockFields(seconds);
-    return printfText("%02lld:%02lld:%02lld", floorMod(f.hours, 24), f.minutes, f.seconds);
-}
-
-std::string SprintfHHMMSSNo24(double seconds) {
-    const ClockFields f = clockFields(seconds);
-    return printfText("%02lld:%02lld:%02lld", f.hours, f.minutes, f.seconds);
-}
-
-std::string SprintfHHMM(double seconds) {
-    const ClockFields f = clockFields(seconds);
-    return printfText("%02lld:%02lld", floorMod(f.hours, 24), f.minutes);
-}
-
-std::string SprintfMMSS(double seconds) {
-    const ClockFields f = clockFields(seconds);
-    return printfText("%02lld:%02lld", floorMod(f.minutes, 60), f.seconds);
-}
-
-std::string SprintfMMSSHave60(double seconds) {
-    if (seconds >= 3600) return "60:00";
-    return SprintfMMSS(seconds);
-}
-
-std::string SprintfYYYYMMDD(double timeStamp) {
-    const std::tm t = localTime(timeStamp);
-    return printfText("%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-}
-
-std::string getDateBySecond(double timeStamp) { return SprintfYYYYMMDD(timeStamp); }
-
-std::string SprintfHHCh(std::string_view dateTime) {
-    auto t = parseDateTime(dateTime, "kqUtil.SprintfHHCh");
-    if (!t) return "";
-    return printfText("%02d:00", t->tm_hour);
-}
-
-std::string SprintfMMDDCh(std::string_view dateTime) {
-    auto t = parseDateTime(dateTime, "kqUtil.SprintfMMDDCh");
-    if (!t) return "";
-    return printfText("%02d.%02d ", t->tm_mday, t->tm_mon + 1);
-}
-
-std::optional<long long> GetTimeByDate(std::string_view dateTime) {
-    auto t = parseDateTime(dateTime, "kqUtil.GetTimeByDate");
-    if (!t) return std::nullopt;
-    const std::time_t stamp = std::mktime(&*t);
-    if (stamp == static_cast<std::time_t>(-1)) return std::nullopt;
-    return static_cast<long long>(stamp);
-}
-
-std::optional<long long> getNextRefreshTime(std::string_view clock, double serverTime) {
-    auto hh = twoDigits(clock, 0), mm = twoDigits(clock, 3), ss = twoDigits(clock, 6);
-    if (!hh || !mm || !ss) {
-        echo("kqUtil.getNextRefreshTime: not a clock text: " + std::string(clock));
-        return std::nullopt;
-    }
-    const std::tm now = localTime(serverTime - TIME_DELT);
-    return static_cast<long long>(*hh - now.tm_hour) * 3600 + static_cast<long long>(*mm - now.tm_min) * 60 +
-           (*ss - now.tm_sec);
-}
-
-std::optional<long long> getNextRefreshTime(std::string_view clock) {
-    if (!g_Self || !g_Self->kSeasonHandler) {
-        echo("kqUtil.getNextRefreshTime: no server clock yet");
-        return std::nullopt;
-    }
-    return getNextRefreshTime(clock, g_Self->kSeasonHandler->getServerTime());
-}
-
-// ---- Time-ago texts ------------------------------------------------------------------------
-
-std::string getPassTime(double seconds) {
-    const PassTime p = passTime(seconds);
-    if (p.hours >= 48) return text(600321, {p.hours / 24});
-    if (p.hours >= 24) return text(600322, {p.hours / 24, p.hours % 24});
-    if (p.hours > 0) return text(600323, {p.hours, p.minutes});
-    if (p.minutes > 0) return text(600324, {p.minutes});
-    return getStringTable(400020);
-}
-
-std::string getPassTimeShort(double seconds) {
-    const PassTime p = passTime(seconds);
-    if (p.hours >= 24) return text(600321, {p.hours / 24});
-    if (p.hours > 0) return text(600325, {p.hours});
-    if (p.minutes > 0) return text(600324, {p.minutes});
-    return getStringTable(400020);
-}
-
-std::string getPassTime2(double seconds) {
-    const PassTime p = passTime(seconds);
-    if (p.hours >= 24) return text(600326, {p.hours / 24, p.hours % 24});
-    if (p.hours > 0) return text(600327, {p.hours, p.minutes});
-    if (p.minutes > 0) return text(600328, {p.minutes});
-    const long long up = std::max<long long>(0, static_cast<long long>(std::ceil(seconds)));
-    return std::to_string(up) + getStringTable(400021);
-}
-
-// ---- Numbers and texts ---------------------------------------------------------------------
-
-std::string getNumberBig(int n) {
-    if (n <= 0) return "0";
-    if (n > 10) return "";
-    return getStringTable(600328 + n);
-}
-
-std::string getWeekBig(int n) {
-    if (n <= 0) return "0";
-    if (n > 7) return "";
-    return getStringTable(n == 7 ? 600339 : 600328 + n);
-}
-
-std::string foramatCurrency(long long n) {
-    const bool negative = n < 0;
-    std::string digits = std::to_string(n);
-    if (negative) digits.erase(0, 1);
-    std::string out;
-    size_t first = digits.size() % 3;
-    if (first == 0) first = 3;
-    out = digits.substr(0, first);
-    for (size_t i = first; i < digits.size(); i += 3) out += "," + digits.substr(i, 3);
-    return negative ? "-" + out : out;
-}
-
-size_t getWordsCount(std::string_view text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t step = 1;
-        if (lead >= 0xF0 && lead <= 0xF7)
-            step = 4;
-        else if (lead >= 0xE0)
-            step = lead <= 0xEF ? 3 : 1;
-        else if (lead >= 0xC0)
-            step = 2;
-        i += std::min(step, text.size() - i);
-    }
-    return count;
-}
-
-std::string getRichColorString(const std::string& text, std::string_view) { return text; }
-
-std::pair<bool, std::string> isValidNameWith_1to9And_AtoZ(std::string_view text) { return keepOnly(text, true); }
-std::pair<bool, std::string> isValidNameWith_0to9(std::string_view text) { return keepOnly(text, false); }
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator, int limit) {
-    if (separator.empty() || text.find(separator) == std::string_view::npos) return {std::string(text)};
-    std::vector<std::string> pieces;
-    size_t pos = 0;
-    const bool limited = limit >= 1;
-    while (!limited || static_cast<int>(pieces.size()) < limit) {
-        const size_t found = text.find(separator, pos);
-        if (found == std::string_view::npos) break;
-        pieces.emplace_back(text.substr(pos, found - pos));
-        pos = found + separator.size();
-    }
-    if (!limited || static_cast<int>(pieces.size()) != limit) pieces.emplace_back(text.substr(pos));
-    return pieces;
-}
-
-std::string formatString(std::string_view format, const std::vector<long long>& numbers) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        // %[flags][width]conversion, with the flags and width of whole numbers only.
-        size_t j = i + 1;
-        std::string directive = "%";
-        while (j < format.size() && (format[j] == '-' || format[j] == '0' || format[j] == ' ' || format[j] == '+'))
-            directive += format[j++];
-        int width = 0;
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && width < 100)
-            width = width * 10 + (format[j++] - '0');
-        const char conversion = j < format.size() ? format[j] : '\0';
-        const bool known = conversion == 'd' || conversion == 'i' || conversion == 'u' || conversion == 's';
-        if (!known || next >= numbers.size()) {
-            out += format[i];
-            continue;
-        }
-        if (width > 0) directive += std::to_string(width);
-        directive += "lld";
-        char buf[160];
-        std::snprintf(buf, sizeof buf, directive.c_str(), numbers[next++]);
-        out += buf;
-        i = j;
-    }
-    return out;
-}
-
 // ---- List views ----------------------------------------------------------------------------
 
 void setTableViewOffset(engine::ScrollView* tableView, int direction, int fillOrder, int firstPage, int total,
@@ -523,45 +203,6 @@ bool refreshTableViewLoad(engine::ScrollView* view, float length, int direction,
 Json copyTable(const Json& table) {
     if (table.is_null()) return Json::array();
     return table;
-}
-
-// ---- Random --------------------------------------------------------------------------------
-
-void randomSeed(uint64_t seed) {
-    generator();  // seed once from the clock first, so the next first use does not override
-    generator().seed(seed);
-}
-
-int random(int low, int high) {
-    if (high < low) {
-        echo("kqUtil.random: empty interval " + std::to_string(low) + ".." + std::to_string(high));
-        return low;
-    }
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
-    return static_cast<int>(low + static_cast<int64_t>(drawBelow(span)));
-}
-
-std::vector<int> getRandomIndex(int n, std::optional<int> k) {
-    if (n <= 0) return {};
-    int count = k.value_or(n);
-    if (count > n) {
-        echo("kqUtil.getRandomIndex: asked for " + std::to_string(count) + " of " + std::to_string(n));
-        count = n;
-    }
-    std::vector<bool> taken(static_cast<size_t>(n) + 1, false);
-    std::vector<int> out;
-    for (int i = 1; i <= count; ++i) {
-        int r = random(1, n + 1 - i);
-        for (int v = 1; v <= n; ++v) {
-            if (taken[v]) continue;
-            if (--r == 0) {
-                taken[v] = true;
-                out.push_back(v);
-                break;
-            }
-        }
-    }
-    return out;
 }
 
 }  // namespace kqUtil

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/ControlButton.hpp"
+#include "game/gamebase/kqNumberUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 

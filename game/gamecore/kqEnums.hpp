@@ -48,10 +48,6 @@ inline constexpr int DetailPanel_Animation_PosDelta = 150;
 inline constexpr double DetailPanel_Animation_Time = 0.1;
 }  // namespace kqUIDefine
 
-// Fill orders of a table view, as the list offset operation takes them.
-inline constexpr int kTableViewFillTopDown = 0;
-inline constexpr int kTableViewFillBottomUp = 1;
-
 // ---- Lineup types --------------------------------------------------------------------------
 inline constexpr int FormationType_WarPath = 1;
 inline constexpr int FormationType_Arena_Shield = 2;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamebase/GlobalVars.hpp"

@@ -7,7 +7,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/gamelogic/login/kqChannelUtil.hpp"
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamelogic/wnd/kqWndUtil.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"

@@ -1,8 +1,8 @@
 #include "game/gamelogic/login/kqLoginScene.hpp"
 
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqMusicState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqWndUtil.hpp"
 
 engine::RefPtr<kqLoginScene> g_LoginScene;
 

@@ -2,8 +2,8 @@
 
 #include "engine/LayoutReader.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"

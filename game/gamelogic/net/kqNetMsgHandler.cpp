@@ -8,12 +8,12 @@
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatResult.hpp"
 #include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/wnd/kqWndUtil.hpp"
 #include "protocol/TypeNameMap.hpp"
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetLog.hpp"

@@ -1,8 +1,8 @@
 #include "game/gamelogic/state/kqLogoScene.hpp"
 
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqWndUtil.hpp"
 
 engine::RefPtr<kqLogoScene> g_LogoScene;
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
 
 std::unique_ptr<kqTimeLabel> kqTimeLabel::create(engine::Label* label, std::string normalTip,
                                                  std::optional<std::string> followTip, bool showMS) {

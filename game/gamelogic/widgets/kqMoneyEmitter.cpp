@@ -4,7 +4,7 @@
 
 #include "engine/Action.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Action.hpp"
 #include "engine/Label.hpp"
+#include "game/gamebase/kqNumberUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/kqMoneyEmitter.hpp"

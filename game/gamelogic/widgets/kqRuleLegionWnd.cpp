@@ -8,10 +8,10 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 

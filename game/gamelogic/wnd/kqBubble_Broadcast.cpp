@@ -11,7 +11,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"

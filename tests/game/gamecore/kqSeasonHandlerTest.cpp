@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
 
 #include "tests/game/gamecore/DataTestSupport.hpp"
 

@@ -8,7 +8,6 @@
 #include "engine/Label.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"

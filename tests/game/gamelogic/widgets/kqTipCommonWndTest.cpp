@@ -12,6 +12,7 @@
 #include "engine/Texture.hpp"
 #include "engine/Director.hpp"
 #include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Action.hpp"
-#include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/wnd/kqWndUtil.hpp"
 #include "tests/game/gamelogic/wnd/WndTestSupport.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 
