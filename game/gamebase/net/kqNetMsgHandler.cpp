@@ -107,7 +107,8 @@ void kqNetMsgHandler::update() {
     const double now = os_timenow();
     // 1. The request time-out, only while the spinner shows.
     if (m_connectTitle && m_connectTitle->isShow() && now - m_sendMsgTime > m_maxTimeOut) onTimeOut();
-    // 2. The reconnect check: a player in the game with a role keeps the channel open.
+    // 2. The reconnect check: the channel opens again while the login feature wants it open
+    //    (a player in the game with a role).
     if (now - m_lastWsCheckTime > kWsCheckInterval) {
         m_lastWsCheckTime = now;
         if (!m_wsIsConnect && m_channel.wanted && m_channel.wanted()) wsConnect();

@@ -17,21 +17,24 @@
 // - The WebSocket channel: connect, queue while closed, flush once logged in, a reconnect
 //   check every 60 s, and dispatch of its messages (registerWsAck).
 //
-// What the network needs from the layers above it, it is lent at start-up; it includes
-// nothing of theirs. game::registerNetMessages (game/gamemain/kqGame.cpp) calls, in a fixed
-// order, each registrant:
-//   game/gamelogic/net     kqNetWindows: the bubbles and windows (setScreen); the game
-//                          server's error answer
+// What the network needs from the layers above it, they lend it at start-up; it includes
+// nothing of theirs. game::registerNetMessages (game/gamemain/kqGame.cpp) has them register,
+// in this order:
+//   game/gamelogic/net     kqNetWindows, the screen (setScreen): the failure bubbles, the
+//                          response-failed window, the wait window; kqNetMsgError: the game
+//                          server's error answer and the way back to the login
 //   game/gamelogic/battle  kqNetMsgBattle: the battle result the server has yet to take
 //                          (setPendingResult)
-//   game/gamelogic/login   kqNetMsgLogin: the login road and the channel's URL, login and
-//                          wish to stay open (setChannelHooks)
-//   game/gamecore          kqNetMsgPlayer: the player's profile, the notice poll, the daily
-//                          refresh, the level-gated notices and the red-dot flags
-//                          (setNoticeFlags)
-//   game/gamelogic/city    kqNetMsgOnlineAward
+//   game/gamelogic/login   kqNetMsgLogin: the login road, the login and area servers'
+//                          errors, and the channel: its URL, its login, and whether it should
+//                          be open (setChannelHooks)
+//   game/gamecore          kqNetMsgPlayer: the profile, the notice poll, the daily refresh,
+//                          the level-gated notices and the red-dot flags (setNoticeFlags)
+//   game/gamelogic/city    kqNetMsgOnlineAward: the online award
 //   game/gamelogic/chat    kqNetMsgChat: chat, pushed notices, friends' online states
-// A hook left unset is done without (a bare network object, as some tests make).
+// The request builders are the features' own (kqNetMsgLogin::EnterGame_Req, ...); they send
+// through g_NetMsgHandler. A hook left unset is done without (a bare network object, as some
+// tests make).
 //
 // Everything runs on the script thread: the native layer calls back between frames.
 //
