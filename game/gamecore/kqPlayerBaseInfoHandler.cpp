@@ -1,9 +1,8 @@
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
 
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqNetMsgPlayer.hpp"
 
 void kqPlayerBaseInfoHandler::openTipChatPlayer(long long playerId, engine::Vec2 pos) {
     touchPos = pos;
-    if (g_NetMsgHandler) g_NetMsgHandler->PlayerBaseInfo_Req(playerId);
+    kqNetMsgPlayer::PlayerBaseInfo_Req(playerId);
 }

@@ -43,8 +43,8 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/kqNetMsgScience.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqSelfRole* g_Self = nullptr;
@@ -257,7 +257,7 @@ void kqSelfRole::updateBaseInfo(const Json& info) {
     if (oldLevel != 0 && oldLevel != newLevel) {
         levelChange = true;
         // A new level may open sciences.
-        if (g_NetMsgHandler) g_NetMsgHandler->ScienceInfo_Req();
+        kqNetMsgScience::ScienceInfo_Req();
         send(kqGameEvent::Event_Update_BaseLevel);
     }
 }

@@ -13,23 +13,30 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqMusicState.hpp"
+#include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/chat/kqNetMsgChat.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/net/kqNetMsgError.hpp"
+#include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/state/kqLogoScene.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamemain/ScriptErrorTrap.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 #include "native/kqGameCore.hpp"
@@ -60,6 +67,7 @@ void startUp() {
     g_Layout = createLayout();
     g_ScriptErrorDialog = createScriptErrorDialog();
     g_NetMsgHandler = createNetMsgHandler();
+    registerNetMessages(*g_NetMsgHandler);
     g_DataConfig = createDataConfig();
     g_Login = createLogin();
     g_Self = createSelfRole();
@@ -99,6 +107,16 @@ void startUp() {
         kqChannelPostUtil::IOS_PostResUpdateData();
     }
     echo("finish create global handler");
+}
+
+void registerNetMessages(kqNetMsgHandler& net) {
+    net.setScreen(std::make_unique<kqNetWindows>());
+    kqNetMsgError::registerHandlers(net);
+    kqNetMsgBattle::registerHandlers(net);
+    kqNetMsgLogin::registerHandlers(net);
+    kqNetMsgPlayer::registerHandlers(net);
+    kqNetMsgOnlineAward::registerHandlers(net);
+    kqNetMsgChat::registerHandlers(net);
 }
 
 namespace {

@@ -13,11 +13,20 @@ class Control;
 enum class ControlEvent : unsigned;
 }  // namespace engine
 
+class kqNetMsgHandler;
+
 namespace game {
 
 void entry();
 void startUp();
 void exit();
+
+// What the features lend the message core and the answers they handle, in this order: the
+// network's windows and the game server's error answer, the battle's pending result, the
+// login road and the channel, the player model's messages and notices, the online award,
+// chat. Start-up calls it once, right after making the network object; so does every test
+// that makes one.
+void registerNetMessages(kqNetMsgHandler& net);
 
 // Installs and removes the global control-event hook that plays the click sounds.
 void registerGlobalEventHook();

@@ -10,7 +10,7 @@
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqWndFactory.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/kqWelcomebackWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"

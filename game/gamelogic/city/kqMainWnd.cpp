@@ -12,7 +12,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -118,7 +118,7 @@ void kqMainWnd::onOnline() {
     if (!timeLabelHelper) return;
     const double countdown = timeLabelHelper->countdown;
     if (countdown == 0) {
-        if (g_NetMsgHandler) g_NetMsgHandler->OnlineAward_Req();
+        kqNetMsgOnlineAward::OnlineAward_Req();
         return;
     }
     const kqRecord::Json& info = onlineAwardInfo();

@@ -8,7 +8,8 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
@@ -88,7 +89,7 @@ void kqAccountWnd::onLogin() {
     const std::string token = name + ";" + password;
     showLoginEntry(true);
     g_Login->pwd = password;
-    if (g_NetMsgHandler) g_NetMsgHandler->LS_LoginReq(ETokenType::Android100322, token);
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, token);
 }
 
 void kqAccountWnd::onRegister() {
@@ -105,11 +106,11 @@ void kqAccountWnd::fastLogin() {
     if (store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME) == "true") {
         g_Login->account = store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or("");
         g_Login->pwd = store.getConfigValue(CONFIG_KEY_FASTPWD).value_or("");
-        g_NetMsgHandler->LS_LoginReq(ETokenType::Android100322, g_Login->account + ";" + g_Login->pwd);
+        kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, g_Login->account + ";" + g_Login->pwd);
         return;
     }
     // A new quick-play account, asked for with this installation's own random id.
-    g_NetMsgHandler->LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
+    kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
 }
 
 void kqAccountWnd::onForgetPwd() {

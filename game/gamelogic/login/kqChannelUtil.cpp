@@ -1,7 +1,7 @@
 #include "game/gamelogic/login/kqChannelUtil.hpp"
 
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -37,12 +37,12 @@ void checkSdkLoginStateChange() {
     if (!g_Login || !g_Login->isLogined) return;
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     if (!util.getLoginState() && !inLoginState()) {
-        if (g_NetMsgHandler) g_NetMsgHandler->Logout_Req();
+        kqNetMsgLogin::Logout_Req();
         if (g_GameStateMachine) g_GameStateMachine->setStateImmediate(GameState_Login);
     }
     if (sdkUser().empty()) return;
     if (util.getUserId() != sdkUser()) {
-        if (g_NetMsgHandler) g_NetMsgHandler->Logout_Req();
+        kqNetMsgLogin::Logout_Req();
         sdkUser().clear();
         if (g_GameStateMachine && !inLoginState()) g_GameStateMachine->setStateImmediate(GameState_Login);
     }

@@ -8,7 +8,7 @@
 
 #include "game/gamecore/kqConstants.hpp"
 #include "protocol/MsgIds.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -183,7 +183,7 @@ void kqLogin::reqAreaList() {
     msg["Platform"] = platform;
     msg["Channel"] = channel;
     msg["Version"] = resVersion;
-    if (g_NetMsgHandler) g_NetMsgHandler->AS_AreaList_Req(msg, AreaReqUrl);
+    kqNetMsgLogin::AS_AreaList_Req(msg, AreaReqUrl);
 }
 
 void kqLogin::reqAreaRoleInfo() {
@@ -191,7 +191,7 @@ void kqLogin::reqAreaRoleInfo() {
     Json msg = Json::object();
     msg["TokenType"] = tokenType;
     msg["AccountId"] = accountId ? *accountId : Json("");
-    if (g_NetMsgHandler) g_NetMsgHandler->AS_RoleInfoReq(msg, AreaReqUrl);
+    kqNetMsgLogin::AS_RoleInfoReq(msg, AreaReqUrl);
 }
 
 kqLogin* createLogin() {

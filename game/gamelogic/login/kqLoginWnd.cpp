@@ -13,7 +13,7 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
@@ -135,7 +135,7 @@ void kqLoginWnd::onLogin() {
             if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrServerClosed));
             return;
         }
-        if (g_NetMsgHandler) g_NetMsgHandler->EnterGame_Req();
+        kqNetMsgLogin::EnterGame_Req();
         return;
     }
     if (onIosChannel()) {

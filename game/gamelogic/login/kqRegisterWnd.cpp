@@ -8,7 +8,7 @@
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -65,7 +65,7 @@ void kqRegisterWnd::onSure() {
     if (password.empty() || repeat.empty()) return bubble(kStrEmptyPwd);
     if (password != repeat) return bubble(kStrPwdMismatch);
     if (!kqUtil::isValidNameWith_1to9And_AtoZ(name).first) return bubble(kStrBadAccount);
-    if (g_NetMsgHandler) g_NetMsgHandler->LS_FastRegUserReq(name, password, repeat);
+    kqNetMsgLogin::LS_FastRegUserReq(name, password, repeat);
 }
 
 void kqRegisterWnd::onReturn() {

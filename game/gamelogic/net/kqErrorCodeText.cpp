@@ -87,3 +87,5 @@ std::string errorCodeText(int code, int languageType) {
     auto it = table->find(code);
     return it == table->end() ? std::to_string(code) : it->second;
 }
+
+std::string getErrorCodeText(int code) { return errorCodeText(code, LanguageType); }

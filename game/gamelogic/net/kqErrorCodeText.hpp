@@ -11,3 +11,5 @@ const std::map<int, std::string>& EErrorCodeMap_YueNan();
 // The text of an error number in a language: the table's row, or the number itself in
 // decimal when the table has none; "" for a language without a table.
 std::string errorCodeText(int code, int languageType);
+// The same in the player's language (LanguageType).
+std::string getErrorCodeText(int code);

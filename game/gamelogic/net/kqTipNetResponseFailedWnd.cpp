@@ -13,7 +13,7 @@
 #include "game/gamelogic/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<kqTipNetResponseFailedWnd> kqTipNetResponseFailedWnd::create() {
@@ -61,7 +61,7 @@ void kqTipNetResponseFailedWnd::doHide() {
         const bool inLegion = g_GameData && g_GameData->is_object() && g_GameData->contains("LegionId") &&
                               (*g_GameData)["LegionId"].is_number() && (*g_GameData)["LegionId"].get<double>() > 0;
         if (inLegion) {
-            if (g_NetMsgHandler) g_NetMsgHandler->LegionInfo_Req();
+            kqNetMsgLegion::LegionInfo_Req();
         } else if (g_MainScene) {
             g_MainScene->showLegionNoJoinWnd();
         }

@@ -6,7 +6,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamelogic/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqLoginState.hpp"
 #include "game/gamelogic/state/kqLogoState.hpp"
 #include "game/gamelogic/state/kqMainState.hpp"

@@ -1,6 +1,6 @@
 #include "game/gamelogic/state/kqLoginState.hpp"
 
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"

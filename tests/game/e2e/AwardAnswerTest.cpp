@@ -4,8 +4,8 @@
 //
 // The online award goes through the client's own answer handler (the usual bracket, wealth
 // collected first), which the server answers from its own state when nothing is scripted. The
-// bounty-task award has no handler in the client yet, so the test's protocol object registers
-// the common form of one: the variant that applies the data change first.
+// bounty-task award has no handler in the client yet, so the test registers the common form
+// of one with the network object: the variant that applies the data change first.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,29 +21,19 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "engine/Label.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using nettest::Json;
 
-// The protocol object with the bounty-task award answer in the common form.
-class AwardAnswerNet : public kqNetMsgHandler {
-public:
-    void RewardTaskAward_Ack(const Json& msg) { showAwardGet(retData(msg), true); }
-    void registerAwardAnswers() {
-        m_handlerMap[MSG_ID::RewardTaskAward_Ack] = static_cast<AckHandler>(&AwardAnswerNet::RewardTaskAward_Ack);
-    }
-
-private:
-    static const Json& retData(const Json& msg) {
-        static const Json none;
-        return msg.is_object() && msg.contains("RetData") ? msg["RetData"] : none;
-    }
-};
+// The bounty-task award answer in the common form.
+void RewardTaskAward_Ack(const Json& msg) { kqAwardGet::showAwardGet(kqRecord::at(msg, "RetData"), true); }
 
 class AwardAnswerTest : public nettest::NetTest {
 protected:
@@ -55,13 +45,9 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
 
-        // The test's protocol object in place of the plain one, talking to the server.
-        g_NetMsgHandler->free();
-        delete g_NetMsgHandler;
-        auto* awardNet = new AwardAnswerNet();
-        awardNet->init();
-        awardNet->registerAwardAnswers();
-        g_NetMsgHandler = awardNet;
+        // The network object talking to the server, with the test's answer beside the game's.
+        net().setTransport(nullptr);
+        net().registerAck(MSG_ID::RewardTaskAward_Ack, RewardTaskAward_Ack);
         net().m_strUrl = server->httpUrl();
 
         auto* config = new kqDataConfig();

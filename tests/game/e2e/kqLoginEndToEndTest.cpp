@@ -25,7 +25,8 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqNetUtil.hpp"
@@ -54,7 +55,7 @@ protected:
     void pick(int serverId) { L().selectServerId = serverId; }
     bool enterAndReachTheCity() {
         const size_t before = requestsOf(MSG_ID::Enter_Game_Req);
-        net().EnterGame_Req();
+        kqNetMsgLogin::EnterGame_Req();
         return pumpUntil([&] { return state() == GameState_Scene; }) && requestsOf(MSG_ID::Enter_Game_Req) == before + 1;
     }
     bool loggedInWithAreaList() {
@@ -82,7 +83,7 @@ protected:
 TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLoginState) {
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
     // The account window's quick play on a device that never played quickly, with its own id.
-    net().LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
+    kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account.rfind("guest", 0), 0u);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
@@ -114,7 +115,7 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 
     // Logout: the role window sends it and switches to the login state at once; the answer
     // then ends the login.
-    net().Logout_Req();
+    kqNetMsgLogin::Logout_Req();
     g_GameStateMachine->setStateImmediate(GameState_Login);
     ASSERT_TRUE(pumpUntil([&] { return !L().isLogined; }));
     EXPECT_EQ(state(), GameState_Login);
@@ -122,7 +123,7 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 
     // The next quick play logs in with the stored pair, to the same account.
     const std::string guest = L().account;
-    net().LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT) + ";" +
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT) + ";" +
                                                      *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account, guest);
@@ -131,37 +132,37 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 
 TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
-    net().LS_FastRegUserReq("zhaoyun", "Thuong Son;1", "Thuong Son;1");
+    kqNetMsgLogin::LS_FastRegUserReq("zhaoyun", "Thuong Son;1", "Thuong Son;1");
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::LS_FastRegUser_Req) == 1 && !lastBubble().empty(); }));
     EXPECT_EQ(lastBubble(), getStringTable(400214));
 
     // A wrong password: the login server's refusal, and no login.
     L().pwd = "wrong";
-    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
     ASSERT_TRUE(pumpUntil([&] { return lastBubble() != getStringTable(400214); }));
     EXPECT_NE(lastBubble().find(std::to_string(kqserver::kLoginErrWrongAccount)), std::string::npos) << lastBubble();
     EXPECT_FALSE(L().isLogined);
 
     L().pwd = "Thuong Son;1";
-    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account, "zhaoyun");
 
     // The server closed for maintenance refuses entry; the player stays at the login screen.
     pick(listedServer(false));
-    net().EnterGame_Req();
+    kqNetMsgLogin::EnterGame_Req();
     ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(kqserver::kLoginErrServerClosed)) != std::string::npos; }))
         << lastBubble();
     EXPECT_EQ(state(), GameState_Login);
 
     // A ticket from before the latest login no longer admits the account.
     const std::string stale = L().ticket;
-    net().LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
     ASSERT_TRUE(pumpUntil([&] { return L().isLogined && L().areaInfo != nullptr && L().ticket != stale; }));
     const std::string fresh = L().ticket;
     L().ticket = stale;
     pick(listedServer(true));
-    net().EnterGame_Req();
+    kqNetMsgLogin::EnterGame_Req();
     ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(EErrorCode_WrongTicket)) != std::string::npos; }))
         << lastBubble();
     EXPECT_EQ(state(), GameState_Login);

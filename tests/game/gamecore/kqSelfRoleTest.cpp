@@ -42,9 +42,9 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
     // A network object whose requests are recorded.
     std::shared_ptr<nettest::RecordingTransport> recordRequests() {
         director()->runWithScene(engine::Scene::create().get());
-        g_NetMsgHandler = createNetMsgHandler();
+        g_NetMsgHandler = nettest::createRegisteredNetMsgHandler();
         auto transport = std::make_shared<nettest::RecordingTransport>();
         g_NetMsgHandler->setTransport(transport);
         g_NetMsgHandler->m_strUrl = "http://game.test/index.php?data=";

@@ -19,7 +19,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"

@@ -20,7 +20,7 @@
 #include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
 #include "game/gamelogic/widgets/kqShowAwardWnd.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 
 namespace {

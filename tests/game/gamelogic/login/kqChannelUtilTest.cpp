@@ -10,7 +10,7 @@
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "native/kqPlatformBridge.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "native/kqPlatformBridge.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(kqLoginRoadTest, LoginAnswerKeepsTheServersAccountStoresItAndAsksForTheAr
     L().isLogined = true;
     L().pwd = "typed-pw";
     L().selectServerId = 3;
-    net().LS_LoginReq(ETokenType::Android100322, "liubei;typed-pw");
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;typed-pw");
     EXPECT_FALSE(L().isLogined);
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl, 0), 0u);
@@ -101,7 +102,7 @@ TEST_F(kqLoginRoadTest, LoginAnswerKeepsTheServersAccountStoresItAndAsksForTheAr
 }
 
 TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
-    net().LS_FastGameUserReq("412");
+    kqNetMsgLogin::LS_FastGameUserReq("412");
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl, 0), 0u);
     EXPECT_EQ(transport->envelope(0)["Msg"], Json::parse(R"({"IMEI":"412"})"));
@@ -121,7 +122,7 @@ TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
 }
 
 TEST_F(kqLoginRoadTest, RegistrationKeepsItsPairAndTheAnswerSaysSo) {
-    net().LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
+    kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
     ASSERT_TRUE(L().register_Account && L().register_Pwd);
     EXPECT_EQ(*L().register_Account, "zhangfei");
     EXPECT_EQ(*L().register_Pwd, "rp-1");
@@ -155,7 +156,7 @@ TEST_F(kqLoginRoadTest, EnteringServerFiveOfAreaTwelveGoesToItAndIntoTheCity) {
     L().accountId = std::make_shared<Json>(4242);
     L().ticket = "tk-1";
     L().isLogined = true;
-    net().EnterGame_Req();
+    kqNetMsgLogin::EnterGame_Req();
     EXPECT_EQ(net().m_strUrl, "127.0.0.1:7005/index.php?data=");
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].url.rfind("127.0.0.1:7005/index.php?data=", 0), 0u);
@@ -189,7 +190,7 @@ TEST_F(kqLoginRoadTest, WithoutAnAreaListTheChannelGetsThePlainServerId) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     kqGameCore::Instance().setConfigValue("entergame_post", 1);
     L().selectServerId = 7;
-    net().EnterGame_Req();
+    kqNetMsgLogin::EnterGame_Req();
     // No server is listed: the request carries no base address of its own.
     EXPECT_EQ(net().m_strUrl, "");
     ASSERT_EQ(transport->sent.size(), 1u);
@@ -209,7 +210,7 @@ TEST_F(kqLoginRoadTest, OnTheDesktopTheChannelIsNotTold) {
 }
 
 TEST_F(kqLoginRoadTest, ARefusedLoginLeavesTheAccountLoggedOut) {
-    net().LS_LoginReq(ETokenType::Android100322, "liubei;bad");
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;bad");
     answer(MSG_ID::LS_ErrorCode_Ack, Json::parse(R"({"RetCode": 1})"));
     EXPECT_FALSE(L().isLogined);
     EXPECT_EQ(lastBubble().rfind(getStringTable(400219), 0), 0u);
@@ -221,7 +222,7 @@ TEST_F(kqLoginRoadTest, LogoutAnswerClearsTheLoginButKeepsTheAccount) {
     answer(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})"));
     answer(MSG_ID::AS_AreaList_Ack, areaList(12));
     kqGlobalUtil::Instance().setGameState(1);
-    net().Logout_Req();
+    kqNetMsgLogin::Logout_Req();
     answer(MSG_ID::Login_Out_Ack, Json());
     EXPECT_FALSE(L().isLogined);
     EXPECT_EQ(kqGlobalUtil::Instance().getGameState(), 0);

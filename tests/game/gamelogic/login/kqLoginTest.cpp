@@ -12,7 +12,7 @@
 
 #include "game/gamecore/kqConstants.hpp"
 #include "native/kqPlatformBridge.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/GameTestSupport.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(kqLoginWndTest, ALoginAnswerPutsTheAccountWindowAway) {
 
 TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
     g_LoginScene->showRegister();
-    g_NetMsgHandler->LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
+    kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
     g_NetMsgHandler->HandlerMsg(nettest::answerText(MSG_ID::LS_FastRegUser_Ack, Json::object()));
     EXPECT_FALSE(g_LoginScene->wndRegister->isShow);
     ASSERT_TRUE(g_LoginScene->wndAccount);

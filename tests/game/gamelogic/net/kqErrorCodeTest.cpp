@@ -5,7 +5,8 @@
 #include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "tests/game/gamelogic/net/NetTestSupport.hpp"
+#include "game/gamecore/kqNetMsgPlayer.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 
 namespace {
@@ -97,19 +98,19 @@ TEST_F(ErrorCodeTest, AWrongTicketEndsTheGameOnlyWhenTheGameServerSaysSo) {
     EXPECT_EQ(state(), GameState_Scene);
     answer(MSG_ID::ErrorCode_Ack, EErrorCode_WrongTicket);
     EXPECT_EQ(state(), GameState_Login);
-    EXPECT_EQ(lastBubble(), net().getErrorCodeText(EErrorCode_WrongTicket) + ".[" +
+    EXPECT_EQ(lastBubble(), getErrorCodeText(EErrorCode_WrongTicket) + ".[" +
                                 std::to_string(EErrorCode_WrongTicket) + "]");
 }
 
 TEST_F(ErrorCodeTest, ARefusedRequestsOwnHandlerDoesNotRun) {
     g_Self->Name = "Lưu Bị";
-    net().PlayerNameChange_Req("Tào Tháo");
+    kqNetMsgPlayer::PlayerNameChange_Req("Tào Tháo");
     answer(MSG_ID::ErrorCode_Ack, 1021);
     EXPECT_EQ(g_Self->Name, "Lưu Bị");
 }
 
 TEST_F(ErrorCodeTest, ReturningToLoginLeavesNothingOfTheAccountInTheTemplates) {
-    net().PlayerBaseInfo_Req(100002);
+    kqNetMsgPlayer::PlayerBaseInfo_Req(100002);
     answer(MSG_ID::ErrorCode_Ack, EErrorCode_NoLogin);
     EXPECT_TRUE(msgTemplate("PlayerBaseInfoReq").empty());
 }

@@ -10,8 +10,8 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "protocol/MsgIds.hpp"
-#include "game/gamelogic/net/kqMsgTemplates.hpp"
-#include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/widgets/kqAwardWnd.hpp"
 #include "game/gamelogic/widgets/kqBalanceItem.hpp"
 #include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
@@ -49,6 +49,7 @@ protected:
         g_Bubble = kqBubble::create();
         resetMsgTemplates();
         g_NetMsgHandler = createNetMsgHandler();
+        game::registerNetMessages(*g_NetMsgHandler);
         sent = std::make_shared<SentRequests>();
         g_NetMsgHandler->setTransport(sent);
         g_NetMsgHandler->m_strUrl = "http://game.test/index.php?data=";

@@ -1,0 +1,73 @@
+#include "game/gamebase/net/kqNetLog.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "native/kqNetUtil.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+bool isCredentialMember(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> exact = {"pass", "passwd", "sign", "extrastr", "receipt",
+                                                              "password", "pwd"};
+    static constexpr std::array<std::string_view, 5> tails = {"pwd", "password", "token", "ticket", "receipt"};
+    const std::string n = lower(name);
+    if (std::find(exact.begin(), exact.end(), n) != exact.end()) return true;
+    return std::any_of(tails.begin(), tails.end(), [&](std::string_view t) { return endsWith(n, t); });
+}
+
+Json withoutCredentials(const Json& value) {
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[it.key()] = isCredentialMember(it.key()) ? Json("***") : withoutCredentials(it.value());
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& v : value) out.push_back(withoutCredentials(v));
+        return out;
+    }
+    return value;
+}
+
+std::string logSafeJson(const Json& value) {
+    return withoutCredentials(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string logSafeText(const std::string& text) {
+    if (text == kqNetUtil::kFailureText || text == "login failed! 1") return text;
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded() || !(value.is_object() || value.is_array()))
+        return "(" + std::to_string(text.size()) + " bytes that are not a JSON message)";
+    return logSafeJson(mapMsg(value));
+}
+
+void echoMessage(std::string_view prefix, const std::string& text) {
+    if (!v_PutoutLog.value_or(true)) return;
+    echo(std::string(prefix) + logSafeText(text));
+}
+
+void echoMessage(std::string_view prefix, const Json& value) {
+    if (!v_PutoutLog.value_or(true)) return;
+    echo(std::string(prefix) + logSafeJson(value));
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The message core of the game (g_NetMsgHandler): every request of the game leaves through
+// it and every answer comes back through it. It knows the envelope and the channels, not
+// what any message means: the features register their answer and notice handlers with it.
+//
+// - Requests: a feature's builder (named after its request, ending in _Req) fills a body and
+//   calls PackMsg, which wraps it in the envelope {Header: {MsgID}, Msg}, appends the JSON to
+//   the game server's URL (ending in "?data=") and hands it to the native HTTP client. The
+//   request spinner shows and blocks touches; one send stamp serves all requests in flight.
+// - Answers: HandlerMsg decodes the text, expands the server's short keys when the answer
+//   uses them (mapMsg), dispatches it by Header.MsgID to the handler registered for it
+//   (registerAck; the handlers are named after their answers, ending in _Ack), then runs the
+//   notice handlers of Header.NoticeEventList (registerNotice) and, when Msg.Ret is 0, hands
+//   the list to the model's red-dot flags.
+// - Time-out: 15 s after the latest send, with the spinner still up, a pending battle result
+//   is sent again (twice at most), else the response-failed window opens.
+// - The WebSocket channel: connect, queue while closed, flush once logged in, a reconnect
+//   check every 60 s, and dispatch of its messages (registerWsAck).
+//
+// What the network needs from the layers above it, they lend it at start-up; it includes
+// nothing of theirs. game::registerNetMessages (game/gamemain/kqGame.cpp) has them register,
+// in this order:
+//   game/gamelogic/net     kqNetWindows, the screen (setScreen): the failure bubbles, the
+//                          response-failed window, the wait window; kqNetMsgError: the game
+//                          server's error answer and the way back to the login
+//   game/gamelogic/battle  kqNetMsgBattle: the battle result the server has yet to take
+//                          (setPendingResult)
+//   game/gamelogic/login   kqNetMsgLogin: the login road, the login and area servers'
+//                          errors, and the channel: its URL, its login, and whether it should
+//                          be open (setChannelHooks)
+//   game/gamecore          kqNetMsgPlayer: the profile, the notice poll, the daily refresh,
+//                          the level-gated notices and the red-dot flags (setNoticeFlags)
+//   game/gamelogic/city    kqNetMsgOnlineAward: the online award
+//   game/gamelogic/chat    kqNetMsgChat: chat, pushed notices, friends' online states
+// The request builders are the features' own (kqNetMsgLogin::EnterGame_Req, ...); they send
+// through g_NetMsgHandler. A hook left unset is done without (a bare network object, as some
+// tests make).
+//
+// Everything runs on the script thread: the native layer calls back between frames.
+//
+// Lifecycle: createNetMsgHandler() (init) at start-up, before the data configuration, the
+// login object and the player object exist, then the registrations; update() every frame
+// from the state machine, in every state; free() at exit.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "protocol/MsgIds.hpp"
+
+class kqNetScreen;
+class kqNetTitle;
+
+class kqNetMsgHandler {
+public:
+    using Json = nlohmann::ordered_json;
+    // An answer handler gets the answer's Msg (null when the answer has none).
+    using AckHandler = std::function<void(const Json& msg)>;
+    using NoticeHandler = std::function<void()>;
+
+    // The way out to the native clients; a test may put its own in place.
+    class Transport {
+    public:
+        virtual ~Transport() = default;
+        virtual void send(const std::string& url);
+        virtual void sendPost(const std::string& url, const std::string& form);
+        virtual void wsFree();
+        virtual void wsInit();
+        virtual void wsConnect(const std::string& url);
+        virtual void wsSend(const std::string& text);
+    };
+
+    // The battle result that waits for the server's answer (lent by the battle).
+    struct PendingResult {
+        std::function<bool()> pending;  // whether a result waits for its answer
+        std::function<void()> settle;   // it waits no longer: answered, or given up
+        std::function<void()> resend;   // sends it again, still pending
+    };
+
+    // The channel's peers (lent by the login feature).
+    struct ChannelHooks {
+        std::function<std::string()> url;  // the selected server's channel, read at each connect
+        std::function<void()> opened;      // sends the channel login once the connection is open
+        std::function<bool()> wanted;      // whether the reconnect check opens it again
+    };
+
+    kqNetMsgHandler();
+    virtual ~kqNetMsgHandler();
+    kqNetMsgHandler(const kqNetMsgHandler&) = delete;
+    kqNetMsgHandler& operator=(const kqNetMsgHandler&) = delete;
+
+    // --- lifecycle ---------------------------------------------------------------------
+    // Registers the native callbacks and makes the spinner.
+    void init();
+    // Per frame, in every state: (1) the request time-out, (2) the WebSocket reconnect check
+    // every 60 s, (3) the queued WebSocket texts once the channel is logged in, (4) on iOS
+    // the wait window while a store purchase is pending. Running it twice in a frame
+    // changes nothing.
+    virtual void update();
+    // Frees the spinner, the screen's windows and the native WebSocket connection; at exit.
+    virtual void free();
+    // Re-initialises the native HTTP client. Nothing of the game calls it.
+    void reset();
+    // What one account leaves behind in the network object goes at logout: the shared
+    // message templates are put back to their first state and the WebSocket queue is
+    // emptied, so nothing of one account goes out in the next account's requests.
+    void resetAccountState();
+    void setTransport(std::shared_ptr<Transport> transport);
+
+    // --- registries: each feature registers its own at start-up ----------------------------
+    // One handler per id: a second registration of an id throws std::logic_error, as two
+    // features would each take the answer for theirs.
+    void registerAck(int msgId, AckHandler handler);
+    void registerWsAck(int msgId, AckHandler handler);
+    void registerNotice(int noticeId, NoticeHandler handler);
+
+    // --- hooks: what the layers above lend the network ----------------------------------
+    void setScreen(std::unique_ptr<kqNetScreen> screen);
+    kqNetScreen* screen() const { return m_screen.get(); }
+    void setPendingResult(PendingResult result);
+    void setChannelHooks(ChannelHooks hooks);
+    // The notice ids of an answer that succeeded (Msg.Ret 0), after their own handlers.
+    void setNoticeFlags(std::function<void(const std::vector<int>& noticeIds)> flags);
+
+    // --- requests and answers ----------------------------------------------------------
+    // Wraps the body (a record, a text, or nothing for nullptr) in the envelope and sends it
+    // to `baseUrl`, or to m_strUrl when none is given.
+    void PackMsg(const Json* msg, int msgId, std::string_view baseUrl = {});
+    void PackMsg(const Json& msg, int msgId, std::string_view baseUrl = {});
+    // Hands the URL to the native client, shows the spinner and stamps the send time.
+    void SendMsg(const std::string& url, int msgId);
+    // The whole receiving path of an HTTP answer.
+    void HandlerMsg(const std::string& text);
+    // Calls the answer handler registered for the id; an id without one is dropped.
+    void ProcessMsg(int msgId, const Json& msg);
+    // The native client's failure text: true when a pending battle result was sent again.
+    bool onFailReq();
+    // The time-out step.
+    void onTimeOut();
+
+    // Form posts to the publisher's services; the answer is read by the latest post's type.
+    void SendPostMsg(const std::string& url, const std::string& form, int type);
+    void HandlerPostMsg(const std::string& text);
+
+    // --- the WebSocket channel ---------------------------------------------------------
+    void wsConnect();
+    void wsClose();
+    // Sends the envelope at once while connected (logged in or not); while closed queues it
+    // and restarts the connection.
+    void wsPackMsg(const Json* msg, int msgId);
+    void wsPackMsg(const Json& msg, int msgId);
+    void wsSendMsg(const std::string& text);
+    void wsProcessMsg(int msgId, const Json& msg);
+    void wsOnOpen();
+    void wsOnClose();
+    void wsOnMessage(const std::string& text);
+    void wsOnError(const std::string& error);
+    // The server's answers to the channel login and logout.
+    void wsOnLogin();
+    void wsOnLogout();
+
+    // --- fields ----------------------------------------------------------------------
+    // Base URL of game-server requests until the enter-game request sets the selected
+    // server's: the setting kGameServerUrlKey of the configuration store ("" when unset).
+    std::string m_strUrl;
+    // URL of the WebSocket channel: the setting kWsServerUrlKey until the first connect,
+    // which takes the selected server's.
+    std::string m_wsStrUrl;
+    std::unique_ptr<kqNetTitle> m_connectTitle;
+    double m_maxTimeOut = 15;
+    double m_sendMsgTime = 0;
+    int m_lastPostMsgType = 0;
+    std::vector<std::string> m_connectBuffMsg;
+    int leftCombatReqTimes = 2;
+    bool m_wsIsConnect = false;
+    bool m_wsIsLogin = false;
+    // Time of the last WebSocket reconnect check.
+    double m_lastWsCheckTime = 0;
+
+    static constexpr double kWsCheckInterval = 60;
+    // Configuration keys of the development servers' addresses; no address is built in.
+    static constexpr const char* kGameServerUrlKey = "dev_game_server_url";
+    static constexpr const char* kWsServerUrlKey = "dev_ws_server_url";
+
+private:
+    void runNotices(const Json& header, const Json& msg);
+    bool hasPendingBattleResult() const;
+    Transport& transport();
+
+    std::shared_ptr<Transport> m_transport;
+    std::map<int, AckHandler> m_handlerMap;
+    std::map<int, NoticeHandler> m_serveNoticeEventMap;
+    std::map<int, AckHandler> m_wsHandlerMap;
+    std::unique_ptr<kqNetScreen> m_screen;
+    PendingResult m_pendingResult;
+    ChannelHooks m_channel;
+    std::function<void(const std::vector<int>&)> m_noticeFlags;
+};
+
+// Short-key expansion: an answer without a top-level Header comes back rebuilt with every
+// member name that TypeNameMap knows replaced by its full name, at every depth; one with a
+// Header comes back unchanged.
+nlohmann::ordered_json mapMsg(const nlohmann::ordered_json& value);
+
+// Makes the network object and runs its init; start-up stores it in g_NetMsgHandler and
+// then has the features register with it.
+kqNetMsgHandler* createNetMsgHandler();
+
+extern kqNetMsgHandler* g_NetMsgHandler;

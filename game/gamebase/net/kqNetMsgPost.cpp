@@ -1,0 +1,43 @@
+// Form posts to the publisher's account service and the statistics reports. Posts share the
+// spinner and the time-out of game-server requests; their answers are read by the type of the
+// latest post (0, a statistics report, is ignored).
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqNetLog.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetScreen.hpp"
+#include "game/gamebase/net/kqNetTitle.hpp"
+
+using Json = nlohmann::ordered_json;
+
+void kqNetMsgHandler::SendPostMsg(const std::string& url, const std::string& form, int type) {
+    m_lastPostMsgType = type;
+    transport().sendPost(url, form);
+    if (m_connectTitle) m_connectTitle->show();
+    m_sendMsgTime = os_timenow();
+}
+
+void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
+    if (m_connectTitle) m_connectTitle->hide();
+    if (m_lastPostMsgType == 0) return;
+    if (text == "login failed! 1") {
+        echo(text);
+        return;
+    }
+    echoMessage("strMsg: ", text);
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
+        echo("faild return value");
+        return;
+    }
+    if (!value.is_object() || !value.contains("state")) return;
+    const Json& state = value["state"];
+    if (state.is_number() && state.get<double>() == 0) {
+        // What each kind of post does with its success belongs to the account windows' flow.
+        echo("post answer state 0, type " + std::to_string(m_lastPostMsgType));
+        return;
+    }
+    if (value.contains("message") && value["message"].is_string() && m_screen)
+        m_screen->postRefused(value["message"].get<std::string>());
+}

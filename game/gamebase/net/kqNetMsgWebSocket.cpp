@@ -1,0 +1,87 @@
+// The WebSocket channel of the network object: chat, online states, pushed broadcasts and
+// notices. States: Closed (neither flag), Open (connected, the channel login sent), Logged in
+// (both flags). Sends while Closed wait in m_connectBuffMsg and restart the connection; the
+// queue goes out, oldest first, once the channel is logged in. The login feature lends the
+// channel's URL and its login (setChannelHooks) and reports the server's answers to it.
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamebase/net/kqNetLog.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+
+using Json = nlohmann::ordered_json;
+
+void kqNetMsgHandler::wsConnect() {
+    m_wsStrUrl = m_channel.url ? m_channel.url() : std::string();
+    Transport& t = transport();
+    t.wsFree();
+    t.wsInit();
+    t.wsConnect(m_wsStrUrl);
+    echo("call webSocketUtil connect wsConnect:" + m_wsStrUrl);
+}
+
+void kqNetMsgHandler::wsClose() { transport().wsFree(); }
+
+void kqNetMsgHandler::wsPackMsg(const Json* msg, int msgId) {
+    std::string text = encodeRequest(msg, msgId);
+    if (!m_wsIsConnect) {
+        wsConnect();
+        m_connectBuffMsg.push_back(std::move(text));
+        return;
+    }
+    wsSendMsg(text);
+}
+
+void kqNetMsgHandler::wsPackMsg(const Json& msg, int msgId) { wsPackMsg(&msg, msgId); }
+
+void kqNetMsgHandler::wsSendMsg(const std::string& text) {
+    echoMessage("Websocket SendMsg:", text);
+    transport().wsSend(text);
+}
+
+void kqNetMsgHandler::wsProcessMsg(int msgId, const Json& msg) {
+    auto it = m_wsHandlerMap.find(msgId);
+    if (it == m_wsHandlerMap.end()) {
+        echo("Unregister msg:" + std::to_string(msgId) + " msg:" + logSafeJson(msg));
+        return;
+    }
+    it->second(msg);
+}
+
+void kqNetMsgHandler::wsOnOpen() {
+    echo("websocket：" + m_wsStrUrl + " is Open");
+    m_wsIsConnect = true;
+    if (m_channel.opened) m_channel.opened();
+}
+
+void kqNetMsgHandler::wsOnClose() {
+    echo("websocket：" + m_wsStrUrl + " is close");
+    m_wsIsConnect = false;
+    m_wsIsLogin = false;
+}
+
+void kqNetMsgHandler::wsOnError(const std::string& error) { echo("websocket error:" + error); }
+
+void kqNetMsgHandler::wsOnLogin() {
+    echo("Login websocket succeed!");
+    m_wsIsLogin = true;
+}
+
+void kqNetMsgHandler::wsOnLogout() { m_wsIsLogin = false; }
+
+void kqNetMsgHandler::wsOnMessage(const std::string& text) {
+    echoMessage("Websocket Msg: ", text);
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
+        echo("faild return value");
+        return;
+    }
+    // The channel never uses the short-key form.
+    if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) return;
+    const Json& header = value["Header"];
+    const Json msg = value.contains("Msg") ? value["Msg"] : Json();
+    const Json& id = header.contains("MsgID") ? header["MsgID"] : Json();
+    if (id.is_number_integer()) wsProcessMsg(id.get<int>(), msg);
+    runNotices(header, msg);
+}
