@@ -105,21 +105,21 @@ void kqNetMsgHandler::resetAccountState() {
 
 void kqNetMsgHandler::update() {
     const double now = os_timenow();
-    // 1. The request time-out, only while the spinner shows.
+    // The request time-out, only while the spinner shows.
     if (m_connectTitle && m_connectTitle->isShow() && now - m_sendMsgTime > m_maxTimeOut) onTimeOut();
-    // 2. The reconnect check: the channel opens again while the login feature wants it open
-    //    (a player in the game with a role).
+    // The reconnect check: the channel opens again while the login feature wants it open
+    // (a player in the game with a role).
     if (now - m_lastWsCheckTime > kWsCheckInterval) {
         m_lastWsCheckTime = now;
         if (!m_wsIsConnect && m_channel.wanted && m_channel.wanted()) wsConnect();
     }
-    // 3. Texts that waited for the channel go out once it is logged in, oldest first.
+    // Texts that waited for the channel go out once it is logged in, oldest first.
     if (m_wsIsConnect && m_wsIsLogin && !m_connectBuffMsg.empty()) {
         std::vector<std::string> queued;
         queued.swap(m_connectBuffMsg);
         for (const auto& text : queued) wsSendMsg(text);
     }
-    // 4. The wait window follows the store's payment state.
+    // The wait window follows the store's payment state.
     if (m_screen && kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_IOS)
         m_screen->purchasePending(kqGlobalUtil::Instance().getPayOrderState() == kqGlobalUtil::kPayOrderPending);
 }

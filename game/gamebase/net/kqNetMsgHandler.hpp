@@ -96,8 +96,8 @@ public:
     // --- lifecycle ---------------------------------------------------------------------
     // Registers the native callbacks and makes the spinner.
     void init();
-    // Per frame, in every state: (1) the request time-out, (2) the WebSocket reconnect check
-    // every 60 s, (3) the queued WebSocket texts once the channel is logged in, (4) on iOS
+    // Per frame, in every state, in this order: the request time-out, the WebSocket reconnect
+    // check every 60 s, the queued WebSocket texts once the channel is logged in, and on iOS
     // the wait window while a store purchase is pending. Running it twice in a frame
     // changes nothing.
     virtual void update();

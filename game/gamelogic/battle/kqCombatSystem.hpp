@@ -4,7 +4,7 @@
 
 #include "game/gamelogic/battle/kqCombatResult.hpp"
 
-// Kinds of battle the network object tells apart when it gives up a battle.
+// Kinds of battle told apart when a pending result is given up.
 inline constexpr int COMBAT_TYPE_ARENARECORD = 6;    // replay of an arena record
 inline constexpr int COMBAT_TYPE_OCCUPY_CITY = 13;   // world city battle
 inline constexpr int COMBAT_TYPE_LEGIONBATTLE = 16;  // legion battle
@@ -19,7 +19,7 @@ public:
     // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed.
     virtual void finish() {}
 
-    // The result sender; its pending flag tells the network object a result is out.
+    // The result sender; its pending flag tells the message core a result is out.
     std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
     // The running battle's kind (COMBAT_TYPE_...); 0 before the first battle.
     int combatType = 0;

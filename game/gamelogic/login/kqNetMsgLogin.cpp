@@ -177,12 +177,12 @@ void EnterGame_Ack(const Json& msg) {
     echoInfo("EnterGame_Ack");
     if (!g_Login) return;
     kqLogin& login = *g_Login;
-    // 1. The entered server becomes the last one.
+    // The entered server becomes the last one.
     login.saveLastLogin(login.account, login.pwd, login.selectServerId);
-    // 2. The player state.
+    // The player state.
     const Json retData = msg.is_object() && msg.contains("RetData") ? msg["RetData"] : Json::object();
     g_GameData = std::make_shared<Json>(retData);
-    // 3. The channel SDK learns the area and server entered.
+    // The channel SDK learns the area and server entered.
     const std::string number = fourDigits(login.selectServerId);
     const std::string key = login.areaInfo ? std::to_string(login.areaId()) + number : "0";
     kqGlobalUtil& util = kqGlobalUtil::Instance();
@@ -193,8 +193,8 @@ void EnterGame_Ack(const Json& msg) {
     } else if (platform == TARGET_PLATFORM_IOS && util.getChannelType() == "Other300001") {
         util.loginUserData(key, "");
     }
-    // 4. The enter-game report, once per installation; the flag goes first so that a failed
-    //    post is not sent again.
+    // The enter-game report, once per installation; the flag goes first so that a failed
+    // post is not sent again.
     kqGameCore& store = kqGameCore::Instance();
     const std::optional<std::string> posted = store.getConfigValue(kEnterGamePostKey);
     // A stored 1 reads back as "1".
@@ -203,9 +203,9 @@ void EnterGame_Ack(const Json& msg) {
         store.saveConfig();
         kqChannelPostUtil::IOS_PostData("3", login.areaInfo ? std::to_string(login.areaId()) + number : number);
     }
-    // 5. Into the city, inside this handler.
+    // Into the city, inside this handler.
     if (g_GameStateMachine) g_GameStateMachine->setStateImmediate(GameState_Scene);
-    // 6.
+    // The native layer learns that the player is in the game.
     util.setGameState(1);
 }
 
