@@ -265,13 +265,13 @@ void kqNetMsgHandler::popupNetResponseFailed() {
 
 void kqNetMsgHandler::popupNetResponseWait() {
     if (!wndTipNetResponseWait) wndTipNetResponseWait = kqWaitMomentWnd::create();
-    if (wndTipNetResponseWait->isShow) return;
+    if (wndTipNetResponseWait->isShow()) return;
     wndTipNetResponseWait->setModel(true);
     wndTipNetResponseWait->show(engine::Director::getInstance()->getRunningScene());
 }
 
 void kqNetMsgHandler::popupNetResponseWaitHide() {
-    if (wndTipNetResponseWait && wndTipNetResponseWait->isShow) wndTipNetResponseWait->hide();
+    if (wndTipNetResponseWait && wndTipNetResponseWait->isShow()) wndTipNetResponseWait->hide();
 }
 
 // ---- short keys -----------------------------------------------------------------------------

@@ -75,7 +75,7 @@ namespace {
 constexpr int kStrRegistered = 400214;  // the account was registered
 
 void hideIfShown(kqBaseWnd* wnd) {
-    if (wnd && wnd->isShow) wnd->hide();
+    if (wnd && wnd->isShow()) wnd->hide();
 }
 
 // The account and registration windows give way once an account is logged in.

@@ -6,18 +6,19 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
+#include "game/gamelogic/widgets/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
 
 kqTipCommonWnd* mainSceneTip() {
-    return g_MainScene ? dynamic_cast<kqTipCommonWnd*>(g_MainScene->getWnd("wndCommomTip")) : nullptr;
+    return g_MainScene ? g_MainScene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip) : nullptr;
 }
 
 void showMainSceneTip(int awardType, int awardId, engine::Vec2 point) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
-    scene->showAwardTypeCommonTip(awardType, awardId);
+    kqWnd::showAwardTypeCommonTip(*scene, awardType, awardId);
     if (kqTipCommonWnd* tip = mainSceneTip()) tip->refreshPos(point);
 }
 

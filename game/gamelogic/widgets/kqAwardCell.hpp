@@ -2,7 +2,7 @@
 // What every reward cell shares: the award it shows and the award tip that stays up exactly
 // while a finger is down on the cell's frame button.
 //
-// By default the tip is the main scene's shared tip window (wndCommomTip): opened on the award
+// By default the tip is the main scene's shared tip window (kqWnd::CommomTip): opened on the award
 // at touch-down and placed beside the finger, hidden at touch-end. setAwardTipHandlers puts
 // other handlers in its place; empty handlers bring the main scene's back.
 #include <functional>

@@ -41,7 +41,7 @@ bool kqEffectUIPlayWnd::init() {
         lbValue = number.get();
     }
     nodeBaoji->setVisible(false);
-    isMainLayer = true;
+    setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
     return true;

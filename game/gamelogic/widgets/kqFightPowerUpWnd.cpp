@@ -51,7 +51,7 @@ bool kqFightPowerUpWnd::init() {
     curPower = 0;
     step = 1;
     gotoEnd = true;
-    isMainLayer = true;
+    setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
     return true;

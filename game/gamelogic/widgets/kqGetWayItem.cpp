@@ -16,6 +16,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWay_Sub.hpp"
@@ -37,8 +38,8 @@ std::unique_ptr<kqGetWaySources>& currentSources() {
     return sources;
 }
 
-void openOp(const char* op) {
-    if (g_MainScene) g_MainScene->openWnd(op);
+void openWith(void (*open)(kqMainScene&)) {
+    if (g_MainScene) open(*g_MainScene);
 }
 
 // ---- names and gates ---------------------------------------------------------------------
@@ -131,23 +132,23 @@ std::string gateBubble(const kqItemWay& way, bool passed, int level) {
 
 void hideEquipShow() {
     if (!g_MainScene) return;
-    kqBaseWnd* equipShow = g_MainScene->getWnd("wndEquipShow");
-    if (equipShow && equipShow->isShow) equipShow->hide();
+    kqBaseWnd* equipShow = g_MainScene->getWnd(kqWnd::EquipShow);
+    if (equipShow && equipShow->isShow()) equipShow->hide();
 }
 
 // Makes the open windows invisible, opens the source, and brings them back when the source
 // window closes, or at once when the source did not come on screen (refused or deferred).
-void hidingJump(const char* sourceField, const std::function<void()>& open) {
+void hidingJump(kqWndId sourceField, const std::function<void()>& open) {
     kqMainScene::setWndListVisible(false);
     open();
     kqBaseWnd* source = g_MainScene ? g_MainScene->getWnd(sourceField) : nullptr;
-    if (!source || !source->isShow) {
+    if (!source || !source->isShow()) {
         kqMainScene::setWndListVisible(true);
         return;
     }
     // Once, after the source's own hide callback; the source keeps its callback afterwards.
     engine::RefPtr<kqBaseWnd> hold(source);
-    kqBaseWnd::Callback own = source->hideCB;
+    kqBaseWnd::Callback own = source->hideCallback();
     source->setHideCallback([source, own] {
         source->setHideCallback(own);
         if (own) own();
@@ -165,15 +166,15 @@ void closingJump(const std::function<void()>& open) {
 // ---- kqGetWaySources ----------------------------------------------------------------------
 
 void kqGetWaySources::openWarForce(int levelMode, int forceId) {
-    if (g_MainScene) g_MainScene->showWarForce(levelMode, forceId, EForceEnterWay::FragWay);
+    if (g_MainScene) kqWnd::showWarForce(*g_MainScene, levelMode, forceId, EForceEnterWay::FragWay);
 }
-void kqGetWaySources::openShop(int shopType) { openOp("showShop"); }
-void kqGetWaySources::openPub() { openOp("showPub"); }
-void kqGetWaySources::openYuanzheng() { openOp("showYuanZheng"); }
-void kqGetWaySources::openHeroTrial() { openOp("showHeroTrialWnd"); }
-void kqGetWaySources::openPata() { openOp("showPata"); }
-void kqGetWaySources::openWorld() { openOp("showWorld"); }
-void kqGetWaySources::openVipSpecial() { openOp("showVipSpecial"); }
+void kqGetWaySources::openShop(int shopType) { openWith(kqWnd::showShop); }
+void kqGetWaySources::openPub() { openWith(kqWnd::showPub); }
+void kqGetWaySources::openYuanzheng() { openWith(kqWnd::showYuanZheng); }
+void kqGetWaySources::openHeroTrial() { openWith(kqWnd::showHeroTrialWnd); }
+void kqGetWaySources::openPata() { openWith(kqWnd::showPata); }
+void kqGetWaySources::openWorld() { openWith(kqWnd::showWorld); }
+void kqGetWaySources::openVipSpecial() { openWith(kqWnd::showVipSpecial); }
 
 kqGetWaySources& kqGetWaySources::current() { return *currentSources(); }
 
@@ -277,7 +278,7 @@ void kqGetWayItem::onTouch() {
     const kqItemWay target = way;
     switch (target.wayType) {
     case GetWay_WarPath:
-        hidingJump("wndWarForce", [&] {
+        hidingJump(kqWnd::WarForce, [&] {
             g_curFragLevelMode = target.levelMode;
             g_curFragForceId = target.forceId;
             g_curFragLevelId = target.levelId;
@@ -289,20 +290,20 @@ void kqGetWayItem::onTouch() {
     case GetWay_ShopArena:
     case GetWay_ShopYuanzheng:
     case GetWay_ShopShenMi:
-        hidingJump("wndShop", [&] {
+        hidingJump(kqWnd::Shop, [&] {
             hideEquipShow();
             sources.openShop(shopOf(target.wayType));
         });
         break;
-    case GetWay_Pub: hidingJump("wndPub", [&] { sources.openPub(); }); break;
+    case GetWay_Pub: hidingJump(kqWnd::Pub, [&] { sources.openPub(); }); break;
     case GetWay_Yuanzheng:
-    case GetWay_YuanzhengJiFen: hidingJump("wndYuanZheng", [&] { sources.openYuanzheng(); }); break;
-    case GetWay_Trial: hidingJump("wndHeroTrial", [&] { sources.openHeroTrial(); }); break;
+    case GetWay_YuanzhengJiFen: hidingJump(kqWnd::YuanZheng, [&] { sources.openYuanzheng(); }); break;
+    case GetWay_Trial: hidingJump(kqWnd::HeroTrial, [&] { sources.openHeroTrial(); }); break;
     case GetWay_Pata:
     case GetWay_PataJiFen: closingJump([&] { sources.openPata(); }); break;
     case GetWay_WorldTask:
     case GetWay_WorldNode: closingJump([&] { sources.openWorld(); }); break;
-    case GetWay_VipGift: hidingJump("wndVipRecharge", [&] { sources.openVipSpecial(); }); break;
+    case GetWay_VipGift: hidingJump(kqWnd::VipRecharge, [&] { sources.openVipSpecial(); }); break;
     default: break;
     }
 }

@@ -26,8 +26,8 @@ extern int g_curFragLevelMode;
 extern int g_curFragForceId;
 extern int g_curFragLevelId;
 
-// How a line reaches each source. By default every source opens through the main scene's
-// window registry; a feature whose opening may refuse (closed hours) or wait for the server
+// How a line reaches each source. By default every source opens through its feature's opener
+// (kqWnd::show...); a feature whose opening may refuse (closed hours) or wait for the server
 // (info first) replaces it with its handler's opener.
 class kqGetWaySources {
 public:
@@ -42,7 +42,7 @@ public:
     virtual void openVipSpecial();
 
     static kqGetWaySources& current();
-    // Null puts the registry openers back.
+    // Null puts the feature openers back.
     static void setCurrent(std::unique_ptr<kqGetWaySources> sources);
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The where-to-obtain window of a hero template: the item window's panel and sources, plus the
-// hero's five skill icons and a fate panel shown while the fate button is held. The main
-// scene opens it with showHeroGetWay(heroTemplateId), modal, and keeps it.
+// hero's five skill icons and a fate panel shown while the fate button is held. Opened by
+// kqWnd::showHeroGetWay(scene, heroTemplateId), modal, and kept by the main scene.
 //
 // Layout fraggetway_newhero: as fraggetway; the detail panel's node also holds the five skill
 // placeholders (tags 21 to 25), and the panel frame the fate button (40) and the fate panel

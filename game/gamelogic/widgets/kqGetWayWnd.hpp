@@ -1,6 +1,6 @@
 #pragma once
 // The where-to-obtain window of an item template: the detail panel with the item and its
-// sources. The main scene opens it with showItemGetWay(templateId), modal, and keeps it.
+// sources. Opened by kqWnd::showItemGetWay(scene, templateId), modal, and kept by the main scene.
 // The close button or a tap outside the panel hides it.
 //
 // Layout fraggetway: a full-screen button (tag 0) under the panel frame (tag 1), which holds

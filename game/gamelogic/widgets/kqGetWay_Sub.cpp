@@ -22,6 +22,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
 #include "game/gamelogic/widgets/kqGetWayItem.hpp"
+#include "game/gamelogic/widgets/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/kqTbItem.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -61,9 +62,9 @@ void showLabel(engine::Label* label, bool on) {
 // visible, else the hero window's.
 engine::Node* visibleCloseButton() {
     if (!g_MainScene) return nullptr;
-    for (const char* field : {"wndFragGetWay", "wndNewHeroGetWay"}) {
+    for (kqWndId field : {kqWnd::FragGetWay, kqWnd::NewHeroGetWay}) {
         kqBaseWnd* wnd = g_MainScene->getWnd(field);
-        if (wnd && wnd->isShow && wnd->isVisible()) return wnd->touchTestClose;
+        if (wnd && wnd->isShow() && wnd->isVisible()) return wnd->touchTestClose();
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -55,11 +56,11 @@ void kqHeroSkillCard::refresh(int heroTemplateId) {
 void kqHeroSkillCard::onTouchDown() {
     if (!skillId || !g_MainScene || !g_DataConfig || !g_DataConfig->m_kSkillTable) return;
     engine::RefPtr<kqHeroSkillCard> keep(this);
-    g_MainScene->showSkillDescTips(0, g_DataConfig->m_kSkillTable->getRecord(*skillId), 0);
+    kqWnd::showSkillDescTips(*g_MainScene, 0, g_DataConfig->m_kSkillTable->getRecord(*skillId), 0);
 }
 
 void kqHeroSkillCard::onTouchEnd() {
     if (!g_MainScene) return;
-    kqBaseWnd* tip = g_MainScene->getWnd("wndSkillDescTips");
-    if (tip && tip->isShow) tip->hide();
+    kqBaseWnd* tip = g_MainScene->getWnd(kqWnd::SkillDescTips);
+    if (tip && tip->isShow()) tip->hide();
 }

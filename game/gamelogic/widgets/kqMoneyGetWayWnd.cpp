@@ -15,6 +15,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/ui/kqColor.hpp"
+#include "game/gamelogic/widgets/kqGetWayWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -88,7 +89,7 @@ void kqMoneyGetWayItem::refresh(const kqMoneyGetWay& way, float width) {
 void kqMoneyGetWayItem::onLink() {
     if (!g_QuickLink || !g_QuickLink->execLink(getWayItem.link)) return;
     if (!g_MainScene) return;
-    if (kqBaseWnd* wnd = g_MainScene->getWnd("wndMoneyGetWay")) wnd->hide();
+    if (kqBaseWnd* wnd = g_MainScene->getWnd(kqWnd::MoneyGetWay)) wnd->hide();
 }
 
 // ---- kqMoneyGetWayWnd -----------------------------------------------------------------------

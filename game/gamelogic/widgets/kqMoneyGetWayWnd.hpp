@@ -1,8 +1,8 @@
 #pragma once
 // The currency get-way window: for a player short of diamonds, gold or food, a title, a hint
-// and a horizontal row of picture cards, each naming a source and jumping there. The main
-// scene keeps it as wndMoneyGetWay and opens it with showMoneyGetWay(awardType); its cards
-// hide it through that field when their link was followed.
+// and a horizontal row of picture cards, each naming a source and jumping there. Opened by
+// kqWnd::showMoneyGetWay(scene, awardType) and kept by the main scene (row kqWnd::MoneyGetWay);
+// its cards hide it through that row when their link was followed.
 //
 // Layout moneygetway: the panel (tag 1) holds the title (2), the hint (3), the list area (4),
 // the left and right edge masks (5, 6) and the close button (31). Layout tb_moneygetway: the

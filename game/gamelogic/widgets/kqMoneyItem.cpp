@@ -18,6 +18,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -175,14 +176,14 @@ void kqMoneyItem::onAddMoney() {
                                  getStringTable(action.refusedStringId));
         return;
     }
-    if (action.op.empty() || !g_MainScene) return;
+    if (!action.open || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     if (action.hideShop) {
-        if (kqBaseWnd* shop = scene->getWnd("wndShop")) shop->hide();
+        if (kqBaseWnd* shop = scene->getWnd(kqWnd::Shop)) shop->hide();
     }
     // The exchange, VIP and decomposition windows take their kind when they are built; until
-    // then their registry operation opens them.
-    scene->openWnd(action.op);
+    // then their openers open them without it.
+    action.open(*scene);
 }
 
 bool kqMoneyItem::isInCtrl(float x, float y) const {

@@ -6,6 +6,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/kqMoneyEmitter.hpp"
 
 namespace kqMoneyRules {
@@ -74,13 +75,13 @@ int vipHintOf(int kind) {
 AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel) {
     AddMoneyAction a;
     if (kind == EResIconType::Diamond) {
-        a.op = "showVipRecharge";
+        a.open = kqWnd::showVipRecharge;
     } else if (!goldTouchCountField(kind).empty()) {
         if (exchangesLeft <= 0) {
-            a.op = "showLimitVipPopWnd";
+            a.open = kqWnd::showLimitVipPopWnd;
             a.vipHint = vipHintOf(kind);
         } else {
-            a.op = "showGoldenTouch";
+            a.open = kqWnd::showGoldenTouch;
             a.goldTouchKind = kind;
         }
     } else if (kind == EResIconType::Soal || kind == EResIconType::EquipMoney) {
@@ -90,7 +91,7 @@ AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel) {
             a.refusedLevel = need;
             a.refusedStringId = soul ? 500204 : 500205;
         } else {
-            a.op = soul ? "showHeroDecompose" : "showEquipDecompose";
+            a.open = soul ? kqWnd::showHeroDecompose : kqWnd::showEquipDecompose;
             a.hideShop = true;
         }
     }
@@ -257,7 +258,7 @@ void kqMoneyPanel::onWealthChanged() {
     engine::RefPtr<kqMoneyPanel> hold(this);
     engine::Node* owner = node ? node->getParent() : nullptr;
     auto* wnd = dynamic_cast<kqBaseWnd*>(owner);
-    if (!owner || (wnd && !wnd->visibleState)) {
+    if (!owner || (wnd && !wnd->visibleState())) {
         onWealthInit();
         return;
     }

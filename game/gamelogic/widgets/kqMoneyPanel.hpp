@@ -13,6 +13,7 @@
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
 
+class kqMainScene;
 namespace engine {
 class Node;
 class Label;
@@ -39,14 +40,14 @@ std::string amountText(int kind, long long amount, long long maxAmount = 0);
 // written at once and pulsed instead.
 std::vector<long long> countUpSteps(long long oldNum, long long newNum);
 
-// What a tap on a counter (or its "+") leads to. `op` is the main scene's named operation to run,
-// empty for none. A refused tap (level too low) has an empty `op` and `refusedLevel` > 0: the
+// What a tap on a counter (or its "+") leads to. `open` is the opener of the window to show,
+// null for none. A refused tap (level too low) has no `open` and `refusedLevel` > 0: the
 // bubble reads string `refusedStringId` after string 400193 and the level.
 struct AddMoneyAction {
-    std::string op;
-    int vipHint = 0;          // E_VipHint for "showLimitVipPopWnd", else 0
-    int goldTouchKind = 0;    // the currency exchanged by "showGoldenTouch" (EResIconType), else 0
-    bool hideShop = false;    // hide g_MainScene.wndShop before opening
+    void (*open)(kqMainScene&) = nullptr;
+    int vipHint = 0;          // E_VipHint for kqWnd::showLimitVipPopWnd, else 0
+    int goldTouchKind = 0;    // the currency exchanged by kqWnd::showGoldenTouch (EResIconType), else 0
+    bool hideShop = false;    // hide the shop (kqWnd::Shop) before opening
     int refusedLevel = 0;
     int refusedStringId = 0;
 };

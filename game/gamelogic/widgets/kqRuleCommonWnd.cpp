@@ -111,7 +111,7 @@ void kqRuleCommonWnd::onEnter() {
     engine::TouchCallbacks callbacks;
     callbacks.began = [this](engine::Touch& touch) {
         // Any touch that starts outside the panel closes the window; the touch goes on below.
-        if (isShow && !kqUtil::PointInCtrl(layerPanel, touch.location.x, touch.location.y)) {
+        if (isShow() && !kqUtil::PointInCtrl(layerPanel, touch.location.x, touch.location.y)) {
             engine::RefPtr<kqBaseWnd> keep(this);
             hide();
         }
@@ -128,7 +128,7 @@ void kqRuleCommonWnd::onExit() {
 }
 
 void kqRuleCommonWnd::onTouchTest() {
-    if (!isShow) return;
+    if (!isShow()) return;
     const engine::Vec2 p = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
     if (kqUtil::PointInCtrl(layerPanel, p.x, p.y)) return;
     if (btnClose && kqUtil::PointInCtrl(btnClose, p.x, p.y)) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The rule text window shared by the features: a scrolling text chosen by a RuleType_ value.
-// The main scene opens it with showRuleWnd(type), modal, and keeps it; every opening fills it
-// anew and scrolls to the first line. A touch that starts outside the panel, or a tap on the
+// Opened by kqWnd::showRuleWnd(scene, type), modal, and kept by the main scene; every opening
+// fills it anew and scrolls to the first line. A touch that starts outside the panel, or a tap on the
 // background outside the panel and the close button, hides it.
 //
 // Layout rule_common: a background button (tag 0) and the panel (1), which holds the title

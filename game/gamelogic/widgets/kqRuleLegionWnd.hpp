@@ -1,8 +1,8 @@
 #pragma once
 // The legion battle rule window: the rules with the registration and fight schedule of the
 // legion battle settings, and three award tables (legion leader, legion rank, member rank) of
-// nine rank brackets each. The main scene opens it with showRuleLegionWnd(type), modal, and
-// keeps it. It closes only through its close button.
+// nine rank brackets each. Opened by kqWnd::showRuleLegionWnd(scene, type), modal, and
+// kept by the main scene. It closes only through its close button.
 //
 // Layout rule_legion (and rule_legionBoss, which shares the frame): the panel (root tag 1)
 // holds the touch-test layer (11), the scroll view (2), the title node (501) with its label

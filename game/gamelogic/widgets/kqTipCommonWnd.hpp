@@ -1,7 +1,7 @@
 #pragma once
 // The tip that stands beside the finger while it is held on an icon (an award, item, piece of
 // equipment, fragment, currency, hero, skill or god-equipment skill) and goes when the finger
-// lifts. The main scene makes one on the first request (field wndCommomTip) and reuses it. It
+// lifts. The main scene makes one on the first request (row kqWnd::CommomTip) and reuses it. It
 // is not modal: touches keep going to the control under the finger, which hides the tip when
 // its touch ends.
 //

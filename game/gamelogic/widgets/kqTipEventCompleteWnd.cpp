@@ -31,7 +31,7 @@ bool kqTipEventCompleteWnd::init() {
     }
     addChild(layout.root.get());
     setLocalZOrder(ZORDER_TOP);
-    isMainLayer = true;
+    setMainLayer(true);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hero-tag tip: a small list of icons with texts (hero type, country, floor height, arms
-// type) shown while a finger is held on a hero's tag button. Callers show it through the main
-// scene on touch-down, place it at the finger with refreshPos and call hideTips when the touch
-// ends.
+// type) shown while a finger is held on a hero's tag button. Callers show it with
+// kqWnd::showHeroTagTip on touch-down, place it at the finger with refreshPos and call hideTips
+// when the touch ends.
 #include <vector>
 
 #include "engine/LayoutReader.hpp"

@@ -38,7 +38,7 @@ bool kqUpgradeAwardShowWnd::init() {
         return false;
     rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
     initPos = layerContent->getPosition();
-    isMainLayer = true;
+    setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
     return true;

@@ -29,7 +29,7 @@ bool kqWelcomebackWnd::init() {
     background->setCascadeOpacityEnabled(true);
     lbTip = dynamic_cast<engine::Label*>(background->getChildByTag(kTipTag));
     animMgr = m_reader->getAnimationManager();
-    isMainLayer = true;
+    setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     // A showing that did not come through popup greets all the same, and a nameless player's
     // showing is taken back at once.

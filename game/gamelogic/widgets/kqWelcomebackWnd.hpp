@@ -6,7 +6,7 @@
 //
 // The toast never takes itself off: after its first popup it stays shown with nothing
 // visible once the timeline has played out, and each later popup sets the text and replays
-// the timeline from its start. A first showing through the window registry (show without
+// the timeline from its start. A first showing through the window table (show without
 // popup) greets just as popup does; a player without a name gets nothing.
 #include "engine/LayoutReader.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"

@@ -24,6 +24,7 @@
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
 #include "engine/Label.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
+#include "game/gamelogic/widgets/kqAwardWnds.hpp"
 
 namespace {
 
@@ -102,7 +103,7 @@ protected:
         })"));
     }
     kqCommonAwardShowWnd* popup() const {
-        return dynamic_cast<kqCommonAwardShowWnd*>(mainScene->getWnd("wndCommonAwardShow"));
+        return mainScene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
     }
     bool answered() { return !spinnerShows(); }
 
@@ -143,7 +144,7 @@ TEST_F(AwardAnswerTest, DiamondsAndTwoItemsEndInTheRewardsPopupInTheOrderOfTheAn
 
         kqCommonAwardShowWnd* wnd = popup();
         ASSERT_TRUE(wnd) << "the rewards popup opened";
-        EXPECT_TRUE(wnd->isShow);
+        EXPECT_TRUE(wnd->isShow());
         ASSERT_EQ(wnd->cells.size(), 5u);
         for (size_t k = 0; k < wnd->cells.size(); ++k) {
             kqForceAwardItem* cell = wnd->cells[k];
@@ -173,7 +174,7 @@ TEST_F(AwardAnswerTest, TheServersOnlineAwardEndsInTheRewardsPopupCurrencyFirst)
 
     kqCommonAwardShowWnd* wnd = popup();
     ASSERT_TRUE(wnd) << "the rewards popup opened";
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     const std::vector<Shown> expected = {{EAwardType_Diamond, -1, 50, getStringTable(400041) + " X50"},
                                          {EAwardType_Item, 9000001, 2, "Sweep ticket X2"},
                                          {EAwardType_Item, 1001001, 1, "Iron sword"}};

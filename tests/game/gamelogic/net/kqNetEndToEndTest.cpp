@@ -93,7 +93,7 @@ TEST_F(NetEndToEndTest, NoLogLineShowsTheTicketOfTheEnterGameAnswer) {
 TEST_F(NetEndToEndTest, AResultTheServerNeverAnswersGoesOutThreeTimesThenTheWindowOpens) {
     server->script(kqserver::Step::drop(MSG_ID::LevelBattleResultSyn_Req).always());
     nettest::SendingResult* result = startPendingResult();
-    ASSERT_TRUE(stepUntil(h, [&] { return net().wndTipNetResponseFailed && net().wndTipNetResponseFailed->isShow; },
+    ASSERT_TRUE(stepUntil(h, [&] { return net().wndTipNetResponseFailed && net().wndTipNetResponseFailed->isShow(); },
                           10000ms));
     EXPECT_NEAR(director()->getTotalTime(), 45.0, 0.5);
     EXPECT_TRUE(server->waitForRequests(3));

@@ -175,7 +175,7 @@ TEST_F(NetMsgHandlerTest, APendingResultIsSentAt0And15And30sThenTheFailedWindowO
     double windowAt = -1;
     while (director()->getTotalTime() < 50 && windowAt < 0) {
         h.stepFrames(1);
-        if (net().wndTipNetResponseFailed && net().wndTipNetResponseFailed->isShow) windowAt = director()->getTotalTime();
+        if (net().wndTipNetResponseFailed && net().wndTipNetResponseFailed->isShow()) windowAt = director()->getTotalTime();
     }
     ASSERT_EQ(transport->sent.size(), 3u);
     EXPECT_NEAR(transport->sent[0].at, 0.0, 0.05);
@@ -194,7 +194,7 @@ TEST_F(NetMsgHandlerTest, AnOrdinaryRequestThatTimesOutOpensTheWindowAt15s) {
     EXPECT_FALSE(net().wndTipNetResponseFailed);
     h.stepSeconds(0.2);
     ASSERT_TRUE(net().wndTipNetResponseFailed);
-    EXPECT_TRUE(net().wndTipNetResponseFailed->isShow);
+    EXPECT_TRUE(net().wndTipNetResponseFailed->isShow());
     EXPECT_EQ(transport->sent.size(), 1u);
 }
 
@@ -254,7 +254,7 @@ TEST_F(NetMsgHandlerTest, ClosingTheFailedWindowGivesUpAPendingResult) {
     kqTipNetResponseFailedWnd* wnd = net().wndTipNetResponseFailed.get();
     ASSERT_NE(wnd->closeButton(), nullptr);
     wnd->closeButton()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_FALSE(combat->combatResult->breqCombatResult);
     EXPECT_EQ(journal, (std::vector<std::string>{"resume", "finish"}));
     // Without a pending result the close only hides the window.
@@ -284,11 +284,11 @@ TEST_F(NetMsgHandlerTest, OnIosTheWaitWindowFollowsThePaymentState) {
     util.setTargetPlatform("ios");
     net().update();
     ASSERT_TRUE(net().wndTipNetResponseWait);
-    EXPECT_TRUE(net().wndTipNetResponseWait->isShow);
+    EXPECT_TRUE(net().wndTipNetResponseWait->isShow());
     EXPECT_GT(net().wndTipNetResponseWait->getChildrenCount(), 0u);  // its layout
     util.setPayOrderState(0);
     net().update();
-    EXPECT_FALSE(net().wndTipNetResponseWait->isShow);
+    EXPECT_FALSE(net().wndTipNetResponseWait->isShow());
 }
 
 TEST_F(NetMsgHandlerTest, APostAnswerIsReadByTheLatestPostsType) {

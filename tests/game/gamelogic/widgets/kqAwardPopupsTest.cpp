@@ -13,6 +13,7 @@
 #include "game/gamelogic/net/kqMsgTemplates.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/widgets/kqAwardWnd.hpp"
+#include "game/gamelogic/widgets/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/kqBalanceItem.hpp"
 #include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
 #include "game/gamelogic/widgets/kqForceAwardItem.hpp"
@@ -98,24 +99,24 @@ TEST_F(AwardPopupsTest, BalanceCellNameLine) {
 }
 
 TEST_F(AwardPopupsTest, ShowAwardFillsAtMostThreeAndClosesOnATouchOutside) {
-    scene->showShowAward({{EAwardType_Gold, -1, {10}}, {EAwardType_Item, 201, {2}}});
-    auto* wnd = dynamic_cast<kqShowAwardWnd*>(scene->getWnd("wndShowAward"));
+    kqWnd::showShowAward(*scene, {{EAwardType_Gold, -1, {10}}, {EAwardType_Item, 201, {2}}});
+    auto* wnd = scene->getWnd<kqShowAwardWnd>(kqWnd::ShowAward);
     ASSERT_TRUE(wnd);
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_TRUE(wnd->modelLayer) << "a dialog";
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_TRUE(wnd->modelLayer()) << "a dialog";
     EXPECT_EQ(visible(wnd->cells), 2);
     EXPECT_EQ(wnd->cells[1]->lbName->getString(), "Sword X2");
 
-    scene->showShowAward(kqAwardGetList(4, {EAwardType_Gold, -1, {10}}));
+    kqWnd::showShowAward(*scene, kqAwardGetList(4, {EAwardType_Gold, -1, {10}}));
     EXPECT_EQ(visible(wnd->cells), 3);
 
     int tips = 0;
     kqAwardCell::setAwardTipHandlers([&](int, int, Vec2) { ++tips; }, [] {});
     h.tapNode(wnd->cells[0]->btnFrame);
     EXPECT_EQ(tips, 1);
-    EXPECT_TRUE(wnd->isShow) << "a touch inside keeps it open";
+    EXPECT_TRUE(wnd->isShow()) << "a touch inside keeps it open";
     h.tap({5, 5});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     kqAwardCell::setAwardTipHandlers(nullptr, nullptr);
 }
 
@@ -141,19 +142,19 @@ TEST_F(AwardPopupsTest, AwardWindowEntranceWithTwoAwards) {
     EXPECT_FLOAT_EQ(wnd->cells[1]->getScale(), 1.0f);
 
     h.tapNode(wnd->btnOk);
-    EXPECT_TRUE(wnd->isShow) << "the base window's OK does nothing";
+    EXPECT_TRUE(wnd->isShow()) << "the base window's OK does nothing";
     h.tapNode(wnd->btnClose);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(AwardPopupsTest, SweepAwardWindowHasItsTitleAndItsOkCloses) {
-    scene->showPataSweepAward(serverAwards(1));
-    auto* wnd = dynamic_cast<kqPataSweepAwardWnd*>(scene->getWnd("wndPataSweepAward"));
+    kqWnd::showPataSweepAward(*scene, serverAwards(1));
+    auto* wnd = scene->getWnd<kqPataSweepAwardWnd>(kqWnd::PataSweepAward);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->lbTitle->getString(), getStringTable(600395));
     h.stepSeconds(0.5);
     h.tapNode(wnd->btnOk);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(AwardPopupsTest, AwardBoxCentresItsRow) {
@@ -192,7 +193,7 @@ TEST_F(AwardPopupsTest, ExpeditionBoxNeedsAReachedStep) {
     notYet->refresh(EGiftBoxAwardType::YuanZhengGift, serverAwards(1));
     h.tapNode(notYet->btnGet);
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500237));
-    EXPECT_TRUE(notYet->isShow);
+    EXPECT_TRUE(notYet->isShow());
     EXPECT_TRUE(sent->envelopes.empty());
     notYet->hide();
 
@@ -204,7 +205,7 @@ TEST_F(AwardPopupsTest, ExpeditionBoxNeedsAReachedStep) {
     EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::YuanZhengLevelBoxAward_Req);
     EXPECT_EQ(sent->envelopes[0]["Msg"]["Level"], 7);
     EXPECT_EQ(sent->envelopes[0]["Msg"]["BaseIndex"], 2);
-    EXPECT_FALSE(reached->isShow);
+    EXPECT_FALSE(reached->isShow());
 }
 
 TEST_F(AwardPopupsTest, ClaimsSendTheirRequestAndClose) {
@@ -217,7 +218,7 @@ TEST_F(AwardPopupsTest, ClaimsSendTheirRequestAndClose) {
     ASSERT_EQ(sent->envelopes.size(), 1u);
     EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::RewardTaskAward_Req);
     EXPECT_EQ(sent->envelopes[0]["Msg"], (Json{{"RewardTaskIndex", 5}})) << "the type is not sent";
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 
     wnd->show(scene.get());
     const Json worldTask = {{"NodeId", 11}, {"TaskIdList", {4}}};
@@ -225,13 +226,13 @@ TEST_F(AwardPopupsTest, ClaimsSendTheirRequestAndClose) {
     wnd->onGetAward();
     ASSERT_EQ(sent->envelopes.size(), 2u);
     EXPECT_EQ(sent->envelopes[1]["Msg"], worldTask);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 
     wnd->show(scene.get());
     wnd->refresh(EGiftBoxAwardType::ActiveGift, serverAwards(1));
     wnd->onGetAward();
     EXPECT_EQ(sent->envelopes.size(), 2u);
-    EXPECT_TRUE(wnd->isShow) << "main-task and activeness boxes claim nothing";
+    EXPECT_TRUE(wnd->isShow()) << "main-task and activeness boxes claim nothing";
 }
 
 TEST_F(AwardPopupsTest, AbsentListIsLoggedAndLeavesNothingToClaim) {
@@ -244,7 +245,7 @@ TEST_F(AwardPopupsTest, AbsentListIsLoggedAndLeavesNothingToClaim) {
     EXPECT_EQ(visible(wnd->cells), 2) << "the cells stay as they were";
     wnd->onGetAward();
     EXPECT_TRUE(sent->envelopes.empty());
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
 }
 
 struct RecordingAudio : kqAudioSystem {
@@ -282,32 +283,32 @@ TEST_F(AwardPopupsTest, ToastOpenersPassTheirArguments) {
     const kqAwardGetList two = {{EAwardType_Gold, -1, {10}}, {EAwardType_Item, 201, {3}}};
 
     main->showCommonAwardShow(two, 2);
-    auto* common = dynamic_cast<kqCommonAwardShowWnd*>(main->getWnd("wndCommonAwardShow"));
+    auto* common = main->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
     ASSERT_TRUE(common);
-    EXPECT_TRUE(common->isShow);
-    EXPECT_FALSE(common->modelLayer) << "a toast is not modal";
+    EXPECT_TRUE(common->isShow());
+    EXPECT_FALSE(common->modelLayer()) << "a toast is not modal";
     EXPECT_EQ(visible(common->cells), 2);
     EXPECT_EQ(common->cells[1]->lbName->getString(), "Sword X3");
     EXPECT_TRUE(common->nodeCrit->isVisible());
 
     main->showUpgradeAwardShow(two, 0.0);
-    auto* upgrade = dynamic_cast<kqUpgradeAwardShowWnd*>(main->getWnd("wndUpgradeAwardShow"));
+    auto* upgrade = main->getWnd<kqUpgradeAwardShowWnd>(kqWnd::UpgradeAwardShow);
     ASSERT_TRUE(upgrade);
     EXPECT_EQ(upgrade->lbDesc->getString(), getStringTable(600394));
     EXPECT_EQ(visible(upgrade->cells), 2);
-    main->showUpgradeAwardShow(two, std::string("Level 10"));
+    kqWnd::showUpgradeAwardShow(*main, two, std::string("Level 10"));
     EXPECT_EQ(upgrade->lbDesc->getString(), "Level 10");
 
     item(301, 1, 1, 2).contains = 50.0;
-    main->showUseItemResult(E_EATITEM_TYPE::E_EXP_POINT, 301, 2, 0.8);
-    auto* use = dynamic_cast<kqUseItemResult*>(main->getWnd("wndUsetItemResult"));
+    kqWnd::showUseItemResult(*main, E_EATITEM_TYPE::E_EXP_POINT, 301, 2, 0.8);
+    auto* use = main->getWnd<kqUseItemResult>(kqWnd::UsetItemResult);
     ASSERT_TRUE(use);
-    EXPECT_TRUE(use->isShow);
+    EXPECT_TRUE(use->isShow());
     EXPECT_EQ(use->lbLine1->getString(), "item301 X2");
 
     h.stepSeconds(1.3);
-    EXPECT_FALSE(common->isShow);
-    EXPECT_FALSE(upgrade->isShow);
+    EXPECT_FALSE(common->isShow());
+    EXPECT_FALSE(upgrade->isShow());
     main->free();
 }
 

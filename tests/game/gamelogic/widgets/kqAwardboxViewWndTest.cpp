@@ -13,6 +13,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/widgets/kqAwardWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -40,8 +41,8 @@ protected:
     }
     kqAwardboxViewWnd* open(int node) {
         config->m_kWorldCityRewardTable = std::make_shared<const kqCsvRows>(rows);
-        scene->showAwardboxView(node);
-        return dynamic_cast<kqAwardboxViewWnd*>(scene->getWnd("wndAwardboxView"));
+        kqWnd::showAwardboxView(*scene, node);
+        return scene->getWnd<kqAwardboxViewWnd>(kqWnd::AwardboxView);
     }
     static int filled(const kqAwardboxViewWnd* wnd) {
         int n = 0;
@@ -57,9 +58,9 @@ TEST_F(AwardboxViewTest, SevenRewardsFillARowAndOneCell) {
     rewards(7, 7);
     kqAwardboxViewWnd* wnd = open(7);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_NE(wnd->modelLayer, nullptr);
-    EXPECT_TRUE(wnd->layerBackGround && wnd->layerBackGroundShowHead && wnd->layerBackGroundShowRes);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_NE(wnd->modelLayer(), nullptr);
+    EXPECT_TRUE(wnd->layerBackGround() && wnd->layerBackGroundShowHead() && wnd->layerBackGroundShowRes());
     EXPECT_FALSE(wnd->scrollNode->isVisible());
     ASSERT_EQ(wnd->lines.size(), 2u);
     ASSERT_EQ(wnd->items.size(), 12u);
@@ -131,7 +132,7 @@ TEST_F(AwardboxViewTest, AFilledCellShowsTheTipWhileHeldAndAnEmptyOneNothing) {
     EXPECT_TRUE(tips.empty());
     // The close button hides the preview.
     h.tapNode(wnd->btnClose);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(AwardboxViewTest, OnlyPreciousAwardsWouldGlow) {

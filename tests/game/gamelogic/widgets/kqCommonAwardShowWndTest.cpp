@@ -73,9 +73,9 @@ TEST_F(CommonAwardShowTest, TimelineRestartsOnANewRefresh) {
     EXPECT_EQ(wnd->layerContent->getPosition(), start);
     EXPECT_EQ(wnd->spriteBg->getOpacity(), 255);
     h.stepSeconds(1.1);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.stepSeconds(0.2);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_NEAR(wnd->layerContent->getPosition().y, start.y + 60, 0.01);
     EXPECT_EQ(wnd->spriteBg->getOpacity(), 150);
 }
@@ -84,7 +84,7 @@ TEST_F(CommonAwardShowTest, EmptyListHidesAtOnce) {
     ASSERT_TRUE(wnd);
     wnd->show(scene.get());
     wnd->refresh({});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 }  // namespace
@@ -116,9 +116,9 @@ TEST_F(UpgradeAwardShowTest, ShowsTheTextAndAtMostThreeCentredCellsThenCloses) {
         EXPECT_FLOAT_EQ(wnd->cells[i]->getPosition().x, c - 140 + 140 * i);
     }
     h.stepSeconds(1.1);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.stepSeconds(0.2);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqEffectWnds.hpp"
 
 using namespace engine;
 
@@ -46,7 +47,7 @@ protected:
     void play(int effectId, std::optional<double> crit = std::nullopt) {
         g_Self->kEffectUIHandler->playUIEffect(effectId, crit);
     }
-    kqEffectUIPlayWnd* overlay() const { return dynamic_cast<kqEffectUIPlayWnd*>(city->getWnd("wndEffectUIPlay")); }
+    kqEffectUIPlayWnd* overlay() const { return city->getWnd<kqEffectUIPlayWnd>(kqWnd::EffectUIPlay); }
 
     RecordingAudio* audio = nullptr;
     RefPtr<kqMainScene> city;
@@ -60,8 +61,8 @@ TEST_F(EffectUIPlayTest, ACriticalUpgradeShowsTheBannerAndTheMultipleFor12s) {
     ASSERT_TRUE(wnd->lbValue);
     EXPECT_EQ(wnd->getParent(), running.get());
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_TRUE(wnd->isMainLayer);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_TRUE(wnd->isMainLayer());
+    EXPECT_FALSE(wnd->isShow());
     ASSERT_EQ(wnd->effect.count(UI_EFFECT_EQUIP_UPGRADE_SUC), 1u);
     kqUIEffectGroup_1* group = wnd->effect[UI_EFFECT_EQUIP_UPGRADE_SUC].get();
     EXPECT_TRUE(group->texture->isVisible());

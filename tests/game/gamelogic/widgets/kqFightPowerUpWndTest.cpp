@@ -12,6 +12,7 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqEffectWnds.hpp"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) {
     ASSERT_TRUE(wnd && wnd->lbPowerAtl && wnd->layerPower);
-    EXPECT_TRUE(wnd->isMainLayer);
+    EXPECT_TRUE(wnd->isMainLayer());
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_FALSE(wnd->lbPower->isVisible());
     g_Self->initFightPower = 1000;
@@ -81,9 +82,9 @@ TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) 
         if (i) EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << "one step per frame, at " << i;
     }
     EXPECT_TRUE(wnd->gotoEnd);
-    EXPECT_TRUE(wnd->isShow);  // the exit takes 1.02 s from the frame after the last step
+    EXPECT_TRUE(wnd->isShow());  // the exit takes 1.02 s from the frame after the last step
     h.stepSeconds(1);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->curPower, 1400);
 }
 
@@ -114,7 +115,7 @@ TEST_F(FightPowerUpTest, APowerNotAboveTheShownValueHidesAtOnceAndIsRemembered) 
         setFightPower(lower);
         wnd->show(scene.get());
         wnd->refresh();
-        EXPECT_FALSE(wnd->isShow) << lower;
+        EXPECT_FALSE(wnd->isShow()) << lower;
         EXPECT_EQ(wnd->curPower, lower);
     }
     // The next rise counts from the lower value.
@@ -122,7 +123,7 @@ TEST_F(FightPowerUpTest, APowerNotAboveTheShownValueHidesAtOnceAndIsRemembered) 
     wnd->show(scene.get());
     wnd->refresh();
     EXPECT_EQ(wnd->lbPowerAtl->getString(), "1200");
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
 }
 
 TEST_F(FightPowerUpTest, ARefreshDuringACountStartsANewDropInFromTheValueShown) {
@@ -147,11 +148,11 @@ TEST_F(FightPowerUpTest, TheMainSceneOpensItWithoutAModalLayer) {
     g_MainScene = real;
     g_Self->initFightPower = 100;
     setFightPower(150);
-    real->showFightPower();
-    auto* shown = dynamic_cast<kqFightPowerUpWnd*>(real->getWnd("wndFightPower"));
+    kqWnd::showFightPower(*real);
+    auto* shown = real->getWnd<kqFightPowerUpWnd>(kqWnd::FightPower);
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->isShow);
-    EXPECT_EQ(shown->modelLayer, nullptr);
+    EXPECT_TRUE(shown->isShow());
+    EXPECT_EQ(shown->modelLayer(), nullptr);
     EXPECT_EQ(shown->getParent(), real.get());
     EXPECT_EQ(shown->lbPowerAtl->getString(), "100");
     EXPECT_EQ(shown->maxPower, 150);
@@ -166,8 +167,8 @@ TEST_F(FightPowerUpTest, TheMainScenesTwoUpdatesAFrameCountOneStep) {
     h.stepSeconds(1);
     g_Self->initFightPower = 100;
     setFightPower(180);  // steps of 2: 40 frames
-    real->showFightPower();
-    auto* shown = dynamic_cast<kqFightPowerUpWnd*>(real->getWnd("wndFightPower"));
+    kqWnd::showFightPower(*real);
+    auto* shown = real->getWnd<kqFightPowerUpWnd>(kqWnd::FightPower);
     ASSERT_NE(shown, nullptr);
     double last = shown->curPower;
     director()->setFrameHandler([&](float) {

@@ -16,10 +16,12 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/widgets/kqGetWayItem.hpp"
 #include "game/gamelogic/widgets/kqGetWayNewHeroWnd.hpp"
 #include "game/gamelogic/widgets/kqGetWayWnd.hpp"
+#include "game/gamelogic/widgets/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/kqHeroSkillCard.hpp"
 #include "game/gamelogic/widgets/kqTbItem.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -94,8 +96,8 @@ protected:
     std::vector<std::string>& bubbles() { return static_cast<RecordingBubble*>(g_Bubble)->infos; }
 
     kqGetWayWnd* openItem(int templateId) {
-        scene->showItemGetWay(templateId);
-        return dynamic_cast<kqGetWayWnd*>(scene->getWnd("wndFragGetWay"));
+        kqWnd::showItemGetWay(*scene, templateId);
+        return scene->getWnd<kqGetWayWnd>(kqWnd::FragGetWay);
     }
     static std::vector<kqGetWayItem*> shown(kqGetWay_Sub& panel) {
         std::vector<kqGetWayItem*> list;
@@ -117,7 +119,6 @@ protected:
         view->setContentOffset(offset);
         h.tap(b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2}));
     }
-    kqBaseWnd* field(const char* name) { return scene->getWnd(name); }
 };
 
 TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) {
@@ -136,8 +137,8 @@ TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) 
 
     tapLine(lines[1]);
     EXPECT_EQ(bubbles(), std::vector<std::string>{getStringTable(500105)});
-    EXPECT_EQ(field("wndWarForce"), nullptr);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_EQ(scene->getWnd(kqWnd::WarForce), nullptr);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_TRUE(wnd->isVisible());
 }
 
@@ -150,16 +151,16 @@ TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCl
     EXPECT_EQ(lines[0]->lbTagJing->getString(), getStringTable(400319));
     tapLine(lines[0]);
     EXPECT_TRUE(bubbles().empty());
-    kqBaseWnd* force = field("wndWarForce");
-    ASSERT_TRUE(force && force->isShow);
+    kqBaseWnd* force = scene->getWnd(kqWnd::WarForce);
+    ASSERT_TRUE(force && force->isShow());
     EXPECT_EQ(g_curFragLevelMode, 2);
     EXPECT_EQ(g_curFragForceId, 1);
     EXPECT_EQ(g_curFragLevelId, 10003);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_FALSE(wnd->isVisible());
     force->hide();
     EXPECT_TRUE(wnd->isVisible());
-    EXPECT_TRUE(kqMainScene::visibleWndList.empty());
+    EXPECT_TRUE(kqMainScene::visibleWndList().empty());
 }
 
 TEST_F(GetWayWndTest, WhileGuidingEveryLineOnlyBubbles) {
@@ -171,12 +172,12 @@ TEST_F(GetWayWndTest, WhileGuidingEveryLineOnlyBubbles) {
     kqGetWayWnd* wnd = openItem(kSword);
     auto lines = shown(*wnd->wayDetail);
     ASSERT_EQ(lines.size(), 8u);
-    const size_t listed = scene->watchWndList.size();
+    const size_t listed = scene->watchWndList().size();
     for (kqGetWayItem* line : lines) tapLine(line);
     EXPECT_EQ(bubbles(), std::vector<std::string>(8, getStringTable(500104)));
-    EXPECT_EQ(scene->watchWndList.size(), listed);
-    EXPECT_TRUE(wnd->isShow && wnd->isVisible());
-    EXPECT_EQ(field("wndPata"), nullptr);
+    EXPECT_EQ(scene->watchWndList().size(), listed);
+    EXPECT_TRUE(wnd->isShow() && wnd->isVisible());
+    EXPECT_EQ(scene->getWnd(kqWnd::Pata), nullptr);
 }
 
 TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
@@ -205,7 +206,7 @@ TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
         ASSERT_EQ(lines.size(), 1u);
         tapLine(lines[0]);
         EXPECT_EQ(bubbles(), std::vector<std::string>{c.bubble}) << c.wayType;
-        EXPECT_TRUE(wnd->isShow && wnd->isVisible()) << c.wayType;
+        EXPECT_TRUE(wnd->isShow() && wnd->isVisible()) << c.wayType;
         wnd->hide();
     }
 }
@@ -216,10 +217,10 @@ TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpens) {
     kqGetWayWnd* wnd = openItem(kSword);
     tapLine(shown(*wnd->wayDetail).at(0));
     EXPECT_TRUE(bubbles().empty());
-    EXPECT_FALSE(wnd->isShow);
-    kqBaseWnd* tower = field("wndPata");
+    EXPECT_FALSE(wnd->isShow());
+    kqBaseWnd* tower = scene->getWnd(kqWnd::Pata);
     ASSERT_TRUE(tower);
-    EXPECT_TRUE(tower->isShow);
+    EXPECT_TRUE(tower->isShow());
 }
 
 TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce) {
@@ -229,16 +230,16 @@ TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce)
     WaitingSources* waiting = sources.get();
     kqGetWaySources::setCurrent(std::move(sources));
     // The expedition window exists from an earlier visit but does not come on screen.
-    scene->openWnd("showYuanZheng");
-    field("wndYuanZheng")->hide();
+    kqWnd::showYuanZheng(*scene);
+    scene->getWnd(kqWnd::YuanZheng)->hide();
     // The where-to-obtain window was opened from another window, which the jump hides too.
-    kqBaseWnd* under = scene->openWnd("showHero");
+    kqBaseWnd* under = scene->openWnd(kqWnd::Hero);
     kqGetWayWnd* wnd = openItem(kSword);
     for (kqGetWayItem* line : shown(*wnd->wayDetail)) {
         tapLine(line);
-        EXPECT_TRUE(wnd->isShow && wnd->isVisible()) << line->way.wayType;
-        EXPECT_TRUE(under->isShow && under->isVisible()) << line->way.wayType;
-        EXPECT_TRUE(kqMainScene::visibleWndList.empty());
+        EXPECT_TRUE(wnd->isShow() && wnd->isVisible()) << line->way.wayType;
+        EXPECT_TRUE(under->isShow() && under->isVisible()) << line->way.wayType;
+        EXPECT_TRUE(kqMainScene::visibleWndList().empty());
     }
     EXPECT_EQ(waiting->deferred, 2);
 }
@@ -246,20 +247,20 @@ TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce)
 TEST_F(GetWayWndTest, AHidingJumpKeepsTheSourcesOwnHideCallback) {
     ways().addItemNewWaysShop(kSword, GetWay_Pub, EAwardType_Hero);
     int ownHides = 0;
-    scene->openWnd("showPub");
-    field("wndPub")->setHideCallback([&] { ++ownHides; });
-    field("wndPub")->hide();
+    kqWnd::showPub(*scene);
+    scene->getWnd(kqWnd::Pub)->setHideCallback([&] { ++ownHides; });
+    scene->getWnd(kqWnd::Pub)->hide();
     ownHides = 0;
     kqGetWayWnd* wnd = openItem(kSword);
     tapLine(shown(*wnd->wayDetail).at(0));
     EXPECT_FALSE(wnd->isVisible());
-    field("wndPub")->hide();
+    scene->getWnd(kqWnd::Pub)->hide();
     EXPECT_EQ(ownHides, 1);
     EXPECT_TRUE(wnd->isVisible());
     // Once only: a later opening and closing of the tavern leaves the windows alone.
-    scene->openWnd("showPub");
+    kqWnd::showPub(*scene);
     wnd->setVisible(false);
-    field("wndPub")->hide();
+    scene->getWnd(kqWnd::Pub)->hide();
     EXPECT_EQ(ownHides, 2);
     EXPECT_FALSE(wnd->isVisible());
 }
@@ -313,8 +314,8 @@ TEST_F(GetWayWndTest, TheItemPanelShowsAttributesAndTheFragmentCountOnlyForFragm
 class GetWayHeroWndTest : public GetWayWndTest {
 protected:
     kqGetWayNewHeroWnd* openHero(int templateId) {
-        scene->showHeroGetWay(templateId);
-        return dynamic_cast<kqGetWayNewHeroWnd*>(scene->getWnd("wndNewHeroGetWay"));
+        kqWnd::showHeroGetWay(*scene, templateId);
+        return scene->getWnd<kqGetWayNewHeroWnd>(kqWnd::NewHeroGetWay);
     }
     void addFate(int heroId, int type, std::vector<double> condition, const std::string& name) {
         kqFateRecord fate;

@@ -18,6 +18,7 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
 using namespace engine;
 
@@ -147,21 +148,21 @@ TEST_F(MoneyBarTest, TapsLeadWhereTheKindSays) {
     data()["BaseInfo"]["Level"] = 10;
     makeBar({EResIconType::Gold, EResIconType::Food, EResIconType::Rank, EResIconType::Soal});
 
-    const size_t before = scene->watchWndList.size();
+    const size_t before = scene->watchWndList().size();
     h.tapNode(item(2).moneyBtn);  // no "+": nothing
-    EXPECT_EQ(scene->watchWndList.size(), before);
+    EXPECT_EQ(scene->watchWndList().size(), before);
 
     h.tapNode(item(0).moneyAddBtn);
-    ASSERT_TRUE(scene->getWnd("wndLimitVipPop")) << "no exchanges left: the VIP limit popup";
-    EXPECT_FALSE(scene->getWnd("wndGoldenTouch"));
-    scene->getWnd("wndLimitVipPop")->hide();
+    ASSERT_TRUE(scene->getWnd(kqWnd::LimitVipPop)) << "no exchanges left: the VIP limit popup";
+    EXPECT_FALSE(scene->getWnd(kqWnd::GoldenTouch));
+    scene->getWnd(kqWnd::LimitVipPop)->hide();
 
     h.tapNode(item(1).moneyBtn);
-    ASSERT_TRUE(scene->getWnd("wndGoldenTouch"));
-    scene->getWnd("wndGoldenTouch")->hide();
+    ASSERT_TRUE(scene->getWnd(kqWnd::GoldenTouch));
+    scene->getWnd(kqWnd::GoldenTouch)->hide();
 
     h.tapNode(item(3).moneyAddBtn);
-    EXPECT_FALSE(scene->getWnd("wndHeroDecompose"));
+    EXPECT_FALSE(scene->getWnd(kqWnd::HeroDecompose));
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(400193) + "23" + getStringTable(500204));
 }
 
@@ -177,14 +178,14 @@ TEST_F(MoneyBarTest, LongPressShowsTheTipAndDoesNotRunTheAction) {
     EXPECT_EQ(panel->moneyTips->getPosition(), item(0).node->getPosition());
     h.touchUp(p);
     EXPECT_FALSE(panel->moneyTips->isVisible());
-    EXPECT_FALSE(scene->getWnd("wndVipRecharge")) << "a press that showed the tip runs no action";
+    EXPECT_FALSE(scene->getWnd(kqWnd::VipRecharge)) << "a press that showed the tip runs no action";
 
     h.touchDown(p);
     h.stepSeconds(0.1);
     h.touchUp(p);
     h.stepSeconds(0.4);
     EXPECT_FALSE(panel->moneyTips->isVisible()) << "a short press cancels the tip";
-    EXPECT_TRUE(scene->getWnd("wndVipRecharge"));
+    EXPECT_TRUE(scene->getWnd(kqWnd::VipRecharge));
 }
 
 TEST_F(MoneyBarTest, StaminaTipNameCarriesItsSuffix) {

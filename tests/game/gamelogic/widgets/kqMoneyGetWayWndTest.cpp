@@ -6,6 +6,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/widgets/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/kqMoneyGetWayWnd.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
@@ -34,8 +35,8 @@ protected:
         g_QuickLink = quickLink;
     }
     kqMoneyGetWayWnd* open(int awardType) {
-        scene->showMoneyGetWay(awardType);
-        return dynamic_cast<kqMoneyGetWayWnd*>(scene->getWnd("wndMoneyGetWay"));
+        kqWnd::showMoneyGetWay(*scene, awardType);
+        return scene->getWnd<kqMoneyGetWayWnd>(kqWnd::MoneyGetWay);
     }
     static std::vector<kqMoneyGetWayItem*> cardsInRow(const kqMoneyGetWayWnd& wnd) {
         std::vector<kqMoneyGetWayItem*> cards;
@@ -89,10 +90,10 @@ TEST_F(MoneyGetWayWndTest, AFollowedLinkClosesTheWindowARefusedOneLeavesItOpen) 
     quickLink->followed = "WarPath";
     h.tapNode(cards[2]->btnLink);  // the arena, refused
     EXPECT_EQ(quickLink->links, std::vector<std::string>{"Arena"});
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.tapNode(cards[1]->btnLink);
     EXPECT_EQ(quickLink->links.back(), "WarPath");
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(MoneyGetWayWndTest, ADragAcrossACardFollowsNoLink) {
@@ -107,11 +108,11 @@ TEST_F(MoneyGetWayWndTest, ADragAcrossACardFollowsNoLink) {
     h.touchMove({at.x + 60, at.y});
     h.touchUp({at.x + 60, at.y});
     EXPECT_TRUE(quickLink->links.empty());
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     // The same card tapped in place follows its link.
     h.tap(at);
     EXPECT_EQ(quickLink->links, std::vector<std::string>{"PataFuben"});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 }  // namespace

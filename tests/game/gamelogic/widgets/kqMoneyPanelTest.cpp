@@ -4,6 +4,7 @@
 
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/kqMoneyEmitter.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
 namespace {
 
@@ -70,13 +71,13 @@ TEST(MoneyRulesTest, ExchangeKindsOpenTheExchangeOrTheVipLimitPopup) {
     for (const auto& c : cases) {
         EXPECT_EQ(kqMoneyRules::goldTouchCountField(c.kind), c.field);
         const auto none = kqMoneyRules::addMoneyAction(c.kind, 0, 80);
-        EXPECT_EQ(none.op, "showLimitVipPopWnd") << c.kind;
+        EXPECT_EQ(none.open, &kqWnd::showLimitVipPopWnd) << c.kind;
         EXPECT_EQ(none.vipHint, c.hint);
         const auto some = kqMoneyRules::addMoneyAction(c.kind, 3, 80);
-        EXPECT_EQ(some.op, "showGoldenTouch") << c.kind;
+        EXPECT_EQ(some.open, &kqWnd::showGoldenTouch) << c.kind;
         EXPECT_EQ(some.goldTouchKind, c.kind);
     }
-    EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::Diamond, 0, 1).op, "showVipRecharge");
+    EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::Diamond, 0, 1).open, &kqWnd::showVipRecharge);
 }
 
 TEST(MoneyRulesTest, EmitterKindsFlyToTheirCurrency) {
@@ -88,20 +89,20 @@ TEST(MoneyRulesTest, EmitterKindsFlyToTheirCurrency) {
 
 TEST(MoneyRulesTest, DecomposeKindsNeedTheirLevel) {
     const auto low = kqMoneyRules::addMoneyAction(EResIconType::Soal, 0, 22);
-    EXPECT_TRUE(low.op.empty());
+    EXPECT_EQ(low.open, nullptr);
     EXPECT_EQ(low.refusedLevel, 23);
     EXPECT_EQ(low.refusedStringId, 500204);
     const auto ok = kqMoneyRules::addMoneyAction(EResIconType::Soal, 0, 23);
-    EXPECT_EQ(ok.op, "showHeroDecompose");
+    EXPECT_EQ(ok.open, &kqWnd::showHeroDecompose);
     EXPECT_TRUE(ok.hideShop);
     EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::EquipMoney, 0, 20).refusedStringId, 500205);
-    EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::EquipMoney, 0, 21).op, "showEquipDecompose");
+    EXPECT_EQ(kqMoneyRules::addMoneyAction(EResIconType::EquipMoney, 0, 21).open, &kqWnd::showEquipDecompose);
 }
 
 TEST(MoneyRulesTest, KindsWithoutPlusDoNothing) {
     for (int kind : {EResIconType::Rank, EResIconType::Nightmare, EResIconType::LegionMoney, EResIconType::SaoDang}) {
         const auto a = kqMoneyRules::addMoneyAction(kind, 5, 99);
-        EXPECT_TRUE(a.op.empty()) << kind;
+        EXPECT_EQ(a.open, nullptr) << kind;
         EXPECT_EQ(a.refusedLevel, 0);
     }
 }

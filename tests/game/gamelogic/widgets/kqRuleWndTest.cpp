@@ -15,6 +15,7 @@
 #include "game/gamelogic/widgets/kqRuleCommonWnd.hpp"
 #include "game/gamelogic/widgets/kqRuleLegionBossWnd.hpp"
 #include "game/gamelogic/widgets/kqRuleLegionWnd.hpp"
+#include "game/gamelogic/widgets/kqRuleWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 using namespace engine;
@@ -31,8 +32,8 @@ protected:
         h.stepFrames(1);
     }
     kqRuleCommonWnd* openCommon(int type) {
-        scene->showRuleWnd(type);
-        return dynamic_cast<kqRuleCommonWnd*>(scene->getWnd("wndRuleCommon"));
+        kqWnd::showRuleWnd(*scene, type);
+        return scene->getWnd<kqRuleCommonWnd>(kqWnd::RuleCommon);
     }
 };
 
@@ -96,9 +97,9 @@ TEST_F(RuleWndTest, ATouchStartingOutsideThePanelClosesTheCommonWindow) {
     kqRuleCommonWnd* wnd = openCommon(RuleType_World);
     const Size panel = wnd->layerPanel->getContentSize();
     h.tap(wnd->layerPanel->convertToWorldSpace({panel.width / 2, panel.height / 2}));
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.tap({5, 5});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(RuleWndTest, TheLegionScheduleNamesRegistrationDaysByNumberAndFightDaysByWeekday) {
@@ -127,8 +128,8 @@ TEST_F(RuleWndTest, TheLegionBattleWindowFillsItsAwardTables) {
         cfg[lists[t]] = brackets;
     }
     config->m_kLegionBattleCfg = std::make_shared<const Json>(cfg);
-    scene->showRuleLegionWnd(RuleType_LegionBattle);
-    auto* wnd = dynamic_cast<kqRuleLegionWnd*>(scene->getWnd("wndRuleLegion"));
+    kqWnd::showRuleLegionWnd(*scene, RuleType_LegionBattle);
+    auto* wnd = scene->getWnd<kqRuleLegionWnd>(kqWnd::RuleLegion);
     ASSERT_TRUE(wnd);
     auto count = [&](int table, int row, int k) {
         return dynamic_cast<Label*>(wnd->layerDetail->getChildByTag(10 + table)->getChildByTag(row * 100)->getChildByTag(k))
@@ -149,8 +150,8 @@ TEST_F(RuleWndTest, TheLegionBossWindowShowsTheAwardsOfRanksOneToFive) {
         row.set("awardList", kqAwardList{{15, -1, 50.0 * rank}, {1, -1, 7.0}, {2, -1, 9.0}});
         config->m_KLegionBossAwardCfg.push_back(row);
     }
-    scene->showRuleLegionBossWnd(RuleType_LegionBoss);
-    auto* wnd = dynamic_cast<kqRuleLegionBossWnd*>(scene->getWnd("wndRuleLegionBoss"));
+    kqWnd::showRuleLegionBossWnd(*scene, RuleType_LegionBoss);
+    auto* wnd = scene->getWnd<kqRuleLegionBossWnd>(kqWnd::RuleLegionBoss);
     ASSERT_TRUE(wnd);
     Node* awards = wnd->layerDetail->getChildByTag(10);
     auto countOf = [&](int rank, int k) {
@@ -160,7 +161,7 @@ TEST_F(RuleWndTest, TheLegionBossWindowShowsTheAwardsOfRanksOneToFive) {
     EXPECT_EQ(countOf(2, 1), "100");
     EXPECT_EQ(countOf(2, 3), "9");
     EXPECT_EQ(countOf(3, 1), "0");  // no row: the layout's text
-    scene->showRuleLegionBossWnd(RuleType_Arena);
+    kqWnd::showRuleLegionBossWnd(*scene, RuleType_Arena);
     EXPECT_EQ(countLogs("kqRuleLegionBossWnd"), 1);
 }
 

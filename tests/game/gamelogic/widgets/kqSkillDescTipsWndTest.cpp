@@ -20,6 +20,7 @@
 #include "game/gamelogic/widgets/kqHeroSkillCard.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqTipWnds.hpp"
 
 using namespace engine;
 
@@ -126,15 +127,15 @@ TEST_F(SkillDescTipsTest, ALongDescriptionGrowsTheTipAndKeepsItsTopInView) {
 TEST_F(SkillDescTipsTest, TheMainSceneOpensItModallyAndAnyTapClosesIt) {
     auto city = make<kqMainScene>();
     g_MainScene = city;
-    city->showSkillDescTips(0, skill, 0);
-    auto* tip = dynamic_cast<kqSkillDescTipsWnd*>(city->getWnd("wndSkillDescTips"));
+    kqWnd::showSkillDescTips(*city, 0, skill, 0);
+    auto* tip = city->getWnd<kqSkillDescTipsWnd>(kqWnd::SkillDescTips);
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->isShow);
-    EXPECT_NE(tip->modelLayer, nullptr);
+    EXPECT_TRUE(tip->isShow());
+    EXPECT_NE(tip->modelLayer(), nullptr);
     EXPECT_EQ(tip->lbName->getString(), "Hỏa công");
-    ASSERT_NE(tip->btnTouchTest, nullptr);
-    tip->btnTouchTest->sendActionsForControlEvents(eventMask(ControlEvent::TouchUpInside));
-    EXPECT_FALSE(tip->isShow);
+    ASSERT_NE(tip->btnTouchTest(), nullptr);
+    tip->btnTouchTest()->sendActionsForControlEvents(eventMask(ControlEvent::TouchUpInside));
+    EXPECT_FALSE(tip->isShow());
     g_MainScene = scene;
 }
 
@@ -170,14 +171,14 @@ TEST_F(SkillDescTipsTest, AHeroTemplatesSkillCardShowsItsSlotAndHoldsTheTipOpenW
     const Vec2 at = first->btnFrame->convertToWorldSpace(
         {first->btnFrame->getContentSize().width / 2, first->btnFrame->getContentSize().height / 2});
     h.touchDown(at);
-    auto* tip = dynamic_cast<kqSkillDescTipsWnd*>(city->getWnd("wndSkillDescTips"));
+    auto* tip = city->getWnd<kqSkillDescTipsWnd>(kqWnd::SkillDescTips);
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->isShow);
+    EXPECT_TRUE(tip->isShow());
     EXPECT_EQ(tip->lbName->getString(), "Hỏa công");
     EXPECT_EQ(tip->layerTip->getPosition(), tip->layerPoint - Vec2(55, 0));
     EXPECT_FALSE(tip->spriteUnlearned->isVisible());
     h.touchUp(at);
-    EXPECT_FALSE(tip->isShow);
+    EXPECT_FALSE(tip->isShow());
     g_MainScene = scene;
 }
 

@@ -16,8 +16,10 @@
 #include "engine/Texture.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/widgets/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/widgets/kqStoryWnds.hpp"
 #include "native/kqGameCore.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -36,7 +38,7 @@ protected:
         h.stepFrames(1);
     }
 
-    kqSubtitleWnd* subtitle() const { return dynamic_cast<kqSubtitleWnd*>(g_MainScene->getWnd("wndSubtitle")); }
+    kqSubtitleWnd* subtitle() const { return g_MainScene->getWnd<kqSubtitleWnd>(kqWnd::Subtitle); }
     std::string storedMute() const {
         return kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_MUSICMUTE).value_or("");
     }
@@ -44,24 +46,24 @@ protected:
 
 TEST_F(SubtitleTest, EachTapShowsTheNextLineAndTheLastTapEndsTheStoryOnce) {
     int ends = 0;
-    scene->showSubtitle(1, [&] { ++ends; });
+    kqWnd::showSubtitle(*scene, 1, [&] { ++ends; });
     kqSubtitleWnd* wnd = subtitle();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_NE(wnd->modelLayer, nullptr);  // modal over the scene
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_NE(wnd->modelLayer(), nullptr);  // modal over the scene
     EXPECT_EQ(wnd->lbSubtitle->getString(), "Line one");
     h.tapNode(wnd->btnTouch);
     EXPECT_EQ(wnd->curStep, 2);
     EXPECT_EQ(wnd->lbSubtitle->getString(), "A hero rises");
     EXPECT_EQ(ends, 0);
     h.tapNode(wnd->btnTouch);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(ends, 1);
     // Another end of the same story (a stray call) does not run the callback again.
     wnd->nextStep();
     EXPECT_EQ(ends, 1);
     // The window is kept and reused, with a new story and callback.
-    scene->showSubtitle(2, [&] { ends += 10; });
+    kqWnd::showSubtitle(*scene, 2, [&] { ends += 10; });
     EXPECT_EQ(subtitle(), wnd);
     EXPECT_EQ(wnd->lbSubtitle->getString(), "Where am I?");
     h.tapNode(wnd->btnTouch);
@@ -71,7 +73,7 @@ TEST_F(SubtitleTest, EachTapShowsTheNextLineAndTheLastTapEndsTheStoryOnce) {
 TEST_F(SubtitleTest, TheMusicIsSilentWhileUpAndComesBackAsThePlayerHadIt) {
     for (bool before : {false, true}) {
         g_Audio->setMusicMute(before);
-        scene->showSubtitle(2, nullptr);
+        kqWnd::showSubtitle(*scene, 2, nullptr);
         EXPECT_TRUE(g_Audio->isMusicMute()) << before;
         EXPECT_EQ(storedMute(), "1");
         h.tapNode(subtitle()->btnTouch);
@@ -84,9 +86,9 @@ TEST_F(SubtitleTest, AStoryTheTableLacksEndsAtOnceAndLeavesTheMusicAlone) {
     for (bool before : {false, true}) {
         g_Audio->setMusicMute(before);
         int ends = 0;
-        scene->showSubtitle(3, [&] { ++ends; });
+        kqWnd::showSubtitle(*scene, 3, [&] { ++ends; });
         EXPECT_EQ(ends, 1) << before;
-        EXPECT_FALSE(subtitle()->isShow);
+        EXPECT_FALSE(subtitle()->isShow());
         EXPECT_EQ(g_Audio->isMusicMute(), before);
     }
 }
@@ -108,7 +110,7 @@ TEST_F(SubtitleTest, ColourMarkupIsRemovedAndNothingElse) {
 }
 
 TEST_F(SubtitleTest, TheTapButtonPlaysTheGuideClickAndTheHintPulses) {
-    scene->showSubtitle(2, nullptr);
+    kqWnd::showSubtitle(*scene, 2, nullptr);
     kqSubtitleWnd* wnd = subtitle();
     EXPECT_EQ(wnd->btnTouch->getSoundTag(), SOUNDTAG_GUIDE);
     ASSERT_NE(wnd->lbContinue, nullptr);
@@ -141,18 +143,18 @@ TEST_F(MainSceneStoryTest, ANewRoleSeesTheSubtitlesThenRoleCreation) {
     EXPECT_TRUE(g_Guide->powerOn);
     kqSubtitleWnd* wnd = subtitle();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->storyId, 2);
     EXPECT_EQ(wnd->lbSubtitle->getString(), "Where am I?");
-    EXPECT_EQ(main->getWnd("wndRoleCreate"), nullptr);
+    EXPECT_EQ(main->getWnd(kqWnd::RoleCreate), nullptr);
 
     h.tapNode(wnd->btnTouch);
-    EXPECT_FALSE(wnd->isShow);
-    kqBaseWnd* create = main->getWnd("wndRoleCreate");
+    EXPECT_FALSE(wnd->isShow());
+    kqBaseWnd* create = main->getWnd(kqWnd::RoleCreate);
     ASSERT_NE(create, nullptr);
-    EXPECT_TRUE(create->isShow);
+    EXPECT_TRUE(create->isShow());
     // The city waits for the name.
-    EXPECT_EQ(main->wndMain, nullptr);
+    EXPECT_EQ(main->mainWnd(), nullptr);
 }
 
 TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutorialRun) {
@@ -161,24 +163,24 @@ TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutori
     director()->runWithScene(main.get());
     h.stepFrames(1);
     EXPECT_FALSE(g_Guide->powerOn);
-    EXPECT_NE(main->wndMain, nullptr);
-    auto* pages = dynamic_cast<kqSpecialSubjectWnd*>(main->getWnd("wndSpecialSubject"));
+    EXPECT_NE(main->mainWnd(), nullptr);
+    auto* pages = main->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject);
     ASSERT_NE(pages, nullptr);
-    EXPECT_TRUE(pages->isShow);
+    EXPECT_TRUE(pages->isShow());
     EXPECT_EQ(pages->btnCount, 1);
     engine::SpriteFrameCache* frames = director()->getSpriteFrameCache();
     ASSERT_NE(frames->getSpriteFrameByName("special1.jpg"), nullptr);
     EXPECT_EQ(pages->spritePage->getContentSize(), (engine::Size{1136, 640}));
-    EXPECT_EQ(main->getWnd("wndSubtitle"), nullptr);
+    EXPECT_EQ(main->getWnd(kqWnd::Subtitle), nullptr);
 
     h.tapNode(pages->btnKnow);
-    EXPECT_FALSE(pages->isShow);
+    EXPECT_FALSE(pages->isShow());
     EXPECT_TRUE(g_Guide->powerOn);
     EXPECT_EQ(frames->getSpriteFrameByName("special1.jpg"), nullptr);
 
     // Shown again, it starts at the first page with its pictures back.
     g_Guide->powerOn = false;
-    main->showSpecialSubjectWnd();
+    kqWnd::showSpecialSubjectWnd(*main);
     EXPECT_EQ(pages->btnCount, 1);
     EXPECT_NE(frames->getSpriteFrameByName("special1.jpg"), nullptr);
 }

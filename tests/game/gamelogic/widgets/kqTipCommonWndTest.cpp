@@ -26,6 +26,7 @@
 #include "game/gamelogic/widgets/kqTbItem.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/widgets/kqTipCommonWnd.hpp"
+#include "game/gamelogic/widgets/kqTipWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 using namespace engine;
@@ -491,12 +492,12 @@ TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
     cell->refresh(EAwardType_Item, 301, 1);
     h.stepFrames(1);
 
-    EXPECT_FALSE(scene->getWnd("wndCommomTip"));
+    EXPECT_FALSE(scene->getWnd(kqWnd::CommomTip));
     h.touchDown({240, 140});
-    auto* shown = dynamic_cast<kqTipCommonWnd*>(scene->getWnd("wndCommomTip"));
+    auto* shown = scene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip);
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(shown->isShow);
-    EXPECT_FALSE(shown->modelLayer);  // no modal layer: touches still reach the cell
+    EXPECT_TRUE(shown->isShow());
+    EXPECT_FALSE(shown->modelLayer());  // no modal layer: touches still reach the cell
     EXPECT_EQ(shown->getParent(), scene.get());
     EXPECT_EQ(visiblePanelsOf(shown), std::vector<int>{2});
     EXPECT_EQ(shown->layerItem->header.lbName->getString(), "item301");
@@ -504,17 +505,17 @@ TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
     EXPECT_EQ(shown->getPosition(), Vec2(240, 190));
 
     h.touchMove({600, 500});
-    EXPECT_TRUE(shown->isShow);
+    EXPECT_TRUE(shown->isShow());
     h.touchUp({600, 500});
-    EXPECT_FALSE(shown->isShow);
+    EXPECT_FALSE(shown->isShow());
     EXPECT_FALSE(shown->getParent());
 
     // The same window serves the next press.
     h.touchDown({240, 140});
-    EXPECT_EQ(scene->getWnd("wndCommomTip"), shown);
-    EXPECT_TRUE(shown->isShow);
+    EXPECT_EQ(scene->getWnd(kqWnd::CommomTip), shown);
+    EXPECT_TRUE(shown->isShow());
     h.touchUp({240, 140});
-    EXPECT_FALSE(shown->isShow);
+    EXPECT_FALSE(shown->isShow());
 }
 
 TEST_F(TipCommonWndTest, FragmentWithoutRecordStopsAfterTheHeader) {
@@ -606,34 +607,34 @@ TEST_F(TipCommonWndTest, EveryRewardCellKindHoldsTheSharedTip) {
     h.stepFrames(1);
     for (const Case& c : cases) {
         h.touchDown(c.at + Vec2(40, 40));
-        auto* shown = dynamic_cast<kqTipCommonWnd*>(scene->getWnd("wndCommomTip"));
+        auto* shown = scene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip);
         if (c.panel == 0) {
-            EXPECT_TRUE(!shown || !shown->isShow) << c.what;
+            EXPECT_TRUE(!shown || !shown->isShow()) << c.what;
         } else {
             ASSERT_TRUE(shown) << c.what;
-            EXPECT_TRUE(shown->isShow) << c.what;
+            EXPECT_TRUE(shown->isShow()) << c.what;
             EXPECT_EQ(visiblePanelsOf(shown), std::vector<int>{c.panel}) << c.what;
         }
         h.touchUp(c.at + Vec2(40, 40));
-        if (shown) EXPECT_FALSE(shown->isShow) << c.what;
+        if (shown) EXPECT_FALSE(shown->isShow()) << c.what;
     }
 }
 
 TEST_F(TipCommonWndTest, ShowingAgainWhileShownRefillsInPlace) {
     director()->runWithScene(scene.get());
-    scene->showAwardTypeCommonTip(EAwardType_Gold, -1);
-    auto* shown = dynamic_cast<kqTipCommonWnd*>(scene->getWnd("wndCommomTip"));
-    ASSERT_TRUE(shown && shown->isShow);
+    kqWnd::showAwardTypeCommonTip(*scene, EAwardType_Gold, -1);
+    auto* shown = scene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip);
+    ASSERT_TRUE(shown && shown->isShow());
     shown->refreshPos({300, 100});
-    scene->showEquipCommonTip(nullptr);  // nothing to show: every panel hidden, still up
+    kqWnd::showEquipCommonTip(*scene, nullptr);  // nothing to show: every panel hidden, still up
     EXPECT_TRUE(visiblePanelsOf(shown).empty());
-    scene->showSkillCommonTip(std::nullopt, 1);
-    scene->showgodEquipSkillCommonTip(nullptr, std::nullopt);
-    scene->showHeroInfoCommonTip(nullptr);
+    kqWnd::showSkillCommonTip(*scene, std::nullopt, 1);
+    kqWnd::showgodEquipSkillCommonTip(*scene, nullptr, std::nullopt);
+    kqWnd::showHeroInfoCommonTip(*scene, nullptr);
     EXPECT_TRUE(visiblePanelsOf(shown).empty());
     const Json sword = {{"TemplateId", 401}, {"Level", 1}, {"MainAttributeValue", 110}};
-    scene->showEquipCommonTip(&sword);
-    EXPECT_EQ(scene->getWnd("wndCommomTip"), shown);
+    kqWnd::showEquipCommonTip(*scene, &sword);
+    EXPECT_EQ(scene->getWnd(kqWnd::CommomTip), shown);
     EXPECT_EQ(visiblePanelsOf(shown), std::vector<int>{3});
     EXPECT_EQ(std::count_if(scene->getChildren().begin(), scene->getChildren().end(),
                             [&](const auto& child) { return child.get() == shown; }),

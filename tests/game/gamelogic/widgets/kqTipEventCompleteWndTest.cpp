@@ -13,6 +13,8 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/kqTipHeroTagWnd.hpp"
+#include "game/gamelogic/widgets/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/kqTipWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -38,34 +40,34 @@ protected:
 };
 
 TEST_F(SmallTipsTest, TheBannerShowsOverEverythingAndRestartsWithEachText) {
-    scene->popupEventComplete("Nâng cấp xong");
-    auto* wnd = dynamic_cast<kqTipEventCompleteWnd*>(scene->getWnd("wndTipEventComplete"));
+    kqWnd::popupEventComplete(*scene, "Nâng cấp xong");
+    auto* wnd = scene->getWnd<kqTipEventCompleteWnd>(kqWnd::TipEventComplete);
     ASSERT_NE(wnd, nullptr);
     ASSERT_NE(wnd->lbTip, nullptr);
     ASSERT_NE(wnd->animMgr, nullptr);
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_TRUE(wnd->isMainLayer);
-    EXPECT_EQ(wnd->modelLayer, nullptr);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_TRUE(wnd->isMainLayer());
+    EXPECT_EQ(wnd->modelLayer(), nullptr);
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_EQ(wnd->getParent(), scene.get());
     EXPECT_EQ(wnd->lbTip->getString(), "Nâng cấp xong");
     EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqTipEventCompleteWnd::kTimeline);
     EXPECT_EQ(audio->sounds, (std::vector<std::string>{AudioDefine::UI_BUILDING_UPGRADE_FINISH}));
-    EXPECT_TRUE(scene->isShowMain() || !scene->wndMain);  // it covers nothing
+    EXPECT_TRUE(scene->isShowMain() || !scene->mainWnd());  // it covers nothing
 
     h.stepSeconds(1.0);
     const int midway = wnd->spriteBg->getOpacity();
     EXPECT_GT(midway, 200);
-    scene->popupEventComplete("Huấn luyện xong");
+    kqWnd::popupEventComplete(*scene, "Huấn luyện xong");
     h.stepFrames(1);
     EXPECT_EQ(wnd->lbTip->getString(), "Huấn luyện xong");
     EXPECT_LT(wnd->spriteBg->getOpacity(), midway);  // from the start again
     EXPECT_EQ(audio->sounds.size(), 2u);
-    EXPECT_EQ(scene->getWnd("wndTipEventComplete"), wnd);
+    EXPECT_EQ(scene->getWnd(kqWnd::TipEventComplete), wnd);
 
     // It never hides itself.
     h.stepSeconds(10);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), "");
 }
 
@@ -79,7 +81,7 @@ protected:
         for (int i = 0; i < n; ++i) list.push_back({std::string(icons[i % 4]), std::string(texts[i % 4])});
         return list;
     }
-    kqTipHeroTagWnd* tip() const { return dynamic_cast<kqTipHeroTagWnd*>(scene->getWnd("wndHeroTagTip")); }
+    kqTipHeroTagWnd* tip() const { return scene->getWnd<kqTipHeroTagWnd>(kqWnd::HeroTagTip); }
     std::vector<engine::Label*> labels() const {
         std::vector<engine::Label*> out;
         for (auto& c : tip()->container->getChildren())
@@ -89,11 +91,11 @@ protected:
 };
 
 TEST_F(HeroTagTipTest, RowsStackUpwardAndTheBackgroundFitsTheWidestText) {
-    scene->showHeroTagTip(tags(4));
+    kqWnd::showHeroTagTip(*scene, tags(4));
     kqTipHeroTagWnd* wnd = tip();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_EQ(wnd->modelLayer, nullptr);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_EQ(wnd->modelLayer(), nullptr);
     ASSERT_EQ(wnd->container->getChildrenCount(), 8u);
     const std::vector<engine::Label*> texts = labels();
     ASSERT_EQ(texts.size(), 4u);
@@ -115,23 +117,23 @@ TEST_F(HeroTagTipTest, RowsStackUpwardAndTheBackgroundFitsTheWidestText) {
 }
 
 TEST_F(HeroTagTipTest, HidingEmptiesTheRowsAndAnEmptyListKeepsTheLastSize) {
-    scene->showHeroTagTip(tags(3));
+    kqWnd::showHeroTagTip(*scene, tags(3));
     kqTipHeroTagWnd* wnd = tip();
     ASSERT_NE(wnd, nullptr);
     const engine::Size size = wnd->scale9_sp->getContentSize();
     EXPECT_EQ(size.height, 155);
     wnd->hideTips();
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->container->getChildrenCount(), 0u);
-    scene->showHeroTagTip({});
-    EXPECT_TRUE(wnd->isShow);
+    kqWnd::showHeroTagTip(*scene, {});
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->container->getChildrenCount(), 0u);
     EXPECT_EQ(wnd->scale9_sp->getContentSize(), size);
-    EXPECT_EQ(scene->getWnd("wndHeroTagTip"), wnd);
+    EXPECT_EQ(scene->getWnd(kqWnd::HeroTagTip), wnd);
 }
 
 TEST_F(HeroTagTipTest, PlacementKeepsTheTipOnScreen) {
-    scene->showHeroTagTip(tags(2));
+    kqWnd::showHeroTagTip(*scene, tags(2));
     kqTipHeroTagWnd* wnd = tip();
     ASSERT_NE(wnd, nullptr);
     const float w = wnd->contentSizeWidth;  // height 110, counted as 160
@@ -151,7 +153,7 @@ TEST_F(HeroTagTipTest, PlacementKeepsTheTipOnScreen) {
         EXPECT_EQ(wnd->getPosition(), c.pos) << c.point.x << "," << c.point.y;
     }
     // Too tall for either side of the finger: on the lower screen edge.
-    scene->showHeroTagTip(tags(8));  // 45 x 8 + 20 = 380, counted as 430
+    kqWnd::showHeroTagTip(*scene, tags(8));  // 45 x 8 + 20 = 380, counted as 430
     wnd->refreshPos({600, 300});
     EXPECT_EQ(wnd->getPosition(), (engine::Vec2{600 - wnd->contentSizeWidth / 2, 0}));
 }

@@ -37,7 +37,7 @@ TEST_F(UseItemResultTest, ShowsTheItemAndTheTotalAfterTheDelay) {
     EXPECT_TRUE(wnd->layerPanel->isVisible());
     EXPECT_EQ(wnd->layerPanel->getOpacity(), 255);
     h.stepSeconds(1.7);  // gone at 0.8 + 0.9 + 0.8 = 2.5 s
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_FALSE(wnd->layerPanel->isVisible());
     EXPECT_EQ(wnd->layerPanel->getPosition(), wnd->initPos);
     EXPECT_EQ(wnd->layerPanel->getOpacity(), 255);
@@ -54,7 +54,7 @@ TEST_F(UseItemResultTest, ASecondShowingStartsOpaqueFromTheStart) {
     EXPECT_EQ(wnd->layerPanel->getPosition(), wnd->initPos);
     h.stepSeconds(0.05);
     EXPECT_TRUE(wnd->layerPanel->isVisible());
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
 }
 
 TEST_F(UseItemResultTest, UnknownKindOrItemHidesAtOnce) {
@@ -62,7 +62,7 @@ TEST_F(UseItemResultTest, UnknownKindOrItemHidesAtOnce) {
     for (auto [kind, id] : {std::pair{9, 301}, std::pair{E_EATITEM_TYPE::E_EXP_POINT, 999}}) {
         wnd->show(scene.get());
         wnd->refresh(kind, id, 1, 0);
-        EXPECT_FALSE(wnd->isShow) << kind << "/" << id;
+        EXPECT_FALSE(wnd->isShow()) << kind << "/" << id;
         h.stepSeconds(0.1);
         EXPECT_FALSE(wnd->layerPanel->isVisible());
     }

@@ -10,6 +10,7 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/kqEffectWnds.hpp"
 
 using namespace engine;
 
@@ -24,9 +25,9 @@ protected:
         director()->runWithScene(city.get());
         h.stepFrames(1);
     }
-    kqWelcomebackWnd* toast() const { return dynamic_cast<kqWelcomebackWnd*>(city->getWnd("wndWelcomeback")); }
+    kqWelcomebackWnd* toast() const { return city->getWnd<kqWelcomebackWnd>(kqWnd::Welcomeback); }
     size_t listed(const kqBaseWnd* wnd) const {
-        return static_cast<size_t>(std::count(city->watchWndList.begin(), city->watchWndList.end(), wnd));
+        return static_cast<size_t>(std::count(city->watchWndList().begin(), city->watchWndList().end(), wnd));
     }
 
     RefPtr<kqMainScene> city;
@@ -40,12 +41,12 @@ TEST_F(WelcomebackTest, GreetsThePlayerByNameAndPlaysItsTimeline) {
     ASSERT_TRUE(wnd->lbTip && wnd->animMgr);
     EXPECT_FALSE(getStringTable(400747).empty());
     EXPECT_EQ(wnd->lbTip->getString(), getStringTable(400747) + "Lưu Bị");
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_EQ(wnd->modelLayer, nullptr);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_EQ(wnd->modelLayer(), nullptr);
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
     // A main layer: the city does not count it as a window over it.
-    EXPECT_TRUE(wnd->isMainLayer);
+    EXPECT_TRUE(wnd->isMainLayer());
     h.stepSeconds(1);
     EXPECT_EQ(wnd->background->getOpacity(), 255);
 }
@@ -56,7 +57,7 @@ TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelin
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);
     h.stepSeconds(4);  // played out: nothing to see, but never hidden by its own code
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->getParent(), city.get());
     EXPECT_EQ(wnd->background->getOpacity(), 0);
     g_Self->Name = "Quan Vũ";
@@ -70,7 +71,7 @@ TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelin
     wnd->popup(city.get());
     h.stepFrames(1);
     EXPECT_LT(wnd->background->getOpacity(), 255);
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(listed(wnd), 1u);
 }
 
@@ -79,10 +80,10 @@ TEST_F(WelcomebackTest, NothingBeforeTheRoleHasAName) {
     city->popupWelcomeback();
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->getParent(), nullptr);
     wnd->popup(city.get());
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->getParent(), nullptr);
 }
 
