@@ -73,7 +73,7 @@ KindTexts textsOf(int kind) {
 engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel* panel) {
     if (!slotNode) return nullptr;
     auto item = engine::make<kqMoneyItem>();
-    item->parent = panel;
+    item->m_parent = panel;
     item->node = slotNode;
     item->moneyIcon = dynamic_cast<engine::Sprite*>(slotNode->getChildByTag(kqMoneyItem::kIconTag));
     item->lbmoneyNum = dynamic_cast<engine::Label*>(slotNode->getChildByTag(kqMoneyItem::kCountTag));
@@ -201,6 +201,7 @@ void kqMoneyItem::onTouchDown() {
 
 void kqMoneyItem::onShowTips() {
     showTips = true;
+    kqMoneyPanel* parent = m_parent;
     if (!parent || !parent->moneyTips) return;
     KindTexts texts = textsOf(moneyType);
     if (moneyType == EResIconType::Tili) texts.name += getStringTable(400606);
@@ -213,5 +214,5 @@ void kqMoneyItem::onShowTips() {
 void kqMoneyItem::onTouchEnd() {
     if (node) node->stopAllActions();
     showTips = false;
-    if (parent && parent->moneyTips) parent->moneyTips->setVisible(false);
+    if (m_parent && m_parent->moneyTips) m_parent->moneyTips->setVisible(false);
 }

@@ -43,9 +43,13 @@ public:
     static long long amountOf(int kind);
     static long long staminaMax();
 
+    // The bar whose tip the counter fills; none once the bar is gone.
+    kqMoneyPanel* panel() const { return m_parent; }
+    // The bar is being destroyed: the counter stops reaching it.
+    void forgetPanel() { m_parent = nullptr; }
+
     int moneyType = -1;
     long long moneyNum = 0;
-    kqMoneyPanel* parent = nullptr;
     bool showTips = false;
     engine::Node* node = nullptr;
     engine::Sprite* moneyIcon = nullptr;
@@ -58,6 +62,7 @@ private:
     // Stops the slot's running sequence (a pending tip or a count-up) and writes the exact
     // stored amount.
     void stopSlot();
+    kqMoneyPanel* m_parent = nullptr;
     friend engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel* panel);
 };
 

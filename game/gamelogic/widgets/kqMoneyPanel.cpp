@@ -215,7 +215,7 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
 kqMoneyPanel::~kqMoneyPanel() {
     unRegisterEvents();
     for (auto& item : moneyItemList)
-        if (item) item->parent = nullptr;
+        if (item) item->forgetPanel();
 }
 
 void kqMoneyPanel::registerEvents() {

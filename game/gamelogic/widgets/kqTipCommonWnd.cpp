@@ -42,8 +42,8 @@ engine::RefPtr<kqTipCommonWnd> kqTipCommonWnd::create() {
 }
 
 bool kqTipCommonWnd::init() {
-    contentSizeWidth = 0;
-    contentSizeHeight = 0;
+    m_contentSizeWidth = 0;
+    m_contentSizeHeight = 0;
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
@@ -141,7 +141,7 @@ engine::Vec2 kqTipCommonWnd::placeBeside(engine::Vec2 point, float W, float Hc, 
 }
 
 void kqTipCommonWnd::refreshPos(engine::Vec2 point) {
-    setPosition(placeBeside(point, contentSizeWidth, contentSizeHeight, kGap));
+    setPosition(placeBeside(point, m_contentSizeWidth, m_contentSizeHeight, kGap));
 }
 
 void kqTipCommonWnd::hideTips() { hide(); }

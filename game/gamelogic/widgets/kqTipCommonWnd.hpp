@@ -211,14 +211,16 @@ public:
     std::unique_ptr<kqTipCommonWnd_Skill> layerSkill;
     std::unique_ptr<kqTipCommonWnd_godEquipSkill> layerGodequipSkill;
     // Size in design units of the panel filled last; 0 until the first fill.
-    float contentSizeWidth = 0, contentSizeHeight = 0;
+    float contentSizeWidth() const { return m_contentSizeWidth; }
+    float contentSizeHeight() const { return m_contentSizeHeight; }
 
 private:
     bool init();
     template <class Panel>
     void copySize(const Panel& panel) {
-        contentSizeWidth = panel.contentSizeWidth;
-        contentSizeHeight = panel.contentSizeHeight;
+        m_contentSizeWidth = panel.contentSizeWidth;
+        m_contentSizeHeight = panel.contentSizeHeight;
     }
+    float m_contentSizeWidth = 0, m_contentSizeHeight = 0;
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

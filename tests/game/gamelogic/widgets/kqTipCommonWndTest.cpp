@@ -110,8 +110,8 @@ protected:
 TEST_F(TipCommonWndTest, BuildsSixHiddenPanelsAndStartsWithoutSize) {
     ASSERT_TRUE(tip);
     EXPECT_TRUE(visiblePanels().empty());
-    EXPECT_EQ(tip->contentSizeWidth, 0);
-    EXPECT_EQ(tip->contentSizeHeight, 0);
+    EXPECT_EQ(tip->contentSizeWidth(), 0);
+    EXPECT_EQ(tip->contentSizeHeight(), 0);
     // The five gem cells are made once, each where its row's placeholder stood.
     for (const auto& cell : tip->layerEquip->gemCells) {
         ASSERT_TRUE(cell);
@@ -143,8 +143,8 @@ TEST_F(TipCommonWndTest, AwardTypeSelectsOnePanelAndCopiesItsSize) {
                                 tip->layerEquip->contentSizeWidth,  tip->layerFrag->contentSizeWidth};
         const float heights[] = {tip->layerMoney->contentSizeHeight, tip->layerItem->contentSizeHeight,
                                  tip->layerEquip->contentSizeHeight, tip->layerFrag->contentSizeHeight};
-        EXPECT_EQ(tip->contentSizeWidth, widths[c.panel - 1]) << c.type;
-        EXPECT_EQ(tip->contentSizeHeight, heights[c.panel - 1]) << c.type;
+        EXPECT_EQ(tip->contentSizeWidth(), widths[c.panel - 1]) << c.type;
+        EXPECT_EQ(tip->contentSizeHeight(), heights[c.panel - 1]) << c.type;
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(TipCommonWndTest, OwnedEquipmentWithThreeGemsAndASet) {
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 350 + 75 + 110);
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().width, 365);
     EXPECT_EQ(panel.layer->getPosition(), Vec2(-175, 35));
-    EXPECT_FLOAT_EQ(tip->contentSizeHeight, 535);
+    EXPECT_FLOAT_EQ(tip->contentSizeHeight(), 535);
 
     EXPECT_EQ(panel.lbMainAttr->getString(), getItemPropStr(EAttrType::EAttrType_PhysicAttack) + "+173");
     EXPECT_EQ(panel.lbSubAttr->getString(), getItemPropStr(EAttrType::EAttrType_HP) + "+50  " +
@@ -396,7 +396,7 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
         }
         EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, c.height) << c.level;
         EXPECT_EQ(panel.layer->getPosition(), Vec2(-156, c.height - 520)) << c.level;
-        EXPECT_FLOAT_EQ(tip->contentSizeHeight, c.height) << c.level;
+        EXPECT_FLOAT_EQ(tip->contentSizeHeight(), c.height) << c.level;
     }
 
     // A long text takes as many lines as its width needs.
@@ -460,12 +460,13 @@ TEST_F(TipCommonWndTest, PlacementBesideTheFinger) {
         {"top right: below, left of the finger", {1100, 600}, 200, {950, 350}},
         {"top left: below, pushed right", {100, 600}, 200, {150, 350}},
     };
-    for (const Case& c : cases) {
-        tip->contentSizeWidth = 300;
-        tip->contentSizeHeight = c.height;
-        tip->refreshPos(c.point);
-        EXPECT_EQ(tip->getPosition(), c.expected) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(kqTipCommonWnd::placeBeside(c.point, 300, c.height, 50), c.expected) << c.what;
+    // The window goes there by the size of the panel filled last, 50 above the finger.
+    tip->showTipsByAwardType(EAwardType_Gold, -1);
+    ASSERT_GT(tip->contentSizeHeight(), 0);
+    tip->refreshPos({500, 100});
+    EXPECT_EQ(tip->getPosition(),
+              kqTipCommonWnd::placeBeside({500, 100}, tip->contentSizeWidth(), tip->contentSizeHeight(), 50));
 }
 
 TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
@@ -554,12 +555,7 @@ TEST_F(TipCommonWndTest, PlacementOnALetterboxedScreen) {
         {"near the content's top: below", {500, 606}, 200, {350, 250}},
         {"too tall either way: on the content's lower edge", {500, 406}, 400, {350, 0}},
     };
-    for (const Case& c : cases) {
-        tip->contentSizeWidth = 300;
-        tip->contentSizeHeight = c.height;
-        tip->refreshPos(c.point);
-        EXPECT_EQ(tip->getPosition(), c.expected) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(kqTipCommonWnd::placeBeside(c.point, 300, c.height, 50), c.expected) << c.what;
     g_Layout = before;
     director()->setWinSize(winBefore);
 }
