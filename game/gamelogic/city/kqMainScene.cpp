@@ -11,9 +11,9 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamelogic/widgets/kqAwardWnds.hpp"
-#include "game/gamelogic/widgets/kqEffectWnds.hpp"
-#include "game/gamelogic/widgets/kqStoryWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 

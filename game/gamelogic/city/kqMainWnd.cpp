@@ -14,7 +14,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
-#include "game/gamelogic/widgets/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/widgets/kqAwardWnds.hpp"
-#include "game/gamelogic/widgets/kqEffectWnds.hpp"
-#include "game/gamelogic/widgets/kqGetWayWnds.hpp"
-#include "game/gamelogic/widgets/kqRuleWnds.hpp"
-#include "game/gamelogic/widgets/kqStoryWnds.hpp"
-#include "game/gamelogic/widgets/kqTipWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
+#include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
+#include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 
 const kqWndTable& kqWndTable::get() {
     // The one place every feature's rows are registered, once, on the first read of the table

@@ -16,15 +16,15 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
-#include "game/gamelogic/widgets/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
 #include "engine/Label.hpp"
 #include "game/gamelogic/net/kqNetMsgHandler.hpp"
-#include "game/gamelogic/widgets/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 
 namespace {
 

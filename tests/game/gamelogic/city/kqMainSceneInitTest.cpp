@@ -7,7 +7,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamelogic/widgets/kqStoryWnds.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "tests/game/gamelogic/net/NetTestSupport.hpp"
 
 namespace {

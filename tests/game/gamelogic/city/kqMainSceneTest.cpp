@@ -11,8 +11,8 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/widgets/kqEffectWnds.hpp"
-#include "game/gamelogic/widgets/kqRuleWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqWndTable.hpp"
-#include "game/gamelogic/widgets/kqEffectWnds.hpp"
-#include "game/gamelogic/widgets/kqStoryWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 
 namespace {
 
@@ -34,7 +34,9 @@ TEST(WndTableTest, EveryRowHasItsOwnNameClassAndConsistentFlags) {
         EXPECT_EQ(name.rfind("wnd", 0), 0u) << "named after its scene field";
         EXPECT_EQ(kqWndTable::get().find(row.id), &row);
         // The scene gives no modal layer to a window that puts itself on screen.
-        if (row.flags.showsItself) EXPECT_FALSE(row.flags.modal);
+        if (row.flags.showsItself) {
+            EXPECT_FALSE(row.flags.modal);
+        }
         EXPECT_GE(row.flags.update, 0);
         EXPECT_GE(row.flags.heavy, 0);
     }
