@@ -5,6 +5,7 @@
 // It keeps the window stack (the shown windows, the city's dark layer, hide-all) and holds the
 // windows of the window table (city/kqWndTable.hpp); the features open their windows through
 // their own openers (kqWnd::show... in each feature folder), which open a row here.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
