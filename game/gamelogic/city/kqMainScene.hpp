@@ -2,21 +2,29 @@
 // The scene of the Scene state: the city and every window of the game live on it. Its own
 // per-frame update drives the state machine a second time each frame (a run that moves no
 // time on).
+//
+// It keeps the window stack (the shown windows, the city's dark layer, hide-all) and holds the
+// windows of the window table (city/kqWndTable.hpp); the features open their windows through
+// their own openers (kqWnd::show... in each feature folder), which open a row here.
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "game/gamebase/SceneExtend.hpp"
-#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+// The windows the scene itself knows by type: the city, the battle screen, the embattle window.
+namespace kqWnd {
+inline constexpr kqWndId Main{"wndMain"};
+inline constexpr kqWndId Combat{"wndCombat"};
+inline constexpr kqWndId Embattle{"wndEmbattle"};
+}  // namespace kqWnd
 
 class kqMainScene : public SceneExtend {
 public:
@@ -35,7 +43,9 @@ public:
     void updateWnds(double dt);
     // The window's frame update, when the window exists.
     void updateWnd(kqBaseWnd* wnd, double dt);
-    // The welcome-back pop-up (a main-layer window: darkens and hides nothing).
+    // The welcome-back pop-up (a main-layer window: darkens and hides nothing); the state
+    // machine calls it when the app comes back to the foreground. Forwards to
+    // kqWnd::popupWelcomeback.
     void popupWelcomeback();
     // Frees every held window (the city first) and every child, stops its own update; both
     // window lists end empty.
@@ -46,10 +56,12 @@ public:
     void showMain();
     // Makes and keeps the city window without showing it.
     void createMain();
-    // Frees the role-creation and plot-dialog windows, asks for the memory purge.
+    // Frees the windows whose rows are freed on entering the city (role creation and the plot
+    // dialog), asks for the memory purge.
     void enterMainScene();
-    // Frees the heavy windows before the campaign and its battles, asks for the memory purge.
-    // Each freed window is made afresh, with its default state, when next opened.
+    // Frees the heavy windows (kqWndFlags::heavy, in their order) before the campaign and its
+    // battles, asks for the memory purge. Each freed window is made afresh, with its default
+    // state, when next opened.
     void enterFightState();
     // Asks for the memory purge (the battle result windows call it when they close).
     void exitFightState();
@@ -92,58 +104,56 @@ public:
     static void setWndListVisible(bool flag);
     // Hides every listed window that is not a main layer.
     void setWndListHide();
+
+    // --- the window table ------------------------------------------------------------------
+    // The scene holds one window per row of kqWndTable, made on first use and kept until it is
+    // freed. The feature openers (the kqWnd:: functions of each feature folder) open a row's
+    // window through openWnd and then fill it.
+    //
+    // The row's window, made on first use (a placeholder of its class when the row has no maker
+    // or its maker fails); nullptr, with a log line, for an id without a row.
+    kqBaseWnd* getOrMakeWnd(kqWndId id);
+    template <class T>
+    T* getOrMakeWnd(kqWndId id) {
+        return dynamic_cast<T*>(getOrMakeWnd(id));
+    }
+    // getOrMakeWnd, then, unless the row shows itself: made modal when its row says so and
+    // shown over this scene. Returns the window (nullptr for an id without a row).
+    kqBaseWnd* openWnd(kqWndId id);
+    template <class T>
+    T* openWnd(kqWndId id) {
+        return dynamic_cast<T*>(openWnd(id));
+    }
+    // The held window of a row when it is a T, or nullptr.
+    template <class T = kqBaseWnd>
+    T* getWnd(kqWndId id) const {
+        return dynamic_cast<T*>(heldWnd(id));
+    }
+    // The city window, or nullptr until the city is built.
+    kqMainWnd* mainWnd() const { return getWnd<kqMainWnd>(kqWnd::Main); }
+    // Holds `wnd` as the row's window (with nullptr: holds none), without showing it.
+    void setWnd(kqWndId id, engine::RefPtr<kqBaseWnd> wnd);
+    // Frees the row's window (kqUtil::freeWnd) and holds none; nothing when none is held.
+    void freeWnd(kqWndId id);
+
+    // The shown windows, in the order shown. Entries do not own their windows: a window leaves
+    // the list when it hides, is freed or dies.
+    const std::vector<kqBaseWnd*>& watchWndList() const { return m_watchWndList; }
     // The windows setWndListVisible(false) made invisible.
-    static std::vector<kqBaseWnd*> visibleWndList;
+    static const std::vector<kqBaseWnd*>& visibleWndList() { return s_visibleWndList; }
 
-    // --- the window registry ---------------------------------------------------------------
-    // Every window of the game opens through one named operation: the window of the
-    // operation's field is made on first use and kept, made modal (dialogs), shown over this
-    // scene and then called with its after-showing method. A window whose feature is not
-    // built yet is a kqPlaceholderWnd of the operation's class.
-    struct WndOperation {
-        const char* op;
-        const char* field;
-        const char* className;
-        // Called after showing; empty for none.
-        const char* after;
-    };
-    static const std::vector<WndOperation>& wndOperations();
-    static const WndOperation* findWndOperation(std::string_view op);
-    // Runs the named operation; returns its window, or nullptr (and a log line) for an
-    // unknown name.
-    kqBaseWnd* openWnd(std::string_view op);
-    // The window of a field ("wndHero"), or nullptr.
-    kqBaseWnd* getWnd(std::string_view field) const;
-    // Stores (or with nullptr empties) a field.
-    void setWnd(std::string_view field, engine::RefPtr<kqBaseWnd> wnd);
-    // Frees a field's window (kqUtil::freeWnd) and empties the field; nothing when empty.
-    void freeField(std::string_view field);
-
-    // The story subtitles of that id over the scene; onEnd runs once when the story ends (at
-    // once for a story the table lacks).
-    void showSubtitle(int subtitleId, std::function<void()> onEnd);
-    void showRoleCreate() { openWnd("showRoleCreate"); }
-    void showSpecialSubjectWnd() { openWnd("showSpecialSubjectWnd"); }
-    void showHero() { openWnd("showHero"); }
-    void showGuide() { openWnd("showGuide"); }
-    // Opens the campaign chapter window, then frees the heavy windows.
-    void showWarForce(int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
     // The guide overlay exists and is shown.
     bool isShowGuide() const;
     // Hides the formation tip when it exists and is shown.
     void hideFormationTip();
-    // Opens the chat window (the chat button of kqBaseWnd::addBtnChat calls it).
+
+    // --- what the player model and the other layers open ----------------------------------
+    // Each forwards to its feature's opener (kqWnd::show... of the same name).
+    //
+    // The chat window (the chat button of kqBaseWnd::addBtnChat calls it).
     virtual void showChat();
-
-    // The shown windows, in the order shown. Entries do not own their windows: a window
-    // leaves the list when it hides, is freed or dies.
-    std::vector<kqBaseWnd*> watchWndList;
-    // The city window; absent until the city is built.
-    engine::RefPtr<kqMainWnd> wndMain;
-    // Opens the no-legion window modally over the scene (made and kept on first use).
+    // The no-legion window, modal.
     virtual void showLegionNoJoinWnd();
-
-    // --- what the player model shows -----------------------------------------------------
     // The VIP level-up window with the new level.
     virtual void showVipLevelUp(int level);
     // The common award window: at most five award cells in list order, the crit multiple
@@ -156,64 +166,21 @@ public:
     // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
     virtual void showEffectUIPlay(int effectId, std::optional<double> critValue);
 
-    // --- openers with arguments, by feature ------------------------------------------------
-    // [openers: login]
-    // [openers: tips]
-    // The shared tip beside the finger (field wndCommomTip, no modal layer), filled for an award,
-    // an owned hero, an owned piece of equipment, a skill at a learnt level (0: not learnt) or
-    // a god-equipment skill; the caller then places it with refreshPos and hides it with
-    // hideTips when the touch ends.
-    void showAwardTypeCommonTip(int awardType, int awardId);
-    void showHeroInfoCommonTip(const nlohmann::ordered_json* hero);
-    void showEquipCommonTip(const nlohmann::ordered_json* equip);
-    void showSkillCommonTip(std::optional<int> skillId, std::optional<int> level);
-    void showgodEquipSkillCommonTip(const nlohmann::ordered_json* godEquip, std::optional<int> skillId);
-    // [openers: awards]
-    // The award list popup with the next online award (at most three cells).
-    void showShowAward(const kqAwardGetList& list);
-    // The award-box popup of a box kind (EGiftBoxAwardType) with its server award records and
-    // the record of the task it belongs to (or null).
-    void showCommonItemAward(int kind, const nlohmann::ordered_json& list, const nlohmann::ordered_json& info);
-    // The use-item toast (kind: E_EATITEM_TYPE), appearing after `delay` seconds.
-    void showUseItemResult(int kind, int itemId, double count, double delay);
-    // The upgrade award toast under a description line.
-    void showUpgradeAwardShow(const kqAwardGetList& list, const std::string& text);
-    // The tower sweep-award window with its server award records.
-    void showPataSweepAward(const nlohmann::ordered_json& list);
-    // [openers: getway]
-    // The where-to-obtain window of an item template (wndFragGetWay) or of a hero template
-    // (wndNewHeroGetWay).
-    void showItemGetWay(int templateId);
-    void showHeroGetWay(int heroTemplateId);
-    // The currency get-way window (wndMoneyGetWay) for EAwardType_Gold, _Diamond or _Food.
-    void showMoneyGetWay(int awardType);
-    // The rule texts: the common window for a RuleType_ value, the legion battle and the
-    // legion boss windows.
-    void showRuleWnd(int ruleType);
-    void showRuleLegionWnd(int ruleType);
-    void showRuleLegionBossWnd(int ruleType);
-    // [openers: effects]
-    // The fight-power toast (made and kept on first use, no modal layer), then its drop-in.
-    void showFightPower();
-    // The skill description tip, modal, filled for the skill at that level.
-    void showSkillDescTips(int skillLevel, const struct kqSkillRecord& skillRecord, int heroLevel);
-    // [openers: story]
-    // The event-complete banner with its text, over everything (it shows itself).
-    void popupEventComplete(const std::string& text);
-    // The hero-tag tip with its rows, without a modal layer; callers then place it at the
-    // finger with its refreshPos and call its hideTips when the touch ends.
-    void showHeroTagTip(const std::vector<kqHeroTable::TagIconDesc>& list);
-    // The award box preview of a world city node, modal.
-    void showAwardboxView(int nodeId);
-
-    // The battle screen window; absent until a battle was shown.
+    // The battle screen window (row kqWnd::Combat); absent until a battle was shown. Kept by
+    // type, as the network layer reads it.
     engine::RefPtr<kqBaseWnd> wndCombat;
-    // The shared embattle window, present once any embattle window was opened.
+    // The shared embattle window (row kqWnd::Embattle), present once any embattle window was
+    // opened. Kept by type, as the network layer reads it.
     engine::RefPtr<kqEmbattleWnd> wndEmbattle;
 
 private:
-    // Every other window field, by name; a missing name is an empty field.
-    std::map<std::string, engine::RefPtr<kqBaseWnd>, std::less<>> wnds;
+    kqBaseWnd* heldWnd(kqWndId id) const;
+
+    // The shown windows (watchWndList).
+    std::vector<kqBaseWnd*> m_watchWndList;
+    // The held window of every other row, by the row's name.
+    std::map<std::string, engine::RefPtr<kqBaseWnd>, std::less<>> m_wnds;
+    static std::vector<kqBaseWnd*> s_visibleWndList;
 };
 
 extern engine::RefPtr<kqMainScene> g_MainScene;

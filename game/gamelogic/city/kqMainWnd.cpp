@@ -14,6 +14,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -42,10 +43,16 @@ kqAwardGetList awardGetListOf(const kqAwardList& awards) {
 
 }  // namespace
 
+void kqWnd::registerCityWnds(kqWndTable& table) {
+    table.add({
+        {Main, "kqMainWnd", kqMadeBy<kqMainWnd>, {.update = 1, .modal = false}},
+    });
+}
+
 engine::RefPtr<kqMainWnd> kqMainWnd::create() {
     auto wnd = engine::make<kqMainWnd>();
     wnd->initBase();
-    wnd->isMainLayer = true;
+    wnd->setMainLayer(true);
     wnd->init();
     return wnd;
 }
@@ -83,7 +90,7 @@ void kqMainWnd::doDestroy() {
 
 void kqMainWnd::onFrameUpdate(double dt) {
     (void)dt;
-    if (!isShow) return;
+    if (!isShow()) return;
     setfxOnline(timeLabelHelper && timeLabelHelper->countdown == 0);
 }
 
@@ -129,7 +136,7 @@ void kqMainWnd::onOnline() {
     const kqAwardList* awards = record->awards("awardList");
     if (!awards) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
-    scene->showShowAward(awardGetListOf(*awards));
+    kqWnd::showShowAward(*scene, awardGetListOf(*awards));
 }
 
 void kqMainWnd::setfxOnline(bool on) {

@@ -1,5 +1,5 @@
 #pragma once
-// The city window (g_MainScene->wndMain): the city's own layer with its head panel, money
+// The city window (g_MainScene->mainWnd(), row kqWnd::Main): the city's own layer with its head panel, money
 // bar, shortcuts, main menu, chat and online buttons and count-down, and the dark layer the
 // city shows behind windows that ask for it. The main scene evaluates the darkening over its
 // shown windows and tells this window the result.
@@ -14,6 +14,7 @@
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqTimeLabel;
+class kqWndTable;
 namespace engine {
 class Label;
 class SkeletonAnimation;
@@ -69,3 +70,8 @@ public:
     static constexpr const char* kOnlineGlowSkeleton = "effect/spine/ui_anniukedianji/ui_anniukedianji.json";
     static constexpr const char* kOnlineGlowAtlas = "effect/spine/ui_anniukedianji/ui_anniukedianji.atlas";
 };
+
+namespace kqWnd {
+// The city's row of the main scene's window table.
+void registerCityWnds(kqWndTable& table);
+}  // namespace kqWnd

@@ -94,9 +94,9 @@ const std::set<std::string_view> kDarkHideClasses = {
 engine::RefPtr<kqPlaceholderWnd> kqPlaceholderWnd::create(const std::string& className) {
     auto wnd = engine::make<kqPlaceholderWnd>();
     wnd->initBase();
-    wnd->className = className;
+    wnd->m_className = className;
     wnd->setName(className);
-    wnd->isMainLayer = kMainLayerClasses.contains(className);
+    wnd->setMainLayer(kMainLayerClasses.contains(className));
     if (kDarkKeepClasses.contains(className)) wnd->useBackground();
     if (kDarkHideClasses.contains(className)) wnd->useBackground(false, false);
     wnd->buildPanel();
@@ -116,28 +116,28 @@ void kqPlaceholderWnd::buildPanel() {
 
     auto title = ui::createLabel({kWidth - 40, 60}, "Arial", 26);
     title->setName("placeholderTitle");
-    title->setString(className);
+    title->setString(m_className);
     title->setPosition({kWidth / 2, kHeight - 70});
     panel->addChild(title.get());
 
     auto close = ui::createButton("image/common/btn_yellow.png", "image/common/btn_yellow.png", [this] {
         engine::RefPtr<kqPlaceholderWnd> keep(this);
-        if (isShow) hide();
+        if (isShow()) hide();
     });
     close->setName("placeholderClose");
     close->setTitleForState("X", engine::ControlState::Normal);
     close->setPosition({kWidth / 2, 60});
     panel->addChild(close.get());
-    closeButton = close.get();
+    m_closeButton = close.get();
 }
 
 void kqPlaceholderWnd::call(const std::string& method) {
-    calls.push_back(method);
-    echo("kqPlaceholderWnd: " + className + "." + method);
+    m_calls.push_back(method);
+    echo("kqPlaceholderWnd: " + m_className + "." + method);
 }
 
 void kqPlaceholderWnd::popup(engine::Node* parent) {
     call("popup");
-    if (className == "kqWelcomebackWnd" && (!g_Self || g_Self->Name.empty())) return;
+    if (m_className == "kqWelcomebackWnd" && (!g_Self || g_Self->Name.empty())) return;
     show(parent);
 }

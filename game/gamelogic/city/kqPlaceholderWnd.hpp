@@ -20,14 +20,21 @@ public:
     // Shows itself over `parent`, as the self-showing pop-ups do. The welcome-back pop-up
     // shows nothing for a player without a name.
     void popup(engine::Node* parent);
-    void onFrameUpdate(double dt) override { ++frameUpdates; }
+    void onFrameUpdate(double dt) override { ++m_frameUpdates; }
+
+    const std::string& className() const { return m_className; }
+    // The panel's close button (hides the window).
+    engine::ControlButton* closeButton() const { return m_closeButton; }
+    // The methods called, in order.
+    const std::vector<std::string>& calls() const { return m_calls; }
+    int frameUpdates() const { return m_frameUpdates; }
+
+private:
     // The titled panel: the class name and a close button.
     void buildPanel();
 
-    std::string className;
-    // The panel's close button (hides the window).
-    engine::ControlButton* closeButton = nullptr;
-    // The methods called, in order.
-    std::vector<std::string> calls;
-    int frameUpdates = 0;
+    std::string m_className;
+    engine::ControlButton* m_closeButton = nullptr;
+    std::vector<std::string> m_calls;
+    int m_frameUpdates = 0;
 };

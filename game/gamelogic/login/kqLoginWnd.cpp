@@ -153,7 +153,7 @@ void kqLoginWnd::onServerListReq() {
 void kqLoginWnd::onRefreshServerList() {
     onSelectServer();
     if (!g_LoginScene) return;
-    if (g_LoginScene->wndServerList && g_LoginScene->wndServerList->isShow) return;
+    if (g_LoginScene->wndServerList && g_LoginScene->wndServerList->isShow()) return;
     g_LoginScene->showServerNotice();
 }
 

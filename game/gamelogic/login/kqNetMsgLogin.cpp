@@ -42,7 +42,7 @@ void bubbleText(const std::string& text) {
 }
 
 void hideIfShown(kqBaseWnd* wnd) {
-    if (wnd && wnd->isShow) wnd->hide();
+    if (wnd && wnd->isShow()) wnd->hide();
 }
 
 // The account and registration windows give way once an account is logged in.

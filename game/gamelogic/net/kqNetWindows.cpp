@@ -51,11 +51,11 @@ void kqNetWindows::popupNetResponseFailed() {
 
 void kqNetWindows::popupNetResponseWait() {
     if (!wndTipNetResponseWait) wndTipNetResponseWait = kqWaitMomentWnd::create();
-    if (wndTipNetResponseWait->isShow) return;
+    if (wndTipNetResponseWait->isShow()) return;
     wndTipNetResponseWait->setModel(true);
     wndTipNetResponseWait->show(engine::Director::getInstance()->getRunningScene());
 }
 
 void kqNetWindows::popupNetResponseWaitHide() {
-    if (wndTipNetResponseWait && wndTipNetResponseWait->isShow) wndTipNetResponseWait->hide();
+    if (wndTipNetResponseWait && wndTipNetResponseWait->isShow()) wndTipNetResponseWait->hide();
 }

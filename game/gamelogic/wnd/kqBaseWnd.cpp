@@ -20,27 +20,27 @@ kqBaseWnd::~kqBaseWnd() {
 }
 
 void kqBaseWnd::initBase() {
-    modelLayer.reset();
-    isShow = false;
-    prevWnd.reset();
-    layerBackGround = false;
-    layerBackGroundShowRes = false;
-    layerBackGroundShowHead = false;
-    isMainLayer = false;
-    visibleState = false;
-    showCB = nullptr;
-    hideCB = nullptr;
-    visibleStateCB = nullptr;
+    m_wnd.modelLayer.reset();
+    m_wnd.isShow = false;
+    m_wnd.prevWnd.reset();
+    m_wnd.layerBackGround = false;
+    m_wnd.layerBackGroundShowRes = false;
+    m_wnd.layerBackGroundShowHead = false;
+    m_wnd.isMainLayer = false;
+    m_wnd.visibleState = false;
+    m_wnd.showCB = nullptr;
+    m_wnd.hideCB = nullptr;
+    m_wnd.visibleStateCB = nullptr;
 }
 
 void kqBaseWnd::setModel(bool) {
-    if (modelLayer) return;
+    if (m_wnd.modelLayer) return;
     engine::RefPtr<kqBaseWnd> hold(this);
     if (getParent()) removeFromParentAndCleanup(false);
     // The window holds its layer; the layer holds the window only while it is shown (show
     // binds it, hide takes it out), so a window its opener lets go of is not kept alive by a
     // cycle between the two.
-    modelLayer = ModalLayer::create();
+    m_wnd.modelLayer = ModalLayer::create();
 }
 
 void kqBaseWnd::cleanup() {
@@ -48,26 +48,27 @@ void kqBaseWnd::cleanup() {
     // The scene holding the modal layer is being torn down with clean-up: the layer goes with
     // it (its parent still holds it here, so letting go is safe). Freeing takes the layer off
     // the scene first and lets it go itself.
-    if (modelLayer && getParent() == modelLayer.get() && modelLayer->getParent()) modelLayer.reset();
+    ModalLayer* layer = m_wnd.modelLayer.get();
+    if (layer && getParent() == layer && layer->getParent()) m_wnd.modelLayer.reset();
 }
 
 void kqBaseWnd::show(engine::Node* parent) {
     engine::RefPtr<kqBaseWnd> hold(this);
     setVisible(true);
-    visibleState = true;
-    if (isShow) return;
-    if (modelLayer) {
-        modelLayer->exitModel();
-        if (getParent() != modelLayer.get()) modelLayer->bindChild(this);
-        modelLayer->doModel(parent);
+    m_wnd.visibleState = true;
+    if (m_wnd.isShow) return;
+    if (m_wnd.modelLayer) {
+        m_wnd.modelLayer->exitModel();
+        if (getParent() != m_wnd.modelLayer.get()) m_wnd.modelLayer->bindChild(this);
+        m_wnd.modelLayer->doModel(parent);
     } else {
         if (getParent()) removeFromParentAndCleanup(false);
         if (parent) parent->addChild(this, getLocalZOrder());
     }
-    isShow = true;
+    m_wnd.isShow = true;
     setCascadeOpacityEnabled(true);
-    if (showCB) {
-        auto f = showCB;
+    if (m_wnd.showCB) {
+        auto f = m_wnd.showCB;
         f();
     }
     if (g_MainScene) {
@@ -78,50 +79,50 @@ void kqBaseWnd::show(engine::Node* parent) {
 
 void kqBaseWnd::hide() {
     engine::RefPtr<kqBaseWnd> hold(this);
-    if (modelLayer) modelLayer->exitModel();
+    if (m_wnd.modelLayer) m_wnd.modelLayer->exitModel();
     if (getParent()) removeFromParentAndCleanup(false);
-    visibleState = false;
-    isShow = false;
-    if (hideCB) {
-        auto f = hideCB;
+    m_wnd.visibleState = false;
+    m_wnd.isShow = false;
+    if (m_wnd.hideCB) {
+        auto f = m_wnd.hideCB;
         f();
     }
     if (g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
         scene->notifyWndHide(this);
     }
-    prevWnd.reset();
+    m_wnd.prevWnd.reset();
 }
 
 void kqBaseWnd::freeDestroy() {
     engine::RefPtr<kqBaseWnd> hold(this);
     doDestroy();
     kqGameEventMgr::unregisterAllEvents(this);
-    showCB = nullptr;
-    prevWnd.reset();
-    visibleStateCB = nullptr;
-    hideCB = nullptr;
-    if (modelLayer) modelLayer->exitModel();
+    m_wnd.showCB = nullptr;
+    m_wnd.prevWnd.reset();
+    m_wnd.visibleStateCB = nullptr;
+    m_wnd.hideCB = nullptr;
+    if (m_wnd.modelLayer) m_wnd.modelLayer->exitModel();
     // A window that is not on a parent (hidden) still has its timers and actions stopped.
     if (getParent())
         removeFromParentAndCleanup(true);
     else
         cleanup();
-    modelLayer.reset();
+    m_wnd.modelLayer.reset();
 }
 
 void kqBaseWnd::useBackground(bool showHead, bool showRes) {
-    layerBackGround = true;
-    layerBackGroundShowHead = showHead;
-    layerBackGroundShowRes = showRes;
+    m_wnd.layerBackGround = true;
+    m_wnd.layerBackGroundShowHead = showHead;
+    m_wnd.layerBackGroundShowRes = showRes;
 }
 
 void kqBaseWnd::setVisibleWithBackGround(bool visible) {
     engine::RefPtr<kqBaseWnd> hold(this);
-    visibleState = visible;
+    m_wnd.visibleState = visible;
     setVisible(visible);
-    if (visible && visibleStateCB) {
-        auto f = visibleStateCB;
+    if (visible && m_wnd.visibleStateCB) {
+        auto f = m_wnd.visibleStateCB;
         f();
     }
     if (g_MainScene) {
@@ -131,17 +132,17 @@ void kqBaseWnd::setVisibleWithBackGround(bool visible) {
 }
 
 void kqBaseWnd::onTouchTest() {
-    if (!touchTestPanel) return;
+    if (!m_wnd.touchTestPanel) return;
     const engine::Vec2 p = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
-    if (kqUtil::PointInCtrl(touchTestPanel, p.x, p.y)) return;
-    if (touchTestClose && kqUtil::PointInCtrl(touchTestClose, p.x, p.y)) return;
+    if (kqUtil::PointInCtrl(m_wnd.touchTestPanel, p.x, p.y)) return;
+    if (m_wnd.touchTestClose && kqUtil::PointInCtrl(m_wnd.touchTestClose, p.x, p.y)) return;
     hide();
 }
 
 void kqBaseWnd::bindTouchTest(engine::ControlButton* button, engine::Node* panel, engine::Node* closeButton) {
-    btnTouchTest = button;
-    touchTestPanel = panel;
-    touchTestClose = closeButton;
+    m_wnd.btnTouchTest = button;
+    m_wnd.touchTestPanel = panel;
+    m_wnd.touchTestClose = closeButton;
     if (!button) return;
     // The button is part of the window, so the window outlives its handlers.
     button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
@@ -155,23 +156,23 @@ void kqBaseWnd::addBtnChat(engine::Node* parent, std::optional<engine::Vec2> pos
     if (!parent) return;
     auto tag = engine::Sprite::create(NOTIFY_TAG_PATH);
     engine::Node* tagNode = tag.get();
-    btnChat = ui::createButton(kChatButtonImage, kChatButtonImage, [tagNode] {
+    m_wnd.btnChat = ui::createButton(kChatButtonImage, kChatButtonImage, [tagNode] {
         if (g_MainScene) {
             engine::RefPtr<kqMainScene> scene = g_MainScene;
             scene->showChat();
         }
         if (tagNode) tagNode->setVisible(false);
     });
-    btnChat->setAnchorPoint({0, 0});
-    btnChat->setPreferredSize({110, 110});
-    btnChat->setTag(kChatButtonTag);
-    btnChat->setPosition(position.value_or(engine::Vec2(0, 130)));
+    m_wnd.btnChat->setAnchorPoint({0, 0});
+    m_wnd.btnChat->setPreferredSize({110, 110});
+    m_wnd.btnChat->setTag(kChatButtonTag);
+    m_wnd.btnChat->setPosition(position.value_or(engine::Vec2(0, 130)));
     if (tag) {
         tag->setPosition(70, 90);
         tag->setVisible(false);
-        btnChat->addChild(tag.get());
+        m_wnd.btnChat->addChild(tag.get());
         kqUIEffect::createNotifyTagScaleAction(tag.get());
     }
-    notifyChat = tagNode;
-    parent->addChild(btnChat.get());
+    m_wnd.notifyChat = tagNode;
+    parent->addChild(m_wnd.btnChat.get());
 }

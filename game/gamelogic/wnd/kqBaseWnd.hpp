@@ -91,12 +91,12 @@ public:
     void cleanup() override;
 
     // --- callbacks, chaining and the city's dark layer ------------------------------------
-    void setShowCallback(Callback f) { showCB = std::move(f); }
-    void setHideCallback(Callback f) { hideCB = std::move(f); }
+    void setShowCallback(Callback f) { m_wnd.showCB = std::move(f); }
+    void setHideCallback(Callback f) { m_wnd.hideCB = std::move(f); }
     // Runs when the window is uncovered again (setVisibleWithBackGround(true)).
-    void setVisibleStateCallback(Callback f) { visibleStateCB = std::move(f); }
+    void setVisibleStateCallback(Callback f) { m_wnd.visibleStateCB = std::move(f); }
     // The window to uncover when this one hides.
-    void setPrevWnd(kqBaseWnd* wnd) { prevWnd = wnd; }
+    void setPrevWnd(kqBaseWnd* wnd) { m_wnd.prevWnd = wnd; }
     // While visible, the window wants the city's dark layer; with it, the head panel and the
     // money bar stay when the flags say so.
     void useBackground(bool showHead = true, bool showRes = true);
@@ -104,6 +104,9 @@ public:
     // uncovering runs the visible-state callback; the main scene re-evaluates the dark layer.
     // The window stays shown and listed.
     void setVisibleWithBackGround(bool visible);
+    // Marks the window as part of the city's own layer or as floating above everything (its
+    // init does it); initBase clears it.
+    void setMainLayer(bool mainLayer) { m_wnd.isMainLayer = mainLayer; }
 
     // --- shared controls ------------------------------------------------------------------
     // The dialog convention: the layout's full-screen transparent button calls onTouchTest
@@ -116,28 +119,52 @@ public:
 
     // --- state ----------------------------------------------------------------------------
     // Held while the window is modal.
-    engine::RefPtr<ModalLayer> modelLayer;
+    ModalLayer* modelLayer() const { return m_wnd.modelLayer.get(); }
     // On screen: between show and hide.
-    bool isShow = false;
-    engine::RefPtr<kqBaseWnd> prevWnd;
-    bool layerBackGround = false;
-    bool layerBackGroundShowRes = false;
-    bool layerBackGroundShowHead = false;
+    bool isShow() const { return m_wnd.isShow; }
+    // Shown and visible (false while covered by a window it opened).
+    bool visibleState() const { return m_wnd.visibleState; }
+    kqBaseWnd* prevWnd() const { return m_wnd.prevWnd.get(); }
+    bool layerBackGround() const { return m_wnd.layerBackGround; }
+    bool layerBackGroundShowHead() const { return m_wnd.layerBackGroundShowHead; }
+    bool layerBackGroundShowRes() const { return m_wnd.layerBackGroundShowRes; }
     // Belongs to the city's own layer or floats above everything: the main scene's hide-all
     // skips it and it does not count as a window open over the city.
-    bool isMainLayer = false;
-    // Shown and visible (false while covered by a window it opened).
-    bool visibleState = false;
-    Callback showCB;
-    Callback hideCB;
-    Callback visibleStateCB;
-
-    engine::ControlButton* btnTouchTest = nullptr;
-    engine::Node* touchTestPanel = nullptr;
-    engine::Node* touchTestClose = nullptr;
-    engine::RefPtr<engine::ControlButton> btnChat;
-    engine::Node* notifyChat = nullptr;
+    bool isMainLayer() const { return m_wnd.isMainLayer; }
+    const Callback& showCallback() const { return m_wnd.showCB; }
+    const Callback& hideCallback() const { return m_wnd.hideCB; }
+    const Callback& visibleStateCallback() const { return m_wnd.visibleStateCB; }
+    // What bindTouchTest bound.
+    engine::ControlButton* btnTouchTest() const { return m_wnd.btnTouchTest; }
+    engine::Node* touchTestPanel() const { return m_wnd.touchTestPanel; }
+    engine::Node* touchTestClose() const { return m_wnd.touchTestClose; }
+    // What addBtnChat added.
+    engine::ControlButton* btnChat() const { return m_wnd.btnChat.get(); }
+    engine::Node* notifyChat() const { return m_wnd.notifyChat; }
 
     static constexpr int kChatButtonTag = 99;
     static constexpr const char* kChatButtonImage = "image/main/mm_chat_normal.png";
+
+private:
+    // Everything above that a window's state is made of, changed only through the operations
+    // above; initBase resets it.
+    struct State {
+        engine::RefPtr<ModalLayer> modelLayer;
+        bool isShow = false;
+        bool visibleState = false;
+        engine::RefPtr<kqBaseWnd> prevWnd;
+        bool layerBackGround = false;
+        bool layerBackGroundShowRes = false;
+        bool layerBackGroundShowHead = false;
+        bool isMainLayer = false;
+        Callback showCB;
+        Callback hideCB;
+        Callback visibleStateCB;
+        engine::ControlButton* btnTouchTest = nullptr;
+        engine::Node* touchTestPanel = nullptr;
+        engine::Node* touchTestClose = nullptr;
+        engine::RefPtr<engine::ControlButton> btnChat;
+        engine::Node* notifyChat = nullptr;
+    };
+    State m_wnd;
 };

@@ -243,7 +243,7 @@ bool kqBubble_Broadcast::init() {
     retain();
     setLocalZOrder(ZORDER_TOP);
     // It floats above everything: the main scene's hide-all leaves it alone.
-    isMainLayer = true;
+    setMainLayer(true);
 
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;

@@ -16,8 +16,8 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
-#include "game/gamelogic/widgets/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
@@ -26,6 +26,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
         })"));
     }
     kqCommonAwardShowWnd* popup() const {
-        return dynamic_cast<kqCommonAwardShowWnd*>(mainScene->getWnd("wndCommonAwardShow"));
+        return mainScene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
     }
     bool answered() { return !spinnerShows(); }
 
@@ -129,7 +130,7 @@ TEST_F(AwardAnswerTest, DiamondsAndTwoItemsEndInTheRewardsPopupInTheOrderOfTheAn
 
         kqCommonAwardShowWnd* wnd = popup();
         ASSERT_TRUE(wnd) << "the rewards popup opened";
-        EXPECT_TRUE(wnd->isShow);
+        EXPECT_TRUE(wnd->isShow());
         ASSERT_EQ(wnd->cells.size(), 5u);
         for (size_t k = 0; k < wnd->cells.size(); ++k) {
             kqForceAwardItem* cell = wnd->cells[k];
@@ -159,7 +160,7 @@ TEST_F(AwardAnswerTest, TheServersOnlineAwardEndsInTheRewardsPopupCurrencyFirst)
 
     kqCommonAwardShowWnd* wnd = popup();
     ASSERT_TRUE(wnd) << "the rewards popup opened";
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     const std::vector<Shown> expected = {{EAwardType_Diamond, -1, 50, getStringTable(400041) + " X50"},
                                          {EAwardType_Item, 9000001, 2, "Sweep ticket X2"},
                                          {EAwardType_Item, 1001001, 1, "Iron sword"}};

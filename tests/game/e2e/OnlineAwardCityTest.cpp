@@ -16,9 +16,11 @@
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
-#include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
-#include "game/gamelogic/widgets/kqForceAwardItem.hpp"
-#include "game/gamelogic/widgets/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/e2e/ClientServerTestSupport.hpp"
 
@@ -39,24 +41,24 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
 
     // The notice over the city first; its button answers once the window has come in.
     auto notice = []() -> kqSpecialSubjectWnd* {
-        return g_MainScene ? dynamic_cast<kqSpecialSubjectWnd*>(g_MainScene->getWnd("wndSpecialSubject")) : nullptr;
+        return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
     };
     ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
-    for (int i = 0; i < 10 && notice()->isShow; ++i) {
+    for (int i = 0; i < 10 && notice()->isShow(); ++i) {
         h.tapNode(notice()->btnKnow);
         h.stepFrames(10);
     }
-    ASSERT_FALSE(notice()->isShow);
+    ASSERT_FALSE(notice()->isShow());
 
     // The fixture's player may take the award at once: the button shows and glows.
-    kqMainWnd* city = g_MainScene->wndMain.get();
+    kqMainWnd* city = g_MainScene->mainWnd();
     ASSERT_TRUE(city);
     ASSERT_TRUE(pumpUntil([&] { return onScreen(city->fxOnline.get()); })) << "the button glows";
     const long long diamonds = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
     h.tapNode(city->btnOnline);
 
-    auto popup = [] { return dynamic_cast<kqCommonAwardShowWnd*>(g_MainScene->getWnd("wndCommonAwardShow")); };
-    ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow; })) << lastBubble();
+    auto popup = [] { return g_MainScene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow); };
+    ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow(); })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u);
     struct Award {
         int type;

@@ -16,6 +16,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
@@ -28,6 +29,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
@@ -190,21 +192,21 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     ASSERT_TRUE(g_Self && g_MainScene);
     EXPECT_EQ(g_Self->Name, "");
     EXPECT_TRUE(g_Guide && g_Guide->powerOn) << "the tutorial is on for a new role";
-    kqBaseWnd* story = g_MainScene->getWnd("wndSubtitle");
+    kqBaseWnd* story = g_MainScene->getWnd(kqWnd::Subtitle);
     ASSERT_TRUE(story) << "the opening story plays";
-    EXPECT_TRUE(story->isShow);
-    EXPECT_FALSE(g_MainScene->getWnd("wndRoleCreate"));
+    EXPECT_TRUE(story->isShow());
+    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate));
 
     // Tapping through the story opens role creation; the city and its channel wait for it.
     const engine::Vec2 middle{568, 320};
-    for (int i = 0; i < 20 && !g_MainScene->getWnd("wndRoleCreate"); ++i) {
+    for (int i = 0; i < 20 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
         h.tap(middle);
         h.stepFrames(30);
     }
-    kqBaseWnd* create = g_MainScene->getWnd("wndRoleCreate");
+    kqBaseWnd* create = g_MainScene->getWnd(kqWnd::RoleCreate);
     ASSERT_TRUE(create);
-    EXPECT_TRUE(create->isShow);
-    EXPECT_FALSE(g_MainScene->wndMain && g_MainScene->wndMain->isShow);
+    EXPECT_TRUE(create->isShow());
+    EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
     EXPECT_FALSE(h.logged("Script error"));
 }

@@ -94,7 +94,7 @@ TEST_F(NetEndToEndTest, NoLogLineShowsTheTicketOfTheEnterGameAnswer) {
 TEST_F(NetEndToEndTest, AResultTheServerNeverAnswersGoesOutThreeTimesThenTheWindowOpens) {
     server->script(kqserver::Step::drop(MSG_ID::LevelBattleResultSyn_Req).always());
     nettest::SendingResult* result = startPendingResult();
-    ASSERT_TRUE(stepUntil(h, [&] { return windows().responseFailedWnd() && windows().responseFailedWnd()->isShow; },
+    ASSERT_TRUE(stepUntil(h, [&] { return windows().responseFailedWnd() && windows().responseFailedWnd()->isShow(); },
                           10000ms));
     EXPECT_NEAR(director()->getTotalTime(), 45.0, 0.5);
     EXPECT_TRUE(server->waitForRequests(3));

@@ -167,7 +167,7 @@ TEST_F(NetMsgHandlerTest, APendingResultIsSentAt0And15And30sThenTheFailedWindowO
     double windowAt = -1;
     while (director()->getTotalTime() < 50 && windowAt < 0) {
         h.stepFrames(1);
-        if (windows().responseFailedWnd() && windows().responseFailedWnd()->isShow) windowAt = director()->getTotalTime();
+        if (windows().responseFailedWnd() && windows().responseFailedWnd()->isShow()) windowAt = director()->getTotalTime();
     }
     ASSERT_EQ(transport->sent.size(), 3u);
     EXPECT_NEAR(transport->sent[0].at, 0.0, 0.05);
@@ -186,7 +186,7 @@ TEST_F(NetMsgHandlerTest, AnOrdinaryRequestThatTimesOutOpensTheWindowAt15s) {
     EXPECT_FALSE(windows().responseFailedWnd());
     h.stepSeconds(0.2);
     ASSERT_TRUE(windows().responseFailedWnd());
-    EXPECT_TRUE(windows().responseFailedWnd()->isShow);
+    EXPECT_TRUE(windows().responseFailedWnd()->isShow());
     EXPECT_EQ(transport->sent.size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -36,15 +37,15 @@ protected:
 TEST_F(MainSceneInitTest, ANewRoleSeesTheStoryFirstWithNoCityAndNoChannelUntilTheCityIsShown) {
     start("");
     EXPECT_TRUE(g_Guide->powerOn);
-    EXPECT_EQ(scene->wndMain, nullptr);
-    EXPECT_NE(scene->getWnd("wndSubtitle"), nullptr);
+    EXPECT_EQ(scene->mainWnd(), nullptr);
+    EXPECT_NE(scene->getWnd(kqWnd::Subtitle), nullptr);
     EXPECT_EQ(connects(), 0);
     h.stepFrames(3);
-    EXPECT_EQ(scene->wndMain, nullptr);
+    EXPECT_EQ(scene->mainWnd(), nullptr);
     EXPECT_EQ(connects(), 0);
     scene->showMain();
-    ASSERT_NE(scene->wndMain, nullptr);
-    EXPECT_TRUE(scene->wndMain->isShow);
+    ASSERT_NE(scene->mainWnd(), nullptr);
+    EXPECT_TRUE(scene->mainWnd()->isShow());
     EXPECT_EQ(connects(), 1);
     // Every showing of the city reconnects.
     scene->showMain();
@@ -54,14 +55,14 @@ TEST_F(MainSceneInitTest, ANewRoleSeesTheStoryFirstWithNoCityAndNoChannelUntilTh
 TEST_F(MainSceneInitTest, ANamedRoleGetsTheCityThenTheSpecialSubjectOnTopWithTheTutorialPaused) {
     start("Lưu Bị");
     EXPECT_FALSE(g_Guide->powerOn);
-    ASSERT_NE(scene->wndMain, nullptr);
-    kqBaseWnd* subject = scene->getWnd("wndSpecialSubject");
+    ASSERT_NE(scene->mainWnd(), nullptr);
+    kqBaseWnd* subject = scene->getWnd(kqWnd::SpecialSubject);
     ASSERT_NE(subject, nullptr);
-    EXPECT_TRUE(subject->isShow);
-    ASSERT_GE(scene->watchWndList.size(), 2u);
-    EXPECT_EQ(scene->watchWndList.back(), subject);
+    EXPECT_TRUE(subject->isShow());
+    ASSERT_GE(scene->watchWndList().size(), 2u);
+    EXPECT_EQ(scene->watchWndList().back(), subject);
     EXPECT_EQ(connects(), 1);
-    EXPECT_EQ(scene->getWnd("wndSubtitle"), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Subtitle), nullptr);
 }
 
 }  // namespace

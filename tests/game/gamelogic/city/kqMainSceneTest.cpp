@@ -1,5 +1,5 @@
-// The main scene's window stack, its darkening of the city, its frame update and its window
-// registry.
+// The main scene's window stack, its darkening of the city, its frame update and the windows
+// of its window table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,9 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
+#include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {
@@ -32,8 +35,8 @@ protected:
         director()->runWithScene(scene.get());
         city = engine::make<RecordingCity>();
         city->initBase();
-        city->isMainLayer = true;
-        scene->wndMain = city;
+        city->setMainLayer(true);
+        scene->setWnd(kqWnd::Main, city);
         city->show(scene.get());
     }
     ~MainSceneTest() override {
@@ -41,12 +44,13 @@ protected:
         g_MainScene.reset();
     }
 
-    kqPlaceholderWnd* open(const char* op) { return dynamic_cast<kqPlaceholderWnd*>(scene->openWnd(op)); }
+    kqPlaceholderWnd* open(kqWndId id) { return scene->openWnd<kqPlaceholderWnd>(id); }
+    kqPlaceholderWnd* held(kqWndId id) const { return scene->getWnd<kqPlaceholderWnd>(id); }
     size_t listed(const kqBaseWnd* wnd) const {
-        return static_cast<size_t>(std::count(scene->watchWndList.begin(), scene->watchWndList.end(), wnd));
+        return static_cast<size_t>(std::count(scene->watchWndList().begin(), scene->watchWndList().end(), wnd));
     }
     static size_t remembered(const kqBaseWnd* wnd) {
-        const auto& list = kqMainScene::visibleWndList;
+        const auto& list = kqMainScene::visibleWndList();
         return static_cast<size_t>(std::count(list.begin(), list.end(), wnd));
     }
 
@@ -55,10 +59,10 @@ protected:
 };
 
 TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
-    kqPlaceholderWnd* keeps = open("showRoleDetail");  // darkens, keeps head and money bar
+    kqPlaceholderWnd* keeps = open(kqWnd::RoleDetail);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
-    kqPlaceholderWnd* hides = open("showTask");  // darkens, hides both
+    kqPlaceholderWnd* hides = open(kqWnd::Task);  // darkens, hides both
     ASSERT_NE(hides, nullptr);
     EXPECT_EQ(city->last(), "dark head=0 res=0");
     hides->hide();
@@ -66,13 +70,13 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
     keeps->hide();
     EXPECT_EQ(city->last(), "light");
     // A window that does not darken leaves the city lit.
-    open("showRuleWnd");
+    scene->openWnd(kqWnd::RuleCommon);
     EXPECT_EQ(city->last(), "light");
 }
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
-    kqPlaceholderWnd* opener = open("showTask");
-    kqPlaceholderWnd* next = open("showRoleDetail");
+    kqPlaceholderWnd* opener = open(kqWnd::Task);
+    kqPlaceholderWnd* next = open(kqWnd::RoleDetail);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
     EXPECT_EQ(city->last(), "dark head=1 res=1");  // the replacing window decides alone
@@ -81,66 +85,68 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
     next->hide();
     EXPECT_EQ(city->calls.size(), before + 1);
     EXPECT_EQ(city->last(), "dark head=0 res=0");
-    EXPECT_TRUE(opener->visibleState);
+    EXPECT_TRUE(opener->visibleState());
     EXPECT_EQ(listed(next), 0u);
 }
 
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
-    kqBaseWnd* power = scene->openWnd("showFightPower");
-    kqPlaceholderWnd* award = open("showArenaRankUp");
-    kqPlaceholderWnd* hero = open("showHero");
-    kqPlaceholderWnd* shop = open("showShop");
+    kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
+    kqPlaceholderWnd* award = open(kqWnd::ArenaRankUp);
+    kqPlaceholderWnd* hero = open(kqWnd::Hero);
+    kqPlaceholderWnd* shop = open(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
-    EXPECT_FALSE(hero->isShow);
-    EXPECT_FALSE(shop->isShow);
+    EXPECT_FALSE(hero->isShow());
+    EXPECT_FALSE(shop->isShow());
     EXPECT_EQ(listed(hero) + listed(shop), 0u);
-    EXPECT_TRUE(power->isShow);
-    EXPECT_TRUE(award->isShow);
+    EXPECT_TRUE(power->isShow());
+    EXPECT_TRUE(award->isShow());
     EXPECT_EQ(listed(power), 1u);
     EXPECT_EQ(listed(award), 1u);
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd("showHero"), hero);
+    EXPECT_EQ(scene->openWnd(kqWnd::Hero), hero);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
-    kqPlaceholderWnd* shop = open("showShop");
-    open("showPata");
+    kqPlaceholderWnd* shop = open(kqWnd::Shop);
+    open(kqWnd::Pata);
     kqMainScene::setWndListVisible(false);
     ASSERT_EQ(remembered(shop), 1u);
-    scene->openWnd("showWarForce");  // frees the heavy windows, the shop and the tower among them
-    EXPECT_EQ(scene->getWnd("wndShop"), nullptr);
-    EXPECT_EQ(scene->getWnd("wndPata"), nullptr);
-    EXPECT_NE(scene->getWnd("wndWarForce"), nullptr);
-    for (const kqBaseWnd* w : scene->watchWndList) EXPECT_NE(w->getName(), "kqShopWnd");
-    for (const kqBaseWnd* w : kqMainScene::visibleWndList) EXPECT_NE(w->getName(), "kqShopWnd");
+    kqWnd::showWarForce(*scene, 0, 1);  // frees the heavy windows, the shop and the tower among them
+    EXPECT_EQ(scene->getWnd(kqWnd::Shop), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Pata), nullptr);
+    EXPECT_NE(scene->getWnd(kqWnd::WarForce), nullptr);
+    for (const kqBaseWnd* w : scene->watchWndList()) EXPECT_NE(w->getName(), "kqShopWnd");
+    for (const kqBaseWnd* w : kqMainScene::visibleWndList()) EXPECT_NE(w->getName(), "kqShopWnd");
     EXPECT_FALSE(scene->isShowMain());  // the chapter window is open
     kqMainScene::setWndListVisible(true);
     scene->hideAll();
-    EXPECT_EQ(scene->watchWndList.size(), 1u);  // the city alone
+    EXPECT_EQ(scene->watchWndList().size(), 1u);  // the city alone
 
-    kqPlaceholderWnd* again = open("showShop");
+    kqWnd::showShop(*scene);
+    kqPlaceholderWnd* again = held(kqWnd::Shop);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->calls, (std::vector<std::string>{"setShopTypeRefresh", "refresh", "getAutoSaleItemList"}));
+    EXPECT_NE(again, shop);
+    EXPECT_EQ(again->calls(), (std::vector<std::string>{"setShopTypeRefresh", "refresh", "getAutoSaleItemList"}));
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* hero = open("showHero");
+    kqPlaceholderWnd* hero = open(kqWnd::Hero);
     hero->hide();
-    kqPlaceholderWnd* shopList = open("showShoplist");  // held, but not on the update list
+    kqPlaceholderWnd* shopList = open(kqWnd::ShopList);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(hero->frameUpdates, 2);
-    EXPECT_EQ(shopList->frameUpdates, 0);
+    EXPECT_EQ(hero->frameUpdates(), 2);
+    EXPECT_EQ(shopList->frameUpdates(), 0);
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
-    kqPlaceholderWnd* hero = open("showHero");
+    kqPlaceholderWnd* hero = open(kqWnd::Hero);
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
-    EXPECT_TRUE(city->isShow);
+    EXPECT_TRUE(city->isShow());
     EXPECT_EQ(listed(city.get()), 1u);
 
     // Made invisible by the where-to-obtain rows: the city is drawn again, but stays dark and
@@ -160,61 +166,84 @@ TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
     EXPECT_TRUE(scene->isShowMain());
 }
 
-TEST_F(MainSceneTest, EveryOperationOpensItsWindowAtItsField) {
-    for (const kqMainScene::WndOperation& entry : kqMainScene::wndOperations()) {
-        SCOPED_TRACE(entry.op);
-        kqBaseWnd* wnd = scene->openWnd(entry.op);
+TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
+    for (const kqWndRow& row : kqWndTable::get().rows()) {
+        SCOPED_TRACE(std::string(row.id.name()));
+        kqBaseWnd* wnd = scene->openWnd(row.id);
         ASSERT_NE(wnd, nullptr);
-        EXPECT_EQ(scene->getWnd(entry.field), wnd);
-        if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) {
-            EXPECT_EQ(stand->className, entry.className);
+        EXPECT_EQ(scene->getWnd(row.id), wnd);
+        EXPECT_EQ(scene->getOrMakeWnd(row.id), wnd) << "made once, then kept";
+        auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd);
+        if (!row.builtYet()) {
+            ASSERT_NE(stand, nullptr) << "a row not built yet opens the placeholder";
+            EXPECT_EQ(stand->className(), row.className);
         }
+        // A window that shows itself is only made; every other one is on screen, modal exactly
+        // when its row says so, and hides the city exactly when it is full-screen.
+        scene->updateWnds(0.1);
+        if (row.flags.showsItself) {
+            EXPECT_FALSE(wnd->isShow());
+            EXPECT_EQ(wnd->modelLayer(), nullptr);
+        } else {
+            EXPECT_TRUE(wnd->isShow());
+            EXPECT_EQ(wnd->modelLayer() != nullptr, row.flags.modal);
+            EXPECT_EQ(city->isVisible(), !row.flags.fullScreen);
+        }
+        scene->hideAll();
     }
-    EXPECT_EQ(scene->openWnd("showNothing"), nullptr);
-    EXPECT_EQ(countLogs("no window operation showNothing"), 1);
+    EXPECT_EQ(scene->openWnd(kqWndId("wndNothing")), nullptr);
+    EXPECT_EQ(countLogs("no window row wndNothing"), 1);
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqPlaceholderWnd* hero = open("showHero");
-    EXPECT_EQ(open("showHero"), hero);
+    kqWnd::showHero(*scene);
+    kqPlaceholderWnd* hero = held(kqWnd::Hero);
+    kqWnd::showHero(*scene);
+    EXPECT_EQ(held(kqWnd::Hero), hero);
     EXPECT_EQ(listed(hero), 1u);
-    EXPECT_EQ(hero->calls, (std::vector<std::string>{"refresh", "refresh"}));
-    // Two operations of one field share one window and switch its page.
-    kqPlaceholderWnd* vip = open("showVipSpecial");
-    EXPECT_EQ(open("showVipRecharge"), vip);
-    EXPECT_EQ(vip->calls.back(), "nodeHead.onShowVipShop");
+    EXPECT_EQ(hero->calls(), (std::vector<std::string>{"refresh", "refresh"}));
+    // Two openers of one window share it and switch its page.
+    kqWnd::showVipSpecial(*scene);
+    kqPlaceholderWnd* vip = held(kqWnd::VipRecharge);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->calls().back(), "nodeHead.onShowVipSpecial");
+    kqWnd::showVipRecharge(*scene);
+    EXPECT_EQ(held(kqWnd::VipRecharge), vip);
+    EXPECT_EQ(vip->calls().back(), "nodeHead.onShowVipShop");
 }
 
 TEST_F(MainSceneTest, TheLevelUpBannerIsShownAfreshOnEveryCall) {
-    kqPlaceholderWnd* banner = open("showNewRoleLevel");
+    kqWnd::showNewRoleLevel(*scene);
+    kqPlaceholderWnd* banner = held(kqWnd::NewRoleLevel);
+    ASSERT_NE(banner, nullptr);
     int shows = 0, hides = 0;
     banner->setShowCallback([&] { ++shows; });
     banner->setHideCallback([&] { ++hides; });
-    open("showNewRoleLevel");
+    kqWnd::showNewRoleLevel(*scene);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(listed(banner), 1u);
-    EXPECT_EQ(scene->watchWndList.back(), banner);
+    EXPECT_EQ(scene->watchWndList().back(), banner);
 }
 
 TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
     scene->popupWelcomeback();
-    kqBaseWnd* popup = scene->getWnd("wndWelcomeback");
+    kqBaseWnd* popup = scene->getWnd(kqWnd::Welcomeback);
     ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->isShow);
-    EXPECT_TRUE(popup->isMainLayer);
+    EXPECT_FALSE(popup->isShow());
+    EXPECT_TRUE(popup->isMainLayer());
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open("showHero");
-    open("showChat");
+    open(kqWnd::Hero);
+    open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
-    EXPECT_EQ(scene->wndMain, nullptr);
-    EXPECT_EQ(scene->getWnd("wndHero"), nullptr);
-    EXPECT_EQ(scene->getWnd("wndChat"), nullptr);
-    EXPECT_TRUE(scene->watchWndList.empty());
-    EXPECT_TRUE(kqMainScene::visibleWndList.empty());
+    EXPECT_EQ(scene->mainWnd(), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Hero), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
+    EXPECT_TRUE(scene->watchWndList().empty());
+    EXPECT_TRUE(kqMainScene::visibleWndList().empty());
 }
 
 }  // namespace
@@ -222,22 +251,22 @@ TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
 namespace {
 
 TEST_F(MainSceneTest, EnteringTheCityFreesTheRoleCreationWindowsAndListsTheCityOnce) {
-    kqPlaceholderWnd* create = open("showRoleCreate");
-    open("showGuidePlotDialogWnd");
+    kqPlaceholderWnd* create = open(kqWnd::RoleCreate);
+    open(kqWnd::GuidePlotDialog);
     ASSERT_NE(create, nullptr);
     scene->showMain();
-    EXPECT_EQ(scene->getWnd("wndRoleCreate"), nullptr);
-    EXPECT_EQ(scene->getWnd("wndGuidePlotDialog"), nullptr);
-    EXPECT_EQ(scene->wndMain.get(), city.get());
+    EXPECT_EQ(scene->getWnd(kqWnd::RoleCreate), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::GuidePlotDialog), nullptr);
+    EXPECT_EQ(scene->mainWnd(), city.get());
     EXPECT_EQ(listed(city.get()), 1u);
-    EXPECT_EQ(scene->watchWndList.size(), 1u);
+    EXPECT_EQ(scene->watchWndList().size(), 1u);
 }
 
 TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     city->hide();
-    scene->wndMain.reset();
+    scene->setWnd(kqWnd::Main, nullptr);
     const size_t before = city->calls.size();
-    kqPlaceholderWnd* task = open("showTask");
+    kqPlaceholderWnd* task = open(kqWnd::Task);
     EXPECT_EQ(listed(task), 1u);
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());
@@ -249,15 +278,15 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
 namespace {
 
 TEST_F(MainSceneTest, APlaceholderWindowShowsItsClassAndClosesOnItsButton) {
-    kqPlaceholderWnd* shop = open("showShop");
+    kqPlaceholderWnd* shop = open(kqWnd::Shop);
     ASSERT_NE(shop, nullptr);
     auto* title = dynamic_cast<engine::Label*>(shop->getChildByName("placeholderPanel")->getChildByName("placeholderTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "kqShopWnd");
-    ASSERT_NE(shop->closeButton, nullptr);
+    ASSERT_NE(shop->closeButton(), nullptr);
     h.stepFrames(2);
-    h.tapNode(shop->closeButton);
-    EXPECT_FALSE(shop->isShow);
+    h.tapNode(shop->closeButton());
+    EXPECT_FALSE(shop->isShow());
     EXPECT_EQ(listed(shop), 0u);
 }
 

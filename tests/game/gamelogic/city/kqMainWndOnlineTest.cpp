@@ -16,10 +16,11 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
-#include "game/gamelogic/widgets/kqBalanceItem.hpp"
-#include "game/gamelogic/widgets/kqCommonAwardShowWnd.hpp"
-#include "game/gamelogic/widgets/kqForceAwardItem.hpp"
-#include "game/gamelogic/widgets/kqShowAwardWnd.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
+#include "game/gamelogic/widgets/award/kqShowAwardWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 
@@ -66,7 +67,7 @@ protected:
     kqMainWnd& openCity(std::optional<Json> onlineAwardInfo) {
         if (onlineAwardInfo) (*g_GameData)["OnlineAwardInfo"] = *onlineAwardInfo;
         scene->showMain();
-        city = scene->wndMain.get();
+        city = scene->mainWnd();
         frame();
         return *city;
     }
@@ -111,8 +112,7 @@ TEST_F(MainWndOnlineTest, TheLayerAndTheGlowFollowLeftTm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_GameData->erase("OnlineAwardInfo");
-        scene->freeField("wndMain");
-        scene->wndMain.reset();
+        scene->freeWnd(kqWnd::Main);
         kqMainWnd& wnd = openCity(c.info);
         ASSERT_TRUE(wnd.layOnline && wnd.btnOnline && wnd.lbCountDown) << "the layout's online parts";
         EXPECT_EQ(onScreen(wnd.layOnline), c.layerShows);
@@ -152,9 +152,9 @@ TEST_F(MainWndOnlineTest, AtZeroTheButtonAsksForTheAwardAndTheAnswerEndsInTheRew
             {"ItemId": 9002, "TemplateId": 202, "Count": 1}]}}}
     })"))));
 
-    auto* popup = dynamic_cast<kqCommonAwardShowWnd*>(scene->getWnd("wndCommonAwardShow"));
+    auto* popup = scene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
     ASSERT_TRUE(popup) << "the rewards popup opened";
-    EXPECT_TRUE(popup->isShow);
+    EXPECT_TRUE(popup->isShow());
     const std::vector<Award> expected = {{EAwardType_Diamond, -1, 50}, {EAwardType_Item, 201, 2}, {EAwardType_Item, 202, 1}};
     const std::vector<std::string> names = {getStringTable(400041) + " X50", "Sword X2", "Shield"};
     ASSERT_EQ(popup->cells.size(), 5u);
@@ -182,9 +182,9 @@ TEST_F(MainWndOnlineTest, WhileItCountsTheButtonPreviewsTheNextAwardAndSendsNoth
     openCity(Json{{"LeftTm", 90}, {"OnlineIndex", 5}});
     h.tapNode(city->btnOnline);
     EXPECT_TRUE(transport->sent.empty());
-    auto* preview = dynamic_cast<kqShowAwardWnd*>(scene->getWnd("wndShowAward"));
+    auto* preview = scene->getWnd<kqShowAwardWnd>(kqWnd::ShowAward);
     ASSERT_TRUE(preview) << "the award list popup opened";
-    EXPECT_TRUE(preview->isShow);
+    EXPECT_TRUE(preview->isShow());
     ASSERT_TRUE(preview->cells[0]->isVisible() && preview->cells[1]->isVisible());
     EXPECT_FALSE(preview->cells[2]->isVisible());
     EXPECT_EQ(preview->cells[0]->lbName->getString(), getStringTable(400597) + " X500");
@@ -195,7 +195,7 @@ TEST_F(MainWndOnlineTest, WhileItCountsTowardsAnAwardTheTableLacksNothingHappens
     openCity(Json{{"LeftTm", 90}, {"OnlineIndex", 7}});
     h.tapNode(city->btnOnline);
     EXPECT_TRUE(transport->sent.empty());
-    EXPECT_EQ(scene->getWnd("wndShowAward"), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::ShowAward), nullptr);
 }
 
 TEST_F(MainWndOnlineTest, DarkeningHidesTheButtonAndTheLabelButLeavesTheLayersOwnVisibility) {

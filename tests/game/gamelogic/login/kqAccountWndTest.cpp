@@ -40,7 +40,7 @@ protected:
 
 TEST_F(kqAccountWndTest, TheDesktopLoginScreenOpensTheAccountWindowFilledFromTheLoginState) {
     ASSERT_TRUE(scene().wndAccount);
-    EXPECT_TRUE(account().isShow);
+    EXPECT_TRUE(account().isShow());
     ASSERT_TRUE(account().editAccount && account().editPwd);
     EXPECT_EQ(account().editAccount->getText(), "");
     // The store was empty at start, and the default password was not set yet then.
@@ -65,7 +65,7 @@ TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefault
     EXPECT_EQ(L().account, "bob");
     EXPECT_EQ(L().pwd, "mac-dinh-1");
     // The window waits for the answer; the enter button and server box are back under it.
-    EXPECT_TRUE(account().isShow);
+    EXPECT_TRUE(account().isShow());
     EXPECT_TRUE(login().btnLogin->isVisible());
     EXPECT_TRUE(login().serverRoot->isVisible());
 }
@@ -146,7 +146,7 @@ TEST_F(kqAccountWndTest, QuickPlayAsksOnceWithThisInstallationsRandomIdThenLogsI
 
     answer(MSG_ID::LS_FastGameUser_Ack,
            Json::parse(R"({"AccountId": 77, "Account": "guest77", "Pass": "gp-9", "Ticket": "tk"})"));
-    EXPECT_FALSE(account().isShow);
+    EXPECT_FALSE(account().isShow());
     transport->sent.clear();
     account().onFastlogin();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
@@ -189,12 +189,12 @@ TEST_F(kqAccountWndTest, TheForgottenPasswordButtonSharesOnPressesFiveToSevenThe
 
 TEST_F(kqAccountWndTest, RegisterLeadsToTheRegistrationWindowAndBackFromItsReturn) {
     account().onRegister();
-    EXPECT_FALSE(account().isShow);
+    EXPECT_FALSE(account().isShow());
     ASSERT_TRUE(scene().wndRegister);
-    EXPECT_TRUE(scene().wndRegister->isShow);
+    EXPECT_TRUE(scene().wndRegister->isShow());
     scene().wndRegister->onReturn();
-    EXPECT_FALSE(scene().wndRegister->isShow);
-    EXPECT_TRUE(account().isShow);
+    EXPECT_FALSE(scene().wndRegister->isShow());
+    EXPECT_TRUE(account().isShow());
 }
 
 TEST_F(kqAccountWndTest, TheRegistrationChecksStopAtTheFirstFailureWithItsBubble) {
@@ -250,8 +250,8 @@ TEST_F(kqAccountWndTest, ARegistrationAnswerFillsTheAccountWindowWithTheNewAccou
     reg.onSure();
     answer(MSG_ID::LS_FastRegUser_Ack, Json::object());
     EXPECT_EQ(lastBubble(), getStringTable(400214));
-    EXPECT_FALSE(reg.isShow);
-    EXPECT_TRUE(account().isShow);
+    EXPECT_FALSE(reg.isShow());
+    EXPECT_TRUE(account().isShow());
     EXPECT_EQ(account().editAccount->getText(), "zhaoyun");
     EXPECT_EQ(account().editPwd->getText(), "long-pw");
 }

@@ -32,11 +32,11 @@ TEST_F(kqLoginSceneTest, FirstEntryShowsTheSceneAtOnceWithItsBackgroundAndTheLog
     EXPECT_FALSE(scene()->layerScene->skeletonList.empty());
     ASSERT_TRUE(scene()->wndLogin);
     EXPECT_EQ(scene()->wndLogin->getParent(), scene());
-    EXPECT_FALSE(scene()->wndLogin->modelLayer);
+    EXPECT_FALSE(scene()->wndLogin->modelLayer());
     // On the desktop the login window opens the account window at once; nothing else is
     // made before it is asked for.
     ASSERT_TRUE(scene()->wndAccount);
-    EXPECT_TRUE(scene()->wndAccount->isShow);
+    EXPECT_TRUE(scene()->wndAccount->isShow());
     EXPECT_FALSE(scene()->wndServerNotice);
     EXPECT_FALSE(h.logged("invalid sceneId"));
 }
@@ -63,13 +63,13 @@ TEST_F(kqLoginSceneTest, EveryShowMakesItsWindowOnceModalOverTheScene) {
         c.show();
         kqBaseWnd* wnd = c.field();
         ASSERT_NE(wnd, nullptr) << c.name;
-        EXPECT_TRUE(wnd->isShow) << c.name;
-        ASSERT_TRUE(wnd->modelLayer) << c.name;
-        EXPECT_EQ(wnd->modelLayer->getParent(), s) << c.name;
-        ModalLayer* layer = wnd->modelLayer.get();
+        EXPECT_TRUE(wnd->isShow()) << c.name;
+        ASSERT_TRUE(wnd->modelLayer()) << c.name;
+        EXPECT_EQ(wnd->modelLayer()->getParent(), s) << c.name;
+        ModalLayer* layer = wnd->modelLayer();
         c.show();
         EXPECT_EQ(c.field(), wnd) << c.name;
-        EXPECT_EQ(wnd->modelLayer.get(), layer) << c.name;
+        EXPECT_EQ(wnd->modelLayer(), layer) << c.name;
     }
     EXPECT_EQ(s->wndOvantaBangding->mode, 1);
     EXPECT_EQ(s->wndOvantaFindPwd->step, 2);
@@ -94,11 +94,11 @@ TEST_F(kqLoginSceneTest, HidesTheRegistrationAndTheServerList) {
     scene()->showServerList();
     scene()->hideRegisteWnd();
     scene()->hideServerList();
-    EXPECT_FALSE(scene()->wndRegister->isShow);
-    EXPECT_FALSE(scene()->wndServerList->isShow);
-    EXPECT_EQ(scene()->wndRegister->modelLayer->getParent(), nullptr);
+    EXPECT_FALSE(scene()->wndRegister->isShow());
+    EXPECT_FALSE(scene()->wndServerList->isShow());
+    EXPECT_EQ(scene()->wndRegister->modelLayer()->getParent(), nullptr);
     scene()->showServerList();
-    EXPECT_TRUE(scene()->wndServerList->isShow);
+    EXPECT_TRUE(scene()->wndServerList->isShow());
 }
 
 // Every frame runs the two windows' updates, whether they are shown or not.
@@ -179,7 +179,7 @@ TEST_F(kqLoginSceneTest, ToastAndQuestionShowOverTheLoginWindows) {
     scene()->showAccount();
     g_MessageBox->showYesNo("Thông báo", "Thoát trò chơi?");
     g_Bubble->bubbleInfo("Sai mật khẩu");
-    ModalLayer* account = scene()->wndAccount->modelLayer.get();
+    ModalLayer* account = scene()->wndAccount->modelLayer();
     ModalLayer* box = g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._wnd.get();
     EXPECT_EQ(box->getParent(), scene());
     EXPECT_GT(box->getLocalZOrder(), account->getLocalZOrder());

@@ -54,14 +54,14 @@ TEST_F(kqLoginWndShowTest, ShowingSetsTheOfficialPlatformAndEmptiesTheServerBox)
 }
 
 TEST_F(kqLoginWndShowTest, OnlyTheDesktopOpensTheInHouseAccountWindow) {
-    ASSERT_TRUE(scene().wndAccount && scene().wndAccount->isShow);
+    ASSERT_TRUE(scene().wndAccount && scene().wndAccount->isShow());
     scene().wndAccount->hide();
     kqGlobalUtil::Instance().setTargetPlatform("android");
     wnd().doShow();
-    EXPECT_FALSE(scene().wndAccount->isShow);
+    EXPECT_FALSE(scene().wndAccount->isShow());
     kqGlobalUtil::Instance().setTargetPlatform("win32");
     wnd().doShow();
-    EXPECT_TRUE(scene().wndAccount->isShow);
+    EXPECT_TRUE(scene().wndAccount->isShow());
 }
 
 TEST_F(kqLoginWndShowTest, TheServerBoxLabelsShowTheChosenServerGreyedWhenClosed) {
@@ -75,7 +75,7 @@ TEST_F(kqLoginWndShowTest, TheServerBoxLabelsShowTheChosenServerGreyedWhenClosed
     // The server button opens the list.
     wnd().btnServer->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
     ASSERT_TRUE(scene().wndServerList);
-    EXPECT_TRUE(scene().wndServerList->isShow);
+    EXPECT_TRUE(scene().wndServerList->isShow());
 }
 
 TEST_F(kqLoginWndShowTest, EveryFrameWithoutAChannelUserClearsTheEarlierLogin) {

@@ -95,11 +95,11 @@ TEST_F(kqLoginWndTest, TheServerBoxShowsNameStateColourAndGrey) {
 TEST_F(kqLoginWndTest, TheAreaListOpensTheNoticeUnlessTheServerListShows) {
     answerAreaList();
     ASSERT_TRUE(g_LoginScene->wndServerNotice);
-    EXPECT_TRUE(g_LoginScene->wndServerNotice->isShow);
+    EXPECT_TRUE(g_LoginScene->wndServerNotice->isShow());
     g_LoginScene->wndServerNotice->hide();
     g_LoginScene->showServerList();
     answerAreaList();
-    EXPECT_FALSE(g_LoginScene->wndServerNotice->isShow);
+    EXPECT_FALSE(g_LoginScene->wndServerNotice->isShow());
 }
 
 TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
@@ -122,15 +122,15 @@ TEST_F(kqLoginWndTest, TheEnterButtonBeforeALoginOpensTheAccountWindow) {
     L().isLogined = false;
     wnd().onLogin();
     ASSERT_TRUE(g_LoginScene->wndAccount);
-    EXPECT_TRUE(g_LoginScene->wndAccount->isShow);
+    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
 }
 
 TEST_F(kqLoginWndTest, ALoginAnswerPutsTheAccountWindowAway) {
     g_LoginScene->showAccount();
-    ASSERT_TRUE(g_LoginScene->wndAccount->isShow);
+    ASSERT_TRUE(g_LoginScene->wndAccount->isShow());
     g_NetMsgHandler->HandlerMsg(nettest::answerText(
         MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})")));
-    EXPECT_FALSE(g_LoginScene->wndAccount->isShow);
+    EXPECT_FALSE(g_LoginScene->wndAccount->isShow());
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::AS_AreaList_Req);
 }
@@ -139,9 +139,9 @@ TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
     g_LoginScene->showRegister();
     kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
     g_NetMsgHandler->HandlerMsg(nettest::answerText(MSG_ID::LS_FastRegUser_Ack, Json::object()));
-    EXPECT_FALSE(g_LoginScene->wndRegister->isShow);
+    EXPECT_FALSE(g_LoginScene->wndRegister->isShow());
     ASSERT_TRUE(g_LoginScene->wndAccount);
-    EXPECT_TRUE(g_LoginScene->wndAccount->isShow);
+    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
     EXPECT_EQ(g_LoginScene->wndAccount->editAccount->getText(), "zhangfei");
     EXPECT_EQ(g_LoginScene->wndAccount->editPwd->getText(), "rp-1");
 }

@@ -67,7 +67,7 @@ TEST_F(kqServerListWndTest, TwentyFiveServersMakeThreeGroupsAndALastServerOf21Op
     EXPECT_EQ(list().lbLastState->getString(), getStringTable(600391));
     // The rebuilt list asks for the account's roles; the notice stays shut under the list.
     EXPECT_EQ(sentIds().back(), MSG_ID::AS_RoleInfo_Req);
-    EXPECT_FALSE(scene().wndServerNotice && scene().wndServerNotice->isShow);
+    EXPECT_FALSE(scene().wndServerNotice && scene().wndServerNotice->isShow());
 }
 
 TEST_F(kqServerListWndTest, TheGroupOfAServerId) {
@@ -136,7 +136,7 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
 
     // Choosing it selects it; the enter button then refuses it with nothing sent.
     list().onSelCurServerList(closed.button);
-    EXPECT_FALSE(list().isShow);
+    EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId, 2);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S102");
     L().isLogined = true;
@@ -170,7 +170,7 @@ TEST_F(kqServerListWndTest, TappingAGroupCellAndThenARowChoosesThatServer) {
     ASSERT_EQ(rowIds().size(), 10u);
     EXPECT_EQ(rowIds().front(), 11);
     h.tapNode(list().rows[2].button);
-    EXPECT_FALSE(list().isShow);
+    EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId, 13);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S113");
 }
@@ -180,7 +180,7 @@ TEST_F(kqServerListWndTest, TheLastServerButtonSelectsTheLastServer) {
     L().selectServerId = 9;
     openWith(areaOf(12));
     list().onLastServer();
-    EXPECT_FALSE(list().isShow);
+    EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId, 5);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S105");
 }
@@ -219,7 +219,7 @@ TEST_F(kqServerNoticeWndTest, ColourTagsAreTakenOut) {
 TEST_F(kqServerNoticeWndTest, TheAreaListOpensTheNoticeWithOneLabelPerLine) {
     answerArea(areaOf(3, 1, "Chào mừng\nBảo trì lúc [color=0xFF0000]22h[/color]\n"));
     ASSERT_TRUE(scene().wndServerNotice);
-    EXPECT_TRUE(notice().isShow);
+    EXPECT_TRUE(notice().isShow());
     auto ls = labels();
     ASSERT_EQ(ls.size(), 2u);
     EXPECT_EQ(ls[0]->getFontSize(), 22);
@@ -250,9 +250,9 @@ TEST_F(kqServerNoticeWndTest, ALongLineTakesAsManyLinesAsItsWidthNeeds) {
 TEST_F(kqServerNoticeWndTest, ClosingGivesTheEnterButtonBack) {
     scene().wndAccount->hide();
     answerArea(areaOf(3));
-    ASSERT_TRUE(notice().isShow);
+    ASSERT_TRUE(notice().isShow());
     notice().btnOk->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
-    EXPECT_FALSE(notice().isShow);
+    EXPECT_FALSE(notice().isShow());
     EXPECT_TRUE(scene().wndLogin->btnLogin->isVisible());
     EXPECT_TRUE(scene().wndLogin->serverRoot->isVisible());
     // No area list: an empty notice.
@@ -263,11 +263,11 @@ TEST_F(kqServerNoticeWndTest, ClosingGivesTheEnterButtonBack) {
 
 TEST_F(kqServerNoticeWndTest, ATapOutsideThePanelCloses) {
     answerArea(areaOf(3));
-    ASSERT_TRUE(notice().isShow);
+    ASSERT_TRUE(notice().isShow());
     h.tap({568, 320});  // on the panel
-    EXPECT_TRUE(notice().isShow);
+    EXPECT_TRUE(notice().isShow());
     h.tap({20, 20});
-    EXPECT_FALSE(notice().isShow);
+    EXPECT_FALSE(notice().isShow());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(NetWindowsTest, ClosingTheFailedWindowGivesUpAPendingResult) {
     kqTipNetResponseFailedWnd* wnd = windows().responseFailedWnd();
     ASSERT_NE(wnd->closeButton(), nullptr);
     wnd->closeButton()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_FALSE(combat->combatResult->breqCombatResult);
     EXPECT_EQ(journal, (std::vector<std::string>{"resume", "finish"}));
     // Without a pending result the close only hides the window.
@@ -60,11 +60,11 @@ TEST_F(NetWindowsTest, OnIosTheWaitWindowFollowsThePaymentState) {
     util.setTargetPlatform("ios");
     net().update();
     ASSERT_TRUE(windows().waitWnd());
-    EXPECT_TRUE(windows().waitWnd()->isShow);
+    EXPECT_TRUE(windows().waitWnd()->isShow());
     EXPECT_GT(windows().waitWnd()->getChildrenCount(), 0u);  // its layout
     util.setPayOrderState(0);
     net().update();
-    EXPECT_FALSE(windows().waitWnd()->isShow);
+    EXPECT_FALSE(windows().waitWnd()->isShow());
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(StateFlowTest, WithTheAutoPatcherOnLogoIsNeverEnteredAndLoginShowsAtOnce)
     EXPECT_EQ(running(), "kqLoginScene");
     EXPECT_FALSE(director()->isInTransition());
     ASSERT_NE(g_LoginScene->wndLogin, nullptr);
-    EXPECT_TRUE(g_LoginScene->wndLogin->isShow);
+    EXPECT_TRUE(g_LoginScene->wndLogin->isShow());
     ASSERT_NE(g_LoginScene->layerScene, nullptr);
     EXPECT_EQ(g_LoginScene->layerScene->getParent(), g_LoginScene.get());
     EXPECT_EQ(self->inits, 1);

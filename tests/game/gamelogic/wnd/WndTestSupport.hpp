@@ -79,12 +79,12 @@ protected:
         director()->runWithScene(scene.get());
         city = engine::make<RecordingCity>();
         city->initBase();
-        scene->wndMain = city;
+        scene->setWnd(kqWnd::Main, city);
     }
 
     size_t listed(const kqBaseWnd* wnd) const {
         size_t n = 0;
-        for (const kqBaseWnd* w : scene->watchWndList) n += w == wnd;
+        for (const kqBaseWnd* w : scene->watchWndList()) n += w == wnd;
         return n;
     }
 

@@ -15,11 +15,11 @@ using BaseWndTest = wndtest::WndTest;
 
 TEST_F(BaseWndTest, ShowPutsTheWindowOnItsParentAndTellsTheMainScene) {
     auto wnd = TestWnd::create();
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     wnd->show(scene.get());
     EXPECT_EQ(wnd->getParent(), scene.get());
-    EXPECT_TRUE(wnd->isShow);
-    EXPECT_TRUE(wnd->visibleState);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_TRUE(wnd->visibleState());
     EXPECT_TRUE(wnd->isCascadeOpacityEnabled());
     EXPECT_EQ(wnd->shows, 1);
     EXPECT_EQ(listed(wnd.get()), 1u);
@@ -29,16 +29,16 @@ TEST_F(BaseWndTest, ShowPutsTheWindowOnItsParentAndTellsTheMainScene) {
 TEST_F(BaseWndTest, ShowOnAShownWindowOnlyMakesItVisible) {
     auto wnd = TestWnd::create();
     wnd->show(scene.get());
-    wnd->setVisible(false);
-    wnd->visibleState = false;
+    wnd->setVisibleWithBackGround(false);
+    const size_t notices = city->calls.size();
     auto other = engine::Node::create();
     wnd->show(other.get());
     EXPECT_TRUE(wnd->isVisible());
-    EXPECT_TRUE(wnd->visibleState);
+    EXPECT_TRUE(wnd->visibleState());
     EXPECT_EQ(wnd->getParent(), scene.get());
     EXPECT_EQ(wnd->shows, 1);
     EXPECT_EQ(listed(wnd.get()), 1u);
-    EXPECT_EQ(city->calls.size(), 1u);
+    EXPECT_EQ(city->calls.size(), notices);
 }
 
 TEST_F(BaseWndTest, HideTakesTheWindowOffAndKeepsIt) {
@@ -47,8 +47,8 @@ TEST_F(BaseWndTest, HideTakesTheWindowOffAndKeepsIt) {
     wnd->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)).get());
     wnd->hide();
     EXPECT_EQ(wnd->getParent(), nullptr);
-    EXPECT_FALSE(wnd->isShow);
-    EXPECT_FALSE(wnd->visibleState);
+    EXPECT_FALSE(wnd->isShow());
+    EXPECT_FALSE(wnd->visibleState());
     EXPECT_TRUE(wnd->isVisible());
     EXPECT_EQ(wnd->hides, 1);
     EXPECT_EQ(listed(wnd.get()), 0u);
@@ -70,10 +70,10 @@ TEST_F(BaseWndTest, AModalWindowGoesOnTopInItsOneLayer) {
     below->show(scene.get());
     auto wnd = TestWnd::create();
     wnd->setModel(true);
-    ModalLayer* layer = wnd->modelLayer.get();
+    ModalLayer* layer = wnd->modelLayer();
     ASSERT_NE(layer, nullptr);
     wnd->setModel(true);
-    EXPECT_EQ(wnd->modelLayer.get(), layer);
+    EXPECT_EQ(wnd->modelLayer(), layer);
 
     wnd->show(scene.get());
     EXPECT_EQ(wnd->getParent(), layer);
@@ -88,7 +88,7 @@ TEST_F(BaseWndTest, AModalWindowGoesOnTopInItsOneLayer) {
     wnd->show(scene.get());
     EXPECT_EQ(layer->getParent(), scene.get());
     EXPECT_EQ(wnd->getParent(), layer);
-    EXPECT_EQ(wnd->modelLayer.get(), layer);
+    EXPECT_EQ(wnd->modelLayer(), layer);
 }
 
 TEST_F(BaseWndTest, AModalWindowItsOpenerLetsGoOfDies) {
@@ -126,15 +126,15 @@ TEST_F(BaseWndTest, ASecondWindowStacksOverItsOpenerAndUncoversItOnce) {
     b->show(scene.get());
     b->setPrevWnd(a.get());
     EXPECT_FALSE(a->isVisible());
-    EXPECT_TRUE(a->isShow);
+    EXPECT_TRUE(a->isShow());
     EXPECT_EQ(listed(a.get()), 1u);
     EXPECT_EQ(a->uncovers, 0);
 
     b->hide();
     EXPECT_TRUE(a->isVisible());
-    EXPECT_TRUE(a->visibleState);
+    EXPECT_TRUE(a->visibleState());
     EXPECT_EQ(a->uncovers, 1);
-    EXPECT_EQ(b->prevWnd, nullptr);
+    EXPECT_EQ(b->prevWnd(), nullptr);
 
     // A second hide of B leaves A alone.
     a->setVisibleWithBackGround(false);
@@ -146,7 +146,7 @@ TEST_F(BaseWndTest, ASecondWindowStacksOverItsOpenerAndUncoversItOnce) {
 TEST_F(BaseWndTest, TheCityDarkensBehindWindowsThatAskForIt) {
     auto a = TestWnd::create();
     a->useBackground();
-    EXPECT_TRUE(a->layerBackGroundShowHead);
+    EXPECT_TRUE(a->layerBackGroundShowHead());
     auto b = TestWnd::create();
     b->useBackground(false, true);
     a->show(scene.get());
@@ -171,7 +171,7 @@ TEST_F(BaseWndTest, TheCityDarkensBehindWindowsThatAskForIt) {
 }
 
 TEST_F(BaseWndTest, WithoutTheCityWindowNothingIsDarkened) {
-    scene->wndMain.reset();
+    scene->setWnd(kqWnd::Main, nullptr);
     auto a = TestWnd::create();
     a->useBackground();
     a->show(scene.get());
@@ -203,7 +203,7 @@ TEST_F(BaseWndTest, FreeWndFreesTheWindowAndEmptiesTheField) {
     engine::RefPtr<TestWnd> field = TestWnd::create(&destroyed);
     field->setModel(true);
     field->show(scene.get());
-    engine::RefPtr<ModalLayer> layer = field->modelLayer;
+    engine::RefPtr<ModalLayer> layer = field->modelLayer();
     const kqBaseWnd* raw = field.get();
     kqUtil::freeWnd(field);
     EXPECT_FALSE(field);
@@ -236,9 +236,9 @@ TEST_F(BaseWndTest, WithoutAMainSceneTheNoticesAreSkipped) {
     a->setVisibleWithBackGround(false);
     b->hide();
     EXPECT_EQ(b->hides, 1);
-    EXPECT_EQ(b->prevWnd, nullptr);
+    EXPECT_EQ(b->prevWnd(), nullptr);
     EXPECT_FALSE(a->isVisible());
-    EXPECT_TRUE(scene->watchWndList.empty());
+    EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(city->calls.empty());
 }
 
@@ -246,9 +246,9 @@ TEST_F(BaseWndTest, ATouchOutsideThePanelClosesTheWindow) {
     auto wnd = TestWnd::create();
     wnd->show(scene.get());
     h.tap({568, 320});  // on the panel
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.tap({50, 50});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->hides, 1);
 }
 
@@ -257,12 +257,12 @@ TEST_F(BaseWndTest, AModalDialogClosesByItsCloseButtonAndByTouchesOutside) {
     wnd->setModel(true);
     wnd->show(scene.get());
     h.tap({600, 300});
-    EXPECT_TRUE(wnd->isShow);
+    EXPECT_TRUE(wnd->isShow());
     h.tapNode(wnd->close);
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     wnd->show(scene.get());
     h.tap({1100, 600});
-    EXPECT_FALSE(wnd->isShow);
+    EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(wnd->hides, 2);
 }
 
@@ -270,40 +270,40 @@ TEST_F(BaseWndTest, TheChatButtonOpensTheChatAndHidesItsTag) {
     auto wnd = TestWnd::create();
     wnd->show(scene.get());
     wnd->addBtnChat(wnd.get());
-    ASSERT_TRUE(wnd->btnChat);
-    EXPECT_EQ(wnd->btnChat->getTag(), 99);
-    EXPECT_EQ(wnd->btnChat->getParent(), wnd.get());
-    EXPECT_EQ(wnd->btnChat->getPosition(), engine::Vec2(0, 130));
-    EXPECT_EQ(wnd->btnChat->getContentSize(), engine::Size(110, 110));
-    ASSERT_NE(wnd->notifyChat, nullptr);
-    EXPECT_FALSE(wnd->notifyChat->isVisible());
-    EXPECT_EQ(wnd->notifyChat->getPosition(), engine::Vec2(70, 90));
-    EXPECT_EQ(wnd->notifyChat->getNumberOfRunningActions(), 1u);
+    ASSERT_TRUE(wnd->btnChat());
+    EXPECT_EQ(wnd->btnChat()->getTag(), 99);
+    EXPECT_EQ(wnd->btnChat()->getParent(), wnd.get());
+    EXPECT_EQ(wnd->btnChat()->getPosition(), engine::Vec2(0, 130));
+    EXPECT_EQ(wnd->btnChat()->getContentSize(), engine::Size(110, 110));
+    ASSERT_NE(wnd->notifyChat(), nullptr);
+    EXPECT_FALSE(wnd->notifyChat()->isVisible());
+    EXPECT_EQ(wnd->notifyChat()->getPosition(), engine::Vec2(70, 90));
+    EXPECT_EQ(wnd->notifyChat()->getNumberOfRunningActions(), 1u);
 
-    wnd->notifyChat->setVisible(true);
-    h.tapNode(wnd->btnChat.get());
+    wnd->notifyChat()->setVisible(true);
+    h.tapNode(wnd->btnChat());
     EXPECT_EQ(scene->chats, 1);
-    EXPECT_FALSE(wnd->notifyChat->isVisible());
+    EXPECT_FALSE(wnd->notifyChat()->isVisible());
 
     auto other = TestWnd::create();
     other->addBtnChat(scene.get(), engine::Vec2(10, 20));
-    EXPECT_EQ(other->btnChat->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(other->btnChat()->getPosition(), engine::Vec2(10, 20));
 }
 
 TEST_F(BaseWndTest, InitBaseGivesTheDefaults) {
     auto wnd = TestWnd::create();
     wnd->useBackground();
-    wnd->isMainLayer = true;
+    wnd->setMainLayer(true);
     wnd->setPrevWnd(TestWnd::create().get());
     wnd->initBase();
-    EXPECT_FALSE(wnd->modelLayer);
-    EXPECT_FALSE(wnd->prevWnd);
-    EXPECT_FALSE(wnd->layerBackGround);
-    EXPECT_FALSE(wnd->layerBackGroundShowHead);
-    EXPECT_FALSE(wnd->layerBackGroundShowRes);
-    EXPECT_FALSE(wnd->isMainLayer);
-    EXPECT_FALSE(wnd->showCB);
-    EXPECT_FALSE(wnd->visibleStateCB);
+    EXPECT_FALSE(wnd->modelLayer());
+    EXPECT_FALSE(wnd->prevWnd());
+    EXPECT_FALSE(wnd->layerBackGround());
+    EXPECT_FALSE(wnd->layerBackGroundShowHead());
+    EXPECT_FALSE(wnd->layerBackGroundShowRes());
+    EXPECT_FALSE(wnd->isMainLayer());
+    EXPECT_FALSE(wnd->showCallback());
+    EXPECT_FALSE(wnd->visibleStateCallback());
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(kqBubble_BroadcastTest, BuildsAOneCellTableOverTheTextArea) {
     EXPECT_EQ(line()->getContentSize().height, AttributeText_Height);
     EXPECT_FALSE(ticker->layerInfo->isVisible());
     EXPECT_TRUE(ticker->getHaveFreeText());
-    EXPECT_TRUE(ticker->isMainLayer);
+    EXPECT_TRUE(ticker->isMainLayer());
 }
 
 TEST_F(kqBubble_BroadcastTest, ShortLineScrollsAsIfItWere650Wide) {

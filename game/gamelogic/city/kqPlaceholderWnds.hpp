@@ -1,0 +1,241 @@
+#pragma once
+// The windows whose features are not built yet: their ids in the main scene's window table,
+// grouped by the feature folder that will hold them, and the openers the built code already
+// calls. Their rows (kqPlaceholderWnds.cpp) have no factory, so the titled placeholder stands in
+// for each (kqPlaceholderWnd): it opens exactly as the real window will and logs what its opener
+// asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
+#include <optional>
+
+#include "game/gamelogic/city/kqWndTable.hpp"
+
+class kqMainScene;
+
+namespace kqWnd {
+
+// net/: the network layer's wait prompt
+inline constexpr kqWndId WaitMoment{"wndWaitMoment"};
+
+// battle/: battles, their results and the lineup
+inline constexpr kqWndId CombatTalk{"wndCombatTalk"};
+inline constexpr kqWndId BalanceWin{"wndBalanceWin"};
+inline constexpr kqWndId BalanceLose{"wndBalanceLose"};
+inline constexpr kqWndId CombatPause{"wndCombatPause"};
+inline constexpr kqWndId DamageStat{"wndDamageStat"};
+inline constexpr kqWndId Formation{"wndFormation"};
+inline constexpr kqWndId FormationTip{"wndFormationTip"};
+
+// city/: the role, the buildings, science, settings and tasks
+inline constexpr kqWndId RoleCreate{"wndRoleCreate"};
+inline constexpr kqWndId Building{"wndBuilding"};
+inline constexpr kqWndId Tech{"wndTech"};
+inline constexpr kqWndId TechMenu{"wndTechMenu"};
+inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
+inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
+inline constexpr kqWndId RoleDetail{"wndRoleDetail"};
+inline constexpr kqWndId RoleHeadIcon{"wndRoleHeadIcon"};
+inline constexpr kqWndId Setting{"wndSetting"};
+inline constexpr kqWndId Nickname{"wndNickname"};
+inline constexpr kqWndId Task{"wndTask"};
+
+// campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
+inline constexpr kqWndId WarPath{"wndWarPath"};
+inline constexpr kqWndId WarForce{"wndWarForce"};
+inline constexpr kqWndId Level{"wndLevel"};
+inline constexpr kqWndId LevelSweep{"wndLevelSweep"};
+inline constexpr kqWndId TrialSweep{"wndTrialSweep"};
+inline constexpr kqWndId ForceAward{"wndForceAward"};
+inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
+inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
+inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
+inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
+inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
+inline constexpr kqWndId Yanwuchang{"wndYanwuchang"};
+inline constexpr kqWndId Pata{"wndPata"};
+inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
+inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
+inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
+inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
+
+// hero/: heroes, their training, rebirth and the tavern
+inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
+inline constexpr kqWndId Hero{"wndHero"};
+inline constexpr kqWndId SelHero{"wndSelHero"};
+inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
+inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
+inline constexpr kqWndId FragCompose{"wndFragCompose"};
+inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
+inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
+inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
+inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
+inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
+inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
+inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
+inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
+inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};
+inline constexpr kqWndId HeroDecomposeHeroSelect{"wndHeroDecomposeHeroSelect"};
+inline constexpr kqWndId HeroBack{"wndHeroBack"};
+inline constexpr kqWndId Pub{"wndPub"};
+inline constexpr kqWndId LegionHeroTrain{"wndLegionHeroTrain"};
+
+// bag/: the bag, equipment, gems and god equipment
+inline constexpr kqWndId EquipSelect{"wndEquipSelect"};
+inline constexpr kqWndId EquipShow{"wndEquipShow"};
+inline constexpr kqWndId EquipDecompose{"wndEquipDecompose"};
+inline constexpr kqWndId GemsDecompose{"wndGemsDecompose"};
+inline constexpr kqWndId EquipDecomposeSelect{"wndEquipDecomposeSelect"};
+inline constexpr kqWndId GemsDecomposeSelect{"wndGemsDecomposeSelect"};
+inline constexpr kqWndId GemsSelect{"wndGemsSelect"};
+inline constexpr kqWndId Bag{"wndBag"};
+inline constexpr kqWndId BagPreShow{"wndBagPreShow"};
+inline constexpr kqWndId EquipForge{"wndEquipForge"};
+inline constexpr kqWndId EquipForgeTip{"wndEquipForgeTip"};
+inline constexpr kqWndId EquipShowTip{"wndEquipShowTip"};
+inline constexpr kqWndId EquipForgeBag{"wndEquipForgeBag"};
+inline constexpr kqWndId GodSelect{"wndGodSelect"};
+inline constexpr kqWndId AutoIntensify{"wndAutoIntensify"};
+inline constexpr kqWndId GodEquip{"wndGodEquip"};
+inline constexpr kqWndId GodEquipNewGet{"wndGodEquipNewGet"};
+inline constexpr kqWndId GodEquipStove{"wndGodEquipStove"};
+inline constexpr kqWndId GodEquipDetail{"wndGodEquipDetail"};
+inline constexpr kqWndId GodequipLevelup{"wndGodequipLevelup"};
+inline constexpr kqWndId ItemCountSelect{"wndItemCountSelect"};
+inline constexpr kqWndId DecomposeCountSelect{"wndDecomposeCountSelect"};
+inline constexpr kqWndId DecomposeHeroCountSelect{"wndDecomposeHeroCountSelect"};
+inline constexpr kqWndId GodEquipUpgrade{"wndgodEquipUpgrade"};
+inline constexpr kqWndId DecomposeList{"wndDecomposeList"};
+inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
+
+// chat/, friend/, mail/: chat, friends and mail
+inline constexpr kqWndId Chat{"wndChat"};
+inline constexpr kqWndId Friend{"wndFriend"};
+inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
+inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
+inline constexpr kqWndId Mail{"wndMail"};
+inline constexpr kqWndId MailContent{"wndMailContent"};
+inline constexpr kqWndId TipchattouchPop{"wndTipchattouchPop"};
+inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
+inline constexpr kqWndId Selfriend{"wndSelfriend"};
+
+// arena/: the arena and the rankings
+inline constexpr kqWndId Arena{"wndArena"};
+inline constexpr kqWndId ArenaFight{"wndArenaFight"};
+inline constexpr kqWndId RankSingleHeroTips{"wndRankSingleHeroTips"};
+inline constexpr kqWndId ArenaPlayerTips{"wndArenaPlayerTips"};
+inline constexpr kqWndId FightPlayerTips{"wndFightPlayerTips"};
+inline constexpr kqWndId RankList{"wndRankList"};
+inline constexpr kqWndId ArenaFightRecord{"wndArenaFightRecord"};
+inline constexpr kqWndId ArenaRule{"wndArenaRule"};
+inline constexpr kqWndId ArenaRankUp{"wndArenaRankUp"};
+inline constexpr kqWndId ArenaRankUp_history{"wndArenaRankUp_history"};
+
+// legion/: the legion, its battles and its boss
+inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
+inline constexpr kqWndId LegionLuckyCat{"wndLegionLuckyCat"};
+inline constexpr kqWndId LegionWelfare{"wndLegionWelfare"};
+inline constexpr kqWndId LegionParty{"wndLegionParty"};
+inline constexpr kqWndId LegionScene{"wndLegionScene"};
+inline constexpr kqWndId Legion{"wndLegion"};
+inline constexpr kqWndId LegionNo{"wndLegionNo"};
+inline constexpr kqWndId LegionContribute{"wndLegionContribute"};
+inline constexpr kqWndId LegionLimited{"wndLegionLimited"};
+inline constexpr kqWndId LegionClearCd{"wndLegionClearCd"};
+inline constexpr kqWndId LegionMemberInfo{"wndLegionMemberInfo"};
+inline constexpr kqWndId LegionMemberManage{"wndLegionMemberManage"};
+inline constexpr kqWndId LegionHeadIcon{"wndLegionHeadIcon"};
+inline constexpr kqWndId LegionBattleSign{"wndLegionBattleSign"};
+inline constexpr kqWndId LegionBattleFight{"wndLegionBattleFight"};
+inline constexpr kqWndId LegionBattleSetteam{"wndLegionBattleSetteam"};
+inline constexpr kqWndId LegionBattleLog{"wndLegionBattleLog"};
+inline constexpr kqWndId LegionBattleMemberRank{"wndLegionBattleMemberRank"};
+inline constexpr kqWndId LegionBattleLastweekRank{"wndLegionBattleLastweekRank"};
+inline constexpr kqWndId LegionBattleBalanceLose{"wndLegionBattleBalanceLose"};
+inline constexpr kqWndId LegionBoss{"wndLegionBoss"};
+inline constexpr kqWndId LegionBossRank{"wndLegionBossRank"};
+inline constexpr kqWndId LegionBless{"wndLegionBless"};
+inline constexpr kqWndId LegionBossBalanceLose{"wndLegionBossBalanceLose"};
+
+// world/: the world map
+inline constexpr kqWndId World{"wndWorld"};
+inline constexpr kqWndId WorldNodeOccupResult{"wndWorldNodeOccupResult"};
+inline constexpr kqWndId WorldTaskList{"wndWorldTaskList"};
+inline constexpr kqWndId WorldTaskDetail{"wndWorldTaskDetail"};
+inline constexpr kqWndId WorldYuanzhengTask{"wndWorldYuanzhengTask"};
+inline constexpr kqWndId WorldTaskHeroSelect{"wndWorldTaskHeroSelect"};
+inline constexpr kqWndId OccupyResult{"wndOccupyResult"};
+inline constexpr kqWndId WorldNodeResInfo{"wndWorldNodeResInfo"};
+inline constexpr kqWndId WorldNodeRobInfo{"wndWorldNodeRobInfo"};
+inline constexpr kqWndId WorldSelfCityInfo{"wndWorldSelfCityInfo"};
+inline constexpr kqWndId WorldPlayerCityInfo{"wndWorldPlayerCityInfo"};
+inline constexpr kqWndId WorldCitySetTeam{"wndWorldCitySetTeam"};
+inline constexpr kqWndId WorldPlayerCityFormation{"wndWorldPlayerCityFormation"};
+inline constexpr kqWndId WorldNEmpty{"wndWorldNEmpty"};
+inline constexpr kqWndId WorldPlayerInfo{"wndWorldPlayerInfo"};
+inline constexpr kqWndId WorldResPop{"wndWorldResPop"};
+inline constexpr kqWndId WorldMainCity{"wndWorldMainCity"};
+
+// activity/: the activities and daily rewards
+inline constexpr kqWndId Activity{"wndActivity"};
+inline constexpr kqWndId ActSeven{"wndActSeven"};
+inline constexpr kqWndId ActivityComm{"wndActivityComm"};
+inline constexpr kqWndId Activeness{"wndActiveness"};
+inline constexpr kqWndId DailyReward{"wndDailyReward"};
+inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};
+
+// shop/: the shops, stamina, diamonds and VIP
+inline constexpr kqWndId GoldenTouch{"wndGoldenTouch"};
+inline constexpr kqWndId Shop{"wndShop"};
+inline constexpr kqWndId ShopBuyConfirm{"wndShopBuyConfirm"};
+inline constexpr kqWndId ShopAutoSale{"wndShopAutoSale"};
+inline constexpr kqWndId BuyTili{"wndBuyTili"};
+inline constexpr kqWndId TipBuyDiamondWnd{"wndTipBuyDiamondWnd"};
+inline constexpr kqWndId VipRecharge{"wndVipRecharge"};
+inline constexpr kqWndId VipLevelUp{"wndVipLevelUp"};
+inline constexpr kqWndId ShopList{"wndShopList"};
+inline constexpr kqWndId LimitVipPop{"wndLimitVipPop"};
+
+// guide/: the tutorial
+inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
+inline constexpr kqWndId GuidePlotDialog{"wndGuidePlotDialog"};
+inline constexpr kqWndId Guide{"wndGuide"};
+inline constexpr kqWndId GuideWorld{"wndGuideWorld"};
+void registerPlaceholderWnds(kqWndTable& table);
+
+// --- the openers the built code calls ---------------------------------------------------------
+// Each opens its row's window and asks it what the real opener will (the placeholder logs it).
+//
+// city/: role creation, after the opening story of a new role.
+void showRoleCreate(kqMainScene& scene);
+// city/: the level-up banner, shown afresh (show callback and list entry included) on every
+// call.
+void showNewRoleLevel(kqMainScene& scene);
+// campaign/: the chapter window. The campaign is about to start, so the heavy windows are
+// freed once it is open (never the chapter window itself).
+void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
+// campaign/: the expedition, the tower, hero trials.
+void showYuanZheng(kqMainScene& scene);
+void showPata(kqMainScene& scene);
+void showHeroTrialWnd(kqMainScene& scene);
+// hero/: the hero list, the tavern, hero rebirth.
+void showHero(kqMainScene& scene);
+void showPub(kqMainScene& scene);
+void showHeroDecompose(kqMainScene& scene);
+// bag/: equipment decomposition.
+void showEquipDecompose(kqMainScene& scene);
+// chat/: the chat window.
+void showChat(kqMainScene& scene);
+// legion/: the no-legion window.
+void showLegionNoJoinWnd(kqMainScene& scene);
+// world/: the world map (no modal layer).
+void showWorld(kqMainScene& scene);
+// shop/: the shop (its shop type set before it shows), the golden touch, the VIP limit popup,
+// the VIP window on its privileges page or on its recharge page, the VIP level-up window.
+void showShop(kqMainScene& scene);
+void showGoldenTouch(kqMainScene& scene);
+void showLimitVipPopWnd(kqMainScene& scene);
+void showVipSpecial(kqMainScene& scene);
+void showVipRecharge(kqMainScene& scene);
+void showVipLevelUp(kqMainScene& scene, int level);
+// guide/: the guide overlay.
+void showGuide(kqMainScene& scene);
+
+}  // namespace kqWnd

@@ -1,0 +1,94 @@
+#include "game/gamelogic/widgets/award/kqAwardWnd.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+
+namespace {
+constexpr const char* kLayoutName = "award";
+constexpr int kContentTag = 1, kTitleTag = 4, kOkTag = 5, kCloseTag = 31;
+constexpr float kPop = 0.1f;
+
+// Shows the node after `delay` and pops it to `scale` and back.
+void popIn(engine::Node* node, float delay, float scale) {
+    node->stopAllActions();
+    node->setVisible(false);
+    node->setScale(1);
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::Show::create(),
+                                              engine::ScaleTo::create(kPop, scale), engine::ScaleTo::create(kPop, 1)})
+                        .get());
+}
+}  // namespace
+
+engine::RefPtr<kqAwardWnd> kqAwardWnd::create() {
+    auto wnd = engine::make<kqAwardWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+engine::RefPtr<kqPataSweepAwardWnd> kqPataSweepAwardWnd::create() {
+    auto wnd = engine::make<kqPataSweepAwardWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqAwardWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    nodeContent = layout.root->getChildByTag(kContentTag);
+    if (!nodeContent) return false;
+    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kTitleTag));
+    btnOk = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kOkTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kCloseTag));
+    if (!kqBalanceItem::placeOnPlaceholders(nodeContent, kCellCount, true, cells)) return false;
+    // The buttons are children of this window, so it outlives their handlers.
+    if (btnOk) {
+        ui::setButtonStroke(btnOk, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
+        btnOk->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                          [this](engine::Control*, engine::ControlEvent) {
+                              engine::RefPtr<kqAwardWnd> hold(this);
+                              onOk();
+                          });
+    }
+    if (btnClose)
+        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) {
+                                 engine::RefPtr<kqAwardWnd> hold(this);
+                                 hide();
+                             });
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqAwardWnd::refresh(const nlohmann::ordered_json& list, std::optional<std::string> title) {
+    if (title && lbTitle) lbTitle->setString(*title);
+    for (kqBalanceItem* cell : cells) cell->setVisible(false);
+    size_t shown = 0;
+    kqRecord::forEach(list, [&](const nlohmann::ordered_json& e) {
+        if (shown >= cells.size()) return;
+        kqBalanceItem* cell = cells[shown++];
+        cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
+                      kqRecord::number(e, "AwardCount"));
+        cell->setVisible(true);
+    });
+
+    if (lbTitle) popIn(lbTitle, 0, 1.2f);
+    for (size_t k = 0; k < shown; ++k) popIn(cells[k], kStep * static_cast<float>(k + 1), 1.1f);
+    const float buttonsAt = kStep * static_cast<float>(shown + 1);
+    for (engine::Node* button : {static_cast<engine::Node*>(btnOk), static_cast<engine::Node*>(btnClose)}) {
+        if (!button) continue;
+        button->stopAllActions();
+        button->setVisible(false);
+        button->runAction(engine::Sequence::create({engine::DelayTime::create(buttonsAt), engine::Show::create()}).get());
+    }
+}

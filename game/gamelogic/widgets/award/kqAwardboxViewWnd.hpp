@@ -1,0 +1,54 @@
+#pragma once
+// The award box preview: every reward a world city node can yield, as rows of six cells in a
+// scrolling list, so that the player sees what occupying or robbing the city may bring. Rows
+// and cells grow to the largest count ever shown and are reused; the list itself is remade on
+// every refresh.
+#include <vector>
+
+#include "engine/LayoutReader.hpp"
+#include "game/gamebase/Scrollbar.hpp"
+#include "game/gamelogic/widgets/award/kqAwardboxviewItem.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+namespace engine {
+class ControlButton;
+class Label;
+class ScrollView;
+}  // namespace engine
+
+class kqAwardboxViewWnd : public kqBaseWnd {
+public:
+    // Null (logged by the loader) when the layout is missing.
+    static engine::RefPtr<kqAwardboxViewWnd> create();
+    const char* kindName() const override { return "kqAwardboxViewWnd"; }
+
+    // Rebuilds the list for the city node: its rewards, best item quality first.
+    void refresh(int nodeId);
+    void doHide() { hide(); }
+    void onFrameUpdate(double dt) override;
+    void doDestroy() override;
+
+    static constexpr int kCellsPerRow = 6;
+    static constexpr float EquipCard_WidthSel = 130;
+    static constexpr float EquipCard_HeightSel = 130;
+    static constexpr float kScrollBarHeight = 410;
+    static constexpr const char* kLayoutName = "awardbox_preview";
+    static constexpr const char* kCellLayout = "tb_balance_item_scale";
+    static constexpr const char* kRowLayout = "tb_line";
+
+    // --- state ----------------------------------------------------------------------------
+    std::vector<engine::RefPtr<engine::Node>> lines;
+    std::vector<engine::RefPtr<kqAwardboxviewItem>> items;
+    engine::ScrollView* tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    engine::Node* scrollNode = nullptr;
+    engine::RefPtr<Scrollbar> scrollBar;
+    engine::Node* layerItem = nullptr;
+    engine::Label* title = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+
+private:
+    bool init();
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

@@ -1,0 +1,141 @@
+#include "game/gamelogic/widgets/award/kqItemAwardCommonWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "protocol/MsgIds.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr const char* kLayoutName = "commonitemaward";
+constexpr int kTouchTag = 0, kContentTag = 1, kGetTag = 7, kPlateTag = 8, kPlateLabelTag = 1, kHintTag = 5,
+              kCloseTag = 31;
+constexpr engine::Size kCellSize{140, 110};
+}  // namespace
+
+engine::RefPtr<kqItemAwardCommonWnd> kqItemAwardCommonWnd::create() {
+    auto wnd = engine::make<kqItemAwardCommonWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqItemAwardCommonWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    nodeContent = layout.root->getChildByTag(kContentTag);
+    if (!nodeContent) return false;
+    btnGet = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kGetTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kCloseTag));
+    if (engine::Node* plate = nodeContent->getChildByTag(kPlateTag))
+        lbBoxName = dynamic_cast<engine::Label*>(plate->getChildByTag(kPlateLabelTag));
+    lbHint = nodeContent->getChildByTag(kHintTag);
+    if (lbHint) lbHint->setVisible(false);
+    if (lbBoxName) {
+        lbBoxName->setString(getStringTable(400654));
+        ui::setTTFStroke(lbBoxName);
+    }
+    if (!kqForceAwardItem::placeOnPlaceholders(nodeContent, kCellCount, kCellSize, 1, 0, cells))
+        return false;
+    rowCentre = (cells[1]->getPosition().x + cells[2]->getPosition().x) / 2;
+
+    // The buttons are children of this window, so it outlives their handlers.
+    if (btnGet) {
+        ui::setButtonStroke(btnGet, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
+        btnGet->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                           [this](engine::Control*, engine::ControlEvent) {
+                               engine::RefPtr<kqItemAwardCommonWnd> hold(this);
+                               onGetAward();
+                           });
+    }
+    if (btnClose)
+        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) {
+                                 engine::RefPtr<kqItemAwardCommonWnd> hold(this);
+                                 hide();
+                             });
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag)), nodeContent, nullptr);
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqItemAwardCommonWnd::refresh(int kind, const Json& list, const Json& info) {
+    if (list.is_null()) {
+        // Nothing to claim until a box with a list is shown again.
+        rewardList = Json();
+        echo("self.rewardList == nil");
+        return;
+    }
+    listType = kind;
+    rewardList = list;
+    dataInfo = info;
+    if (lbBoxName) lbBoxName->setString(getStringTable(400654));
+
+    for (kqForceAwardItem* cell : cells) cell->setVisible(false);
+    size_t shown = 0;
+    kqRecord::forEach(rewardList, [&](const Json& e) {
+        if (shown >= cells.size()) return;
+        kqForceAwardItem* cell = cells[shown++];
+        cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
+                      kqRecord::number(e, "AwardCount"));
+        cell->setVisible(true);
+    });
+    kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+}
+
+void kqItemAwardCommonWnd::onGetAward() {
+    if (rewardList.is_null()) return;
+    engine::RefPtr<kqItemAwardCommonWnd> hold(this);
+    switch (listType) {
+        case EGiftBoxAwardType::YuanZhengGift: onGetAwardYuanzheng(); break;
+        case EGiftBoxAwardType::RewardAward: onGetAwardRewardTask(); break;
+        case EGiftBoxAwardType::WorldTask: onGetAwardWorldTask(); break;
+        default: break;
+    }
+}
+
+void kqItemAwardCommonWnd::onGetAwardYuanzheng() {
+    const auto [level, index] = yuanZhengStep();
+    if (index == 0) {
+        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(500237));
+        return;
+    }
+    if (g_NetMsgHandler) {
+        Json& body = msgTemplateOf(MSG_ID::YuanZhengLevelBoxAward_Req);
+        body["Level"] = level;
+        body["BaseIndex"] = index;
+        g_NetMsgHandler->PackMsg(body, MSG_ID::YuanZhengLevelBoxAward_Req);
+        echoInfo("YuanZhengLevelBoxAward_Req");
+    }
+    hide();
+}
+
+void kqItemAwardCommonWnd::onGetAwardRewardTask() {
+    if (!dataInfo.is_null() && g_NetMsgHandler) {
+        // The task's type stays with the caller; only its index goes out.
+        Json& body = msgTemplateOf(MSG_ID::RewardTaskAward_Req);
+        body["RewardTaskIndex"] = kqRecord::at(dataInfo, "RewardTaskIndex");
+        g_NetMsgHandler->PackMsg(body, MSG_ID::RewardTaskAward_Req);
+        echoInfo("RewardTaskAward_Req");
+    }
+    hide();
+}
+
+void kqItemAwardCommonWnd::onGetAwardWorldTask() {
+    if (!dataInfo.is_null() && g_NetMsgHandler) {
+        g_NetMsgHandler->PackMsg(dataInfo, MSG_ID::CompleteTask_Req);
+        echoInfo("CompleteTask_Req");
+    }
+    hide();
+}

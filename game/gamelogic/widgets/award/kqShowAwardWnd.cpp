@@ -1,0 +1,43 @@
+#include "game/gamelogic/widgets/award/kqShowAwardWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+
+namespace {
+constexpr const char* kLayoutName = "showaward";
+constexpr int kTouchTag = 0, kContentTag = 1, kTitleTag = 1, kRowTag = 2;
+}  // namespace
+
+engine::RefPtr<kqShowAwardWnd> kqShowAwardWnd::create() {
+    auto wnd = engine::make<kqShowAwardWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqShowAwardWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    nodeContent = layout.root->getChildByTag(kContentTag);
+    if (!nodeContent) return false;
+    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kTitleTag));
+    if (lbTitle) ui::setTTFStroke(lbTitle);
+    nodeCells = nodeContent->getChildByTag(kRowTag);
+    if (!kqBalanceItem::placeOnPlaceholders(nodeCells, kCellCount, false, cells)) return false;
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag)), nodeContent, nullptr);
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqShowAwardWnd::refresh(const kqAwardGetList& list) {
+    for (kqBalanceItem* cell : cells) cell->setVisible(false);
+    for (size_t k = 0; k < list.size() && k < cells.size(); ++k) {
+        const kqAwardGetEntry& e = list[k];
+        cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum));
+        cells[k]->setVisible(true);
+    }
+}

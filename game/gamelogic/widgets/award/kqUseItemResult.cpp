@@ -1,0 +1,96 @@
+#include "game/gamelogic/widgets/award/kqUseItemResult.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Action.hpp"
+#include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr const char* kLayoutName = "useItemResult";
+constexpr int kPanelTag = 1, kFrameTag = 1, kIconTag = 2, kLine1Tag = 3, kLine2Tag = 4;
+constexpr float kHold = 0.9f, kFade = 0.8f, kRise = 50;
+
+// The text before the total gained, by kind; 0 for a kind this toast does not show.
+int gainText(int kind) {
+    switch (kind) {
+        case E_EATITEM_TYPE::E_SKILL_POINT: return 400613;
+        case E_EATITEM_TYPE::E_EXP_POINT: return 400614;
+        case E_EATITEM_TYPE::E_SHENBINGSHI: return 400615;
+        default: return 0;
+    }
+}
+
+std::string numberText(double n) {
+    if (std::floor(n) == n && std::fabs(n) < 1e15) return std::to_string(static_cast<long long>(n));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", n);
+    return buf;
+}
+}  // namespace
+
+engine::RefPtr<kqUseItemResult> kqUseItemResult::create() {
+    auto wnd = engine::make<kqUseItemResult>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqUseItemResult::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    layerPanel = layout.root->getChildByTag(kPanelTag);
+    if (!layerPanel) return false;
+    spriteFrame = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kFrameTag));
+    spriteIcon = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kIconTag));
+    lbLine1 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine1Tag));
+    lbLine2 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine2Tag));
+    if (spriteIcon) spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
+    layerPanel->setCascadeOpacityEnabled(true);
+    initPos = layerPanel->getPosition();
+    setLocalZOrder(ZORDER_TOP);
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqUseItemResult::refresh(int kind, int itemId, double count, double delay) {
+    const int text = gainText(kind);
+    const rvItemRecord* item =
+        text && g_DataConfig && g_DataConfig->m_kItemTable ? g_DataConfig->m_kItemTable->getRecord(itemId) : nullptr;
+    layerPanel->stopAllActions();
+    layerPanel->setVisible(false);
+    layerPanel->setPosition(initPos);
+    layerPanel->setOpacity(255);
+    if (!item) {
+        hide();
+        return;
+    }
+    if (spriteFrame) spriteFrame->setTexture(kqColor::getEquipFrameTex(static_cast<int>(item->quality.value_or(0))));
+    if (spriteIcon && !item->getIconPath().empty()) spriteIcon->setTexture(item->getIconPath());
+    if (lbLine1) lbLine1->setString(item->name + " X" + numberText(count));
+    if (lbLine2) lbLine2->setString(getStringTable(text) + numberText(item->containsNumber().value_or(0) * count));
+
+    engine::RefPtr<kqUseItemResult> self(this);
+    engine::Node* panel = layerPanel;
+    layerPanel->runAction(
+        engine::Sequence::create(
+            {engine::DelayTime::create(static_cast<float>(delay)), engine::Show::create(),
+             engine::DelayTime::create(kHold),
+             engine::Spawn::create({engine::FadeOut::create(kFade), engine::MoveBy::create(kFade, {0, kRise})}),
+             engine::CallFunc::create([self, panel] {
+                 panel->setVisible(false);
+                 panel->setPosition(self->initPos);
+                 panel->setOpacity(255);
+                 self->hide();
+             })})
+            .get());
+}

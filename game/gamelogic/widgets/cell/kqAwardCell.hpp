@@ -1,0 +1,43 @@
+#pragma once
+// What every reward cell shares: the award it shows and the award tip that stays up exactly
+// while a finger is down on the cell's frame button.
+//
+// By default the tip is the main scene's shared tip window (kqWnd::CommomTip): opened on the award
+// at touch-down and placed beside the finger, hidden at touch-end. setAwardTipHandlers puts
+// other handlers in its place; empty handlers bring the main scene's back.
+#include <functional>
+
+#include "engine/Geometry.hpp"
+#include "engine/Node.hpp"
+
+namespace engine {
+class ControlButton;
+}
+
+class kqAwardCell : public engine::Node {
+public:
+    // Opens the tip of an award beside a point of the running scene's space.
+    using ShowTip = std::function<void(int awardType, int awardId, engine::Vec2 point)>;
+    using HideTip = std::function<void()>;
+    static void setAwardTipHandlers(ShowTip show, HideTip hide);
+
+    const char* kindName() const override { return "kqAwardCell"; }
+
+    int awardType = -1;
+    int awardId = -1;
+    // Where the finger went down, in world space, while a touch is down.
+    engine::Vec2 lastDownTouch;
+
+    virtual void onTouchDown();
+    virtual void onTouchEnd();
+
+protected:
+    // Makes the button tolerate a small move and let touches through to an enclosing list,
+    // and routes its touch-down and touch-end to the tip.
+    void wireFrameButton(engine::ControlButton* button);
+    // Only the routing of touch-down and touch-end to the tip, for cells that keep the
+    // button's own touch handling.
+    void routeFrameTouches(engine::ControlButton* button);
+    // The node the tip's point is converted from (the cell's content node).
+    engine::Node* m_tipAnchor = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
+
+engine::RefPtr<kqBalanceItem> kqBalanceItem::create(engine::Node* layoutNode) {
+    if (!layoutNode) return nullptr;
+    auto cell = engine::make<kqBalanceItem>();
+    cell->layerContent = layoutNode->getChildByTag(1);
+    if (engine::Node* c = cell->layerContent) {
+        cell->btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(1));
+        cell->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(2));
+        cell->spriteHeroFrag = c->getChildByTag(3);
+        cell->spriteEquipFrag = c->getChildByTag(4);
+        cell->lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(5));
+        cell->lbName = dynamic_cast<engine::Label*>(c->getChildByTag(6));
+        cell->setContentSize(c->getContentSize());
+    }
+    if (cell->lbCount) cell->lbCount->setVisible(false);
+    cell->m_tipAnchor = cell->layerContent;
+    cell->wireFrameButton(cell->btnFrame);
+    cell->addChild(layoutNode);
+    return cell;
+}
+
+bool kqBalanceItem::placeOnPlaceholders(engine::Node* parent, int count, bool removePlaceholders,
+                                        std::vector<kqBalanceItem*>& out) {
+    if (!parent) return false;
+    for (int k = 1; k <= count; ++k) {
+        LayoutLoadResult layout =
+            LayoutLoader("tb_balance_item", engine::LayoutReader::create().get(), true, "", true, true);
+        auto cell = create(layout.root.get());
+        if (!cell) return false;
+        if (engine::Node* place = parent->getChildByTag(k)) {
+            cell->setPosition(place->getPosition());
+            if (removePlaceholders)
+                parent->removeChild(place);
+            else
+                place->setVisible(false);
+        }
+        cell->setVisible(false);
+        parent->addChild(cell.get());
+        out.push_back(cell.get());
+    }
+    return true;
+}
+
+void kqBalanceItem::refresh(int type, int id, std::optional<double> count) {
+    awardType = type;
+    awardId = id;
+    kqAwardHelper::refreshAwardIcon(type, id, btnFrame, spriteIcon, lbName, nullptr, nullptr, count, spriteHeroFrag,
+                                    spriteEquipFrag);
+    setVisible(true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The reward cell of the battle result windows and of the award list popups: frame, icon,
+// fragment marks and one name line (the name, then " X" and the count when the count is
+// above 1 and the award is no hero). Pressing it shows the award tip until the touch ends.
+#include <optional>
+#include <vector>
+
+#include "game/gamelogic/widgets/cell/kqAwardCell.hpp"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class kqBalanceItem : public kqAwardCell {
+public:
+    // Over a copy of the layout "tb_balance_item" (its child tagged 1 holds the controls);
+    // null without a layout.
+    static engine::RefPtr<kqBalanceItem> create(engine::Node* layoutNode);
+    // One cell per placeholder of `parent` tagged 1..count (hidden, or removed when
+    // `removePlaceholders`), each at its placeholder's position, hidden. False when the cell
+    // layout cannot be read.
+    static bool placeOnPlaceholders(engine::Node* parent, int count, bool removePlaceholders,
+                                    std::vector<kqBalanceItem*>& out);
+    const char* kindName() const override { return "kqBalanceItem"; }
+
+    // Draws the award and shows the cell.
+    void refresh(int awardType, int awardId, std::optional<double> count);
+
+    engine::Node* layerContent = nullptr;
+    engine::ControlButton* btnFrame = nullptr;
+    engine::Sprite* spriteIcon = nullptr;
+    engine::Node* spriteHeroFrag = nullptr;
+    engine::Node* spriteEquipFrag = nullptr;
+    engine::Label* lbCount = nullptr;
+    engine::Label* lbName = nullptr;
+};

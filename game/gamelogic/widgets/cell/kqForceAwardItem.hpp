@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+// A reward cell with one name line: the award's name, then " X" and the count. Used by the
+// award popups and the mail, decompose, world-task and activeness award windows.
+#include <optional>
+
+#include "game/gamelogic/widgets/cell/kqAwardCell.hpp"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+// A nominal cell size offered to windows that lay cells out.
+inline constexpr float ForceAwardItem_Width = 150;
+inline constexpr float ForceAwardItem_Height = 155;
+
+class kqForceAwardItem : public kqAwardCell {
+public:
+    // Takes the cell layout (its child tagged 1 holds the controls); null without a layout.
+    static engine::RefPtr<kqForceAwardItem> create(engine::Node* layoutNode);
+    // The award toasts' row: `count` hidden cells of the layout "tb_singleitem", each put on
+    // the placeholder of `content` tagged with its index (hidden in turn), at the given size,
+    // scale and name size (0: the layout's). False when a cell cannot be made.
+    static bool placeOnPlaceholders(engine::Node* content, int count, engine::Size size, float scale,
+                                    float nameFontSize, std::vector<kqForceAwardItem*>& out);
+    const char* kindName() const override { return "kqForceAwardItem"; }
+
+    // `canShowTips` is kept from the last call that gave it.
+    void refresh(int awardType, int awardId, std::optional<double> count,
+                 std::optional<bool> canShowTips = std::nullopt);
+    void onTouchDown() override;
+
+    double awardNum = 0;
+    bool canShowTips = true;
+
+    engine::Node* layerDetail = nullptr;
+    engine::ControlButton* btnFrame = nullptr;
+    engine::Sprite* spriteIcon = nullptr;
+    engine::Label* lbName = nullptr;
+
+private:
+    void init(engine::Node* layoutNode);
+};

@@ -1,0 +1,79 @@
+#include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
+
+#include <string>
+
+#include "engine/Director.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr const char* kLayoutName = "effectplay";
+constexpr int kEffectRootTag = 1, kCritTag = 2, kCritNumberTag = 2;
+}  // namespace
+
+engine::RefPtr<kqEffectUIPlayWnd> kqEffectUIPlayWnd::create() {
+    auto wnd = engine::make<kqEffectUIPlayWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqEffectUIPlayWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    effectRoot = layout.root->getChildByTag(kEffectRootTag);
+    nodeBaoji = layout.root->getChildByTag(kCritTag);
+    if (!effectRoot || !nodeBaoji) return false;
+    auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+    if (number) {
+        engine::Node* placeholder = nodeBaoji->getChildByTag(kCritNumberTag);
+        if (placeholder)
+            ui::replaceCtrl(placeholder, number.get());
+        else
+            nodeBaoji->addChild(number.get());
+        lbValue = number.get();
+    }
+    nodeBaoji->setVisible(false);
+    setMainLayer(true);
+    setLocalZOrder(ZORDER_TOP);
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqEffectUIPlayWnd::initEffect(int effectId) {
+    if (effect.count(effectId)) return;
+    if (auto group = createUIEffectGroup_1(effectId, effectRoot)) effect[effectId] = group;
+}
+
+void kqEffectUIPlayWnd::stopEffect(int effectId) {
+    auto it = effect.find(effectId);
+    if (it != effect.end()) it->second->stop();
+}
+
+void kqEffectUIPlayWnd::playEffect(int effectId, std::optional<double> critValue) {
+    if (effectId <= 0) return;
+    initEffect(effectId);
+    auto it = effect.find(effectId);
+    if (it == effect.end()) return;
+    engine::RefPtr<kqEffectUIPlayWnd> self(this);
+    it->second->play(true, [self] {
+        if (self->nodeBaoji) self->nodeBaoji->setVisible(false);
+    });
+    if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
+    if (critValue && *critValue > 0) {
+        if (lbValue) lbValue->setString(kqNumberText(*critValue));
+        nodeBaoji->setVisible(true);
+    } else {
+        nodeBaoji->setVisible(false);
+    }
+    // Above the content of whichever scene the player is on; actions kept through the move.
+    if (getParent()) removeFromParentAndCleanup(false);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(this, ZORDER_TOP);
+}

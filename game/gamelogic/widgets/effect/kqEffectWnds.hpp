@@ -1,0 +1,32 @@
+#pragma once
+// The banners and toasts that celebrate or greet: the success-effect overlay, the fight-power
+// toast, the event-complete banner and the welcome-back toast. Their ids in the main scene's
+// window table, their rows and their openers.
+#include <optional>
+#include <string>
+
+#include "game/gamelogic/city/kqWndTable.hpp"
+
+class kqMainScene;
+
+namespace kqWnd {
+
+inline constexpr kqWndId EffectUIPlay{"wndEffectUIPlay"};
+inline constexpr kqWndId FightPower{"wndFightPower"};
+inline constexpr kqWndId TipEventComplete{"wndTipEventComplete"};
+inline constexpr kqWndId Welcomeback{"wndWelcomeback"};
+
+void registerEffectWnds(kqWndTable& table);
+
+// The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple): made
+// on first use and kept; it puts itself on the running scene when it plays.
+void showEffectUIPlay(kqMainScene& scene, int effectId, std::optional<double> critValue);
+// The fight-power toast (no modal layer), then its drop-in.
+void showFightPower(kqMainScene& scene);
+// The event-complete banner with its text, over everything (no modal layer).
+void popupEventComplete(kqMainScene& scene, const std::string& text);
+// The welcome-back toast, which pops itself up over the scene (nothing for a role without a
+// name).
+void popupWelcomeback(kqMainScene& scene);
+
+}  // namespace kqWnd

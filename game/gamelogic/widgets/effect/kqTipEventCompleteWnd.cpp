@@ -1,0 +1,44 @@
+#include "game/gamelogic/widgets/effect/kqTipEventCompleteWnd.hpp"
+
+#include "engine/Label.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr int kBackgroundTag = 1, kLabelTag = 1;
+}
+
+engine::RefPtr<kqTipEventCompleteWnd> kqTipEventCompleteWnd::create() {
+    auto wnd = engine::make<kqTipEventCompleteWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqTipEventCompleteWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    animMgr = m_reader->getAnimationManager();
+    spriteBg = layout.root->getChildByTag(kBackgroundTag);
+    if (spriteBg) {
+        // The timeline fades the banner; the text fades with it.
+        spriteBg->setCascadeOpacityEnabled(true);
+        lbTip = dynamic_cast<engine::Label*>(spriteBg->getChildByTag(kLabelTag));
+    }
+    addChild(layout.root.get());
+    setLocalZOrder(ZORDER_TOP);
+    setMainLayer(true);
+    return true;
+}
+
+void kqTipEventCompleteWnd::popup(const std::string& text) {
+    engine::RefPtr<kqTipEventCompleteWnd> hold(this);
+    show(g_MainScene.get());
+    if (lbTip) lbTip->setString(text);
+    if (animMgr) animMgr->runAnimationsForSequenceNamed(kTimeline);
+    if (g_Audio) g_Audio->playSound(AudioDefine::UI_BUILDING_UPGRADE_FINISH);
+}

@@ -1,0 +1,309 @@
+#include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
+
+#include <functional>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+int g_curFragLevelMode = 0;
+int g_curFragForceId = 0;
+int g_curFragLevelId = 0;
+
+namespace {
+
+constexpr int kContentTag = 1, kNameTag = 1, kLevelNameTag = 2, kTagTag = 3, kTouchTag = 4;
+
+// ---- the sources -------------------------------------------------------------------------
+
+std::unique_ptr<kqGetWaySources>& currentSources() {
+    static std::unique_ptr<kqGetWaySources> sources = std::make_unique<kqGetWaySources>();
+    return sources;
+}
+
+void openWith(void (*open)(kqMainScene&)) {
+    if (g_MainScene) open(*g_MainScene);
+}
+
+// ---- names and gates ---------------------------------------------------------------------
+
+// The translated `name` of the row of a row module keyed by id; "" without one.
+std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) {
+    if (!rows || rows->empty()) return "";
+    const kqCsvRow& columns = rows->front();
+    size_t nameCol = columns.size();
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c] == "name") nameCol = c;
+    if (nameCol == columns.size()) return "";
+    std::string name;
+    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
+        if (key == id) name = kqTypedCell::text(row, nameCol);
+    });
+    if (!name.empty() && g_DataConfig->m_kTranslationCfg) return g_DataConfig->m_kTranslationCfg->getRecord(name);
+    return name;
+}
+
+std::string forceName(int forceId) {
+    return g_DataConfig ? rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
+}
+
+std::string levelName(int levelId) {
+    return g_DataConfig ? rowName(g_DataConfig->m_kForceLevelDataTable, "config.force/force_set", levelId) : "";
+}
+
+int wayTitle(int wayType) {
+    using namespace EItemGetWayType;
+    switch (wayType) {
+    case GetWay_ShopNormal: return 400322;
+    case GetWay_ShopArena: return 400323;
+    case GetWay_ShopYuanzheng: return 400325;
+    case GetWay_ShopShenMi: return 400324;
+    case GetWay_Pub: return 400326;
+    case GetWay_Yuanzheng: return 400327;
+    case GetWay_YuanzhengJiFen: return 400328;
+    case GetWay_Trial: return 400329;
+    case GetWay_Pata: return 400330;
+    case GetWay_PataJiFen: return 400331;
+    case GetWay_WorldTask: return 400332;
+    case GetWay_VipGift: return 400333;
+    case GetWay_WorldNode: return 400334;
+    default: return 0;
+    }
+}
+
+// The shop a shop line opens; 0 for another kind.
+int shopOf(int wayType) {
+    using namespace EItemGetWayType;
+    switch (wayType) {
+    case GetWay_ShopNormal: return EShopType::EShopType_Normal;
+    case GetWay_ShopArena: return EShopType::EShopType_Battle;
+    case GetWay_ShopYuanzheng: return EShopType::EShopType_YuanZheng;
+    case GetWay_ShopShenMi: return EShopType::EShopType_Mystery;
+    default: return 0;
+    }
+}
+
+std::string levelGate(int need, int level, int before, int after) {
+    if (level >= need) return "";
+    return getStringTable(before) + std::to_string(need) + getStringTable(after);
+}
+
+// The bubble that refuses the tap, or "" when the player may go.
+std::string gateBubble(const kqItemWay& way, bool passed, int level) {
+    using namespace EItemGetWayType;
+    switch (way.wayType) {
+    case GetWay_WarPath: return passed ? "" : getStringTable(500105);
+    case GetWay_ShopNormal:
+    case GetWay_ShopArena:
+    case GetWay_ShopYuanzheng:
+    case GetWay_ShopShenMi: {
+        const int shop = shopOf(way.wayType);
+        const int need = E_ShopLevelOpen(shop).value_or(0);
+        if (level >= need) return "";
+        return E_ShopName(shop) + getStringTable(400336) + std::to_string(need) + getStringTable(400337);
+    }
+    case GetWay_Yuanzheng:
+    case GetWay_YuanzhengJiFen: return levelGate(OPEN_BGZ_LEVEL, level, 500106, 500107);
+    case GetWay_Trial: return levelGate(OPEN_HEROTRIAL_LEVEL, level, 500106, 500108);
+    case GetWay_Pata:
+    case GetWay_PataJiFen: return levelGate(OPEN_PATA_LEVEL, level, 500106, 500109);
+    case GetWay_WorldTask:
+    case GetWay_WorldNode: return levelGate(OPEN_WORLD_LEVEL, level, 400193, 500088);
+    default: return "";
+    }
+}
+
+void hideEquipShow() {
+    if (!g_MainScene) return;
+    kqBaseWnd* equipShow = g_MainScene->getWnd(kqWnd::EquipShow);
+    if (equipShow && equipShow->isShow()) equipShow->hide();
+}
+
+// Makes the open windows invisible, opens the source, and brings them back when the source
+// window closes, or at once when the source did not come on screen (refused or deferred).
+void hidingJump(kqWndId sourceField, const std::function<void()>& open) {
+    kqMainScene::setWndListVisible(false);
+    open();
+    kqBaseWnd* source = g_MainScene ? g_MainScene->getWnd(sourceField) : nullptr;
+    if (!source || !source->isShow()) {
+        kqMainScene::setWndListVisible(true);
+        return;
+    }
+    // Once, after the source's own hide callback; the source keeps its callback afterwards.
+    engine::RefPtr<kqBaseWnd> hold(source);
+    kqBaseWnd::Callback own = source->hideCallback();
+    source->setHideCallback([source, own] {
+        source->setHideCallback(own);
+        if (own) own();
+        kqMainScene::setWndListVisible(true);
+    });
+}
+
+void closingJump(const std::function<void()>& open) {
+    if (g_MainScene) g_MainScene->setWndListHide();
+    open();
+}
+
+}  // namespace
+
+// ---- kqGetWaySources ----------------------------------------------------------------------
+
+void kqGetWaySources::openWarForce(int levelMode, int forceId) {
+    if (g_MainScene) kqWnd::showWarForce(*g_MainScene, levelMode, forceId, EForceEnterWay::FragWay);
+}
+void kqGetWaySources::openShop(int shopType) { openWith(kqWnd::showShop); }
+void kqGetWaySources::openPub() { openWith(kqWnd::showPub); }
+void kqGetWaySources::openYuanzheng() { openWith(kqWnd::showYuanZheng); }
+void kqGetWaySources::openHeroTrial() { openWith(kqWnd::showHeroTrialWnd); }
+void kqGetWaySources::openPata() { openWith(kqWnd::showPata); }
+void kqGetWaySources::openWorld() { openWith(kqWnd::showWorld); }
+void kqGetWaySources::openVipSpecial() { openWith(kqWnd::showVipSpecial); }
+
+kqGetWaySources& kqGetWaySources::current() { return *currentSources(); }
+
+void kqGetWaySources::setCurrent(std::unique_ptr<kqGetWaySources> sources) {
+    currentSources() = sources ? std::move(sources) : std::make_unique<kqGetWaySources>();
+}
+
+// ---- kqGetWayItem -------------------------------------------------------------------------
+
+engine::RefPtr<kqGetWayItem> kqGetWayItem::create(engine::Node* layoutNode, kqGetWay_Sub* panel) {
+    if (!layoutNode) return nullptr;
+    auto item = engine::make<kqGetWayItem>();
+    item->parentWnd = panel;
+    item->setContentSize({GetWayItem_Width, GetWayItem_Height});
+    item->addChild(layoutNode);
+    item->layerContent = layoutNode->getChildByTag(kContentTag);
+    if (engine::Node* c = item->layerContent) {
+        item->bmForceName = dynamic_cast<engine::Label*>(c->getChildByTag(kNameTag));
+        item->lbLevelName = dynamic_cast<engine::Label*>(c->getChildByTag(kLevelNameTag));
+        item->lbTagJing = dynamic_cast<engine::Label*>(c->getChildByTag(kTagTag));
+        item->btnTouch = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kTouchTag));
+    }
+    for (engine::Label* label : {item->bmForceName, item->lbLevelName, item->lbTagJing})
+        if (label) ui::setTTFStroke(label);
+    if (engine::ControlButton* button = item->btnTouch) {
+        button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+        button->setSwallowsTouches(false);
+        // The button is the item's child, so the item outlives its handler.
+        kqGetWayItem* self = item.get();
+        button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                           [self](engine::Control*, engine::ControlEvent) {
+                               engine::RefPtr<kqGetWayItem> keep(self);
+                               self->onTouch();
+                           });
+    }
+    return item;
+}
+
+void kqGetWayItem::refresh(const kqItemWay& w) {
+    way = w;
+    passed = false;
+    if (way.wayType != EItemGetWayType::GetWay_WarPath) {
+        if (lbTagJing) lbTagJing->setVisible(false);
+        if (lbLevelName) lbLevelName->setVisible(false);
+        const int title = wayTitle(way.wayType);
+        if (bmForceName) bmForceName->setString(title ? getStringTable(title) : "");
+        setGrey(false);
+        return;
+    }
+
+    if (bmForceName) bmForceName->setString(forceName(way.forceId));
+    if (g_Self && g_Self->kWarPathHandler) {
+        auto it = g_Self->kWarPathHandler->levelModes.find(way.levelMode);
+        if (it != g_Self->kWarPathHandler->levelModes.end() && it->second)
+            passed = way.forceId <= it->second->curForceId && way.levelId <= it->second->curLevelId;
+    }
+    if (lbLevelName) {
+        lbLevelName->setString(levelName(way.levelId));
+        lbLevelName->setVisible(true);
+    }
+    if (lbTagJing) {
+        if (way.levelMode == ELevelMode::ELevelMode_Elite) {
+            lbTagJing->setString(getStringTable(400319));
+            lbTagJing->setTextColor(FONT_COLOR_PURPLE);
+        } else if (way.levelMode == ELevelMode::ELevelMode_Nightmare) {
+            lbTagJing->setString(getStringTable(400320));
+            lbTagJing->setTextColor(FONT_COLOR_RED);
+        } else {
+            lbTagJing->setString(getStringTable(400321));
+            lbTagJing->setTextColor(FONT_COLOR_GREEN);
+        }
+        lbTagJing->setVisible(true);
+    }
+    setGrey(!passed);
+}
+
+void kqGetWayItem::setGrey(bool on) {
+    grey = on;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setGray(on);
+        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) nine->setGray(on);
+        for (const auto& child : node->getChildren()) walk(child.get());
+    };
+    if (layerContent) walk(layerContent);
+}
+
+void kqGetWayItem::onTouch() {
+    if (g_Guide && g_Guide->isGuiding()) {
+        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(500104));
+        return;
+    }
+    const int level = g_Self ? g_Self->getLevel() : 0;
+    const std::string refused = gateBubble(way, passed, level);
+    if (!refused.empty()) {
+        if (g_Bubble) g_Bubble->bubbleInfo(refused);
+        return;
+    }
+
+    using namespace EItemGetWayType;
+    kqGetWaySources& sources = kqGetWaySources::current();
+    const kqItemWay target = way;
+    switch (target.wayType) {
+    case GetWay_WarPath:
+        hidingJump(kqWnd::WarForce, [&] {
+            g_curFragLevelMode = target.levelMode;
+            g_curFragForceId = target.forceId;
+            g_curFragLevelId = target.levelId;
+            hideEquipShow();
+            sources.openWarForce(target.levelMode, target.forceId);
+        });
+        break;
+    case GetWay_ShopNormal:
+    case GetWay_ShopArena:
+    case GetWay_ShopYuanzheng:
+    case GetWay_ShopShenMi:
+        hidingJump(kqWnd::Shop, [&] {
+            hideEquipShow();
+            sources.openShop(shopOf(target.wayType));
+        });
+        break;
+    case GetWay_Pub: hidingJump(kqWnd::Pub, [&] { sources.openPub(); }); break;
+    case GetWay_Yuanzheng:
+    case GetWay_YuanzhengJiFen: hidingJump(kqWnd::YuanZheng, [&] { sources.openYuanzheng(); }); break;
+    case GetWay_Trial: hidingJump(kqWnd::HeroTrial, [&] { sources.openHeroTrial(); }); break;
+    case GetWay_Pata:
+    case GetWay_PataJiFen: closingJump([&] { sources.openPata(); }); break;
+    case GetWay_WorldTask:
+    case GetWay_WorldNode: closingJump([&] { sources.openWorld(); }); break;
+    case GetWay_VipGift: hidingJump(kqWnd::VipRecharge, [&] { sources.openVipSpecial(); }); break;
+    default: break;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The where-to-obtain windows of an item, a hero and a currency. Their ids in the main scene's
+// window table, their rows and their openers.
+#include "game/gamelogic/city/kqWndTable.hpp"
+
+class kqMainScene;
+
+namespace kqWnd {
+
+inline constexpr kqWndId FragGetWay{"wndFragGetWay"};
+inline constexpr kqWndId NewHeroGetWay{"wndNewHeroGetWay"};
+inline constexpr kqWndId MoneyGetWay{"wndMoneyGetWay"};
+
+void registerGetWayWnds(kqWndTable& table);
+
+// The where-to-obtain window of an item template, or of a hero template; modal.
+void showItemGetWay(kqMainScene& scene, int templateId);
+void showHeroGetWay(kqMainScene& scene, int heroTemplateId);
+// The currency get-way window for EAwardType_Gold, _Diamond or _Food; modal.
+void showMoneyGetWay(kqMainScene& scene, int awardType);
+
+}  // namespace kqWnd

@@ -1,0 +1,245 @@
+#include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemPropStr.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/kqFragHandler.hpp"
+#include "game/gamecore/kqGetWayHandler.hpp"
+#include "game/gamecore/kqModelTables.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamelogic/widgets/cell/kqTbItem.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+
+constexpr int kTitleTag = 1, kNameTag = 2, kNumTag = 3, kTempTag = 4, kZhuTag = 5, kCiTag = 6, kDescTag = 7,
+              kEmptyTag = 8, kListTag = 9, kIconTag = 10;
+
+engine::Label* labelAt(engine::Node* node, int tag) { return dynamic_cast<engine::Label*>(node->getChildByTag(tag)); }
+
+// Halves go up.
+double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
+std::string countText(double held, double needed) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%lld/%lld)", static_cast<long long>(held), static_cast<long long>(needed));
+    return buf;
+}
+
+bool givesAs(const kqItemWays& ways, int awardType) {
+    return std::any_of(ways.ways.begin(), ways.ways.end(),
+                       [awardType](const kqItemWay& w) { return w.itemType == awardType; });
+}
+
+kqItemWays waysOf(int templateId) {
+    if (g_Self && g_Self->kGetWayHandler) return g_Self->kGetWayHandler->getWays(templateId);
+    kqItemWays none;
+    none.templateId = templateId;
+    return none;
+}
+
+void showLabel(engine::Label* label, bool on) {
+    if (label) label->setVisible(on);
+}
+
+// The close button of the where-to-obtain window on screen: the item window's when it is
+// visible, else the hero window's.
+engine::Node* visibleCloseButton() {
+    if (!g_MainScene) return nullptr;
+    for (kqWndId field : {kqWnd::FragGetWay, kqWnd::NewHeroGetWay}) {
+        kqBaseWnd* wnd = g_MainScene->getWnd(field);
+        if (wnd && wnd->isShow() && wnd->isVisible()) return wnd->touchTestClose();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::RefPtr<kqGetWay_Sub> kqGetWay_Sub::create(engine::Node* node) {
+    if (!node) return nullptr;
+    auto sub = engine::make<kqGetWay_Sub>();
+    sub->panelNode = node;
+    node->addChild(sub.get());
+    sub->lbtitle = labelAt(node, kTitleTag);
+    sub->lbItemName = labelAt(node, kNameTag);
+    sub->lbNum = labelAt(node, kNumTag);
+    sub->lbTemp = labelAt(node, kTempTag);
+    sub->lbZhu = labelAt(node, kZhuTag);
+    sub->lbCi = labelAt(node, kCiTag);
+    sub->lbDesc = labelAt(node, kDescTag);
+    sub->lbEmpty = labelAt(node, kEmptyTag);
+    sub->layerWayList = node->getChildByTag(kListTag);
+    if (engine::Node* icon = node->getChildByTag(kIconTag)) {
+        // The cell takes the icon node as its content, in the icon node's place.
+        engine::RefPtr<engine::Node> hold(icon);
+        const engine::Vec2 at = icon->getPosition();
+        icon->removeFromParentAndCleanup(false);
+        icon->setPosition({0, 0});
+        sub->detailItem = kqTbItem::create(icon);
+        if (sub->detailItem) {
+            sub->detailItem->setPosition(at);
+            node->addChild(sub->detailItem.get(), 0, kIconTag);
+        }
+    }
+    for (engine::Label* label : {sub->lbtitle, sub->lbItemName, sub->lbNum, sub->lbTemp, sub->lbZhu, sub->lbCi,
+                                 sub->lbDesc, sub->lbEmpty})
+        setLabel(label);
+    return sub;
+}
+
+void kqGetWay_Sub::setLabel(engine::Label* label) {
+    if (label) ui::setTTFStroke(label);
+}
+
+void kqGetWay_Sub::refreshEquipWay(int id) {
+    templateId = id;
+    const kqItemWays ways = refreshWaylist();
+    bool frags = givesAs(ways, EAwardType_ItemFrag);
+
+    const rvItemRecord* record = kqModelTables::item(id);
+    if (!record) return;
+    if (lbItemName) {
+        lbItemName->setString(record->name);
+        lbItemName->setTextColor(kqColor::getEquipColor(static_cast<int>(record->quality.value_or(0))).first);
+    }
+
+    const int itemClass = static_cast<int>(record->itemClass.value_or(0));
+    const int subClass = static_cast<int>(record->subClass.value_or(0));
+    const std::string attr = getItemPropStr(static_cast<int>(record->mainPropType.value_or(0)));
+    double held = 0;
+    kqFragHandler* fragHandler = g_Self ? g_Self->kFragHandler.get() : nullptr;
+    switch (itemClass) {
+    case EItemType::EItemType_Equip: {
+        if (fragHandler) held = fragHandler->getEquipFragCount(id);
+        std::string value;
+        if (subClass == EEquipType::EEquipType_Mount || subClass == EEquipType::EEquipType_Book)
+            value = kqNumberText((record->mainPropRelaBasePer.value_or(0) + record->mainPropRelaGroupPer.value_or(0)) *
+                                 100) +
+                    "%";
+        else
+            value = kqNumberText(roundHalfUp(record->mainPropValue.value_or(0) + record->mainPropGrouth.value_or(0)));
+        if (lbZhu) {
+            lbZhu->setString(attr + "+" + value);
+            lbZhu->setVisible(true);
+        }
+        break;
+    }
+    case EItemType::EItemType_GodEquipPart:
+        if (lbZhu) {
+            lbZhu->setString(attr + "+" + kqNumberText(roundHalfUp(record->mainPropValue.value_or(0))));
+            lbZhu->setVisible(true);
+        }
+        if (fragHandler) held = fragHandler->getEquipFragCount(id);
+        frags = true;
+        break;
+    case EItemType::EItemType_Gem:
+        if (lbZhu) {
+            lbZhu->setString(attr + "+" + kqNumberText(record->mainPropRelaBasePer.value_or(0) * 100) + "%");
+            lbZhu->setVisible(true);
+        }
+        if (g_Self && g_Self->kBagHandler) held = g_Self->kBagHandler->getItemCountByTemplateId(id);
+        break;
+    case EItemType::EItemType_Res:
+    case EItemType::EItemType_Other: showLabel(lbZhu, false); break;
+    default: break;
+    }
+
+    if (detailItem) detailItem->refresh(frags ? EAwardType_ItemFrag : EAwardType_Item, id, std::nullopt);
+    showLabel(lbNum, frags);
+    showLabel(lbTemp, frags);
+    if (lbNum) lbNum->setString(countText(held, fragHandler ? fragHandler->getEquipComposeNeeds(id).first : 0));
+
+    if (lbCi) {
+        std::string text;
+        if (record->subPropValue)
+            for (const kqAwardEntry& entry : *record->subPropValue)
+                text += getItemPropStr(static_cast<int>(entry.type.value_or(0))) + "+" +
+                        kqNumberText(entry.value.value_or(0)) + "  ";
+        lbCi->setString(text);
+    }
+}
+
+void kqGetWay_Sub::refreshHeroWay(int id) {
+    templateId = id;
+    const kqItemWays ways = refreshWaylist();
+    const bool frags = givesAs(ways, EAwardType_HeroFrag);
+    kqFragHandler* fragHandler = g_Self ? g_Self->kFragHandler.get() : nullptr;
+    const double held = fragHandler ? fragHandler->getHeroFragCount(id) : 0;
+    if (detailItem) detailItem->refresh(frags ? EAwardType_HeroFrag : EAwardType_Hero, id, std::nullopt);
+    if (fragHandler && lbNum) lbNum->setString(countText(held, fragHandler->getHeroComposeNeeds(id).needFrag));
+
+    const rvHeroRecord* record = kqModelTables::hero(id);
+    if (!record) return;
+    if (lbItemName) {
+        lbItemName->setString(record->name);
+        lbItemName->setTextColor(kqColor::getHeroColor(static_cast<int>(record->quality.value_or(0))).first);
+    }
+    if (lbDesc) lbDesc->setString(record->description);
+}
+
+kqItemWays kqGetWay_Sub::refreshWaylist() {
+    for (auto& line : lines) line->removeFromParentAndCleanup(false);
+    if (tableView) {
+        if (tableViewHelper) tableViewHelper->clear();
+        tableView->removeFromParentAndCleanup(true);
+        tableView = nullptr;
+    }
+    tableViewHelper = kqTableViewHelper::create();
+    const engine::Size area = layerWayList ? layerWayList->getContentSize() : engine::Size{0, 0};
+    tableView = tableViewHelper->createTableView(area, area, 1, this);
+    tableViewHelper->createListView(kLineLayout);
+    if (layerWayList) {
+        tableView->setPosition({0, 0});
+        layerWayList->addChild(tableView);
+    }
+
+    const kqItemWays ways = waysOf(templateId);
+    const size_t n = ways.ways.size();
+    showLabel(lbEmpty, n == 0);
+
+    for (size_t k = 0; k < std::min(n, lines.size()); ++k) tableViewHelper->addCell(lines[k].get());
+    while (lines.size() < n) {
+        engine::RefPtr<engine::Node> row = tableViewHelper->addListItem();
+        if (!row) row = engine::Node::create();
+        row->setContentSize({kqGetWayItem::GetWayItem_Width, kqGetWayItem::GetWayItem_Height});
+        row->setAnchorPoint({0, 0});
+        tableViewHelper->addCell(row.get());
+        auto layout = engine::LayoutReader::create()->readNodeGraphFromFile(kqGetWayItem::kLayoutName);
+        engine::RefPtr<kqGetWayItem> item = kqGetWayItem::create(layout.get(), this);
+        if (!item) item = kqGetWayItem::create(engine::Node::create().get(), this);
+        item->setPosition({0, 0});
+        row->addChild(item.get());
+        lines.push_back(row);
+        items.push_back(item);
+    }
+    for (auto& line : lines) line->setContentSize({kqGetWayItem::GetWayItem_Width, kqGetWayItem::GetWayItem_Height});
+
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (k < n) {
+            items[k]->refresh(ways.ways[k]);
+            items[k]->setVisible(true);
+        } else {
+            items[k]->setVisible(false);
+        }
+    }
+    tableViewHelper->refreshTabelView();
+    if (auto* close = dynamic_cast<engine::ControlButton*>(visibleCloseButton()))
+        tableViewHelper->setTouchPriority(close->getTouchPriority());
+    return ways;
+}

@@ -1,0 +1,66 @@
+#include "game/gamelogic/widgets/getway/kqHeroSkillCard.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+// The icon layout's marks and count label, children of its content node.
+constexpr int kHeroFragMarkTag = 3, kEquipFragMarkTag = 4, kCountTag = 5, kDoubleMarkTag = 6;
+}  // namespace
+
+engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int slot) {
+    if (!node) return nullptr;
+    auto card = engine::make<kqHeroSkillCard>();
+    card->slot = slot;
+    card->layout = node;
+    card->addChild(node);
+    if (engine::Node* content = node->getChildByTag(1)) {
+        card->btnFrame = dynamic_cast<engine::ControlButton*>(content->getChildByTag(1));
+        card->spriteIcon = dynamic_cast<engine::Sprite*>(content->getChildByTag(2));
+        // A skill has no count, fragment or double-drop mark.
+        for (int tag : {kHeroFragMarkTag, kEquipFragMarkTag, kCountTag, kDoubleMarkTag})
+            if (engine::Node* mark = content->getChildByTag(tag)) mark->setVisible(false);
+        card->setContentSize(content->getContentSize());
+    }
+    if (engine::ControlButton* button = card->btnFrame) {
+        button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+        button->setSwallowsTouches(false);
+        kqHeroSkillCard* self = card.get();
+        button->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                           [self](engine::Control*, engine::ControlEvent) { self->onTouchDown(); });
+        button->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
+                           [self](engine::Control*, engine::ControlEvent) { self->onTouchEnd(); });
+    }
+    return card;
+}
+
+void kqHeroSkillCard::refresh(int heroTemplateId) {
+    skillId.reset();
+    // Slot n is the template's skill entry n-1.
+    if (g_DataConfig && g_DataConfig->m_kHeroTable) {
+        const int id = g_DataConfig->m_kHeroTable->getHeroSkillId(heroTemplateId, slot);
+        if (id > 0) skillId = id;
+    }
+    if (layout) layout->setVisible(skillId.has_value());
+    if (!skillId || !spriteIcon || !g_DataConfig || !g_DataConfig->m_kSkillTable) return;
+    spriteIcon->setTexture(g_DataConfig->m_kSkillTable->getRecord(*skillId).icon);
+}
+
+void kqHeroSkillCard::onTouchDown() {
+    if (!skillId || !g_MainScene || !g_DataConfig || !g_DataConfig->m_kSkillTable) return;
+    engine::RefPtr<kqHeroSkillCard> keep(this);
+    kqWnd::showSkillDescTips(*g_MainScene, 0, g_DataConfig->m_kSkillTable->getRecord(*skillId), 0);
+}
+
+void kqHeroSkillCard::onTouchEnd() {
+    if (!g_MainScene) return;
+    kqBaseWnd* tip = g_MainScene->getWnd(kqWnd::SkillDescTips);
+    if (tip && tip->isShow()) tip->hide();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The currency get-way window: for a player short of diamonds, gold or food, a title, a hint
+// and a horizontal row of picture cards, each naming a source and jumping there. Opened by
+// kqWnd::showMoneyGetWay(scene, awardType) and kept by the main scene (row kqWnd::MoneyGetWay);
+// its cards hide it through that row when their link was followed.
+//
+// Layout moneygetway: the panel (tag 1) holds the title (2), the hint (3), the list area (4),
+// the left and right edge masks (5, 6) and the close button (31). Layout tb_moneygetway: the
+// content (tag 1) holds the picture (1), the source name (2) and the link button (3).
+#include <vector>
+
+#include "engine/LayoutReader.hpp"
+#include "game/gamecore/kqGetWayHandler.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+namespace engine {
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace engine
+
+class kqMoneyGetWayItem : public engine::Node {
+public:
+    static constexpr float MoneyGetWayItem_Width = 192, MoneyGetWayItem_Height = 286;
+    static constexpr const char* kLayoutName = "tb_moneygetway";
+
+    static engine::RefPtr<kqMoneyGetWayItem> create(engine::Node* node);
+    const char* kindName() const override { return "kqMoneyGetWayItem"; }
+
+    // A width above 0 makes the card that wide, its content centred.
+    void refresh(const kqMoneyGetWay& way, float width = 0);
+    void onLink();
+
+    kqMoneyGetWay getWayItem;
+    engine::Node* layerContent = nullptr;
+    engine::Sprite* spriteIcon = nullptr;
+    engine::Label* bmTitle = nullptr;
+    engine::ControlButton* btnLink = nullptr;
+};
+
+class kqMoneyGetWayWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayoutName = "moneygetway";
+
+    static engine::RefPtr<kqMoneyGetWayWnd> create();
+    const char* kindName() const override { return "kqMoneyGetWayWnd"; }
+
+    // Fills the row for EAwardType_Diamond, _Gold or _Food; another type gives an empty row
+    // and leaves the title and hint as they were.
+    void refresh(int awardType);
+
+    std::vector<engine::RefPtr<kqMoneyGetWayItem>> moneyGetWay;
+    engine::Node* layerContent = nullptr;
+    engine::Label* bmTitle = nullptr;
+    engine::Label* bmHint = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+    engine::Node* maskLeft = nullptr;
+    engine::Node* maskRight = nullptr;
+    engine::ScrollView* tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+
+private:
+    bool init();
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

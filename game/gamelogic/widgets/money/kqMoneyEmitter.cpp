@@ -1,0 +1,99 @@
+#include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
+
+#include <algorithm>
+
+#include "engine/Action.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
+#include "game/gamecore/kqEnums.hpp"
+
+namespace {
+const char* pieceImage(int kind) {
+    switch (kind) {
+        case EMIT_MONEY_GOLD: return "image/common/diamond.png";
+        case EMIT_MONEY_SILVER: return "image/common/money_gold.png";
+        case EMIT_MONEY_FOOD: return "image/common/money_food.png";
+        default: return "";
+    }
+}
+}  // namespace
+
+engine::RefPtr<kqMoneyEmitter> kqMoneyEmitter::create(int kind) {
+    auto e = engine::make<kqMoneyEmitter>();
+    e->moneyType = kind;
+    e->setLocalZOrder(ZORDER_TOP);
+    return e;
+}
+
+float kqMoneyEmitter::flightDuration(engine::Vec2 from, engine::Vec2 to) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    return (dx * dx + dy * dy) / 250000.0f;
+}
+
+float kqMoneyEmitter::flightEaseRate(float duration) { return duration > 1 ? 2 * duration : 2; }
+
+void kqMoneyEmitter::checkParticleExist() {
+    if (!spriteParticles.empty()) return;
+    const std::string image = pieceImage(moneyType);
+    for (int i = 0; i < kMaxPieces; ++i) {
+        // A missing picture is logged by the sprite; the piece still exists so flights keep
+        // their count.
+        engine::RefPtr<engine::Sprite> piece = image.empty() ? nullptr : engine::Sprite::create(image);
+        if (!piece) piece = engine::Sprite::create();
+        spriteParticles.push_back(piece);
+    }
+}
+
+void kqMoneyEmitter::emit(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int n) {
+    if (!parent) return;
+    checkParticleExist();
+    srcPos = from;
+    dstPos = to;
+    count = std::clamp(n, 0, kMaxPieces);
+    engine::RefPtr<kqMoneyEmitter> keep(this);
+    if (getParent()) removeFromParentAndCleanup(false);
+    parent->addChild(this);
+    for (auto& piece : spriteParticles)
+        if (piece->getParent()) piece->removeFromParentAndCleanup(true);
+    for (int i = 1; i <= count; ++i) emitSingle(i);
+}
+
+void kqMoneyEmitter::emitSingle(int i) {
+    if (i < 1 || i > static_cast<int>(spriteParticles.size())) return;
+    engine::Sprite* piece = spriteParticles[i - 1].get();
+
+    engine::BezierConfig curve;
+    curve.controlPoint_1 = {srcPos.x + kqUtil::random(-100, 100), srcPos.y + kqUtil::random(-100, 100)};
+    curve.controlPoint_2 = {dstPos.x + kqUtil::random(-100, 0), dstPos.y + kqUtil::random(-100, 50)};
+    curve.endPosition = dstPos;
+    const float d = flightDuration(srcPos, dstPos);
+
+    piece->stopAllActions();
+    piece->setCascadeOpacityEnabled(true);
+    piece->setOpacity(0);
+    piece->setScale(0.7f);
+    piece->setPosition({srcPos.x + kqUtil::random(-10, 10), srcPos.y + kqUtil::random(-10, 10)});
+    addChild(piece);
+
+    std::vector<engine::ActionPtr> steps = {
+        engine::DelayTime::create(0.1f * i),
+        engine::FadeIn::create(0.125f),
+        engine::Spawn::create({engine::EaseIn::create(engine::BezierTo::create(d, curve), flightEaseRate(d)),
+                               engine::RotateBy::create(1.5f, 360.0f)}),
+        engine::FadeOut::create(0.125f),
+    };
+    if (i == count) {
+        engine::RefPtr<kqMoneyEmitter> self(this);
+        steps.push_back(engine::CallFunc::create([self] {
+            if (self->getParent()) self->removeFromParentAndCleanup(false);
+        }));
+    }
+    piece->runAction(engine::Sequence::create(steps).get());
+}
+
+void kqMoneyEmitter::stopEmitter() {
+    for (int i = 0; i < count && i < static_cast<int>(spriteParticles.size()); ++i) {
+        spriteParticles[i]->stopAllActions();
+        if (spriteParticles[i]->getParent()) spriteParticles[i]->removeFromParentAndCleanup(true);
+    }
+}

@@ -1,0 +1,218 @@
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/ErrorHook.hpp"
+#include "engine/Label.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
+#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kShineSkeleton = "effect/spine/ui_huobiguangxiao/ui_huobiguangxiao.json";
+constexpr const char* kShineAtlas = "effect/spine/ui_huobiguangxiao/ui_huobiguangxiao.atlas";
+constexpr float kShineShow = 1.5f, kShineHidden = 1.8f;
+
+const Json& baseInfo() {
+    static const Json none;
+    if (!g_GameData || !g_GameData->is_object()) return none;
+    return kqRecord::at(*g_GameData, "BaseInfo");
+}
+
+// The wealth field a kind's amount is read from; null for stamina and bag kinds.
+const char* wealthField(int kind) {
+    switch (kind) {
+        case EResIconType::Gold: return "MoneyGold";
+        case EResIconType::Diamond: return "MoneyDiamond";
+        case EResIconType::Food: return "Food";
+        case EResIconType::Rank: return "RankMoney";
+        case EResIconType::Yuanzheng: return "YuanZhengMoney";
+        case EResIconType::Soal: return "Soal";
+        case EResIconType::Nightmare: return "MoneyNightmare";
+        case EResIconType::EquipMoney: return "EquipMoney";
+        case EResIconType::LegionMoney: return "LegionMoney";
+        default: return nullptr;
+    }
+}
+
+struct KindTexts {
+    std::string name;
+    std::string description;
+};
+
+// The name and description of a kind: its own texts, else those of its item record.
+KindTexts textsOf(int kind) {
+    const kqAwardHelper::PayMoneyTex tex = kqAwardHelper::getPayMonetyTex(kind);
+    if (tex.name) return {*tex.name, tex.description.value_or("")};
+    const rvItemRecord* item =
+        g_DataConfig && g_DataConfig->m_kItemTable ? g_DataConfig->m_kItemTable->getRecord(kind) : nullptr;
+    if (item) return {item->name, item->description};
+    return {};
+}
+
+}  // namespace
+
+engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel* panel) {
+    if (!slotNode) return nullptr;
+    auto item = engine::make<kqMoneyItem>();
+    item->m_parent = panel;
+    item->node = slotNode;
+    item->moneyIcon = dynamic_cast<engine::Sprite*>(slotNode->getChildByTag(kqMoneyItem::kIconTag));
+    item->lbmoneyNum = dynamic_cast<engine::Label*>(slotNode->getChildByTag(kqMoneyItem::kCountTag));
+    item->moneyBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kSlotButtonTag));
+    item->moneyAddBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kAddButtonTag));
+
+    // The handlers hold the counter: the slot nodes may outlive the bar in their window.
+    engine::RefPtr<kqMoneyItem> keep = item;
+    auto on = [keep](void (kqMoneyItem::*fn)()) {
+        return [keep, fn](engine::Control*, engine::ControlEvent) { ((*keep).*fn)(); };
+    };
+    using engine::ControlEvent;
+    if (item->moneyBtn) {
+        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
+        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchDown), on(&kqMoneyItem::onTouchDown));
+        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchEnd), on(&kqMoneyItem::onTouchEnd));
+    }
+    if (item->moneyAddBtn)
+        item->moneyAddBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
+    return item;
+}
+
+long long kqMoneyItem::amountOf(int kind) {
+    if (kind == EResIconType::Tili) return g_Self ? g_Self->getCurJunling() : 0;
+    if (kqMoneyRules::isBagKind(kind))
+        return g_Self && g_Self->kBagHandler
+                   ? static_cast<long long>(g_Self->kBagHandler->getItemCountByTemplateId(kind))
+                   : 0;
+    const char* field = wealthField(kind);
+    if (!field) return 0;
+    return static_cast<long long>(kqRecord::number(kqRecord::at(baseInfo(), "Wealth"), field));
+}
+
+long long kqMoneyItem::staminaMax() { return g_Self ? static_cast<long long>(g_Self->getMaxJunling()) : 0; }
+
+std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setLabel) {
+    if (node) {
+        node->stopAllActions();
+        node->setVisible(true);
+    }
+    if (lbmoneyNum) lbmoneyNum->setVisible(true);
+
+    const std::string icon = kqAwardHelper::getPayMonetyTex(kind).icon;
+    if (moneyIcon && !icon.empty()) moneyIcon->setTexture(icon);
+    if (moneyIcon && !fxIcon) {
+        // Without the animation's files the counter simply has no shine.
+        fxIcon = engine::SkeletonAnimation::create(kShineSkeleton, kShineAtlas);
+        if (fxIcon) {
+            fxIcon->setPosition({21, 25});
+            fxIcon->setVisible(false);
+            moneyIcon->addChild(fxIcon.get());
+            engine::RefPtr<engine::SkeletonAnimation> fx = fxIcon;
+            moneyIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
+                engine::CallFunc::create([fx] {
+                    fx->setVisible(true);
+                    fx->setAnimation(0, "animation", false);
+                }),
+                engine::DelayTime::create(kShineShow),
+                engine::CallFunc::create([fx] { fx->setVisible(false); }),
+                engine::DelayTime::create(kShineHidden),
+            })).get());
+        }
+    }
+
+    const long long amount = amountOf(kind);
+    if (moneyAddBtn) moneyAddBtn->setVisible(kqMoneyRules::hasAddButton(kind));
+    if (setLabel) {
+        if (lbmoneyNum) lbmoneyNum->setString(kqMoneyRules::amountText(kind, amount, staminaMax()));
+        moneyNum = amount;
+        moneyType = kind;
+    }
+    return {amount, textsOf(kind).name};
+}
+
+void kqMoneyItem::refresh(int kind) {
+    const long long old = moneyNum;
+    const long long now = initMoneyItem(kind, false).first;
+    kqMoneyRules::showChange(node, lbmoneyNum, kind, old, now, staminaMax());
+    moneyNum = now;
+    moneyType = kind;
+}
+
+void kqMoneyItem::stopSlot() {
+    if (node) node->stopAllActions();
+    if (lbmoneyNum && moneyType != -1)
+        lbmoneyNum->setString(kqMoneyRules::amountText(moneyType, moneyNum, staminaMax()));
+}
+
+void kqMoneyItem::onAddMoney() {
+    if (showTips) return;
+    stopSlot();
+    const std::string field = kqMoneyRules::goldTouchCountField(moneyType);
+    const double left =
+        field.empty() ? 0 : kqRecord::number(kqRecord::at(baseInfo(), "GoldTouch"), field);
+    const kqMoneyRules::AddMoneyAction action =
+        kqMoneyRules::addMoneyAction(moneyType, left, g_Self ? g_Self->getLevel() : 0);
+    if (action.refusedLevel > 0) {
+        if (g_Bubble)
+            g_Bubble->bubbleInfo(getStringTable(400193) + std::to_string(action.refusedLevel) +
+                                 getStringTable(action.refusedStringId));
+        return;
+    }
+    if (!action.open || !g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    if (action.hideShop) {
+        if (kqBaseWnd* shop = scene->getWnd(kqWnd::Shop)) shop->hide();
+    }
+    // The exchange, VIP and decomposition windows take their kind when they are built; until
+    // then their openers open them without it.
+    action.open(*scene);
+}
+
+bool kqMoneyItem::isInCtrl(float x, float y) const {
+    return kqUtil::PointInCtrl(moneyBtn, x, y) || kqUtil::PointInCtrl(moneyAddBtn, x, y);
+}
+
+void kqMoneyItem::onTouchDown() {
+    stopSlot();
+    if (!node) return;
+    engine::RefPtr<kqMoneyItem> self(this);
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(kTipDelay),
+                                              engine::CallFunc::create([self] { self->onShowTips(); })})
+                        .get());
+}
+
+void kqMoneyItem::onShowTips() {
+    showTips = true;
+    kqMoneyPanel* parent = m_parent;
+    if (!parent || !parent->moneyTips) return;
+    KindTexts texts = textsOf(moneyType);
+    if (moneyType == EResIconType::Tili) texts.name += getStringTable(400606);
+    if (parent->moneyName) parent->moneyName->setString(texts.name);
+    if (parent->moneyDesc) parent->moneyDesc->setString(texts.description);
+    if (node) parent->moneyTips->setPosition(node->getPosition());
+    parent->moneyTips->setVisible(true);
+}
+
+void kqMoneyItem::onTouchEnd() {
+    if (node) node->stopAllActions();
+    showTips = false;
+    if (m_parent && m_parent->moneyTips) m_parent->moneyTips->setVisible(false);
+}

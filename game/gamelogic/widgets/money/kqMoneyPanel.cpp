@@ -1,0 +1,310 @@
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/kqNumberUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
+
+namespace kqMoneyRules {
+
+bool hasAddButton(int kind) {
+    switch (kind) {
+    case EResIconType::Gold:
+    case EResIconType::Diamond:
+    case EResIconType::Food:
+    case EResIconType::Soal:
+    case EResIconType::Tili:
+    case EResIconType::EquipMoney:
+    case EResIconType::zhandouxinde: return true;
+    default: return false;
+    }
+}
+
+bool isBagKind(int kind) {
+    return kind == EResIconType::zhandouxinde ||
+           (kind >= EResIconType::SaoDang && kind <= EResIconType::shenbingshi3);
+}
+
+std::string amountText(int kind, long long amount, long long maxAmount) {
+    if (kind == EResIconType::Tili) return std::to_string(amount) + "/" + std::to_string(maxAmount);
+    return kqUtil::foramatCurrency(amount);
+}
+
+std::vector<long long> countUpSteps(long long oldNum, long long newNum) {
+    std::vector<long long> shown;
+    const long long diff = newNum - oldNum;
+    if (diff < kCountUpSteps) return shown;
+    // ceil(diff / 20) per step; the exact amount follows the last step, so a rounded step's
+    // overshoot shows only for one wait.
+    const long long step = (diff + kCountUpSteps - 1) / kCountUpSteps;
+    long long cur = oldNum;
+    for (int i = 0; i < kCountUpSteps; ++i) {
+        cur += step;
+        shown.push_back(cur);
+    }
+    shown.push_back(newNum);
+    return shown;
+}
+
+std::string goldTouchCountField(int kind) {
+    switch (kind) {
+    case EResIconType::Gold: return "GoldCount";
+    case EResIconType::Food: return "FoodCount";
+    case EResIconType::zhandouxinde: return "SkillBookCount";
+    case EResIconType::Tili: return "JunlingCount";
+    default: return "";
+    }
+}
+
+namespace {
+int vipHintOf(int kind) {
+    switch (kind) {
+    case EResIconType::Gold: return E_VipHint::E_Gold;
+    case EResIconType::Food: return E_VipHint::E_Food;
+    case EResIconType::zhandouxinde: return E_VipHint::E_SkillPoint;
+    case EResIconType::Tili: return E_VipHint::E_Junling;
+    default: return 0;
+    }
+}
+}  // namespace
+
+AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel) {
+    AddMoneyAction a;
+    if (kind == EResIconType::Diamond) {
+        a.open = kqWnd::showVipRecharge;
+    } else if (!goldTouchCountField(kind).empty()) {
+        if (exchangesLeft <= 0) {
+            a.open = kqWnd::showLimitVipPopWnd;
+            a.vipHint = vipHintOf(kind);
+        } else {
+            a.open = kqWnd::showGoldenTouch;
+            a.goldTouchKind = kind;
+        }
+    } else if (kind == EResIconType::Soal || kind == EResIconType::EquipMoney) {
+        const bool soul = kind == EResIconType::Soal;
+        const int need = soul ? OPEN_SOALDECOPOSE_LEVEL : OPEN_EQUIPDECOPOSE_LEVEL;
+        if (playerLevel < need) {
+            a.refusedLevel = need;
+            a.refusedStringId = soul ? 500204 : 500205;
+        } else {
+            a.open = soul ? kqWnd::showHeroDecompose : kqWnd::showEquipDecompose;
+            a.hideShop = true;
+        }
+    }
+    return a;
+}
+
+int kindForEmitter(int emitKind) {
+    switch (emitKind) {
+    case EMIT_MONEY_GOLD: return EResIconType::Diamond;
+    case EMIT_MONEY_SILVER: return EResIconType::Gold;
+    case EMIT_MONEY_FOOD: return EResIconType::Food;
+    default: return 0;
+    }
+}
+
+void showChange(engine::Node* slot, engine::Label* label, int kind, long long oldNum, long long newNum,
+                long long maxNum) {
+    if (!slot || !label) return;
+    slot->stopAllActions();
+    if (kind == EResIconType::Tili) {
+        label->setString(amountText(kind, newNum, maxNum));
+        ::blink(label, oldNum, newNum);
+        return;
+    }
+    label->setString(amountText(kind, oldNum));
+    const auto steps = countUpSteps(oldNum, newNum);
+    if (steps.empty()) {
+        label->setString(amountText(kind, newNum));
+        ::blink(label, oldNum, newNum);
+        return;
+    }
+    engine::RefPtr<engine::Label> keep(label);
+    std::vector<engine::ActionPtr> seq;
+    seq.push_back(engine::DelayTime::create(kCountUpDelay));
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        const long long shown = steps[i];
+        seq.push_back(engine::CallFunc::create([keep, kind, shown] { keep->setString(amountText(kind, shown)); }));
+        seq.push_back(engine::DelayTime::create(kCountUpStepWait));
+    }
+    seq.push_back(engine::CallFunc::create([keep, kind, newNum] { keep->setString(amountText(kind, newNum)); }));
+    slot->runAction(engine::Sequence::create(seq).get());
+}
+
+}  // namespace kqMoneyRules
+
+// ---- the bar -------------------------------------------------------------------------------
+
+#include <cmath>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Log.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr const char* kPanelLayout = "moneypanel";
+constexpr std::array<const char*, 3> kPanelEvents = {
+    kqGameEvent::Event_Update_Wealth, kqGameEvent::Event_Update_Bag, kqGameEvent::Event_Junling_Changed};
+}  // namespace
+
+engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::function<void()> closeCallback) {
+    LayoutLoadResult layout = LayoutLoader(kPanelLayout, engine::LayoutReader::create().get(), true, "", true, true);
+    if (!layout) return nullptr;
+    auto panel = engine::make<kqMoneyPanel>();
+    panel->node = layout.root;
+    panel->moneyTypeList = std::move(typeList);
+    for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
+        panel->moneyItemList[i] = createMoneyItem(panel->node->getChildByTag(i + 1), panel.get());
+        if (!panel->moneyItemList[i]) {
+            engine::logLine("createMoneyPanel: the layout moneypanel has no slot " + std::to_string(i + 1));
+            return nullptr;
+        }
+    }
+    panel->moneyTips = panel->node->getChildByTag(kqMoneyPanel::kTipTag);
+    if (panel->moneyTips) {
+        panel->moneyName = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipNameTag));
+        panel->moneyDesc = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipDescTag));
+        panel->moneyTips->setVisible(false);
+    }
+    panel->btnClose = dynamic_cast<engine::ControlButton*>(panel->node->getChildByTag(kqMoneyPanel::kCloseTag));
+    panel->emitterGold = kqMoneyEmitter::create(EMIT_MONEY_GOLD);
+    panel->emitterSilver = kqMoneyEmitter::create(EMIT_MONEY_SILVER);
+    panel->emitterFood = kqMoneyEmitter::create(EMIT_MONEY_FOOD);
+
+    // Placing: the top right corner of the frame, below the letterbox bar.
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const float w = frame.width, hgt = frame.height;
+    const float d = g_Layout ? static_cast<float>(g_Layout->fullScreenWndOffsetY()) : 0.0f;
+    if (w > 960) {
+        for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
+            engine::Node* slot = panel->moneyItemList[i]->node;
+            const engine::Vec2 p = slot->getPosition();
+            slot->setPosition({p.x - 15.0f * (i + 1), p.y});
+        }
+    }
+    if (closeCallback) {
+        panel->node->setPosition({w, hgt - 30.0f * (hgt - d) / 640.0f - d});
+        if (panel->btnClose) {
+            panel->btnClose->setVisible(true);
+            panel->btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                        [cb = std::move(closeCallback)](engine::Control*, engine::ControlEvent) { cb(); });
+        }
+    } else {
+        panel->node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
+        if (panel->btnClose) panel->btnClose->setVisible(false);
+    }
+
+    panel->onWealthInit();
+    panel->registerEvents();
+    return panel;
+}
+
+kqMoneyPanel::~kqMoneyPanel() {
+    unRegisterEvents();
+    for (auto& item : moneyItemList)
+        if (item) item->forgetPanel();
+}
+
+void kqMoneyPanel::registerEvents() {
+    if (!g_GameEventMgr || !node) return;
+    for (const char* name : kPanelEvents) g_GameEventMgr->registerEvent(node.get(), [this] { onWealthChanged(); }, name);
+    m_registered = true;
+}
+
+void kqMoneyPanel::unRegisterEvents() {
+    if (!m_registered) return;
+    m_registered = false;
+    if (!node) return;
+    if (g_GameEventMgr)
+        for (const char* name : kPanelEvents) g_GameEventMgr->unregisterEvent(node.get(), name);
+    else
+        kqGameEventMgr::unregisterAllEvents(node.get());
+}
+
+void kqMoneyPanel::free() {
+    unRegisterEvents();
+    stopAllEmitter();
+    for (auto* e : {&emitterGold, &emitterSilver, &emitterFood}) {
+        if (*e && (*e)->getParent()) (*e)->removeFromParentAndCleanup(true);
+        *e = nullptr;
+    }
+}
+
+void kqMoneyPanel::setMoneyTypeList(std::vector<int> typeList) {
+    moneyTypeList = std::move(typeList);
+    onWealthInit();
+}
+
+void kqMoneyPanel::onWealthInit() {
+    for (auto& item : moneyItemList) item->node->setVisible(false);
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
+        if (moneyTypeList[i] > 0) moneyItemList[i]->initMoneyItem(moneyTypeList[i], true);
+}
+
+void kqMoneyPanel::onWealthChanged() {
+    engine::RefPtr<kqMoneyPanel> hold(this);
+    engine::Node* owner = node ? node->getParent() : nullptr;
+    auto* wnd = dynamic_cast<kqBaseWnd*>(owner);
+    if (!owner || (wnd && !wnd->visibleState())) {
+        onWealthInit();
+        return;
+    }
+    for (auto& item : moneyItemList) item->node->setVisible(false);
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
+        if (moneyTypeList[i] > 0) moneyItemList[i]->refresh(moneyTypeList[i]);
+}
+
+bool kqMoneyPanel::isInPanel(float x, float y) const {
+    for (const auto& item : moneyItemList)
+        if (item->isInCtrl(x, y)) return true;
+    return false;
+}
+
+kqMoneyEmitter* kqMoneyPanel::getEmitter(int kind) const {
+    switch (kind) {
+        case EMIT_MONEY_GOLD: return emitterGold.get();
+        case EMIT_MONEY_SILVER: return emitterSilver.get();
+        case EMIT_MONEY_FOOD: return emitterFood.get();
+        default: return nullptr;
+    }
+}
+
+std::optional<engine::Vec2> kqMoneyPanel::getEmitterEndPos(engine::Node* window, int kind) const {
+    (void)window;
+    const int currency = kqMoneyRules::kindForEmitter(kind);
+    if (currency == 0) return std::nullopt;
+    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i) {
+        if (moneyTypeList[i] != currency) continue;
+        const engine::Node* icon = moneyItemList[i]->moneyIcon;
+        if (!icon || !icon->getParent()) return std::nullopt;
+        return icon->getParent()->convertToWorldSpace(icon->getPosition());
+    }
+    return std::nullopt;
+}
+
+void kqMoneyPanel::emit(engine::Node* window, int kind, engine::Vec2 fromPosition, int count) {
+    kqMoneyEmitter* emitter = getEmitter(kind);
+    if (!emitter) return;
+    const std::optional<engine::Vec2> end = getEmitterEndPos(window, kind);
+    if (!end) return;
+    emitter->emit(window, {std::ceil(fromPosition.x), std::ceil(fromPosition.y)}, {std::ceil(end->x), std::ceil(end->y)},
+                  count);
+}
+
+void kqMoneyPanel::stopAllEmitter() {
+    for (kqMoneyEmitter* e : {emitterGold.get(), emitterSilver.get(), emitterFood.get()})
+        if (e) e->stopEmitter();
+}

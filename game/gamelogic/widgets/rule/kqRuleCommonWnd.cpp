@@ -1,0 +1,154 @@
+#include "game/gamelogic/widgets/rule/kqRuleCommonWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "native/kqGlobalUtil.hpp"
+
+namespace {
+
+constexpr int kBackgroundTag = 0, kPanelTag = 1, kTitleTag = 2, kDetailTag = 3, kTextTag = 2, kCloseTag = 31;
+constexpr float kTitleFontSize = 26;
+
+// The texts of the rule types, fixed texts of the string table: nothing is filled in.
+int ruleTextId(int ruleType) {
+    switch (ruleType) {
+    case RuleType_Arena: return 409001;
+    case RuleType_World: return 409002;
+    case RuleType_Yuanzheng: return 409003;
+    case RuleType_Reward: return 409004;
+    case RuleType_DailyFuben_Pata: return 409005;
+    case RuleType_EquipDecompose: return 409006;
+    case RuleType_HeroDecompose: return 409007;
+    case RuleType_GemsDecompose: return 409008;
+    case RuleType_HeroTrain: return 409009;
+    case RuleType_LegionGame: return 409010;
+    case RuleType_LegionParty: return 409011;
+    case RuleType_LegionTrain: return 409012;
+    case RuleType_HeroBack: return 409013;
+    // The science has no rule text, and the legion battle and boss have windows of their own.
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> kqRuleCommonWnd::ruleText(int ruleType) {
+    const int id = ruleTextId(ruleType);
+    if (id == 0) return std::nullopt;
+    return getStringTable(id);
+}
+
+engine::RefPtr<kqRuleCommonWnd> kqRuleCommonWnd::create() {
+    auto wnd = engine::make<kqRuleCommonWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqRuleCommonWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    engine::Node* root = layout.root.get();
+    layerPanel = root->getChildByTag(kPanelTag);
+    if (!layerPanel) return false;
+    lbTitle = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kTitleTag));
+    if (lbTitle) ui::setTTFStroke(lbTitle, FONT_COLOR_WHITE, kTitleFontSize);
+    layerDetail = layerPanel->getChildByTag(kDetailTag);
+    if (!layerDetail) return false;
+    layerDetail->setOpacity(0);
+    lbText = dynamic_cast<engine::Label*>(layerDetail->getChildByTag(kTextTag));
+    if (!lbText) return false;
+
+    // The detail layer leaves the panel and becomes the content of a scroll view in its place.
+    engine::RefPtr<engine::Node> detail(layerDetail);
+    const engine::Size viewSize = layerDetail->getContentSize();
+    const engine::Vec2 at = layerDetail->getPosition();
+    const int z = layerDetail->getLocalZOrder();
+    layerDetail->removeFromParentAndCleanup(false);
+    scrollView = engine::ScrollView::create(viewSize);
+    scrollView->setContainer(layerDetail);
+    scrollView->setDirection(engine::ScrollDirection::Vertical);
+    scrollView->setAnchorPoint({0, 0});
+    scrollView->setPosition(at);
+    scrollView->setBounceable(false);
+    layerPanel->addChild(scrollView.get(), z, kDetailTag);
+    scrollView->setContentOffset({0, 0});
+
+    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kCloseTag));
+    if (btnClose)
+        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) {
+                                 engine::RefPtr<kqBaseWnd> keep(this);
+                                 hide();
+                             });
+    btnBackground = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kBackgroundTag));
+    if (btnBackground) {
+        btnBackground->setSoundTag(SOUNDTAG_NOSOUND);
+        btnBackground->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                  [this](engine::Control*, engine::ControlEvent) {
+                                      engine::RefPtr<kqBaseWnd> keep(this);
+                                      onTouchTest();
+                                  });
+    }
+    addChild(root);
+    return true;
+}
+
+void kqRuleCommonWnd::onEnter() {
+    kqBaseWnd::onEnter();
+    if (m_panelHandler) return;
+    engine::TouchCallbacks callbacks;
+    callbacks.began = [this](engine::Touch& touch) {
+        // Any touch that starts outside the panel closes the window; the touch goes on below.
+        if (isShow() && !kqUtil::PointInCtrl(layerPanel, touch.location.x, touch.location.y)) {
+            engine::RefPtr<kqBaseWnd> keep(this);
+            hide();
+        }
+        return false;
+    };
+    m_panelHandler = engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(
+        layerPanel, kPanelTouchPriority, false, std::move(callbacks));
+}
+
+void kqRuleCommonWnd::onExit() {
+    if (m_panelHandler) engine::Director::getInstance()->getTouchDispatcher()->removeHandler(m_panelHandler);
+    m_panelHandler = 0;
+    kqBaseWnd::onExit();
+}
+
+void kqRuleCommonWnd::onTouchTest() {
+    if (!isShow()) return;
+    const engine::Vec2 p = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
+    if (kqUtil::PointInCtrl(layerPanel, p.x, p.y)) return;
+    if (btnClose && kqUtil::PointInCtrl(btnClose, p.x, p.y)) return;
+    hide();
+}
+
+void kqRuleCommonWnd::refreshRuleType(int ruleType) {
+    const std::optional<std::string> text = ruleText(ruleType);
+    if (!text) {
+        echo(getStringTable(400696));
+        return;
+    }
+    lbText->setString(*text);
+    const float width =
+        kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID ? kAndroidWrapWidth : kWrapWidth;
+    const engine::Size bound = lbText->getTxtBound(width, 0);
+    lbText->setDimensions(bound);
+    lbText->setAnchorPoint({0, 0});
+    lbText->setPosition({0, 0});
+    layerDetail->setContentSize({kDetailWidth, bound.height});
+    scrollView->setContentSize({kDetailWidth, bound.height});
+    scrollView->setContentOffset({0, kViewHeight - bound.height});
+}

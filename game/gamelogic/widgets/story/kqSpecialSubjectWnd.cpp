@@ -1,0 +1,81 @@
+#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/SpriteSheet.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace {
+constexpr int kHolderTag = 100, kPageTag = 1, kButtonTag = 100;
+
+engine::SpriteFrameCache* frameCache() { return engine::Director::getInstance()->getSpriteFrameCache(); }
+}  // namespace
+
+const std::vector<std::string>& kqSpecialSubjectWnd::pages() {
+    static const std::vector<std::string> list = {"special1.jpg"};
+    return list;
+}
+
+engine::RefPtr<kqSpecialSubjectWnd> kqSpecialSubjectWnd::create() {
+    auto wnd = engine::make<kqSpecialSubjectWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqSpecialSubjectWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    if (engine::Node* holder = layout.root->getChildByTag(kHolderTag)) {
+        spritePage = dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPageTag));
+        btnKnow = dynamic_cast<engine::ControlButton*>(holder->getChildByTag(kButtonTag));
+    }
+    if (!spritePage || !btnKnow) {
+        echo("kqSpecialSubjectWnd: the layout lacks the page or its button");
+        return false;
+    }
+    kqUtil::setHighlightSprite(btnKnow, kKnowHighlight);
+    btnKnow->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                        [this](engine::Control*, engine::ControlEvent) { onKnow(); });
+    addChild(layout.root.get());
+    useBackground(false, false);
+    // The main scene's opener shows the window and asks for nothing more: each showing
+    // starts at the first page.
+    setShowCallback([this] { refresh(); });
+    setHideCallback([this] { doHide(); });
+    return true;
+}
+
+void kqSpecialSubjectWnd::refresh() {
+    engine::SpriteSheet::load(kSheet);
+    btnCount = 1;
+    showPage();
+}
+
+void kqSpecialSubjectWnd::onKnow() {
+    engine::RefPtr<kqSpecialSubjectWnd> hold(this);
+    engine::SpriteSheet::load(kSheet);
+    ++btnCount;
+    if (btnCount > static_cast<int>(pages().size())) {
+        hide();
+        frameCache()->removeSpriteFramesFromFile(kSheet);
+        return;
+    }
+    showPage();
+}
+
+void kqSpecialSubjectWnd::showPage() {
+    if (btnCount < 1 || btnCount > static_cast<int>(pages().size())) return;
+    const std::string& frame = pages()[btnCount - 1];
+    if (frameCache()->getSpriteFrameByName(frame)) spritePage->setSpriteFrame(frame);
+}
+
+void kqSpecialSubjectWnd::doHide() {
+    if (g_Guide) g_Guide->powerOn = true;
+}

@@ -1,0 +1,683 @@
+// The six panels of the common tip, each filled from the data tables and the player's state.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scale9Sprite.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqFateTable.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemPropStr.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
+#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqFragHandler.hpp"
+#include "game/gamecore/kqModelTables.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWealthHandler.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
+#include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// ---- Small readers ----------------------------------------------------------------------------
+
+double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
+double member(const Json* record, const char* key, double fallback = 0) {
+    if (!record || !record->is_object()) return fallback;
+    auto it = record->find(key);
+    return it != record->end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+int intOf(std::optional<double> v) { return static_cast<int>(v.value_or(0)); }
+
+template <class T>
+T* childOf(engine::Node* node, int tag) {
+    return node ? dynamic_cast<T*>(node->getChildByTag(tag)) : nullptr;
+}
+
+void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+void setShown(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+// The panel's size: its node's content size times the node's scale times the root's scale.
+void measure(engine::Node* node, engine::Node* root, float& width, float& height, bool scaled = true) {
+    const engine::Size s = node->getContentSize();
+    if (!scaled) {
+        width = s.width;
+        height = s.height;
+        return;
+    }
+    width = s.width * node->getScaleX() * root->getScaleX();
+    height = s.height * node->getScaleY() * root->getScaleY();
+}
+
+void takeHeader(kqTipHeader& h, engine::Node* layer) {
+    h.spriteBg = childOf<engine::Scale9Sprite>(layer, 1);
+    h.btnFrame = childOf<engine::ControlButton>(layer, 2);
+    h.spriteIcon = childOf<engine::Sprite>(layer, 3);
+    h.lbName = childOf<engine::Label>(layer, 4);
+}
+
+// The icon cell through the award helper, with a count of 1 so that the name carries none.
+void fillHeader(const kqTipHeader& h, int awardType, int id, engine::Node* heroFragMark = nullptr,
+                engine::Node* equipFragMark = nullptr) {
+    kqAwardHelper::refreshAwardIcon(awardType, id, h.btnFrame, h.spriteIcon, h.lbName, nullptr, nullptr, 1.0,
+                                    heroFragMark, equipFragMark);
+}
+
+void setIcon(engine::Sprite* icon, const std::string& path) {
+    if (!icon) return;
+    icon->setMaskTexture(MASK_NOMRML_TEX);
+    if (!path.empty()) icon->setTexture(path);
+}
+
+const kqSkillRecord* skillRecord(int skillId) {
+    return g_DataConfig && g_DataConfig->m_kSkillTable ? &g_DataConfig->m_kSkillTable->getRecord(skillId) : nullptr;
+}
+
+std::string fateNames(int templateId) {
+    return g_DataConfig && g_DataConfig->m_kFateTable ? g_DataConfig->m_kFateTable->getFateName(templateId)
+                                                      : getStringTable(400065);
+}
+
+double bagCount(int templateId) {
+    return g_Self && g_Self->kBagHandler ? g_Self->kBagHandler->getItemCountByTemplateId(templateId) : 0;
+}
+
+// ---- What the player model answers about skills and treasures ----------------------------
+// The hero and god-equipment handlers do not answer these yet; the tip works them out the same
+// way here until they do, and then should ask them instead.
+
+// A skill's text at a level (level 0 and levels outside 1..10 give level 1's) and its level
+// caption (string 400113 with the level; 400112 at level 0; none at level 10).
+std::pair<std::string, std::string> skillLevelDesc(const kqSkillRecord& record, int level) {
+    const int at = level >= 1 && level <= 10 ? level : 1;
+    std::string caption;
+    if (level == 0)
+        caption = getStringTable(400112);
+    else if (level != 10)
+        caption = kqUtil::formatString(getStringTable(400113), {level});
+    return {record.descriptionLevel[at - 1], caption};
+}
+
+// The value a treasure skill's text stands for: a power of the treasure's force F,
+// intelligence I and stamina T by skill, times the skill's coefficient.
+std::optional<double> godEquipSkillValue(const Json& godEquip, int skillId) {
+    struct Row {
+        int kind;       // which of F, I, T is raised to 1.6: 1 F, 2 I, 3 T
+        int skills[4];  // in skill order
+        double c[4];
+    };
+    static const Row rows[] = {
+        {2, {111, 121, 131, 141}, {0.1, 0.01, 0.005, 0.0038}},
+        {1, {211, 221, 231, 241}, {0.1, 0.01, 0.005, 0.0038}},
+        {3, {311, 321, 331, 341}, {0.12, 0.05, 0.005, 0.0038}},
+        {1, {411, 0, 0, 0}, {0.1, 0, 0, 0}},
+        {3, {421, 431, 441, 0}, {0.05, 0.0002, 0.0038, 0}},
+        {2, {511, 521, 531, 541}, {0.15, 0.01, 0.005, 0.0007}},
+        {1, {611, 621, 631, 641}, {0.15, 0.01, 0.005, 0.0007}},
+    };
+    const double F = member(&godEquip, "Force"), I = member(&godEquip, "Intelligence"), T = member(&godEquip, "Tili");
+    for (const Row& r : rows)
+        for (int i = 0; i < 4; ++i)
+            if (r.skills[i] == skillId && r.skills[i] != 0) {
+                const double sum = (r.kind == 1 ? std::pow(F, 1.6) : F) + (r.kind == 2 ? std::pow(I, 1.6) : I) +
+                                   (r.kind == 3 ? std::pow(T, 1.6) : T);
+                return r.c[i] * sum;
+            }
+    return std::nullopt;
+}
+
+// The skill's base text with every "*" standing for its value, written " %.1f "; "" without a
+// treasure or a base text.
+std::string godEquipSkillDesc(const Json* godEquip, int skillId, const kqSkillRecord& record) {
+    if (!godEquip || record.descBase.empty()) return "";
+    const std::optional<double> value = godEquipSkillValue(*godEquip, skillId);
+    if (!value) return record.descBase;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, " %.1f ", *value);
+    std::string out;
+    for (char ch : record.descBase) {
+        if (ch == '*')
+            out += buf;
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// ---- Attribute texts of items -----------------------------------------------------------------
+
+bool isRelativeMain(const rvItemRecord& r) {
+    const int cls = intOf(r.itemClass), slot = intOf(r.subClass);
+    if (cls == EItemType::EItemType_Gem) return true;
+    return cls == EItemType::EItemType_Equip &&
+           (slot == EEquipType::EEquipType_Mount || slot == EEquipType::EEquipType_Book);
+}
+
+std::string percentText(double fraction) { return kqNumberText(fraction * 100) + "%"; }
+
+// The main attribute at level 1, as templates show it.
+std::string templateMainValue(const rvItemRecord& r) {
+    if (isRelativeMain(r)) return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0));
+    return kqNumberText(roundHalfUp(r.mainPropValue.value_or(0) + r.mainPropGrouth.value_or(0)));
+}
+
+// The main attribute of an owned piece.
+std::string ownedMainValue(const rvItemRecord& r, const Json& equip) {
+    if (isRelativeMain(r))
+        return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0) * member(&equip, "Level"));
+    return kqNumberText(roundHalfUp(member(&equip, "MainAttributeValue")));
+}
+
+std::string mainAttrLine(const rvItemRecord& r, const std::string& value) {
+    return getItemPropStr(intOf(r.mainPropType)) + "+" + value;
+}
+
+std::string subAttrLine(const rvItemRecord& r) {
+    std::string out;
+    if (!r.subPropValue) return out;
+    for (const kqAwardEntry& e : *r.subPropValue)
+        out += getItemPropStr(intOf(e.type)) + "+" + kqNumberText(e.value.value_or(0)) + "  ";
+    return out;
+}
+
+std::string setEffectLine(const std::vector<kqSetEffect>& effects) {
+    std::string out;
+    for (const kqSetEffect& e : effects) {
+        const double v = e.value.value_or(0);
+        out += getItemPropStr(intOf(e.attrType)) + "+" + (intOf(e.type) == 2 ? percentText(v) : kqNumberText(v)) + "  ";
+    }
+    return out;
+}
+
+// The gem row text: its main attribute, " +" and the flat value, or its share when that is 0.
+std::string gemRowText(const rvItemRecord& gem) {
+    const double flat = roundHalfUp(gem.mainPropValue.value_or(0));
+    const std::string value = flat != 0 ? kqNumberText(flat)
+                                        : percentText(gem.mainPropRelaBasePer.value_or(0) +
+                                                      gem.mainPropRelaGroupPer.value_or(0));
+    return getItemPropStr(intOf(gem.mainPropType)) + " +" + value;
+}
+
+}  // namespace
+
+void kqTipPanel::initPanel(engine::Node* node, engine::Node* root, bool scaled) {
+    layer = node;
+    rootScaleY = root->getScaleY();
+    measure(node, root, contentSizeWidth, contentSizeHeight, scaled);
+    takeHeader(header, node);
+}
+
+// ---- Currency ---------------------------------------------------------------------------------
+
+void kqTipCommonWnd_Money::init(engine::Node* node, engine::Node* root) {
+    initPanel(node, root);
+    lbOwn = childOf<engine::Label>(node, 5);
+    lbDesc = childOf<engine::Label>(node, 6);
+}
+
+void kqTipCommonWnd_Money::refresh(int awardType) {
+    struct Line {
+        int type;
+        int desc;
+    };
+    static const Line lines[] = {
+        {EAwardType_Gold, 400044},           {EAwardType_Diamond, 400202},   {EAwardType_Food, 400203},
+        {EAwardType_Soal, 400204},           {EAwardType_YuanZhengMoney, 400205}, {EAwardType_Rank, 400206},
+        {EAwardType_Junling, 400207},        {EAwardType_Skillpoint, 400208}, {EAwardType_Nightmare, 400056},
+        {EAwardType_Legion, 400060},
+    };
+    setShown(layer, true);
+    fillHeader(header, awardType, -1);
+    setShown(lbOwn, true);
+    for (const Line& l : lines) {
+        if (l.type != awardType) continue;
+        setText(lbDesc, getStringTable(l.desc));
+        // Skill points have no owned line; stamina is owned in whole points.
+        if (awardType == EAwardType_Skillpoint) {
+            setShown(lbOwn, false);
+            return;
+        }
+        const double amount = awardType == EAwardType_Junling ? (g_Self ? g_Self->getCurJunling() : 0)
+                                                              : kqWealthHandler::getWealthMoneyByType(awardType).first;
+        setText(lbOwn, getStringTable(400197) + kqNumberText(amount));
+        return;
+    }
+}
+
+// ---- Item or hero -----------------------------------------------------------------------------
+
+void kqTipCommonWnd_Item::init(engine::Node* node, engine::Node* root) {
+    initPanel(node, root);
+    lbOwn = childOf<engine::Label>(node, 5);
+    lbDesc = childOf<engine::Label>(node, 6);
+    spriteCoin = childOf<engine::Sprite>(node, 7);
+    lbPrice = childOf<engine::Label>(node, 8);
+    lbLevel = childOf<engine::Label>(node, 9);
+    nodeStars = childOf<engine::Node>(node, 10);
+    nodeTags = childOf<engine::Node>(node, 11);
+    // Read once: lining the stars up moves the fifth one too.
+    if (engine::Node* fifth = nodeStars ? nodeStars->getChildByTag(5) : nullptr) starRightX = fifth->getPositionX();
+}
+
+void kqTipCommonWnd_Item::refresh(int awardType, int templateId) {
+    setShown(layer, true);
+    setShown(nodeStars, false);
+    setShown(nodeTags, false);
+    setShown(lbOwn, true);
+    setShown(spriteCoin, true);
+    setShown(lbPrice, true);
+    fillHeader(header, awardType, templateId);
+    const rvItemRecord* item = kqModelTables::item(templateId);
+    if (!item) return;
+    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
+    setText(lbDesc, item->description);
+    setText(lbPrice, kqNumberText(item->sellPrice.value_or(0)));
+    setShown(lbLevel, false);
+}
+
+void kqTipCommonWnd_Item::fillHero(int heroTemplateId, int frameQuality, int stars) {
+    const rvHeroRecord* hero = kqModelTables::hero(heroTemplateId);
+    if (!hero) return;
+    setText(header.lbName, hero->name);
+    setText(lbDesc, hero->description + "  " + hero->description2);
+    setIcon(header.spriteIcon, hero->getIconPath());
+    const std::string frame = kqColor::getHeroFrameTex(frameQuality);
+    ui::setButtonPic(header.btnFrame, frame, frame, frame);
+    if (nodeStars) {
+        RefreshHeroStar(nodeStars, stars);
+        std::vector<engine::Node*> list;
+        for (int tag = 1; tag <= 5; ++tag) list.push_back(nodeStars->getChildByTag(tag));
+        kqUIEffect::rightStar(list, starRightX);
+    }
+    if (nodeTags) {
+        for (int tag = 1; tag <= 5; ++tag) setShown(nodeTags->getChildByTag(tag), false);
+        const std::vector<std::string> icons =
+            g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getHeroTagIconList(heroTemplateId, true)
+                                                      : std::vector<std::string>{};
+        for (size_t k = 0; k < icons.size() && k < 5; ++k) {
+            auto* slot = childOf<engine::Sprite>(nodeTags, static_cast<int>(k) + 1);
+            if (!slot) continue;
+            slot->setTexture(icons[k]);
+            slot->setVisible(true);
+        }
+    }
+}
+
+void kqTipCommonWnd_Item::refreshHeroTemplate(int awardType, int heroTemplateId) {
+    (void)awardType;
+    setShown(layer, true);
+    setShown(nodeStars, true);
+    setShown(nodeTags, true);
+    setShown(lbOwn, false);
+    setShown(spriteCoin, false);
+    setShown(lbPrice, false);
+    setShown(lbLevel, false);
+    const rvHeroRecord* hero = kqModelTables::hero(heroTemplateId);
+    if (!hero) {
+        setShown(layer, false);
+        return;
+    }
+    fillHero(heroTemplateId, intOf(hero->quality), intOf(hero->startNum));
+}
+
+void kqTipCommonWnd_Item::refreshHero(const Json* hero) {
+    if (!hero || !hero->is_object()) {
+        setShown(layer, false);
+        return;
+    }
+    setShown(layer, true);
+    setShown(nodeStars, true);
+    setShown(nodeTags, true);
+    setShown(lbOwn, false);
+    setShown(spriteCoin, false);
+    setShown(lbPrice, false);
+    setShown(lbLevel, false);
+    const int templateId = static_cast<int>(member(hero, "TemplateId"));
+    if (!kqModelTables::hero(templateId)) return;
+    fillHero(templateId, static_cast<int>(member(hero, "Quality")), static_cast<int>(member(hero, "Star")));
+    setShown(lbLevel, true);
+    setText(lbLevel, "Lv." + kqNumberText(member(hero, "Level")));
+}
+
+// ---- Equipment --------------------------------------------------------------------------------
+
+void kqTipCommonWnd_Equip::init(engine::Node* node, engine::Node* root) {
+    initPanel(node, root);
+    lbOwn = childOf<engine::Label>(node, 5);
+    lbDesc = childOf<engine::Label>(node, 6);
+    lbMainAttr = childOf<engine::Label>(node, 7);
+    lbSubAttr = childOf<engine::Label>(node, 8);
+    lbFate = childOf<engine::Label>(node, 11);
+    lbLevel = childOf<engine::Label>(node, 13);
+    nodeGems = childOf<engine::Node>(node, 9);
+    nodeSet = childOf<engine::Node>(node, 12);
+    if (nodeGems) gemBlockPos = nodeGems->getPosition();
+    if (nodeSet) setBlockPos = nodeSet->getPosition();
+    backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
+
+    // Every label of the panel but the gem rows gets the standard outline.
+    for (const auto& child : node->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) ui::setTTFStroke(label);
+    for (int k = 1; k <= 3; ++k) {
+        setLabels[k - 1] = childOf<engine::Label>(nodeSet, k);
+        if (setLabels[k - 1]) ui::setTTFStroke(setLabels[k - 1]);
+    }
+
+    if (!nodeGems) return;
+    nodeGemLine = nodeGems->getChildByTag(6);
+    auto cells = kqTableViewHelper::create();
+    const bool haveCellLayout = cells->loadLayoutFile("tb_equip_forge_gem");
+    for (int k = 1; k <= kGemRows; ++k) {
+        engine::Node* row = nodeGems->getChildByTag(k);
+        gemRows[k - 1] = row;
+        gemLabels[k - 1] = childOf<engine::Label>(row, 1);
+        engine::Node* placeholder = row ? row->getChildByTag(2) : nullptr;
+        if (!placeholder || !haveCellLayout) continue;
+        auto cell = kqEquipForgeDetail_Gem_Item::create(cells->readLayoutNode().get(), k);
+        if (!cell) continue;
+        ui::replaceCtrl(placeholder, cell.get());
+        cell->setScale(0.3f);
+        gemCells[k - 1] = cell;
+    }
+}
+
+bool kqTipCommonWnd_Equip::fillCommon(int awardType, int templateId, const std::string& mainValue) {
+    fillHeader(header, awardType, templateId);
+    setShown(lbLevel, false);
+    const rvItemRecord* item = kqModelTables::item(templateId);
+    if (!item) return false;
+    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
+    setText(lbDesc, item->description);
+    setText(lbMainAttr, mainAttrLine(*item, mainValue));
+    setText(lbSubAttr, subAttrLine(*item));
+    setText(lbFate, fateNames(templateId));
+    const int setId = intOf(item->emboitement);
+    setShown(nodeSet, setId > 0);
+    if (setId > 0 && g_DataConfig && g_DataConfig->m_kEmboitementTable) {
+        // A set without a record keeps the lines of the last fill.
+        if (const rvEmboitementRecord* set = g_DataConfig->m_kEmboitementTable->getRecord(setId)) {
+            setText(setLabels[0], setEffectLine(set->abilityTwo));
+            setText(setLabels[1], setEffectLine(set->abilityThr));
+            setText(setLabels[2], setEffectLine(set->abilityFour));
+        }
+    }
+    return true;
+}
+
+void kqTipCommonWnd_Equip::arrange(int n, bool owned) {
+    const bool withSet = nodeSet && nodeSet->isVisible();
+    const float H = 350.0f + 25.0f * n + (withSet ? 110.0f : 0.0f);
+    backgroundHeight = H;
+    if (header.spriteBg) header.spriteBg->setContentSize({365, H});
+    if (nodeGems) {
+        nodeGems->setVisible(n >= 1);
+        if (n >= 1) {
+            nodeGems->setPosition(gemBlockPos.x, 45.0f + 25.0f * (kGemRows - n));
+            if (nodeGemLine) nodeGemLine->setPosition(0, 25.0f * n - 10.0f);
+        } else if (gemCells[0]) {
+            gemCells[0]->setVisible(false);
+        }
+    }
+    if (nodeSet) {
+        if (owned)
+            nodeSet->setPositionY(25.0f * (kGemRows - n) - 115.0f);
+        else
+            nodeSet->setPosition(setBlockPos);
+    }
+    layer->setPosition(-175.0f, H - 500.0f);
+    const float bgScale = header.spriteBg ? header.spriteBg->getScaleY() : 1.0f;
+    contentSizeHeight = H * bgScale * rootScaleY;
+}
+
+void kqTipCommonWnd_Equip::refresh(int awardType, int templateId) {
+    setShown(layer, true);
+    const rvItemRecord* item = kqModelTables::item(templateId);
+    if (!fillCommon(awardType, templateId, item ? templateMainValue(*item) : "")) return;
+    setShown(nodeGems, false);
+    arrange(0, false);
+}
+
+void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
+    setShown(layer, true);
+    const int templateId = static_cast<int>(member(&equip, "TemplateId"));
+    const rvItemRecord* item = kqModelTables::item(templateId);
+    if (!fillCommon(EAwardType_Item, templateId, item ? ownedMainValue(*item, equip) : "")) return;
+
+    for (engine::Node* row : gemRows) setShown(row, false);
+    int n = 0;
+    const Json* gems = equip.contains("GemList") ? &equip["GemList"] : nullptr;
+    if (gems && (gems->is_array() || gems->is_object())) {
+        for (const Json& entry : *gems) {
+            if (n >= kGemRows) break;
+            if (member(&entry, "TemplateId") <= 0) continue;
+            const rvItemRecord* gem = kqModelTables::item(static_cast<int>(member(&entry, "TemplateId")));
+            // A gem the item table does not know has nothing to show.
+            if (!gem) continue;
+            engine::Node* row = gemRows[n];
+            if (row) {
+                row->setVisible(true);
+                const float x = gemRows[0] ? gemRows[0]->getPositionX() : row->getPositionX();
+                row->setPosition(x, 25.0f * n - 5.0f);
+            }
+            if (engine::Label* label = gemLabels[n]) {
+                label->setString(gemRowText(*gem));
+                label->setTextColor(kqColor::getEquipColor(intOf(gem->quality)).first);
+            }
+            if (gemCells[n]) {
+                gemCells[n]->setVisible(true);
+                gemCells[n]->refreshTip(entry);
+            }
+            ++n;
+        }
+    }
+    arrange(n, true);
+}
+
+// ---- Fragment ---------------------------------------------------------------------------------
+
+void kqTipCommonWnd_Frag::init(engine::Node* node, engine::Node* root) {
+    initPanel(node, root);
+    spriteFragMark = childOf<engine::Sprite>(node, 5);
+    lbOwn = childOf<engine::Label>(node, 6);
+    lbNeed = childOf<engine::Label>(node, 7);
+    lbDesc = childOf<engine::Label>(node, 8);
+    lbMainAttr = childOf<engine::Label>(node, 9);
+    nodeFate = childOf<engine::Node>(node, 10);
+    lbFate = childOf<engine::Label>(nodeFate, 2);
+}
+
+void kqTipCommonWnd_Frag::refresh(int awardType, int templateId) {
+    setShown(layer, true);
+    fillHeader(header, awardType, templateId, spriteFragMark, spriteFragMark);
+    const bool heroFrag = awardType == EAwardType_HeroFrag;
+    const rvHeroRecord* hero = heroFrag ? kqModelTables::hero(templateId) : nullptr;
+    const rvItemRecord* item = heroFrag ? nullptr : kqModelTables::item(templateId);
+    if (!hero && !item) return;
+    // Hero fragments too take the six-step equipment-fragment frame.
+    kqColor::refreshEquipFragFrameTex(header.btnFrame, intOf(hero ? hero->quality : item->quality));
+    if (header.spriteIcon) header.spriteIcon->setTexture(hero ? hero->getIconPath() : item->getIconPath());
+    setText(header.lbName, hero ? hero->name : item->name);
+    setShown(lbMainAttr, false);
+    setShown(nodeFate, false);
+
+    const kqFragHandler* frags = g_Self ? g_Self->kFragHandler.get() : nullptr;
+    double need = 0;
+    if (hero) {
+        need = frags ? frags->getHeroComposeNeeds(templateId).needFrag : 0;
+        setText(lbOwn, kqNumberText(frags ? frags->getHeroFragCount(templateId) : 0));
+        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400199) + hero->name + ".");
+    } else {
+        need = frags ? frags->getEquipComposeNeeds(templateId).first : 0;
+        setText(lbOwn, kqNumberText(frags ? frags->getEquipFragCount(templateId) : 0));
+        setShown(nodeFate, true);
+        setText(lbFate, fateNames(templateId));
+        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400200) + item->name + ".");
+        if (intOf(item->itemClass) == EItemType::EItemType_Equip) {
+            setShown(lbMainAttr, true);
+            setText(lbMainAttr, mainAttrLine(*item, templateMainValue(*item)));
+        }
+    }
+    setText(lbNeed, "/" + std::to_string(static_cast<long long>(need)));
+}
+
+// ---- Skill ------------------------------------------------------------------------------------
+
+void kqTipCommonWnd_Skill::init(engine::Node* node, engine::Node* root) {
+    initPanel(node, root);
+    lbLevel = childOf<engine::Label>(node, 5);
+    lbCurDesc = childOf<engine::Label>(node, 6);
+    lbCaption = childOf<engine::Label>(node, 7);
+    lbNextDesc = childOf<engine::Label>(node, 8);
+    if (lbCaption) captionPos = lbCaption->getPosition();
+    if (lbNextDesc) nextDescPos = lbNextDesc->getPosition();
+    if (header.spriteIcon) header.spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
+    backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
+}
+
+int kqTipCommonWnd_Skill::lineCount(const std::string& text, float width) {
+    if (!lbCaption || width <= 0) return 0;
+    lbCaption->setString(text);
+    const float single = lbCaption->getTxtBound(0).width;
+    return static_cast<int>(std::ceil(single / width));
+}
+
+void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
+    if (skillId <= 0) return;
+    const kqSkillRecord* record = skillRecord(skillId);
+    if (!record) return;
+    setShown(layer, true);
+    setText(header.lbName, record->name);
+    if (header.spriteIcon && !record->icon.empty()) header.spriteIcon->setTexture(record->icon);
+
+    const float curWidth = lbCurDesc ? lbCurDesc->getDimensions().width : 0;
+    const float nextWidth = lbNextDesc ? lbNextDesc->getDimensions().width : 0;
+    int L1 = 0;
+    if (level >= 1) {
+        const std::string current = skillLevelDesc(*record, level).first;
+        L1 = lineCount(current, curWidth);
+        if (lbCurDesc) {
+            lbCurDesc->setDimensions(curWidth, 25.0f * L1);
+            lbCurDesc->setString(current);
+        }
+    }
+    const int N = level + 1;
+    const auto [T, C] = skillLevelDesc(*record, N);
+    const int L2 = lineCount(T, nextWidth);
+    const int maxLevel = intOf(record->maxLevel);
+    float H = 0;
+    auto placeNext = [&](const std::string& caption, float rise) {
+        setShown(lbCaption, true);
+        setShown(lbNextDesc, true);
+        setText(lbCaption, caption);
+        if (lbCaption) lbCaption->setPosition(captionPos.x, captionPos.y + rise);
+        if (lbNextDesc) {
+            lbNextDesc->setString(T);
+            lbNextDesc->setPosition(nextDescPos.x, nextDescPos.y + rise);
+            lbNextDesc->setDimensions(nextWidth, 25.0f * L2);
+        }
+    };
+    if (N == 1) {
+        setShown(lbCurDesc, false);
+        placeNext(getStringTable(400112), 205);
+        H = 130.0f + 25.0f * L2;
+    } else if (N <= maxLevel) {
+        setShown(lbCurDesc, true);
+        placeNext(C, 205.0f - 25.0f * L1);
+        H = 130.0f + 25.0f * L1 + 25.0f * L2;
+    } else {
+        setShown(lbCurDesc, true);
+        setShown(lbCaption, false);
+        setShown(lbNextDesc, false);
+        H = 130.0f + 25.0f * L1;
+    }
+    backgroundHeight = H;
+    if (header.spriteBg) header.spriteBg->setContentSize({345, H});
+    layer->setPosition(-156.0f, H - 520.0f);
+    const float bgScale = header.spriteBg ? header.spriteBg->getScaleY() : 1.0f;
+    contentSizeHeight = H * bgScale * rootScaleY;
+
+    if (level <= 0)
+        setText(lbLevel, getStringTable(400209));
+    else if (level < maxLevel)
+        setText(lbLevel, "Lv" + std::to_string(level));
+    else
+        setText(lbLevel, getStringTable(400210));
+}
+
+// ---- God-equipment skill ----------------------------------------------------------------------
+
+void kqTipCommonWnd_godEquipSkill::init(engine::Node* node, engine::Node* root) {
+    // This panel alone keeps its node's size unscaled.
+    initPanel(node, root, false);
+    lbType = childOf<engine::Label>(node, 5);
+    lbDesc = childOf<engine::Label>(node, 6);
+}
+
+void kqTipCommonWnd_godEquipSkill::refresh(const Json* godEquip, int skillId) {
+    if (skillId <= 0) return;
+    const kqSkillRecord* record = skillRecord(skillId);
+    if (!record) return;
+    setShown(layer, true);
+    setText(header.lbName, record->name);
+    setIcon(header.spriteIcon, record->icon);
+    setText(lbDesc, godEquipSkillDesc(godEquip, skillId, *record));
+    setText(lbType, "(" + ESkillClassname(intOf(record->skillClass)) + ")");
+}
+
+// ---- Factories --------------------------------------------------------------------------------
+
+namespace {
+template <class Panel>
+std::unique_ptr<Panel> makePanel(engine::Node* node, engine::Node* root) {
+    if (!node || !root) return nullptr;
+    auto panel = std::make_unique<Panel>();
+    panel->init(node, root);
+    return panel;
+}
+}  // namespace
+
+std::unique_ptr<kqTipCommonWnd_Money> createTipCommonWndMoney(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_Money>(node, root);
+}
+std::unique_ptr<kqTipCommonWnd_Item> createTipCommonWndItem(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_Item>(node, root);
+}
+std::unique_ptr<kqTipCommonWnd_Equip> createTipCommonWndEquip(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_Equip>(node, root);
+}
+std::unique_ptr<kqTipCommonWnd_Frag> createTipCommonWndFrag(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_Frag>(node, root);
+}
+std::unique_ptr<kqTipCommonWnd_Skill> createTipCommonWndSkill(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_Skill>(node, root);
+}
+std::unique_ptr<kqTipCommonWnd_godEquipSkill> createTipCommonWndgodEquipSkill(engine::Node* node, engine::Node* root) {
+    return makePanel<kqTipCommonWnd_godEquipSkill>(node, root);
+}
