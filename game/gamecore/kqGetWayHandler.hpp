@@ -3,7 +3,8 @@
 // where-to-obtain windows show. For an item or hero template, the places where it drops or is
 // sold, from the get-way item table the data tables fill while they load; for the three
 // currencies gold, diamonds and food, a fixed list of sources with a picture and a jump link.
-// It holds no game state.
+// Its one state is the campaign level of the last campaign line the player followed, which
+// the campaign force window marks.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct kqMoneyGetWay {
     bool operator==(const kqMoneyGetWay&) const = default;
 };
 
+// A campaign level: its mode (ELevelMode), force and level ids; all 0 for none.
+struct kqCampaignLevel {
+    int levelMode = 0;
+    int forceId = 0;
+    int levelId = 0;
+    bool operator==(const kqCampaignLevel&) const = default;
+};
+
 class kqGetWayHandler : public kqHandler {
 public:
     // The template's ways, sorted by wayType, then forceId, levelId and levelMode, all
@@ -29,4 +38,12 @@ public:
     // A new list of the sources of EAwardType_Gold, EAwardType_Diamond or EAwardType_Food, in
     // card order; empty for any other award type.
     std::vector<kqMoneyGetWay> getMoneyGetWays(int awardType) const;
+
+    // A campaign line of a where-to-obtain window was followed to that level.
+    void followCampaignLevel(const kqCampaignLevel& level) { m_followedLevel = level; }
+    // The level of the last campaign line followed; none before the first.
+    const kqCampaignLevel& followedCampaignLevel() const { return m_followedLevel; }
+
+private:
+    kqCampaignLevel m_followedLevel;
 };

@@ -12,6 +12,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
@@ -22,10 +23,6 @@
 #include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-
-int g_curFragLevelMode = 0;
-int g_curFragForceId = 0;
-int g_curFragLevelId = 0;
 
 namespace {
 
@@ -279,9 +276,9 @@ void kqGetWayItem::onTouch() {
     switch (target.wayType) {
     case GetWay_WarPath:
         hidingJump(kqWnd::WarForce, [&] {
-            g_curFragLevelMode = target.levelMode;
-            g_curFragForceId = target.forceId;
-            g_curFragLevelId = target.levelId;
+            // The campaign force window marks the level it was entered for.
+            if (g_Self && g_Self->kGetWayHandler)
+                g_Self->kGetWayHandler->followCampaignLevel({target.levelMode, target.forceId, target.levelId});
             hideEquipShow();
             sources.openWarForce(target.levelMode, target.forceId);
         });

@@ -20,12 +20,6 @@ class Label;
 }  // namespace engine
 class kqGetWay_Sub;
 
-// The campaign level of the last campaign line followed; the campaign force window entered
-// from a where-to-obtain line marks it.
-extern int g_curFragLevelMode;
-extern int g_curFragForceId;
-extern int g_curFragLevelId;
-
 // How a line reaches each source. By default every source opens through its feature's opener
 // (kqWnd::show...); a feature whose opening may refuse (closed hours) or wait for the server
 // (info first) replaces it with its handler's opener.

@@ -26,6 +26,7 @@
 #include "game/gamelogic/widgets/getway/kqHeroSkillCard.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "game/gamecore/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 
 using namespace engine;
@@ -153,9 +154,8 @@ TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCl
     EXPECT_TRUE(bubbles().empty());
     kqBaseWnd* force = scene->getWnd(kqWnd::WarForce);
     ASSERT_TRUE(force && force->isShow());
-    EXPECT_EQ(g_curFragLevelMode, 2);
-    EXPECT_EQ(g_curFragForceId, 1);
-    EXPECT_EQ(g_curFragLevelId, 10003);
+    ASSERT_TRUE(g_Self && g_Self->kGetWayHandler);
+    EXPECT_EQ(g_Self->kGetWayHandler->followedCampaignLevel(), (kqCampaignLevel{2, 1, 10003}));
     EXPECT_TRUE(wnd->isShow());
     EXPECT_FALSE(wnd->isVisible());
     force->hide();
