@@ -9,8 +9,6 @@ namespace kqWnd {
 
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
-        // net/: the network layer's wait prompt
-        {WaitMoment, "kqWaitMomentWnd", kNotBuiltYet, {}},
         // battle/: battles, their results and the lineup
         {CombatTalk, "kqCombatTalkWnd", kNotBuiltYet, {}},
         {BalanceWin, "kqBalanceWinWnd", kNotBuiltYet, {.fullScreen = true}},

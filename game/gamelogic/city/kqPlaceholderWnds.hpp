@@ -12,9 +12,6 @@ class kqMainScene;
 
 namespace kqWnd {
 
-// net/: the network layer's wait prompt
-inline constexpr kqWndId WaitMoment{"wndWaitMoment"};
-
 // battle/: battles, their results and the lineup
 inline constexpr kqWndId CombatTalk{"wndCombatTalk"};
 inline constexpr kqWndId BalanceWin{"wndBalanceWin"};

@@ -7,6 +7,7 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -20,6 +21,7 @@ const kqWndTable& kqWndTable::get() {
     static const kqWndTable table = [] {
         kqWndTable t;
         kqWnd::registerCityWnds(t);
+        kqWnd::registerNetWnds(t);
         kqWnd::registerBattleWnds(t);
         kqWnd::registerStoryWnds(t);
         kqWnd::registerGetWayWnds(t);

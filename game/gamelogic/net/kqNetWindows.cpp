@@ -9,6 +9,12 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqWndUtil.hpp"
 
+void kqWnd::registerNetWnds(kqWndTable& table) {
+    table.add({
+        {WaitMoment, "kqWaitMomentWnd", kqMadeBy<kqWaitMomentWnd>, {}},
+    });
+}
+
 namespace {
 
 // Strings of the string table the network shows.

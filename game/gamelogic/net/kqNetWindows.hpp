@@ -4,6 +4,7 @@
 // lends one to the network object (game::registerNetMessages), which owns it from then on.
 #include "engine/Ref.hpp"
 #include "game/gamebase/net/kqNetScreen.hpp"
+#include "game/gamelogic/city/kqWndTable.hpp"
 
 class kqTipNetResponseFailedWnd;
 class kqWaitMomentWnd;
@@ -34,3 +35,13 @@ private:
     engine::RefPtr<kqTipNetResponseFailedWnd> wndTipNetResponseFailed;
     engine::RefPtr<kqWaitMomentWnd> wndTipNetResponseWait;
 };
+
+namespace kqWnd {
+
+// The main scene's wait prompt. The network's own prompts above are held here, over whatever
+// scene runs; this one is the main scene's.
+inline constexpr kqWndId WaitMoment{"wndWaitMoment"};
+
+void registerNetWnds(kqWndTable& table);
+
+}  // namespace kqWnd
