@@ -26,19 +26,19 @@ public:
 
     virtual ~kqLogin() = default;
 
-    // --- lifecycle ---------------------------------------------------------------------------
+    // --- lifecycle --------------------------------------------------------------------------
     // Chooses the endpoint pair, sets every field from the store and the settings, and reads
     // the device facts from the native device query.
     virtual void init();
     virtual void free() {}
 
-    // --- the road's ends: the login and area servers -------------------------------------------
+    // --- where the road leads: the login and area servers -----------------------------------
     // The base URLs of the login and area servers at these addresses ("http://host:port").
     void useServers(const std::string& loginServer, const std::string& areaServer);
     const std::string& loginServerUrl() const { return m_state.loginServerUrl; }
     const std::string& AreaReqUrl() const { return m_state.AreaReqUrl; }
 
-    // --- what the servers are told of the build, the device and the channel --------------------
+    // --- what the servers are told of the build, the device and the channel -----------------
     // The resource version the native layer was built with, as the login window reads it.
     void useResVersion(std::string version) { m_state.resVersion = std::move(version); }
     // The platform and the channel the player logs in through; a channel's login token is of
@@ -57,7 +57,7 @@ public:
     const std::string& strAppId() const { return m_state.strAppId; }
     const std::string& strTsecret() const { return m_state.strTsecret; }
 
-    // --- step 1, the account: typed, registered or kept for quick play --------------------------
+    // --- the account: typed, registered or kept for quick play ------------------------------
     // The account and password the next login request stands for, in memory: the store keeps
     // them from the login answer on (saveLastLogin).
     void useAccount(std::string account, std::string password);
@@ -70,7 +70,7 @@ public:
     const std::optional<std::string>& register_Account() const { return m_state.register_Account; }
     const std::optional<std::string>& register_Pwd() const { return m_state.register_Pwd; }
 
-    // --- step 2, the login answer ---------------------------------------------------------------
+    // --- the login answer -------------------------------------------------------------------
     // The login server took the account (a login or quick-play answer): its id, the account as
     // the server spells it, and the ticket of this login.
     void markLoggedIn(const Json& accountId, std::string account, std::string ticket);
@@ -87,7 +87,7 @@ public:
     const Json& accountId() const;
     const std::string& ticket() const { return m_state.ticket; }
 
-    // --- step 3, the area's servers ---------------------------------------------------------
+    // --- the area's servers -----------------------------------------------------------------
     // Forget the area list (or role list) and ask the area server again.
     void reqAreaList();
     void reqAreaRoleInfo();
@@ -103,7 +103,7 @@ public:
     // or no such entry. Valid until the area list is replaced.
     const Json* getServerById(int id) const;
 
-    // --- step 4, the server to enter ----------------------------------------------------------
+    // --- the server to enter ----------------------------------------------------------------
     // The server the player picked, or the one the login window offers.
     void selectServer(int serverId) { m_state.selectServerId = serverId; }
     // A server counts as the last one entered, in memory only: the store learns it from the
@@ -128,7 +128,7 @@ public:
     // one and the login server can tell them apart.
     static std::string quickPlayDeviceId();
 
-    // --- settings of the build (configuration keys) ------------------------------------------
+    // --- settings of the build (configuration keys) -----------------------------------------
     static constexpr const char* kLoginServerKey = "login_server_address";
     static constexpr const char* kAreaServerKey = "area_server_address";
     static constexpr const char* kPublisherLoginServerKey = "publisher_login_server_address";
