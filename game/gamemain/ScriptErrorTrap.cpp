@@ -47,7 +47,7 @@ std::vector<std::string> secrets() {
     std::vector<std::string> out;
     for (const char* key : {"pwd", "fastpwd", "ovantagame_pwd"})
         if (auto v = kqGameCore::Instance().getConfigValue(key); v && !v->empty()) out.push_back(*v);
-    if (g_Login && !g_Login->strTsecret.empty()) out.push_back(g_Login->strTsecret);
+    if (g_Login && !g_Login->strTsecret().empty()) out.push_back(g_Login->strTsecret());
     return out;
 }
 
@@ -70,7 +70,7 @@ std::string currentStackTrace(int skip) {
 }
 
 std::string buildScriptErrorReport(const std::string& message, const std::string& trace) {
-    std::string os = (g_Login && !g_Login->osVersion.empty()) ? g_Login->osVersion : "1.1";
+    std::string os = (g_Login && !g_Login->osVersion().empty()) ? g_Login->osVersion() : "1.1";
     const std::vector<std::string> hidden = secrets();
     std::string text = os + " " + kDashes + "\n";
     text += "Script error: " + masked(message, hidden) + "\n";

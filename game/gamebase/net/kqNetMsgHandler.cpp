@@ -43,24 +43,24 @@ void kqNetMsgHandler::Transport::wsConnect(const std::string& url) { kqWebSocket
 void kqNetMsgHandler::Transport::wsSend(const std::string& text) { kqWebSocketUtil::Instance().Send(text); }
 
 kqNetMsgHandler::Transport& kqNetMsgHandler::transport() {
-    if (!m_transport) m_transport = std::make_shared<Transport>();
-    return *m_transport;
+    if (!m_state.transport) m_state.transport = std::make_shared<Transport>();
+    return *m_state.transport;
 }
 
-void kqNetMsgHandler::setTransport(std::shared_ptr<Transport> transport) { m_transport = std::move(transport); }
+void kqNetMsgHandler::setTransport(std::shared_ptr<Transport> transport) { m_state.transport = std::move(transport); }
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
 kqNetMsgHandler::kqNetMsgHandler() {
-    m_sendMsgTime = os_timenow();
-    m_lastWsCheckTime = os_timenow();
+    m_state.sendMsgTime = os_timenow();
+    m_state.lastWsCheckTime = os_timenow();
 }
 
 kqNetMsgHandler::~kqNetMsgHandler() = default;
 
 void kqNetMsgHandler::init() {
-    m_strUrl = settingOr(kGameServerUrlKey);
-    m_wsStrUrl = settingOr(kWsServerUrlKey);
+    m_state.strUrl = settingOr(kGameServerUrlKey);
+    m_state.wsStrUrl = settingOr(kWsServerUrlKey);
 
     kqNetUtil::Instance().SetHandler([this](const std::string& text) {
         echoMessage("recv msg: ", text);
@@ -70,21 +70,21 @@ void kqNetMsgHandler::init() {
         echoMessage("post recv msg: ", text);
         HandlerPostMsg(text);
     });
-    m_connectTitle.reset(createNetTitle());
-    leftCombatReqTimes = 2;
+    m_state.connectTitle.reset(createNetTitle());
+    m_state.leftCombatReqTimes = 2;
 
     kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
     ws.RegisterOpenCallback([this] { wsOnOpen(); });
     ws.RegisterCloseCallback([this] { wsOnClose(); });
     ws.RegisterMessageCallback([this](const std::string& text) { wsOnMessage(text); });
     ws.RegisterErrorCallback([this](const std::string& error) { wsOnError(error); });
-    m_wsIsConnect = false;
-    m_wsIsLogin = false;
+    m_state.wsIsConnect = false;
+    m_state.wsIsLogin = false;
 }
 
 void kqNetMsgHandler::free() {
-    if (m_connectTitle) m_connectTitle->free();
-    if (m_screen) m_screen->free();
+    if (m_state.connectTitle) m_state.connectTitle->free();
+    if (m_state.screen) m_state.screen->free();
     transport().wsFree();
     // The native objects outlive this one: nothing of theirs may call back into it.
     kqNetUtil::Instance().SetHandler(nullptr);
@@ -100,34 +100,34 @@ void kqNetMsgHandler::reset() { kqNetUtil::Instance().Init(); }
 
 void kqNetMsgHandler::resetAccountState() {
     resetMsgTemplates();
-    m_connectBuffMsg.clear();
+    m_state.connectBuffMsg.clear();
 }
 
 void kqNetMsgHandler::update() {
     const double now = os_timenow();
     // The request time-out, only while the spinner shows.
-    if (m_connectTitle && m_connectTitle->isShow() && now - m_sendMsgTime > m_maxTimeOut) onTimeOut();
+    if (m_state.connectTitle && m_state.connectTitle->isShow() && now - m_state.sendMsgTime > kMaxTimeOut) onTimeOut();
     // The reconnect check: the channel opens again while the login feature wants it open
     // (a player in the game with a role).
-    if (now - m_lastWsCheckTime > kWsCheckInterval) {
-        m_lastWsCheckTime = now;
-        if (!m_wsIsConnect && m_channel.wanted && m_channel.wanted()) wsConnect();
+    if (now - m_state.lastWsCheckTime > kWsCheckInterval) {
+        m_state.lastWsCheckTime = now;
+        if (!m_state.wsIsConnect && m_state.channel.wanted && m_state.channel.wanted()) wsConnect();
     }
     // Texts that waited for the channel go out once it is logged in, oldest first.
-    if (m_wsIsConnect && m_wsIsLogin && !m_connectBuffMsg.empty()) {
+    if (m_state.wsIsConnect && m_state.wsIsLogin && !m_state.connectBuffMsg.empty()) {
         std::vector<std::string> queued;
-        queued.swap(m_connectBuffMsg);
+        queued.swap(m_state.connectBuffMsg);
         for (const auto& text : queued) wsSendMsg(text);
     }
     // The wait window follows the store's payment state.
-    if (m_screen && kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_IOS)
-        m_screen->purchasePending(kqGlobalUtil::Instance().getPayOrderState() == kqGlobalUtil::kPayOrderPending);
+    if (m_state.screen && kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_IOS)
+        m_state.screen->purchasePending(kqGlobalUtil::Instance().getPayOrderState() == kqGlobalUtil::kPayOrderPending);
 }
 
 // ---- sending --------------------------------------------------------------------------------
 
 void kqNetMsgHandler::PackMsg(const Json* msg, int msgId, std::string_view baseUrl) {
-    std::string url(baseUrl.empty() ? std::string_view(m_strUrl) : baseUrl);
+    std::string url(baseUrl.empty() ? std::string_view(m_state.strUrl) : baseUrl);
     url += encodeRequest(msg, msgId);
     SendMsg(url, msgId);
 }
@@ -137,20 +137,20 @@ void kqNetMsgHandler::PackMsg(const Json& msg, int msgId, std::string_view baseU
 void kqNetMsgHandler::SendMsg(const std::string& url, int msgId) {
     echo("SendMsg: " + std::string(messageName(msgId)));
     transport().send(url);
-    if (m_connectTitle) m_connectTitle->show();
-    m_sendMsgTime = os_timenow();
+    if (m_state.connectTitle) m_state.connectTitle->show();
+    m_state.sendMsgTime = os_timenow();
 }
 
 // ---- receiving ------------------------------------------------------------------------------
 
 void kqNetMsgHandler::HandlerMsg(const std::string& text) {
-    if (m_connectTitle) m_connectTitle->hide();
+    if (m_state.connectTitle) m_state.connectTitle->hide();
     if (text == "login failed! 1") {
         echo(text);
         return;
     }
     if (text == kqNetUtil::kFailureText) {
-        if (!onFailReq() && m_screen) m_screen->requestFailed();
+        if (!onFailReq() && m_state.screen) m_state.screen->requestFailed();
         return;
     }
     echoMessage("strMsg: ", text);
@@ -162,7 +162,7 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     if (!value.is_object() || !value.contains("Header")) value = mapMsg(value);
     echoMessage("nodeMsg:", value);
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) {
-        if (m_screen) m_screen->answerUnreadable();
+        if (m_state.screen) m_state.screen->answerUnreadable();
         return;
     }
     const Json& header = value["Header"];
@@ -180,24 +180,24 @@ void kqNetMsgHandler::runNotices(const Json& header, const Json& msg) {
     for (const auto& v : *found)
         if (v.is_number_integer()) ids.push_back(v.get<int>());
     for (int id : ids) {
-        auto it = m_serveNoticeEventMap.find(id);
-        if (it != m_serveNoticeEventMap.end()) it->second();
+        auto it = m_state.serveNoticeEventMap.find(id);
+        if (it != m_state.serveNoticeEventMap.end()) it->second();
     }
     const bool succeeded = msg.is_object() && msg.contains("Ret") && msg["Ret"].is_number() && msg["Ret"].get<double>() == 0;
-    if (succeeded && m_noticeFlags) m_noticeFlags(ids);
+    if (succeeded && m_state.noticeFlags) m_state.noticeFlags(ids);
 }
 
 bool kqNetMsgHandler::hasPendingBattleResult() const {
-    return m_pendingResult.pending && m_pendingResult.pending();
+    return m_state.pendingResult.pending && m_state.pendingResult.pending();
 }
 
 void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
-    auto it = m_handlerMap.find(msgId);
-    if (it == m_handlerMap.end()) return;
+    auto it = m_state.handlerMap.find(msgId);
+    if (it == m_state.handlerMap.end()) return;
     // Any answer the server gives shows that it took the pending result.
     if (hasPendingBattleResult()) {
-        if (m_pendingResult.settle) m_pendingResult.settle();
-        leftCombatReqTimes = 2;
+        if (m_state.pendingResult.settle) m_state.pendingResult.settle();
+        m_state.leftCombatReqTimes = 2;
     }
     // The game's clock stands still within a frame, so the slow-handler measure is the
     // only place that reads the wall clock; it only writes a log line.
@@ -213,20 +213,20 @@ void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
 
 bool kqNetMsgHandler::onFailReq() {
     if (!hasPendingBattleResult()) return false;
-    if (m_pendingResult.resend) m_pendingResult.resend();
-    if (m_pendingResult.settle) m_pendingResult.settle();
+    if (m_state.pendingResult.resend) m_state.pendingResult.resend();
+    if (m_state.pendingResult.settle) m_state.pendingResult.settle();
     return true;
 }
 
 void kqNetMsgHandler::onTimeOut() {
-    if (m_connectTitle) m_connectTitle->hide();
-    if (hasPendingBattleResult() && leftCombatReqTimes > 0) {
-        --leftCombatReqTimes;
-        if (m_pendingResult.resend) m_pendingResult.resend();
+    if (m_state.connectTitle) m_state.connectTitle->hide();
+    if (hasPendingBattleResult() && m_state.leftCombatReqTimes > 0) {
+        --m_state.leftCombatReqTimes;
+        if (m_state.pendingResult.resend) m_state.pendingResult.resend();
         return;
     }
-    leftCombatReqTimes = 2;
-    if (m_screen) m_screen->responseFailed();
+    m_state.leftCombatReqTimes = 2;
+    if (m_state.screen) m_state.screen->responseFailed();
 }
 
 // ---- registries and hooks -------------------------------------------------------------------
@@ -243,25 +243,25 @@ void addUnique(std::map<int, Handler>& registry, int id, Handler handler, const 
 }  // namespace
 
 void kqNetMsgHandler::registerAck(int msgId, AckHandler handler) {
-    addUnique(m_handlerMap, msgId, std::move(handler), "answer");
+    addUnique(m_state.handlerMap, msgId, std::move(handler), "answer");
 }
 
 void kqNetMsgHandler::registerWsAck(int msgId, AckHandler handler) {
-    addUnique(m_wsHandlerMap, msgId, std::move(handler), "channel message");
+    addUnique(m_state.wsHandlerMap, msgId, std::move(handler), "channel message");
 }
 
 void kqNetMsgHandler::registerNotice(int noticeId, NoticeHandler handler) {
-    addUnique(m_serveNoticeEventMap, noticeId, std::move(handler), "notice");
+    addUnique(m_state.serveNoticeEventMap, noticeId, std::move(handler), "notice");
 }
 
-void kqNetMsgHandler::setScreen(std::unique_ptr<kqNetScreen> screen) { m_screen = std::move(screen); }
+void kqNetMsgHandler::setScreen(std::unique_ptr<kqNetScreen> screen) { m_state.screen = std::move(screen); }
 
-void kqNetMsgHandler::setPendingResult(PendingResult result) { m_pendingResult = std::move(result); }
+void kqNetMsgHandler::setPendingResult(PendingResult result) { m_state.pendingResult = std::move(result); }
 
-void kqNetMsgHandler::setChannelHooks(ChannelHooks hooks) { m_channel = std::move(hooks); }
+void kqNetMsgHandler::setChannelHooks(ChannelHooks hooks) { m_state.channel = std::move(hooks); }
 
 void kqNetMsgHandler::setNoticeFlags(std::function<void(const std::vector<int>&)> flags) {
-    m_noticeFlags = std::move(flags);
+    m_state.noticeFlags = std::move(flags);
 }
 
 // ---- short keys -----------------------------------------------------------------------------

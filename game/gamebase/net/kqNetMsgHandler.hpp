@@ -46,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -120,15 +121,20 @@ public:
 
     // --- hooks: what the layers above lend the network ----------------------------------
     void setScreen(std::unique_ptr<kqNetScreen> screen);
-    kqNetScreen* screen() const { return m_screen.get(); }
+    kqNetScreen* screen() const { return m_state.screen.get(); }
     void setPendingResult(PendingResult result);
     void setChannelHooks(ChannelHooks hooks);
     // The notice ids of an answer that succeeded (Msg.Ret 0), after their own handlers.
     void setNoticeFlags(std::function<void(const std::vector<int>& noticeIds)> flags);
 
     // --- requests and answers ----------------------------------------------------------
+    // The base URL of game-server requests: the setting kGameServerUrlKey of the
+    // configuration store ("" when unset) until the enter-game request sets the selected
+    // server's.
+    void setGameServerUrl(std::string url) { m_state.strUrl = std::move(url); }
+    const std::string& gameServerUrl() const { return m_state.strUrl; }
     // Wraps the body (a record, a text, or nothing for nullptr) in the envelope and sends it
-    // to `baseUrl`, or to m_strUrl when none is given.
+    // to `baseUrl`, or to the game server's URL when none is given.
     void PackMsg(const Json* msg, int msgId, std::string_view baseUrl = {});
     void PackMsg(const Json& msg, int msgId, std::string_view baseUrl = {});
     // Hands the URL to the native client, shows the spinner and stamps the send time.
@@ -141,6 +147,11 @@ public:
     bool onFailReq();
     // The time-out step.
     void onTimeOut();
+    // The request spinner, made by init.
+    kqNetTitle* connectTitle() const { return m_state.connectTitle.get(); }
+    // How many more times a timed-out battle result is sent again before the response-failed
+    // window opens; back at 2 once the server answers or the window opens.
+    int leftCombatReqTimes() const { return m_state.leftCombatReqTimes; }
 
     // Form posts to the publisher's services; the answer is read by the latest post's type.
     void SendPostMsg(const std::string& url, const std::string& form, int type);
@@ -162,25 +173,14 @@ public:
     // The server's answers to the channel login and logout.
     void wsOnLogin();
     void wsOnLogout();
+    // Connected, and logged in on the channel.
+    bool wsIsConnect() const { return m_state.wsIsConnect; }
+    bool wsIsLogin() const { return m_state.wsIsLogin; }
+    // The texts waiting for the channel, oldest first.
+    const std::vector<std::string>& wsQueue() const { return m_state.connectBuffMsg; }
 
-    // --- fields ----------------------------------------------------------------------
-    // Base URL of game-server requests until the enter-game request sets the selected
-    // server's: the setting kGameServerUrlKey of the configuration store ("" when unset).
-    std::string m_strUrl;
-    // URL of the WebSocket channel: the setting kWsServerUrlKey until the first connect,
-    // which takes the selected server's.
-    std::string m_wsStrUrl;
-    std::unique_ptr<kqNetTitle> m_connectTitle;
-    double m_maxTimeOut = 15;
-    double m_sendMsgTime = 0;
-    int m_lastPostMsgType = 0;
-    std::vector<std::string> m_connectBuffMsg;
-    int leftCombatReqTimes = 2;
-    bool m_wsIsConnect = false;
-    bool m_wsIsLogin = false;
-    // Time of the last WebSocket reconnect check.
-    double m_lastWsCheckTime = 0;
-
+    // Seconds after the latest send, with the spinner still up, at which a request times out.
+    static constexpr double kMaxTimeOut = 15;
     static constexpr double kWsCheckInterval = 60;
     // Configuration keys of the development servers' addresses; no address is built in.
     static constexpr const char* kGameServerUrlKey = "dev_game_server_url";
@@ -191,14 +191,33 @@ private:
     bool hasPendingBattleResult() const;
     Transport& transport();
 
-    std::shared_ptr<Transport> m_transport;
-    std::map<int, AckHandler> m_handlerMap;
-    std::map<int, NoticeHandler> m_serveNoticeEventMap;
-    std::map<int, AckHandler> m_wsHandlerMap;
-    std::unique_ptr<kqNetScreen> m_screen;
-    PendingResult m_pendingResult;
-    ChannelHooks m_channel;
-    std::function<void(const std::vector<int>&)> m_noticeFlags;
+    struct State {
+        // Base URL of game-server requests (setGameServerUrl).
+        std::string strUrl;
+        // URL of the WebSocket channel: the setting kWsServerUrlKey until the first connect,
+        // which takes the selected server's.
+        std::string wsStrUrl;
+        std::unique_ptr<kqNetTitle> connectTitle;
+        // Time of the latest send, from which the time-out counts.
+        double sendMsgTime = 0;
+        int lastPostMsgType = 0;
+        std::vector<std::string> connectBuffMsg;
+        int leftCombatReqTimes = 2;
+        bool wsIsConnect = false;
+        bool wsIsLogin = false;
+        // Time of the last WebSocket reconnect check.
+        double lastWsCheckTime = 0;
+
+        std::shared_ptr<Transport> transport;
+        std::map<int, AckHandler> handlerMap;
+        std::map<int, NoticeHandler> serveNoticeEventMap;
+        std::map<int, AckHandler> wsHandlerMap;
+        std::unique_ptr<kqNetScreen> screen;
+        PendingResult pendingResult;
+        ChannelHooks channel;
+        std::function<void(const std::vector<int>&)> noticeFlags;
+    };
+    State m_state;
 };
 
 // Short-key expansion: an answer without a top-level Header comes back rebuilt with every

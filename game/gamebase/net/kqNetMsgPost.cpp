@@ -12,15 +12,15 @@
 using Json = nlohmann::ordered_json;
 
 void kqNetMsgHandler::SendPostMsg(const std::string& url, const std::string& form, int type) {
-    m_lastPostMsgType = type;
+    m_state.lastPostMsgType = type;
     transport().sendPost(url, form);
-    if (m_connectTitle) m_connectTitle->show();
-    m_sendMsgTime = os_timenow();
+    if (m_state.connectTitle) m_state.connectTitle->show();
+    m_state.sendMsgTime = os_timenow();
 }
 
 void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
-    if (m_connectTitle) m_connectTitle->hide();
-    if (m_lastPostMsgType == 0) return;
+    if (m_state.connectTitle) m_state.connectTitle->hide();
+    if (m_state.lastPostMsgType == 0) return;
     if (text == "login failed! 1") {
         echo(text);
         return;
@@ -35,9 +35,9 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
     const Json& state = value["state"];
     if (state.is_number() && state.get<double>() == 0) {
         // What each kind of post does with its success belongs to the account windows' flow.
-        echo("post answer state 0, type " + std::to_string(m_lastPostMsgType));
+        echo("post answer state 0, type " + std::to_string(m_state.lastPostMsgType));
         return;
     }
-    if (value.contains("message") && value["message"].is_string() && m_screen)
-        m_screen->postRefused(value["message"].get<std::string>());
+    if (value.contains("message") && value["message"].is_string() && m_state.screen)
+        m_state.screen->postRefused(value["message"].get<std::string>());
 }

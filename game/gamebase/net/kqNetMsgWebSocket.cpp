@@ -1,6 +1,6 @@
 // The WebSocket channel of the network object: chat, online states, pushed broadcasts and
 // notices. States: Closed (neither flag), Open (connected, the channel login sent), Logged in
-// (both flags). Sends while Closed wait in m_connectBuffMsg and restart the connection; the
+// (both flags). Sends while Closed wait in the queue (wsQueue) and restart the connection; the
 // queue goes out, oldest first, once the channel is logged in. The login feature lends the
 // channel's URL and its login (setChannelHooks) and reports the server's answers to it.
 #include <nlohmann/json.hpp>
@@ -13,21 +13,21 @@
 using Json = nlohmann::ordered_json;
 
 void kqNetMsgHandler::wsConnect() {
-    m_wsStrUrl = m_channel.url ? m_channel.url() : std::string();
+    m_state.wsStrUrl = m_state.channel.url ? m_state.channel.url() : std::string();
     Transport& t = transport();
     t.wsFree();
     t.wsInit();
-    t.wsConnect(m_wsStrUrl);
-    echo("call webSocketUtil connect wsConnect:" + m_wsStrUrl);
+    t.wsConnect(m_state.wsStrUrl);
+    echo("call webSocketUtil connect wsConnect:" + m_state.wsStrUrl);
 }
 
 void kqNetMsgHandler::wsClose() { transport().wsFree(); }
 
 void kqNetMsgHandler::wsPackMsg(const Json* msg, int msgId) {
     std::string text = encodeRequest(msg, msgId);
-    if (!m_wsIsConnect) {
+    if (!m_state.wsIsConnect) {
         wsConnect();
-        m_connectBuffMsg.push_back(std::move(text));
+        m_state.connectBuffMsg.push_back(std::move(text));
         return;
     }
     wsSendMsg(text);
@@ -41,8 +41,8 @@ void kqNetMsgHandler::wsSendMsg(const std::string& text) {
 }
 
 void kqNetMsgHandler::wsProcessMsg(int msgId, const Json& msg) {
-    auto it = m_wsHandlerMap.find(msgId);
-    if (it == m_wsHandlerMap.end()) {
+    auto it = m_state.wsHandlerMap.find(msgId);
+    if (it == m_state.wsHandlerMap.end()) {
         echo("Unregister msg:" + std::to_string(msgId) + " msg:" + logSafeJson(msg));
         return;
     }
@@ -50,25 +50,25 @@ void kqNetMsgHandler::wsProcessMsg(int msgId, const Json& msg) {
 }
 
 void kqNetMsgHandler::wsOnOpen() {
-    echo("websocket：" + m_wsStrUrl + " is Open");
-    m_wsIsConnect = true;
-    if (m_channel.opened) m_channel.opened();
+    echo("websocket：" + m_state.wsStrUrl + " is Open");
+    m_state.wsIsConnect = true;
+    if (m_state.channel.opened) m_state.channel.opened();
 }
 
 void kqNetMsgHandler::wsOnClose() {
-    echo("websocket：" + m_wsStrUrl + " is close");
-    m_wsIsConnect = false;
-    m_wsIsLogin = false;
+    echo("websocket：" + m_state.wsStrUrl + " is close");
+    m_state.wsIsConnect = false;
+    m_state.wsIsLogin = false;
 }
 
 void kqNetMsgHandler::wsOnError(const std::string& error) { echo("websocket error:" + error); }
 
 void kqNetMsgHandler::wsOnLogin() {
     echo("Login websocket succeed!");
-    m_wsIsLogin = true;
+    m_state.wsIsLogin = true;
 }
 
-void kqNetMsgHandler::wsOnLogout() { m_wsIsLogin = false; }
+void kqNetMsgHandler::wsOnLogout() { m_state.wsIsLogin = false; }
 
 void kqNetMsgHandler::wsOnMessage(const std::string& text) {
     echoMessage("Websocket Msg: ", text);

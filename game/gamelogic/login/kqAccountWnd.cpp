@@ -67,7 +67,7 @@ void kqAccountWnd::init() {
 }
 
 void kqAccountWnd::onShowCallback() {
-    if (g_Login) setAccountInfo(g_Login->account, g_Login->pwd);
+    if (g_Login) setAccountInfo(g_Login->account(), g_Login->pwd());
     showLoginEntry(false);
 }
 
@@ -83,12 +83,11 @@ void kqAccountWnd::onLogin() {
         return;
     }
     if (!g_Login) return;
-    g_Login->account = name;
     std::string password = trimBlanks(editPwd ? editPwd->getText() : "");
     if (password.empty()) password = kqLogin::defaultPassword();
     const std::string token = name + ";" + password;
     showLoginEntry(true);
-    g_Login->pwd = password;
+    g_Login->useAccount(name, password);
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, token);
 }
 
@@ -104,9 +103,9 @@ void kqAccountWnd::fastLogin() {
     if (!g_Login || !g_NetMsgHandler) return;
     kqGameCore& store = kqGameCore::Instance();
     if (store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME) == "true") {
-        g_Login->account = store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or("");
-        g_Login->pwd = store.getConfigValue(CONFIG_KEY_FASTPWD).value_or("");
-        kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, g_Login->account + ";" + g_Login->pwd);
+        g_Login->useAccount(store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or(""),
+                            store.getConfigValue(CONFIG_KEY_FASTPWD).value_or(""));
+        kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, g_Login->account() + ";" + g_Login->pwd());
         return;
     }
     // A new quick-play account, asked for with this installation's own random id.

@@ -32,9 +32,9 @@ std::string buildReportForm(const std::string& dtype, const std::string& area, l
     const std::string areaText = area.empty() ? "0" : area;
     const std::string time = std::to_string(timeSeconds);
     const std::pair<const char*, std::string> fields[] = {
-        {"appid", login.strAppId}, {"area", areaText},   {"device", login.deviceName}, {"deviceUUID", login.iMEI},
-        {"dtype", dtype},          {"from", "300001"},   {"fun", "PostData"},          {"os", login.osType},
-        {"osvers", login.osVersion}, {"time", time}};
+        {"appid", login.strAppId()}, {"area", areaText},   {"device", login.deviceName()}, {"deviceUUID", login.iMEI()},
+        {"dtype", dtype},            {"from", "300001"},   {"fun", "PostData"},            {"os", login.osType()},
+        {"osvers", login.osVersion()}, {"time", time}};
     std::string signedText;
     std::string form;
     for (const auto& [name, value] : fields) {
@@ -42,7 +42,7 @@ std::string buildReportForm(const std::string& dtype, const std::string& area, l
         form += std::string(name) + "=" + value + "&";
     }
     // The secret is hashed in, never sent.
-    form += "sign=" + kqGlobalUtil::getMd5(signedText + login.strTsecret, true);
+    form += "sign=" + kqGlobalUtil::getMd5(signedText + login.strTsecret(), true);
     return form;
 }
 

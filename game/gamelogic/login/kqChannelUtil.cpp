@@ -34,7 +34,7 @@ void initSdkLoginState() {
 }
 
 void checkSdkLoginStateChange() {
-    if (!g_Login || !g_Login->isLogined) return;
+    if (!g_Login || !g_Login->isLogined()) return;
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     if (!util.getLoginState() && !inLoginState()) {
         kqNetMsgLogin::Logout_Req();

@@ -63,42 +63,42 @@ void kqLogin::init() {
     else
         useServers(setting(kLoginServerKey, kDefaultLoginServer), setting(kAreaServerKey, kDefaultAreaServer));
     // No login and no server answers are held yet.
-    isLogined = false;
-    areaInfo.reset();
-    areaRoleInfo.reset();
-    register_Account.reset();
-    register_Pwd.reset();
+    m_state.isLogined = false;
+    m_state.areaInfo.reset();
+    m_state.areaRoleInfo.reset();
+    m_state.register_Account.reset();
+    m_state.register_Pwd.reset();
     // The stored account; the password is the sealed one, or the default setting.
-    account = store.getConfigValue(CONFIG_KEY_ACCOUNT).value_or("");
-    pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(defaultPassword());
+    m_state.account = store.getConfigValue(CONFIG_KEY_ACCOUNT).value_or("");
+    m_state.pwd = store.getConfigValue(CONFIG_KEY_PWD).value_or(defaultPassword());
     // No channel token until a login.
-    tokenType = ETokenType::Android100322;
-    ticket.clear();
-    accountId = std::make_shared<Json>("");
+    m_state.tokenType = ETokenType::Android100322;
+    m_state.ticket.clear();
+    m_state.accountId = std::make_shared<Json>("");
     // The server entered last is the one selected at first.
-    lastServerId = readInt(store.getConfigValue(CONFIG_KEY_LAST_SERVERID)).value_or(-1);
-    selectServerId = lastServerId;
+    m_state.lastServerId = readInt(store.getConfigValue(CONFIG_KEY_LAST_SERVERID)).value_or(-1);
+    m_state.selectServerId = m_state.lastServerId;
     // The device and build facts the servers are told, with their defaults.
-    tokenOvanta.clear();
-    ovantaAccount.clear();
-    resVersion = "1.1";
-    platform = 1;
-    channel = 0;
-    deviceName = "HTC";
-    osType = "Android";
-    osVersion = "1.1";
-    iMEI = "55555100000";
-    strAppId = setting(kAppIdKey, "");
-    strTsecret = setting(kAppSecretKey, "");
-    strSource = "100000";
-    appvers = "1.0";
-    havelogin = false;
+    m_state.tokenOvanta.clear();
+    m_state.ovantaAccount.clear();
+    m_state.resVersion = "1.1";
+    m_state.platform = 1;
+    m_state.channel = 0;
+    m_state.deviceName = "HTC";
+    m_state.osType = "Android";
+    m_state.osVersion = "1.1";
+    m_state.iMEI = "55555100000";
+    m_state.strAppId = setting(kAppIdKey, "");
+    m_state.strTsecret = setting(kAppSecretKey, "");
+    m_state.strSource = "100000";
+    m_state.appvers = "1.0";
+    m_state.havelogin = false;
     // The device id, where the platform has one.
     std::string imei = util.getPhoneIMEI();
-    if (!imei.empty()) iMEI = imei;
+    if (!imei.empty()) m_state.iMEI = imei;
     // "model;system;version"; a missing part keeps its default.
     if (auto info = util.getPhoneInfoEx(); info && !info->empty()) {
-        std::string* targets[3] = {&deviceName, &osType, &osVersion};
+        std::string* targets[3] = {&m_state.deviceName, &m_state.osType, &m_state.osVersion};
         size_t at = 0;
         for (int i = 0; i < 3 && at <= info->size(); ++i) {
             size_t semi = info->find(';', at);
@@ -112,25 +112,57 @@ void kqLogin::init() {
 
 void kqLogin::useServers(const std::string& loginServer, const std::string& areaServer) {
     // A request's JSON is appended to these unencoded, so each ends in its query key.
-    loginServerUrl = loginServer + "/index.php?data=";
-    AreaReqUrl = areaServer + "/?data=";
+    m_state.loginServerUrl = loginServer + "/index.php?data=";
+    m_state.AreaReqUrl = areaServer + "/?data=";
 }
 
-void kqLogin::saveLastLogin(const std::string& newAccount, const std::string& newPwd, int serverId) {
-    account = newAccount;
-    pwd = newPwd;
-    lastServerId = serverId;
+void kqLogin::useChannel(int platform, int channel) {
+    m_state.platform = platform;
+    m_state.channel = channel;
+    m_state.tokenType = channel;
+}
+
+void kqLogin::useAccount(std::string account, std::string password) {
+    m_state.account = std::move(account);
+    m_state.pwd = std::move(password);
+}
+
+void kqLogin::rememberRegistration(std::string account, std::string password) {
+    m_state.register_Account = std::move(account);
+    m_state.register_Pwd = std::move(password);
+}
+
+void kqLogin::markLoggedIn(const Json& accountId, std::string account, std::string ticket) {
+    m_state.accountId = std::make_shared<Json>(accountId);
+    m_state.account = std::move(account);
+    m_state.ticket = std::move(ticket);
+    m_state.isLogined = true;
+}
+
+const Json& kqLogin::accountId() const {
+    // A login object that never ran init (a stand-in) has no login either.
+    static const Json none("");
+    return m_state.accountId ? *m_state.accountId : none;
+}
+
+void kqLogin::setAreaInfo(const Json& info) { m_state.areaInfo = std::make_shared<Json>(info); }
+
+void kqLogin::setAreaRoleInfo(const Json& info) { m_state.areaRoleInfo = std::make_shared<Json>(info); }
+
+void kqLogin::saveLastLogin() {
+    m_state.lastServerId = m_state.selectServerId;
     kqGameCore& store = kqGameCore::Instance();
-    store.setConfigValue(CONFIG_KEY_ACCOUNT, account);
-    store.setConfigValue(CONFIG_KEY_PWD, pwd);
-    store.setConfigValue(CONFIG_KEY_LAST_SERVERID, lastServerId);
+    store.setConfigValue(CONFIG_KEY_ACCOUNT, m_state.account);
+    store.setConfigValue(CONFIG_KEY_PWD, m_state.pwd);
+    store.setConfigValue(CONFIG_KEY_LAST_SERVERID, m_state.lastServerId);
     store.saveConfig();
 }
 
 const Json* kqLogin::getServerById(int id) const {
-    if (!areaInfo || !areaInfo->is_object()) return nullptr;
-    auto list = areaInfo->find("ServerList");
-    if (list == areaInfo->end() || !(list->is_array() || list->is_object())) return nullptr;
+    const Json* area = areaInfo();
+    if (!area || !area->is_object()) return nullptr;
+    auto list = area->find("ServerList");
+    if (list == area->end() || !(list->is_array() || list->is_object())) return nullptr;
     for (const Json& entry : *list) {
         if (!entry.is_object()) continue;
         auto sid = entry.find("ServerID");
@@ -152,9 +184,10 @@ std::string kqLogin::getWSGameServerUrl() const {
 }
 
 int kqLogin::areaId() const {
-    if (!areaInfo || !areaInfo->is_object()) return 0;
-    auto id = areaInfo->find("AreaID");
-    return id != areaInfo->end() && id->is_number() ? id->get<int>() : 0;
+    const Json* area = areaInfo();
+    if (!area || !area->is_object()) return 0;
+    auto id = area->find("AreaID");
+    return id != area->end() && id->is_number() ? id->get<int>() : 0;
 }
 
 std::string kqLogin::defaultPassword() { return setting(kDefaultPwdKey, ""); }
@@ -176,22 +209,22 @@ std::string kqLogin::quickPlayDeviceId() {
 }
 
 void kqLogin::reqAreaList() {
-    areaInfo.reset();
+    m_state.areaInfo.reset();
     Json msg = Json::object();
-    msg["Account"] = account;
-    msg["AccountId"] = accountId ? *accountId : Json("");
-    msg["Platform"] = platform;
-    msg["Channel"] = channel;
-    msg["Version"] = resVersion;
-    kqNetMsgLogin::AS_AreaList_Req(msg, AreaReqUrl);
+    msg["Account"] = m_state.account;
+    msg["AccountId"] = accountId();
+    msg["Platform"] = m_state.platform;
+    msg["Channel"] = m_state.channel;
+    msg["Version"] = m_state.resVersion;
+    kqNetMsgLogin::AS_AreaList_Req(msg, m_state.AreaReqUrl);
 }
 
 void kqLogin::reqAreaRoleInfo() {
-    areaRoleInfo.reset();
+    m_state.areaRoleInfo.reset();
     Json msg = Json::object();
-    msg["TokenType"] = tokenType;
-    msg["AccountId"] = accountId ? *accountId : Json("");
-    kqNetMsgLogin::AS_RoleInfoReq(msg, AreaReqUrl);
+    msg["TokenType"] = m_state.tokenType;
+    msg["AccountId"] = accountId();
+    kqNetMsgLogin::AS_RoleInfoReq(msg, m_state.AreaReqUrl);
 }
 
 kqLogin* createLogin() {

@@ -36,10 +36,7 @@ bool onIosChannel() {
     return util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel;
 }
 
-void takeIosChannel(kqLogin& login) {
-    login.channel = ETokenType::Other300001;
-    login.tokenType = ETokenType::Other300001;
-}
+void takeIosChannel(kqLogin& login) { login.useChannel(login.platform(), ETokenType::Other300001); }
 }  // namespace
 
 engine::RefPtr<kqLoginWnd> kqLoginWnd::create() {
@@ -87,7 +84,7 @@ void kqLoginWnd::doShow() {
     // The version the native layer was built with; an unreadable one counts as none.
     std::string version = kqGameCore::Instance().getConfigValue(kVersionKey).value_or("");
     if (version.empty() || version.size() >= kMaxVersionBytes) version = "1.1";
-    if (g_Login) g_Login->resVersion = version;
+    if (g_Login) g_Login->useResVersion(version);
     if (lbVersion) lbVersion->setString(getStringTable(kStrVersion) + version);
     // The server box shows the server to enter.
     serverNumText.clear();
@@ -95,9 +92,7 @@ void kqLoginWnd::doShow() {
     showServerBox();
     if (!g_Login) return;
     // The in-house platform and channel until a channel login says otherwise.
-    g_Login->platform = EPlatformType::EPlatformType_Official;
-    g_Login->channel = ETokenType::Android100322;
-    g_Login->tokenType = ETokenType::Android100322;
+    g_Login->useChannel(EPlatformType::EPlatformType_Official, ETokenType::Android100322);
     // The account step of the platform. The phone channels' SDK logins belong to the
     // channel glue; the desktop opens the in-house account window.
     if (onIosChannel()) {
@@ -111,8 +106,8 @@ void kqLoginWnd::doShow() {
 void kqLoginWnd::onFrameUpdate() {
     if (!g_Login) return;
     const bool sdkUser = kqGlobalUtil::Instance().getLoginState();
-    if (!sdkUser) g_Login->havelogin = false;
-    if (bSendLoginServer || g_Login->isLogined || g_Login->havelogin) return;
+    if (!sdkUser) g_Login->sdkUserLeft();
+    if (bSendLoginServer || g_Login->isLogined() || g_Login->havelogin()) return;
     if (sdkUser && onIosChannel()) {
         // Once per window: the channel's user is taken to the login server.
         bSendLoginServer = true;
@@ -129,8 +124,8 @@ void kqLoginWnd::onLogin() {
         bSendLoginServer = true;
         return;
     }
-    if (g_Login->isLogined) {
-        const Json* server = g_Login->getServerById(g_Login->selectServerId);
+    if (g_Login->isLogined()) {
+        const Json* server = g_Login->getCurServer();
         if (server && intField(*server, "OnlineStatus", 1) == 0) {
             if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrServerClosed));
             return;
@@ -160,22 +155,24 @@ void kqLoginWnd::onRefreshServerList() {
 void kqLoginWnd::onSelectServer() {
     if (!g_Login) return;
     kqLogin& login = *g_Login;
-    const Json* server = login.getServerById(login.selectServerId);
+    const Json* server = login.getCurServer();
     if (!server) {
-        server = login.getServerById(login.lastServerId);
-        if (server) login.selectServerId = login.lastServerId;
+        server = login.getServerById(login.lastServerId());
+        if (server) login.selectServer(login.lastServerId());
     }
-    if (!server && login.areaInfo && login.areaInfo->is_object()) {
-        const int def = intField(*login.areaInfo, "DefaultServerID", -1);
+    const Json* area = login.areaInfo();
+    if (!server && area && area->is_object()) {
+        const int def = intField(*area, "DefaultServerID", -1);
         server = login.getServerById(def);
-        if (server) login.selectServerId = def;
+        if (server) login.selectServer(def);
     }
-    if (!server && login.lastServerId <= 0 && login.areaInfo && login.areaInfo->is_object()) {
-        auto list = login.areaInfo->find("ServerList");
-        if (list != login.areaInfo->end() && list->is_array() && !list->empty() && (*list)[0].is_object()) {
-            login.lastServerId = intField((*list)[0], "ServerID", login.lastServerId);
-            server = login.getServerById(login.lastServerId);
-            if (server) login.selectServerId = login.lastServerId;
+    if (!server && login.lastServerId() <= 0 && area && area->is_object()) {
+        auto list = area->find("ServerList");
+        if (list != area->end() && list->is_array() && !list->empty() && (*list)[0].is_object()) {
+            // Never entered one: the first listed server stands for the last one.
+            login.takeAsLastServer(intField((*list)[0], "ServerID", login.lastServerId()));
+            server = login.getServerById(login.lastServerId());
+            if (server) login.selectServer(login.lastServerId());
         }
     }
     if (!server) return;

@@ -35,7 +35,7 @@ constexpr int kStrRegistered = 400214;        // the account was registered
 // The one-time flag of the enter-game report.
 constexpr const char* kEnterGamePostKey = "entergame_post";
 
-std::string_view loginServerUrl() { return g_Login ? std::string_view(g_Login->loginServerUrl) : std::string_view(); }
+std::string_view loginServerUrl() { return g_Login ? std::string_view(g_Login->loginServerUrl()) : std::string_view(); }
 
 void bubbleText(const std::string& text) {
     if (g_Bubble) g_Bubble->bubbleInfo(text);
@@ -61,6 +61,11 @@ std::string textOf(const Json& msg, const char* key) {
     return "";
 }
 
+// The account id as a login answer gives it, a number or a text; the empty text without one.
+Json accountIdOf(const Json& msg) {
+    return msg.is_object() && msg.contains("AccountId") ? msg["AccountId"] : Json("");
+}
+
 // The server id with four digits and leading zeros.
 std::string fourDigits(int serverId) {
     char text[24];
@@ -72,7 +77,7 @@ std::string fourDigits(int serverId) {
 
 void Logout_Ack(kqNetMsgHandler& net, const Json&) {
     echoInfo("Logout_Ack");
-    if (g_Login) g_Login->isLogined = false;
+    if (g_Login) g_Login->logout();
     net.wsClose();
     kqGlobalUtil::Instance().setGameState(0);
 }
@@ -118,27 +123,22 @@ void LS_LoginAck(const Json& msg) {
     echoInfo("LS_LoginAck");
     if (!g_Login) return;
     kqLogin& login = *g_Login;
-    login.accountId = std::make_shared<Json>(msg.is_object() && msg.contains("AccountId") ? msg["AccountId"] : Json(""));
-    login.account = textOf(msg, "Account");
-    login.ticket = textOf(msg, "Ticket");
-    login.isLogined = true;
-    login.saveLastLogin(login.account, login.pwd, login.selectServerId);
+    login.markLoggedIn(accountIdOf(msg), textOf(msg, "Account"), textOf(msg, "Ticket"));
+    login.saveLastLogin();
     hideAccountWindows();
     kqChannelUtil::initSdkLoginState();
     login.reqAreaList();
-    login.havelogin = true;
+    login.markLoginAnswered();
 }
 
 void LS_FastGameUserAck(const Json& msg) {
     echoInfo("LS_FastGameUserAck");
     if (!g_Login) return;
     kqLogin& login = *g_Login;
-    login.accountId = std::make_shared<Json>(msg.is_object() && msg.contains("AccountId") ? msg["AccountId"] : Json(""));
-    login.account = textOf(msg, "Account");
-    login.pwd = textOf(msg, "Pass");
-    login.ticket = textOf(msg, "Ticket");
-    login.isLogined = true;
-    login.saveLastLogin(login.account, login.pwd, login.selectServerId);
+    // The server made the account and its password: both are the player's from now on.
+    login.useAccount(textOf(msg, "Account"), textOf(msg, "Pass"));
+    login.markLoggedIn(accountIdOf(msg), textOf(msg, "Account"), textOf(msg, "Ticket"));
+    login.saveLastLogin();
     hideAccountWindows();
     login.reqAreaList();
     // The quick-play pair for the next quick play; the password key is sealed by the store.
@@ -156,20 +156,20 @@ void LS_FastRegUserAck(const Json&) {
     g_LoginScene->hideRegisteWnd();
     g_LoginScene->showAccount();
     if (g_LoginScene->wndAccount && g_Login) {
-        g_LoginScene->wndAccount->setAccountAndPwd(g_Login->register_Account ? *g_Login->register_Account : "",
-                                                   g_Login->register_Pwd ? *g_Login->register_Pwd : "");
+        g_LoginScene->wndAccount->setAccountAndPwd(g_Login->register_Account().value_or(""),
+                                                   g_Login->register_Pwd().value_or(""));
     }
 }
 
 void AS_AreaList_Ack(const Json& msg) {
     echoInfo("AS_AreaList_Ack");
-    if (g_Login) g_Login->areaInfo = std::make_shared<Json>(msg);
+    if (g_Login) g_Login->setAreaInfo(msg);
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Refresh_ServerList);
 }
 
 void AS_RoleInfoAck(const Json& msg) {
     echoInfo("AS_RoleInfoAck");
-    if (g_Login) g_Login->areaRoleInfo = std::make_shared<Json>(msg);
+    if (g_Login) g_Login->setAreaRoleInfo(msg);
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Server_Role);
 }
 
@@ -178,18 +178,18 @@ void EnterGame_Ack(const Json& msg) {
     if (!g_Login) return;
     kqLogin& login = *g_Login;
     // The entered server becomes the last one.
-    login.saveLastLogin(login.account, login.pwd, login.selectServerId);
+    login.saveLastLogin();
     // The player state.
     const Json retData = msg.is_object() && msg.contains("RetData") ? msg["RetData"] : Json::object();
     g_GameData = std::make_shared<Json>(retData);
     // The channel SDK learns the area and server entered.
-    const std::string number = fourDigits(login.selectServerId);
-    const std::string key = login.areaInfo ? std::to_string(login.areaId()) + number : "0";
+    const std::string number = fourDigits(login.selectServerId());
+    const std::string key = login.areaInfo() ? std::to_string(login.areaId()) + number : "0";
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     const std::string platform = util.getTargetPlatform();
     if (platform == TARGET_PLATFORM_ANDROID) {
         kqChannelUtil::initSdkLoginState();
-        util.loginUserData(key, login.areaInfo ? number : std::to_string(login.selectServerId));
+        util.loginUserData(key, login.areaInfo() ? number : std::to_string(login.selectServerId()));
     } else if (platform == TARGET_PLATFORM_IOS && util.getChannelType() == "Other300001") {
         util.loginUserData(key, "");
     }
@@ -201,7 +201,7 @@ void EnterGame_Ack(const Json& msg) {
     if (!posted || *posted != "1") {
         store.setConfigValue(kEnterGamePostKey, "1");
         store.saveConfig();
-        kqChannelPostUtil::IOS_PostData("3", login.areaInfo ? std::to_string(login.areaId()) + number : number);
+        kqChannelPostUtil::IOS_PostData("3", login.areaInfo() ? std::to_string(login.areaId()) + number : number);
     }
     // Into the city, inside this handler.
     if (g_GameStateMachine) g_GameStateMachine->setStateImmediate(GameState_Scene);
@@ -226,7 +226,8 @@ void Logout_Req() {
 
 void LS_LoginReq(int tokenType, const std::string& token) {
     if (!g_NetMsgHandler) return;
-    if (g_Login) g_Login->isLogined = false;
+    // The previous login no longer holds once another is asked for.
+    if (g_Login) g_Login->logout();
     Json body = Json::object();
     body["TokenType"] = tokenType;
     body["Token"] = token;
@@ -242,10 +243,7 @@ void LS_FastGameUserReq(const std::string& imei) {
 
 void LS_FastRegUserReq(const std::string& userName, const std::string& pass, const std::string& rePass) {
     if (!g_NetMsgHandler) return;
-    if (g_Login) {
-        g_Login->register_Account = std::make_shared<std::string>(userName);
-        g_Login->register_Pwd = std::make_shared<std::string>(pass);
-    }
+    if (g_Login) g_Login->rememberRegistration(userName, pass);
     Json body = Json::object();
     body["UserName"] = userName;
     body["Pass"] = pass;
@@ -265,17 +263,17 @@ void EnterGame_Req() {
     if (!g_Login || !g_NetMsgHandler) return;
     const kqLogin& login = *g_Login;
     // From here on every game request goes to the chosen server.
-    g_NetMsgHandler->m_strUrl = login.getGameServerUrl();
+    g_NetMsgHandler->setGameServerUrl(login.getGameServerUrl());
     Json body = Json::object();
     body["AreaId"] = login.areaId();
-    body["IMEI"] = login.iMEI.empty() ? Json(0) : Json(login.iMEI);
-    body["ServerId"] = login.selectServerId;
-    body["TokenType"] = login.tokenType;
-    body["AccountId"] = login.accountId ? *login.accountId : Json("");
-    body["Account"] = login.account;
-    body["Version"] = login.resVersion;
-    body["Platform"] = login.platform;
-    body["Ticket"] = login.ticket;
+    body["IMEI"] = login.iMEI().empty() ? Json(0) : Json(login.iMEI());
+    body["ServerId"] = login.selectServerId();
+    body["TokenType"] = login.tokenType();
+    body["AccountId"] = login.accountId();
+    body["Account"] = login.account();
+    body["Version"] = login.resVersion();
+    body["Platform"] = login.platform();
+    body["Ticket"] = login.ticket();
     g_NetMsgHandler->PackMsg(body, MSG_ID::Enter_Game_Req);
 }
 

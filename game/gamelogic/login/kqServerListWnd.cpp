@@ -32,9 +32,10 @@ std::string rangeTitle(int first, int last, const char* dash) {
 }
 
 const Json* serverList() {
-    if (!g_Login || !g_Login->areaInfo || !g_Login->areaInfo->is_object()) return nullptr;
-    auto it = g_Login->areaInfo->find("ServerList");
-    return it != g_Login->areaInfo->end() && it->is_array() ? &*it : nullptr;
+    const Json* area = g_Login ? g_Login->areaInfo() : nullptr;
+    if (!area || !area->is_object()) return nullptr;
+    auto it = area->find("ServerList");
+    return it != area->end() && it->is_array() ? &*it : nullptr;
 }
 
 void showNode(engine::Node* node, bool on) {
@@ -194,12 +195,12 @@ void kqServerListWnd::refresh() {
     showNode(lbLastNum, true);
     showNode(lbLastName, true);
     showNode(lbLastState, true);
-    const Json* entry = g_Login->getServerById(g_Login->lastServerId);
+    const Json* entry = g_Login->getServerById(g_Login->lastServerId());
     if (entry) {
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrLastServer));
-        onSelAllServerList(groupOfServerId(g_Login->lastServerId));
+        onSelAllServerList(groupOfServerId(g_Login->lastServerId()));
     } else {
-        const int def = intField(*g_Login->areaInfo, "DefaultServerID", -1);
+        const int def = intField(*g_Login->areaInfo(), "DefaultServerID", -1);
         entry = g_Login->getServerById(def);
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrRecommended));
         onSelAllServerList(groupOfServerId(def));
@@ -259,8 +260,8 @@ void kqServerListWnd::refreshCurServers(int group) {
 }
 
 void kqServerListWnd::refreshServerRole() {
-    if (!g_Login || !g_Login->areaRoleInfo) return;
-    const Json& info = *g_Login->areaRoleInfo;
+    if (!g_Login || !g_Login->areaRoleInfo()) return;
+    const Json& info = *g_Login->areaRoleInfo();
     const Json* roles = nullptr;
     if (info.is_object()) {
         auto it = info.find("RoleList");
@@ -279,7 +280,7 @@ void kqServerListWnd::refreshServerRole() {
 void kqServerListWnd::onSelCurServerList(engine::Control* button) {
     if (!button || !g_Login) return;
     engine::RefPtr<kqServerListWnd> hold(this);
-    g_Login->selectServerId = button->getTag();
+    g_Login->selectServer(button->getTag());
     hide();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Select_Server);
 }
@@ -287,7 +288,7 @@ void kqServerListWnd::onSelCurServerList(engine::Control* button) {
 void kqServerListWnd::onLastServer() {
     if (!g_Login) return;
     engine::RefPtr<kqServerListWnd> hold(this);
-    g_Login->selectServerId = g_Login->lastServerId;
+    g_Login->selectServer(g_Login->lastServerId());
     hide();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Select_Server);
 }

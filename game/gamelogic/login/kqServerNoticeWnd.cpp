@@ -107,8 +107,8 @@ void kqServerNoticeWnd::refresh() {
     ++refreshCount;
     if (!scrollView) return;
     std::string text;
-    if (g_Login && g_Login->areaInfo && g_Login->areaInfo->is_object())
-        text = kqLoginWndKit::textField(*g_Login->areaInfo, "AreaNotice");
+    if (const kqLogin::Json* area = g_Login ? g_Login->areaInfo() : nullptr; area && area->is_object())
+        text = kqLoginWndKit::textField(*area, "AreaNotice");
 
     // The detail layer is the scroll view's content.
     engine::Node* detail = scrollView->getContainer();

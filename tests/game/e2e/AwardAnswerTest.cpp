@@ -49,7 +49,7 @@ protected:
         // The network object talking to the server, with the test's answer beside the game's.
         net().setTransport(nullptr);
         net().registerAck(MSG_ID::RewardTaskAward_Ack, RewardTaskAward_Ack);
-        net().m_strUrl = server->httpUrl();
+        net().setGameServerUrl(server->httpUrl());
 
         auto* config = new kqDataConfig();
         config->m_kItemTable = std::make_unique<kqItemTable>();

@@ -49,23 +49,23 @@ protected:
     int state() const { return g_GameStateMachine->getCurrStateId(); }
     // The first listed server that is open, and the one closed for maintenance.
     int listedServer(bool open) const {
-        for (const Json& e : (*L().areaInfo)["ServerList"])
+        for (const Json& e : (*L().areaInfo())["ServerList"])
             if ((e["OnlineStatus"] != 0) == open) return e["ServerID"].get<int>();
         return -1;
     }
     // As the server list does when the player picks a server.
-    void pick(int serverId) { L().selectServerId = serverId; }
+    void pick(int serverId) { L().selectServer(serverId); }
     bool enterAndReachTheCity() {
         const size_t before = requestsOf(MSG_ID::Enter_Game_Req);
         kqNetMsgLogin::EnterGame_Req();
         return pumpUntil([&] { return state() == GameState_Scene; }) && requestsOf(MSG_ID::Enter_Game_Req) == before + 1;
     }
     bool loggedInWithAreaList() {
-        return pumpUntil([&] { return L().isLogined && L().areaInfo != nullptr; });
+        return pumpUntil([&] { return L().isLogined() && L().areaInfo() != nullptr; });
     }
     bool roleListArrived() {
         L().reqAreaRoleInfo();
-        return pumpUntil([&] { return L().areaRoleInfo != nullptr; });
+        return pumpUntil([&] { return L().areaRoleInfo() != nullptr; });
     }
 
     // The stand-in server again, with its role as a new player's (no name), and the login
@@ -87,23 +87,23 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
     // The account window's quick play on a device that never played quickly, with its own id.
     kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
-    EXPECT_EQ(L().account.rfind("guest", 0), 0u);
+    EXPECT_EQ(L().account().rfind("guest", 0), 0u);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
-    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account);
-    EXPECT_FALSE(L().ticket.empty());
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account());
+    EXPECT_FALSE(L().ticket().empty());
 
     ASSERT_TRUE(roleListArrived());
-    EXPECT_TRUE((*L().areaRoleInfo)["RoleList"].empty());
+    EXPECT_TRUE((*L().areaRoleInfo())["RoleList"].empty());
 
     const int serverId = listedServer(true);
     pick(serverId);
     ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
     const std::string port = std::to_string(server->port());
-    EXPECT_EQ(net().m_strUrl, "127.0.0.1:" + port + "/index.php?data=");
+    EXPECT_EQ(net().gameServerUrl(), "127.0.0.1:" + port + "/index.php?data=");
     EXPECT_EQ(L().getWSGameServerUrl(), "ws://127.0.0.1:" + port);
     ASSERT_TRUE(g_GameData);
     EXPECT_EQ((*g_GameData)["BaseInfo"], server->player()["EnterGame"]["BaseInfo"]);
-    EXPECT_EQ(L().lastServerId, serverId);
+    EXPECT_EQ(L().lastServerId(), serverId);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID), std::to_string(serverId));
     // The city stands: a few frames of it run without an error.
     for (int i = 0; i < 10; ++i) h.stepFrames(1);
@@ -112,23 +112,23 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 
     // The account has a role there now.
     ASSERT_TRUE(roleListArrived());
-    ASSERT_EQ((*L().areaRoleInfo)["RoleList"].size(), 1u);
-    EXPECT_EQ((*L().areaRoleInfo)["RoleList"][0]["ServerID"], serverId);
+    ASSERT_EQ((*L().areaRoleInfo())["RoleList"].size(), 1u);
+    EXPECT_EQ((*L().areaRoleInfo())["RoleList"][0]["ServerID"], serverId);
 
     // Logout: the role window sends it and switches to the login state at once; the answer
     // then ends the login.
     kqNetMsgLogin::Logout_Req();
     g_GameStateMachine->setStateImmediate(GameState_Login);
-    ASSERT_TRUE(pumpUntil([&] { return !L().isLogined; }));
+    ASSERT_TRUE(pumpUntil([&] { return !L().isLogined(); }));
     EXPECT_EQ(state(), GameState_Login);
     EXPECT_EQ(requestsOf(MSG_ID::Login_Out_Req), 1u);
 
     // The next quick play logs in with the stored pair, to the same account.
-    const std::string guest = L().account;
+    const std::string guest = L().account();
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT) + ";" +
                                                      *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
-    EXPECT_EQ(L().account, guest);
+    EXPECT_EQ(L().account(), guest);
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
 }
 
@@ -139,16 +139,16 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     EXPECT_EQ(lastBubble(), getStringTable(400214));
 
     // A wrong password: the login server's refusal, and no login.
-    L().pwd = "wrong";
+    L().useAccount("zhaoyun", "wrong");
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
     ASSERT_TRUE(pumpUntil([&] { return lastBubble() != getStringTable(400214); }));
     EXPECT_NE(lastBubble().find(std::to_string(kqserver::kLoginErrWrongAccount)), std::string::npos) << lastBubble();
-    EXPECT_FALSE(L().isLogined);
+    EXPECT_FALSE(L().isLogined());
 
-    L().pwd = "Thuong Son;1";
+    L().useAccount("zhaoyun", "Thuong Son;1");
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
-    EXPECT_EQ(L().account, "zhaoyun");
+    EXPECT_EQ(L().account(), "zhaoyun");
 
     // The server closed for maintenance refuses entry; the player stays at the login screen.
     pick(listedServer(false));
@@ -158,18 +158,18 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     EXPECT_EQ(state(), GameState_Login);
 
     // A ticket from before the latest login no longer admits the account.
-    const std::string stale = L().ticket;
+    const std::string stale = L().ticket();
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;Thuong Son;1");
-    ASSERT_TRUE(pumpUntil([&] { return L().isLogined && L().areaInfo != nullptr && L().ticket != stale; }));
-    const std::string fresh = L().ticket;
-    L().ticket = stale;
+    ASSERT_TRUE(pumpUntil([&] { return L().isLogined() && L().areaInfo() != nullptr && L().ticket() != stale; }));
+    const std::string fresh = L().ticket();
+    L().markLoggedIn(L().accountId(), L().account(), stale);
     pick(listedServer(true));
     kqNetMsgLogin::EnterGame_Req();
     ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(EErrorCode_WrongTicket)) != std::string::npos; }))
         << lastBubble();
     EXPECT_EQ(state(), GameState_Login);
 
-    L().ticket = fresh;
+    L().markLoggedIn(L().accountId(), L().account(), fresh);
     ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
     EXPECT_EQ((*g_GameData)["BaseInfo"]["PlayerId"], server->player()["EnterGame"]["BaseInfo"]["PlayerId"]);
     // The password went out only in the login requests and is kept nowhere in the clear.

@@ -75,7 +75,7 @@ protected:
         g_NetMsgHandler = nettest::createRegisteredNetMsgHandler();
         auto transport = std::make_shared<nettest::RecordingTransport>();
         g_NetMsgHandler->setTransport(transport);
-        g_NetMsgHandler->m_strUrl = "http://game.test/index.php?data=";
+        g_NetMsgHandler->setGameServerUrl("http://game.test/index.php?data=");
         return transport;
     }
     kqSelfRole& self() { return *g_Self; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "engine/ControlButton.hpp"
 #include "engine/FileUtils.hpp"
@@ -12,6 +13,8 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamemain/ScriptErrorTrap.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "native/kqPlatformBridge.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace fs = std::filesystem;
@@ -54,8 +57,12 @@ TEST_F(ScriptErrorTrapTest, AReportBeforeAnyLoginObjectBeginsWithOnePointOne) {
     EXPECT_NE(text.find("\nScript error: boom\nstack traceback:\n\tsomewhere\n" + kDashes + "\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - kDashes.size() - 2), "\n" + kDashes + "\n");
 
+    // The login object takes the system version from the device.
+    auto device = std::make_shared<kqStandInPlatform>();
+    device->deviceInfo = "Pixel 7;Android;17.2";
+    kqGlobalUtil::Instance().setPlatformBridge(device);
     g_Login = createLogin();
-    g_Login->osVersion = "17.2";
+    kqGlobalUtil::Instance().setPlatformBridge(nullptr);
     EXPECT_EQ(buildScriptErrorReport("boom", "").rfind("17.2 " + kDashes + "\n", 0), 0u);
 }
 

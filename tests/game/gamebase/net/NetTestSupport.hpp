@@ -131,7 +131,7 @@ protected:
         g_NetMsgHandler = createRegisteredNetMsgHandler();
         transport = std::make_shared<RecordingTransport>();
         g_NetMsgHandler->setTransport(transport);
-        g_NetMsgHandler->m_strUrl = "http://game.test/index.php?data=";
+        g_NetMsgHandler->setGameServerUrl("http://game.test/index.php?data=");
         g_Self = createSelfRole();
         g_Bubble = kqBubble::create();
         g_GameEventMgr = createGameEventMgr();
@@ -154,7 +154,7 @@ protected:
     kqNetMsgHandler& net() { return *g_NetMsgHandler; }
     // The windows start-up lends the network.
     kqNetWindows& windows() { return dynamic_cast<kqNetWindows&>(*g_NetMsgHandler->screen()); }
-    bool spinnerShows() const { return g_NetMsgHandler->m_connectTitle->isShow(); }
+    bool spinnerShows() const { return g_NetMsgHandler->connectTitle()->isShow(); }
     bool flag(int notice) const { return g_Self->kNotifyHandler->getEvent(notice); }
     std::string lastBubble() const { return g_Bubble->lastBubbleText; }
     // The native layer reports the channel open, then the server the channel login.

@@ -25,7 +25,7 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         net().setTransport(nullptr);  // the native clients
-        net().m_strUrl = server->httpUrl();
+        net().setGameServerUrl(server->httpUrl());
         login->wsUrl = server->wsUrl();
         const Json fixture = server->player()["EnterGame"];
         (*g_GameData)["Ticket"] = fixture["Ticket"];
@@ -114,7 +114,7 @@ TEST_F(NetEndToEndTest, TwoChannelSendsWhileClosedGoOutOldestFirstAfterTheChanne
     EXPECT_EQ(Json::parse(frames[0])["Header"]["MsgID"], MSG_ID::WS_LoginIn_Req);
     EXPECT_EQ(Json::parse(frames[1])["Msg"]["Content"], "first");
     EXPECT_EQ(Json::parse(frames[2])["Msg"]["Content"], "second");
-    EXPECT_TRUE(net().m_wsIsLogin);
+    EXPECT_TRUE(net().wsIsLogin());
 }
 
 TEST_F(NetEndToEndTest, TheChannelRefusesAWrongTicketAndTheQueueWaits) {
@@ -124,8 +124,8 @@ TEST_F(NetEndToEndTest, TheChannelRefusesAWrongTicketAndTheQueueWaits) {
     net().wsPackMsg(msg, MSG_ID::WS_Chat_Req);
     ASSERT_TRUE(stepUntil(h, [&] { return h.logged(std::to_string(EErrorCode_NoLogin)) || h.logged("Người chơi"); }));
     for (int i = 0; i < 10; ++i) h.stepFrames(1);
-    EXPECT_FALSE(net().m_wsIsLogin);
-    EXPECT_EQ(net().m_connectBuffMsg.size(), 1u);
+    EXPECT_FALSE(net().wsIsLogin());
+    EXPECT_EQ(net().wsQueue().size(), 1u);
     EXPECT_EQ(server->wsFrames().size(), 1u);
 }
 

@@ -47,7 +47,7 @@ TEST_F(NetMsgHandlerTest, ASendShowsTheSpinnerAndBlocksTouchesUntilAnAnswer) {
 }
 
 TEST_F(NetMsgHandlerTest, TheIconShowsOneSecondAfterTheLatestSendAndTurnsOnceASecond) {
-    engine::Sprite* icon = net().m_connectTitle->icon();
+    engine::Sprite* icon = net().connectTitle()->icon();
     kqNetMsgPlayer::GetNotice_Req();
     h.stepSeconds(0.5);
     kqNetMsgPlayer::DailyRefresh_Req();  // the second send starts the wait again
@@ -62,7 +62,7 @@ TEST_F(NetMsgHandlerTest, TheIconShowsOneSecondAfterTheLatestSendAndTurnsOnceASe
 
 TEST_F(NetMsgHandlerTest, AHideWithoutAShowLeavesTouchesOn) {
     director()->getTouchDispatcher()->setDispatchEvents(false);
-    net().m_connectTitle->hide();
+    net().connectTitle()->hide();
     EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
 }
 
@@ -71,7 +71,7 @@ TEST_F(NetMsgHandlerTest, TheSpinnerFollowsTheRunningScene) {
     auto next = engine::Scene::create();
     director()->replaceScene(next.get());
     kqNetMsgPlayer::GetNotice_Req();
-    EXPECT_EQ(net().m_connectTitle->layer()->getParent(), next.get());
+    EXPECT_EQ(net().connectTitle()->layer()->getParent(), next.get());
 }
 
 // --- receiving ---------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ TEST_F(NetMsgHandlerTest, APendingResultIsSentAt0And15And30sThenTheFailedWindowO
     EXPECT_NEAR(windowAt, 45.0, 0.3);
     EXPECT_EQ(result->sends, 3);
     EXPECT_TRUE(result->breqCombatResult);
-    EXPECT_EQ(net().leftCombatReqTimes, 2);
+    EXPECT_EQ(net().leftCombatReqTimes(), 2);
     EXPECT_FALSE(spinnerShows());
 }
 
@@ -206,13 +206,13 @@ TEST_F(NetMsgHandlerTest, AFailedResultRequestIsSentOnceMoreAndNoLongerPending) 
 TEST_F(NetMsgHandlerTest, AnyRegisteredAnswerEndsThePendingResultBeforeItsHandler) {
     nettest::SendingResult* result = startPendingResult();
     h.stepSeconds(15.2);  // one resend used
-    EXPECT_EQ(net().leftCombatReqTimes, 1);
+    EXPECT_EQ(net().leftCombatReqTimes(), 1);
     Json err = Json::object();
     err["Ret"] = 1003;
     err["RetCode"] = 1003;
     net().HandlerMsg(answerText(MSG_ID::ErrorCode_Ack, err));
     EXPECT_FALSE(result->breqCombatResult);
-    EXPECT_EQ(net().leftCombatReqTimes, 2);
+    EXPECT_EQ(net().leftCombatReqTimes(), 2);
     // An answer nobody handles does not count.
     result->breqCombatResult = true;
     net().HandlerMsg(answerText(MSG_ID::WorldBOSSInfo_Ack, retMsg(0)));

@@ -28,7 +28,7 @@ protected:
         g_NetMsgHandler = createNetMsgHandler();
         transport = std::make_shared<nettest::RecordingTransport>();
         net().setTransport(transport);
-        net().m_strUrl = "http://game.test/index.php?data=";
+        net().setGameServerUrl("http://game.test/index.php?data=");
     }
     kqNetMsgHandler& net() { return *g_NetMsgHandler; }
 
@@ -109,11 +109,11 @@ TEST_F(NetMsgRegistryTest, WithNothingLentTheCoreStillSendsReceivesAndTimesOut) 
     net().PackMsg(nullptr, MSG_ID::GetNotice_Req);
     h.stepSeconds(16);
     net().update();                             // the time-out: no pending result, no window
-    EXPECT_FALSE(net().m_connectTitle->isShow());
+    EXPECT_FALSE(net().connectTitle()->isShow());
     net().wsOnOpen();                           // no channel login to send
     EXPECT_EQ(transport->sent.size(), 2u);
     EXPECT_TRUE(transport->wsSent.empty());
-    EXPECT_TRUE(net().m_wsIsConnect);
+    EXPECT_TRUE(net().wsIsConnect());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(WebSocketTest, SendsWhileClosedRestartTheConnectionAndGoOutOldestFirstOnc
     ASSERT_EQ(transport->wsSent.size(), 3u);
     EXPECT_EQ(contentOf(transport->wsSent[1]), "first");
     EXPECT_EQ(contentOf(transport->wsSent[2]), "second");
-    EXPECT_TRUE(net().m_connectBuffMsg.empty());
+    EXPECT_TRUE(net().wsQueue().empty());
 }
 
 TEST_F(WebSocketTest, ASendWhileOpenButNotLoggedInGoesOutAheadOfTheQueue) {
@@ -66,7 +66,7 @@ TEST_F(WebSocketTest, AfterTheChannelLogoutNewSendsGoOutAndQueuedOnesWaitForTheN
     net().wsOnClose();
     net().wsPackMsg(contentMsg("waits"), MSG_ID::WS_Chat_Req);
     net().update();
-    EXPECT_EQ(net().m_connectBuffMsg.size(), 1u);
+    EXPECT_EQ(net().wsQueue().size(), 1u);
     openAndLogIn();
     net().update();
     EXPECT_EQ(contentOf(transport->wsSent.back()), "waits");

@@ -44,7 +44,7 @@ TEST_F(kqAccountWndTest, TheDesktopLoginScreenOpensTheAccountWindowFilledFromThe
     ASSERT_TRUE(account().editAccount && account().editPwd);
     EXPECT_EQ(account().editAccount->getText(), "");
     // The store was empty at start, and the default password was not set yet then.
-    EXPECT_EQ(account().editPwd->getText(), L().pwd);
+    EXPECT_EQ(account().editPwd->getText(), L().pwd());
     // The password box hides what it holds.
     account().editPwd->setText("abc");
     EXPECT_NE(account().editPwd->getDisplayedText(), "abc");
@@ -62,8 +62,8 @@ TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefault
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
     EXPECT_EQ(sentMsg(0)["Token"], "bob;mac-dinh-1");
     EXPECT_EQ(sentMsg(0)["TokenType"], ETokenType::Android100322);
-    EXPECT_EQ(L().account, "bob");
-    EXPECT_EQ(L().pwd, "mac-dinh-1");
+    EXPECT_EQ(L().account(), "bob");
+    EXPECT_EQ(L().pwd(), "mac-dinh-1");
     // The window waits for the answer; the enter button and server box are back under it.
     EXPECT_TRUE(account().isShow());
     EXPECT_TRUE(login().btnLogin->isVisible());
@@ -82,9 +82,9 @@ TEST_F(kqAccountWndUnsetDefaultTest, AnEmptyPasswordSendsTheSettingsDefault) {
     account.onLogin();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
     EXPECT_EQ(transport->envelope(0)["Msg"]["Token"], "bob;");
-    EXPECT_EQ(L().account, "bob");
-    EXPECT_EQ(L().pwd, kqLogin::defaultPassword());
-    EXPECT_EQ(L().pwd, "");
+    EXPECT_EQ(L().account(), "bob");
+    EXPECT_EQ(L().pwd(), kqLogin::defaultPassword());
+    EXPECT_EQ(L().pwd(), "");
 }
 
 TEST_F(kqAccountWndTest, APasswordWithBlanksEqualsTheSamePasswordWithout) {
@@ -151,8 +151,8 @@ TEST_F(kqAccountWndTest, QuickPlayAsksOnceWithThisInstallationsRandomIdThenLogsI
     account().onFastlogin();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
     EXPECT_EQ(sentMsg(0)["Token"], "guest77;gp-9");
-    EXPECT_EQ(L().account, "guest77");
-    EXPECT_EQ(L().pwd, "gp-9");
+    EXPECT_EQ(L().account(), "guest77");
+    EXPECT_EQ(L().pwd(), "gp-9");
 }
 
 TEST_F(kqAccountWndTest, AnotherInstallationGetsAnotherQuickPlayId) {

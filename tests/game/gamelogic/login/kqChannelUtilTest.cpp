@@ -35,7 +35,7 @@ protected:
         g_GameStateMachine->setStateImmediate(GameState_Scene);
         // In the city, logged in, with SDK user u1 remembered.
         platform->user = kqStandInPlatform::User{"u1", std::nullopt, "tok"};
-        g_Login->isLogined = true;
+        g_Login->markLoggedIn(1, "liubei", "tk");
         kqChannelUtil::initSdkLoginState();
     }
     ~ChannelWatchTest() override {
@@ -84,7 +84,7 @@ TEST_F(ChannelWatchTest, AChangedUserLogsOutOnceAndForgetsTheUser) {
 TEST_F(ChannelWatchTest, NothingHappensForTheSameUserOrWhenNotLoggedIn) {
     kqChannelUtil::checkSdkLoginStateChange();
     EXPECT_EQ(logoutsSent(), 0);
-    g_Login->isLogined = false;
+    g_Login->logout();
     platform->user.reset();
     kqChannelUtil::checkSdkLoginStateChange();
     EXPECT_EQ(logoutsSent(), 0);

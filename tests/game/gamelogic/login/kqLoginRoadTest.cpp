@@ -73,29 +73,29 @@ protected:
 };
 
 TEST_F(kqLoginRoadTest, LoginAnswerKeepsTheServersAccountStoresItAndAsksForTheAreaList) {
-    L().isLogined = true;
-    L().pwd = "typed-pw";
-    L().selectServerId = 3;
+    L().markLoggedIn(1, "liubei", "tk-0");
+    L().useAccount("liubei", "typed-pw");
+    L().selectServer(3);
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;typed-pw");
-    EXPECT_FALSE(L().isLogined);
+    EXPECT_FALSE(L().isLogined());
     ASSERT_EQ(transport->sent.size(), 1u);
-    EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl, 0), 0u);
+    EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl(), 0), 0u);
     EXPECT_EQ(transport->envelope(0)["Msg"], Json::parse(R"({"TokenType":100322,"Token":"liubei;typed-pw"})"));
 
     answer(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 4242, "Account": "LiuBei", "Ticket": "tk-1"})"));
-    EXPECT_TRUE(L().isLogined);
-    EXPECT_TRUE(L().havelogin);
-    EXPECT_EQ(L().account, "LiuBei");
-    EXPECT_EQ(L().ticket, "tk-1");
-    EXPECT_EQ(*L().accountId, Json(4242));
+    EXPECT_TRUE(L().isLogined());
+    EXPECT_TRUE(L().havelogin());
+    EXPECT_EQ(L().account(), "LiuBei");
+    EXPECT_EQ(L().ticket(), "tk-1");
+    EXPECT_EQ(L().accountId(), Json(4242));
     EXPECT_EQ(stored(CONFIG_KEY_ACCOUNT), "LiuBei");
     EXPECT_EQ(stored(CONFIG_KEY_PWD), "typed-pw");
     EXPECT_EQ(stored(CONFIG_KEY_LAST_SERVERID), "3");
     ASSERT_EQ(transport->sent.size(), 2u);
     EXPECT_EQ(transport->msgIdOf(1), MSG_ID::AS_AreaList_Req);
-    EXPECT_EQ(transport->sent[1].url.rfind(L().AreaReqUrl, 0), 0u);
+    EXPECT_EQ(transport->sent[1].url.rfind(L().AreaReqUrl(), 0), 0u);
     EXPECT_EQ(transport->envelope(1)["Msg"]["Account"], "LiuBei");
-    EXPECT_FALSE(L().areaInfo);
+    EXPECT_FALSE(L().areaInfo());
     // Neither the typed password nor the ticket reaches a log line.
     EXPECT_FALSE(logsContain("typed-pw"));
     EXPECT_FALSE(logsContain("tk-1"));
@@ -104,15 +104,15 @@ TEST_F(kqLoginRoadTest, LoginAnswerKeepsTheServersAccountStoresItAndAsksForTheAr
 TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
     kqNetMsgLogin::LS_FastGameUserReq("412");
     ASSERT_EQ(transport->sent.size(), 1u);
-    EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl, 0), 0u);
+    EXPECT_EQ(transport->sent[0].url.rfind(L().loginServerUrl(), 0), 0u);
     EXPECT_EQ(transport->envelope(0)["Msg"], Json::parse(R"({"IMEI":"412"})"));
 
     answer(MSG_ID::LS_FastGameUser_Ack,
            Json::parse(R"({"AccountId": 77, "Account": "guest77", "Pass": "gp-9x", "Ticket": "tk-2"})"));
-    EXPECT_TRUE(L().isLogined);
-    EXPECT_FALSE(L().havelogin);  // only the login answer sets it
-    EXPECT_EQ(L().account, "guest77");
-    EXPECT_EQ(L().pwd, "gp-9x");
+    EXPECT_TRUE(L().isLogined());
+    EXPECT_FALSE(L().havelogin());  // only the login answer sets it
+    EXPECT_EQ(L().account(), "guest77");
+    EXPECT_EQ(L().pwd(), "gp-9x");
     EXPECT_EQ(stored(CONFIG_KEY_FASTACCOUNT), "guest77");
     EXPECT_EQ(stored(CONFIG_KEY_FASTPWD), "gp-9x");
     EXPECT_EQ(stored(CONFIG_KEY_FIRST_FASTGAME), "true");
@@ -123,13 +123,12 @@ TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
 
 TEST_F(kqLoginRoadTest, RegistrationKeepsItsPairAndTheAnswerSaysSo) {
     kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
-    ASSERT_TRUE(L().register_Account && L().register_Pwd);
-    EXPECT_EQ(*L().register_Account, "zhangfei");
-    EXPECT_EQ(*L().register_Pwd, "rp-1");
+    EXPECT_EQ(L().register_Account(), "zhangfei");
+    EXPECT_EQ(L().register_Pwd(), "rp-1");
     EXPECT_EQ(transport->envelope(0)["Msg"], Json::parse(R"({"UserName":"zhangfei","Pass":"rp-1","RePass":"rp-1"})"));
     answer(MSG_ID::LS_FastRegUser_Ack, Json::object());
     EXPECT_EQ(lastBubble(), getStringTable(400214));
-    EXPECT_FALSE(L().isLogined);
+    EXPECT_FALSE(L().isLogined());
 }
 
 TEST_F(kqLoginRoadTest, AreaAndRoleAnswersAreKeptWholeAndAnnounced) {
@@ -137,12 +136,12 @@ TEST_F(kqLoginRoadTest, AreaAndRoleAnswersAreKeptWholeAndAnnounced) {
     g_GameEventMgr->registerEvent(this, [&] { ++refreshes; }, kqGameEvent::Event_Refresh_ServerList);
     g_GameEventMgr->registerEvent(this, [&] { ++roles; }, kqGameEvent::Event_Server_Role);
     answer(MSG_ID::AS_AreaList_Ack, areaList(12));
-    ASSERT_TRUE(L().areaInfo);
-    EXPECT_EQ((*L().areaInfo)["AreaID"], 12);
+    ASSERT_TRUE(L().areaInfo());
+    EXPECT_EQ((*L().areaInfo())["AreaID"], 12);
     EXPECT_EQ(refreshes, 1);
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 5}]})"));
-    ASSERT_TRUE(L().areaRoleInfo);
-    EXPECT_EQ((*L().areaRoleInfo)["RoleList"][0]["ServerID"], 5);
+    ASSERT_TRUE(L().areaRoleInfo());
+    EXPECT_EQ((*L().areaRoleInfo())["RoleList"][0]["ServerID"], 5);
     EXPECT_EQ(roles, 1);
     g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Refresh_ServerList);
     g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Server_Role);
@@ -151,13 +150,10 @@ TEST_F(kqLoginRoadTest, AreaAndRoleAnswersAreKeptWholeAndAnnounced) {
 TEST_F(kqLoginRoadTest, EnteringServerFiveOfAreaTwelveGoesToItAndIntoTheCity) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     answer(MSG_ID::AS_AreaList_Ack, areaList(12));
-    L().selectServerId = 5;
-    L().account = "LiuBei";
-    L().accountId = std::make_shared<Json>(4242);
-    L().ticket = "tk-1";
-    L().isLogined = true;
+    L().selectServer(5);
+    L().markLoggedIn(4242, "LiuBei", "tk-1");
     kqNetMsgLogin::EnterGame_Req();
-    EXPECT_EQ(net().m_strUrl, "127.0.0.1:7005/index.php?data=");
+    EXPECT_EQ(net().gameServerUrl(), "127.0.0.1:7005/index.php?data=");
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].url.rfind("127.0.0.1:7005/index.php?data=", 0), 0u);
     EXPECT_EQ(transport->envelope(0)["Msg"], Json::parse(R"({"AreaId":12,"IMEI":"dev-imei-1","ServerId":5,
@@ -166,7 +162,7 @@ TEST_F(kqLoginRoadTest, EnteringServerFiveOfAreaTwelveGoesToItAndIntoTheCity) {
     Json retData = Json::parse(R"({"Ticket": "ws-tk", "BaseInfo": {"PlayerId": 9, "RoleName": "", "AvatarId": 36}})");
     answer(MSG_ID::Enter_Game_Ack, retMsg(0, retData));
     EXPECT_EQ(stored(CONFIG_KEY_LAST_SERVERID), "5");
-    EXPECT_EQ(L().lastServerId, 5);
+    EXPECT_EQ(L().lastServerId(), 5);
     ASSERT_TRUE(g_GameData);
     EXPECT_EQ(*g_GameData, retData);
     EXPECT_EQ(sceneEntries, 1);
@@ -189,10 +185,10 @@ TEST_F(kqLoginRoadTest, EnteringServerFiveOfAreaTwelveGoesToItAndIntoTheCity) {
 TEST_F(kqLoginRoadTest, WithoutAnAreaListTheChannelGetsThePlainServerId) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     kqGameCore::Instance().setConfigValue("entergame_post", 1);
-    L().selectServerId = 7;
+    L().selectServer(7);
     kqNetMsgLogin::EnterGame_Req();
     // No server is listed: the request carries no base address of its own.
-    EXPECT_EQ(net().m_strUrl, "");
+    EXPECT_EQ(net().gameServerUrl(), "");
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(Json::parse(transport->sent[0].url)["Msg"]["AreaId"], 0);
     answer(MSG_ID::Enter_Game_Ack, retMsg(0));
@@ -203,7 +199,7 @@ TEST_F(kqLoginRoadTest, WithoutAnAreaListTheChannelGetsThePlainServerId) {
 
 TEST_F(kqLoginRoadTest, OnTheDesktopTheChannelIsNotTold) {
     answer(MSG_ID::AS_AreaList_Ack, areaList(3));
-    L().selectServerId = 5;
+    L().selectServer(5);
     answer(MSG_ID::Enter_Game_Ack, retMsg(0));
     EXPECT_TRUE(platform->calls.empty());
     EXPECT_EQ(sceneEntries, 1);
@@ -212,7 +208,7 @@ TEST_F(kqLoginRoadTest, OnTheDesktopTheChannelIsNotTold) {
 TEST_F(kqLoginRoadTest, ARefusedLoginLeavesTheAccountLoggedOut) {
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;bad");
     answer(MSG_ID::LS_ErrorCode_Ack, Json::parse(R"({"RetCode": 1})"));
-    EXPECT_FALSE(L().isLogined);
+    EXPECT_FALSE(L().isLogined());
     EXPECT_EQ(lastBubble().rfind(getStringTable(400219), 0), 0u);
     EXPECT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(sceneEntries, 0);
@@ -224,10 +220,10 @@ TEST_F(kqLoginRoadTest, LogoutAnswerClearsTheLoginButKeepsTheAccount) {
     kqGlobalUtil::Instance().setGameState(1);
     kqNetMsgLogin::Logout_Req();
     answer(MSG_ID::Login_Out_Ack, Json());
-    EXPECT_FALSE(L().isLogined);
+    EXPECT_FALSE(L().isLogined());
     EXPECT_EQ(kqGlobalUtil::Instance().getGameState(), 0);
-    EXPECT_EQ(L().account, "LiuBei");
-    EXPECT_TRUE(L().areaInfo);
+    EXPECT_EQ(L().account(), "LiuBei");
+    EXPECT_TRUE(L().areaInfo());
 }
 
 }  // namespace

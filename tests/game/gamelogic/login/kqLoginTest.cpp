@@ -55,23 +55,22 @@ protected:
 TEST_F(kqLoginTest, FirstStartWithAnEmptyStoreTakesTheDefaults) {
     store(kqLogin::kDefaultPwdKey, "setting-pw");
     kqLogin& l = fresh();
-    EXPECT_EQ(l.account, "");
-    EXPECT_EQ(l.pwd, "setting-pw");
-    EXPECT_EQ(l.lastServerId, -1);
-    EXPECT_EQ(l.selectServerId, -1);
-    EXPECT_EQ(l.tokenType, ETokenType::Android100322);
-    EXPECT_FALSE(l.isLogined);
-    EXPECT_FALSE(l.havelogin);
-    EXPECT_FALSE(l.areaInfo);
-    EXPECT_EQ(l.ticket, "");
-    ASSERT_TRUE(l.accountId);
-    EXPECT_EQ(*l.accountId, Json(""));
-    EXPECT_EQ(l.iMEI, "55555100000");
-    EXPECT_EQ(l.resVersion, "1.1");
-    EXPECT_EQ(l.platform, 1);
-    EXPECT_EQ(l.channel, 0);
-    EXPECT_EQ(l.loginServerUrl, std::string(kqLogin::kDefaultLoginServer) + "/index.php?data=");
-    EXPECT_EQ(l.AreaReqUrl, std::string(kqLogin::kDefaultAreaServer) + "/?data=");
+    EXPECT_EQ(l.account(), "");
+    EXPECT_EQ(l.pwd(), "setting-pw");
+    EXPECT_EQ(l.lastServerId(), -1);
+    EXPECT_EQ(l.selectServerId(), -1);
+    EXPECT_EQ(l.tokenType(), ETokenType::Android100322);
+    EXPECT_FALSE(l.isLogined());
+    EXPECT_FALSE(l.havelogin());
+    EXPECT_FALSE(l.areaInfo());
+    EXPECT_EQ(l.ticket(), "");
+    EXPECT_EQ(l.accountId(), Json(""));
+    EXPECT_EQ(l.iMEI(), "55555100000");
+    EXPECT_EQ(l.resVersion(), "1.1");
+    EXPECT_EQ(l.platform(), 1);
+    EXPECT_EQ(l.channel(), 0);
+    EXPECT_EQ(l.loginServerUrl(), std::string(kqLogin::kDefaultLoginServer) + "/index.php?data=");
+    EXPECT_EQ(l.AreaReqUrl(), std::string(kqLogin::kDefaultAreaServer) + "/?data=");
     EXPECT_EQ(l.getGameServerUrl(), "");
     EXPECT_EQ(l.getWSGameServerUrl(), "");
 }
@@ -94,9 +93,9 @@ TEST_F(kqLoginTest, ThePublisherChannelAloneUsesThePublisherPair) {
         kqGlobalUtil::Instance().setTargetPlatform(c.platform);
         platform->channel = c.channel;
         kqLogin& l = fresh();
-        EXPECT_EQ(l.loginServerUrl, c.publisher ? "http://pls.test/index.php?data=" : "http://ls.test/index.php?data=")
+        EXPECT_EQ(l.loginServerUrl(), c.publisher ? "http://pls.test/index.php?data=" : "http://ls.test/index.php?data=")
             << c.channel;
-        EXPECT_EQ(l.AreaReqUrl, c.publisher ? "http://pas.test/?data=" : "http://as.test/?data=") << c.channel;
+        EXPECT_EQ(l.AreaReqUrl(), c.publisher ? "http://pas.test/?data=" : "http://as.test/?data=") << c.channel;
     }
 }
 
@@ -120,72 +119,73 @@ TEST_F(kqLoginTest, DeviceFactsReplaceOnlyTheDefaultsTheyGive) {
         platform->deviceInfo = c.info;
         platform->imei = c.imei;
         kqLogin& l = fresh();
-        EXPECT_EQ(l.deviceName, c.name) << c.info.value_or("<none>");
-        EXPECT_EQ(l.osType, c.os) << c.info.value_or("<none>");
-        EXPECT_EQ(l.osVersion, c.version) << c.info.value_or("<none>");
-        EXPECT_EQ(l.iMEI, c.expectImei);
+        EXPECT_EQ(l.deviceName(), c.name) << c.info.value_or("<none>");
+        EXPECT_EQ(l.osType(), c.os) << c.info.value_or("<none>");
+        EXPECT_EQ(l.osVersion(), c.version) << c.info.value_or("<none>");
+        EXPECT_EQ(l.iMEI(), c.expectImei);
     }
 }
 
 TEST_F(kqLoginTest, SavedLastLoginIsWhatTheNextStartReads) {
-    fresh().saveLastLogin("liubei", "secret-1", 7);
-    EXPECT_EQ(g_Login->lastServerId, 7);
+    kqLogin& first = fresh();
+    first.useAccount("liubei", "secret-1");
+    first.selectServer(7);
+    first.saveLastLogin();
+    EXPECT_EQ(first.lastServerId(), 7);
     kqLogin& again = fresh();
-    EXPECT_EQ(again.account, "liubei");
-    EXPECT_EQ(again.pwd, "secret-1");
-    EXPECT_EQ(again.lastServerId, 7);
-    EXPECT_EQ(again.selectServerId, 7);
+    EXPECT_EQ(again.account(), "liubei");
+    EXPECT_EQ(again.pwd(), "secret-1");
+    EXPECT_EQ(again.lastServerId(), 7);
+    EXPECT_EQ(again.selectServerId(), 7);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID), "7");
 }
 
 TEST_F(kqLoginTest, AStoredServerIdThatIsNoNumberReadsAsNone) {
     for (const char* text : {"abc", "", "7x", "2.5"}) {
         store(CONFIG_KEY_LAST_SERVERID, text);
-        EXPECT_EQ(fresh().lastServerId, -1) << text;
+        EXPECT_EQ(fresh().lastServerId(), -1) << text;
     }
 }
 
 TEST_F(kqLoginTest, TheSelectedServerGivesItsAddressesUnchanged) {
     kqLogin& l = fresh();
-    l.areaInfo = std::make_shared<Json>(areaList());
-    l.selectServerId = 5;
+    l.setAreaInfo(areaList());
+    l.selectServer(5);
     EXPECT_EQ(l.getGameServerUrl(), "10.0.0.5:8080/index.php?data=");
     EXPECT_EQ(l.getWSGameServerUrl(), "ws://10.0.0.6:9090");
-    l.selectServerId = 7;
+    l.selectServer(7);
     EXPECT_EQ(l.getGameServerUrl(), "http://game7.test:81/index.php?data=");
     EXPECT_EQ(l.getWSGameServerUrl(), "ws://ws7.test:82");
     ASSERT_TRUE(l.getCurServer());
     EXPECT_EQ((*l.getCurServer())["ServerName"], "Two");
-    l.selectServerId = 99;
+    l.selectServer(99);
     EXPECT_EQ(l.getCurServer(), nullptr);
     EXPECT_EQ(l.getGameServerUrl(), "");
     EXPECT_EQ(l.getWSGameServerUrl(), "");
     // An area list without a server list names no server.
-    l.areaInfo = std::make_shared<Json>(Json::parse(R"({"AreaID": 1})"));
+    l.setAreaInfo(Json::parse(R"({"AreaID": 1})"));
     EXPECT_EQ(l.getServerById(5), nullptr);
 }
 
 TEST_F(kqLoginTest, AskingForTheAreaListForgetsTheOldOneAndSendsTheAccount) {
     kqLogin& l = fresh();
-    l.areaInfo = std::make_shared<Json>(areaList());
-    l.selectServerId = 5;
-    l.account = "liubei";
-    l.accountId = std::make_shared<Json>(4242);
-    l.channel = 100003;
+    l.setAreaInfo(areaList());
+    l.selectServer(5);
+    l.markLoggedIn(4242, "liubei", "tk-1");
+    l.useChannel(1, 100003);
     l.reqAreaList();
     EXPECT_EQ(l.getCurServer(), nullptr);
     ASSERT_EQ(transport->sent.size(), 1u);
-    EXPECT_EQ(transport->sent[0].url.rfind(l.AreaReqUrl, 0), 0u);
+    EXPECT_EQ(transport->sent[0].url.rfind(l.AreaReqUrl(), 0), 0u);
     const Json env = transport->envelope(0);
     EXPECT_EQ(env["Header"]["MsgID"], MSG_ID::AS_AreaList_Req);
     EXPECT_EQ(env["Msg"], Json::parse(R"({"Account":"liubei","AccountId":4242,"Platform":1,"Channel":100003,"Version":"1.1"})"));
 
-    l.areaRoleInfo = std::make_shared<Json>(Json::object());
-    l.tokenType = 100003;
+    l.setAreaRoleInfo(Json::object());
     l.reqAreaRoleInfo();
-    EXPECT_FALSE(l.areaRoleInfo);
+    EXPECT_FALSE(l.areaRoleInfo());
     ASSERT_EQ(transport->sent.size(), 2u);
-    EXPECT_EQ(transport->sent[1].url.rfind(l.AreaReqUrl, 0), 0u);
+    EXPECT_EQ(transport->sent[1].url.rfind(l.AreaReqUrl(), 0), 0u);
     EXPECT_EQ(transport->envelope(1)["Msg"], Json::parse(R"({"TokenType":100003,"AccountId":4242})"));
 }
 

@@ -34,7 +34,7 @@ TEST_F(kqLoginWndShowTest, TheVersionComesFromTheNativeSettingUnlessMissingOrToo
     for (const Case& c : cases) {
         if (c.stored) kqGameCore::Instance().setConfigValue(kqLoginWnd::kVersionKey, *c.stored);
         wnd().doShow();
-        EXPECT_EQ(L().resVersion, c.shown) << c.stored.value_or("(none)");
+        EXPECT_EQ(L().resVersion(), c.shown) << c.stored.value_or("(none)");
         EXPECT_EQ(wnd().lbVersion->getString(), getStringTable(400584) + c.shown);
     }
 }
@@ -42,13 +42,11 @@ TEST_F(kqLoginWndShowTest, TheVersionComesFromTheNativeSettingUnlessMissingOrToo
 TEST_F(kqLoginWndShowTest, ShowingSetsTheOfficialPlatformAndEmptiesTheServerBox) {
     answerArea(areaOf(3));
     ASSERT_EQ(wnd().lbServerNum->getString(), "S101");
-    L().platform = 9;
-    L().channel = ETokenType::Other300001;
-    L().tokenType = ETokenType::Other300001;
+    L().useChannel(9, ETokenType::Other300001);
     wnd().doShow();
-    EXPECT_EQ(L().platform, EPlatformType::EPlatformType_Official);
-    EXPECT_EQ(L().channel, ETokenType::Android100322);
-    EXPECT_EQ(L().tokenType, ETokenType::Android100322);
+    EXPECT_EQ(L().platform(), EPlatformType::EPlatformType_Official);
+    EXPECT_EQ(L().channel(), ETokenType::Android100322);
+    EXPECT_EQ(L().tokenType(), ETokenType::Android100322);
     EXPECT_EQ(wnd().lbServerNum->getString(), "");
     EXPECT_EQ(wnd().lbServerName->getString(), "");
 }
@@ -82,12 +80,12 @@ TEST_F(kqLoginWndShowTest, EveryFrameWithoutAChannelUserClearsTheEarlierLogin) {
     auto platform = std::make_shared<kqStandInPlatform>();
     kqGlobalUtil::Instance().setPlatformBridge(platform);
     platform->user = kqStandInPlatform::User{"u1", std::nullopt, "tk"};
-    L().havelogin = true;
+    L().markLoginAnswered();
     h.stepFrames(2);
-    EXPECT_TRUE(L().havelogin);
+    EXPECT_TRUE(L().havelogin());
     platform->user.reset();
     h.stepFrames(1);
-    EXPECT_FALSE(L().havelogin);
+    EXPECT_FALSE(L().havelogin());
     kqGlobalUtil::Instance().setPlatformBridge(nullptr);
 }
 

@@ -61,32 +61,32 @@ TEST_F(kqLoginWndTest, TheAreaListChoosesSelectedThenLastThenDefaultThenFirst) {
     };
     for (const Case& c : cases) {
         wnd().serverNumText.clear();
-        L().selectServerId = c.select;
-        L().lastServerId = c.last;
+        L().selectServer(c.select);
+        L().takeAsLastServer(c.last);
         answerAreaList(c.def);
-        EXPECT_EQ(L().selectServerId, c.expectSelect) << c.select << "/" << c.last;
-        EXPECT_EQ(L().lastServerId, c.expectLast) << c.select << "/" << c.last;
+        EXPECT_EQ(L().selectServerId(), c.expectSelect) << c.select << "/" << c.last;
+        EXPECT_EQ(L().lastServerId(), c.expectLast) << c.select << "/" << c.last;
         EXPECT_EQ(wnd().serverNumText, c.num) << c.select << "/" << c.last;
     }
 }
 
 TEST_F(kqLoginWndTest, AFreshInstallTakesTheFirstListedServerAsLastInMemoryOnly) {
-    L().selectServerId = -1;
-    L().lastServerId = -1;
+    L().selectServer(-1);
+    L().takeAsLastServer(-1);
     answerAreaList(99);
-    EXPECT_EQ(L().lastServerId, 5);
-    EXPECT_EQ(L().selectServerId, 5);
+    EXPECT_EQ(L().lastServerId(), 5);
+    EXPECT_EQ(L().selectServerId(), 5);
     // The store learns it from the next login or enter-game answer, not from the choice.
     EXPECT_FALSE(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID));
 }
 
 TEST_F(kqLoginWndTest, TheServerBoxShowsNameStateColourAndGrey) {
-    L().selectServerId = 5;
+    L().selectServer(5);
     answerAreaList();
     EXPECT_EQ(wnd().serverNameText, "Five");
     EXPECT_EQ(wnd().serverColor, (engine::Color3B{255, 0, 0}));
     EXPECT_TRUE(wnd().serverGreyed);
-    L().selectServerId = 7;
+    L().selectServer(7);
     answerAreaList();
     EXPECT_EQ(wnd().serverColor, (engine::Color3B{0, 255, 0}));
     EXPECT_FALSE(wnd().serverGreyed);
@@ -105,13 +105,13 @@ TEST_F(kqLoginWndTest, TheAreaListOpensTheNoticeUnlessTheServerListShows) {
 TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
     answerAreaList();
     transport->sent.clear();
-    L().isLogined = true;
-    L().selectServerId = 8;
+    L().markLoggedIn(1, "liubei", "tk");
+    L().selectServer(8);
     wnd().onLogin();
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500000));
 
-    L().selectServerId = 7;
+    L().selectServer(7);
     wnd().onLogin();
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::Enter_Game_Req);
@@ -119,7 +119,7 @@ TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
 }
 
 TEST_F(kqLoginWndTest, TheEnterButtonBeforeALoginOpensTheAccountWindow) {
-    L().isLogined = false;
+    L().logout();
     wnd().onLogin();
     ASSERT_TRUE(g_LoginScene->wndAccount);
     EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
@@ -148,8 +148,8 @@ TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
 
 TEST_F(kqLoginWndTest, TheEnterGameAnswerSwitchesToTheCity) {
     answerAreaList();
-    L().isLogined = true;
-    L().selectServerId = 7;
+    L().markLoggedIn(1, "liubei", "tk");
+    L().selectServer(7);
     wnd().onLogin();
     Json retData = Json::parse(R"({"Ticket": "ws-tk", "BaseInfo": {"PlayerId": 9, "RoleName": "Lưu Bị", "AvatarId": 36,
                                    "Level": 3}})");

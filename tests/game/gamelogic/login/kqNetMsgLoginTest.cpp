@@ -23,7 +23,7 @@ TEST_F(NetMsgLoginTest, TheLogoutRequestSendsTheEmptyText) {
 TEST_F(NetMsgLoginTest, TheLogoutEmptiesTheQueue) {
     net().wsPackMsg(contentMsg("of the old account"), MSG_ID::WS_Chat_Req);
     kqNetMsgLogin::Logout_Req();
-    EXPECT_TRUE(net().m_connectBuffMsg.empty());
+    EXPECT_TRUE(net().wsQueue().empty());
     openAndLogIn();
     net().update();
     ASSERT_EQ(transport->wsSent.size(), 1u);

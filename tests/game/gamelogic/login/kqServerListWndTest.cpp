@@ -49,13 +49,13 @@ protected:
 TEST_F(kqServerListWndTest, OpeningAsksForTheAreaListWithTheRowsHidden) {
     scene().showServerList();
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::AS_AreaList_Req});
-    EXPECT_FALSE(L().areaInfo);
+    EXPECT_FALSE(L().areaInfo());
     EXPECT_TRUE(rowIds().empty());
     EXPECT_FALSE(list().lbLastNum->isVisible());
 }
 
 TEST_F(kqServerListWndTest, TwentyFiveServersMakeThreeGroupsAndALastServerOf21OpensTheThird) {
-    L().lastServerId = 21;
+    L().takeAsLastServer(21);
     openWith(areaOf(25));
     EXPECT_EQ(groupTitles(), (std::vector<std::string>{"S1--10", "S11--20", "S21--25"}));
     EXPECT_EQ(selectedGroups(), std::vector<int>{3});
@@ -76,7 +76,7 @@ TEST_F(kqServerListWndTest, TheGroupOfAServerId) {
 }
 
 TEST_F(kqServerListWndTest, AGroupCellOpensItsRowsAndAGroupBeyondTheListShowsNone) {
-    L().lastServerId = 3;
+    L().takeAsLastServer(3);
     openWith(areaOf(25));
     list().allServerList_item.at(2)->onTouchDown();
     EXPECT_EQ(selectedGroups(), std::vector<int>{2});
@@ -88,7 +88,7 @@ TEST_F(kqServerListWndTest, AGroupCellOpensItsRowsAndAGroupBeyondTheListShowsNon
 }
 
 TEST_F(kqServerListWndTest, WithoutAListedLastServerTheRecommendedOneIsShown) {
-    L().lastServerId = 99;
+    L().takeAsLastServer(99);
     openWith(areaOf(25, 14));
     EXPECT_EQ(list().lbLastTitle->getString(), getStringTable(400590));
     EXPECT_EQ(list().lbLastNum->getString(), "S114");
@@ -120,7 +120,7 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
     area["ServerList"][1]["ServerStatus"] = 3;
     area["ServerList"][1]["OnlineStatus"] = 0;
     area["ServerList"][2]["OnlineStatus"] = -1;
-    L().lastServerId = 1;
+    L().takeAsLastServer(1);
     openWith(area);
     const auto& closed = list().rows[1];
     EXPECT_EQ(closed.num->getString(), "S102");
@@ -137,9 +137,9 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
     // Choosing it selects it; the enter button then refuses it with nothing sent.
     list().onSelCurServerList(closed.button);
     EXPECT_FALSE(list().isShow());
-    EXPECT_EQ(L().selectServerId, 2);
+    EXPECT_EQ(L().selectServerId(), 2);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S102");
-    L().isLogined = true;
+    L().markLoggedIn(1, "liubei", "tk");
     transport->sent.clear();
     scene().wndLogin->onLogin();
     EXPECT_TRUE(transport->sent.empty());
@@ -147,7 +147,7 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
 }
 
 TEST_F(kqServerListWndTest, RoleMarksFollowTheRoleAnswer) {
-    L().lastServerId = 1;
+    L().takeAsLastServer(1);
     openWith(areaOf(12));
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 2}, {"ServerID": 12}]})"));
     std::vector<int> marked;
@@ -161,7 +161,7 @@ TEST_F(kqServerListWndTest, RoleMarksFollowTheRoleAnswer) {
 
 TEST_F(kqServerListWndTest, TappingAGroupCellAndThenARowChoosesThatServer) {
     scene().wndAccount->hide();
-    L().lastServerId = 1;
+    L().takeAsLastServer(1);
     openWith(areaOf(25));
     // The spinner holds touches until the role answer is in.
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": []})"));
@@ -171,17 +171,17 @@ TEST_F(kqServerListWndTest, TappingAGroupCellAndThenARowChoosesThatServer) {
     EXPECT_EQ(rowIds().front(), 11);
     h.tapNode(list().rows[2].button);
     EXPECT_FALSE(list().isShow());
-    EXPECT_EQ(L().selectServerId, 13);
+    EXPECT_EQ(L().selectServerId(), 13);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S113");
 }
 
 TEST_F(kqServerListWndTest, TheLastServerButtonSelectsTheLastServer) {
-    L().lastServerId = 5;
-    L().selectServerId = 9;
+    L().takeAsLastServer(5);
+    L().selectServer(9);
     openWith(areaOf(12));
     list().onLastServer();
     EXPECT_FALSE(list().isShow());
-    EXPECT_EQ(L().selectServerId, 5);
+    EXPECT_EQ(L().selectServerId(), 5);
     EXPECT_EQ(scene().wndLogin->serverNumText, "S105");
 }
 
@@ -256,7 +256,7 @@ TEST_F(kqServerNoticeWndTest, ClosingGivesTheEnterButtonBack) {
     EXPECT_TRUE(scene().wndLogin->btnLogin->isVisible());
     EXPECT_TRUE(scene().wndLogin->serverRoot->isVisible());
     // No area list: an empty notice.
-    L().areaInfo.reset();
+    L().reqAreaList();
     scene().showServerNotice();
     EXPECT_TRUE(labels().empty());
 }

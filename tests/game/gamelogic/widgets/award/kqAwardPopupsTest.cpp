@@ -53,7 +53,7 @@ protected:
         game::registerNetMessages(*g_NetMsgHandler);
         sent = std::make_shared<SentRequests>();
         g_NetMsgHandler->setTransport(sent);
-        g_NetMsgHandler->m_strUrl = "http://game.test/index.php?data=";
+        g_NetMsgHandler->setGameServerUrl("http://game.test/index.php?data=");
     }
     ~AwardPopupsTest() override {
         kqBubble::releaseBubble(g_Bubble);
