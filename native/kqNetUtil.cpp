@@ -48,7 +48,9 @@ std::string originOf(const std::string& url) {
 
 struct kqNetUtil::Worker {
     struct Request {
-        bool post = false;
+        bool post = false;       // a SendPost: its answer goes to the post handler
+        bool postMethod = false; // a POST with `body`, else a GET
+        RequestId id = 0;
         std::string url;
         std::string body;
         long timeoutMs = 0;
@@ -117,10 +119,10 @@ struct kqNetUtil::Worker {
         return n;
     }
 
-    static void post(bool isPost, std::string text, std::string failure) {
+    static void post(const Request& r, std::string text, std::string failure) {
         engine::Director::postToScriptThread(
-            [isPost, text = std::move(text), failure = std::move(failure)] {
-                kqNetUtil::Instance().deliver(isPost, text, failure);
+            [isPost = r.post, id = r.id, text = std::move(text), failure = std::move(failure)] {
+                kqNetUtil::Instance().deliver(isPost, id, text, failure);
             });
     }
 
@@ -129,7 +131,7 @@ struct kqNetUtil::Worker {
         t->request = std::move(r);
         CURL* easy = curl_easy_init();
         if (!easy) {
-            post(t->request.post, kFailureText, "the transfer could not be set up");
+            post(t->request, kFailureText, "the transfer could not be set up");
             return;
         }
         const Request& q = t->request;
@@ -144,7 +146,7 @@ struct kqNetUtil::Worker {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-        if (q.post) {
+        if (q.postMethod) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(q.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, q.body.data());
@@ -153,7 +155,7 @@ struct kqNetUtil::Worker {
         }
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
             curl_easy_cleanup(easy);
-            post(q.post, kFailureText, "the transfer could not be started");
+            post(q, kFailureText, "the transfer could not be started");
             return;
         }
         active.emplace(easy, std::move(t));
@@ -171,7 +173,7 @@ struct kqNetUtil::Worker {
 
         const std::string origin = originOf(t->request.url);
         if (code == CURLE_OK && status >= 200 && status < 300) {
-            post(t->request.post, std::move(t->answer), std::string());
+            post(t->request, std::move(t->answer), std::string());
             return;
         }
         std::string why;
@@ -181,7 +183,7 @@ struct kqNetUtil::Worker {
             why = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(code));
         else
             why = "status " + std::to_string(status);
-        post(t->request.post, kFailureText, "request to " + origin + " failed: " + why);
+        post(t->request, kFailureText, "request to " + origin + " failed: " + why);
     }
 
     void giveUp(uint64_t before) {
@@ -191,12 +193,11 @@ struct kqNetUtil::Worker {
                 continue;
             }
             CURL* easy = it->first;
-            const bool isPost = it->second->request.post;
-            const std::string origin = originOf(it->second->request.url);
+            const Request request = it->second->request;
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
             it = active.erase(it);
-            post(isPost, kFailureText, "request to " + origin + " given up: the client was started afresh");
+            post(request, kFailureText, "request to " + originOf(request.url) + " given up: the client was started afresh");
         }
     }
 
@@ -213,7 +214,7 @@ struct kqNetUtil::Worker {
             giveUp(current);
             for (auto& r : fresh) {
                 if (r.epoch < current)
-                    post(r.post, kFailureText, "request to " + originOf(r.url) + " given up: the client was started afresh");
+                    post(r, kFailureText, "request to " + originOf(r.url) + " given up: the client was started afresh");
                 else
                     start(std::move(r));
             }
@@ -246,19 +247,24 @@ void kqNetUtil::setTimeout(std::chrono::milliseconds timeout) {
 }
 std::chrono::milliseconds kqNetUtil::getTimeout() const { return std::chrono::milliseconds(g_timeoutMs.load()); }
 
-std::string kqNetUtil::encodeDataParameter(std::string_view url) {
+namespace {
+
+// Where the data parameter of a URL starts ("?data=" or "&data=" within its query), or npos.
+// Everything after it is the value: raw JSON may hold any character.
+size_t dataParameterAt(std::string_view url) {
     size_t at = url.find("?data=");
     if (at == std::string_view::npos) {
         const size_t query = url.find('?');
         if (query != std::string_view::npos) at = url.find("&data=", query);
     }
-    if (at == std::string_view::npos) return std::string(url);
-    const size_t from = at + 6;
+    return at;
+}
+
+void appendPercentEncoded(std::string& out, std::string_view value) {
     static const char* hex = "0123456789ABCDEF";
-    std::string out(url.substr(0, from));
-    out.reserve(url.size() + (url.size() - from) * 2);
-    for (size_t i = from; i < url.size(); ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
+    out.reserve(out.size() + value.size() * 3);
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
         if (isUnreserved(c)) {
             out += static_cast<char>(c);
         } else {
@@ -267,28 +273,56 @@ std::string kqNetUtil::encodeDataParameter(std::string_view url) {
             out += hex[c & 0x0f];
         }
     }
+}
+
+constexpr size_t kDataPrefix = 6;  // "?data=" or "&data="
+
+}  // namespace
+
+std::string kqNetUtil::encodeDataParameter(std::string_view url) {
+    const size_t at = dataParameterAt(url);
+    if (at == std::string_view::npos) return std::string(url);
+    std::string out(url.substr(0, at + kDataPrefix));
+    appendPercentEncoded(out, url.substr(at + kDataPrefix));
     return out;
 }
 
-void kqNetUtil::enqueue(bool post, std::string url, std::string body) {
+kqNetUtil::FormRequest kqNetUtil::dataParameterAsForm(std::string_view url) {
+    const size_t at = dataParameterAt(url);
+    if (at == std::string_view::npos) return {std::string(url), std::string()};
+    FormRequest form{std::string(url.substr(0, at)), "data="};
+    appendPercentEncoded(form.body, url.substr(at + kDataPrefix));
+    return form;
+}
+
+kqNetUtil::RequestId kqNetUtil::enqueue(bool post, bool postMethod, std::string url, std::string body) {
     if (!m_worker) m_worker = std::make_unique<Worker>();
     Worker::Request r;
     r.post = post;
+    r.postMethod = postMethod;
+    r.id = ++m_lastRequest;
     r.url = std::move(url);
     r.body = std::move(body);
     r.timeoutMs = g_timeoutMs.load();
     m_worker->add(std::move(r));
+    return m_lastRequest;
 }
 
-void kqNetUtil::Send(const std::string& url) { enqueue(false, encodeDataParameter(url), std::string()); }
+kqNetUtil::RequestId kqNetUtil::Send(const std::string& url, Carry carry) {
+    if (carry == Carry::InQuery) return enqueue(false, false, encodeDataParameter(url), std::string());
+    FormRequest form = dataParameterAsForm(url);
+    return enqueue(false, true, std::move(form.url), std::move(form.body));
+}
 
-void kqNetUtil::SendPost(const std::string& url, const std::string& form) { enqueue(true, url, form); }
+kqNetUtil::RequestId kqNetUtil::SendPost(const std::string& url, const std::string& form) {
+    return enqueue(true, true, url, form);
+}
 
 void kqNetUtil::Init() {
     if (m_worker) m_worker->restart();
 }
 
-void kqNetUtil::deliver(bool post, const std::string& text, const std::string& failure) {
+void kqNetUtil::deliver(bool post, RequestId request, const std::string& text, const std::string& failure) {
     if (!failure.empty()) engine::logLine("kqNetUtil: " + failure);
     Handler handler = post ? m_handlerPost : m_handler;
     if (!handler) {
@@ -296,7 +330,7 @@ void kqNetUtil::deliver(bool post, const std::string& text, const std::string& f
                              : "kqNetUtil: an answer arrived with no handler set");
         return;
     }
-    handler(text);
+    handler(text, request);
 }
 
 void kqNetUtil::reportIapCreateOrder(std::string productId, std::string receipt) {

@@ -3,11 +3,13 @@
 // publisher's services, and (on iOS) the store's purchase callbacks.
 //
 // Requests run on a worker thread of their own, several at once. Each Send and each SendPost
-// gets exactly one answer: the body of a 2xx answer unchanged, or the text "response failed"
-// for anything else (refused, unreachable, time-out, another status, a body over 32 MiB).
-// Answers reach the handlers on the script thread, at the start of a frame, in the order they
-// arrived. Only http and https are spoken; https is checked against the system's certificates.
+// gets a number and exactly one answer, handed over with that number: the body of a 2xx
+// answer unchanged, or the text "response failed" for anything else (refused, unreachable,
+// time-out, another status, a body over 32 MiB). Answers reach the handlers on the script
+// thread, at the start of a frame, in the order they arrived. Only http and https are spoken;
+// https is checked against the system's certificates.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,17 +22,25 @@ public:
     static constexpr const char* kFailureText = "response failed";
     static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
 
-    using Handler = std::function<void(const std::string& text)>;
+    // The number a request's answer comes back with; the first request of a run is 1.
+    using RequestId = uint64_t;
+    using Handler = std::function<void(const std::string& text, RequestId request)>;
     // Receives every answer to Send.
     void SetHandler(Handler handler) { m_handler = std::move(handler); }
     // Receives every answer to SendPost.
     void SetHandlerPost(Handler handler) { m_handlerPost = std::move(handler); }
 
-    // GET of the URL. The raw JSON after "?data=" (or "&data=") is percent-encoded on the way,
-    // so that every character of it reaches the server as it was.
-    void Send(const std::string& url);
+    // Where Send carries the raw JSON after "?data=" (or "&data=") of its URL, percent-encoded
+    // either way so that every character of it reaches the server as it was.
+    enum class Carry {
+        InQuery,  // a GET of the URL
+        InBody,   // a POST to the URL without that parameter, whose form body is the field
+                  // data: for what a credential travels in, as request lines are logged by
+                  // every server and proxy on the way and bodies are not
+    };
+    RequestId Send(const std::string& url, Carry carry = Carry::InQuery);
     // POST of the form text (fields already built and encoded by the caller), unchanged.
-    void SendPost(const std::string& url, const std::string& form);
+    RequestId SendPost(const std::string& url, const std::string& form);
     // Starts afresh: every request in flight ends with "response failed"; handlers stay.
     void Init();
 
@@ -50,6 +60,13 @@ public:
 
     // The URL as it goes out: the value of its data parameter percent-encoded.
     static std::string encodeDataParameter(std::string_view url);
+    // The URL as it goes out in a POST body: the URL without its data parameter, and the form
+    // body "data=" followed by the value percent-encoded (empty without a data parameter).
+    struct FormRequest {
+        std::string url;
+        std::string body;
+    };
+    static FormRequest dataParameterAsForm(std::string_view url);
 
     kqNetUtil(const kqNetUtil&) = delete;
     kqNetUtil& operator=(const kqNetUtil&) = delete;
@@ -59,12 +76,14 @@ public:
 
 private:
     kqNetUtil();
-    void enqueue(bool post, std::string url, std::string body);
-    void deliver(bool post, const std::string& text, const std::string& failure);
+    // `post`: a SendPost, answered to the post handler; `postMethod`: a POST of `body`.
+    RequestId enqueue(bool post, bool postMethod, std::string url, std::string body);
+    void deliver(bool post, RequestId request, const std::string& text, const std::string& failure);
 
     Handler m_handler;
     Handler m_handlerPost;
     IapCreateOrderCallback m_iapCreateOrder;
     IapStateCallback m_iapState;
     std::unique_ptr<Worker> m_worker;
+    RequestId m_lastRequest = 0;
 };

@@ -48,6 +48,36 @@ struct Reply {
     bool badRequest = false;
 };
 
+// A request as it came off the wire: its line, and the envelope's text with where it stood.
+struct Incoming {
+    std::string method;
+    std::string target;
+    std::string version;              // "HTTP/1.1"
+    std::optional<std::string> data;  // the data field of a POST's form body, else of the query
+    bool dataInTarget = false;
+
+    // The request line, with the target as it is kept.
+    std::string line(const std::string& keptTarget) const { return method + " " + keptTarget + " " + version; }
+};
+
+// The client sends a request's envelope in its URL (GET ...?data=) or, for a request that
+// carries a credential, as the field data of a form body (POST).
+Incoming readIncoming(const http::request<http::string_body>& request) {
+    Incoming in;
+    in.method = std::string(request.method_string());
+    in.target = std::string(request.target());
+    in.version = "HTTP/" + std::to_string(request.version() / 10) + "." + std::to_string(request.version() % 10);
+    if (request.method() == http::verb::post) {
+        const beast::string_view type = request[http::field::content_type];
+        if (beast::iequals(type.substr(0, type.find(';')), "application/x-www-form-urlencoded"))
+            in.data = formField(request.body(), "data");
+    } else {
+        in.data = queryParameter(in.target, "data");
+        in.dataInTarget = true;
+    }
+    return in;
+}
+
 }  // namespace
 
 struct WsSession;
@@ -83,7 +113,7 @@ struct GameServer::Impl {
         sessions.push_back(s);
     }
 
-    Reply decide(const std::string& target);
+    Reply decide(const Incoming& in);
     // The server's own answer, under the lock: the login and area servers' requests, the
     // admission of an enter-game request, then the player's state. `notices` null: the
     // queued ones.
@@ -265,7 +295,7 @@ void HttpSession::onRead(beast::error_code ec) {
         ws->run(std::move(request));
         return;
     }
-    Reply reply = server.decide(std::string(request.target()));
+    Reply reply = server.decide(readIncoming(request));
     switch (reply.action) {
         case Step::Action::Drop:
             server.held.push_back(shared_from_this());
@@ -279,15 +309,16 @@ void HttpSession::onRead(beast::error_code ec) {
 
 }  // namespace
 
-Reply GameServer::Impl::decide(const std::string& target) {
+Reply GameServer::Impl::decide(const Incoming& in) {
     Reply reply;
-    std::optional<std::string> data = queryParameter(target, "data");
+    const std::optional<std::string>& data = in.data;
     Json envelope = data ? Json::parse(*data, nullptr, false) : Json(nullptr);
     if (!envelope.is_object() || !envelope.contains("Header") || !envelope["Header"].is_object() ||
         !envelope["Header"].contains("MsgID") || !envelope["Header"]["MsgID"].is_number_integer()) {
         std::lock_guard lock(mu);
         ReceivedRequest r;
-        r.target = target;
+        r.target = in.target;
+        r.requestLine = in.line(in.target);
         r.data = data.value_or("");
         received.push_back(std::move(r));
         cv.notify_all();
@@ -302,7 +333,8 @@ Reply GameServer::Impl::decide(const std::string& target) {
     // What is kept of a request holds no password.
     r.envelope = redactCredentials(envelope);
     const bool redacted = r.envelope != envelope;
-    r.target = redacted ? std::string(targetPath(target)) + "?data=<redacted>" : target;
+    r.target = redacted && in.dataInTarget ? std::string(targetPath(in.target)) + "?data=<redacted>" : in.target;
+    r.requestLine = in.line(r.target);
     r.data = redacted ? r.envelope.dump() : *data;
     r.msgId = msgId;
     received.push_back(std::move(r));

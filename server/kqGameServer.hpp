@@ -7,10 +7,12 @@
 //   roles (kqLoginService.hpp). An enter-game request is admitted only with the ticket of
 //   the account's latest login, to a listed server that is open; otherwise it is refused
 //   (EErrorCode_WrongTicket, or the server's state).
-// - HTTP: GET <path>?data=<percent-encoded JSON envelope>. The envelope is {Header: {MsgID},
-//   Msg}; the answer is the JSON envelope {Header: {MsgID, ProtoVersion, NoticeEventList},
-//   Msg}. A request the server cannot answer is refused as ErrorCode_Ack; a query without a
-//   readable envelope gets HTTP 400, which the client sees as a failed request.
+// - HTTP: GET <path>?data=<percent-encoded JSON envelope>, or POST <path> with the form body
+//   data=<percent-encoded JSON envelope> (application/x-www-form-urlencoded), which the client
+//   uses for what carries a credential. The envelope is {Header: {MsgID}, Msg}; the answer is
+//   the JSON envelope {Header: {MsgID, ProtoVersion, NoticeEventList}, Msg}. A request the
+//   server cannot answer is refused as ErrorCode_Ack; a request without a readable envelope
+//   gets HTTP 400, which the client sees as a failed request.
 // - WebSocket, on the same port: text frames carrying the same envelope. The channel login
 //   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack.
 //
@@ -102,11 +104,12 @@ struct Step {
 };
 
 // A request as the server read it. Passwords are blanked (redactCredentials): a request
-// that held one keeps the redacted envelope as its data and "<path>?data=<redacted>" as its
-// target.
+// that held one keeps the redacted envelope as its data and, when its URL carried it,
+// "<path>?data=<redacted>" as its target.
 struct ReceivedRequest {
-    std::string target;  // path and query as sent
-    std::string data;    // the decoded data parameter
+    std::string target;       // path and query as sent
+    std::string requestLine;  // "<method> <target> HTTP/1.1", with the target as kept
+    std::string data;         // the decoded data parameter or form field
     Json envelope;       // the envelope read from it
     int msgId = 0;
 };

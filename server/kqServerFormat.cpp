@@ -45,15 +45,18 @@ std::string_view targetPath(std::string_view target) {
 std::optional<std::string> queryParameter(std::string_view target, std::string_view name) {
     size_t q = target.find('?');
     if (q == std::string_view::npos) return std::nullopt;
-    std::string_view query = target.substr(q + 1);
-    while (!query.empty()) {
-        size_t amp = query.find('&');
-        std::string_view pair = query.substr(0, amp);
+    return formField(target.substr(q + 1), name);
+}
+
+std::optional<std::string> formField(std::string_view form, std::string_view name) {
+    while (!form.empty()) {
+        size_t amp = form.find('&');
+        std::string_view pair = form.substr(0, amp);
         size_t eq = pair.find('=');
         std::string_view key = pair.substr(0, eq);
         if (key == name) return percentDecode(eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1));
         if (amp == std::string_view::npos) break;
-        query.remove_prefix(amp + 1);
+        form.remove_prefix(amp + 1);
     }
     return std::nullopt;
 }

@@ -19,6 +19,10 @@ inline constexpr long long kProtoVersion = 1454470775;
 // Nothing for a "%" not followed by two hexadecimal digits.
 std::optional<std::string> percentDecode(std::string_view text);
 
+// The decoded value of the field `name` of a form such as "data=%7B%7D&x=1" (a query, or a
+// form body), or nothing when it is absent or badly encoded.
+std::optional<std::string> formField(std::string_view form, std::string_view name);
+
 // The decoded value of the parameter `name` in a request target such as
 // "/index.php?data=%7B%7D", or nothing when it is absent or badly encoded.
 std::optional<std::string> queryParameter(std::string_view target, std::string_view name);

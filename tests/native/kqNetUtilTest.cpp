@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <thread>
 
 #include "engine/testing/Harness.hpp"
@@ -19,11 +21,15 @@ using Request = LoopbackHttpServer::Request;
 class NetUtilTest : public ::testing::Test {
 protected:
     NetUtilTest() {
-        net.SetHandler([this](const std::string& text) {
+        net.SetHandler([this](const std::string& text, kqNetUtil::RequestId request) {
             answers.push_back(text);
+            answerIds.push_back(request);
             threads.push_back(std::this_thread::get_id());
         });
-        net.SetHandlerPost([this](const std::string& text) { postAnswers.push_back(text); });
+        net.SetHandlerPost([this](const std::string& text, kqNetUtil::RequestId request) {
+            postAnswers.push_back(text);
+            postAnswerIds.push_back(request);
+        });
     }
     ~NetUtilTest() override {
         net.SetHandler(nullptr);
@@ -42,6 +48,7 @@ protected:
     engine::testing::Harness h;
     kqNetUtil& net = kqNetUtil::Instance();
     std::vector<std::string> answers, postAnswers;
+    std::vector<kqNetUtil::RequestId> answerIds, postAnswerIds;
     std::vector<std::thread::id> threads;
 };
 
@@ -130,6 +137,64 @@ TEST_F(NetUtilTest, OnlyTheDataParameterIsEncoded) {
     for (const auto& c : cases) EXPECT_EQ(kqNetUtil::encodeDataParameter(c.in), c.out) << c.in;
 }
 
+TEST_F(NetUtilTest, InTheBodyTheJsonAfterDataIsAFormPostAnsweredToTheSendHandler) {
+    LoopbackHttpServer server([](const Request& r) { return Reply{200, r.method}; });
+    const std::string json = "{\"Header\":{\"MsgID\":7},\"Msg\":{\"Token\":\"guanyu;Thanh Long+&%=?\"}}";
+
+    net.Send(server.url("/index.php?data=") + json, kqNetUtil::Carry::InBody);
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 1; }));
+
+    EXPECT_EQ(answers[0], "POST");
+    EXPECT_TRUE(postAnswers.empty());
+    const auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].target, "/index.php");
+    ASSERT_EQ(reqs[0].body.rfind("data=", 0), 0u) << reqs[0].body;
+    const std::string value = reqs[0].body.substr(5);
+    EXPECT_EQ(value.find_first_of("&#+ =?"), std::string::npos) << value;
+    EXPECT_EQ(formDecode(value), json);
+}
+
+TEST_F(NetUtilTest, TheFormOfAUrlIsItWithoutItsDataParameterAndThatParameterEncoded) {
+    struct Case {
+        const char* in;
+        const char* url;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"http://h/index.php?data={\"a\":1}", "http://h/index.php", "data=%7B%22a%22%3A1%7D"},
+        {"http://h/a?x=1&data=a b&c", "http://h/a?x=1", "data=a%20b%26c"},
+        {"http://h/a?data=", "http://h/a", "data="},
+        {"http://h/plain/path?x=1", "http://h/plain/path?x=1", ""},
+        {"http://h/a&data=b", "http://h/a&data=b", ""},  // not a query parameter
+    };
+    for (const auto& c : cases) {
+        const kqNetUtil::FormRequest form = kqNetUtil::dataParameterAsForm(c.in);
+        EXPECT_EQ(form.url, c.url) << c.in;
+        EXPECT_EQ(form.body, c.body) << c.in;
+    }
+}
+
+TEST_F(NetUtilTest, EachAnswerComesWithTheNumberItsRequestWasGiven) {
+    LoopbackHttpServer server([](const Request& r) {
+        return r.target == "/slow" ? Reply{200, "slow", 300} : Reply{200, r.target};
+    });
+    const kqNetUtil::RequestId slow = net.Send(server.url("/slow"));
+    std::this_thread::sleep_for(20ms);
+    const kqNetUtil::RequestId fast = net.Send(server.url("/fast"), kqNetUtil::Carry::InBody);
+    const kqNetUtil::RequestId post = net.SendPost(server.url("/post"), "x=1");
+    const kqNetUtil::RequestId refused = net.Send("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+    EXPECT_EQ(std::set<kqNetUtil::RequestId>({slow, fast, post, refused}).size(), 4u);
+
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 3 && postAnswers.size() == 1; }));
+    std::map<kqNetUtil::RequestId, std::string> byNumber;
+    for (size_t i = 0; i < answers.size(); ++i) byNumber[answerIds[i]] = answers[i];
+    EXPECT_EQ(byNumber[slow], "slow");
+    EXPECT_EQ(byNumber[fast], "/fast");
+    EXPECT_EQ(byNumber[refused], kqNetUtil::kFailureText);
+    EXPECT_EQ(postAnswerIds, std::vector<kqNetUtil::RequestId>{post});
+}
+
 TEST_F(NetUtilTest, APostCarriesItsFormUnchangedAndAnswersThePostHandler) {
     LoopbackHttpServer server([](const Request& r) { return Reply{200, "{\"state\":0,\"echo\":\"" + r.method + "\"}"}; });
     const std::string form = "fun=Logon&passport=a%40b&pwd=p%26%3D%2B%25&sign=0a1b";
@@ -159,8 +224,8 @@ TEST_F(NetUtilTest, AnswersArriveInTheOrderTheyCame) {
 
 TEST_F(NetUtilTest, InitGivesUpWhatIsInFlightWithOneFailureEach) {
     LoopbackHttpServer server([](const Request&) { return Reply{200, "", 0, true}; });
-    net.Send(server.url("/a"));
-    net.SendPost(server.url("/b"), "x=1");
+    const kqNetUtil::RequestId a = net.Send(server.url("/a"));
+    const kqNetUtil::RequestId b = net.SendPost(server.url("/b"), "x=1");
     ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 2; }));
 
     const auto t0 = Clock::now();
@@ -169,6 +234,8 @@ TEST_F(NetUtilTest, InitGivesUpWhatIsInFlightWithOneFailureEach) {
     EXPECT_LT(msSince(t0), 3000);  // far below the 20 s native time-out it cuts short
     EXPECT_EQ(answers[0], kqNetUtil::kFailureText);
     EXPECT_EQ(postAnswers[0], kqNetUtil::kFailureText);
+    EXPECT_EQ(answerIds[0], a);
+    EXPECT_EQ(postAnswerIds[0], b);
 
     // The client works on as before.
     LoopbackHttpServer fresh([](const Request&) { return Reply{200, "again"}; });

@@ -45,7 +45,8 @@ protected:
         options.lifetime = 30s;
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
-        kqNetUtil::Instance().SetHandler([this](const std::string& text) { answers.push_back(text); });
+        kqNetUtil::Instance().SetHandler(
+            [this](const std::string& text, kqNetUtil::RequestId) { answers.push_back(text); });
         kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
         ws.RegisterOpenCallback([this] { events.push_back("open"); });
         ws.RegisterCloseCallback([this] { events.push_back("close"); });
@@ -69,9 +70,10 @@ protected:
     }
 
     // Sends one request and waits for its answer.
-    Json ask(int msgId, Json msg = nullptr, const std::string& base = "") {
+    Json ask(int msgId, Json msg = nullptr, const std::string& base = "",
+             kqNetUtil::Carry carry = kqNetUtil::Carry::InQuery) {
         const size_t before = answers.size();
-        kqNetUtil::Instance().Send((base.empty() ? server->httpUrl() : base) + envelopeOf(msgId, std::move(msg)));
+        kqNetUtil::Instance().Send((base.empty() ? server->httpUrl() : base) + envelopeOf(msgId, std::move(msg)), carry);
         EXPECT_TRUE(pumpUntil([&] { return answers.size() > before; }));
         if (answers.size() <= before) return nullptr;
         return Json::parse(answers.back(), nullptr, false);
@@ -167,6 +169,41 @@ TEST_F(GameServerTest, TheLoginAndAreaServersShareThePortAndAdmitOnlyTheirTicket
         EXPECT_EQ(r.data.find("Thanh"), std::string::npos) << r.data;
         EXPECT_EQ(r.envelope.dump().find("Thanh"), std::string::npos);
     }
+}
+
+TEST_F(GameServerTest, TheEnvelopeComesInTheQueryOrInAFormBodyAndEachRequestLineIsKept) {
+    const std::string port = std::to_string(server->port());
+    const std::string loginBase = "http://127.0.0.1:" + port + "/index.php?data=";
+    Json reg = Json::object();
+    reg["UserName"] = "guanyu";
+    reg["Pass"] = "Thanh Long+&%";
+    reg["RePass"] = "Thanh Long+&%";
+    EXPECT_EQ(ask(MSG_ID::LS_FastRegUser_Req, reg, loginBase, kqNetUtil::Carry::InBody)["Header"]["MsgID"],
+              MSG_ID::LS_FastRegUser_Ack);
+    Json token = Json::object();
+    token["TokenType"] = 100322;
+    token["Token"] = "guanyu;Thanh Long+&%";
+    EXPECT_EQ(ask(MSG_ID::LS_Login_Req, token, loginBase)["Header"]["MsgID"], MSG_ID::LS_Login_Ack);
+    EXPECT_EQ(ask(MSG_ID::GetNotice_Req)["Header"]["MsgID"], MSG_ID::GetNotice_Ack);
+    // A POST whose body holds no envelope is a failed request.
+    const size_t before = answers.size();
+    kqNetUtil::Instance().Send("http://127.0.0.1:" + port + "/index.php", kqNetUtil::Carry::InBody);
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() > before; }));
+    EXPECT_EQ(answers.back(), kqNetUtil::kFailureText);
+
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].msgId, MSG_ID::LS_FastRegUser_Req);
+    EXPECT_EQ(requests[0].requestLine, "POST /index.php HTTP/1.1");
+    EXPECT_EQ(requests[0].envelope["Msg"]["UserName"], "guanyu");
+    EXPECT_EQ(requests[0].envelope["Msg"]["Pass"], "***");
+    // A credential in a URL is not kept, in the request line either.
+    EXPECT_EQ(requests[1].requestLine, "GET /index.php?data=<redacted> HTTP/1.1");
+    EXPECT_EQ(requests[2].requestLine.rfind("GET /index.php?data=%7B%22Header%22", 0), 0u) << requests[2].requestLine;
+    EXPECT_EQ(requests[2].requestLine.substr(requests[2].requestLine.size() - 9), " HTTP/1.1");
+    EXPECT_EQ(requests[3].requestLine, "POST /index.php HTTP/1.1");
+    EXPECT_EQ(requests[3].msgId, 0);
+    for (const auto& r : requests) EXPECT_EQ(r.requestLine.find("Thanh"), std::string::npos) << r.requestLine;
 }
 
 TEST_F(GameServerTest, ScriptedStepsAnswerTheirRequestInTurn) {

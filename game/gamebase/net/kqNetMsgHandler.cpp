@@ -33,7 +33,9 @@ std::string settingOr(const char* key) {
 
 // ---- the native clients ---------------------------------------------------------------------
 
-void kqNetMsgHandler::Transport::send(const std::string& url) { kqNetUtil::Instance().Send(url); }
+kqNetMsgHandler::RequestId kqNetMsgHandler::Transport::send(const std::string& url, Carry carry) {
+    return kqNetUtil::Instance().Send(url, carry);
+}
 void kqNetMsgHandler::Transport::sendPost(const std::string& url, const std::string& form) {
     kqNetUtil::Instance().SendPost(url, form);
 }
@@ -62,11 +64,11 @@ void kqNetMsgHandler::init() {
     m_state.strUrl = settingOr(kGameServerUrlKey);
     m_state.wsStrUrl = settingOr(kWsServerUrlKey);
 
-    kqNetUtil::Instance().SetHandler([this](const std::string& text) {
+    kqNetUtil::Instance().SetHandler([this](const std::string& text, RequestId request) {
         echoMessage("recv msg: ", text);
-        HandlerMsg(text);
+        onAnswer(request, text);
     });
-    kqNetUtil::Instance().SetHandlerPost([this](const std::string& text) {
+    kqNetUtil::Instance().SetHandlerPost([this](const std::string& text, RequestId) {
         echoMessage("post recv msg: ", text);
         HandlerPostMsg(text);
     });
@@ -126,22 +128,37 @@ void kqNetMsgHandler::update() {
 
 // ---- sending --------------------------------------------------------------------------------
 
-void kqNetMsgHandler::PackMsg(const Json* msg, int msgId, std::string_view baseUrl) {
+void kqNetMsgHandler::PackMsg(const Json* msg, int msgId, std::string_view baseUrl, Carry carry) {
     std::string url(baseUrl.empty() ? std::string_view(m_state.strUrl) : baseUrl);
     url += encodeRequest(msg, msgId);
-    SendMsg(url, msgId);
+    SendMsg(url, msgId, carry);
 }
 
-void kqNetMsgHandler::PackMsg(const Json& msg, int msgId, std::string_view baseUrl) { PackMsg(&msg, msgId, baseUrl); }
+void kqNetMsgHandler::PackMsg(const Json& msg, int msgId, std::string_view baseUrl, Carry carry) {
+    PackMsg(&msg, msgId, baseUrl, carry);
+}
 
-void kqNetMsgHandler::SendMsg(const std::string& url, int msgId) {
+void kqNetMsgHandler::SendMsg(const std::string& url, int msgId, Carry carry) {
     echo("SendMsg: " + std::string(messageName(msgId)));
-    transport().send(url);
+    m_state.awaited.insert(transport().send(url, carry));
     if (m_state.connectTitle) m_state.connectTitle->show();
     m_state.sendMsgTime = os_timenow();
 }
 
+void kqNetMsgHandler::abandonRequests() {
+    m_state.awaited.clear();
+    if (m_state.connectTitle) m_state.connectTitle->hide();
+}
+
 // ---- receiving ------------------------------------------------------------------------------
+
+void kqNetMsgHandler::onAnswer(RequestId request, const std::string& text) {
+    if (m_state.awaited.erase(request) == 0) {
+        echo("kqNetMsgHandler: dropped an answer to a request no longer awaited (" + std::to_string(request) + ")");
+        return;
+    }
+    HandlerMsg(text);
+}
 
 void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     if (m_state.connectTitle) m_state.connectTitle->hide();
@@ -219,7 +236,7 @@ bool kqNetMsgHandler::onFailReq() {
 }
 
 void kqNetMsgHandler::onTimeOut() {
-    if (m_state.connectTitle) m_state.connectTitle->hide();
+    abandonRequests();
     if (hasPendingBattleResult() && m_state.leftCombatReqTimes > 0) {
         --m_state.leftCombatReqTimes;
         if (m_state.pendingResult.resend) m_state.pendingResult.resend();

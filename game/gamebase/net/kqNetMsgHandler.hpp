@@ -5,8 +5,13 @@
 //
 // - Requests: a feature's builder (named after its request, ending in _Req) fills a body and
 //   calls PackMsg, which wraps it in the envelope {Header: {MsgID}, Msg}, appends the JSON to
-//   the game server's URL (ending in "?data=") and hands it to the native HTTP client. The
+//   the game server's URL (ending in "?data=") and hands it to the native HTTP client, which
+//   sends it in the URL or, for a request that carries a credential, in a POST body. The
 //   request spinner shows and blocks touches; one send stamp serves all requests in flight.
+// - Awaited requests: each send is numbered by the native client, which hands the number back
+//   with the answer. A request is awaited until its answer comes, it times out, or the login
+//   road gives it up (abandonRequests); an answer to a request no longer awaited is dropped
+//   before it is read, so that a late answer changes no setting and no state.
 // - Answers: HandlerMsg decodes the text, expands the server's short keys when the answer
 //   uses them (mapMsg), dispatches it by Header.MsgID to the handler registered for it
 //   (registerAck; the handlers are named after their answers, ending in _Ack), then runs the
@@ -44,6 +49,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +57,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "native/kqNetUtil.hpp"
 #include "protocol/MsgIds.hpp"
 
 class kqNetScreen;
@@ -62,12 +69,15 @@ public:
     // An answer handler gets the answer's Msg (null when the answer has none).
     using AckHandler = std::function<void(const Json& msg)>;
     using NoticeHandler = std::function<void()>;
+    using RequestId = kqNetUtil::RequestId;
+    using Carry = kqNetUtil::Carry;
 
     // The way out to the native clients; a test may put its own in place.
     class Transport {
     public:
         virtual ~Transport() = default;
-        virtual void send(const std::string& url);
+        // Returns the number the request's answer comes back with (onAnswer).
+        virtual RequestId send(const std::string& url, Carry carry);
         virtual void sendPost(const std::string& url, const std::string& form);
         virtual void wsFree();
         virtual void wsInit();
@@ -134,18 +144,33 @@ public:
     void setGameServerUrl(std::string url) { m_state.strUrl = std::move(url); }
     const std::string& gameServerUrl() const { return m_state.strUrl; }
     // Wraps the body (a record, a text, or nothing for nullptr) in the envelope and sends it
-    // to `baseUrl`, or to the game server's URL when none is given.
-    void PackMsg(const Json* msg, int msgId, std::string_view baseUrl = {});
-    void PackMsg(const Json& msg, int msgId, std::string_view baseUrl = {});
-    // Hands the URL to the native client, shows the spinner and stamps the send time.
-    void SendMsg(const std::string& url, int msgId);
+    // to `baseUrl`, or to the game server's URL when none is given. A request whose body
+    // holds a credential (a password, a token, a ticket, the device id of a quick-play
+    // account) goes with Carry::InBody: no URL the client sends holds one.
+    void PackMsg(const Json* msg, int msgId, std::string_view baseUrl = {}, Carry carry = Carry::InQuery);
+    void PackMsg(const Json& msg, int msgId, std::string_view baseUrl = {}, Carry carry = Carry::InQuery);
+    // Hands the URL to the native client, awaits its answer, shows the spinner and stamps the
+    // send time.
+    void SendMsg(const std::string& url, int msgId, Carry carry = Carry::InQuery);
+    // An answer from the native client to the request it numbered: read (HandlerMsg) while
+    // the request is awaited, else dropped with a log line and nothing else, the spinner
+    // included, since it may show for a request that is still awaited.
+    void onAnswer(RequestId request, const std::string& text);
+    // Gives up every request in flight: their answers, whenever they come, are dropped. The
+    // spinner hides, as nothing is awaited any more. The login road calls it where a state
+    // change leaves what is in flight behind: a new login, entering the game, the way back
+    // to the login.
+    void abandonRequests();
+    // Whether some request still awaits its answer.
+    bool awaitsAnswers() const { return !m_state.awaited.empty(); }
     // The whole receiving path of an HTTP answer.
     void HandlerMsg(const std::string& text);
     // Calls the answer handler registered for the id; an id without one is dropped.
     void ProcessMsg(int msgId, const Json& msg);
     // The native client's failure text: true when a pending battle result was sent again.
     bool onFailReq();
-    // The time-out step.
+    // The time-out step. Every request in flight is at least 15 s old then (the one stamp is
+    // the latest send's), so all of them have timed out: none is awaited any more.
     void onTimeOut();
     // The request spinner, made by init.
     kqNetTitle* connectTitle() const { return m_state.connectTitle.get(); }
@@ -200,6 +225,8 @@ private:
         std::unique_ptr<kqNetTitle> connectTitle;
         // Time of the latest send, from which the time-out counts.
         double sendMsgTime = 0;
+        // The requests whose answers are still awaited, by their numbers.
+        std::set<RequestId> awaited;
         int lastPostMsgType = 0;
         std::vector<std::string> connectBuffMsg;
         int leftCombatReqTimes = 2;

@@ -173,7 +173,7 @@ void AS_RoleInfoAck(const Json& msg) {
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Server_Role);
 }
 
-void EnterGame_Ack(const Json& msg) {
+void EnterGame_Ack(kqNetMsgHandler& net, const Json& msg) {
     echoInfo("EnterGame_Ack");
     if (!g_Login) return;
     kqLogin& login = *g_Login;
@@ -203,7 +203,9 @@ void EnterGame_Ack(const Json& msg) {
         store.saveConfig();
         kqChannelPostUtil::IOS_PostData("3", login.areaInfo() ? std::to_string(login.areaId()) + number : number);
     }
-    // Into the city, inside this handler.
+    // Into the city, inside this handler. What the login screen still has in flight (the
+    // area list, the roles) belongs to a screen that is gone.
+    net.abandonRequests();
     if (g_GameStateMachine) g_GameStateMachine->setStateImmediate(GameState_Scene);
     // The native layer learns that the player is in the game.
     util.setGameState(1);
@@ -215,6 +217,9 @@ void EnterGame_Ack(const Json& msg) {
 
 void Logout_Req() {
     if (!g_NetMsgHandler) return;
+    // What the account still has in flight is left behind with it; the logout itself is
+    // awaited, as its answer ends the login.
+    g_NetMsgHandler->abandonRequests();
     // The body of the logout is the empty text.
     const Json body = "";
     g_NetMsgHandler->PackMsg(body, MSG_ID::Login_Out_Req);
@@ -226,19 +231,24 @@ void Logout_Req() {
 
 void LS_LoginReq(int tokenType, const std::string& token) {
     if (!g_NetMsgHandler) return;
-    // The previous login no longer holds once another is asked for.
+    // The previous login no longer holds once another is asked for, nor does anything asked
+    // for before it: an answer of the previous account may not land in this one.
     if (g_Login) g_Login->logout();
+    g_NetMsgHandler->abandonRequests();
     Json body = Json::object();
     body["TokenType"] = tokenType;
     body["Token"] = token;
-    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_Login_Req, loginServerUrl());
+    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_Login_Req, loginServerUrl(), kqNetMsgHandler::Carry::InBody);
 }
 
 void LS_FastGameUserReq(const std::string& imei) {
     if (!g_NetMsgHandler) return;
+    // A new account is asked for: nothing asked for before may answer into it.
+    g_NetMsgHandler->abandonRequests();
+    // The device id names the device's quick-play account to the login server.
     Json body = Json::object();
     body["IMEI"] = imei;
-    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_FastGameUser_Req, loginServerUrl());
+    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_FastGameUser_Req, loginServerUrl(), kqNetMsgHandler::Carry::InBody);
 }
 
 void LS_FastRegUserReq(const std::string& userName, const std::string& pass, const std::string& rePass) {
@@ -248,7 +258,7 @@ void LS_FastRegUserReq(const std::string& userName, const std::string& pass, con
     body["UserName"] = userName;
     body["Pass"] = pass;
     body["RePass"] = rePass;
-    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_FastRegUser_Req, loginServerUrl());
+    g_NetMsgHandler->PackMsg(body, MSG_ID::LS_FastRegUser_Req, loginServerUrl(), kqNetMsgHandler::Carry::InBody);
 }
 
 void AS_AreaList_Req(const Json& msg, const std::string& url) {
@@ -274,7 +284,7 @@ void EnterGame_Req() {
     body["Version"] = login.resVersion();
     body["Platform"] = login.platform();
     body["Ticket"] = login.ticket();
-    g_NetMsgHandler->PackMsg(body, MSG_ID::Enter_Game_Req);
+    g_NetMsgHandler->PackMsg(body, MSG_ID::Enter_Game_Req, {}, kqNetMsgHandler::Carry::InBody);
 }
 
 // ---- registration ---------------------------------------------------------------------------
@@ -288,7 +298,7 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::LS_FastRegUser_Ack, LS_FastRegUserAck);
     net.registerAck(MSG_ID::AS_AreaList_Ack, AS_AreaList_Ack);
     net.registerAck(MSG_ID::AS_RoleInfo_Ack, AS_RoleInfoAck);
-    net.registerAck(MSG_ID::Enter_Game_Ack, EnterGame_Ack);
+    net.registerAck(MSG_ID::Enter_Game_Ack, [&net](const Json& msg) { EnterGame_Ack(net, msg); });
 
     net.registerWsAck(MSG_ID::WS_LoginIn_Ack, [&net](const Json&) { net.wsOnLogin(); });
     net.registerWsAck(MSG_ID::WS_LoginOut_Ack, [&net](const Json&) { net.wsOnLogout(); });

@@ -23,7 +23,9 @@ namespace {
 
 void backToLogin(kqNetMsgHandler& net) {
     if (!g_GameStateMachine || g_GameStateMachine->getCurrStateId() == GameState_Login) return;
-    // Whoever logs in next may be another account.
+    // Whoever logs in next may be another account, and nothing the last one still has in
+    // flight may answer into the login screen.
+    net.abandonRequests();
     net.resetAccountState();
     g_GameStateMachine->setStateImmediate(GameState_Login);
 }

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,8 @@
 #include "protocol/MsgIds.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/net/kqNetWindows.hpp"
+#include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -62,6 +66,15 @@ protected:
     }
     bool loggedInWithAreaList() {
         return pumpUntil([&] { return L().isLogined() && L().areaInfo() != nullptr; });
+    }
+    // As the role window's logout: the login state at once, then the logout's answer; the
+    // account window takes touches once the login scene has faded in.
+    bool logOutToTheAccountWindow() {
+        kqNetMsgLogin::Logout_Req();
+        g_GameStateMachine->setStateImmediate(GameState_Login);
+        return pumpUntil([&] {
+            return !L().isLogined() && g_LoginScene && g_LoginScene->wndAccount && !director()->isInTransition();
+        });
     }
     bool roleListArrived() {
         L().reqAreaRoleInfo();
@@ -209,6 +222,97 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
     EXPECT_FALSE(h.logged("Script error"));
+}
+
+TEST_F(kqLoginEndToEndTest, NoUrlTheClientSendsHoldsAPasswordATokenOrATicket) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    const std::string password = "Thuong Son;1";
+    kqNetMsgLogin::LS_FastRegUserReq("zhaoyun", password, password);
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::LS_FastRegUser_Req) == 1 && !lastBubble().empty(); }));
+    ASSERT_EQ(lastBubble(), getStringTable(400214));
+
+    // A typed login, and entering a server with its ticket.
+    kqAccountWnd& account = *g_LoginScene->wndAccount;
+    account.setAccountAndPwd("zhaoyun", password);
+    ASSERT_TRUE(tapWhenShown([&] { return account.btnLogin; }));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    std::vector<std::string> secrets = {password, "Thuong", L().ticket(), kqLogin::quickPlayDeviceId()};
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+
+    // Quick play on this device, twice: a new account, then the stored pair.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(logOutToTheAccountWindow());
+        ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+        ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+        secrets.push_back(L().ticket());
+        secrets.push_back(*kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
+        pick(listedServer(true));
+        ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    }
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
+    EXPECT_EQ(requestsOf(MSG_ID::LS_Login_Req), 2u);
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 3u);
+
+    const std::set<int> inBody = {MSG_ID::LS_FastRegUser_Req, MSG_ID::LS_Login_Req, MSG_ID::LS_FastGameUser_Req,
+                                  MSG_ID::Enter_Game_Req};
+    for (const auto& r : server->requests()) {
+        if (inBody.count(r.msgId)) {
+            EXPECT_EQ(r.requestLine, "POST /index.php HTTP/1.1") << messageName(r.msgId);
+        }
+        // A credential the server found in a URL would be kept blanked.
+        EXPECT_EQ(r.requestLine.find("redacted"), std::string::npos) << r.requestLine;
+        for (const auto& secret : secrets) {
+            ASSERT_FALSE(secret.empty());
+            EXPECT_EQ(r.requestLine.find(secret), std::string::npos) << r.requestLine;
+            EXPECT_EQ(r.requestLine.find(kqNetUtil::encodeDataParameter("?data=" + secret).substr(6)), std::string::npos)
+                << r.requestLine;
+        }
+    }
+}
+
+TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenItComes) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    // The first quick play is answered only after the client has timed it out and the
+    // player has played again; the login server made its account all the same.
+    server->script(kqserver::Step::answer(MSG_ID::LS_FastGameUser_Req, Json()).after(4s));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(server->waitForRequests(1));
+    h.stepSeconds(kqNetMsgHandler::kMaxTimeOut + 0.5);
+    auto& windows = dynamic_cast<kqNetWindows&>(*net().screen());
+    ASSERT_TRUE(windows.responseFailedWnd() && windows.responseFailedWnd()->isShow());
+    ASSERT_FALSE(L().isLogined()) << "the first answer came before its time-out";
+
+    ASSERT_TRUE(tapWhenShown([&] { return windows.responseFailedWnd()->closeButton(); }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    std::string entered;
+    for (const auto& r : server->requests())
+        if (r.msgId == MSG_ID::Enter_Game_Req) entered = r.envelope["Msg"]["Account"];
+    ASSERT_FALSE(entered.empty());
+
+    // The late answer arrives in the city.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!h.logged("no longer awaited") && std::chrono::steady_clock::now() < end) {
+        h.stepFrames(1);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(h.logged("no longer awaited"));
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 2u);
+    EXPECT_EQ(state(), GameState_Scene);
+    EXPECT_EQ(L().account(), entered);
+    kqGameCore& store = kqGameCore::Instance();
+    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_ACCOUNT), entered);
+    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTACCOUNT), entered);
+    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTPWD), L().pwd());
+
+    // The stored pair is the entered account's: the next quick play logs in to it.
+    ASSERT_TRUE(logOutToTheAccountWindow());
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    EXPECT_EQ(L().account(), entered);
 }
 
 }  // namespace

@@ -36,18 +36,21 @@ namespace nettest {
 using Json = nlohmann::ordered_json;
 
 // What would have gone to the native HTTP and WebSocket clients, with the director's time.
+// Requests are numbered from 1 in the order sent, as the native client numbers them.
 struct RecordingTransport : kqNetMsgHandler::Transport {
     struct Sent {
         std::string url;
         double at = 0;
+        kqNetUtil::Carry carry = kqNetUtil::Carry::InQuery;
     };
     std::vector<Sent> sent;
     std::vector<std::string> posts;
     std::vector<std::string> wsSent;
     std::vector<std::string> wsCalls;  // "free", "init", "connect <url>"
 
-    void send(const std::string& url) override {
-        sent.push_back({url, engine::Director::getInstance()->getTotalTime()});
+    kqNetUtil::RequestId send(const std::string& url, kqNetUtil::Carry carry) override {
+        sent.push_back({url, engine::Director::getInstance()->getTotalTime(), carry});
+        return sent.size();
     }
     void sendPost(const std::string& url, const std::string& form) override { posts.push_back(url + " " + form); }
     void wsFree() override { wsCalls.push_back("free"); }

@@ -2,6 +2,7 @@
 // entering a server, and the once-only enter-game report.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqNetMsgPlayer.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 
 namespace {
 
@@ -224,6 +228,117 @@ TEST_F(kqLoginRoadTest, LogoutAnswerClearsTheLoginButKeepsTheAccount) {
     EXPECT_EQ(kqGlobalUtil::Instance().getGameState(), 0);
     EXPECT_EQ(L().account(), "LiuBei");
     EXPECT_TRUE(L().areaInfo());
+}
+
+// --- credentials out of URLs, and answers that come too late ------------------------------
+
+TEST_F(kqLoginRoadTest, WhatCarriesACredentialGoesInABodyAndTheRestInTheUrl) {
+    answer(MSG_ID::AS_AreaList_Ack, areaList(12));
+    L().selectServer(5);
+    L().markLoggedIn(4242, "LiuBei", "tk-1");
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        kqNetUtil::Carry carry;
+    };
+    const Case cases[] = {
+        {"typed login", [] { kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;pw"); }, kqNetUtil::Carry::InBody},
+        {"quick play", [] { kqNetMsgLogin::LS_FastGameUserReq("412"); }, kqNetUtil::Carry::InBody},
+        {"registration", [] { kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp", "rp"); }, kqNetUtil::Carry::InBody},
+        {"enter game", [] { kqNetMsgLogin::EnterGame_Req(); }, kqNetUtil::Carry::InBody},
+        {"area list", [this] { L().reqAreaList(); }, kqNetUtil::Carry::InQuery},
+        {"roles", [this] { L().reqAreaRoleInfo(); }, kqNetUtil::Carry::InQuery},
+        {"logout", [] { kqNetMsgLogin::Logout_Req(); }, kqNetUtil::Carry::InQuery},
+    };
+    for (const auto& c : cases) {
+        const size_t before = transport->sent.size();
+        c.send();
+        ASSERT_EQ(transport->sent.size(), before + 1) << c.what;
+        EXPECT_EQ(transport->sent.back().carry, c.carry) << c.what;
+    }
+}
+
+TEST_F(kqLoginRoadTest, AQuickPlayAnsweredAfterItsTimeOutLeavesTheRetrysAccountStored) {
+    kqNetMsgLogin::LS_FastGameUserReq("412");
+    const kqNetUtil::RequestId first = transport->sent.size();
+    h.stepSeconds(15.2);
+    ASSERT_TRUE(windows().responseFailedWnd() && windows().responseFailedWnd()->isShow());
+
+    kqNetMsgLogin::LS_FastGameUserReq("412");
+    const kqNetUtil::RequestId retry = transport->sent.size();
+    net().onAnswer(retry, answerText(MSG_ID::LS_FastGameUser_Ack,
+                                     Json::parse(R"({"AccountId": 78, "Account": "guest78", "Pass": "gp-78", "Ticket": "tk-78"})")));
+    ASSERT_EQ(L().account(), "guest78");
+    const size_t sent = transport->sent.size();
+
+    net().onAnswer(first, answerText(MSG_ID::LS_FastGameUser_Ack,
+                                     Json::parse(R"({"AccountId": 77, "Account": "guest77", "Pass": "gp-77", "Ticket": "tk-77"})")));
+    EXPECT_EQ(L().account(), "guest78");
+    EXPECT_EQ(L().pwd(), "gp-78");
+    EXPECT_EQ(L().ticket(), "tk-78");
+    EXPECT_EQ(L().accountId(), Json(78));
+    EXPECT_EQ(stored(CONFIG_KEY_ACCOUNT), "guest78");
+    EXPECT_EQ(stored(CONFIG_KEY_FASTACCOUNT), "guest78");
+    EXPECT_EQ(stored(CONFIG_KEY_FASTPWD), "gp-78");
+    EXPECT_EQ(transport->sent.size(), sent) << "the late answer asks for no second area list";
+}
+
+TEST_F(kqLoginRoadTest, WhatTheLoginScreenHadInFlightChangesNothingOnceInTheCity) {
+    answer(MSG_ID::AS_AreaList_Ack, areaList(12));
+    L().selectServer(5);
+    L().markLoggedIn(4242, "LiuBei", "tk-1");
+    L().reqAreaRoleInfo();
+    const kqNetUtil::RequestId roles = transport->sent.size();
+    kqNetMsgLogin::EnterGame_Req();
+    const kqNetUtil::RequestId enter = transport->sent.size();
+    net().onAnswer(enter, answerText(MSG_ID::Enter_Game_Ack, retMsg(0)));
+    ASSERT_EQ(g_GameStateMachine->getCurrStateId(), GameState_Scene);
+
+    net().onAnswer(roles, answerText(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 5}]})")));
+    EXPECT_FALSE(L().areaRoleInfo());
+}
+
+TEST_F(kqLoginRoadTest, ALogoutIsAwaitedUntilTheNextLoginIsAskedFor) {
+    answer(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})"));
+    kqNetMsgPlayer::PlayerNameChange_Req("X");
+    const kqNetUtil::RequestId before = transport->sent.size();
+    kqNetMsgLogin::Logout_Req();
+    const kqNetUtil::RequestId logout = transport->sent.size();
+    g_GameStateMachine->setStateImmediate(GameState_Login);
+    // What the account had in flight is left behind with it.
+    net().onAnswer(before, answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, Json::parse(R"({"PlayerName": "X"})"))));
+    EXPECT_NE(g_Self->Name, "X");
+    EXPECT_TRUE(net().awaitsAnswers());
+
+    // The next login asked for before the logout's answer came: that answer comes too late.
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "liubei;pw");
+    const kqNetUtil::RequestId relogin = transport->sent.size();
+    net().onAnswer(relogin, answerText(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t2"})")));
+    ASSERT_TRUE(L().isLogined());
+    net().onAnswer(logout, answerText(MSG_ID::Login_Out_Ack, Json()));
+    EXPECT_TRUE(L().isLogined());
+    EXPECT_EQ(L().ticket(), "t2");
+}
+
+TEST_F(kqLoginRoadTest, ALogoutsAnswerInTheLoginStateEndsTheLogin) {
+    answer(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})"));
+    kqNetMsgLogin::Logout_Req();
+    const kqNetUtil::RequestId logout = transport->sent.size();
+    g_GameStateMachine->setStateImmediate(GameState_Login);
+    net().onAnswer(logout, answerText(MSG_ID::Login_Out_Ack, Json()));
+    EXPECT_FALSE(L().isLogined());
+}
+
+TEST_F(kqLoginRoadTest, AnErrorThatSendsThePlayerBackToTheLoginGivesUpWhatWasInFlight) {
+    g_GameStateMachine->setStateImmediate(GameState_Scene);
+    kqNetMsgPlayer::PlayerNameChange_Req("X");
+    const kqNetUtil::RequestId inFlight = transport->sent.size();
+    kqNetMsgPlayer::GetNotice_Req();
+    const kqNetUtil::RequestId refused = transport->sent.size();
+    net().onAnswer(refused, answerText(MSG_ID::ErrorCode_Ack, Json::parse(R"({"Ret": 1031, "RetCode": 1031})")));
+    ASSERT_EQ(g_GameStateMachine->getCurrStateId(), GameState_Login);
+    net().onAnswer(inFlight, answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, Json::parse(R"({"PlayerName": "X"})"))));
+    EXPECT_NE(g_Self->Name, "X");
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ using playertest::Json;
 // Keeps the requests that would have left the client.
 struct SentRequests : kqNetMsgHandler::Transport {
     std::vector<Json> envelopes;
-    void send(const std::string& url) override {
+    kqNetUtil::RequestId send(const std::string& url, kqNetUtil::Carry) override {
         envelopes.push_back(Json::parse(url.substr(url.find("?data=") + 6)));
+        return envelopes.size();
     }
 };
 
