@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqNetUtil.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -35,31 +37,53 @@ bool isCredentialMember(std::string_view name) {
     return std::any_of(tails.begin(), tails.end(), [&](std::string_view t) { return endsWith(n, t); });
 }
 
-Json withoutCredentials(const Json& value) {
+namespace {
+
+// Copies `value` into `out` with credentials left out; false, with `out` unfinished, when it
+// nests deeper than the limit (`depth` containers enclose it).
+bool copyWithoutCredentials(const Json& value, Json& out, int depth) {
+    if (!value.is_structured()) {
+        out = value;
+        return true;
+    }
+    if (depth >= kJsonMaxDepth) return false;
     if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            out[it.key()] = isCredentialMember(it.key()) ? Json("***") : withoutCredentials(it.value());
-        return out;
+        out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            Json& member = out[it.key()];
+            if (isCredentialMember(it.key())) member = "***";
+            else if (!copyWithoutCredentials(it.value(), member, depth + 1)) return false;
+        }
+        return true;
     }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& v : value) out.push_back(withoutCredentials(v));
-        return out;
+    out = Json::array();
+    for (const auto& v : value) {
+        out.push_back(Json());
+        if (!copyWithoutCredentials(v, out.back(), depth + 1)) return false;
     }
-    return value;
+    return true;
+}
+
+}  // namespace
+
+Json withoutCredentials(const Json& value) {
+    Json out;
+    if (!copyWithoutCredentials(value, out, 0)) return Json(Json::value_t::discarded);
+    return out;
 }
 
 std::string logSafeJson(const Json& value) {
-    return withoutCredentials(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    Json safe = withoutCredentials(value);
+    if (safe.is_discarded()) return "(a message nested deeper than the limit)";
+    return safe.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string logSafeText(const std::string& text) {
     if (text == kqNetUtil::kFailureText || text == "login failed! 1") return text;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array()))
+    std::optional<Json> value = kqParseJson(text);
+    if (!value || !(value->is_object() || value->is_array()))
         return "(" + std::to_string(text.size()) + " bytes that are not a JSON message)";
-    return logSafeJson(mapMsg(value));
+    return logSafeJson(mapMsg(*value));
 }
 
 void echoMessage(std::string_view prefix, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "protocol/TypeNameMap.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 kqNetMsgHandler* g_NetMsgHandler = nullptr;
 
@@ -154,11 +156,12 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
         return;
     }
     echoMessage("strMsg: ", text);
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
-        echo("faild return value");
+    std::optional<Json> decoded = decodeMessage(text, "answer");
+    if (!decoded) {
+        if (m_state.screen) m_state.screen->answerUnreadable();
         return;
     }
+    Json value = std::move(*decoded);
     if (!value.is_object() || !value.contains("Header")) value = mapMsg(value);
     echoMessage("nodeMsg:", value);
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) {
@@ -170,6 +173,15 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     const Json& id = header.contains("MsgID") ? header["MsgID"] : Json();
     if (id.is_number_integer()) ProcessMsg(id.get<int>(), msg);
     runNotices(header, msg);
+}
+
+std::optional<Json> decodeMessage(const std::string& text, std::string_view what) {
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> value = kqParseJson(text, &error);
+    if (value && (value->is_object() || value->is_array())) return value;
+    const char* why = value ? "not an object or a list" : kqJsonErrorText(error);
+    echo("faild return value: " + std::string(what) + " of " + std::to_string(text.size()) + " bytes refused, " + why);
+    return std::nullopt;
 }
 
 void kqNetMsgHandler::runNotices(const Json& header, const Json& msg) {
@@ -277,28 +289,38 @@ const std::unordered_map<std::string_view, std::string_view>& typeNames() {
     return names;
 }
 
-Json expandKeys(const Json& value) {
+// Rebuilds `value` into `out` with its member names expanded; false, with `out` unfinished,
+// when it nests deeper than the limit (`depth` containers enclose it).
+bool expandKeys(const Json& value, Json& out, int depth) {
+    if (!value.is_structured()) {
+        out = value;
+        return true;
+    }
+    if (depth >= kJsonMaxDepth) return false;
     if (value.is_object()) {
-        Json out = Json::object();
+        out = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
             auto name = typeNames().find(it.key());
-            out[name == typeNames().end() ? it.key() : std::string(name->second)] = expandKeys(it.value());
+            Json& member = out[name == typeNames().end() ? it.key() : std::string(name->second)];
+            if (!expandKeys(it.value(), member, depth + 1)) return false;
         }
-        return out;
+        return true;
     }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& v : value) out.push_back(expandKeys(v));
-        return out;
+    out = Json::array();
+    for (const auto& v : value) {
+        out.push_back(Json());
+        if (!expandKeys(v, out.back(), depth + 1)) return false;
     }
-    return value;
+    return true;
 }
 
 }  // namespace
 
 Json mapMsg(const Json& value) {
     if (value.is_object() && value.contains("Header")) return value;
-    return expandKeys(value);
+    Json out;
+    if (!expandKeys(value, out, 0)) return Json(Json::value_t::discarded);
+    return out;
 }
 
 // ---- creation -------------------------------------------------------------------------------
