@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqNetUtil.hpp"
@@ -37,39 +38,10 @@ bool isCredentialMember(std::string_view name) {
     return std::any_of(tails.begin(), tails.end(), [&](std::string_view t) { return endsWith(n, t); });
 }
 
-namespace {
-
-// Copies `value` into `out` with credentials left out; false, with `out` unfinished, when it
-// nests deeper than the limit (`depth` containers enclose it).
-bool copyWithoutCredentials(const Json& value, Json& out, int depth) {
-    if (!value.is_structured()) {
-        out = value;
-        return true;
-    }
-    if (depth >= kJsonMaxDepth) return false;
-    if (value.is_object()) {
-        out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            Json& member = out[it.key()];
-            if (isCredentialMember(it.key())) member = "***";
-            else if (!copyWithoutCredentials(it.value(), member, depth + 1)) return false;
-        }
-        return true;
-    }
-    out = Json::array();
-    for (const auto& v : value) {
-        out.push_back(Json());
-        if (!copyWithoutCredentials(v, out.back(), depth + 1)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 Json withoutCredentials(const Json& value) {
-    Json out;
-    if (!copyWithoutCredentials(value, out, 0)) return Json(Json::value_t::discarded);
-    return out;
+    return kqCopyMembers(value, [](const std::string& name) {
+        return isCredentialMember(name) ? kqMemberCopy{name, Json("***")} : kqMemberCopy{name, std::nullopt};
+    });
 }
 
 std::string logSafeJson(const Json& value) {

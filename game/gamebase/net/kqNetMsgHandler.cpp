@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "game/gamebase/net/kqNetScreen.hpp"
@@ -289,38 +290,14 @@ const std::unordered_map<std::string_view, std::string_view>& typeNames() {
     return names;
 }
 
-// Rebuilds `value` into `out` with its member names expanded; false, with `out` unfinished,
-// when it nests deeper than the limit (`depth` containers enclose it).
-bool expandKeys(const Json& value, Json& out, int depth) {
-    if (!value.is_structured()) {
-        out = value;
-        return true;
-    }
-    if (depth >= kJsonMaxDepth) return false;
-    if (value.is_object()) {
-        out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            auto name = typeNames().find(it.key());
-            Json& member = out[name == typeNames().end() ? it.key() : std::string(name->second)];
-            if (!expandKeys(it.value(), member, depth + 1)) return false;
-        }
-        return true;
-    }
-    out = Json::array();
-    for (const auto& v : value) {
-        out.push_back(Json());
-        if (!expandKeys(v, out.back(), depth + 1)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Json mapMsg(const Json& value) {
     if (value.is_object() && value.contains("Header")) return value;
-    Json out;
-    if (!expandKeys(value, out, 0)) return Json(Json::value_t::discarded);
-    return out;
+    return kqCopyMembers(value, [](const std::string& name) {
+        auto full = typeNames().find(name);
+        return kqMemberCopy{full == typeNames().end() ? name : std::string(full->second), std::nullopt};
+    });
 }
 
 // ---- creation -------------------------------------------------------------------------------
