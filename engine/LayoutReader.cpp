@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Director.hpp"
@@ -11,6 +12,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace engine {
 
@@ -685,8 +687,10 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& name) {
     };
     auto text = Director::getInstance()->getFileUtils()->getStringFromFile(path);
     if (!text) return fail("no such file");
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return fail("not valid JSON");
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> parsed = kqParseJson<Json>(*text, &error);
+    if (!parsed) return fail(kqJsonErrorText(error));
+    Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("root")) return fail("no \"root\" node");
 
     LayoutBuilder b;

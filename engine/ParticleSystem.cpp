@@ -1,6 +1,7 @@
 #include "engine/ParticleSystem.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace engine {
 
@@ -42,8 +44,14 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& path) {
         logLine("ParticleSystem: cannot read " + path);
         return nullptr;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    kqJsonError error = kqJsonError::None;
+    std::optional<nlohmann::json> parsed = kqParseJson<nlohmann::json>(*text, &error);
+    if (!parsed) {
+        logLine("ParticleSystem: " + path + " is not a particle file: " + kqJsonErrorText(error));
+        return nullptr;
+    }
+    nlohmann::json& j = *parsed;
+    if (!j.is_object()) {
         logLine("ParticleSystem: " + path + " is not a particle file (JSON object expected)");
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace engine {
 
@@ -51,8 +53,10 @@ std::string pageOfAtlas(const std::string& text) {
 }
 
 std::shared_ptr<SkeletonData> parseSkeleton(const std::string& text) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw FormatError("not valid JSON");
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> parsed = kqParseJson<Json>(text, &error);
+    if (!parsed) throw FormatError(kqJsonErrorText(error));
+    Json& doc = *parsed;
     if (!doc.is_object()) throw FormatError("the file must hold an object");
     auto data = std::make_shared<SkeletonData>();
 

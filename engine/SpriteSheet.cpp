@@ -1,6 +1,7 @@
 #include "engine/SpriteSheet.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Texture.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace engine::SpriteSheet {
 
@@ -53,8 +55,11 @@ bool load(const std::string& path) {
     auto* files = director->getFileUtils();
     auto text = files->getStringFromFile(path);
     if (!text) return fail(path, "cannot read the sheet");
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail(path, "not a sheet (JSON object expected)");
+    kqJsonError error = kqJsonError::None;
+    std::optional<nlohmann::json> parsed = kqParseJson<nlohmann::json>(*text, &error);
+    if (!parsed) return fail(path, std::string("not a sheet: ") + kqJsonErrorText(error));
+    nlohmann::json& j = *parsed;
+    if (!j.is_object()) return fail(path, "not a sheet (JSON object expected)");
     auto fr = j.find("frames");
     if (fr == j.end() || !fr->is_object()) return fail(path, "no \"frames\" object");
 

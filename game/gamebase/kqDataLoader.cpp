@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -14,6 +15,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace {
 
@@ -436,11 +438,15 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
     if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
     std::string_view text(*raw);
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    auto value = std::make_shared<nlohmann::ordered_json>(
-        nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false));
-    if (value->is_discarded())
-        throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + *path +
-                                 ") is not valid JSON");
+    kqJsonError error = kqJsonError::None;
+    std::optional<nlohmann::ordered_json> parsed = kqParseJson(text, &error);
+    if (!parsed) {
+        const std::string refusal =
+            "data module \"" + std::string(moduleName) + "\" (" + *path + ") cannot be read: " + kqJsonErrorText(error);
+        engine::logLine(refusal);
+        throw std::runtime_error(refusal);
+    }
+    auto value = std::make_shared<const nlohmann::ordered_json>(std::move(*parsed));
     structured.emplace(*path, value);
     return value;
 }

@@ -259,7 +259,8 @@ TEST_F(LayoutTest, ALayoutThatCannotBeReadGivesNothingAndSaysWhere) {
     for (Case c : {Case{"no_such_layout", "no such file"}, Case{"bad_json", "not valid JSON"},
                    Case{"unknown_kind", "unknown kind \"Gizmo\""}, Case{"undeclared_timeline", "vanish"},
                    Case{"missing_image", "Sprite tag 5"}, Case{"bad_easing", "wobble"},
-                   Case{"wrong_type", "\"position\" must be [x, y]"}, Case{"../secrets", "refused"}}) {
+                   Case{"wrong_type", "\"position\" must be [x, y]"}, Case{"../secrets", "refused"},
+                   Case{"too_deep", "nested deeper than the limit"}}) {
         auto l = load(c.name);
         EXPECT_FALSE(l.root) << c.name;
         EXPECT_EQ(l.reader->getRootNode(), nullptr) << c.name;

@@ -75,4 +75,6 @@ TEST(ParticleSystem, MissingOrForeignFileGivesNothing) {
     EXPECT_EQ(ParticleSystem::create("tests/fixtures/engine/no_sparks.json"), nullptr);
     EXPECT_TRUE(h.logged("no_sparks.json"));
     EXPECT_EQ(ParticleSystem::create("tests/fixtures/engine/sprite_40x30.png"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("tests/fixtures/engine/too_deep.json"), nullptr);
+    EXPECT_TRUE(h.logged("too_deep.json is not a particle file: nested deeper than the limit"));
 }

@@ -97,7 +97,8 @@ TEST_F(SkeletonTest, AMissingOrBrokenFileGivesNothingAndALogLine) {
     };
     for (Case c : {Case{"animation/none.json", "animation/hero.atlas", "animation/none.json"},
                    Case{"animation/no_atlas.json", "animation/no_atlas.atlas", "animation/no_atlas.atlas"},
-                   Case{"animation/broken.json", "animation/broken.atlas", "missing"}}) {
+                   Case{"animation/broken.json", "animation/broken.atlas", "missing"},
+                   Case{"too_deep.json", "animation/hero.atlas", "too_deep.json: nested deeper than the limit"}}) {
         EXPECT_FALSE(SkeletonAnimation::create(c.skeleton, c.atlas)) << c.skeleton;
         EXPECT_TRUE(h.logged(c.logged)) << c.skeleton;
     }

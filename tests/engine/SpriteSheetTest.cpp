@@ -63,5 +63,8 @@ TEST(SpriteSheet, BadOrMissingSheetAddsNothingAndLogs) {
     // Not marked loaded: fixing the file later would let it load.
     EXPECT_FALSE(frames()->isSheetLoaded("tests/fixtures/engine/no_such_sheet.plist"));
 
+    EXPECT_FALSE(SpriteSheet::load("tests/fixtures/engine/too_deep.json"));
+    EXPECT_TRUE(h.logged("too_deep.json: not a sheet: nested deeper than the limit"));
+
     EXPECT_FALSE(SpriteSheet::load("../outside.plist"));
 }

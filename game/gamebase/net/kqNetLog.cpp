@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqNetUtil.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -36,30 +39,23 @@ bool isCredentialMember(std::string_view name) {
 }
 
 Json withoutCredentials(const Json& value) {
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            out[it.key()] = isCredentialMember(it.key()) ? Json("***") : withoutCredentials(it.value());
-        return out;
-    }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& v : value) out.push_back(withoutCredentials(v));
-        return out;
-    }
-    return value;
+    return kqCopyMembers(value, [](const std::string& name) {
+        return isCredentialMember(name) ? kqMemberCopy{name, Json("***")} : kqMemberCopy{name, std::nullopt};
+    });
 }
 
 std::string logSafeJson(const Json& value) {
-    return withoutCredentials(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    Json safe = withoutCredentials(value);
+    if (safe.is_discarded()) return "(a message nested deeper than the limit)";
+    return safe.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string logSafeText(const std::string& text) {
     if (text == kqNetUtil::kFailureText || text == "login failed! 1") return text;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array()))
+    std::optional<Json> value = kqParseJson(text);
+    if (!value || !(value->is_object() || value->is_array()))
         return "(" + std::to_string(text.size()) + " bytes that are not a JSON message)";
-    return logSafeJson(mapMsg(value));
+    return logSafeJson(mapMsg(*value));
 }
 
 void echoMessage(std::string_view prefix, const std::string& text) {

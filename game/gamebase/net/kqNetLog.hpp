@@ -12,10 +12,13 @@
 // ExtraStr, which carries the store receipt.
 bool isCredentialMember(std::string_view name);
 
-// A copy of the value with each credential member's value replaced by "***".
+// A copy of the value with each credential member's value replaced by "***". A value nested
+// deeper than kJsonMaxDepth (which no decoded message is) is not walked: it gives a discarded
+// value.
 nlohmann::ordered_json withoutCredentials(const nlohmann::ordered_json& value);
 
-// The compact JSON of a message for a log line, credentials left out.
+// The compact JSON of a message for a log line, credentials left out; a value nested deeper
+// than the limit is shown only as such.
 std::string logSafeJson(const nlohmann::ordered_json& value);
 
 // Writes "<prefix><text shown safely>" when logging is on; the text is not even looked at

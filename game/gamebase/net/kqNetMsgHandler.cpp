@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "game/gamebase/net/kqNetScreen.hpp"
@@ -17,6 +19,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "protocol/TypeNameMap.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 kqNetMsgHandler* g_NetMsgHandler = nullptr;
 
@@ -171,11 +174,12 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
         return;
     }
     echoMessage("strMsg: ", text);
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
-        echo("faild return value");
+    std::optional<Json> decoded = decodeMessage(text, "answer");
+    if (!decoded) {
+        if (m_state.screen) m_state.screen->answerUnreadable();
         return;
     }
+    Json value = std::move(*decoded);
     if (!value.is_object() || !value.contains("Header")) value = mapMsg(value);
     echoMessage("nodeMsg:", value);
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) {
@@ -187,6 +191,15 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     const Json& id = header.contains("MsgID") ? header["MsgID"] : Json();
     if (id.is_number_integer()) ProcessMsg(id.get<int>(), msg);
     runNotices(header, msg);
+}
+
+std::optional<Json> decodeMessage(const std::string& text, std::string_view what) {
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> value = kqParseJson(text, &error);
+    if (value && (value->is_object() || value->is_array())) return value;
+    const char* why = value ? "not an object or a list" : kqJsonErrorText(error);
+    echo("faild return value: " + std::string(what) + " of " + std::to_string(text.size()) + " bytes refused, " + why);
+    return std::nullopt;
 }
 
 void kqNetMsgHandler::runNotices(const Json& header, const Json& msg) {
@@ -294,28 +307,14 @@ const std::unordered_map<std::string_view, std::string_view>& typeNames() {
     return names;
 }
 
-Json expandKeys(const Json& value) {
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            auto name = typeNames().find(it.key());
-            out[name == typeNames().end() ? it.key() : std::string(name->second)] = expandKeys(it.value());
-        }
-        return out;
-    }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& v : value) out.push_back(expandKeys(v));
-        return out;
-    }
-    return value;
-}
-
 }  // namespace
 
 Json mapMsg(const Json& value) {
     if (value.is_object() && value.contains("Header")) return value;
-    return expandKeys(value);
+    return kqCopyMembers(value, [](const std::string& name) {
+        auto full = typeNames().find(name);
+        return kqMemberCopy{full == typeNames().end() ? name : std::string(full->second), std::nullopt};
+    });
 }
 
 // ---- creation -------------------------------------------------------------------------------

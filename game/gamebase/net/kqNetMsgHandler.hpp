@@ -16,7 +16,8 @@
 //   uses them (mapMsg), dispatches it by Header.MsgID to the handler registered for it
 //   (registerAck; the handlers are named after their answers, ending in _Ack), then runs the
 //   notice handlers of Header.NoticeEventList (registerNotice) and, when Msg.Ret is 0, hands
-//   the list to the model's red-dot flags.
+//   the list to the model's red-dot flags. An answer that is no message (not JSON, nested
+//   deeper than the limit, no Header) shows the player the unreadable-answer bubble.
 // - Time-out: 15 s after the latest send, with the spinner still up, a pending battle result
 //   is sent again (twice at most), else the response-failed window opens.
 // - The WebSocket channel: connect, queue while closed, flush once logged in, a reconnect
@@ -49,6 +50,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -249,8 +251,15 @@ private:
 
 // Short-key expansion: an answer without a top-level Header comes back rebuilt with every
 // member name that TypeNameMap knows replaced by its full name, at every depth; one with a
-// Header comes back unchanged.
+// Header comes back unchanged. A value nested deeper than kJsonMaxDepth (which no decoded
+// answer is) is not walked: it comes back as a discarded value, no message.
 nlohmann::ordered_json mapMsg(const nlohmann::ordered_json& value);
+
+// A text from a peer (an answer, a form-post answer, a channel message) decoded under the
+// nesting limit of protocol/kqJsonLimit.hpp: an object or a list. Text that is not JSON, that
+// nests deeper than the limit, or that holds a bare value gives nothing, and one log line,
+// "faild return value: ...", that names what was refused and why.
+std::optional<nlohmann::ordered_json> decodeMessage(const std::string& text, std::string_view what);
 
 // Makes the network object and runs its init; start-up stores it in g_NetMsgHandler and
 // then has the features register with it.

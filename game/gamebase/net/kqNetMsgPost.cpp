@@ -26,11 +26,12 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
         return;
     }
     echoMessage("strMsg: ", text);
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
-        echo("faild return value");
+    std::optional<Json> decoded = decodeMessage(text, "form-post answer");
+    if (!decoded) {
+        if (m_state.screen) m_state.screen->answerUnreadable();
         return;
     }
+    Json& value = *decoded;
     if (!value.is_object() || !value.contains("state")) return;
     const Json& state = value["state"];
     if (state.is_number() && state.get<double>() == 0) {

@@ -9,6 +9,7 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamebase/net/kqNetScreen.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -72,11 +73,12 @@ void kqNetMsgHandler::wsOnLogout() { m_state.wsIsLogin = false; }
 
 void kqNetMsgHandler::wsOnMessage(const std::string& text) {
     echoMessage("Websocket Msg: ", text);
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !(value.is_object() || value.is_array())) {
-        echo("faild return value");
+    std::optional<Json> decoded = decodeMessage(text, "channel message");
+    if (!decoded) {
+        if (m_state.screen) m_state.screen->answerUnreadable();
         return;
     }
+    Json& value = *decoded;
     // The channel never uses the short-key form.
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) return;
     const Json& header = value["Header"];

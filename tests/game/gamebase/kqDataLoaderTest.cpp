@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/kqJsonLimit.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 using datatest::kBom;
@@ -222,6 +223,21 @@ TEST_F(DataModuleTest, StructuredModulesAreJson) {
     EXPECT_EQ((*v)["a"][1], 2);
     EXPECT_EQ(kqJsonNumber((*v)["b"]), 10);
     EXPECT_EQ(loadStructuredModule("config/settings").get(), v.get());
+}
+
+TEST_F(DataModuleTest, AStructuredModuleNestedDeeperThanTheLimitIsRefusedWithALogLine) {
+    write("config/deep.json", std::string(200, '[') + std::string(200, ']'));
+    std::string error = "no error";
+    try {
+        loadStructuredModule("config/deep");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find("config/deep"), std::string::npos) << error;
+    EXPECT_TRUE(h.logged("config/deep.json) cannot be read: nested deeper than the limit"));
+    // Nesting up to the limit is data like any other.
+    write("config/deepest.json", std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']'));
+    EXPECT_TRUE(loadStructuredModule("config/deepest")->is_array());
 }
 
 TEST_F(DataModuleTest, MissingOrUnreadableModulesAreErrorsThatNameThem) {

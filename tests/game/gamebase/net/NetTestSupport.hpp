@@ -104,6 +104,20 @@ inline std::string answerText(int msgId, Json msg, std::vector<int> notices = {}
     return a.dump();
 }
 
+// Lists nested `depth` deep, as the text a broken or hostile peer sends.
+inline std::string nestedLists(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// The same built in memory, one list in the next, without a recursive step.
+inline Json nestedValue(size_t depth) {
+    Json v = Json::array();
+    for (size_t i = 1; i < depth; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(v));
+        v = std::move(outer);
+    }
+    return v;
+}
+
 inline Json retMsg(int ret, Json retData = Json::object()) {
     Json m = Json::object();
     m["Ret"] = ret;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/TypeNameMap.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
@@ -26,6 +27,18 @@ TEST(NetLogTest, ReceivedTextIsShownSafely) {
     Json shortForm = Json::object();
     shortForm[std::string(findShortKey("Msg"))][std::string(findShortKey("Ticket"))] = "secret-ticket";
     EXPECT_EQ(logSafeText(shortForm.dump()).find("secret-ticket"), std::string::npos);
+}
+
+TEST(NetLogTest, TheCredentialCopyStopsAtTheNestingLimit) {
+    Json deepest = Json::object();
+    deepest["Ticket"] = "t1";
+    deepest["List"] = nettest::nestedValue(kJsonMaxDepth - 1);
+    EXPECT_EQ(logSafeJson(deepest).find("t1"), std::string::npos);
+    EXPECT_EQ(withoutCredentials(deepest)["List"], deepest["List"]);
+    for (size_t depth : {size_t(kJsonMaxDepth + 1), size_t(400000)}) {
+        EXPECT_TRUE(withoutCredentials(nettest::nestedValue(depth)).is_discarded()) << depth;
+        EXPECT_EQ(logSafeJson(nettest::nestedValue(depth)), "(a message nested deeper than the limit)") << depth;
+    }
 }
 
 class NetLogLinesTest : public nettest::NetTest {};

@@ -10,6 +10,7 @@
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "protocol/TypeNameMap.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -119,6 +120,66 @@ TEST_F(NetMsgHandlerTest, AnAnswerThatExpandsToNoHeaderShowsTheUnreadableBubble)
     g_Bubble->lastBubbleText = "unchanged";
     net().HandlerMsg(R"({"zz":{"A0":1}})");
     EXPECT_EQ(lastBubble(), getStringTable(500015));
+}
+
+// A broken network or a hostile server: whatever the text, the player sees the unreadable-answer
+// bubble, the log says why, and the next answer goes through as usual.
+TEST_F(NetMsgHandlerTest, AnAnswerThatIsNoMessageShowsTheUnreadableBubbleAndTheNextOneIsDispatched) {
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"<html><body><h1>502 Bad Gateway</h1></body></html>", "not valid JSON"},
+        {answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0)).substr(0, 30), "not valid JSON"},
+        {"42", "not an object or a list"},
+        {nettest::nestedLists(40000), "nested deeper than the limit"},
+    };
+    loadStringTable();
+    ASSERT_FALSE(getStringTable(500015).empty());
+    int n = 0;
+    for (const Case& c : cases) {
+        g_Bubble->lastBubbleText = "unchanged";
+        net().HandlerMsg(c.text);
+        EXPECT_EQ(lastBubble(), getStringTable(500015)) << c.why;
+        EXPECT_TRUE(h.logged("faild return value: answer of " + std::to_string(c.text.size()) + " bytes refused, " + c.why))
+            << c.why;
+        Json data = Json::object();
+        data["PlayerName"] = "Mã Siêu " + std::to_string(++n);
+        net().HandlerMsg(answerText(MSG_ID::PlayerNameChange_Ack, retMsg(0, data)));
+        EXPECT_EQ(g_Self->Name, data["PlayerName"]) << c.why;
+    }
+}
+
+TEST_F(NetMsgHandlerTest, AnAnswerNestedUpToTheLimitIsDispatchedInEitherFormOneListDeeperIsNot) {
+    // Three levels hold the envelope, Msg and RetData; the lists make up the rest.
+    const size_t upToTheLimit = kJsonMaxDepth - 3;
+    auto answer = [](bool shortKeys, size_t lists) {
+        auto key = [&](const char* name) { return "\"" + std::string(shortKeys ? findShortKey(name) : name) + "\""; };
+        return "{" + key("Header") + ":{" + key("MsgID") + ":" + std::to_string(MSG_ID::PlayerNameChange_Ack) + "}," +
+               key("Msg") + ":{" + key("Ret") + ":0," + key("RetData") + ":{" + key("PlayerName") + ":\"Bàng Đức\",\"Deep\":" +
+               nettest::nestedLists(lists) + "}}}";
+    };
+    auto refusals = [&] { return countLogs("nested deeper than the limit"); };
+    for (bool shortKeys : {false, true}) {
+        g_Self->Name = "";
+        g_Bubble->lastBubbleText = "unchanged";
+        const auto before = refusals();
+        net().HandlerMsg(answer(shortKeys, upToTheLimit));
+        EXPECT_EQ(g_Self->Name, "Bàng Đức") << shortKeys;
+        EXPECT_EQ(lastBubble(), "unchanged") << shortKeys;
+        EXPECT_EQ(refusals(), before) << shortKeys;  // neither the reading nor the log lines refused it
+
+        net().HandlerMsg(answer(shortKeys, upToTheLimit + 1));
+        EXPECT_EQ(lastBubble(), getStringTable(500015)) << shortKeys;
+        EXPECT_GT(refusals(), before) << shortKeys;
+    }
+}
+
+TEST_F(NetMsgHandlerTest, ShortKeyExpansionStopsAtTheNestingLimit) {
+    EXPECT_EQ(mapMsg(nettest::nestedValue(kJsonMaxDepth)), nettest::nestedValue(kJsonMaxDepth));
+    for (size_t depth : {size_t(kJsonMaxDepth + 1), size_t(400000)})
+        EXPECT_TRUE(mapMsg(nettest::nestedValue(depth)).is_discarded()) << depth;
 }
 
 // --- notices -----------------------------------------------------------------------------------
@@ -241,6 +302,15 @@ TEST_F(NetMsgHandlerTest, APostAnswerIsReadByTheLatestPostsType) {
     net().HandlerPostMsg(R"({"state":3,"message":"Sai mật khẩu"})");
     EXPECT_EQ(lastBubble(), "Sai mật khẩu");
     EXPECT_EQ(transport->posts.size(), 2u);
+}
+
+TEST_F(NetMsgHandlerTest, APostAnswerThatIsNoMessageShowsTheUnreadableBubble) {
+    loadStringTable();
+    net().SendPostMsg("http://account.test/OAuth1/User/Logon", "account=a", 2);
+    g_Bubble->lastBubbleText = "unchanged";
+    net().HandlerPostMsg("<html>Service Unavailable</html>");
+    EXPECT_EQ(lastBubble(), getStringTable(500015));
+    EXPECT_TRUE(h.logged("faild return value: form-post answer of 32 bytes refused, not valid JSON"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -93,6 +95,30 @@ TEST_F(WebSocketTest, UnknownMessagesAreLoggedAndTheirNoticesStillApply) {
     EXPECT_TRUE(flag(ENoticeEvent::FriendsApply));
     net().wsOnMessage("not json");
     EXPECT_TRUE(h.logged("faild return value"));
+}
+
+TEST_F(WebSocketTest, AFrameThatIsNoMessageShowsTheUnreadableBubbleAndTheChannelGoesOn) {
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {nettest::nestedLists(400000), "nested deeper than the limit"},
+        {"<html><body>Bad Gateway</body></html>", "not valid JSON"},
+    };
+    loadStringTable();
+    net().wsOnOpen();
+    for (const Case& c : cases) {
+        g_Bubble->lastBubbleText = "unchanged";
+        net().wsOnMessage(c.text);
+        EXPECT_EQ(lastBubble(), getStringTable(500015)) << c.why;
+        EXPECT_TRUE(h.logged("faild return value: channel message of " + std::to_string(c.text.size()) +
+                             " bytes refused, " + c.why))
+            << c.why;
+        net().wsOnLogout();
+        net().wsOnMessage(answerText(MSG_ID::WS_LoginIn_Ack, retMsg(0)));
+        EXPECT_TRUE(net().wsIsLogin()) << c.why;
+    }
 }
 
 TEST_F(WebSocketTest, ChannelMessagesNeverTouchTheSpinner) {
