@@ -79,7 +79,6 @@ TEST(WritableFolder, IsNeverSearchedForAnyKindOfResource) {
     engine::testing::Harness h;
     Director* d = Director::getInstance();
     FileUtils* f = d->getFileUtils();
-    f->addSearchPath("config");
     const std::string picture = readText(std::string(KQ_SOURCE_ROOT) + "/image/combat/yingzi.png");
     const std::string fixtures = KQ_TEST_FIXTURES "/engine/animation/";
     ASSERT_FALSE(picture.empty());
@@ -89,7 +88,8 @@ TEST(WritableFolder, IsNeverSearchedForAnyKindOfResource) {
         std::function<bool()> found;
     };
     const Case cases[] = {
-        {"data", {{"config/planted.csv", "id\n1\n"}}, [&] { return f->getStringFromFile("planted.csv").has_value(); }},
+        {"data", {{"config/planted.csv", "id\n1\n"}},
+         [&] { return f->getStringFromFile("config/planted.csv").has_value(); }},
         {"picture", {{"image/planted.png", picture}},
          [&] { return d->getTextureCache()->addImage("image/planted.png") != nullptr; }},
         {"layout", {{"ui/planted.json", R"({"root": {"kind": "Node", "tag": 7}})"}},
