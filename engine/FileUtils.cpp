@@ -1,6 +1,10 @@
 #include "engine/FileUtils.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,9 +47,9 @@ void FileUtils::setSearchPaths(std::vector<std::string> relatives) {
 
 void FileUtils::setWritablePath(const std::string& dir) {
     m_writable = withSlash(dir);
-    std::error_code ec;
-    fs::create_directories(m_writable, ec);
-    if (ec) logLine("FileUtils: cannot create the writable folder " + m_writable + ": " + ec.message());
+    std::string error;
+    if (!createPrivateFolder(m_writable, error))
+        logLine("FileUtils: cannot create the writable folder " + m_writable + ": " + error);
 }
 
 bool FileUtils::isSafeRelativePath(const std::string& path) {
@@ -73,10 +77,6 @@ std::optional<std::string> FileUtils::fullPathForFilename(const std::string& pat
             if (regularFile(p)) return p;
         }
         std::string p = root + path;
-        if (regularFile(p)) return p;
-    }
-    if (!m_writable.empty()) {
-        std::string p = m_writable + path;
         if (regularFile(p)) return p;
     }
     return std::nullopt;
@@ -111,6 +111,29 @@ std::string defaultWritableFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && x[0] == '/') return withSlash(x) + "kq-client/";
     if (const char* h = std::getenv("HOME"); h && *h) return withSlash(h) + ".local/share/kq-client/";
     return "/tmp/kq-client/";
+}
+
+bool createPrivateFolder(const std::string& dir, std::string& error) {
+    if (dir.empty()) {
+        error = "no folder given";
+        return false;
+    }
+    // Each missing level in turn, from the top, so none is ever made with the process's
+    // default mode; a level made meanwhile by someone else is taken as it is.
+    fs::path made;
+    for (const fs::path& part : fs::path(dir)) {
+        if (part.empty()) continue;  // the trailing '/'
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        error = std::strerror(errno);
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(made, ec)) {
+        error = "not a folder";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // File access for data and assets. A relative path is looked up under each resource root,
-// first in each search path in the order added, then in the root itself; the writable
-// folder is searched last. A path that comes from data can never leave the roots: ".."
-// parts, absolute paths, backslashes and empty parts are refused with a log line.
+// first in each search path in the order added, then in the root itself. The writable
+// folder is never a place to look for data, pictures, layouts, skeletons or sounds: what
+// lands there (settings, logs) is written by the client or by anyone who can write to the
+// user's files, so a file planted under a resource's name is never picked up. A path that
+// comes from data can never leave the roots: ".." parts, absolute paths, backslashes and
+// empty parts are refused with a log line.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +21,8 @@ public:
     void addSearchPath(const std::string& relative);
     void setSearchPaths(std::vector<std::string> relatives);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
-    // The folder the client may write to; always ends in '/' and exists after this call.
+    // The folder the client may write to; always ends in '/' and exists after this call
+    // (made readable by the user alone when it has to be made, see createPrivateFolder).
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const { return m_writable; }
 
@@ -30,7 +34,8 @@ public:
     std::optional<std::string> getStringFromFile(const std::string& path) const;
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& path) const;
 
-    // Files of the writable folder, by relative name.
+    // Files of the writable folder, by relative name; the resource look-ups above never
+    // see them.
     std::string writablePathFor(const std::string& name) const;
     bool writeStringToWritable(const std::string& name, const std::string& data) const;
 
@@ -43,5 +48,11 @@ private:
 // The writable folder by the XDG base-directory convention: $XDG_DATA_HOME/kq-client, or
 // ~/.local/share/kq-client.
 std::string defaultWritableFolder();
+
+// Makes a folder and every missing folder above it with mode 0700, as the XDG convention asks
+// of the folders it names: the settings and the sealed credentials' key file live there. A
+// folder that exists already keeps its mode. False (with the reason in `error`) when the
+// path cannot be made a folder.
+bool createPrivateFolder(const std::string& dir, std::string& error);
 
 }  // namespace engine

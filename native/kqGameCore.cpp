@@ -68,6 +68,13 @@ private:
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// The store's folder, made readable by the user alone when it is missing (the key file lives
+// there). A failure shows again when the store cannot be opened; this says why.
+void makeStoreFolder(const std::string& dir) {
+    std::string error;
+    if (!engine::createPrivateFolder(dir, error)) log("the folder " + dir + " cannot be made (" + error + ")");
+}
+
 // The first free name beside `path` for a file put aside.
 std::string asideName(const std::string& path, const char* tag) {
     for (int n = 1;; ++n) {
@@ -140,16 +147,17 @@ void kqGameCore::loadConfig() {
     m_values.clear();
     m_dirty.clear();
     m_openFolder = folder();
-    std::error_code ec;
-    fs::create_directories(m_openFolder, ec);
+    makeStoreFolder(m_openFolder);
 
     loadKey();
     if (openDatabase()) readAll();
     m_loading = false;
 
     if (auto v = getConfigValue(kAppVersionKey); !v || *v != kAppVersion) setConfigValue(kAppVersionKey, kAppVersion);
-    // Credentials found in clear (written by an older build) are sealed now.
-    if (std::any_of(m_dirty.begin(), m_dirty.end(), [](const std::string& k) { return isCredentialKey(k); }))
+    // Credentials found in clear (written by an older build) are sealed now, and sealed
+    // values that cannot be opened are dropped now.
+    if (std::any_of(m_dirty.begin(), m_dirty.end(),
+                    [&](const std::string& k) { return isCredentialKey(k) || !m_values.contains(k); }))
         saveConfig();
 }
 
@@ -266,16 +274,24 @@ bool kqGameCore::readAll() {
             if (isCredentialKey(key)) m_dirty.insert(key);
             continue;
         }
-        constexpr size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-        if (!m_haveKey || size < overhead || !blob) {
-            log("the saved value under \"" + key + "\" cannot be opened; it must be entered again");
+        if (!m_haveKey) {
+            // The key file could not be read this run (said when it was tried): the value
+            // may open on a later run, so it stays as it is.
+            log("the saved value under \"" + key +
+                "\" cannot be opened without the key file; it is kept for a later run");
             continue;
         }
-        std::string plain(size - overhead, '\0');
-        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+        constexpr size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+        std::string plain(size >= overhead ? size - overhead : 0, '\0');
+        if (size < overhead || !blob ||
+            crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
                                        blob + crypto_secretbox_NONCEBYTES, size - crypto_secretbox_NONCEBYTES,
                                        blob, m_key) != 0) {
-            log("the saved value under \"" + key + "\" cannot be opened (the key file changed?); it must be entered again");
+            // Damaged, or sealed under another key: no later run opens it either. It goes at
+            // the next save (loadConfig saves at once), so it is reported this once.
+            log("the saved value under \"" + key + "\" cannot be opened (damaged, or the key file changed); "
+                "it is removed and must be entered again");
+            m_dirty.insert(key);
             continue;
         }
         m_values[key] = std::move(plain);
@@ -347,8 +363,7 @@ bool kqGameCore::saveConfig() {
     if (m_openFolder.empty()) {
         // Saved before any load: open the store now; stored values stay as they are.
         m_openFolder = folder();
-        std::error_code ec;
-        fs::create_directories(m_openFolder, ec);
+        makeStoreFolder(m_openFolder);
         loadKey();
     }
     if (!m_db && !openDatabase()) return false;
@@ -365,11 +380,21 @@ bool kqGameCore::saveConfig() {
     }
     Statement upsert(m_db, "INSERT OR REPLACE INTO config(key, value, sealed) VALUES(?1, ?2, ?3)");
     if (upsert.prepareResult() != SQLITE_OK) return fail(upsert.prepareResult());
+    Statement remove(m_db, "DELETE FROM config WHERE key = ?1");
+    if (remove.prepareResult() != SQLITE_OK) return fail(remove.prepareResult());
 
     std::vector<std::string> skipped;
     for (const auto& key : m_dirty) {
         auto it = m_values.find(key);
-        if (it == m_values.end()) continue;
+        if (it == m_values.end()) {
+            // A key changed without a value: a stored value that could not be read back.
+            sqlite3_stmt* st = remove.get();
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE) return fail(rc);
+            continue;
+        }
         sqlite3_stmt* st = upsert.get();
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);

@@ -9,6 +9,9 @@
 // The store is an SQLite file in the writable folder. Values under the credential keys
 // ("pwd", "fastpwd", "ovantagame_pwd") are sealed with libsodium under a key file beside
 // it that only the user may read; they never stand in clear in the file or in any log line.
+// A sealed value that cannot be opened (damaged, or sealed under a key file since replaced)
+// is reported once and removed at load; without a readable key file this run it is kept.
+// The folder is made readable by the user alone when the store has to make it.
 //
 // A damaged file is renamed aside and the client starts with defaults; a file locked by
 // another program is left alone and the client starts with defaults; both are logged.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/Debug.hpp"
@@ -32,6 +33,19 @@ Harness::~Harness() {
     setLogSink(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(m_writable, ec);
+    if (!m_resources.empty()) std::filesystem::remove_all(m_resources, ec);
+}
+
+std::string Harness::plantResource(const std::string& relative, const std::string& bytes) {
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    if (m_resources.empty()) {
+        m_resources = m_writable + "-resources";  // beside the writable folder, not in it
+        files->addResourceRoot(m_resources);
+    }
+    const std::filesystem::path path = std::filesystem::path(m_resources) / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path.string();
 }
 
 void Harness::stepFrames(int n) {

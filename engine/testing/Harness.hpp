@@ -37,12 +37,18 @@ public:
 
     // A folder of its own under the system's temporary folder, removed at the end.
     const std::string& writableFolder() const { return m_writable; }
+    // Writes a file of the test's own under a resource root that is searched after the
+    // source tree (made a root on first use), and returns its full path. Resource look-ups
+    // never search the writable folder, so this is where a test puts a picture, a layout or
+    // a table the shipped files do not hold.
+    std::string plantResource(const std::string& relative, const std::string& bytes);
     // Log lines since the harness began.
     const std::vector<std::string>& logs() const { return m_logs; }
     bool logged(const std::string& part) const;
 
 private:
     std::string m_writable;
+    std::string m_resources;  // the root of plantResource, once made
     std::vector<std::string> m_logs;
 };
 

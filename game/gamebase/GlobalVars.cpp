@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -259,13 +261,23 @@ private:
     std::optional<Json> table(int depth) {
         if (depth > kUnserializeMaxDepth) return std::nullopt;
         ++m_i;  // '{'
-        // Entries in order, by key text; a later equal key replaces the earlier value.
+        // Entries in order, by key text; a later equal key replaces the earlier value in its
+        // place. The index finds an earlier equal key at once, so a long table reads in linear
+        // time. Positions alone never repeat, so a plain list needs no index: it is made when
+        // the first key is written out.
         std::vector<std::pair<std::string, Json>> entries;
         std::vector<bool> numericKey;
-        auto put = [&](std::string key, Json v, bool numeric) {
-            for (size_t j = 0; j < entries.size(); ++j) {
-                if (entries[j].first == key) {
-                    entries[j].second = std::move(v);
+        std::unordered_map<std::string, size_t> indexOf;
+        bool indexed = false;
+        auto put = [&](std::string key, Json v, bool numeric, bool positional) {
+            if (!positional && !indexed) {
+                for (size_t j = 0; j < entries.size(); ++j) indexOf.emplace(entries[j].first, j);
+                indexed = true;
+            }
+            if (indexed) {
+                auto [it, fresh] = indexOf.try_emplace(key, entries.size());
+                if (!fresh) {
+                    entries[it->second].second = std::move(v);
                     return;
                 }
             }
@@ -308,12 +320,13 @@ private:
             }
             std::optional<Json> v = value(depth);
             if (!v) return std::nullopt;
-            if (!key) {
+            const bool positional = !key;
+            if (positional) {
                 key = std::to_string(position++);
                 numeric = true;
             }
             // A nil value leaves no entry, as in the runtime's tables.
-            if (!v->is_null()) put(std::move(*key), std::move(*v), numeric);
+            if (!v->is_null()) put(std::move(*key), std::move(*v), numeric, positional);
             skipSpace();
             if (peek() == ',' || peek() == ';') {
                 ++m_i;
@@ -322,26 +335,36 @@ private:
             if (peek() == '}') continue;
             return std::nullopt;
         }
-        // Keys 1..n, each once, make a list in key order.
+        // Keys 1..n, each once, make a list in key order. Positions alone, none skipped by a
+        // nil, are such keys already in that order.
+        constexpr size_t kNone = std::numeric_limits<size_t>::max();
+        const bool onlyPositions = !indexed && entries.size() == static_cast<size_t>(position - 1);
         bool list = true;
-        std::vector<const Json*> byIndex(entries.size(), nullptr);
-        for (size_t j = 0; j < entries.size() && list; ++j) {
+        std::vector<size_t> byIndex(entries.size(), kNone);
+        if (onlyPositions) std::iota(byIndex.begin(), byIndex.end(), size_t{0});
+        for (size_t j = 0; j < entries.size() && list && !onlyPositions; ++j) {
             int64_t n = 0;
             const std::string& k = entries[j].first;
             auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), n);
             if (!numericKey[j] || ec != std::errc() || p != k.data() + k.size() || n < 1 ||
-                n > static_cast<int64_t>(entries.size()) || byIndex[n - 1])
+                n > static_cast<int64_t>(entries.size()) || byIndex[n - 1] != kNone)
                 list = false;
             else
-                byIndex[n - 1] = &entries[j].second;
+                byIndex[n - 1] = j;
         }
         if (list) {
             Json arr = Json::array();
-            for (const Json* e : byIndex) arr.push_back(*e);
+            auto& items = arr.get_ref<Json::array_t&>();
+            items.reserve(byIndex.size());
+            for (size_t j : byIndex) items.push_back(std::move(entries[j].second));
             return arr;
         }
+        // The keys are distinct already: appending keeps the object's own key search (one
+        // walk of the entries per key) out of the way.
         Json obj = Json::object();
-        for (auto& [k, v] : entries) obj[k] = std::move(v);
+        auto& fields = obj.get_ref<Json::object_t&>();
+        fields.reserve(entries.size());
+        for (auto& [k, v] : entries) fields.Container::emplace_back(std::move(k), std::move(v));
         return obj;
     }
 

@@ -1,16 +1,33 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
+#include "engine/Audio.hpp"
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Texture.hpp"
 #include "engine/testing/Harness.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+unsigned modeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
 
 struct FilesFixture : ::testing::Test {
     engine::testing::Harness h;
@@ -48,10 +65,76 @@ TEST_F(FilesFixture, PathsThatLeaveTheRootsFindNothingAndSayWhy) {
     EXPECT_TRUE(FileUtils::isSafeRelativePath("ui/..x/ok.json"));  // a name that merely starts with dots
 }
 
-TEST_F(FilesFixture, TheWritableFolderIsSearchedLastAndWritten) {
+TEST_F(FilesFixture, TheWritableFolderIsWrittenButNeverSearched) {
     ASSERT_TRUE(f->writeStringToWritable("saved.txt", "mine"));
-    EXPECT_EQ(f->getStringFromFile("saved.txt"), "mine");
+    EXPECT_EQ(readText(f->writablePathFor("saved.txt")), "mine");
+    EXPECT_FALSE(f->isFileExist("saved.txt"));
+    EXPECT_FALSE(f->getStringFromFile("saved.txt").has_value());
     EXPECT_FALSE(f->writeStringToWritable("../escape.txt", "x"));
+}
+
+// Each kind of resource through the loader that reads it. A file planted in the writable
+// folder under a resource's name is never picked up; the same bytes as a resource are.
+TEST(WritableFolder, IsNeverSearchedForAnyKindOfResource) {
+    engine::testing::Harness h;
+    Director* d = Director::getInstance();
+    FileUtils* f = d->getFileUtils();
+    const std::string picture = readText(std::string(KQ_SOURCE_ROOT) + "/image/combat/yingzi.png");
+    const std::string fixtures = KQ_TEST_FIXTURES "/engine/animation/";
+    ASSERT_FALSE(picture.empty());
+    struct Case {
+        const char* kind;
+        std::vector<std::pair<std::string, std::string>> files;  // relative path, bytes
+        std::function<bool()> found;
+    };
+    const Case cases[] = {
+        {"data", {{"config/planted.csv", "id\n1\n"}},
+         [&] { return f->getStringFromFile("config/planted.csv").has_value(); }},
+        {"picture", {{"image/planted.png", picture}},
+         [&] { return d->getTextureCache()->addImage("image/planted.png") != nullptr; }},
+        {"layout", {{"ui/planted.json", R"({"root": {"kind": "Node", "tag": 7}})"}},
+         [&] { return LayoutReader::create()->readNodeGraphFromFile("planted") != nullptr; }},
+        {"skeleton",
+         {{"animation/planted.json", readText(fixtures + "hero.json")},
+          {"animation/planted.atlas", readText(fixtures + "hero.atlas")}},
+         [&] { return SkeletonAnimation::create("animation/planted.json", "animation/planted.atlas") != nullptr; }},
+        {"sound", {{"audio/planted.ogg", "OggS"}}, [&] { return d->getAudio()->resolve("planted.ogg").has_value(); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [path, bytes] : c.files) {
+            fs::create_directories(fs::path(f->writablePathFor(path)).parent_path());
+            ASSERT_TRUE(f->writeStringToWritable(path, bytes)) << path;
+        }
+        EXPECT_FALSE(c.found()) << c.kind << " read from the writable folder";
+        for (const auto& [path, bytes] : c.files) h.plantResource(path, bytes);
+        EXPECT_TRUE(c.found()) << c.kind << " not read as a resource";
+    }
+}
+
+// The folder holds the settings and the key of the sealed credentials: every level the client
+// has to make is the user's alone, whatever the process's file mode mask; a folder that is
+// there already is left as it is.
+TEST(WritableFolder, IsMadeReadableByTheUserAlone) {
+    engine::testing::Harness h;
+    FileUtils* f = Director::getInstance()->getFileUtils();
+    const fs::path base = fs::path(h.writableFolder()) / "home";
+    fs::create_directories(base);
+    fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    const mode_t oldMask = ::umask(0);
+    f->setWritablePath((base / "share" / "kq-client").string());
+    ::umask(oldMask);
+
+    EXPECT_EQ(f->getWritablePath(), (base / "share" / "kq-client").string() + "/");
+    EXPECT_EQ(modeOf(base / "share" / "kq-client"), 0700u);
+    EXPECT_EQ(modeOf(base / "share"), 0700u);
+    EXPECT_EQ(modeOf(base), 0755u);
+
+    std::string error;
+    std::ofstream(base / "file") << "x";
+    EXPECT_FALSE(createPrivateFolder((base / "file").string(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(createPrivateFolder((base / "file" / "below").string(), error));
 }
 
 TEST(DefaultWritableFolder, FollowsXdg) {

@@ -285,10 +285,7 @@ TEST_F(LayoutTest, RegisteredKindsBuildNodes) {
     EXPECT_TRUE(LayoutReader::hasKind("TestBadge"));
     EXPECT_TRUE(LayoutReader::hasKind("Sprite"));
     EXPECT_FALSE(LayoutReader::hasKind("Gizmo"));
-    // The writable folder is searched last, as a root of its own.
-    std::filesystem::create_directories(h.writableFolder() + "/ui");
-    std::ofstream(h.writableFolder() + "/ui/badge.json")
-        << R"({"root": {"kind": "TestBadge", "text": "gold", "tag": 3}})";
+    h.plantResource("ui/badge.json", R"({"root": {"kind": "TestBadge", "text": "gold", "tag": 3}})");
     auto l = load("badge");
     ASSERT_TRUE(l.root);
     EXPECT_EQ(l.root->getName(), "badge:gold");

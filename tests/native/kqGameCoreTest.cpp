@@ -42,10 +42,33 @@ protected:
         core.setStoreFolder("");
     }
     void restart() { core.loadConfig(); }
-    bool loggedAny(const std::string& needle) const {
-        for (const auto& line : h.logs())
-            if (line.find(needle) != std::string::npos) return true;
-        return false;
+    bool loggedAny(const std::string& needle) const { return linesSince(0, needle) > 0; }
+    int linesSince(size_t first, const std::string& needle) const {
+        int n = 0;
+        for (size_t i = first; i < h.logs().size(); ++i)
+            if (h.logs()[i].find(needle) != std::string::npos) ++n;
+        return n;
+    }
+    // Straight on the store's file, as another program (or damage) would.
+    int exec(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open(core.databasePath().c_str(), &db);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc;
+    }
+    int rowsOf(const std::string& key) const {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* st = nullptr;
+        int n = -1;
+        if (sqlite3_open(core.databasePath().c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM config WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
     }
 
     engine::testing::Harness h;
@@ -151,6 +174,77 @@ TEST_F(GameCoreTest, AnotherKeyFileLosesThePasswordButNothingElse) {
     EXPECT_EQ(core.getConfigValue("pwd"), std::nullopt);
     EXPECT_TRUE(loggedAny("\"pwd\""));
     EXPECT_FALSE(loggedAny("s3cret"));
+}
+
+// A sealed value that cannot be opened is no use to any later run: it is reported once, by
+// its key, and removed, so the next start has nothing to say about it.
+TEST_F(GameCoreTest, ASealedValueThatCannotBeOpenedIsReportedOnceThenGone) {
+    struct Case {
+        const char* name;
+        const char* damage;  // the stored value's replacement, in SQL
+    };
+    const Case cases[] = {{"zeroed", "zeroblob(length(value))"},
+                          {"cut short", "substr(value, 1, 20)"},
+                          {"noise", "randomblob(length(value))"},
+                          {"empty", "x''"}};
+    for (const Case& c : cases) {
+        core.setConfigValue("account", "abc");
+        core.setConfigValue("pwd", std::string("s3cret-") + c.name);
+        ASSERT_TRUE(core.saveConfig());
+        core.shutdown();
+        ASSERT_EQ(rowsOf("pwd"), 1) << c.name;
+        ASSERT_EQ(exec(std::string("UPDATE config SET value = ") + c.damage + " WHERE key = 'pwd'"), SQLITE_OK);
+
+        const size_t before = h.logs().size();
+        restart();
+        EXPECT_EQ(core.getConfigValue("pwd"), std::nullopt) << c.name;
+        EXPECT_EQ(core.getConfigValue("account"), "abc") << c.name;
+        EXPECT_EQ(linesSince(before, "\"pwd\""), 1) << c.name;
+        EXPECT_EQ(rowsOf("pwd"), 0) << c.name;
+
+        const size_t second = h.logs().size();
+        restart();
+        EXPECT_EQ(linesSince(second, "\"pwd\""), 0) << c.name;
+        EXPECT_EQ(core.getConfigValue("pwd"), std::nullopt) << c.name;
+        EXPECT_FALSE(loggedAny(std::string("s3cret-") + c.name));
+    }
+}
+
+// A key file that cannot be read this run (here: a link, which the store never follows) may
+// be readable on the next: the sealed values wait for it.
+TEST_F(GameCoreTest, WithoutAReadableKeyFileTheSealedValuesAreKept) {
+    core.setConfigValue("pwd", "s3cret");
+    ASSERT_TRUE(core.saveConfig());
+    core.shutdown();
+    const std::string away = h.writableFolder() + "/key-elsewhere";
+    fs::rename(core.keyFilePath(), away);
+    fs::create_symlink(away, core.keyFilePath());
+
+    restart();
+    EXPECT_EQ(core.getConfigValue("pwd"), std::nullopt);
+    EXPECT_TRUE(loggedAny("kept for a later run"));
+    core.shutdown();
+    EXPECT_EQ(rowsOf("pwd"), 1);
+
+    fs::remove(core.keyFilePath());
+    fs::rename(away, core.keyFilePath());
+    restart();
+    EXPECT_EQ(core.getConfigValue("pwd"), "s3cret");
+}
+
+TEST_F(GameCoreTest, AFolderTheStoreMakesIsTheUsersAlone) {
+    const fs::path fresh = fs::path(h.writableFolder()) / "fresh" / "store";
+    core.setStoreFolder(fresh.string());
+    const mode_t oldMask = ::umask(0);
+    restart();
+    ::umask(oldMask);
+    core.setConfigValue("account", "abc");
+    ASSERT_TRUE(core.saveConfig());
+    struct stat st {};
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(fresh.parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(GameCoreTest, APasswordFoundInClearIsSealedAtLoad) {

@@ -27,23 +27,30 @@ struct TagMatch {
     bool found() const { return begin != std::string_view::npos; }
 };
 
-// The first tag of the form prefix + one or more accepted characters + "]" at or after
-// `from`. A prefix not followed by that form is literal text and the search goes on after it.
+// The tag of the form prefix + one or more accepted characters + "]" that starts at `at`, if
+// one does. The accepted characters never include the prefix's "[", so the values read from
+// different prefixes never overlap and a whole search reads each character a bounded number
+// of times.
+template <class Accept>
+TagMatch tagAt(std::string_view text, size_t at, std::string_view prefix, Accept accept) {
+    if (text.compare(at, prefix.size(), prefix) != 0) return {};
+    size_t i = at + prefix.size();
+    const size_t valueBegin = i;
+    while (i < text.size() && accept(text[i])) ++i;
+    if (i == valueBegin || i >= text.size() || text[i] != ']') return {};
+    return TagMatch{at, i + 1, text.substr(valueBegin, i - valueBegin)};
+}
+
+// The first such tag at or after `from`. A prefix not followed by that form is literal text
+// and the search goes on after it.
 template <class Accept>
 TagMatch findTag(std::string_view text, std::string_view prefix, size_t from, Accept accept) {
-    size_t at = text.find(prefix, from);
-    while (at != std::string_view::npos) {
-        size_t i = at + prefix.size();
-        size_t valueBegin = i;
-        while (i < text.size() && accept(text[i])) ++i;
-        if (i > valueBegin && i < text.size() && text[i] == ']') {
-            return TagMatch{at, i + 1, text.substr(valueBegin, i - valueBegin)};
-        }
-        at = text.find(prefix, at + 1);
-    }
+    for (size_t at = text.find(prefix, from); at != std::string_view::npos; at = text.find(prefix, at + 1))
+        if (TagMatch tag = tagAt(text, at, prefix, accept); tag.found()) return tag;
     return {};
 }
 
+TagMatch colorOpenAt(std::string_view text, size_t at) { return tagAt(text, at, kColorOpen, isAsciiAlnum); }
 TagMatch findColorOpen(std::string_view text, size_t from) { return findTag(text, kColorOpen, from, isAsciiAlnum); }
 TagMatch findFace(std::string_view text, size_t from) { return findTag(text, kFaceOpen, from, isDigit); }
 
@@ -196,22 +203,26 @@ float RichLabelTTF::charAdvance(std::string_view character, float fontSize) {
 }
 
 std::string stripColorTags(std::string_view text) {
+    // One pass over the text: every "[" either starts a colour tag, which is dropped, or is
+    // literal. (Searching for the next opening and the next closing tag afresh after each
+    // tag would read the rest of the text once per tag.)
     std::string out;
     out.reserve(text.size());
-    size_t at = 0;
-    while (at < text.size()) {
-        TagMatch open = findColorOpen(text, at);
-        size_t close = text.find(kColorClose, at);
-        if (!open.found() && close == std::string_view::npos) break;
-        if (open.found() && (close == std::string_view::npos || open.begin < close)) {
-            out.append(text.substr(at, open.begin - at));
-            at = open.end;
-        } else {
-            out.append(text.substr(at, close - at));
-            at = close + kColorClose.size();
+    size_t copied = 0;
+    for (size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at)) {
+        size_t end = 0;
+        if (text.compare(at, kColorClose.size(), kColorClose) == 0)
+            end = at + kColorClose.size();
+        else if (TagMatch open = colorOpenAt(text, at); open.found())
+            end = open.end;
+        if (end == 0) {
+            ++at;
+            continue;
         }
+        out.append(text.substr(copied, at - copied));
+        copied = at = end;
     }
-    if (at < text.size()) out.append(text.substr(at));
+    out.append(text.substr(copied));
     return out;
 }
 

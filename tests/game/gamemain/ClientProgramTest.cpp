@@ -2,6 +2,7 @@
 // stays there, windowed (the offscreen video driver) and headless alike.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -49,6 +50,18 @@ TEST_F(ClientProgramTest, HeadlessItReachesTheLoginSceneWithoutAnError) {
     EXPECT_EQ(r.output.find("Script error"), std::string::npos) << r.output;
     // The logo's end requested the one purge.
     EXPECT_NE(r.output.find("clear start"), std::string::npos) << r.output;
+}
+
+// The data folder holds the settings and the key of the saved passwords: made by the client,
+// it is the user's alone whatever the file mode mask it was started with.
+TEST_F(ClientProgramTest, TheDataFolderItMakesIsTheUsersAlone) {
+    const mode_t oldMask = ::umask(0);
+    ProgramRun r = runClient("--headless --frames 3");
+    ::umask(oldMask);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "data").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(ClientProgramTest, ANarrowWindowShowsTheLetterboxBarsAroundTheLoginScene) {

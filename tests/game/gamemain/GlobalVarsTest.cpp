@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/game/GameTestSupport.hpp"
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnserializeCase{"keys", "{[1]=2, [2]=3}", Json::parse("[2,3]")},
         UnserializeCase{"gap_makes_keyed_table", "{[1]=2, [3]=4}", Json::parse(R"({"1":2,"3":4})")},
         UnserializeCase{"names", "{a=1, ['b c']=\"x\", c={}}", Json::parse(R"({"a":1,"b c":"x","c":[]})")},
+        UnserializeCase{"later_key_replaces_in_place", "{a=1, b=2, a=3}", Json::parse(R"({"a":3,"b":2})")},
         UnserializeCase{"numbers", "{-1.5e3, 0.25, 7}", Json::parse("[-1500.0,0.25,7]")},
         UnserializeCase{"booleans", "{true,false}", Json::parse("[true,false]")},
         UnserializeCase{"nil_entries_vanish", "{[1]=1, [2]=nil}", Json::parse("[1]")},
@@ -102,6 +105,52 @@ TEST(Unserialize, NestingAndSizeAreBounded) {
 
     std::string big = "\"" + std::string(kUnserializeMaxBytes, 'a') + "\"";
     EXPECT_EQ(rvUnserialize(big), kEmpty);
+}
+
+// Tables that fill the size bound read whole, in order, with later keys replacing earlier ones.
+TEST(Unserialize, TablesAsLongAsTheBoundReadWhole) {
+    const size_t room = kUnserializeMaxBytes - 2;  // the braces
+
+    std::string list = "{";
+    while (list.size() + 2 <= room) list += "7,";
+    list += "}";
+    const Json numbers = rvUnserialize(list);
+    ASSERT_TRUE(numbers.is_array());
+    EXPECT_EQ(numbers.size(), (list.size() - 2) / 2);
+    EXPECT_TRUE(std::all_of(numbers.begin(), numbers.end(), [](const Json& v) { return v == 7; }));
+
+    std::string named = "{";
+    size_t names = 0;
+    for (; named.size() + 20 < room; ++names) named += "k" + std::to_string(names) + "=" + std::to_string(names) + ",";
+    named += "}";
+    const Json fields = rvUnserialize(named);
+    ASSERT_TRUE(fields.is_object());
+    ASSERT_EQ(fields.size(), names);
+    size_t i = 0;
+    for (const auto& [k, v] : fields.items()) {
+        EXPECT_EQ(k, "k" + std::to_string(i));
+        EXPECT_EQ(v, i);
+        if (k != "k" + std::to_string(i) || v != i) break;
+        ++i;
+    }
+
+    // Every index written twice: the second value wins and the table is still a list.
+    const size_t n = room / 24;
+    std::string twice = "{";
+    for (size_t k = 1; k <= n; ++k) twice += "[" + std::to_string(k) + "]=0,";
+    for (size_t k = 1; k <= n; ++k) twice += "[" + std::to_string(k) + "]=" + std::to_string(k) + ",";
+    twice += "}";
+    ASSERT_LE(twice.size(), kUnserializeMaxBytes);
+    const Json replaced = rvUnserialize(twice);
+    ASSERT_TRUE(replaced.is_array());
+    ASSERT_EQ(replaced.size(), n);
+    EXPECT_EQ(replaced.front(), 1);
+    EXPECT_EQ(replaced.back(), n);
+    for (size_t k = 0; k < n; ++k)
+        if (replaced[k] != k + 1) {
+            ADD_FAILURE() << "entry " << k + 1 << " is " << replaced[k];
+            break;
+        }
 }
 
 TEST(Unserialize, GivesBackWhatSerializeWrote) {

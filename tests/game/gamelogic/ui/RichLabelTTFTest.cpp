@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,52 @@ TEST(RichLabelMarkup, StripsColourTagsButKeepsFaces) {
     EXPECT_EQ(stripColorTags("[color=0x12"), "[color=0x12");
 }
 
+// Texts of a mebibyte whose tags are never closed, never opened or never finished read just
+// as the short ones above do.
+TEST(RichLabelMarkup, AMebibyteOfBrokenOrUnclosedTagsReadsAsTheShortTextsDo) {
+    constexpr size_t kBytes = 1 << 20;
+    auto repeated = [](const std::string& piece) {
+        std::string out;
+        while (out.size() + piece.size() <= kBytes) out += piece;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string piece;
+        std::string strippedPiece;  // what stripColorTags leaves of each piece
+    };
+    const Case literal[] = {
+        {"opening tags never closed", "[color=0xF0B331]a", "a"},
+        {"closing tags never opened", "[/color]a", "a"},
+        {"opening tags without their value", "[color=", "[color="},
+        {"opening tags cut short", "[color=0x", "[color=0x"},
+        {"faces cut short", "[face=12", "[face=12"},
+    };
+    for (const Case& c : literal) {
+        const std::string text = repeated(c.piece);
+        std::string stripped;
+        for (size_t n = text.size() / c.piece.size(); n > 0; --n) stripped += c.strippedPiece;
+        EXPECT_TRUE(stripColorTags(text) == stripped) << c.name;
+        // None of these holds a whole span or a whole face: one literal run.
+        EXPECT_TRUE(RichLabelTTF::parseString(text) == RichTextRuns{S(text)}) << c.name;
+    }
+
+    const std::string spans = repeated("[color=0x1]a[/color]");
+    RichTextRuns spanRuns;
+    for (size_t n = spans.size() / 20; n > 0; --n) {
+        spanRuns.push_back(S(""));
+        spanRuns.push_back(S("a", "0x1"));
+    }
+    spanRuns.push_back(S(""));
+    EXPECT_TRUE(RichLabelTTF::parseString(spans) == spanRuns);
+    EXPECT_EQ(stripColorTags(spans), std::string(spans.size() / 20, 'a'));
+
+    const std::string faces = repeated("[face=7]");
+    const RichTextRuns faceRuns = RichLabelTTF::parseString(faces);
+    EXPECT_EQ(faceRuns.size(), faces.size() / 8);
+    EXPECT_TRUE(std::all_of(faceRuns.begin(), faceRuns.end(), [](const RichTextRun& r) { return r == F("7"); }));
+}
+
 TEST(RichLabelTTF, CharacterCountOfTheTypewriterCountsFacesAsOne) {
     engine::testing::Harness h;
     auto label = RichLabelTTF::create(200, 40);
@@ -180,15 +227,11 @@ TEST_F(RichLabelDrawing, EmptyTextDrawsAnEmptyPicture) {
 }
 
 TEST_F(RichLabelDrawing, TypewriterDrawsEachCharacterOnceAlongTheLine) {
-    // A face picture of the game's own: ui/face/1.png, put in the writable folder.
+    // A face picture of the game's own: ui/face/1.png, planted as a resource of the test.
     auto* files = engine::Director::getInstance()->getFileUtils();
-    std::optional<std::string> source = files->fullPathForFilename("image/combat/yingzi.png");
-    ASSERT_TRUE(source) << "placeholder picture missing";
-    std::ifstream in(*source, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::filesystem::create_directories(files->writablePathFor("ui/face"));
-    ASSERT_TRUE(files->writeStringToWritable("ui/face/1.png", bytes.str()));
+    std::optional<std::string> bytes = files->getStringFromFile("image/combat/yingzi.png");
+    ASSERT_TRUE(bytes) << "placeholder picture missing";
+    h.plantResource("ui/face/1.png", *bytes);
 
     auto label = RichLabelTTF::create(1000, 100, 24, "", engine::Color3B::white(), false);
     auto [runs, count] = label->setRichStringBegin("a[color=0x00FF00]b[/color][face=1]cd");

@@ -232,9 +232,9 @@ TEST_F(kqBubble_BroadcastTest, LineGoesOnWhenItsSceneIsClearedAndReplaced) {
 
 // ---- Broadcast texts -------------------------------------------------------------------------
 
-// A data table of a few rows, laid out as the shipped table (its two header rows), written to
-// the writable folder as a module of its own.
-std::string writeTable(const std::string& shipped, const std::string& module,
+// A data table of a few rows, laid out as the shipped table (its two header rows), planted as
+// a module of its own.
+std::string writeTable(engine::testing::Harness& h, const std::string& shipped, const std::string& module,
                        const std::vector<std::map<std::string, std::string>>& rows) {
     auto* files = engine::Director::getInstance()->getFileUtils();
     std::string header = files->getStringFromFile("config/" + shipped + ".csv").value_or("");
@@ -256,8 +256,7 @@ std::string writeTable(const std::string& shipped, const std::string& module,
         }
         out += "\n";
     }
-    std::filesystem::create_directories(files->writablePathFor("config"));
-    EXPECT_TRUE(files->writeStringToWritable("config/" + module + ".csv", out));
+    h.plantResource("config/" + module + ".csv", out);
     return "config/" + module;
 }
 
@@ -286,16 +285,16 @@ protected:
                                           {"红宝石", "Hồng Ngọc"}, {"赤兔", "Xích Thố"}, {"护送", "Hộ Tống"}};
         const kqTranslationTable& tr = *cfg.m_kTranslationCfg;
         loadInto(cfg.m_kItemTable,
-                 writeTable("item", "bcast_item",
+                 writeTable(h, "item", "bcast_item",
                             {{{"id", "101"}, {"name", "青龙刀"}, {"color", "5"}},
                              {{"id", "301"}, {"name", "红宝石"}, {"color", "3"}}}),
                  tr);
-        loadInto(cfg.m_kHeroTable, writeTable("hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
+        loadInto(cfg.m_kHeroTable, writeTable(h, "hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
                  tr);
-        loadInto(cfg.m_kSkillTable, writeTable("skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
-        loadInto(cfg.m_kGodEquipTable, writeTable("godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
+        loadInto(cfg.m_kSkillTable, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
+        loadInto(cfg.m_kGodEquipTable, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
         loadInto(cfg.m_kWorldTaskTable,
-                 writeTable("world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);
+                 writeTable(h, "world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);
         g_DataConfig = &cfg;
     }
     ~BroadcastTextTest() override {
