@@ -41,8 +41,9 @@ namespace {
 // After an accept error (no descriptor left, a connection reset before it was taken) nothing
 // changes at once, so accepting pauses this long rather than spin.
 constexpr std::chrono::milliseconds kAcceptRetry{50};
-// Enough for the deepest frame the nesting limit lets through in any spelling, far above
-// anything the client sends, and small enough that the records of frames stay bounded.
+// Enough for a frame nested far past the limit in any spelling, so that it is read and refused
+// with an answer; far above anything the client sends; and a bound on what the record of
+// frames can hold.
 constexpr size_t kMaxFrameBytes = 4 * 1024 * 1024;
 // Password digests take tens of milliseconds each: a few of them at once.
 constexpr size_t kHashWorkers = 4;
@@ -311,8 +312,9 @@ void HttpSession::onRead(beast::error_code ec) {
     if (ec) {
         // A request the parser refused (too long, malformed) is told so; a peer that closed
         // or stayed silent is not.
-        if (ec.category() == http::make_error_code(http::error::bad_target).category() &&
-            ec != http::error::end_of_stream && ec != http::error::partial_message) {
+        const bool parserRefused = ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                                   ec != http::error::end_of_stream && ec != http::error::partial_message;
+        if (parserRefused) {
             Reply refused;
             refused.badRequest = true;
             return answer(11, false, std::move(refused));
