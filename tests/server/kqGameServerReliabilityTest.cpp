@@ -277,8 +277,10 @@ TEST(GameServerInputTest, ChannelFramesItCannotReadAreRefusedAndTheConnectionGoe
     auto server = startServer();
     ChannelClient channel(server->port());
     ASSERT_TRUE(channel.isOpen());
-    // As deep as the limit lets through: read, and refused only for its unknown player.
-    ASSERT_TRUE(channel.send(R"({"Header":{"MsgID":1201},"Msg":{"PlayerId":)" + nested(kJsonMaxDepth - 2) + "}}"));
+    // The channel login, its player id nested as deep as asked, open at the end. As deep as
+    // the limit lets through, it is read, and refused only for its unknown player.
+    const std::string login = R"({"Header":{"MsgID":)" + std::to_string(MSG_ID::WS_LoginIn_Req) + R"(},"Msg":{"PlayerId":)";
+    ASSERT_TRUE(channel.send(login + nested(kJsonMaxDepth - 2) + "}}"));
     EXPECT_EQ(retCodeOf(channel.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
     struct Case {
         const char* name;
@@ -286,7 +288,7 @@ TEST(GameServerInputTest, ChannelFramesItCannotReadAreRefusedAndTheConnectionGoe
     };
     const Case cases[] = {
         {"nested 400,000 deep", nested(400000)},
-        {"one level past the limit", R"({"Header":{"MsgID":1201},"Msg":{"PlayerId":)" + nested(kJsonMaxDepth - 1) + "}}"},
+        {"one level past the limit", login + nested(kJsonMaxDepth - 1) + "}}"},
         {"an id written as text", R"({"Header":{"MsgID":"1"}})"},
         {"no JSON", R"(!{"Header":{"MsgID":"T"}})"},
         {"no id", R"({"Header":{},"Msg":{}})"},

@@ -251,9 +251,13 @@ TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     // Nested past the shared limit: refused while it is read, before anything walks it.
     const std::string deep = R"({"Accounts": )" + std::string(200, '[') + std::string(200, ']') + "}";
-    for (const std::string& text : {std::string("not json"), std::string(R"({"Accounts": [{"Id": 1, "Name": "x"}]})"),
-                                    std::string(R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})"),
-                                    deep}) {
+    const std::vector<std::string> texts = {
+        "not json",
+        R"({"Accounts": [{"Id": 1, "Name": "x"}]})",
+        R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})",
+        deep,
+    };
+    for (const std::string& text : texts) {
         std::ofstream(file, std::ios::trunc) << text;
         LoginService fresh;
         try {
@@ -271,7 +275,10 @@ TEST_F(LoginServiceTest, RegistrationsOfOneNameAtOnceMakeOneAccount) {
     std::vector<Json> answers(kThreads);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] { answers[i] = reg("samename", "pw" + std::to_string(i), "pw" + std::to_string(i)); });
+        threads.emplace_back([&, i] {
+            const std::string pass = "pw" + std::to_string(i);
+            answers[i] = reg("samename", pass, pass);
+        });
     for (std::thread& t : threads) t.join();
     int made = 0;
     for (const Json& a : answers) {
