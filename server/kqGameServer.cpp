@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -9,11 +10,14 @@
 #include <thread>
 
 #include <boost/asio.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerAnswers.hpp"
 
@@ -34,10 +38,27 @@ std::string defaultFixturePath() {
 
 namespace {
 
+// After an accept error (no descriptor left, a connection reset before it was taken) nothing
+// changes at once, so accepting pauses this long rather than spin.
+constexpr std::chrono::milliseconds kAcceptRetry{50};
+// Enough for a frame nested far past the limit in any spelling, so that it is read and refused
+// with an answer; far above anything the client sends; and a bound on what the record of
+// frames can hold.
+constexpr size_t kMaxFrameBytes = 4 * 1024 * 1024;
+// Password digests take tens of milliseconds each: a few of them at once.
+constexpr size_t kHashWorkers = 4;
+
 // Something that holds a connection, so that stop can close it.
 struct Session {
     virtual ~Session() = default;
     virtual void closeNow() = 0;
+};
+
+// A login- or area-server request, answered on a hashing worker.
+struct LoginRequest {
+    int msgId = 0;
+    Json msg;
+    bool shortKeys = false;
 };
 
 // What a request gets, decided under the server's lock.
@@ -46,6 +67,7 @@ struct Reply {
     std::string body;
     std::chrono::milliseconds delay{0};
     bool badRequest = false;
+    std::optional<LoginRequest> login;  // the body is still to be made by the login server
 };
 
 // A request as it came off the wire: its line, and the envelope's text with where it stood.
@@ -78,6 +100,16 @@ Incoming readIncoming(const http::request<http::string_body>& request) {
     return in;
 }
 
+// The channel's answer to a frame it cannot read or handle.
+Json channelRefusal() { return makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_InvalidRequest); }
+
+// Keeps the latest GameServer::kRecordLimit entries of a record.
+template <class T>
+void keep(std::deque<T>& record, T entry) {
+    record.push_back(std::move(entry));
+    while (record.size() > GameServer::kRecordLimit) record.pop_front();
+}
+
 }  // namespace
 
 struct WsSession;
@@ -87,6 +119,9 @@ struct GameServer::Impl {
     asio::io_context io;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> lifetime;
+    std::optional<asio::steady_timer> acceptRetry;
+    // Declared after the io context, so that work it still holds goes before the context.
+    std::optional<asio::thread_pool> hashers;
     std::thread thread;
     std::atomic<bool> running{false};
     uint16_t port = 0;
@@ -97,8 +132,10 @@ struct GameServer::Impl {
     std::unique_ptr<LoginService> logins;
     std::deque<Step> steps;
     std::vector<int> queuedNotices;
-    std::vector<ReceivedRequest> received;
-    std::vector<std::string> frames;
+    std::deque<ReceivedRequest> received;
+    size_t requestsSeen = 0;
+    std::deque<std::string> frames;
+    size_t framesSeen = 0;
     size_t wsAccepted = 0;
     size_t wsOpen = 0;
     bool wsAnswersLogin = true;
@@ -113,11 +150,20 @@ struct GameServer::Impl {
         sessions.push_back(s);
     }
 
+    void record(ReceivedRequest r) {
+        keep(received, std::move(r));
+        ++requestsSeen;
+        cv.notify_all();
+    }
+
     Reply decide(const Incoming& in);
-    // The server's own answer, under the lock: the login and area servers' requests, the
-    // admission of an enter-game request, then the player's state. `notices` null: the
-    // queued ones.
+    // The server's own answer, under the lock: the admission of an enter-game request, then
+    // the player's state. `notices` null: the queued ones.
     Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices = nullptr);
+    // The body of a login- or area-server answer; on a hashing worker, without the lock.
+    std::string loginAnswer(const LoginRequest& request);
+    // The answer to a channel frame, or null when it gets none.
+    Json answerFrame(const std::string& text);
     void accept();
     void closeEverything();
 };
@@ -144,11 +190,14 @@ struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
 
     void read() {
         request = {};
+        stream.expires_after(server.options.idleTimeout);
         http::async_read(stream, buffer, request,
                          [self = shared_from_this()](beast::error_code ec, size_t) { self->onRead(ec); });
     }
 
     void onRead(beast::error_code ec);
+    // The login server's answer, made on a hashing worker and sent from the io thread.
+    void answerFromLogins(Reply reply);
 
     void answer(unsigned version, bool keepAlive, Reply reply) {
         response = {};
@@ -166,6 +215,8 @@ struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
         }
         response.prepare_payload();
         auto write = [self = shared_from_this()] {
+            // A peer that does not take its answer does not hold the connection either.
+            self->stream.expires_after(self->server.options.idleTimeout);
             http::async_write(self->stream, self->response, [self](beast::error_code ec, size_t) {
                 if (ec) return self->closeNow();
                 if (self->response.keep_alive()) self->read();
@@ -212,7 +263,13 @@ struct WsSession : Session, std::enable_shared_from_this<WsSession> {
 
     void run(http::request<http::string_body> req) {
         beast::get_lowest_layer(ws).expires_never();
-        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // With keep-alive pings on, a live client that only listens stays: its pongs count.
+        auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeouts.handshake_timeout = server.options.idleTimeout;
+        timeouts.idle_timeout = server.options.idleTimeout;
+        timeouts.keep_alive_pings = true;
+        ws.set_option(timeouts);
+        ws.read_message_max(kMaxFrameBytes);
         ws.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
             if (ec) return;
             self->open = true;
@@ -240,16 +297,10 @@ struct WsSession : Session, std::enable_shared_from_this<WsSession> {
 
     void onFrame(const std::string& text) {
         Json reply;
-        {
-            std::lock_guard lock(server.mu);
-            server.frames.push_back(text);
-            server.cv.notify_all();
-            Json envelope = Json::parse(text, nullptr, false);
-            if (envelope.is_object() && envelope.contains("Header") && envelope["Header"].is_object()) {
-                int id = envelope["Header"].value("MsgID", 0);
-                if (id != MSG_ID::WS_LoginIn_Req || server.wsAnswersLogin)
-                    reply = server.state->answerWebSocket(id, envelope.value("Msg", Json()));
-            }
+        try {
+            reply = server.answerFrame(text);
+        } catch (const std::exception&) {
+            reply = channelRefusal();
         }
         if (!reply.is_null()) send(reply.dump());
     }
@@ -288,14 +339,32 @@ struct WsSession : Session, std::enable_shared_from_this<WsSession> {
 namespace {
 
 void HttpSession::onRead(beast::error_code ec) {
-    if (ec) return closeNow();
+    if (ec) {
+        // A request the parser refused (too long, malformed) is told so; a peer that closed
+        // or stayed silent is not.
+        const bool parserRefused = ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                                   ec != http::error::end_of_stream && ec != http::error::partial_message;
+        if (parserRefused) {
+            Reply refused;
+            refused.badRequest = true;
+            return answer(11, false, std::move(refused));
+        }
+        return closeNow();
+    }
     if (websocket::is_upgrade(request)) {
         auto ws = std::make_shared<WsSession>(server, std::move(stream));
         server.track(ws);
         ws->run(std::move(request));
         return;
     }
-    Reply reply = server.decide(readIncoming(request));
+    Reply reply;
+    try {
+        reply = server.decide(readIncoming(request));
+    } catch (const std::exception&) {
+        reply = Reply();
+        reply.body = makeErrorAnswer(EErrorCode_InvalidRequest).dump();
+    }
+    if (reply.login) return answerFromLogins(std::move(reply));
     switch (reply.action) {
         case Step::Action::Drop:
             server.held.push_back(shared_from_this());
@@ -307,25 +376,39 @@ void HttpSession::onRead(beast::error_code ec) {
     }
 }
 
+void HttpSession::answerFromLogins(Reply reply) {
+    const unsigned version = request.version();
+    const bool keepAlive = request.keep_alive();
+    asio::post(*server.hashers, [self = shared_from_this(), version, keepAlive, reply = std::move(reply)]() mutable {
+        reply.body = self->server.loginAnswer(*reply.login);
+        reply.login.reset();
+        asio::post(self->stream.get_executor(), [self, version, keepAlive, reply = std::move(reply)]() mutable {
+            self->answer(version, keepAlive, std::move(reply));
+        });
+    });
+}
+
 }  // namespace
 
 Reply GameServer::Impl::decide(const Incoming& in) {
     Reply reply;
     const std::optional<std::string>& data = in.data;
-    Json envelope = data ? Json::parse(*data, nullptr, false) : Json(nullptr);
-    if (!envelope.is_object() || !envelope.contains("Header") || !envelope["Header"].is_object() ||
-        !envelope["Header"].contains("MsgID") || !envelope["Header"]["MsgID"].is_number_integer()) {
+    // Parsed under the nesting limit, so that every walk below (the redacted copy, the
+    // comparison, the answers) is as shallow.
+    const std::optional<Json> parsed = data ? kqParseJson(*data) : std::nullopt;
+    const std::optional<int> id = parsed ? envelopeMsgId(*parsed) : std::nullopt;
+    if (!id) {
         std::lock_guard lock(mu);
         ReceivedRequest r;
         r.target = in.target;
         r.requestLine = in.line(in.target);
         r.data = data.value_or("");
-        received.push_back(std::move(r));
-        cv.notify_all();
+        record(std::move(r));
         reply.badRequest = true;
         return reply;
     }
-    const int msgId = envelope["Header"]["MsgID"].get<int>();
+    const Json& envelope = *parsed;
+    const int msgId = *id;
     const Json msg = envelope.contains("Msg") ? envelope["Msg"] : Json();
 
     std::lock_guard lock(mu);
@@ -337,8 +420,13 @@ Reply GameServer::Impl::decide(const Incoming& in) {
     r.requestLine = in.line(r.target);
     r.data = redacted ? r.envelope.dump() : *data;
     r.msgId = msgId;
-    received.push_back(std::move(r));
-    cv.notify_all();
+    record(std::move(r));
+
+    // The login server hashes passwords: its answers are made off the io thread.
+    auto byLogins = [&](bool shortKeys) {
+        reply.login = LoginRequest{msgId, msg, shortKeys};
+        return reply;
+    };
 
     std::optional<Step> step;
     for (auto it = steps.begin(); it != steps.end(); ++it) {
@@ -349,6 +437,7 @@ Reply GameServer::Impl::decide(const Incoming& in) {
         break;
     }
     if (!step) {
+        if (LoginService::handles(msgId)) return byLogins(false);
         reply.body = ownAnswer(msgId, msg).dump();
         return reply;
     }
@@ -367,6 +456,7 @@ Reply GameServer::Impl::decide(const Incoming& in) {
             break;
         case Step::Action::Answer:
             if (step->msg.is_null()) {
+                if (LoginService::handles(msgId)) return byLogins(step->shortKeys);
                 answer = ownAnswer(msgId, msg, &step->notices);
             } else {
                 answer = makeAnswer(step->answerId ? step->answerId : answerIdFor(msgId), step->msg, step->notices);
@@ -378,7 +468,6 @@ Reply GameServer::Impl::decide(const Incoming& in) {
 }
 
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
-    if (LoginService::handles(msgId)) return logins->answer(msgId, msg, port);
     std::vector<int> queued;
     if (!notices) {
         queued = std::move(queuedNotices);
@@ -391,9 +480,37 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
     return state->answerHttp(msgId, msg, *notices);
 }
 
+std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {
+    try {
+        const Json answer = logins->answer(request.msgId, request.msg, port);
+        return (request.shortKeys ? toShortKeys(answer) : answer).dump();
+    } catch (const std::exception&) {
+        return LoginService::refusal(request.msgId, EErrorCode_InvalidRequest).dump();
+    }
+}
+
+Json GameServer::Impl::answerFrame(const std::string& text) {
+    std::lock_guard lock(mu);
+    keep(frames, text);
+    ++framesSeen;
+    cv.notify_all();
+    const std::optional<Json> envelope = kqParseJson(text);
+    const std::optional<int> id = envelope ? envelopeMsgId(*envelope) : std::nullopt;
+    if (!id) return channelRefusal();
+    if (*id == MSG_ID::WS_LoginIn_Req && !wsAnswersLogin) return nullptr;
+    return state->answerWebSocket(*id, envelope->value("Msg", Json()));
+}
+
 void GameServer::Impl::accept() {
     acceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;
+        if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
+        if (ec) {
+            acceptRetry->expires_after(kAcceptRetry);
+            acceptRetry->async_wait([this](beast::error_code e) {
+                if (!e && acceptor->is_open()) accept();
+            });
+            return;
+        }
         auto s = std::make_shared<HttpSession>(*this, std::move(socket));
         track(s);
         s->read();
@@ -404,6 +521,7 @@ void GameServer::Impl::accept() {
 void GameServer::Impl::closeEverything() {
     beast::error_code ec;
     if (acceptor) acceptor->close(ec);
+    if (acceptRetry) acceptRetry->cancel();
     if (lifetime) lifetime->cancel();
     for (auto& w : sessions)
         if (auto s = w.lock()) s->closeNow();
@@ -442,6 +560,8 @@ void GameServer::start() {
                                  ": " + ec.message());
     }
     s.port = s.acceptor->local_endpoint().port();
+    s.acceptRetry.emplace(s.io);
+    s.hashers.emplace(kHashWorkers);
     s.accept();
     if (s.options.lifetime.count() > 0) {
         s.lifetime.emplace(s.io);
@@ -451,7 +571,17 @@ void GameServer::start() {
         });
     }
     s.running = true;
-    s.thread = std::thread([&s] { s.io.run(); });
+    s.thread = std::thread([&s] {
+        // A handler that throws all the same ends neither the thread nor the server.
+        for (;;) {
+            try {
+                s.io.run();
+                return;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "stand-in server: %s\n", e.what());
+            }
+        }
+    });
 }
 
 void GameServer::stop() {
@@ -459,6 +589,12 @@ void GameServer::stop() {
     if (s.thread.joinable()) {
         asio::post(s.io, [&s] { s.closeEverything(); });
         s.thread.join();
+    }
+    // Digests under way are finished, queued ones dropped, before anything they use goes.
+    if (s.hashers) {
+        s.hashers->stop();
+        s.hashers->join();
+        s.hashers.reset();
     }
     s.running = false;
 }
@@ -478,7 +614,6 @@ Json GameServer::player() const {
 }
 
 Json GameServer::quickPlayAccount() {
-    std::lock_guard lock(m_impl->mu);
     return m_impl->logins->answer(MSG_ID::LS_FastGameUser_Req, Json::object(), m_impl->port)["Msg"];
 }
 
@@ -499,27 +634,27 @@ void GameServer::queueNotices(std::vector<int> ids) {
 
 std::vector<ReceivedRequest> GameServer::requests() const {
     std::lock_guard lock(m_impl->mu);
-    return m_impl->received;
+    return {m_impl->received.begin(), m_impl->received.end()};
 }
 
 size_t GameServer::requestCount() const {
     std::lock_guard lock(m_impl->mu);
-    return m_impl->received.size();
+    return m_impl->requestsSeen;
 }
 
 bool GameServer::waitForRequests(size_t n, std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_impl->mu);
-    return m_impl->cv.wait_for(lock, limit, [&] { return m_impl->received.size() >= n; });
+    return m_impl->cv.wait_for(lock, limit, [&] { return m_impl->requestsSeen >= n; });
 }
 
 std::vector<std::string> GameServer::wsFrames() const {
     std::lock_guard lock(m_impl->mu);
-    return m_impl->frames;
+    return {m_impl->frames.begin(), m_impl->frames.end()};
 }
 
 bool GameServer::waitForWsFrames(size_t n, std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_impl->mu);
-    return m_impl->cv.wait_for(lock, limit, [&] { return m_impl->frames.size() >= n; });
+    return m_impl->cv.wait_for(lock, limit, [&] { return m_impl->framesSeen >= n; });
 }
 
 size_t GameServer::wsConnectionCount() const {

@@ -11,10 +11,23 @@
 //   data=<percent-encoded JSON envelope> (application/x-www-form-urlencoded), which the client
 //   uses for what carries a credential. The envelope is {Header: {MsgID}, Msg}; the answer is
 //   the JSON envelope {Header: {MsgID, ProtoVersion, NoticeEventList}, Msg}. A request the
-//   server cannot answer is refused as ErrorCode_Ack; a request without a readable envelope
-//   gets HTTP 400, which the client sees as a failed request.
+//   server cannot answer, or whose handling fails, is refused as ErrorCode_Ack (the login and
+//   area servers' as theirs); a request without a readable envelope (not JSON, nested deeper
+//   than kJsonMaxDepth, no integer MsgID) or one the HTTP parser refuses gets HTTP 400, which
+//   the client sees as a failed request.
 // - WebSocket, on the same port: text frames carrying the same envelope. The channel login
-//   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack.
+//   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack;
+//   a frame without a readable envelope, or whose handling fails, with WS_ErrorCode_Ack
+//   (EErrorCode_InvalidRequest), and the connection goes on.
+//
+// Nothing a peer sends ends it. Every JSON text from outside, the fixture and the account file
+// included, is parsed under the shared nesting limit, so every later walk over it is as
+// shallow; every request and frame is answered under a catch; accepting goes on after an
+// accept error (out of descriptors, say) once a short pause has passed; a request must arrive
+// within the idle time-out, and a channel that answers neither frames nor pings for as long is
+// closed; the records of what arrived keep the last kRecordLimit of each. The login server's
+// answers (slow password digests) are made on a small pool of workers and sent from the io
+// thread, which meanwhile goes on serving everything else.
 //
 // It answers from a JSON fixture of one player's state (server/fixtures/player.json) and
 // implements no game rules beyond what the tests and the demo need. A test scripts answers
@@ -125,7 +138,13 @@ public:
         bool newRole = false;
         // Where the login server keeps its accounts across runs; empty: in memory only.
         std::string accountsPath;
+        // How long a connection may wait for the rest of a request or for its next one, and
+        // how long a channel may stay silent (its peer not even answering pings).
+        std::chrono::milliseconds idleTimeout{std::chrono::seconds(30)};
     };
+    // How many requests and how many frames the records keep: the latest ones.
+    static constexpr size_t kRecordLimit = 1000;
+
     explicit GameServer(Options options);
     GameServer();
     ~GameServer();
@@ -157,14 +176,17 @@ public:
     void queueNotices(std::vector<int> ids);
 
     // --- what arrived ----------------------------------------------------------------
+    // The latest kRecordLimit requests, in order.
     std::vector<ReceivedRequest> requests() const;
+    // How many requests have arrived since the start, also those the record no longer keeps.
     size_t requestCount() const;
     // Waits (in real time) until at least `n` requests have arrived; false when time ran out.
     bool waitForRequests(size_t n, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
 
     // --- the WebSocket channel -----------------------------------------------------------
-    // Every text frame received, in order, over all connections.
+    // The latest kRecordLimit text frames received, in order, over all connections.
     std::vector<std::string> wsFrames() const;
+    // Waits until at least `n` frames have arrived since the start.
     bool waitForWsFrames(size_t n, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
     size_t wsConnectionCount() const;
     size_t wsConnectionsAccepted() const;

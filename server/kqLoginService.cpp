@@ -18,13 +18,14 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace kqserver {
 
 namespace {
 
 // Enough work per guess for a stand-in whose account file, where one is kept, lies in the
-// player's own data folder; each login pays it once, under the server's lock.
+// player's own data folder; each login pays it once, on a thread of its own, never under a lock.
 constexpr int kDigestRounds = 100000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kDigestBytes = 32;
@@ -87,14 +88,7 @@ Json okMsg() {
     return m;
 }
 
-Json refusal(int errorAnswerId, int code) {
-    Json m = Json::object();
-    m["Ret"] = code;
-    m["RetCode"] = code;
-    return makeAnswer(errorAnswerId, std::move(m));
-}
-
-Json loginRefusal(int code) { return refusal(MSG_ID::LS_ErrorCode_Ack, code); }
+Json loginRefusal(int code) { return makeRefusal(MSG_ID::LS_ErrorCode_Ack, code); }
 
 }  // namespace
 
@@ -109,14 +103,11 @@ std::string passwordDigest(const std::string& password, const std::string& salt)
 }
 
 Json redactCredentials(const Json& envelope) {
-    if (!envelope.is_object() || !envelope.contains("Header") || !envelope["Header"].is_object() ||
-        !envelope.contains("Msg") || !envelope["Msg"].is_object())
-        return envelope;
-    const Json& id = envelope["Header"].contains("MsgID") ? envelope["Header"]["MsgID"] : Json();
-    if (!id.is_number_integer()) return envelope;
+    const std::optional<int> id = envelopeMsgId(envelope);
+    if (!id || !envelope.contains("Msg") || !envelope["Msg"].is_object()) return envelope;
     Json copy = envelope;
     Json& msg = copy["Msg"];
-    switch (id.get<int>()) {
+    switch (*id) {
         case MSG_ID::LS_Login_Req:
             if (msg.contains("Token") && msg["Token"].is_string()) {
                 std::string token = msg["Token"].get<std::string>();
@@ -146,15 +137,20 @@ LoginService::LoginService(std::vector<AreaServer> servers) : m_servers(std::mov
 
 void LoginService::useStore(const std::string& path) {
     namespace fs = std::filesystem;
+    std::lock_guard lock(m_mu);
     m_storePath = path;
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const Json file = Json::parse(text.str(), nullptr, false);
+    kqJsonError error = kqJsonError::None;
+    const std::optional<Json> parsed = kqParseJson(text.str(), &error);
     try {
-        if (!in || !file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
+        if (!in) throw std::runtime_error("no account list");
+        if (!parsed) throw std::runtime_error(kqJsonErrorText(error));
+        const Json& file = *parsed;
+        if (!file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
             throw std::runtime_error("no account list");
         std::map<std::string, Account> loaded;
         for (const Json& e : file["Accounts"]) {
@@ -237,8 +233,18 @@ Json LoginService::answer(int msgId, const Json& msg, uint16_t gamePort) {
         case MSG_ID::LS_FastRegUser_Req: return registerAccount(msg);
         case MSG_ID::AS_AreaList_Req: return makeAnswer(MSG_ID::AS_AreaList_Ack, areaList(gamePort));
         case MSG_ID::AS_RoleInfo_Req: return roleInfo(msg);
-        default: return refusal(MSG_ID::LS_ErrorCode_Ack, EErrorCode_InvalidRequest);
+        default: return loginRefusal(EErrorCode_InvalidRequest);
     }
+}
+
+Json LoginService::refusal(int msgId, int code) {
+    const bool area = msgId == MSG_ID::AS_AreaList_Req || msgId == MSG_ID::AS_RoleInfo_Req;
+    return makeRefusal(area ? MSG_ID::AS_ErrorCode_Ack : MSG_ID::LS_ErrorCode_Ack, code);
+}
+
+size_t LoginService::accountCount() const {
+    std::lock_guard lock(m_mu);
+    return m_accounts.size();
 }
 
 Json LoginService::areaList(uint16_t gamePort) const {
@@ -291,15 +297,30 @@ LoginService::Account* LoginService::findById(const Json& id) {
     return nullptr;
 }
 
-LoginService::Account& LoginService::create(const std::string& name, const std::string& password) {
+LoginService::Account LoginService::hashed(const std::string& password) {
     Account a;
-    a.id = m_nextId++;
-    a.name = name;
     a.salt = randomBytes(kSaltBytes);
     a.digest = passwordDigest(password, a.salt);
-    Account& made = m_accounts.emplace(name, std::move(a)).first->second;
+    return a;
+}
+
+LoginService::Account* LoginService::insert(Account account) {
+    if (findByName(account.name)) return nullptr;
+    account.id = m_nextId++;
+    const std::string name = account.name;
+    Account* made = &m_accounts.emplace(name, std::move(account)).first->second;
     save();
     return made;
+}
+
+std::string LoginService::freeGuestName() {
+    std::string name;
+    do {
+        char text[32];
+        std::snprintf(text, sizeof text, "guest%06d", m_nextGuest++);
+        name = text;
+    } while (findByName(name));
+    return name;
 }
 
 Json LoginService::loggedIn(Account& account) {
@@ -319,8 +340,15 @@ Json LoginService::registerAccount(const Json& msg) {
     if (!validName(name)) return loginRefusal(kLoginErrBadName);
     if (pass.empty() || pass.size() > kMaxPasswordBytes) return loginRefusal(kLoginErrBadPassword);
     if (pass != again) return loginRefusal(kLoginErrPasswordsDiffer);
-    if (findByName(name)) return loginRefusal(kLoginErrNameTaken);
-    create(name, pass);
+    {
+        std::lock_guard lock(m_mu);
+        if (findByName(name)) return loginRefusal(kLoginErrNameTaken);
+    }
+    Account account = hashed(pass);
+    account.name = name;
+    std::lock_guard lock(m_mu);
+    // Another registration may have taken the name while this one was hashed.
+    if (!insert(std::move(account))) return loginRefusal(kLoginErrNameTaken);
     return makeAnswer(MSG_ID::LS_FastRegUser_Ack, okMsg());
 }
 
@@ -332,24 +360,36 @@ Json LoginService::login(const Json& msg) {
     const std::string token = textField(msg, "Token");
     const size_t semi = token.find(';');
     if (semi == std::string::npos) return loginRefusal(kLoginErrWrongAccount);
-    Account* account = findByName(token.substr(0, semi));
+    const std::string name = token.substr(0, semi);
+    bool known = false;
+    std::string salt(kSaltBytes, '\0'), wanted;
+    {
+        std::lock_guard lock(m_mu);
+        if (const Account* account = findByName(name)) {
+            known = true;
+            salt = account->salt;
+            wanted = account->digest;
+        }
+    }
     // A name that is not there costs the same work as a wrong password.
-    const std::string digest = passwordDigest(token.substr(semi + 1), account ? account->salt : std::string(kSaltBytes, '\0'));
-    if (!account || !sameBytes(digest, account->digest)) return loginRefusal(kLoginErrWrongAccount);
+    const std::string digest = passwordDigest(token.substr(semi + 1), salt);
+    if (!known || !sameBytes(digest, wanted)) return loginRefusal(kLoginErrWrongAccount);
+    std::lock_guard lock(m_mu);
+    Account* account = findByName(name);  // accounts are never removed
+    if (!account) return loginRefusal(kLoginErrWrongAccount);
     return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
 }
 
 Json LoginService::quickPlay(const Json&) {
-    std::string name;
-    do {
-        char text[32];
-        std::snprintf(text, sizeof text, "guest%06d", m_nextGuest++);
-        name = text;
-    } while (findByName(name));
     // The device keeps this password and logs in with it next time, so it travels once, here.
     const std::string password = hex(randomBytes(kGuestPasswordBytes));
-    Account& account = create(name, password);
-    Json m = loggedIn(account);
+    Account made = hashed(password);
+    std::lock_guard lock(m_mu);
+    // Named only now, under the lock, so that no other account takes the name meanwhile.
+    made.name = freeGuestName();
+    Account* account = insert(std::move(made));
+    if (!account) return loginRefusal(EErrorCode_UnknownError);
+    Json m = loggedIn(*account);
     m["Pass"] = password;
     return makeAnswer(MSG_ID::LS_FastGameUser_Ack, std::move(m));
 }
@@ -357,6 +397,7 @@ Json LoginService::quickPlay(const Json&) {
 Json LoginService::roleInfo(const Json& msg) {
     Json roles = Json::array();
     const Json& id = msg.is_object() && msg.contains("AccountId") ? msg["AccountId"] : Json();
+    std::lock_guard lock(m_mu);
     if (const Account* account = findById(id)) {
         for (int server : account->roles) {
             Json e = Json::object();
@@ -371,6 +412,7 @@ Json LoginService::roleInfo(const Json& msg) {
 
 int LoginService::admit(const Json& msg) {
     if (!msg.is_object()) return EErrorCode_NoLogin;
+    std::lock_guard lock(m_mu);
     Account* account = findById(msg.contains("AccountId") ? msg["AccountId"] : Json());
     const std::string ticket = textField(msg, "Ticket");
     if (!account || account->ticket.empty() || !sameBytes(ticket, account->ticket) ||

@@ -16,12 +16,17 @@
 // Passwords are kept only as salted PBKDF2-HMAC-SHA256 digests and never reach a log; the
 // copy of a request kept for the tests has them blanked (redactCredentials).
 //
+// A digest is slow on purpose, so answers may be made on several threads at once: the accounts
+// sit under a lock of their own that is never held while a password is hashed, and a name or
+// ticket checked before the hashing is checked again when the account is written.
+//
 // Accounts live in memory, and also in a file when one is given (useStore), so that a device
 // that keeps its quick-play account can log in with it after the server was restarted. The
 // file holds names, ids, salts, digests and roles, never a password or a ticket; it is written
 // whole after every change and readable by its owner alone.
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,13 +77,16 @@ public:
     // The answer envelope to a login- or area-server request; `gamePort` is the port the
     // listed game servers are reached on.
     Json answer(int msgId, const Json& msg, uint16_t gamePort);
+    // The refusal of one of its requests with `code`: AS_ErrorCode_Ack for the area server's,
+    // LS_ErrorCode_Ack for the others.
+    static Json refusal(int msgId, int code);
     // An enter-game request: 0 when its account, ticket and server admit it (the account then
     // has a role on that server), else the error code to refuse it with.
     int admit(const Json& msg);
 
     // The area list as it is answered.
     Json areaList(uint16_t gamePort) const;
-    size_t accountCount() const { return m_accounts.size(); }
+    size_t accountCount() const;
 
 private:
     struct Account {
@@ -94,13 +102,20 @@ private:
     Json login(const Json& msg);
     Json quickPlay(const Json& msg);
     Json roleInfo(const Json& msg);
+    // A new account's salt and digest, made without the lock.
+    static Account hashed(const std::string& password);
+
+    // --- under m_mu ----------------------------------------------------------------------
     Account* findByName(const std::string& name);
     Account* findById(const Json& id);
-    Account& create(const std::string& name, const std::string& password);
+    // Gives the account its id and keeps it; null when its name was taken meanwhile.
+    Account* insert(Account account);
+    std::string freeGuestName();
     Json loggedIn(Account& account);
     void save() const;
 
-    std::vector<AreaServer> m_servers;
+    const std::vector<AreaServer> m_servers;
+    mutable std::mutex m_mu;
     std::map<std::string, Account> m_accounts;  // by name
     long long m_nextId = 10001;
     int m_nextGuest = 1;

@@ -1,11 +1,13 @@
 #include "server/kqServerAnswers.hpp"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerAwards.hpp"
 
 namespace kqserver {
@@ -34,10 +36,12 @@ Json loadFixture(const std::string& path) {
     if (!in) throw std::runtime_error("stand-in server: cannot read the fixture " + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("EnterGame"))
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> j = kqParseJson(ss.str(), &error);
+    if (!j) throw std::runtime_error("stand-in server: the fixture " + path + " is " + kqJsonErrorText(error));
+    if (!j->is_object() || !j->contains("EnterGame"))
         throw std::runtime_error("stand-in server: the fixture " + path + " is no player state");
-    return j;
+    return std::move(*j);
 }
 
 PlayerState::PlayerState(Json fixture) : m_fixture(std::move(fixture)) {
@@ -123,12 +127,8 @@ Json PlayerState::answerWebSocket(int msgId, const Json& msg) {
     const bool known = msg.is_object() && msg.contains("PlayerId") && msg.contains("Ticket") &&
                        game.contains("BaseInfo") && msg["PlayerId"] == game["BaseInfo"].value("PlayerId", Json()) &&
                        msg["Ticket"] == game.value("Ticket", Json());
+    if (!known) return makeRefusal(MSG_ID::WS_ErrorCode_Ack, EErrorCode_NoLogin);
     Json m = Json::object();
-    if (!known) {
-        m["Ret"] = static_cast<int>(EErrorCode_NoLogin);
-        m["RetCode"] = static_cast<int>(EErrorCode_NoLogin);
-        return makeAnswer(MSG_ID::WS_ErrorCode_Ack, m);
-    }
     m["Ret"] = 0;
     return makeAnswer(MSG_ID::WS_LoginIn_Ack, m);
 }

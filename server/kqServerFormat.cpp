@@ -1,5 +1,7 @@
 #include "server/kqServerFormat.hpp"
 
+#include <limits>
+
 #include "protocol/MsgIds.hpp"
 #include "protocol/TypeNameMap.hpp"
 
@@ -89,11 +91,31 @@ Json successMsg(Json retData) {
     return msg;
 }
 
-Json makeErrorAnswer(int retCode, const std::vector<int>& notices) {
+Json makeRefusal(int answerId, int retCode, const std::vector<int>& notices) {
     Json msg = Json::object();
     msg["Ret"] = retCode;
     msg["RetCode"] = retCode;
-    return makeAnswer(MSG_ID::ErrorCode_Ack, std::move(msg), notices);
+    return makeAnswer(answerId, std::move(msg), notices);
+}
+
+Json makeErrorAnswer(int retCode, const std::vector<int>& notices) {
+    return makeRefusal(MSG_ID::ErrorCode_Ack, retCode, notices);
+}
+
+std::optional<int> envelopeMsgId(const Json& envelope) {
+    if (!envelope.is_object()) return std::nullopt;
+    auto header = envelope.find("Header");
+    if (header == envelope.end() || !header->is_object()) return std::nullopt;
+    auto id = header->find("MsgID");
+    if (id == header->end() || !id->is_number_integer()) return std::nullopt;
+    if (id->is_number_unsigned()) {
+        const auto value = id->get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const auto value = id->get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 Json toShortKeys(const Json& value) {

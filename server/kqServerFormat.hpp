@@ -41,8 +41,17 @@ Json makeAnswer(int msgId, Json msg, const std::vector<int>& notices = {});
 // A game-server success body: {Ret: 0, RetData}.
 Json successMsg(Json retData);
 
-// The refusal of a request: ErrorCode_Ack with RetCode.
+// A refusal: the answer `answerId` (ErrorCode_Ack or a login-, area- or channel-server kin)
+// whose Msg holds Ret and RetCode.
+Json makeRefusal(int answerId, int retCode, const std::vector<int>& notices = {});
+
+// The refusal of a game-server request: ErrorCode_Ack with RetCode.
 Json makeErrorAnswer(int retCode, const std::vector<int>& notices = {});
+
+// The message id of a request envelope: its Header's MsgID, when the envelope is an object
+// whose Header is an object holding an integer MsgID in the range of an int. Nothing for
+// anything else (a number written as text, a fraction, a missing header).
+std::optional<int> envelopeMsgId(const Json& envelope);
 
 // The short-key form of a value: every member name with a code in the short-key table is
 // replaced by its code, at every depth. Names without a code stay as they are.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
@@ -247,8 +249,15 @@ TEST_F(LoginStoreTest, AccountsAndRolesOutliveTheServerWithoutTheirPasswords) {
 
 TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    for (const char* text : {"not json", R"({"Accounts": [{"Id": 1, "Name": "x"}]})",
-                             R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})"}) {
+    // Nested past the shared limit: refused while it is read, before anything walks it.
+    const std::string deep = R"({"Accounts": )" + std::string(200, '[') + std::string(200, ']') + "}";
+    const std::vector<std::string> texts = {
+        "not json",
+        R"({"Accounts": [{"Id": 1, "Name": "x"}]})",
+        R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})",
+        deep,
+    };
+    for (const std::string& text : texts) {
         std::ofstream(file, std::ios::trunc) << text;
         LoginService fresh;
         try {
@@ -258,6 +267,26 @@ TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
             EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(LoginServiceTest, RegistrationsOfOneNameAtOnceMakeOneAccount) {
+    // The name is free when each of them starts; only the first to finish its digest gets it.
+    constexpr int kThreads = 6;
+    std::vector<Json> answers(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            const std::string pass = "pw" + std::to_string(i);
+            answers[i] = reg("samename", pass, pass);
+        });
+    for (std::thread& t : threads) t.join();
+    int made = 0;
+    for (const Json& a : answers) {
+        if (a["Header"]["MsgID"] == MSG_ID::LS_FastRegUser_Ack) ++made;
+        else EXPECT_EQ(refusedWith(a), kqserver::kLoginErrNameTaken);
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(service.accountCount(), 1u);
 }
 
 TEST(PasswordDigestTest, SaltedAndNotThePassword) {

@@ -31,6 +31,28 @@ TEST(ServerFormatTest, TheDataParameterIsFoundAmongOthers) {
     EXPECT_EQ(kqserver::targetPath("/index.php?data=1"), "/index.php");
 }
 
+TEST(ServerFormatTest, AnEnvelopesIdIsAnIntegerInItsHeader) {
+    struct Case {
+        const char* envelope;
+        std::optional<int> id;
+    };
+    const Case cases[] = {
+        {R"({"Header":{"MsgID":1201},"Msg":{}})", 1201},
+        {R"({"Header":{"MsgID":-7}})", -7},
+        {R"({"Header":{"MsgID":"1"}})", std::nullopt},
+        {R"({"Header":{"MsgID":12.5}})", std::nullopt},
+        {R"({"Header":{"MsgID":null}})", std::nullopt},
+        {R"({"Header":{"MsgID":4294968497}})", std::nullopt},
+        {R"({"Header":{"MsgID":-4294967296}})", std::nullopt},
+        {R"({"Header":{}})", std::nullopt},
+        {R"({"Header":[1201]})", std::nullopt},
+        {R"({"Msg":{"MsgID":1201}})", std::nullopt},
+        {R"([{"Header":{"MsgID":1201}}])", std::nullopt},
+        {R"("text")", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kqserver::envelopeMsgId(Json::parse(c.envelope)), c.id) << c.envelope;
+}
+
 TEST(ServerFormatTest, EachRequestIsAnsweredByItsOwnAnswer) {
     EXPECT_EQ(kqserver::answerIdFor(MSG_ID::GetNotice_Req), MSG_ID::GetNotice_Ack);
     EXPECT_EQ(kqserver::answerIdFor(MSG_ID::Enter_Game_Req), MSG_ID::Enter_Game_Ack);

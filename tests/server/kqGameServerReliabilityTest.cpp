@@ -1,0 +1,672 @@
+// What the stand-in server withstands and goes on serving after: text that is no envelope or
+// nests too deep, handlers that fail, silent connections, running out of descriptors, floods
+// of requests and the slow password digests of many quick plays at once. The clients here are
+// plain sockets and Beast streams, so that each test says exactly what goes over the wire;
+// every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/Director.hpp"
+#include "engine/testing/Harness.hpp"
+#include "native/kqNetUtil.hpp"
+#include "native/kqWebSocketUtil.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqGameServer.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using kqserver::GameServer;
+using kqserver::Json;
+using Clock = std::chrono::steady_clock;
+
+// The bound of every wait: far longer than anything here takes.
+constexpr auto kWait = 10s;
+
+std::string envelopeOf(int msgId, Json msg = nullptr) {
+    Json e = Json::object();
+    e["Header"]["MsgID"] = msgId;
+    if (!msg.is_null()) e["Msg"] = std::move(msg);
+    return e.dump();
+}
+
+std::string targetOf(const std::string& data) { return kqNetUtil::encodeDataParameter("/index.php?data=" + data); }
+
+// `depth` arrays, one inside the other.
+std::string nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+int idOf(const Json& answer) {
+    return answer.is_object() && answer.contains("Header") ? answer["Header"].value("MsgID", 0) : 0;
+}
+
+int retCodeOf(const Json& answer) {
+    return answer.is_object() && answer.contains("Msg") ? answer["Msg"].value("RetCode", 0) : 0;
+}
+
+std::unique_ptr<GameServer> startServer(GameServer::Options options = {}) {
+    options.lifetime = 60s;
+    auto server = std::make_unique<GameServer>(std::move(options));
+    server->start();
+    return server;
+}
+
+// One keep-alive HTTP connection. Its socket is made at once, so that a test can make it
+// before it takes descriptors away.
+class HttpClient {
+public:
+    explicit HttpClient(uint16_t port) : m_port(port), m_stream(m_io) { m_stream.socket().open(tcp::v4()); }
+
+    // The answer to GET `target`, or nothing when the connection failed, closed or timed out.
+    std::optional<http::response<http::string_body>> get(const std::string& target) {
+        beast::error_code ec;
+        if (!m_connected) {
+            m_stream.expires_after(kWait);
+            m_stream.async_connect(tcp::endpoint(asio::ip::address_v4::loopback(), m_port),
+                                   [&](beast::error_code e) {
+            ec = e;
+            m_done = true;
+        });
+            run();
+            if (ec) return std::nullopt;
+            m_connected = true;
+        }
+        http::request<http::empty_body> request{http::verb::get, target, 11};
+        request.set(http::field::host, "127.0.0.1");
+        request.keep_alive(true);
+        m_stream.expires_after(kWait);
+        http::async_write(m_stream, request, [&](beast::error_code e, size_t) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        if (ec) return std::nullopt;
+        http::response<http::string_body> response;
+        m_stream.expires_after(kWait);
+        http::async_read(m_stream, m_buffer, response, [&](beast::error_code e, size_t) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        if (ec) return std::nullopt;
+        return response;
+    }
+
+    // The answer envelope to a request, discarded when there is none.
+    Json ask(int msgId, Json msg = nullptr) {
+        auto response = get(targetOf(envelopeOf(msgId, std::move(msg))));
+        if (!response || response->result() != http::status::ok) return Json(Json::value_t::discarded);
+        return Json::parse(response->body(), nullptr, false);
+    }
+
+private:
+    // Runs the io until the operation just started has finished; its own time-out bounds it.
+    void run() {
+        m_done = false;
+        m_io.restart();
+        while (!m_done && m_io.run_one()) {
+        }
+    }
+
+    uint16_t m_port;
+    asio::io_context m_io;
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    bool m_connected = false;
+    bool m_done = false;
+};
+
+// One channel connection.
+class ChannelClient {
+public:
+    explicit ChannelClient(uint16_t port) : m_ws(m_io) {
+        beast::error_code ec;
+        auto& lowest = beast::get_lowest_layer(m_ws);
+        lowest.expires_after(kWait);
+        lowest.async_connect(tcp::endpoint(asio::ip::address_v4::loopback(), port), [&](beast::error_code e) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        if (ec) return;
+        lowest.expires_never();
+        // Its own idle time-out bounds every wait for a frame.
+        auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
+        timeouts.handshake_timeout = kWait;
+        timeouts.idle_timeout = kWait;
+        timeouts.keep_alive_pings = false;
+        m_ws.set_option(timeouts);
+        m_ws.async_handshake("127.0.0.1", "/", [&](beast::error_code e) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        m_open = !ec;
+    }
+
+    bool isOpen() const { return m_open; }
+
+    bool send(const std::string& text) {
+        if (!m_open) return false;
+        beast::error_code ec;
+        m_ws.text(true);
+        m_ws.async_write(asio::buffer(text), [&](beast::error_code e, size_t) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        m_open = !ec;
+        return m_open;
+    }
+
+    // The next frame, or nothing when the connection closed or stayed silent.
+    std::optional<Json> receive() {
+        if (!m_open) return std::nullopt;
+        beast::error_code ec;
+        beast::flat_buffer buffer;
+        m_ws.async_read(buffer, [&](beast::error_code e, size_t) {
+            ec = e;
+            m_done = true;
+        });
+        run();
+        if (ec) {
+            m_open = false;
+            return std::nullopt;
+        }
+        return Json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
+    }
+
+private:
+    // Runs the io until the operation just started has finished; its own time-out bounds it.
+    void run() {
+        m_done = false;
+        m_io.restart();
+        while (!m_done && m_io.run_one()) {
+        }
+    }
+
+    asio::io_context m_io;
+    websocket::stream<beast::tcp_stream> m_ws;
+    bool m_open = false;
+    bool m_done = false;
+};
+
+// The channel login of the fixture's player.
+std::string channelLogin(const GameServer& server) {
+    const Json game = server.player()["EnterGame"];
+    Json m = Json::object();
+    m["PlayerId"] = game["BaseInfo"]["PlayerId"];
+    m["Ticket"] = game["Ticket"];
+    return envelopeOf(MSG_ID::WS_LoginIn_Req, m);
+}
+
+// --- plain sockets, for what a Beast client would not do --------------------------------
+
+int connectedSocket(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Whether the server closed the connection within `limit`, reading whatever it sent first.
+bool closedByServer(int fd, std::chrono::milliseconds limit, std::string* received = nullptr) {
+    const auto end = Clock::now() + limit;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno == ECONNRESET)) return true;
+        if (n < 0) return false;
+        if (received) received->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+// --- text that is no envelope -------------------------------------------------------------
+
+TEST(GameServerInputTest, ChannelFramesItCannotReadAreRefusedAndTheConnectionGoesOn) {
+    auto server = startServer();
+    ChannelClient channel(server->port());
+    ASSERT_TRUE(channel.isOpen());
+    // The channel login, its player id nested as deep as asked, open at the end. As deep as
+    // the limit lets through, it is read, and refused only for its unknown player.
+    const std::string login = R"({"Header":{"MsgID":)" + std::to_string(MSG_ID::WS_LoginIn_Req) + R"(},"Msg":{"PlayerId":)";
+    ASSERT_TRUE(channel.send(login + nested(kJsonMaxDepth - 2) + "}}"));
+    EXPECT_EQ(retCodeOf(channel.receive().value_or(Json())), static_cast<int>(EErrorCode_NoLogin));
+    struct Case {
+        const char* name;
+        std::string frame;
+    };
+    const Case cases[] = {
+        {"nested 400,000 deep", nested(400000)},
+        {"one level past the limit", login + nested(kJsonMaxDepth - 1) + "}}"},
+        {"an id written as text", R"({"Header":{"MsgID":"1"}})"},
+        {"no JSON", R"(!{"Header":{"MsgID":"T"}})"},
+        {"no id", R"({"Header":{},"Msg":{}})"},
+        {"a fraction for an id", R"({"Header":{"MsgID":1201.5}})"},
+        {"an id past an int", R"({"Header":{"MsgID":4294968497}})"},
+        {"a header that is a list", R"({"Header":[1201]})"},
+        {"an empty frame", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(channel.send(c.frame)) << c.name;
+        const std::optional<Json> answer = channel.receive();
+        ASSERT_TRUE(answer) << c.name << ": the connection is gone";
+        EXPECT_EQ(idOf(*answer), MSG_ID::WS_ErrorCode_Ack) << c.name;
+        EXPECT_EQ(retCodeOf(*answer), static_cast<int>(EErrorCode_InvalidRequest)) << c.name;
+    }
+    // The next valid request on the same connection is served.
+    ASSERT_TRUE(channel.send(channelLogin(*server)));
+    EXPECT_EQ(idOf(channel.receive().value_or(Json())), MSG_ID::WS_LoginIn_Ack);
+    EXPECT_TRUE(server->isRunning());
+}
+
+TEST(GameServerInputTest, RequestsItCannotReadAreRefusedAndTheServerGoesOn) {
+    auto server = startServer();
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"nested past the limit", targetOf(R"({"Header":{"MsgID":1015},"Msg":)" + nested(600) + "}")},
+        {"an id written as text", targetOf(R"({"Header":{"MsgID":"1"}})")},
+        {"no id", targetOf(R"({"Header":{}})")},
+        {"no JSON", targetOf(R"(!{"Header":{"MsgID":"T"}})")},
+        {"no data", "/index.php"},
+    };
+    for (const Case& c : cases) {
+        HttpClient client(server->port());
+        auto response = client.get(c.target);
+        ASSERT_TRUE(response) << c.name;
+        EXPECT_EQ(response->result(), http::status::bad_request) << c.name;
+        // The same connection serves the next request.
+        EXPECT_EQ(idOf(client.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack) << c.name;
+    }
+    // A request the HTTP parser refuses is told so before the connection closes.
+    const int fd = connectedSocket(server->port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(sendAll(fd, "GET /index.php?data=1 HTTP/1.1\r\nNo colon in this field\r\n\r\n"));
+    std::string said;
+    EXPECT_TRUE(closedByServer(fd, kWait, &said));
+    ::close(fd);
+    EXPECT_EQ(said.rfind("HTTP/1.1 400", 0), 0u) << said;
+    EXPECT_EQ(idOf(HttpClient(server->port()).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+}
+
+// A fixture, or an account file, in a fresh folder of the test's own.
+class ServerFilesTest : public ::testing::Test {
+protected:
+    ServerFilesTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("kq-server-files-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+    }
+    ~ServerFilesTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string writeFile(const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(ServerFilesTest, AHandlerThatFailsOnItsDataIsAnsweredWithAnErrorAndTheServerGoesOn) {
+    // A player whose base record is a list: renaming it, or logging it in on the channel,
+    // meets a value of the wrong type.
+    GameServer::Options options;
+    options.fixturePath = writeFile("player.json", R"({"EnterGame":{"BaseInfo":[],"Ticket":"t"}})");
+    auto server = startServer(options);
+    HttpClient client(server->port());
+    Json rename = Json::object();
+    rename["NewPlayerName"] = "Tào Tháo";
+    const Json refused = client.ask(MSG_ID::PlayerNameChange_Req, rename);
+    EXPECT_EQ(idOf(refused), MSG_ID::ErrorCode_Ack) << refused.dump();
+    EXPECT_EQ(retCodeOf(refused), static_cast<int>(EErrorCode_InvalidRequest));
+    EXPECT_EQ(idOf(client.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+
+    ChannelClient channel(server->port());
+    Json login = Json::object();
+    login["PlayerId"] = 1;
+    login["Ticket"] = "t";
+    ASSERT_TRUE(channel.send(envelopeOf(MSG_ID::WS_LoginIn_Req, login)));
+    const Json answer = channel.receive().value_or(Json());
+    EXPECT_EQ(idOf(answer), MSG_ID::WS_ErrorCode_Ack) << answer.dump();
+    EXPECT_EQ(retCodeOf(answer), static_cast<int>(EErrorCode_InvalidRequest));
+    ASSERT_TRUE(channel.send(envelopeOf(MSG_ID::WS_LoginIn_Req, login)));
+    EXPECT_TRUE(channel.receive()) << "the channel closed";
+}
+
+TEST_F(ServerFilesTest, FilesNestedPastTheLimitAreRefusedByName) {
+    const std::string deep = nested(200);
+    struct Case {
+        const char* name;
+        std::string fixture;
+        std::string accounts;
+    };
+    const Case cases[] = {
+        {"fixture", R"({"EnterGame":{"BaseInfo":)" + deep + "}}", ""},
+        {"account file", "", R"({"Accounts":)" + deep + "}"},
+    };
+    for (const Case& c : cases) {
+        GameServer::Options options;
+        if (!c.fixture.empty()) options.fixturePath = writeFile("player.json", c.fixture);
+        if (!c.accounts.empty()) options.accountsPath = writeFile("accounts.json", c.accounts);
+        const std::string path = c.fixture.empty() ? options.accountsPath : options.fixturePath;
+        GameServer server(options);
+        try {
+            server.start();
+            ADD_FAILURE() << c.name << ": started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(kqJsonErrorText(kqJsonError::TooDeep)), std::string::npos) << e.what();
+        }
+    }
+}
+
+// --- connections ----------------------------------------------------------------------------
+
+// Lowers the process's soft limit of open descriptors, and puts it back when it goes.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft) {
+        m_ok = ::getrlimit(RLIMIT_NOFILE, &m_saved) == 0;
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        m_ok = m_ok && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit() {
+        if (m_ok) ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_saved{};
+    bool m_ok = false;
+};
+
+// How many descriptors below `limit` are open; counted without opening one.
+int openBelow(int limit) {
+    int open = 0;
+    for (int fd = 0; fd < limit; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1) ++open;
+    return open;
+}
+
+TEST(GameServerConnectionTest, AcceptingGoesOnAfterTheDescriptorsRanOut) {
+    auto server = startServer();
+    HttpClient later(server->port());
+    // 64, or more where the process already holds many: the server must have some to fill.
+    int limit = 64;
+    while (limit - openBelow(limit) < 24) limit += 16;
+    // The idle clients are made now and moved above the limit, where the server's new
+    // descriptors cannot go: they take none of the room the server has.
+    std::vector<int> idle;
+    struct CloseAll {
+        std::vector<int>& fds;
+        ~CloseAll() {
+            for (int fd : fds) ::close(fd);
+        }
+    } closeAll{idle};
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, limit);
+        ::close(fd);
+        ASSERT_GE(high, limit);
+        idle.push_back(high);
+    }
+    {
+        DescriptorLimit lowered(static_cast<rlim_t>(limit));
+        ASSERT_TRUE(lowered.ok());
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(server->port());
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int fd : idle) ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        // The server takes connections until no descriptor is left to it, then meets EMFILE.
+        const auto end = Clock::now() + kWait;
+        while (openBelow(limit) < limit && Clock::now() < end) std::this_thread::sleep_for(2ms);
+        ASSERT_EQ(openBelow(limit), limit) << "the server did not run out of descriptors";
+        for (int fd : idle) ::close(fd);
+        idle.clear();
+        // Still under the lowered limit: the server frees what the closed connections held
+        // and takes the next one.
+        EXPECT_EQ(idOf(later.ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+    }
+    EXPECT_EQ(idOf(HttpClient(server->port()).ask(MSG_ID::GetNotice_Req)), MSG_ID::GetNotice_Ack);
+}
+
+TEST(GameServerConnectionTest, ConnectionsThatStaySilentAreClosedAfterTheTimeOut) {
+    GameServer::Options options;
+    options.idleTimeout = 200ms;
+    auto server = startServer(options);
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string sent;
+        const char* answered;  // what the server says before it closes, or null
+    };
+    const Case cases[] = {
+        {"nothing sent", "", nullptr},
+        {"half a request", "GET /index.php?data=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n", nullptr},
+        {"silent after an answer",
+         "GET " + targetOf(envelopeOf(MSG_ID::GetNotice_Req)) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200"},
+        // The channel pings it; a peer that answers neither frames nor pings goes.
+        {"a channel answering no pings", upgrade, "HTTP/1.1 101"},
+    };
+    for (const Case& c : cases) {
+        const int fd = connectedSocket(server->port());
+        ASSERT_GE(fd, 0) << c.name;
+        ASSERT_TRUE(sendAll(fd, c.sent)) << c.name;
+        std::string said;
+        EXPECT_TRUE(closedByServer(fd, kWait, &said)) << c.name;
+        ::close(fd);
+        if (c.answered) EXPECT_EQ(said.rfind(c.answered, 0), 0u) << c.name << ": " << said;
+        else EXPECT_EQ(said, "") << c.name;
+    }
+    EXPECT_TRUE(server->isRunning());
+}
+
+TEST(GameServerConnectionTest, AClientsChannelThatOnlyListensOutlastsTheTimeOut) {
+    engine::testing::Harness h;
+    GameServer::Options options;
+    options.idleTimeout = 600ms;
+    auto server = startServer(options);
+    std::vector<std::string> events, frames;
+    kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
+    auto pumpFor = [](std::chrono::milliseconds span, const std::function<bool()>& done) {
+        const auto end = Clock::now() + span;
+        while (Clock::now() < end) {
+            engine::Director::drainScriptThreadQueue();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    };
+    // However the test ends, the client lets go of this test's callbacks and connection.
+    struct Release {
+        kqWebSocketUtil& ws;
+        GameServer& server;
+        std::function<bool(std::chrono::milliseconds, const std::function<bool()>&)> pumpFor;
+        ~Release() {
+            ws.RegisterOpenCallback(nullptr);
+            ws.RegisterCloseCallback(nullptr);
+            ws.RegisterMessageCallback(nullptr);
+            ws.RegisterErrorCallback(nullptr);
+            ws.Free();
+            server.stop();
+            pumpFor(100ms, [] { return false; });
+        }
+    } release{ws, *server, pumpFor};
+    ws.RegisterOpenCallback([&] { events.push_back("open"); });
+    ws.RegisterCloseCallback([&] { events.push_back("close"); });
+    ws.RegisterMessageCallback([&](const std::string& text) { frames.push_back(text); });
+    ws.RegisterErrorCallback([&](const std::string&) { events.push_back("error"); });
+    ws.Init();
+    ws.Connect(server->wsUrl());
+    ASSERT_TRUE(pumpFor(kWait, [&] { return !events.empty(); }));
+    ASSERT_EQ(events[0], "open");
+    // Several time-outs long, with nothing sent either way: the client's pongs keep it.
+    pumpFor(3s, [&] { return events.size() > 1; });
+    EXPECT_EQ(events.size(), 1u) << events.back();
+    EXPECT_EQ(server->wsConnectionCount(), 1u);
+    ws.Send(channelLogin(*server));
+    ASSERT_TRUE(pumpFor(kWait, [&] { return !frames.empty(); }));
+    EXPECT_EQ(idOf(Json::parse(frames[0], nullptr, false)), MSG_ID::WS_LoginIn_Ack);
+}
+
+// --- floods ---------------------------------------------------------------------------------
+
+TEST(GameServerLoadTest, TheRecordsKeepTheLatestThousandOfEach) {
+    auto server = startServer();
+    constexpr int kSent = static_cast<int>(GameServer::kRecordLimit) + 5;
+    HttpClient client(server->port());
+    for (int i = 0; i < kSent; ++i) {
+        Json m = Json::object();
+        m["N"] = i;
+        ASSERT_EQ(idOf(client.ask(MSG_ID::GetNotice_Req, m)), MSG_ID::GetNotice_Ack) << i;
+    }
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), GameServer::kRecordLimit);
+    EXPECT_EQ(server->requestCount(), static_cast<size_t>(kSent));
+    EXPECT_EQ(requests.front().envelope["Msg"]["N"], 5);
+    EXPECT_EQ(requests.back().envelope["Msg"]["N"], kSent - 1);
+
+    ChannelClient channel(server->port());
+    for (int i = 0; i < kSent; ++i) {
+        Json m = Json::object();
+        m["N"] = i;
+        ASSERT_TRUE(channel.send(envelopeOf(MSG_ID::WS_Chat_Req, m))) << i;
+    }
+    ASSERT_TRUE(server->waitForWsFrames(kSent, kWait));
+    const auto frames = server->wsFrames();
+    ASSERT_EQ(frames.size(), GameServer::kRecordLimit);
+    EXPECT_EQ(Json::parse(frames.front())["Msg"]["N"], 5);
+    EXPECT_EQ(Json::parse(frames.back())["Msg"]["N"], kSent - 1);
+}
+
+TEST(GameServerLoadTest, QuickPlaysHashingDoNotHoldUpOtherRequests) {
+    auto server = startServer();
+    constexpr int kPlays = 200;
+    struct Exchange {
+        explicit Exchange(asio::io_context& io) : stream(io) {}
+        beast::tcp_stream stream;
+        http::request<http::empty_body> request;
+        beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        bool answered = false;
+    };
+    asio::io_context io;
+    std::atomic<int> written{0}, finished{0};
+    std::vector<std::unique_ptr<Exchange>> plays;
+    const std::string target = targetOf(envelopeOf(MSG_ID::LS_FastGameUser_Req, Json::object()));
+    for (int i = 0; i < kPlays; ++i) {
+        Exchange* x = plays.emplace_back(std::make_unique<Exchange>(io)).get();
+        x->request = {http::verb::get, target, 11};
+        x->request.set(http::field::host, "127.0.0.1");
+        x->stream.expires_after(60s);
+        const tcp::endpoint to(asio::ip::address_v4::loopback(), server->port());
+        x->stream.async_connect(to, [x, &written, &finished](beast::error_code ec) {
+            if (ec) return void(++finished);
+            http::async_write(x->stream, x->request, [x, &written, &finished](beast::error_code ec, size_t) {
+                ++written;
+                if (ec) return void(++finished);
+                http::async_read(x->stream, x->buffer, x->response, [x, &finished](beast::error_code ec, size_t) {
+                    x->answered = !ec;
+                    ++finished;
+                });
+            });
+        });
+    }
+    std::thread clients([&] { io.run(); });
+    // A test that fails half-way does not wait for the rest.
+    struct Join {
+        asio::io_context& io;
+        std::thread& thread;
+        ~Join() {
+            if (!thread.joinable()) return;
+            io.stop();
+            thread.join();
+        }
+    } join{io, clients};
+    const auto end = Clock::now() + kWait;
+    while (written < kPlays && Clock::now() < end) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(written, kPlays);
+
+    // Every quick play is on its way, each one digest of tens of milliseconds.
+    const auto asked = Clock::now();
+    const Json notice = HttpClient(server->port()).ask(MSG_ID::GetNotice_Req);
+    const auto took = Clock::now() - asked;
+    const int answeredBefore = finished;
+    EXPECT_EQ(idOf(notice), MSG_ID::GetNotice_Ack);
+    EXPECT_LT(answeredBefore, kPlays) << "the digests were all made before the other request";
+    EXPECT_LT(took, 1s);
+
+    clients.join();
+    std::set<std::string> accounts;
+    for (const auto& x : plays) {
+        ASSERT_TRUE(x->answered);
+        const Json answer = Json::parse(x->response.body(), nullptr, false);
+        ASSERT_EQ(idOf(answer), MSG_ID::LS_FastGameUser_Ack) << answer.dump();
+        accounts.insert(answer["Msg"]["Account"].get<std::string>());
+    }
+    EXPECT_EQ(accounts.size(), static_cast<size_t>(kPlays));
+}
+
+}  // namespace
