@@ -83,7 +83,12 @@ struct GameServer::Impl {
         sessions.push_back(s);
     }
 
+    // The player's state from the fixture (and the accounts from their file): at every start,
+    // and before the first request handed in without one.
+    void loadState();
     Reply decide(const std::string& target);
+    // A channel frame's answer, recorded as it arrived; nothing when it gets none.
+    std::optional<std::string> answerFrame(const std::string& text);
     // The server's own answer, under the lock: the login and area servers' requests, the
     // admission of an enter-game request, then the player's state. `notices` null: the
     // queued ones.
@@ -209,19 +214,7 @@ struct WsSession : Session, std::enable_shared_from_this<WsSession> {
     }
 
     void onFrame(const std::string& text) {
-        Json reply;
-        {
-            std::lock_guard lock(server.mu);
-            server.frames.push_back(text);
-            server.cv.notify_all();
-            Json envelope = Json::parse(text, nullptr, false);
-            if (envelope.is_object() && envelope.contains("Header") && envelope["Header"].is_object()) {
-                int id = envelope["Header"].value("MsgID", 0);
-                if (id != MSG_ID::WS_LoginIn_Req || server.wsAnswersLogin)
-                    reply = server.state->answerWebSocket(id, envelope.value("Msg", Json()));
-            }
-        }
-        if (!reply.is_null()) send(reply.dump());
+        if (std::optional<std::string> reply = server.answerFrame(text)) send(std::move(*reply));
     }
 
     void send(std::string text) {
@@ -345,6 +338,30 @@ Reply GameServer::Impl::decide(const std::string& target) {
     return reply;
 }
 
+std::optional<std::string> GameServer::Impl::answerFrame(const std::string& text) {
+    Json reply;
+    {
+        std::lock_guard lock(mu);
+        frames.push_back(text);
+        cv.notify_all();
+        Json envelope = Json::parse(text, nullptr, false);
+        if (envelope.is_object() && envelope.contains("Header") && envelope["Header"].is_object()) {
+            int id = envelope["Header"].value("MsgID", 0);
+            if (id != MSG_ID::WS_LoginIn_Req || wsAnswersLogin)
+                reply = state->answerWebSocket(id, envelope.value("Msg", Json()));
+        }
+    }
+    if (reply.is_null()) return std::nullopt;
+    return reply.dump();
+}
+
+void GameServer::Impl::loadState() {
+    Json fixture = loadFixture(options.fixturePath);
+    if (!options.accountsPath.empty()) logins->useStore(options.accountsPath);
+    if (options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
+    state = std::make_unique<PlayerState>(std::move(fixture));
+}
+
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
     if (LoginService::handles(msgId)) return logins->answer(msgId, msg, port);
     std::vector<int> queued;
@@ -393,10 +410,7 @@ GameServer::~GameServer() { stop(); }
 void GameServer::start() {
     Impl& s = *m_impl;
     if (s.running) return;
-    Json fixture = loadFixture(s.options.fixturePath);
-    if (!s.options.accountsPath.empty()) s.logins->useStore(s.options.accountsPath);
-    if (s.options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
-    s.state = std::make_unique<PlayerState>(std::move(fixture));
+    s.loadState();
     beast::error_code ec;
     s.acceptor.emplace(s.io);
     tcp::endpoint where(asio::ip::make_address("127.0.0.1"), s.options.port);
@@ -524,6 +538,17 @@ void GameServer::wsCloseAll() {
 void GameServer::setWsAnswersLogin(bool on) {
     std::lock_guard lock(m_impl->mu);
     m_impl->wsAnswersLogin = on;
+}
+
+GameServer::HttpReply GameServer::answerRequest(const std::string& target) {
+    if (!m_impl->state) m_impl->loadState();
+    Reply reply = m_impl->decide(target);
+    return HttpReply{reply.badRequest, std::move(reply.body)};
+}
+
+std::optional<std::string> GameServer::answerFrame(const std::string& text) {
+    if (!m_impl->state) m_impl->loadState();
+    return m_impl->answerFrame(text);
 }
 
 }  // namespace kqserver
