@@ -156,6 +156,9 @@ struct GameServer::Impl {
         cv.notify_all();
     }
 
+    // The player's state from the fixture (and the accounts from their file): at every start,
+    // and before the first request handed in without one.
+    void loadState();
     Reply decide(const Incoming& in);
     // The server's own answer, under the lock: the admission of an enter-game request, then
     // the player's state. `notices` null: the queued ones.
@@ -467,6 +470,13 @@ Reply GameServer::Impl::decide(const Incoming& in) {
     return reply;
 }
 
+void GameServer::Impl::loadState() {
+    Json fixture = loadFixture(options.fixturePath);
+    if (!options.accountsPath.empty()) logins->useStore(options.accountsPath);
+    if (options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
+    state = std::make_unique<PlayerState>(std::move(fixture));
+}
+
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
     std::vector<int> queued;
     if (!notices) {
@@ -543,10 +553,7 @@ GameServer::~GameServer() { stop(); }
 void GameServer::start() {
     Impl& s = *m_impl;
     if (s.running) return;
-    Json fixture = loadFixture(s.options.fixturePath);
-    if (!s.options.accountsPath.empty()) s.logins->useStore(s.options.accountsPath);
-    if (s.options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
-    s.state = std::make_unique<PlayerState>(std::move(fixture));
+    s.loadState();
     beast::error_code ec;
     s.acceptor.emplace(s.io);
     tcp::endpoint where(asio::ip::make_address("127.0.0.1"), s.options.port);
@@ -691,6 +698,37 @@ void GameServer::wsCloseAll() {
 void GameServer::setWsAnswersLogin(bool on) {
     std::lock_guard lock(m_impl->mu);
     m_impl->wsAnswersLogin = on;
+}
+
+GameServer::HttpReply GameServer::answerRequest(const std::string& target) {
+    if (!m_impl->state) m_impl->loadState();
+    Incoming in;
+    in.method = "GET";
+    in.target = target;
+    in.version = "HTTP/1.1";
+    in.data = queryParameter(target, "data");
+    in.dataInTarget = true;
+    Reply reply;
+    try {
+        reply = m_impl->decide(in);
+        if (reply.login) reply.body = m_impl->loginAnswer(*reply.login);
+    } catch (const std::exception&) {
+        reply = Reply();
+        reply.body = makeErrorAnswer(EErrorCode_InvalidRequest).dump();
+    }
+    return HttpReply{reply.badRequest, std::move(reply.body)};
+}
+
+std::optional<std::string> GameServer::answerFrame(const std::string& text) {
+    if (!m_impl->state) m_impl->loadState();
+    Json reply;
+    try {
+        reply = m_impl->answerFrame(text);
+    } catch (const std::exception&) {
+        reply = channelRefusal();
+    }
+    if (reply.is_null()) return std::nullopt;
+    return reply.dump();
 }
 
 }  // namespace kqserver

@@ -39,6 +39,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,19 @@ public:
     // Whether the channel answers its login (true at start); a test of the time between
     // open and login turns it off.
     void setWsAnswersLogin(bool on);
+
+    // --- one request's text, without a socket ----------------------------------------------
+    // What the server makes of a request's target ("<path>?data=<envelope>") and of a channel
+    // frame's text: the connections hand theirs to the same code. For callers that hold the
+    // text itself (the fuzz targets); nothing is sent anywhere, and a server that was not
+    // started reads its fixture first. Both are recorded as what arrived.
+    struct HttpReply {
+        bool badRequest = false;  // no readable envelope: the connection answers HTTP 400
+        std::string body;         // the answer otherwise (empty for a dropped or closed one)
+    };
+    HttpReply answerRequest(const std::string& target);
+    // The frame's answer, or nothing when it gets none.
+    std::optional<std::string> answerFrame(const std::string& text);
 
     struct Impl;
 

@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/LayoutReader.hpp"
+#include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 namespace engine {
@@ -28,7 +29,6 @@ class Label;
 class Scale9Sprite;
 class Sprite;
 }  // namespace engine
-class kqEquipForgeDetail_Gem_Item;
 
 // The icon cell every panel starts with: quality frame button, icon, name.
 struct kqTipHeader {

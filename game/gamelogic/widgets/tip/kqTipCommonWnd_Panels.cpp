@@ -588,7 +588,11 @@ void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
         }
     }
     const int N = level + 1;
-    const auto [T, C] = skillLevelDesc(*record, N);
+    // Plain references, not a structured binding: the lambda below captures T, which clang 14
+    // refuses for a binding.
+    const std::pair<std::string, std::string> nextDesc = skillLevelDesc(*record, N);
+    const std::string& T = nextDesc.first;
+    const std::string& C = nextDesc.second;
     const int L2 = lineCount(T, nextWidth);
     const int maxLevel = intOf(record->maxLevel);
     float H = 0;

@@ -1,0 +1,10 @@
+// A text frame of the WebSocket channel, as the native client hands it to the message core.
+#include "tests/fuzz/support/FuzzEngine.hpp"
+#include "tests/fuzz/support/FuzzNet.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kqfuzz::quietLog();
+    auto net = kqfuzz::makeFuzzNet();
+    net->wsOnMessage(kqfuzz::textOf(data, size));
+    return 0;
+}

@@ -1,0 +1,10 @@
+// A text frame of the stand-in server's WebSocket channel, answered by a fresh server that is
+// never started.
+#include "tests/fuzz/support/FuzzInput.hpp"
+#include "tests/fuzz/support/FuzzServer.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kqserver::GameServer server(kqfuzz::serverOptions());
+    (void)server.answerFrame(kqfuzz::textOf(data, size));
+    return 0;
+}
