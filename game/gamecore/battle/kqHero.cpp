@@ -664,6 +664,10 @@ void kqHero::showTextBubble(int bubbleKind) {
 
 void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::optional<double> firstDelay,
                          kqHero* curer) {
+    if (!std::isfinite(amount)) {
+        echo("kqHero:addAndDecHp: " + getHeroName() + " ignores a change that is not a number");
+        return;
+    }
     amount = roundAway(amount);
     const int kind = hpBubbleKind(amount, isViolent);
     if ((isDie() && amount <= 0) || amount == 0) return;
@@ -713,7 +717,7 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
 
 void kqHero::addAndDecMp(double amount) {
     if (kqCombatGlobal::isPrologueBattle() && getTemplateId() == kLvbuTemplate) return;
-    if (isDie()) return;
+    if (isDie() || !std::isfinite(amount)) return;
     amount = roundAway(amount);
     if (amount > 0) amount += energyBack;
     curMp = std::clamp(curMp + amount, 0.0, std::max(0.0, maxMp));

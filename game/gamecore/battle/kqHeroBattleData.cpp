@@ -1,5 +1,6 @@
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ std::optional<double> number(const Json& object, const char* key) {
     return std::nullopt;
 }
 
-int whole(const Json& object, const char* key) { return static_cast<int>(number(object, key).value_or(0)); }
+// A whole number; one that is missing, not a number or beyond the range of int reads as 0.
+int whole(const Json& object, const char* key) {
+    const double v = number(object, key).value_or(0);
+    if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(v);
+}
 
 // A fighting value; one that is missing or not a number counts as 0 and is noted.
 double value(const Json& object, const char* key, std::vector<std::string>& bad) {
@@ -43,8 +49,8 @@ kqHeroBattleData kqHeroBattleData::fromJson(const Json& entry) {
     b.TemplateId = whole(base, "TemplateId");
     b.FormationIndex = whole(base, "FormationIndex");
     b.Level = whole(base, "Level");
-    if (const auto v = number(base, "Quality")) b.Quality = static_cast<int>(*v);
-    if (const auto v = number(base, "Star")) b.Star = static_cast<int>(*v);
+    if (number(base, "Quality")) b.Quality = whole(base, "Quality");
+    if (number(base, "Star")) b.Star = whole(base, "Star");
     b.IsBoss = whole(base, "IsBoss");
     b.numScale = number(base, "numScale");
 

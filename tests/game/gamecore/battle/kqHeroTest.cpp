@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -254,6 +255,11 @@ TEST_F(HeroTest, AMissingOrNonNumberFightingValueCountsAsZero) {
     EXPECT_EQ(data.HeroMainAttrInfo->SkillLevel[0], 2);
     EXPECT_TRUE(h.logged("PhysicAttack"));
     EXPECT_FALSE(data.HeroBaseInfo.Quality);
+
+    const kqHeroBattleData huge =
+        kqHeroBattleData::fromJson(Json::parse(R"({"HeroBaseInfo":{"TemplateId":1e300,"FormationIndex":-1e20}})"));
+    EXPECT_EQ(huge.HeroBaseInfo.TemplateId, 0) << "beyond any id reads as none";
+    EXPECT_EQ(huge.HeroBaseInfo.FormationIndex, 0);
 
     const kqHeroBattleData empty = kqHeroBattleData::fromJson(Json("not an entry"));
     EXPECT_EQ(empty.HeroBaseInfo.TemplateId, 0);
@@ -593,6 +599,9 @@ TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
     g_CombatBubble->clear();
     hero->addAndDecHp(-10);
     hero->addAndDecHp(0);
+    hero->addAndDecHp(std::numeric_limits<double>::quiet_NaN());
+    hero->addAndDecHp(std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(hero->curHp, 0);
     EXPECT_TRUE(shownNumbers().empty()) << "damage to the dead and zero changes are ignored";
 }
 
@@ -651,6 +660,8 @@ TEST_F(HeroTest, MpGainsCarryEnergyBackAndStayWithinTheMaximum) {
     hero->addAndDecMp(500);
     EXPECT_DOUBLE_EQ(hero->curMp, 100);
     hero->addAndDecMp(-500);
+    EXPECT_DOUBLE_EQ(hero->curMp, 0);
+    hero->addAndDecMp(std::numeric_limits<double>::quiet_NaN());
     EXPECT_DOUBLE_EQ(hero->curMp, 0);
     hero->curHp = 0;
     hero->addAndDecMp(50);
