@@ -88,6 +88,17 @@ engine::RefPtr<engine::Node> makeWordAndNumber(const std::string& wordPath, cons
     return pair;
 }
 
+// A status word or mark over the hero, at the height of its texts, still invisible.
+engine::RefPtr<engine::Sprite> makeWordOver(const kqHero* hero, const std::string& imagePath) {
+    auto sprite = engine::Sprite::create(imagePath);
+    if (!sprite) return nullptr;
+    sprite->setScale(0.7f);
+    sprite->setOpacity(0);
+    sprite->setAnchorPoint({0.5f, 0});
+    sprite->setPosition(hero->getPosition() + engine::Vec2(0, hero->getCombatBubbleTextHeight()));
+    return sprite;
+}
+
 engine::RefPtr<engine::CallFunc> removeWhenDone() {
     return engine::CallFunc::create([](engine::Node* node) { kqCombatBubble::removeBubble(node); });
 }
@@ -196,12 +207,8 @@ void kqCombatBubble::showTextBubble(kqHero* hero, int kind, const std::string& i
     if (!hero || !m_bubbleLayer) return;
     // One status word at a time: the newest.
     clearHeroTextBubble(hero);
-    auto sprite = engine::Sprite::create(imagePath);
+    auto sprite = makeWordOver(hero, imagePath);
     if (!sprite) return;
-    sprite->setScale(0.7f);
-    sprite->setOpacity(0);
-    sprite->setAnchorPoint({0.5f, 0});
-    sprite->setPosition(raised(hero->getPosition(), hero->getCombatBubbleTextHeight()));
     m_bubbleLayer->addChild(sprite.get());
     sprite->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
                                                 engine::FadeIn::create(0.2f),
@@ -234,7 +241,8 @@ void kqCombatBubble::showTextAndViolentNumBubble(engine::Vec2 point, const std::
             {engine::DelayTime::create(static_cast<float>(delay)),
              engine::Spawn::create({engine::FadeIn::create(0.1f), engine::ScaleTo::create(0.1f, 1)}),
              engine::DelayTime::create(0.4f), engine::MoveTo::create(0.2f, raised(point, 70)),
-             engine::Spawn::create({engine::MoveTo::create(0.125f, raised(point, 90)), engine::FadeOut::create(0.125f)}),
+             engine::Spawn::create(
+                 {engine::MoveTo::create(0.125f, raised(point, 90)), engine::FadeOut::create(0.125f)}),
              removeWhenDone()})
             .get());
 }
@@ -250,13 +258,9 @@ void kqCombatBubble::showReviveBubble(kqHero* hero, double delay) { showMark(her
 void kqCombatBubble::showMark(kqHero* hero, int kind, double delay) {
     if (!hero || !m_bubbleLayer) return;
     clearHeroTextBubble(hero);
-    auto sprite = engine::Sprite::create(ECombatBubbleTex(kind));
+    auto sprite = makeWordOver(hero, ECombatBubbleTex(kind));
     if (!sprite) return;
-    const engine::Vec2 start = raised(hero->getPosition(), hero->getCombatBubbleTextHeight());
-    sprite->setScale(0.7f);
-    sprite->setOpacity(0);
-    sprite->setAnchorPoint({0.5f, 0});
-    sprite->setPosition(start);
+    const engine::Vec2 start = sprite->getPosition();
     m_bubbleLayer->addChild(sprite.get());
     sprite->runAction(
         engine::Sequence::create(

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Director.hpp"
+#include "engine/LabelAtlas.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
@@ -59,6 +60,27 @@ public:
 
 private:
     double m_ratio;
+};
+
+// A passive skill of a trigger: counts its runs and runs the test's rule; one of
+// DeathAttack_NahunCheck cancels every lethal hit on a friend.
+class TestPassiveSkill : public kqBaseSkill {
+public:
+    TestPassiveSkill(kqHero* owner, int id, int trigger, std::function<void(kqHero*)> rule = nullptr)
+        : kqBaseSkill(owner, id), m_rule(std::move(rule)) {
+        isPassiveSkill = true;
+        passiveTriggerType = trigger;
+    }
+    void execPassiveSkill() override {
+        ++runs;
+        if (m_rule) m_rule(hero);
+    }
+    bool doDiDang(kqHero*) override { return passiveTriggerType == EPassiveTriggerType::DeathAttack_NahunCheck; }
+
+    int runs = 0;
+
+private:
+    std::function<void(kqHero*)> m_rule;
 };
 
 // The fighting values a test gives a hero; the rest stay 0.
@@ -219,6 +241,13 @@ protected:
             for (const auto& hero : system->heroes) heroOwn |= hero->spriteSkillBubble.get() == child.get();
             if (!heroOwn && kind == child->kindName()) out.push_back(child.get());
         }
+        return out;
+    }
+
+    // The number bubbles of the layer, in the order shown.
+    std::vector<engine::LabelAtlas*> numberLabels() const {
+        std::vector<engine::LabelAtlas*> out;
+        for (engine::Node* node : bubbles("LabelAtlas")) out.push_back(static_cast<engine::LabelAtlas*>(node));
         return out;
     }
 

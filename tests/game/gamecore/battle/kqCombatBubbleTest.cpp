@@ -37,11 +37,6 @@ protected:
         hero->curHp = 500;
         return hero;
     }
-    std::vector<engine::LabelAtlas*> numbers() const {
-        std::vector<engine::LabelAtlas*> out;
-        for (engine::Node* n : bubbles("LabelAtlas")) out.push_back(static_cast<engine::LabelAtlas*>(n));
-        return out;
-    }
     void startPrologue() {
         g_GameData = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
         g_GameEventMgr = createGameEventMgr();
@@ -104,7 +99,7 @@ TEST_F(CombatBubbleTest, HpChangesShowTheirNumberInTheSidesColour) {
         g_CombatBubble->clear();
         kqHero* hero = halfHero(c.side, 5);
         hero->addAndDecHp(c.amount);
-        const auto labels = numbers();
+        const auto labels = numberLabels();
         ASSERT_EQ(labels.size(), 1u) << c.text;
         EXPECT_EQ(labels[0]->getString(), c.text);
         EXPECT_TRUE(endsWith(textureOf(labels[0]), c.font)) << textureOf(labels[0]);
@@ -162,7 +157,7 @@ TEST_F(CombatBubbleTest, AChangeSplitIntoHitsShowsEachThreeTenthsLaterAndNearby)
     // Picture draws never move the battle generator.
     EXPECT_EQ(drawsSince(seed), 0);
 
-    const auto labels = numbers();
+    const auto labels = numberLabels();
     ASSERT_EQ(labels.size(), 3u);
     int sum = 0;
     for (engine::LabelAtlas* label : labels) sum += std::stoi(label->getString());
@@ -174,7 +169,9 @@ TEST_F(CombatBubbleTest, AChangeSplitIntoHitsShowsEachThreeTenthsLaterAndNearby)
     // They fade in from 0.1, 0.4 and 0.7 s.
     for (auto [seconds, shown] : {std::pair{0.2, 1}, std::pair{0.3, 2}, std::pair{0.3, 3}}) {
         h.stepSeconds(seconds);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(labels[i]->getOpacity() > 0, i < shown) << "label " << i << " of " << shown;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(labels[i]->getOpacity() > 0, i < shown) << "label " << i << " of " << shown;
+        }
     }
 }
 
@@ -186,7 +183,7 @@ TEST_F(CombatBubbleTest, TheSameSeedGivesTheSameJitter) {
         hero->curHp = hero->maxHp;
         hero->addAndDecHp(-600, false, 5);
         std::vector<float> xs;
-        for (engine::LabelAtlas* label : numbers()) xs.push_back(label->getPositionX());
+        for (engine::LabelAtlas* label : numberLabels()) xs.push_back(label->getPositionX());
         return xs;
     };
     Values v;
@@ -206,7 +203,7 @@ TEST_F(CombatBubbleTest, OneStatusWordAtATimeAndItFollowsItsHero) {
     EXPECT_EQ(first->getScale(), 0.7f);
     EXPECT_EQ(first->getPositionY(), hero->getPositionY() + hero->getCombatBubbleTextHeight());
     hero->addAndDecHp(100);
-    engine::LabelAtlas* number = numbers().at(0);
+    engine::LabelAtlas* number = numberLabels().at(0);
     const float numberX = number->getPositionX();
 
     h.stepSeconds(0.05);  // still fading in
@@ -232,7 +229,7 @@ TEST_F(CombatBubbleTest, ThePrologueIsSilentUntilTheFightButShowsDeathAndRevival
     g_CombatBubble->showBubble(hero, ECombatBubble::CtrlHunmi, 0, 0, 1);
     g_CombatBubble->showBubble(hero, ECombatBubble::SelfAddHp, 100, 0, 0);
     EXPECT_TRUE(bubbles("Sprite").empty());
-    EXPECT_TRUE(numbers().empty());
+    EXPECT_TRUE(numberLabels().empty());
 
     g_CombatBubble->showDiedBubble(hero, 1);
     g_CombatBubble->showReviveBubble(hero, 0);
@@ -242,7 +239,7 @@ TEST_F(CombatBubbleTest, ThePrologueIsSilentUntilTheFightButShowsDeathAndRevival
 
     system->fighting = true;
     g_CombatBubble->showBubble(hero, ECombatBubble::SelfAddHp, 100, 0, 0);
-    EXPECT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numberLabels().size(), 1u);
 }
 
 TEST_F(CombatBubbleTest, WithBubblesLoweredOnlyTheEnergyAndTheMarksShow) {
@@ -250,7 +247,7 @@ TEST_F(CombatBubbleTest, WithBubblesLoweredOnlyTheEnergyAndTheMarksShow) {
     g_ShowBubble = false;
     g_CombatBubble->showBubble(hero, ECombatBubble::EnemyDecHp, -10, 0, 0);
     g_CombatBubble->showBubble(hero, ECombatBubble::Block, 0, 0, 1);
-    EXPECT_TRUE(numbers().empty());
+    EXPECT_TRUE(numberLabels().empty());
     EXPECT_TRUE(bubbles("Sprite").empty());
     EXPECT_TRUE(hero->bubbleNodes.empty());
 

@@ -158,29 +158,20 @@ TEST_F(LegendFormulaTest, BlockLeavesAtLeastOneAndShieldsTakeTheRest) {
     EXPECT_EQ(drawsSince(seed), 1);
 }
 
-// A passive that cancels lethal hits: on its own hero (DeathAttack) or on a friend (NahunCheck).
-class GuardSkill : public kqBaseSkill {
-public:
-    GuardSkill(kqHero* owner, int trigger) : kqBaseSkill(owner, 1) {
-        isPassiveSkill = true;
-        passiveTriggerType = trigger;
-    }
-    void execPassiveSkill() override { hero->setImmuneDeathAttack(true); }
-    bool doDiDang(kqHero*) override { return true; }
-};
-
 TEST_F(LegendFormulaTest, OnlyTheTargetsOwnDeathImmunityCancelsALethalTreasure) {
     Values weak;
     weak.hp = 100;
     kqHero* guarded = addHero(ForceType::Right, 1, weak);
     kqHero* guard = addHero(ForceType::Right, 2, Values{});
-    guard->skillList.push_back(std::make_unique<GuardSkill>(guard, EPassiveTriggerType::DeathAttack_NahunCheck));
+    guard->skillList.push_back(
+        std::make_unique<combattest::TestPassiveSkill>(guard, 1, EPassiveTriggerType::DeathAttack_NahunCheck));
     drawNext({is(50), atLeast(6)});
     EXPECT_EQ(legend->calcLegendDamage(guarded, ESkillDamageType::Physic, 300), 300);
     EXPECT_TRUE(guarded->isDie());
 
     kqHero* own = addHero(ForceType::Right, 3, weak);
-    own->skillList.push_back(std::make_unique<GuardSkill>(own, EPassiveTriggerType::DeathAttack));
+    own->skillList.push_back(std::make_unique<combattest::TestPassiveSkill>(
+        own, 1, EPassiveTriggerType::DeathAttack, [](kqHero* h) { h->setImmuneDeathAttack(true); }));
     drawNext({is(50), atLeast(6)});
     EXPECT_EQ(legend->calcLegendDamage(own, ESkillDamageType::Physic, 300), 0);
     EXPECT_EQ(own->curHp, 100);

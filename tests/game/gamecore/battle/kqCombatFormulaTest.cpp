@@ -306,7 +306,8 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         {"focus", [](kqHero*, kqHero* t) { t->addFocusDamageRatio(1); }, 40},
         {"physical shield", [](kqHero*, kqHero* t) { t->setPhysicShield(15); }, 5},
         {"shield beyond the damage", [](kqHero*, kqHero* t) { t->setPMDamageShield(50); }, 0},
-        {"ceiling", [](kqHero*, kqHero* t) { t->zhangheDamageCeilHp = true, t->zhangheDamageCeilHpRatio = 0.0001; }, 10},
+        {"ceiling",
+         [](kqHero*, kqHero* t) { t->zhangheDamageCeilHp = true, t->zhangheDamageCeilHpRatio = 0.0001; }, 10},
     };
     int cell = 1;
     for (const Case& c : cases) {
@@ -364,8 +365,8 @@ TEST_F(DamageFormulaTest, TheLegionBossTakesPercentOfTheAttackerAndAtMostFiveTim
     // Base 19.6: the cap is 98.04.
     for (const Case& c : {Case{0.05, 50}, Case{0.5, 99}}) {
         drawNext(plainHit());
-        const kqDamageOutcome out =
-            formula->calcDamage(attacker, target, skillOf(attacker, kPhysicSkill), true, c.percent, EDamageHpCalc::Target);
+        kqBaseSkill* skill = skillOf(attacker, kPhysicSkill);
+        const kqDamageOutcome out = formula->calcDamage(attacker, target, skill, true, c.percent, EDamageHpCalc::Target);
         EXPECT_EQ(out.damage, c.damage) << c.percent;
     }
     // An ordinary hit on the boss is capped too: a critical of 19.6 x 10 is 196.
@@ -409,29 +410,14 @@ TEST_F(DamageFormulaTest, MpForTheHitTakenAndForTheKill) {
     }
 }
 
-// A passive skill of a trigger that runs a rule when its hero fires it.
-class RuleSkill : public kqBaseSkill {
-public:
-    RuleSkill(kqHero* owner, int id, int trigger, std::function<void(kqHero*)> rule)
-        : kqBaseSkill(owner, id), m_rule(std::move(rule)) {
-        isPassiveSkill = true;
-        passiveTriggerType = trigger;
-    }
-    void execPassiveSkill() override { m_rule(hero); }
-    bool doDiDang(kqHero*) override { return passiveTriggerType == EPassiveTriggerType::DeathAttack_NahunCheck; }
-
-private:
-    std::function<void(kqHero*)> m_rule;
-};
-
 TEST_F(DamageFormulaTest, DeathImmunityCancelsALethalHit) {
     Values a, t;
     a.physicAttack = 300;
     t.hp = 100;
     kqHero* attacker = addHero(ForceType::Left, 1, a);
     kqHero* own = addHero(ForceType::Right, 1, t);
-    own->skillList.push_back(std::make_unique<RuleSkill>(own, 1, EPassiveTriggerType::DeathAttack,
-                                                         [](kqHero* h) { h->setImmuneDeathAttack(true); }));
+    own->skillList.push_back(std::make_unique<combattest::TestPassiveSkill>(
+        own, 1, EPassiveTriggerType::DeathAttack, [](kqHero* h) { h->setImmuneDeathAttack(true); }));
     const kqDamageOutcome out = hit(attacker, own);
     EXPECT_EQ(out.damage, 0);
     EXPECT_EQ(own->curHp, 100);
@@ -443,7 +429,7 @@ TEST_F(DamageFormulaTest, DeathImmunityCancelsALethalHit) {
     kqHero* guarded = addHero(ForceType::Right, 2, t);
     kqHero* guard = addHero(ForceType::Right, 3, Values{});
     guard->skillList.push_back(
-        std::make_unique<RuleSkill>(guard, 2, EPassiveTriggerType::DeathAttack_NahunCheck, [](kqHero*) {}));
+        std::make_unique<combattest::TestPassiveSkill>(guard, 2, EPassiveTriggerType::DeathAttack_NahunCheck));
     EXPECT_EQ(hit(attacker, guarded).damage, 0);
     EXPECT_EQ(guarded->curHp, 100);
 }
