@@ -46,8 +46,6 @@ int intOf(const std::optional<double>& v) { return v ? static_cast<int>(*v) : 0;
 
 std::string sideOf(const kqHero* hero) { return kqCombatDefine::ForceTypeDesc(hero->getForceType()); }
 
-std::string wholeText(double d) { return std::to_string(static_cast<long long>(d)); }
-
 void showWord(kqHero* hero, int kind, double seconds) {
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, kind, 0, 0, seconds);
 }
@@ -109,6 +107,12 @@ void kqCombatFormula::setRandomSeed(int64_t seed) {
 }
 
 int64_t kqCombatFormula::getRandomSeed() { return g_randomSeed; }
+
+long long kqCombatFormula::wholeAmount(double d) {
+    if (!std::isfinite(d)) return 0;
+    constexpr double kLimit = 9.0e18;  // below 2^63, so the conversion is defined
+    return static_cast<long long>(std::clamp(d, -kLimit, kLimit));
+}
 
 int kqCombatFormula::getDamageBubbleType(const kqHero* target, int damageResult) {
     const bool left = target && target->getForceType() == ForceType::Left;
@@ -209,9 +213,13 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     // 32-33
     const int result = hit.violent ? EDamageResult::Violent : EDamageResult::Hit;
     // Pride multiplies a whole damage again: the hit takes whole HP points.
+    if (!std::isfinite(hit.d)) {
+        echo("kqCombatFormula:calcDamage: the damage is no finite number; counted as 0");
+        hit.d = 0;
+    }
     hit.d = std::ceil(hit.d);
     echo(sideOf(attacker) + attacker->getHeroName() + " attack " + hit.target->getHeroName() +
-         (hit.violent ? ", make violent damage: " : ", make normal damage: ") + wholeText(hit.d));
+         (hit.violent ? ", make violent damage: " : ", make normal damage: ") + std::to_string(wholeAmount(hit.d)));
     if (hit.d > bossCap && hit.target->isBigBoss()) hit.d = std::ceil(bossCap);
     // 34-38
     attacker->addDamageStat(hit.d);
@@ -219,7 +227,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     rewardKill(hit);
     if (!hit.killed && hit.heal > 0) hit.target->addAndDecHp(hit.heal, false, 1, 0.4);
     afterAttack(hit);
-    return {result, static_cast<int>(hit.d), hit.killed};
+    return {result, wholeAmount(hit.d), hit.killed};
 }
 
 bool kqCombatFormula::calcImmune(Hit& hit) {

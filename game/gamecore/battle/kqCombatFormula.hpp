@@ -32,7 +32,7 @@ inline constexpr int Target = 2;  // a share of the target's maximum HP
 // What one hit did: an EDamageResult, the HP it took (a whole number) and whether it killed.
 struct kqDamageOutcome {
     int result = 0;
-    int damage = 0;
+    long long damage = 0;
     bool killed = false;
 };
 
@@ -63,6 +63,10 @@ public:
     static int getDamageBubbleType(const kqHero* target, int damageResult);
     // The first living hero of the hero's side that has Zhoutai's third skill, or nothing.
     static kqHero* getFriendZhoutai(const kqHero* hero);
+
+    // A whole amount of HP as the formulas report it: 0 for anything that is no finite number,
+    // else the value held within the range of a 64-bit count (a boss's HP may pass 2^31).
+    static long long wholeAmount(double d);
 
     // ---- Steps the treasure formula shares ------------------------------------------------
     // Each takes the running damage and returns what is left of it.

@@ -24,7 +24,7 @@ kqCureOutcome kqCombatFormulaCure::calcCure(kqHero* healer, kqHero* target, kqBa
         return {};
     }
     const kqCureOutcome cure = cureValue(healer, skill, target);
-    target->addAndDecHp(cure.amount, cure.critical, 1, std::nullopt, healer);
+    target->addAndDecHp(static_cast<double>(cure.amount), cure.critical, 1, std::nullopt, healer);
     return cure;
 }
 
@@ -46,7 +46,7 @@ kqCureOutcome kqCombatFormulaCure::cureValue(kqHero* healer, kqBaseSkill* skill,
         amount *= std::max(1.0, base);
     }
     amount *= skill->getDamageRatio(target);
-    return {critical, static_cast<int>(std::ceil(amount))};
+    return {critical, kqCombatFormula::wholeAmount(std::ceil(amount))};
 }
 
 int kqCombatFormulaCure::getCureBubbleType(const kqHero* target, bool critical) {

@@ -8,7 +8,7 @@ class kqBaseSkill;
 
 struct kqCureOutcome {
     bool critical = false;
-    int amount = 0;
+    long long amount = 0;
 };
 
 class kqCombatFormulaCure {

@@ -17,7 +17,7 @@ namespace {
 constexpr double kResistFloor = 50, kResistCap = 500;
 }  // namespace
 
-int kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType, double value) {
+long long kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType, double value) {
     if (!target) {
         echo("kqCombatFormulaLegend:calcLegendDamage: no target; nothing done");
         return 0;
@@ -61,7 +61,7 @@ int kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType, doub
         target->addAndDecMp(mp);
     }
     if (!target->isDie() && heal > 0) target->addAndDecHp(heal, false, 1, 0.4);
-    const int damage = static_cast<int>(d);
+    const long long damage = kqCombatFormula::wholeAmount(d);
     echo("legend attack " + target->getHeroName() + ", make normal damage: " + std::to_string(damage));
     return damage;
 }

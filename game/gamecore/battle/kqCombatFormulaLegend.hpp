@@ -17,7 +17,7 @@ public:
     void free() {}
 
     // The HP the hit took (0 for an immune target, which nothing changes).
-    int calcLegendDamage(kqHero* target, int damageType, double value);
+    long long calcLegendDamage(kqHero* target, int damageType, double value);
 
 private:
     kqCombatFormulaLegend() = default;

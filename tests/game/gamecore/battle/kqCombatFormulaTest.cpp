@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Label.hpp"
@@ -520,6 +522,16 @@ TEST_F(DamageFormulaTest, MissingPartsAreRefusedWithALogLine) {
     const kqDamageOutcome out = formula->calcDamage(hero, nullptr, skillOf(hero, kPhysicSkill));
     EXPECT_EQ(out.damage, 0);
     EXPECT_TRUE(h.logged("calcDamage: a hit needs an attacker, a target and a skill"));
+
+    // A share that is no number takes nothing rather than poisoning HP and the statistics.
+    kqHero* target = addHero(ForceType::Right, 1, Values{});
+    drawNext(plainHit());
+    const kqDamageOutcome nan = formula->calcDamage(hero, target, skillOf(hero, kPhysicSkill), true,
+                                                    std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nan.damage, 0);
+    EXPECT_EQ(target->curHp, 100000);
+    EXPECT_EQ(hero->getDamageStat(), 0);
+    EXPECT_TRUE(h.logged("the damage is no finite number; counted as 0"));
 }
 
 TEST_F(DamageFormulaTest, BubbleKindOfAHit) {
