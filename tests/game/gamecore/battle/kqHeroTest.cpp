@@ -354,7 +354,7 @@ TEST_F(HeroTest, EveryPairedModifierUndoesItself) {
                                    hero->gongbingDamagePercent, hero->getMaleAttackDamageAdd()};
     };
     using Op = void (kqHero::*)(double);
-    const std::pair<Op, Op> pairs[] = {
+    const std::vector<std::pair<Op, Op>> pairs = {
         {&kqHero::addBuffPhysicAttack, &kqHero::reduceBuffPhysicAttack},
         {&kqHero::addBuffPhysicDefend, &kqHero::reduceBuffPhysicDefend},
         {&kqHero::addBuffMagicAttack, &kqHero::reduceBuffMagicAttack},
@@ -385,21 +385,25 @@ TEST_F(HeroTest, EveryPairedModifierUndoesItself) {
         {&kqHero::addMaleAttackDamageAdd, &kqHero::decMaleAttackDamageAdd},
     };
     const auto before = snapshot();
-    for (size_t i = 0; i < std::size(pairs); ++i) {
-        (hero->*pairs[i].first)(0.25);
+    int i = 0;
+    for (const auto& [add, reduce] : pairs) {
+        (hero->*add)(0.25);
         EXPECT_NE(snapshot(), before) << "pair " << i << " changes something";
-        (hero->*pairs[i].second)(0.25);
+        (hero->*reduce)(0.25);
         EXPECT_EQ(snapshot(), before) << "pair " << i << " undoes itself";
+        ++i;
     }
     // The absolute addends undo with a negative amount.
-    const Op absolute[] = {&kqHero::addAbsPhysicAttack, &kqHero::addAbsPhysicDefend, &kqHero::addAbsMagicAttack,
+    const std::vector<Op> absolute = {&kqHero::addAbsPhysicAttack, &kqHero::addAbsPhysicDefend, &kqHero::addAbsMagicAttack,
                            &kqHero::addAbsMagicDefend,  &kqHero::addAbsHit,          &kqHero::addAbsDodge,
                            &kqHero::addAbsViolent,      &kqHero::addAbsTough,        &kqHero::addAbsResist};
-    for (size_t i = 0; i < std::size(absolute); ++i) {
-        (hero->*absolute[i])(25);
+    i = 0;
+    for (const Op add : absolute) {
+        (hero->*add)(25);
         EXPECT_NE(snapshot(), before) << "absolute " << i;
-        (hero->*absolute[i])(-25);
+        (hero->*add)(-25);
         EXPECT_EQ(snapshot(), before) << "absolute " << i;
+        ++i;
     }
 }
 
