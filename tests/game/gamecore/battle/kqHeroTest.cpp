@@ -27,19 +27,9 @@
 
 namespace {
 
+using combattest::TestPassiveSkill;
 using combattest::Values;
 using Json = nlohmann::ordered_json;
-
-// A skill kind that answers to a trigger, for the passive-skill rules.
-class PassiveSkill : public kqBaseSkill {
-public:
-    PassiveSkill(kqHero* owner, int id, int trigger) : kqBaseSkill(owner, id) {
-        isPassiveSkill = true;
-        passiveTriggerType = trigger;
-    }
-    void execPassiveSkill() override { ++runs; }
-    int runs = 0;
-};
 
 class HeroTest : public combattest::CombatFormulaTest {
 protected:
@@ -107,13 +97,7 @@ protected:
     // The number labels of the bubble layer, as numbers.
     std::vector<int> shownNumbers() const {
         std::vector<int> out;
-        for (auto* node : bubbles("LabelAtlas"))
-            out.push_back(std::atoi(static_cast<engine::LabelAtlas*>(node)->getString().c_str()));
-        return out;
-    }
-    std::vector<engine::LabelAtlas*> numberLabels() const {
-        std::vector<engine::LabelAtlas*> out;
-        for (auto* node : bubbles("LabelAtlas")) out.push_back(static_cast<engine::LabelAtlas*>(node));
+        for (auto* label : numberLabels()) out.push_back(std::atoi(label->getString().c_str()));
         return out;
     }
     int buffCount(const kqHero* hero, int buffId) const {
@@ -587,7 +571,7 @@ TEST_F(HeroTest, HealAndLossColoursFollowTheSide) {
 
 TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
     kqHero* hero = heroWithHp(ForceType::Left, 900, 1000);
-    hero->skillList.push_back(std::make_unique<PassiveSkill>(hero, 1, EPassiveTriggerType::HpFull));
+    hero->skillList.push_back(std::make_unique<TestPassiveSkill>(hero, 1, EPassiveTriggerType::HpFull));
     hero->roundEnded = true;
     hero->oldRoundEndFlag = false;
     hero->addAndDecHp(500);
@@ -913,8 +897,8 @@ TEST_F(HeroTest, NoPassiveSkillBubbleBeforeThePrologueFights) {
 
 TEST_F(HeroTest, PassivesRunByTriggerExceptWhileStunned) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    auto owned = std::make_unique<PassiveSkill>(hero, 1, EPassiveTriggerType::Behit);
-    PassiveSkill* passive = owned.get();
+    auto owned = std::make_unique<TestPassiveSkill>(hero, 1, EPassiveTriggerType::Behit);
+    TestPassiveSkill* passive = owned.get();
     hero->skillList.push_back(std::move(owned));
     hero->execPassiveSkill(EPassiveTriggerType::Attacking);
     EXPECT_EQ(passive->runs, 0);
