@@ -16,7 +16,7 @@
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/chat/kqNetMsgChat.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"

@@ -10,9 +10,7 @@
 
 #include "engine/Node.hpp"
 #include "engine/Skeleton.hpp"
-
-// The combat scene behind the login windows.
-inline constexpr int COMBAT_SCENE_LOGIN = 1000;
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 
 class kqCombatScene : public engine::Node {
 public:

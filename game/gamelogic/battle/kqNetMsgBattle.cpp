@@ -1,8 +1,8 @@
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamelogic/battle/kqCombatResult.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 
 namespace kqNetMsgBattle {
 

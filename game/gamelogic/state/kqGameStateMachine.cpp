@@ -4,7 +4,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Texture.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqLoginState.hpp"

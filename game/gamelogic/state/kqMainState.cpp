@@ -2,7 +2,7 @@
 
 #include "game/gamecore/kqMusicState.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"

@@ -6,7 +6,7 @@
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "protocol/TypeNameMap.hpp"

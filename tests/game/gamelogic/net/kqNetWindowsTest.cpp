@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/net/kqWaitMomentWnd.hpp"

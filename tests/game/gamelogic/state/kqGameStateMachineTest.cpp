@@ -17,7 +17,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/state/kqLogoScene.hpp"
 #include "tests/game/GameTestSupport.hpp"
-#include "game/gamelogic/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 
 namespace {

@@ -1,0 +1,54 @@
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+
+#include "game/gamecore/kqSelfRole.hpp"
+
+kqLegendSkillSystem* g_LegendSkillSystem = nullptr;
+kqCombatLegend* g_CombatLegend = nullptr;
+engine::Node* g_CombatTalk = nullptr;
+engine::Node* g_CombatFormation = nullptr;
+
+bool g_UseTieJia = false;
+bool g_UseJuDunTieJia = false;
+bool g_UseMutengchanrao = false;
+bool g_UseShuizhihuomian = false;
+bool g_UseZhoutaiHudun = false;
+bool g_UseZhoutaiBuqu = false;
+bool g_UseSimayiGuLang = false;
+bool g_UseZYLongdan = false;
+bool g_UseDQShield = false;
+bool g_UseZRXuedun = false;
+bool g_UseCSShield = false;
+bool g_UseNanmantengjia = false;
+bool g_CombatLegionBossTest = false;
+
+namespace kqCombatGlobal {
+
+namespace {
+// Mixed into the battle seed so that the picture draws are not the battle draws themselves.
+constexpr uint64_t kPictureSeedSalt = 0x5069637475726573ull;
+}  // namespace
+
+BattleRandom& pictureRandom() {
+    static BattleRandom generator(static_cast<int64_t>(kPictureSeedSalt));
+    return generator;
+}
+
+void seedPictureRandom(int64_t battleSeed) {
+    pictureRandom().reseed(static_cast<int64_t>(static_cast<uint64_t>(battleSeed) ^ kPictureSeedSalt));
+}
+
+int pictureRandomInt(int low, int high) {
+    if (high <= low) return low;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
+    return static_cast<int>(low + static_cast<int64_t>(pictureRandom().next64() % span));
+}
+
+double pictureRandomReal(double low, double high) {
+    // 53 random bits give a fraction in [0, 1).
+    const double fraction = static_cast<double>(pictureRandom().next64() >> 11) * 0x1.0p-53;
+    return low + (high - low) * fraction;
+}
+
+bool isPrologueBattle() { return g_Self != nullptr && g_Self->Name.empty(); }
+
+}  // namespace kqCombatGlobal

@@ -1,0 +1,58 @@
+#pragma once
+// The battle system (g_CombatSystem), made anew on every entry into the Scene state: the
+// battle type of the running or last battle, its result sender, and the questions about the
+// battle that its fighters, formulas and bubbles ask.
+//
+// The answers that depend on the battle's states, data and sides are virtual: the battle's
+// modes and states answer them as they arrive; until a battle is running they say no battle
+// (no heroes, not fighting, no boss level, no trial).
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+
+class kqHero;
+
+class kqCombatSystem {
+public:
+    static kqCombatSystem* create() { return new kqCombatSystem(); }
+    virtual ~kqCombatSystem() = default;
+
+    // Clears the battle's pause and resumes both sides' heroes.
+    virtual void resume() {}
+    // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed.
+    virtual void finish() {}
+
+    // --- questions -----------------------------------------------------------------------
+    int getCombatType() const { return combatType; }
+    // Player against player: occupy player, occupy city, arena, arena record, friend, legion
+    // battle and random rob.
+    bool isPvPCombatType() const;
+    // The side's heroes in cell order; with livingOnly those whose HP is above 0. Empty for a
+    // value that is no side.
+    virtual std::vector<kqHero*> getHeros(int side, bool livingOnly = false) const;
+    // The combat state machine is in its fight state (the heroes have entered, rounds run).
+    virtual bool isFightState() const { return false; }
+    // The battle is a force's last campaign level (its boss level).
+    virtual bool isBossLevel() const { return false; }
+    // The trial type (EHeroTrialType) of a hero-trial battle whose trial answer is present.
+    virtual std::optional<int> getHeroTrialType() const { return std::nullopt; }
+
+    // The result sender; its pending flag tells the message core a result is out.
+    std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
+    // The running battle's kind (COMBAT_TYPE_...); COMBAT_TYPE_UNKNOWN before the first battle.
+    int combatType = COMBAT_TYPE_UNKNOWN;
+};
+
+// The kinds of hero trial (the trial answer's HeroTrialType).
+namespace EHeroTrialType {
+inline constexpr int EHeroTrial1 = 1, EHeroTrial2 = 2, EHeroTrial3 = 3, EHeroTrial4 = 4;
+}
+
+// Releases every skeletal animation the battle kept for reuse.
+void clearFightSkeletonAnimation();
+
+// Replaced by each entry into the Scene state; the previous one stays until then.
+extern kqCombatSystem* g_CombatSystem;

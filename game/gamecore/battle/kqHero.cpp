@@ -1,0 +1,1059 @@
+#include "game/gamecore/battle/kqHero.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/Label.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/battle/kqHeroStateMachine.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kqSkillSystem.hpp"
+
+namespace {
+
+int combatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
+bool isPvP() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
+bool isFightState() { return g_CombatSystem && g_CombatSystem->isFightState(); }
+
+// Rounded away from zero: up when positive, down when negative.
+double roundAway(double v) { return v > 0 ? std::ceil(v) : std::floor(v); }
+
+// The passive-skill bubble's picture and the boss halo's skeleton.
+constexpr const char* kSkillBubbleImage = "image/combat/bubble/skillbg.png";
+constexpr const char* kBossHaloSkeleton = "effect/spine/bosscycle/bosscycle.json";
+constexpr const char* kBossHaloAtlas = "effect/spine/bosscycle/bosscycle.atlas";
+
+// Skill record 20002 is the pursuit attack, named by string 400022.
+constexpr int kPursuitSkillRecord = 20002;
+constexpr int kPursuitText = 400022;
+constexpr int kSharedHealText = 400029;
+
+// The buffs that go between waves: the controls (stun, daze, paralysis, charm, silence), the
+// physical and full immunities, and two more.
+constexpr int kWaveClearedBuffs[] = {1, 2, 3, 4, 5, 10, 11, 55, 34};
+
+// Templates and avatars the hero's own rules name.
+constexpr int kLvbuTemplate = 1013;
+constexpr int kAvatarAtOwnPoint = 20;   // strikes from the target's own point
+constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Zhoutai's cover
+
+}  // namespace
+
+kqHero::kqHero() = default;
+
+kqHero::~kqHero() = default;
+
+engine::RefPtr<kqHero> kqHero::create(int side, std::shared_ptr<kqHeroBattleData> data) {
+    engine::RefPtr<kqHero> hero(new kqHero());
+    if (!hero->init(side, std::move(data))) return nullptr;
+    return hero;
+}
+
+// ---- Creation, properties and skills ------------------------------------------------------
+
+bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
+    forceType = side;
+    heroBattleData = data ? std::move(data) : std::make_shared<kqHeroBattleData>();
+
+    const int templateId = heroBattleData->HeroBaseInfo.TemplateId;
+    const kqHeroTable* heroes = g_DataConfig ? g_DataConfig->m_kHeroTable.get() : nullptr;
+    heroRecord = heroes ? heroes->getRecord(templateId) : nullptr;
+    if (!heroRecord) {
+        echo("kqHero:init: roleTempalte == nil(templateId=" + std::to_string(templateId) + ")");
+        return false;
+    }
+    const kqAvatarTable* avatars = g_DataConfig->m_kAvatarTable.get();
+    avatarRecord = avatars ? avatars->getRecord(static_cast<int>(heroRecord->avatarId.value_or(0))) : nullptr;
+    if (!avatarRecord) {
+        echo("kqHero:init: monster == nil");
+        return false;
+    }
+
+    buffHead = std::make_unique<kqHeroBuff>(this, BUFF_POS_HEAD);
+    buffFront = std::make_unique<kqHeroBuff>(this, BUFF_POS_FRONT);
+    buffGround = std::make_unique<kqHeroBuff>(this, BUFF_POS_GROUND);
+    hud = std::make_unique<kqHeroHud>(this);
+    shadow = std::make_unique<kqHeroShadow>(this);
+    anim = std::make_unique<kqHeroAnimation>(this);
+    stateMachine = std::make_unique<kqHeroStateMachine>(this);
+    energy = std::make_unique<kqHeroEnergy>(this);
+    countdown = std::make_unique<kqHeroCountdown>(this);
+
+    updateRotationY();
+
+    if (combatType() == COMBAT_TYPE_LOCALTEST) {
+        caclLocalProperty();
+    } else {
+        caclServerProperty(*heroBattleData);
+    }
+
+    createPassiveSkillBubble();
+    loadSkill();
+    checkBossHalo();
+    checkHeroTrialImmune();
+    saveBackupSkillPoint();
+    return true;
+}
+
+void kqHero::free() {
+    if (g_BuffSystem) g_BuffSystem->removeHeroAllBuff(this);
+    if (g_EffectSystem) g_EffectSystem->removeByHero(this);
+    for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
+        if (layer) layer->free();
+    // Heroes hold one another (protector, attacker, targets); the links end with the wave.
+    xishouOwnerHero.reset();
+    lastAttacker.reset();
+    lastTargetList.clear();
+    curSkill = nullptr;
+    if (g_LastDiedFriendHero == this) g_LastDiedFriendHero = nullptr;
+    // The skill-name bubble lives in the bubble layer, not in the hero: it leaves with the hero.
+    if (spriteSkillBubble) spriteSkillBubble->removeFromParent();
+    bubbleNodes.clear();
+    removeFromParentAndCleanup(true);
+}
+
+void kqHero::caclServerProperty(const kqHeroBattleData& data) {
+    if (data.HeroMainAttrInfo) {
+        force = data.HeroMainAttrInfo->Force;
+        intelligence = data.HeroMainAttrInfo->Intelligence;
+        tili = data.HeroMainAttrInfo->Tili;
+    }
+    const auto& e = data.HeroExtraAttrInfo;
+    physicAttack = e.PhysicAttack;
+    physicDefend = e.PhysicDefend;
+    magicAttack = e.MagicAttack;
+    magicDefend = e.MagicDefend;
+    if (isBigBoss()) {
+        physicAttack *= 2;
+        magicAttack *= 2;
+    }
+    hit = e.Hit;
+    dodge = e.Dodge;
+    violent = e.Violent;
+    tough = e.Tough;
+    resist = e.Resist;
+    magicResist = e.MagicResist;
+    courage = e.Courage;
+    knowledge = e.Knowledge;
+    resistPercent = e.ResistPercent;
+    magicResistPercent = e.MagicResistPercent;
+    exceptResist = e.ExceptResist;
+    reback = e.Reback;
+    rebackHurt = e.RebackHurt;
+    energyBack = e.EnergyBack;
+    pierceDamage = e.PierceDamage;
+    block = e.Block;
+    violentPercent = e.ViolentPercent;
+
+    curHp = maxHp = baseMaxHp = std::max(0.0, e.HP);
+    baseMaxIntelligence = intelligence;
+    baseMaxTili = tili;
+
+    bigBossInitHp = curHp;
+    curMp = isPvP() ? 20 : 0;
+    maxMp = 100;
+    damageStat = 0;
+    takeBaseCopiesAndClearModifiers();
+}
+
+void kqHero::caclLocalProperty() {
+    const rvHeroRecord& r = *heroRecord;
+    const int quality = static_cast<int>(r.quality.value_or(0));
+    const auto growth = [&](const std::array<std::optional<double>, 6>& column) {
+        return quality >= 1 && quality <= 6 ? column[quality - 1].value_or(0) : 0.0;
+    };
+    const double level = heroBattleData->HeroBaseInfo.Level;
+    force = r.forceBase.value_or(0) + growth(r.forceGrowth) * level;
+    intelligence = r.intelligenceBase.value_or(0) + growth(r.intelligenceGrowth) * level;
+    tili = r.tiliBase.value_or(0) + growth(r.tiliGrowth) * level;
+
+    physicAttack = r.physicAttackBase.value_or(0) + 5 * force;
+    physicDefend = r.physicDefendBase.value_or(0) + 5 * force;
+    magicAttack = r.magicAttackBase.value_or(0) + 5 * intelligence;
+    magicDefend = r.magicDefendBase.value_or(0) + 5 * intelligence;
+    if (isBigBoss()) {
+        physicAttack *= 2;
+        magicAttack *= 2;
+    }
+    hit = 950 + r.hitBase.value_or(0);
+    dodge = r.dodgeBase.value_or(0);
+    violent = 50 + r.violentBase.value_or(0);
+    tough = r.toughBase.value_or(0) + 0.25 * tili;
+    resist = r.resistBase.value_or(0);
+    magicResist = r.magicResistBase.value_or(0);
+    courage = r.courageBase.value_or(0);
+    knowledge = r.knowledgeBase.value_or(0);
+    resistPercent = r.resistPercentBase.value_or(0);
+    magicResistPercent = r.magicResistPercentBase.value_or(0);
+    exceptResist = r.exceptResistBase.value_or(0);
+    reback = r.rebackBase.value_or(0);
+    rebackHurt = r.rebackHurtBase.value_or(0);
+    energyBack = r.energyBackBase.value_or(0);
+    pierceDamage = r.pierceDamageBase.value_or(0);
+    block = r.blockBase.value_or(0);
+    violentPercent = r.violentPercentBase.value_or(0);
+
+    curHp = maxHp = baseMaxHp = std::max(0.0, r.hpBase.value_or(0) + 12 * tili);
+    baseMaxIntelligence = intelligence;
+    baseMaxTili = tili;
+    curMp = 0;
+    maxMp = 100;
+    damageStat = 0;
+
+    if (const auto scale = heroBattleData->HeroBaseInfo.numScale) {
+        physicAttack *= *scale;
+        physicDefend *= *scale;
+        magicAttack *= *scale;
+        magicDefend *= *scale;
+        curHp = std::max(0.0, curHp * *scale);
+        maxHp = std::max(0.0, maxHp * *scale);
+        baseMaxHp = std::max(0.0, baseMaxHp * *scale);
+    }
+    takeBaseCopiesAndClearModifiers();
+}
+
+void kqHero::takeBaseCopiesAndClearModifiers() {
+    basePhysicAttack = physicAttack;
+    basePhysicDefend = physicDefend;
+    baseMagicAttack = magicAttack;
+    baseMagicDefend = magicDefend;
+    baseHit = hit;
+    baseDodge = dodge;
+    baseViolent = violent;
+    baseTough = tough;
+    baseResist = resist;
+    baseMagicResist = magicResist;
+
+    bHunmi = bMabi = bMeihuo = bChenmo = false;
+    bImmunePhysic = bImmuneMagic = false;
+    absPhysicAttack = absPhysicDefend = absMagicAttack = absMagicDefend = 0;
+    absHit = absDodge = absViolent = absTough = absResist = absMagicResist = 0;
+    buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
+    buffPhysicAttackAdd = buffMagicAttackAdd = buffPhysicDefendAdd = buffMagicDefendAdd = 0;
+    buffMaxHpAdd = buffMaxIntelligenceAdd = 0;
+    buffRoundHpAdd = buffRoundMpAdd = 0;
+    timeBuffRoundHpAdd = timeBuffRoundMpAdd = 0;
+    accumTimeBuffRoundHpAdd = accumTimeBuffRoundMpAdd = 0;
+    propertyFengDamageAdd = propertyLeiDamageAdd = propertyShuiDamageAdd = 0;
+    propertyHuoDamageAdd = propertyTuDamageAdd = 0;
+    focusDamageRatio = 0;
+    fixPhysicRoundReduce = 0;
+    bubingDamagePercent = qibingDamagePercent = gongbingDamagePercent = 0;
+    maleAttackDamageAdd = 0;
+    targetDebuffDamageAdd = 0;
+    damage2CureRate = damage2CurePercent = 0;
+    damage2CureSkill = nullptr;
+    damage2HpBackRate = damage2HpBackPercent = 0;
+    damage2HpBackSkill = nullptr;
+    immuneDeathAttack = false;
+    deathAttackDamageValue = 0;
+    sjImmunePercent = 0;
+    immuneSkillTypeList.clear();
+}
+
+void kqHero::clearHeroAddedProperty() {
+    if (g_BuffSystem) {
+        for (int buffId : kWaveClearedBuffs) g_BuffSystem->removeHeroBuffById(this, buffId);
+        g_BuffSystem->removeHeroAllDebuff(this);
+    }
+    if (!isPvP()) return;
+    if (g_BuffSystem) g_BuffSystem->removeHeroAllBuff(this);
+    buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
+    buffPhysicAttackAdd = buffPhysicDefendAdd = buffMagicAttackAdd = buffMagicDefendAdd = 0;
+    updateFightProperty();
+}
+
+void kqHero::saveBackupSkillPoint() {
+    backupSkillPoint = 0;
+    if (!g_Self || !g_Self->kHeroHandler) return;
+    const auto* hero = g_Self->kHeroHandler->getHeroByTemplateId(getTemplateId());
+    if (!hero || !hero->is_object()) return;
+    const auto it = hero->find("SkillPoint");
+    if (it != hero->end() && it->is_number()) backupSkillPoint = it->get<double>();
+}
+
+void kqHero::loadSkill() {
+    mySkillSequence.clear();
+    bool fromServer = false;
+    if (heroBattleData->HeroMainAttrInfo && heroBattleData->HeroMainAttrInfo->SkillSequence) {
+        const std::string& text = *heroBattleData->HeroMainAttrInfo->SkillSequence;
+        const auto parsed = rvUnserialize(text);
+        // Only a non-empty list of whole slot numbers 0 to 5 is a turn sequence.
+        bool valid = parsed.is_array() && !parsed.empty();
+        for (const auto& v : parsed) {
+            if (!valid) break;
+            valid = v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 5 &&
+                    v.get<double>() == std::floor(v.get<double>());
+        }
+        if (valid) {
+            fromServer = true;
+            for (const auto& v : parsed) {
+                const int slot = static_cast<int>(v.get<double>());
+                if (getSkillLevel(getSkillIdBySequence(slot)) > 0) mySkillSequence.push_back(slot);
+            }
+        } else {
+            echo("kqHero:loadSkill: SkillSequence is not a list of slots 0 to 5 (templateId=" +
+                 std::to_string(getTemplateId()) + ", SkillSequence=" + text + "); the hero table's is used");
+        }
+    }
+    if (!fromServer) {
+        // The hero table's sequence is used as it stands; a position that is no number names no slot.
+        for (const auto& slot : heroRecord->skillSequence) mySkillSequence.push_back(slot ? static_cast<int>(*slot) : -1);
+    }
+
+    skillList.clear();
+    curSkill = nullptr;
+    const int normalId = static_cast<int>(heroRecord->skillId[0].value_or(0));
+    const int bigId = static_cast<int>(heroRecord->skillId[1].value_or(0));
+    for (int slot = 0; slot < 6; ++slot) {
+        const int skillId = getSkillIdBySequence(slot);
+        if (skillId != normalId && skillId != bigId && getSkillLevel(skillId) <= 0) continue;
+        std::unique_ptr<kqBaseSkill> skill = g_SkillSystem ? g_SkillSystem->createSkill(this, skillId) : nullptr;
+        if (!skill) {
+            if (skillId != 0 && skillId != -1) echo("------------------ invalid skillId = " + std::to_string(skillId));
+            continue;
+        }
+        if (slot == 1) skill->isBigSkill = true;
+        skillList.push_back(std::move(skill));
+    }
+    curSkillSequenceIndex = -1;
+}
+
+int kqHero::getSkillIdBySequence(int slot) const {
+    if (!heroRecord || slot < 0 || slot > 5) return 0;
+    return static_cast<int>(heroRecord->skillId[slot].value_or(0));
+}
+
+kqBaseSkill* kqHero::getSkillById(int skillId) const {
+    for (const auto& skill : skillList)
+        if (skill->skillId == skillId) return skill.get();
+    return nullptr;
+}
+
+kqBaseSkill* kqHero::getBigSkill() const {
+    if (!heroRecord) return nullptr;
+    return getSkillById(static_cast<int>(heroRecord->skillId[1].value_or(0)));
+}
+
+int kqHero::getSkillLevel(int skillId) const {
+    if (!heroBattleData->HeroMainAttrInfo) return 1;
+    const auto& m = *heroBattleData->HeroMainAttrInfo;
+    for (int slot = 0; slot < 6; ++slot)
+        if (m.SkillId[slot] == skillId) return m.SkillLevel[slot];
+    return 0;
+}
+
+// ---- Identity -----------------------------------------------------------------------------------
+
+int kqHero::getTemplateId() const { return heroBattleData ? heroBattleData->HeroBaseInfo.TemplateId : 0; }
+int kqHero::getFormationIndex() const { return heroBattleData ? heroBattleData->HeroBaseInfo.FormationIndex : 0; }
+int kqHero::getLevel() const { return heroBattleData ? heroBattleData->HeroBaseInfo.Level : 0; }
+int kqHero::getQuality() const { return heroBattleData ? heroBattleData->HeroBaseInfo.Quality.value_or(1) : 1; }
+int kqHero::getStar() const { return heroBattleData ? heroBattleData->HeroBaseInfo.Star.value_or(1) : 1; }
+int kqHero::getCountry() const { return heroRecord ? static_cast<int>(heroRecord->country.value_or(0)) : 0; }
+bool kqHero::isFemale() const { return heroRecord && heroRecord->gender == ESex::ESex_Female; }
+bool kqHero::isMale() const { return heroRecord && heroRecord->gender == ESex::ESex_Male; }
+
+bool kqHero::isSame(const kqHero* other) const {
+    return other && other->forceType == forceType && other->getFormationIndex() == getFormationIndex();
+}
+
+bool kqHero::isBigBoss() const { return combatType() == COMBAT_TYPE_LEGIONBOSS && forceType == ForceType::Right; }
+
+int kqHero::getAvatarTemplateId() const {
+    return avatarRecord ? static_cast<int>(avatarRecord->templateID.value_or(0)) : 0;
+}
+
+const std::string& kqHero::getHeroName() const {
+    static const std::string none;
+    return heroRecord ? heroRecord->name : none;
+}
+
+void kqHero::printProperty() const {
+    const std::string prefix = kqCombatDefine::ForceTypeDesc(forceType) + getHeroName() + " ";
+    const std::pair<const char*, double> values[] = {
+        {"force", force},
+        {"intelligence", intelligence},
+        {"tili", tili},
+        {"physicAttack", physicAttack},
+        {"physicDefend", physicDefend},
+        {"magicAttack", magicAttack},
+        {"magicDefend", magicDefend},
+        {"hit", hit},
+        {"dodge", dodge},
+        {"violent", violent},
+        {"tough", tough},
+        {"resist", resist},
+        {"magicResist", magicResist},
+        {"courage", courage},
+        {"knowledge", knowledge},
+        {"resistPercent", resistPercent},
+        {"magicResistPercent", magicResistPercent},
+        {"exceptResist", exceptResist},
+        {"reback", reback},
+        {"rebackHurt", rebackHurt},
+        {"energyBack", energyBack},
+        {"pierceDamage", pierceDamage},
+        {"block", block},
+        {"violentPercent", violentPercent},
+        {"curHp", curHp},
+        {"maxHp", maxHp},
+        {"curMp", curMp},
+    };
+    for (const auto& [name, v] : values) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%g", v);
+        echo(prefix + name + " = " + number);
+    }
+}
+
+// ---- Passive skills -------------------------------------------------------------------------------
+
+void kqHero::execPassiveSkill(int triggerType) {
+    if (bHunmi) return;
+    // A passive may change the list (a kit that adds a skill); walk a snapshot of the pointers.
+    std::vector<kqBaseSkill*> skills;
+    for (const auto& skill : skillList) skills.push_back(skill.get());
+    for (auto* skill : skills)
+        if (skill->isPassiveSkill && skill->passiveTriggerType == triggerType) skill->execPassiveSkill();
+}
+
+bool kqHero::hasPassiveSkill(int triggerType) const {
+    return std::any_of(skillList.begin(), skillList.end(), [&](const auto& s) {
+        return s->isPassiveSkill && s->passiveTriggerType == triggerType;
+    });
+}
+
+// ---- Modifiers ----------------------------------------------------------------------------------------
+
+void kqHero::addBuffPhysicAttack(double v) { buffPhysicAttackAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffPhysicAttack(double v) { buffPhysicAttackAdd -= v; updateFightProperty(); }
+void kqHero::addBuffPhysicDefend(double v) { buffPhysicDefendAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffPhysicDefend(double v) { buffPhysicDefendAdd -= v; updateFightProperty(); }
+void kqHero::addBuffMagicAttack(double v) { buffMagicAttackAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffMagicAttack(double v) { buffMagicAttackAdd -= v; updateFightProperty(); }
+void kqHero::addBuffMagicDefend(double v) { buffMagicDefendAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffMagicDefend(double v) { buffMagicDefendAdd -= v; updateFightProperty(); }
+void kqHero::addBuffHit(double v) { buffHit += v; updateFightProperty(); }
+void kqHero::reduceBuffHit(double v) { buffHit -= v; updateFightProperty(); }
+void kqHero::addBuffDodge(double v) { buffDodge += v; updateFightProperty(); }
+void kqHero::reduceBuffDodge(double v) { buffDodge -= v; updateFightProperty(); }
+void kqHero::addBuffTough(double v) { buffTough += v; updateFightProperty(); }
+void kqHero::reduceBuffTough(double v) { buffTough -= v; updateFightProperty(); }
+void kqHero::addBuffResist(double v) { buffResist += v; updateFightProperty(); }
+void kqHero::reduceBuffResist(double v) { buffResist -= v; updateFightProperty(); }
+void kqHero::addBuffMagicResist(double v) { buffMagicResist += v; updateFightProperty(); }
+void kqHero::reduceBuffMagicResist(double v) { buffMagicResist -= v; updateFightProperty(); }
+void kqHero::addBuffViolent(double v) { buffViolent += v; updateFightProperty(); }
+void kqHero::reduceBuffViolent(double v) { buffViolent -= v; updateFightProperty(); }
+
+void kqHero::addAbsPhysicAttack(double v) { absPhysicAttack += v; updateFightProperty(); }
+void kqHero::addAbsPhysicDefend(double v) { absPhysicDefend += v; updateFightProperty(); }
+void kqHero::addAbsMagicAttack(double v) { absMagicAttack += v; updateFightProperty(); }
+void kqHero::addAbsMagicDefend(double v) { absMagicDefend += v; updateFightProperty(); }
+void kqHero::addAbsHit(double v) { absHit += v; updateFightProperty(); }
+void kqHero::addAbsDodge(double v) { absDodge += v; updateFightProperty(); }
+void kqHero::addAbsViolent(double v) { absViolent += v; updateFightProperty(); }
+void kqHero::addAbsTough(double v) { absTough += v; updateFightProperty(); }
+void kqHero::addAbsResist(double v) { absResist += v; updateFightProperty(); }
+
+void kqHero::addBuffRoundHp(double v) { buffRoundHpAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffRoundHp(double v) { buffRoundHpAdd -= v; updateFightProperty(); }
+void kqHero::addBuffRoundMp(double v) { buffRoundMpAdd += v; updateFightProperty(); }
+void kqHero::reduceBuffRoundMp(double v) { buffRoundMpAdd -= v; updateFightProperty(); }
+
+void kqHero::addTimeBuffRoundHp(double v) { timeBuffRoundHpAdd += v; }
+void kqHero::reduceTimeBuffRoundHp(double v) { timeBuffRoundHpAdd -= v; }
+void kqHero::addTimeBuffRoundMp(double v) { timeBuffRoundMpAdd += v; }
+void kqHero::reduceTimeBuffRoundMp(double v) { timeBuffRoundMpAdd -= v; }
+
+void kqHero::addPropertyFengDamage(double v) { propertyFengDamageAdd += v; }
+void kqHero::reducePropertyFengDamage(double v) { propertyFengDamageAdd -= v; }
+void kqHero::addPropertyLeiDamage(double v) { propertyLeiDamageAdd += v; }
+void kqHero::reducePropertyLeiDamage(double v) { propertyLeiDamageAdd -= v; }
+void kqHero::addPropertyShuiDamage(double v) { propertyShuiDamageAdd += v; }
+void kqHero::reducePropertyShuiDamage(double v) { propertyShuiDamageAdd -= v; }
+void kqHero::addPropertyHuoDamage(double v) { propertyHuoDamageAdd += v; }
+void kqHero::reducePropertyHuoDamage(double v) { propertyHuoDamageAdd -= v; }
+void kqHero::addPropertyTuDamage(double v) { propertyTuDamageAdd += v; }
+void kqHero::reducePropertyTuDamage(double v) { propertyTuDamageAdd -= v; }
+void kqHero::addFocusDamageRatio(double v) { focusDamageRatio += v; }
+void kqHero::reduceFocusDamageRatio(double v) { focusDamageRatio -= v; }
+
+void kqHero::addDamage2CureRate(double v) { damage2CureRate += v; }
+void kqHero::reduceDamage2CureRate(double v) { damage2CureRate -= v; }
+void kqHero::addDamage2CurePercent(double v) { damage2CurePercent += v; }
+void kqHero::reduceDamage2CurePercent(double v) { damage2CurePercent -= v; }
+void kqHero::addDamage2HpBackRate(double v) { damage2HpBackRate += v; }
+void kqHero::reduceDamage2HpBackRate(double v) { damage2HpBackRate -= v; }
+void kqHero::addDamage2HpBackPercent(double v) { damage2HpBackPercent += v; }
+void kqHero::reduceDamage2HpBackPercent(double v) { damage2HpBackPercent -= v; }
+
+void kqHero::addBubingDamagePercent(double v) { bubingDamagePercent += v; }
+void kqHero::reduceBubingDamagePercent(double v) { bubingDamagePercent -= v; }
+void kqHero::addQibingDamagePercent(double v) { qibingDamagePercent += v; }
+void kqHero::reduceQibingDamagePercent(double v) { qibingDamagePercent -= v; }
+void kqHero::addGongqibingDamagePercent(double v) { gongbingDamagePercent += v; }
+void kqHero::reduceGongqibingDamagePercent(double v) { gongbingDamagePercent -= v; }
+void kqHero::addMaleAttackDamageAdd(double v) { maleAttackDamageAdd += v; }
+void kqHero::decMaleAttackDamageAdd(double v) { maleAttackDamageAdd -= v; }
+
+bool kqHero::isSJImmuneDamage() const {
+    return sjImmunePercent > 0 && kqCombatFormula::isSucceedRate(sjImmunePercent * 1000);
+}
+
+void kqHero::setImmuneSkillProperty(int skillType) {
+    if (!isImmuneSkillProperty(skillType)) immuneSkillTypeList.push_back(skillType);
+}
+
+bool kqHero::isImmuneSkillProperty(int skillType) const {
+    return std::find(immuneSkillTypeList.begin(), immuneSkillTypeList.end(), skillType) != immuneSkillTypeList.end();
+}
+
+double kqHero::getPropertyDamageFactor(int skillType) const {
+    switch (skillType) {
+        case ESkillType::ESkillType_Feng: return propertyFengDamageAdd;
+        case ESkillType::ESkillType_Lei: return propertyLeiDamageAdd;
+        case ESkillType::ESkillType_Shui: return propertyShuiDamageAdd;
+        case ESkillType::ESkillType_Huo: return propertyHuoDamageAdd;
+        case ESkillType::ESkillType_Tu: return propertyTuDamageAdd;
+        default: return 0;
+    }
+}
+
+double kqHero::getSkillPhysicDamage() const { return buffPhysicAttackAdd + gszrPhysicAttack + dianweiTuweiPhysicAttackAdd; }
+double kqHero::getSkillPhysicDefend() const { return buffPhysicDefendAdd + gszrPhysicDefend + dianweiTuweiDefendAdd; }
+double kqHero::getSkillMagicDamage() const { return buffMagicAttackAdd; }
+double kqHero::getSkillMagicDefend() const { return buffMagicDefendAdd + gszrMagicDefend + dianweiTuweiDefendAdd; }
+
+void kqHero::updateMaxHp() { maxHp = std::max(0.0, baseMaxHp + baseMaxHp * buffMaxHpAdd); }
+
+void kqHero::addBuffMaxHp(double ratio, bool forced) {
+    if (ratio < 0 && isBigBoss() && !forced && !kqCombatGlobal::isPrologueBattle()) return;
+    const double oldMax = maxHp;
+    buffMaxHpAdd += ratio;
+    updateMaxHp();
+    int bubbles = 0;
+    if (isFightState()) {
+        if (ratio < 0.2) bubbles = 1;
+        else if (ratio < 0.4) bubbles = 2;
+        else if (ratio < 0.6) bubbles = 3;
+        else if (ratio <= 1) bubbles = 4;
+        else bubbles = 1;
+    }
+    addAndDecHp(maxHp - oldMax, false, bubbles, 0.0);
+    // A lowered maximum bounds the HP even when the change went elsewhere (to a protector).
+    curHp = std::min(curHp, maxHp);
+}
+
+void kqHero::reduceBuffMaxHp(double ratio) {
+    buffMaxHpAdd -= ratio;
+    updateMaxHp();
+    curHp = std::min(curHp, maxHp);
+}
+
+void kqHero::addBuffMaxHpNoAddCurr(double ratio) {
+    buffMaxHpAdd += ratio;
+    updateMaxHp();
+    // A lowered maximum still bounds the current HP, so HP never stands above its maximum.
+    curHp = std::min(curHp, maxHp);
+}
+
+void kqHero::addBuffMaxIntelligence(double ratio) {
+    buffMaxIntelligenceAdd += ratio;
+    updateBuffMaxIntelligence();
+}
+
+void kqHero::reduceBuffMaxIntelligence(double ratio) {
+    buffMaxIntelligenceAdd -= ratio;
+    updateBuffMaxIntelligence();
+}
+
+void kqHero::updateBuffMaxIntelligence() {
+    intelligence = std::max(0.0, baseMaxIntelligence + baseMaxIntelligence * buffMaxIntelligenceAdd);
+}
+
+void kqHero::updateFightProperty() {
+    physicAttack = std::max(0.0, absPhysicAttack + basePhysicAttack);
+    physicDefend = std::max(0.0, absPhysicDefend + basePhysicDefend);
+    magicAttack = std::max(0.0, absMagicAttack + baseMagicAttack);
+    magicDefend = std::max(0.0, absMagicDefend + baseMagicDefend);
+    const auto rated = [](double abs, double base, double ratio) { return std::max(0.0, abs + base + base * ratio); };
+    hit = rated(absHit, baseHit, buffHit);
+    dodge = rated(absDodge, baseDodge, buffDodge);
+    violent = rated(absViolent, baseViolent, buffViolent);
+    tough = rated(absTough, baseTough, buffTough);
+    resist = rated(absResist, baseResist, buffResist);
+    magicResist = rated(absMagicResist, baseMagicResist, buffMagicResist);
+    if (daqiaoJingxinzhou) {
+        // Daqiao's calm mind grows as her MP falls; it scales the stance shares of her defence.
+        const double share = std::max(0.0, (100 - curMp) / 100 * daqiaoJingxinzhouDefend);
+        physicDefend += share * gszrPhysicDefend;
+        magicDefend += share * gszrMagicDefend;
+    }
+}
+
+void kqHero::updateTimeBuff(double dt) {
+    if (std::abs(timeBuffRoundHpAdd) > 0.001) {
+        accumTimeBuffRoundHpAdd += dt;
+        if (accumTimeBuffRoundHpAdd >= 1) {
+            accumTimeBuffRoundHpAdd = 0;
+            addAndDecHp(std::ceil(maxHp * timeBuffRoundHpAdd), false, 1);
+        }
+    }
+    if (std::abs(timeBuffRoundMpAdd) > 0.001) {
+        accumTimeBuffRoundMpAdd += dt;
+        if (accumTimeBuffRoundMpAdd >= 1) {
+            accumTimeBuffRoundMpAdd = 0;
+            addAndDecMp(std::ceil(maxMp * timeBuffRoundMpAdd));
+        }
+    }
+}
+
+// ---- HP, MP, shields and death ----------------------------------------------------------------------
+
+int kqHero::hpBubbleKind(double amount, bool isViolent) const {
+    const bool left = forceType == ForceType::Left;
+    if (amount > 0) {
+        if (isViolent) return left ? ECombatBubble::SelfViolentAddHp : ECombatBubble::EnemyViolentAddHp;
+        return left ? ECombatBubble::SelfAddHp : ECombatBubble::EnemyAddHp;
+    }
+    if (isViolent) return left ? ECombatBubble::SelfViolentDecHp : ECombatBubble::EnemyViolentDecHp;
+    return left ? ECombatBubble::SelfDecHp : ECombatBubble::EnemyDecHp;
+}
+
+void kqHero::showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay) {
+    if (bubbleCount <= 0 || !g_CombatBubble) return;
+    double shown = 0;
+    for (int i = 1; i < bubbleCount; ++i) {
+        // Picture-only jitter: the battle's own picture generator, never the battle generator.
+        const double part = std::ceil(amount / bubbleCount * kqCombatGlobal::pictureRandomReal(0.96, 1.04));
+        shown += part;
+        g_CombatBubble->showBubble(this, bubbleKind, part, firstDelay + (i - 1) * 0.3, 0);
+    }
+    g_CombatBubble->showBubble(this, bubbleKind, amount - shown, firstDelay + (bubbleCount - 1) * 0.3, 0);
+}
+
+void kqHero::showTextBubble(int bubbleKind) {
+    if (g_CombatBubble) g_CombatBubble->showBubble(this, bubbleKind, 0, 0, 1);
+}
+
+void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::optional<double> firstDelay,
+                         kqHero* curer) {
+    if (!std::isfinite(amount)) {
+        echo("kqHero:addAndDecHp: " + getHeroName() + " ignores a change that is not a number");
+        return;
+    }
+    amount = roundAway(amount);
+    const int kind = hpBubbleKind(amount, isViolent);
+    if ((isDie() && amount <= 0) || amount == 0) return;
+
+    if (isDie()) {
+        if (kqCombatGlobal::isPrologueBattle()) return;
+        setCurrState(HeroState_Revive);
+    }
+
+    // The protector takes the damage. A protector that is itself passing damage on (two heroes
+    // protecting each other) takes it here instead of sending it back round the loop.
+    if (amount < 0 && xishouOwnerHero && !xishouOwnerHero->isDie() && !xishouOwnerHero->m_passingDamage) {
+        const engine::RefPtr<kqHero> protector = xishouOwnerHero;
+        m_passingDamage = true;
+        protector->addAndDecHp(amount, isViolent, bubbleCount, firstDelay);
+        m_passingDamage = false;
+        showTextBubble(ECombatBubble::ZhuanYi);
+        protector->showTextBubble(ECombatBubble::XiShou);
+        return;
+    }
+
+    if (amount > 0 && xiahoudunDanbo && curer && curer != this && curer->curHp > 1) {
+        amount = roundAway(xiahoudunDanboCureRatio * amount);
+        if (amount == 0) return;
+        curer->addAndDecHp(amount, false, 1, 1.0);
+        popupStringBubble(getStringTable(kSharedHealText));
+    }
+
+    if (amount < 0) checkLusuFankui();
+
+    if (!zhoutaiBuqu) {
+        checkBuqu(amount, kind);
+        if (zhoutaiBuqu) return;
+    }
+    if (isNeedExecBuquAnim()) return;
+
+    const double oldHp = curHp;
+    curHp = std::clamp(curHp + amount, 0.0, std::max(0.0, maxHp));
+    if (oldHp < maxHp && curHp >= maxHp && hasPassiveSkill(EPassiveTriggerType::HpFull)) {
+        roundEnded = oldRoundEndFlag;
+        xuzhuNeedHpFull = true;
+    }
+    if (curHp <= 0) curMp = 0;
+    if (hud) hud->triggerVisible();
+    showHpBubbles(amount, kind, bubbleCount, firstDelay.value_or(0.1));
+}
+
+void kqHero::addAndDecMp(double amount) {
+    if (kqCombatGlobal::isPrologueBattle() && getTemplateId() == kLvbuTemplate) return;
+    if (isDie() || !std::isfinite(amount)) return;
+    amount = roundAway(amount);
+    if (amount > 0) amount += energyBack;
+    curMp = std::clamp(curMp + amount, 0.0, std::max(0.0, maxMp));
+}
+
+int kqHero::getHpPercent() const {
+    if (maxHp <= 0) return 0;
+    return static_cast<int>(std::min(std::ceil(curHp * 100 / maxHp), 100.0));
+}
+
+int kqHero::getMpPercent() const {
+    if (maxMp <= 0) return 0;
+    return static_cast<int>(std::min(std::ceil(curMp * 100 / maxMp), 100.0));
+}
+
+int kqHero::getMsPercent() const {
+    const double left = curPhysicShield + curMagicShield + curPMShield + curAntiDamageShield;
+    const double size = totalPhysicShield + totalMagicShield + totalPMShield + totalAntiDamageShield;
+    if (size <= 1) return 0;
+    return static_cast<int>(std::min(std::ceil(left * 100 / size), 100.0));
+}
+
+double kqHero::getBigBossDamagePercent() const {
+    if (maxHp <= 0) return 0;
+    const double share = std::max(bigBossInitHp - curHp, 0.0) / maxHp * 100;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", share);
+    return std::min(std::strtod(text, nullptr), 100.0);
+}
+
+void kqHero::setPhysicShield(double v) { totalPhysicShield = curPhysicShield = v; }
+void kqHero::setMagicShield(double v) { totalMagicShield = curMagicShield = v; }
+void kqHero::setPMDamageShield(double v) { totalPMShield = curPMShield = v; }
+void kqHero::setAntiDamageShield(double v) { totalAntiDamageShield = curAntiDamageShield = v; }
+
+namespace {
+// The shield absorbs what it can; returns the damage left.
+double absorb(double damage, double& shield) {
+    const double left = std::max(damage - shield, 0.0);
+    shield = std::max(shield - damage, 0.0);
+    return left;
+}
+}  // namespace
+
+double kqHero::useDamageShield(double damage, int damageType) {
+    if (damageType == ESkillDamageType::Physic) damage = absorb(damage, curPhysicShield);
+    else if (damageType == ESkillDamageType::Magic) damage = absorb(damage, curMagicShield);
+    return absorb(damage, curPMShield);
+}
+
+double kqHero::useAntiDamageShield(double damage) {
+    const double left = absorb(damage, curAntiDamageShield);
+    if (curAntiDamageShield <= 0) totalAntiDamageShield = 0;
+    return left;
+}
+
+void kqHero::clearAntiDamageShield() { totalAntiDamageShield = curAntiDamageShield = fantanDamagePercent = 0; }
+
+void kqHero::setCurrState(int stateId) {
+    if (stateMachine) stateMachine->setCurrState(stateId);
+}
+
+int kqHero::getCurrStateId() const { return stateMachine ? stateMachine->getCurrStateId() : HeroState_Invalid; }
+
+bool kqHero::isReviving() const { return getCurrStateId() == HeroState_Revive; }
+
+void kqHero::checkBossHalo() {
+    g_ShowBubble = false;
+    g_ShowHp = false;
+    const auto makeHalo = [this] {
+        bossHalo = engine::SkeletonAnimation::create(kBossHaloSkeleton, kBossHaloAtlas);
+        if (!bossHalo) return;
+        bossHalo->setAnimation(0, "animation", true);
+        bossHalo->setPosition(0, 0);  // the hero's foot point
+        bossHalo->setScale(1.2f);
+        addChild(bossHalo.get(), ZORDER_BOTTOM);
+    };
+    if (isBigBoss()) {
+        makeHalo();
+        if (anim) anim->setScale(1.4f);
+        hasBossHalo = true;
+    } else if (heroBattleData->HeroBaseInfo.IsBoss == 1) {
+        makeHalo();
+        if (anim) anim->setScale(g_CombatSystem && g_CombatSystem->isBossLevel() ? 1.4f : 1.2f);
+        if (g_BuffSystem) {
+            g_BuffSystem->createBuff(this, this, 51, 0);
+            if (kqCombatGlobal::isPrologueBattle() && getTemplateId() == kLvbuTemplate)
+                g_BuffSystem->createBuff(this, this, 52, 0);
+        }
+        hasBossHalo = true;
+    }
+    g_ShowBubble = true;
+    g_ShowHp = true;
+}
+
+void kqHero::removeBossHalo() {
+    if (bossHalo) bossHalo->setVisible(false);
+}
+
+void kqHero::checkHeroTrialImmune() {
+    if (combatType() != COMBAT_TYPE_HERO_TRIAL || forceType != ForceType::Right || !g_CombatSystem) return;
+    const auto trialType = g_CombatSystem->getHeroTrialType();
+    if (!trialType) return;
+    g_ShowBubble = false;
+    g_ShowHp = false;
+    g_UseTieJia = true;
+    if (g_BuffSystem) {
+        if (*trialType == EHeroTrialType::EHeroTrial2) g_BuffSystem->createBuff(this, this, 103, 0);
+        else if (*trialType == EHeroTrialType::EHeroTrial3) g_BuffSystem->createBuff(this, this, 104, 0);
+    }
+    g_ShowBubble = true;
+    g_ShowHp = true;
+    g_UseTieJia = false;
+}
+
+// ---- Positions, drawing order, facing -------------------------------------------------------------------
+
+namespace {
+// Towards the enemy: +x for the left side, -x for the right side.
+float towardsEnemy(int side) { return side == ForceType::Left ? 1.0f : -1.0f; }
+}  // namespace
+
+engine::Vec2 kqHero::getFixPosition() const { return kqCombatDefine::getCombatHeroPos(forceType, getFormationIndex()); }
+
+engine::Vec2 kqHero::frontHeroPos() const {
+    engine::Vec2 p = movingPos ? destPos : getPosition();
+    p.x += towardsEnemy(forceType) * kqCombatDefine::getCombatGridOffset();
+    return p;
+}
+
+engine::Vec2 kqHero::behindHeroPos() const {
+    engine::Vec2 p = movingPos ? destPos : getPosition();
+    p.x -= towardsEnemy(forceType) * kqCombatDefine::getCombatGridOffset();
+    return p;
+}
+
+engine::Vec2 kqHero::getBeattackPosition(const kqHero* attacker) const {
+    if (attacker && attacker->getAvatarTemplateId() == kAvatarAtOwnPoint) return getPosition();
+    engine::Vec2 p = frontHeroPos();
+    const float offset = getBeattackOffset(attacker);
+    // Further towards the attacker's side: the right side lies at larger x.
+    if (offset > 0) p.x += (attacker->forceType == ForceType::Right ? 1.0f : -1.0f) * offset;
+    return p;
+}
+
+engine::Vec2 kqHero::getBeattackBehindPosition(const kqHero* attacker) const {
+    (void)attacker;
+    return behindHeroPos();
+}
+
+float kqHero::getBeattackOffset(const kqHero* attacker) const {
+    if (!attacker) return 0;
+    switch (attacker->getAvatarTemplateId()) {
+        case 1001: return 50;  // Guanyu
+        case 1013: return 30;  // Lvbu
+        case 1021: return 10;  // Zhaoyun
+        case 5: return 10;     // Hubenjun
+        case 1010: return 30;
+        case 1029: return 80;  // Sunjian
+        case 1035: return 20;  // Zhouyu
+        case 1036: return 20;
+        case 1037: return 50;  // Xuzhu
+        case 1039: return 70;
+        case 1042: return 90;
+        case 1045: return 80;
+        default: return 0;
+    }
+}
+
+void kqHero::setFormationIndex(int index) {
+    if (index == getFormationIndex()) return;
+    heroBattleData->HeroBaseInfo.FormationIndex = index;
+    stopAllActions();
+    runAction(engine::MoveTo::create(static_cast<float>(FIGHT_CHARGE_TIME), getFixPosition()).get());
+}
+
+void kqHero::updateZOrder() {
+    if (getLocalZOrder() == ZORDER_TOP) return;
+    const engine::Vec2 p = getPosition();
+    int z = initZOrder;
+    if (forceType == ForceType::Left) {
+        if (p.x + getBeattackOffset(this) >= kqCombatDefine::kScreenMiddleX) z = kqCombatDefine::getLineZOrder(p.y) + 100;
+    } else if (p.x <= kqCombatDefine::kScreenMiddleX) {
+        z = kqCombatDefine::getLineZOrder(p.y);
+    }
+    if (z != getLocalZOrder()) setLocalZOrder(z);
+}
+
+float kqHero::getRotationY() const {
+    const float angle = kqCombatDefine::HeroRotateY(forceType);
+    return bMeihuo || backRotation ? angle + 180 : angle;
+}
+
+void kqHero::updateRotationY() {
+    if (anim) anim->setRotationY(getRotationY());
+}
+
+// ---- Animation hooks ----------------------------------------------------------------------------------------
+
+std::string kqHero::getIdleWeakSequence() const {
+    if (zhoutaiBuqu) return ANIMATION_SEQUENCE_ZHOUTAI_BUQU_STATUS;
+    if (zchHidedark) return ANIMATION_SEQUENCE_ZHANGCHUNHUA_ANXI_STATUS;
+    if (bHunmi || getHpPercent() < 30) return ANIMATION_SEQUENCE_WEAK;
+    return ANIMATION_SEQUENCE_IDLE;
+}
+
+bool kqHero::isExecBigSkilling() const {
+    const kqBaseSkill* big = getBigSkill();
+    return big && big->isActioning();
+}
+
+void kqHero::playBehitAnimation(int effectId) {
+    if (isExecBigSkilling()) {
+        echo("kqHero:playBehitAnimation: " + getHeroName() + " is casting its big skill");
+        return;
+    }
+    if (zhoutaiWuweiEnable && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
+    if (!zhoutaiBuqu && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
+    const kqEffectTable* effects = g_DataConfig ? g_DataConfig->m_kEffectTable.get() : nullptr;
+    const kqEffectRecord* effect = effects ? effects->getRecord(effectId) : nullptr;
+    if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
+}
+
+void kqHero::playDodgeAnimation() {
+    if (isDie() || isExecBigSkilling() || !anim) return;
+    anim->playAnimationOnce(ANIMATION_SEQUENCE_DODGE, getIdleWeakSequence(), 0.125f);
+}
+
+void kqHero::pause() {
+    if (anim) anim->pause();
+    engine::Node::pause();
+}
+
+void kqHero::resume() {
+    engine::Node::resume();
+    if (anim) anim->resume();
+}
+
+// ---- Bubbles ----------------------------------------------------------------------------------------------------
+
+void kqHero::createPassiveSkillBubble() {
+    spriteSkillBubble = engine::Sprite::create(kSkillBubbleImage);
+    if (!spriteSkillBubble) spriteSkillBubble = engine::Sprite::create();  // the word still shows
+    spriteSkillBubble->setAnchorPoint({0.5f, 0});
+    spriteSkillBubble->setCascadeOpacityEnabled(true);
+    spriteSkillBubble->setVisible(false);
+    lbSkillName = engine::Label::create("1", DefaultFontName, 24);
+    const engine::Size size = spriteSkillBubble->getContentSize();
+    lbSkillName->setAnchorPoint({0.5f, 0.5f});
+    lbSkillName->setPosition(size.width / 2, size.height / 2);
+    spriteSkillBubble->addChild(lbSkillName.get());
+    if (g_CombatBubble && g_CombatBubble->getBubbleLayer())
+        g_CombatBubble->getBubbleLayer()->addChild(spriteSkillBubble.get(), ZORDER_TOP);
+}
+
+void kqHero::popupPassiveSkillBubble(const kqBaseSkill* skill) {
+    if (!skill) return;
+    if (kqCombatGlobal::isPrologueBattle() && !isFightState()) return;
+    std::string text;
+    if (skill->skillRecord) {
+        text = skill->skillRecord->id.value_or(0) == kPursuitSkillRecord ? getStringTable(kPursuitText)
+                                                                         : skill->skillRecord->name;
+    }
+    popupStringBubble(text);
+}
+
+void kqHero::popupStringBubble(const std::string& text) {
+    if (!spriteSkillBubble) return;
+    if (lbSkillName) lbSkillName->setString(text);
+    spriteSkillBubble->setVisible(true);
+    spriteSkillBubble->setOpacity(0);
+    spriteSkillBubble->stopAllActions();
+    spriteSkillBubble->runAction(engine::Sequence::create({engine::FadeIn::create(0.125f), engine::DelayTime::create(0.85f),
+                                                           engine::FadeOut::create(0.125f), engine::Hide::create()})
+                                     .get());
+    updatePassiveSkillBubble();
+}
+
+void kqHero::updatePassiveSkillBubble() {
+    if (spriteSkillBubble) spriteSkillBubble->setPosition(getPosition() + engine::Vec2(0, getCombatBubblePassiveSkillHeight()));
+}
+
+float kqHero::getHudHpHeight() const {
+    if (!avatarRecord) return 0;
+    return avatarRecord->hudOffset.y * (anim ? anim->getScale() : 1.0f);
+}
+
+float kqHero::getCombatBubbleNumHeight() const { return getHudHpHeight(); }
+
+float kqHero::getCombatBubblePassiveSkillHeight() const { return getHudHpHeight() + 20; }
+
+float kqHero::getCombatBubbleTextHeight() const {
+    if (spriteSkillBubble && spriteSkillBubble->isVisible()) return getCombatBubblePassiveSkillHeight() + 40;
+    return getHudHpHeight() + 20;
+}
+
+// ---- Hero-specific rules ------------------------------------------------------------------------------------------
+
+void kqHero::checkTscXuli() {
+    if (!tscHasXuliSkill || !tscXuling || tscXuliAdded) return;
+    tscXuliAdded = true;
+    addAbsViolent(tscXuliViolentRatio);
+    addBuffPhysicAttack(0.5);
+}
+
+void kqHero::checkWeiyanShanbijili() {
+    if (!weiyanShanbijili) return;
+    addAndDecHp(maxHp * 0.05, false, 1);
+    addAndDecMp(weiyanShanbijiliMpadd);
+    popupStringBubble(getStringTable(600012));
+    showTextBubble(ECombatBubble::MpUp);
+}
+
+void kqHero::lvbuGuiShengCheck() {
+    if (!lvbuGS || lvbuGSAttackAdd <= 0) return;
+    addBuffPhysicAttack(lvbuGSAttackAdd);
+    popupStringBubble(getStringTable(400030));
+}
+
+void kqHero::checkLusuFankui() {
+    if (!lusuFankui) return;
+    addAndDecMp(lusuFankuiMpValue);
+    showTextBubble(ECombatBubble::MpUp);
+}
+
+void kqHero::checkBuqu(double amount, int bubbleKind) {
+    if (amount >= 0 || !zhoutaiBuquEnable || curHp + amount > 0) return;
+    zhoutaiBuquTriggered = true;
+    zhoutaiBuqu = true;
+    curHp = std::min(std::max(curHp, baseMaxHp * zhoutaiBuquHpEnterRatio), maxHp);
+    if (g_EffectSystem) g_EffectSystem->createInstantEffect(this, 103200041);
+    if (g_BuffSystem) g_BuffSystem->createBuff(this, this, 204, 0);
+    if (anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, getIdleWeakSequence(), 0.125f);
+    popupStringBubble(getStringTable(400031));
+    if (hud) hud->triggerVisible();
+    showHpBubbles(amount, bubbleKind, 1, 0.1);
+}
+
+bool kqHero::isNeedExecBuquAnim() const { return zhoutaiBuquEnable && zhoutaiBuquAnimExec && !zhoutaiBuquAnimTriggered; }

@@ -1,0 +1,539 @@
+#pragma once
+// The fighter of a battle: one per hero or troop standing in a cell of one wave. The battle
+// side makes one for each entry of the wave (kqHero::create) and frees it (free) when the wave
+// or the battle ends. It carries everything the battle knows about one fighter: its records,
+// its fighting values, its skills, HP and MP, its modifiers, shields and control states, the
+// hero-specific rules, and the presentation parts that draw it.
+//
+// Life of a hero:
+//   create / init   records looked up, parts made, figure turned to its side, the property
+//                   step (server values, or the hero table's in local test battles), the
+//                   passive-skill bubble, skills by slot, the boss halo, the hero-trial
+//                   immunity, the skill points saved
+//   (per frame)     state machine, animation, HUD, z-order, facing, timed HP and MP
+//   between waves   clearHeroAddedProperty on the surviving side
+//   free            its buffs and effects removed, off the scene; references to other
+//                   heroes dropped
+//
+// Rules that hold for every caller:
+//   - every change of a fighting value goes through a paired add and reduce operation below,
+//     so that a buff undoes exactly what it did when it is freed;
+//   - every change of HP and MP goes through addAndDecHp and addAndDecMp, which keep HP and MP
+//     within 0 .. maximum;
+//   - heroes are recognised in battle rules by their hero template id (getTemplateId) or by
+//     their avatar's template id (getAvatarTemplateId).
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.hpp"
+#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqHeroBattleData.hpp"
+
+namespace engine {
+class Label;
+class Sprite;
+class SkeletonAnimation;
+}  // namespace engine
+struct rvHeroRecord;
+struct kqAvatarRecord;
+class kqBaseSkill;
+class kqHeroAnimation;
+class kqHeroBuff;
+class kqHeroCountdown;
+class kqHeroEnergy;
+class kqHeroHud;
+class kqHeroShadow;
+class kqHeroStateMachine;
+
+// The hero states (the hero state machine's ids).
+inline constexpr int HeroState_Invalid = 0;
+inline constexpr int HeroState_Wait = 1;
+inline constexpr int HeroState_Enter = 2;
+inline constexpr int HeroState_Show = 3;
+inline constexpr int HeroState_Fight = 4;
+inline constexpr int HeroState_Die = 5;
+inline constexpr int HeroState_Revive = 6;
+inline constexpr int HeroState_Win = 7;
+
+class kqHero : public engine::Node {
+public:
+    // ---- Creation, properties and skills ------------------------------------------------
+    // A hero of the side made from its entry, or nothing (with the log line of init) when the
+    // hero table lacks the template or the avatar table the avatar: the side leaves it out.
+    static engine::RefPtr<kqHero> create(int forceType, std::shared_ptr<kqHeroBattleData> heroBattleData);
+    const char* kindName() const override { return "kqHero"; }
+    ~kqHero() override;
+
+    // False, with the log line, when a record is missing; the hero then has no parts.
+    bool init(int forceType, std::shared_ptr<kqHeroBattleData> heroBattleData);
+    // Removes the hero's buffs and effects, frees its buff visuals, drops its references to
+    // other heroes and takes it off its parent with clean-up.
+    void free();
+
+    // The two property steps: from the server's values, or from the hero table (test battles).
+    void caclServerProperty(const kqHeroBattleData& data);
+    void caclLocalProperty();
+    // Between waves: the control, immunity and dispellable buffs go; in player-against-player
+    // battles every buff and every ratio of the stat and skill factors too.
+    void clearHeroAddedProperty();
+
+    void saveBackupSkillPoint();
+    double getBackupSkillPoint() const { return backupSkillPoint; }
+
+    // The turn sequence and the skill objects by slot.
+    void loadSkill();
+    // skillId0 .. skillId5 of the hero record for slots 0 to 5; 0 for any other slot.
+    int getSkillIdBySequence(int slot) const;
+    kqBaseSkill* getSkillById(int skillId) const;
+    // The skill of the record's skillId1, or nothing.
+    kqBaseSkill* getBigSkill() const;
+    // 1 for every skill without main attributes; else the level of the first slot with that
+    // id, 0 when none has it.
+    int getSkillLevel(int skillId) const;
+
+    // ---- Identity ---------------------------------------------------------------------------
+    int getForceType() const { return forceType; }
+    int getTemplateId() const;
+    int getFormationIndex() const;
+    int getLevel() const;
+    int getQuality() const;  // 1 when missing
+    int getStar() const;     // 1 when missing
+    int getCountry() const;
+    bool isFemale() const;
+    bool isMale() const;
+    // The other hero exists and stands on the same side in the same cell.
+    bool isSame(const kqHero* other) const;
+    // A legion-boss battle and the hero on the right side.
+    bool isBigBoss() const;
+    // The avatar record's templateID; 0 without one.
+    int getAvatarTemplateId() const;
+    // The hero record's name ("" without one).
+    const std::string& getHeroName() const;
+    // The hero's values to the log, one line each, prefixed by its side and name.
+    void printProperty() const;
+
+    // ---- Passive skills -------------------------------------------------------------------------
+    // Runs every passive skill of that trigger (EPassiveTriggerType) in slot order; nothing while
+    // the hero is stunned.
+    void execPassiveSkill(int triggerType);
+    // The hero owns a passive skill of that trigger.
+    bool hasPassiveSkill(int triggerType) const;
+
+    // ---- Modifiers --------------------------------------------------------------------------------
+    // Fractions of the damage dealt (attack) or taken off (defence); they act in the damage formula.
+    void addBuffPhysicAttack(double v);
+    void reduceBuffPhysicAttack(double v);
+    void addBuffPhysicDefend(double v);
+    void reduceBuffPhysicDefend(double v);
+    void addBuffMagicAttack(double v);
+    void reduceBuffMagicAttack(double v);
+    void addBuffMagicDefend(double v);
+    void reduceBuffMagicDefend(double v);
+    // Fractions of the base value.
+    void addBuffHit(double v);
+    void reduceBuffHit(double v);
+    void addBuffDodge(double v);
+    void reduceBuffDodge(double v);
+    void addBuffTough(double v);
+    void reduceBuffTough(double v);
+    void addBuffResist(double v);
+    void reduceBuffResist(double v);
+    void addBuffMagicResist(double v);
+    void reduceBuffMagicResist(double v);
+    void addBuffViolent(double v);
+    void reduceBuffViolent(double v);
+    // Absolute addends; a negative amount undoes. absMagicResist has no operation.
+    void addAbsPhysicAttack(double v);
+    void addAbsPhysicDefend(double v);
+    void addAbsMagicAttack(double v);
+    void addAbsMagicDefend(double v);
+    void addAbsHit(double v);
+    void addAbsDodge(double v);
+    void addAbsViolent(double v);
+    void addAbsTough(double v);
+    void addAbsResist(double v);
+    // Per turn: a fraction of maxHp, MP points.
+    void addBuffRoundHp(double v);
+    void reduceBuffRoundHp(double v);
+    void addBuffRoundMp(double v);
+    void reduceBuffRoundMp(double v);
+    // Per second: fractions of maxHp and maxMp.
+    void addTimeBuffRoundHp(double v);
+    void reduceTimeBuffRoundHp(double v);
+    void addTimeBuffRoundMp(double v);
+    void reduceTimeBuffRoundMp(double v);
+    // Damage taken from skills of an element: times 1 + the value.
+    void addPropertyFengDamage(double v);
+    void reducePropertyFengDamage(double v);
+    void addPropertyLeiDamage(double v);
+    void reducePropertyLeiDamage(double v);
+    void addPropertyShuiDamage(double v);
+    void reducePropertyShuiDamage(double v);
+    void addPropertyHuoDamage(double v);
+    void reducePropertyHuoDamage(double v);
+    void addPropertyTuDamage(double v);
+    void reducePropertyTuDamage(double v);
+    void addFocusDamageRatio(double v);
+    void reduceFocusDamageRatio(double v);
+    // Damage turned into healing (per-mille chance, fraction, the skill named in the bubble).
+    void addDamage2CureRate(double v);
+    void reduceDamage2CureRate(double v);
+    void addDamage2CurePercent(double v);
+    void reduceDamage2CurePercent(double v);
+    void setDamage2CureSkill(kqBaseSkill* skill) { damage2CureSkill = skill; }
+    // A hit also heals a fraction of maxHp (per-mille chance, fraction, the skill).
+    void addDamage2HpBackRate(double v);
+    void reduceDamage2HpBackRate(double v);
+    void addDamage2HpBackPercent(double v);
+    void reduceDamage2HpBackPercent(double v);
+    void setDamage2HpBackSkill(kqBaseSkill* skill) { damage2HpBackSkill = skill; }
+    // Extra damage dealt to infantry, cavalry and archers.
+    void addBubingDamagePercent(double v);
+    void reduceBubingDamagePercent(double v);
+    void addQibingDamagePercent(double v);
+    void reduceQibingDamagePercent(double v);
+    void addGongqibingDamagePercent(double v);
+    void reduceGongqibingDamagePercent(double v);
+    void addMaleAttackDamageAdd(double v);
+    void decMaleAttackDamageAdd(double v);
+    double getMaleAttackDamageAdd() const { return maleAttackDamageAdd; }
+
+    void setFixPhysicRoundReduce(double v) { fixPhysicRoundReduce = v; }
+    double getFixPhysicRoundReduce() const { return fixPhysicRoundReduce; }
+    void setImmuneDeathAttack(bool flag) { immuneDeathAttack = flag; }
+    bool getImmuneDeathAttack() const { return immuneDeathAttack; }
+    void setDeathAttackDamage(double v) { deathAttackDamageValue = v; }
+    double getDeathAttackDamage() const { return deathAttackDamageValue; }
+    void setImmunePhysic(bool flag) { bImmunePhysic = flag; }
+    bool isImmunePhysic() const { return bImmunePhysic; }
+    void setImmuneMagic(bool flag) { bImmuneMagic = flag; }
+    bool isImmuneMagic() const { return bImmuneMagic; }
+    void setSJImmunePercent(double v) { sjImmunePercent = v; }
+    // sjImmunePercent above 0 and its per-mille test passes (one battle draw, only then).
+    bool isSJImmuneDamage() const;
+    // Adds the element (ESkillType) once.
+    void setImmuneSkillProperty(int skillType);
+    bool isImmuneSkillProperty(int skillType) const;
+    // The element's damage factor; 0 for a skill without element.
+    double getPropertyDamageFactor(int skillType) const;
+
+    // Control states.
+    void setHunmi(bool flag) { bHunmi = flag; }
+    bool isHunmi() const { return bHunmi; }
+    void setMabi(bool flag) { bMabi = flag; }
+    bool isMabi() const { return bMabi; }
+    void setMeihuo(bool flag) { bMeihuo = flag; }
+    bool isMeihuo() const { return bMeihuo; }
+    void setChenmo(bool flag) { bChenmo = flag; }
+    bool isChenmo() const { return bChenmo; }
+
+    // Skill factors the damage formula multiplies by.
+    double getSkillPhysicDamage() const;
+    double getSkillPhysicDefend() const;
+    double getSkillMagicDamage() const;
+    double getSkillMagicDefend() const;
+
+    // Max HP as a fraction of baseMaxHp. addBuffMaxHp moves HP with the maximum (bubbles in the
+    // fight state); a reduction on the legion big boss is ignored unless forced or in the
+    // prologue. reduceBuffMaxHp lowers HP to the new maximum when it is above it.
+    void addBuffMaxHp(double ratio, bool forced = false);
+    void reduceBuffMaxHp(double ratio);
+    void addBuffMaxHpNoAddCurr(double ratio);
+    void addBuffMaxIntelligence(double ratio);
+    void reduceBuffMaxIntelligence(double ratio);
+    void updateBuffMaxIntelligence();
+
+    // The current fighting values from the base copies and the modifiers.
+    void updateFightProperty();
+    // Timed HP and MP: one tick per whole second while the value is set.
+    void updateTimeBuff(double dt);
+
+    // ---- HP, MP, shields and death ------------------------------------------------------------
+    // amount > 0 heals, < 0 damages; bubbleCount numbers, the first after firstDelay (0.1 s when
+    // absent), each next 0.3 s later; curer is the healing hero.
+    void addAndDecHp(double amount, bool isViolent = false, int bubbleCount = 1,
+                     std::optional<double> firstDelay = std::nullopt, kqHero* curer = nullptr);
+    void addAndDecMp(double amount);
+    int getHpPercent() const;
+    int getMpPercent() const;
+    int getMsPercent() const;
+    double getBigBossDamagePercent() const;
+    bool isDie() const { return curHp <= 0; }
+    void addDamageStat(double amount) { damageStat += amount; }
+    double getDamageStat() const { return damageStat; }
+
+    // Shields: a setter replaces both size and what is left; a getter returns what is left.
+    void setPhysicShield(double v);
+    double getPhysicShield() const { return curPhysicShield; }
+    void setMagicShield(double v);
+    double getMagicShield() const { return curMagicShield; }
+    void setPMDamageShield(double v);
+    double getPMDamageShield() const { return curPMShield; }
+    // The damage the shields leave (ESkillDamageType picks the first shield).
+    double useDamageShield(double damage, int damageType);
+    void setAntiDamageShield(double v);
+    double getAntiDamageShield() const { return curAntiDamageShield; }
+    void setFantanDamagePercent(double p) { fantanDamagePercent = p; }
+    double useAntiDamageShield(double damage);
+    void clearAntiDamageShield();
+
+    // The protector that takes the damage meant for this hero.
+    void setXiShouOwner(kqHero* hero) { xishouOwnerHero = hero; }
+    kqHero* getXiShouOwner() const { return xishouOwnerHero.get(); }
+
+    void setCurrState(int stateId);
+    int getCurrStateId() const;
+    bool isReviving() const;
+
+    void checkBossHalo();
+    void removeBossHalo();
+    void checkHeroTrialImmune();
+
+    // ---- Positions, drawing order, facing ----------------------------------------------------
+    engine::Vec2 getFixPosition() const;
+    engine::Vec2 frontHeroPos() const;
+    engine::Vec2 behindHeroPos() const;
+    engine::Vec2 getBeattackPosition(const kqHero* attacker) const;
+    engine::Vec2 getBeattackBehindPosition(const kqHero* attacker) const;
+    // The attacker's own extra distance, by its avatar template.
+    float getBeattackOffset(const kqHero* attacker) const;
+    void setDesPos(float x, float y) { destPos = {x, y}; }
+    void setMovingFlag(bool flag) { movingPos = flag; }
+    void setFormationIndex(int index);
+
+    void setInitZOrder(int z) { initZOrder = z; }
+    int getInitZOrder() const { return initZOrder; }
+    void updateZOrder();
+
+    float getRotationY() const;
+    void updateRotationY();
+    void setRackRotationing(bool flag) { backRotation = flag; }
+
+    // ---- Animation hooks ---------------------------------------------------------------------
+    const std::string& getShowSequence() const { return showSequence; }
+    void setShowSequence(std::string name) { showSequence = std::move(name); }
+    const std::string& getReviveSequence() const { return reviveSequence; }
+    void setReviveSequence(std::string name) { reviveSequence = std::move(name); }
+    std::string getIdleWeakSequence() const;
+    void playBehitAnimation(int effectId);
+    void playDodgeAnimation();
+    // Animation, then the node's schedules and actions; resume the other way round. They hide
+    // Node's own pause and resume, which they call.
+    void pause();
+    void resume();
+    bool isExecBigSkilling() const;
+
+    // ---- Bubbles -----------------------------------------------------------------------------------
+    void createPassiveSkillBubble();
+    void popupPassiveSkillBubble(const kqBaseSkill* skill);
+    void popupStringBubble(const std::string& text);
+    void updatePassiveSkillBubble();
+    float getHudHpHeight() const;
+    float getCombatBubbleNumHeight() const;
+    float getCombatBubbleTextHeight() const;
+    float getCombatBubblePassiveSkillHeight() const;
+
+    // ---- Hero-specific rules that HP changes and the damage formula apply ----------------------
+    // Each does nothing until the hero's own skill switches its rule on.
+    void checkTscXuli();
+    void checkWeiyanShanbijili();
+    void lvbuGuiShengCheck();
+    void checkLusuFankui();
+    // Zhoutai: may turn a lethal hit into the undying state instead of applying it.
+    void checkBuqu(double amount, int bubbleKind);
+    bool isBuqu() const { return zhoutaiBuqu; }
+    bool isNeedExecBuquAnim() const;
+    bool isZCHHidedark() const { return zchHidedark; }
+    void setZCHHidedark(bool flag) { zchHidedark = flag; }
+    void setHuangZhongDianran(bool flag) { huangzhongDianran = flag; }
+    bool getHuangZhongDianran() const { return huangzhongDianran; }
+
+    // ==== State ===================================================================================
+    // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted
+    // battles write curHp, curMp, mpBackFactor, showMpFinger, roundEnded and
+    // curSkillSequenceIndex directly.
+
+    // Identity and records.
+    int forceType = 0;
+    std::shared_ptr<kqHeroBattleData> heroBattleData;
+    const rvHeroRecord* heroRecord = nullptr;
+    const kqAvatarRecord* avatarRecord = nullptr;
+
+    // Parts.
+    std::unique_ptr<kqHeroBuff> buffHead, buffFront, buffGround;
+    std::unique_ptr<kqHeroHud> hud;
+    std::unique_ptr<kqHeroShadow> shadow;
+    std::unique_ptr<kqHeroAnimation> anim;
+    std::unique_ptr<kqHeroStateMachine> stateMachine;
+    std::unique_ptr<kqHeroEnergy> energy;
+    std::unique_ptr<kqHeroCountdown> countdown;
+
+    // Primary values.
+    double force = 0, intelligence = 0, tili = 0;
+    double baseMaxIntelligence = 0, baseMaxTili = 0;
+
+    // Fighting values.
+    double physicAttack = 0, physicDefend = 0, magicAttack = 0, magicDefend = 0;
+    double hit = 0, dodge = 0, violent = 0, tough = 0, resist = 0, magicResist = 0;
+    double courage = 0, knowledge = 0, resistPercent = 0, magicResistPercent = 0;
+    double exceptResist = 0, reback = 0, rebackHurt = 0, energyBack = 0;
+    double pierceDamage = 0, block = 0, violentPercent = 0;
+    // Starting copies of the ten modifiable values.
+    double basePhysicAttack = 0, basePhysicDefend = 0, baseMagicAttack = 0, baseMagicDefend = 0;
+    double baseHit = 0, baseDodge = 0, baseViolent = 0, baseTough = 0, baseResist = 0, baseMagicResist = 0;
+
+    // HP and MP.
+    double curHp = 0, maxHp = 0, baseMaxHp = 0, bigBossInitHp = 0;
+    double curMp = 0, maxMp = 100;
+    double damageStat = 0;
+
+    // Skills.
+    std::vector<std::unique_ptr<kqBaseSkill>> skillList;
+    std::vector<int> mySkillSequence;
+    int curSkillSequenceIndex = -1;
+    kqBaseSkill* curSkill = nullptr;
+    double backupSkillPoint = 0;
+
+    // Stat modifiers.
+    double absPhysicAttack = 0, absPhysicDefend = 0, absMagicAttack = 0, absMagicDefend = 0;
+    double absHit = 0, absDodge = 0, absViolent = 0, absTough = 0, absResist = 0, absMagicResist = 0;
+    double buffHit = 0, buffDodge = 0, buffViolent = 0, buffTough = 0, buffResist = 0, buffMagicResist = 0;
+    double buffPhysicAttackAdd = 0, buffMagicAttackAdd = 0, buffPhysicDefendAdd = 0, buffMagicDefendAdd = 0;
+    double buffMaxHpAdd = 0, buffMaxIntelligenceAdd = 0;
+    // Over time.
+    double buffRoundHpAdd = 0, buffRoundMpAdd = 0;
+    double timeBuffRoundHpAdd = 0, timeBuffRoundMpAdd = 0;
+    double accumTimeBuffRoundHpAdd = 0, accumTimeBuffRoundMpAdd = 0;
+    // Damage modifiers.
+    double propertyFengDamageAdd = 0, propertyLeiDamageAdd = 0, propertyShuiDamageAdd = 0;
+    double propertyHuoDamageAdd = 0, propertyTuDamageAdd = 0;
+    double focusDamageRatio = 0;
+    double fixPhysicRoundReduce = 0;
+    double bubingDamagePercent = 0, qibingDamagePercent = 0, gongbingDamagePercent = 0;
+    double maleAttackDamageAdd = 0;
+    double targetDebuffDamageAdd = 0;
+    double damage2CureRate = 0, damage2CurePercent = 0;
+    kqBaseSkill* damage2CureSkill = nullptr;
+    double damage2HpBackRate = 0, damage2HpBackPercent = 0;
+    kqBaseSkill* damage2HpBackSkill = nullptr;
+    bool immuneDeathAttack = false;
+    double deathAttackDamageValue = 0;
+    double sjImmunePercent = 0;
+    std::vector<int> immuneSkillTypeList;
+    // Control states and immunities.
+    bool bHunmi = false, bMabi = false, bMeihuo = false, bChenmo = false;
+    bool bImmunePhysic = false, bImmuneMagic = false;
+
+    // Shields, reflection, protector, death.
+    double totalPhysicShield = 0, curPhysicShield = 0;
+    double totalMagicShield = 0, curMagicShield = 0;
+    double totalPMShield = 0, curPMShield = 0;
+    double totalAntiDamageShield = 0, curAntiDamageShield = 0;
+    double fantanDamagePercent = 0;
+    double fanTanRate = 0, fanTanPercent = 0;
+    engine::RefPtr<kqHero> xishouOwnerHero;
+    bool isRealDied = false;
+    bool hasBossHalo = false;
+    engine::RefPtr<engine::SkeletonAnimation> bossHalo;
+
+    // Positions and presentation.
+    engine::Vec2 destPos;
+    bool movingPos = false;
+    bool backRotation = false;
+    int initZOrder = 0;
+    std::string showSequence = "show";
+    std::string reviveSequence = "idle";
+    // The hero's status-word bubbles now shown (kept alive by this list; the bubble system
+    // fills and clears it).
+    struct BubbleNode {
+        engine::RefPtr<engine::Node> nodeBubble;
+        int bubbleType = 0;
+    };
+    std::vector<BubbleNode> bubbleNodes;
+    engine::RefPtr<engine::Sprite> spriteSkillBubble;
+    engine::RefPtr<engine::Label> lbSkillName;
+
+    // Turn flags (the turn actions and the round controller use them).
+    bool roundEnded = false;
+    bool isExecingPassiveRoundBeginSkill = false, isExecingPassiveRoundEndSkill = false;
+    bool oldRoundEndFlag = false;
+    bool needRedo = false, redoing = false, redoExecSeq = true;
+    bool ccFightBacking = false, rebackFighting = false;
+    double rebackFightRate = 0;
+    bool tscDoubleAttacking = false;
+    bool addAttackFlag = false;
+    std::vector<engine::RefPtr<kqHero>> lastTargetList;
+    engine::RefPtr<kqHero> lastAttacker;
+    int hitCount = 0;
+    double lastSuperSkillTime = -1;
+    double mpBackFactor = 1;
+    bool showMpFinger = false;
+    bool firstGuideRvive = false;
+    bool isReadyFight = false;
+
+    // Hero-specific rules (switched on by the heroes' own skills).
+    bool xuzhuNeedHpFull = false, xuzhuHpFulling = false;
+    bool liubeiCiXiong = false;
+    double liubeiXiongJianDamageRadio = 0.01, liubeiCiJianDamageToHp = 0.1;
+    bool zhangheDamageCeilHp = false;
+    double zhangheDamageCeilHpRatio = 1;
+    bool zuociYihuajiemu = false;
+    double zuociYihuajiemuRatio = 0, zuociYihuajiemuDamageAccum = 0;
+    bool xqTianxian = false;
+    double xqTianxianMpFactor = 0;
+    bool daqiaoJingxinzhou = false;
+    double daqiaoJingxinzhouDefend = 0;
+    bool lvbuGS = false;
+    double lvbuGSAttackAdd = 0;
+    bool weiyanShanbijili = false;
+    double weiyanShanbijiliMpadd = 0;
+    bool weiyanAogu = false;
+    double weiyanAoguSelfExtraPercent = 0, weiyanAoguEmemyDamagePercent = 0;
+    bool lusuFankui = false;
+    double lusuFankuiMpValue = 0;
+    bool tscHasXuliSkill = false, tscXuling = false, tscXuliAdded = false;
+    double tscXuliViolentRatio = 0;
+    bool tscCanDoubleAttack = false;
+    double tscCanDoubleHpBackRatio = 0;
+    bool tscShejianjiqiao = false;
+    double tscShejianjiqiaoPhyAttackAdd = 0;
+    bool machaoRebackFightGift = false;
+    double machaoRebackFightGiftRatio = 0;
+    bool zhoutaiWuweiEnable = false, zhoutaiWuweiStatus = false;
+    double zhoutaiWuweiDamageFactor = 1;
+    bool zhoutaiBuquEnable = false, zhoutaiBuquTriggered = false, zhoutaiBuqu = false;
+    bool zhoutaiBuquAnimExec = false, zhoutaiBuquAnimTriggered = false;
+    double zhoutaiBuquHpEnterRatio = 0, zhoutaiBuquHpbackRatio = 0;
+    bool zchHidedark = false;
+    double zchHidedarkHpDamagePercent = 0;
+    bool zchSijiEnable = false, zchSiji = false;
+    double zchSijiTime = 0;
+    bool oldZCHPhysicImmune = false, oldZCHMagicImmune = false;
+    bool hasGongShouZiRu = false;
+    double gszrSkillLevelRatio = 0, gszrPhysicAttack = 0, gszrPhysicDefend = 0, gszrMagicDefend = 0;
+    bool dianweiTuwei = false;
+    double dianweiTuweiRatio = 0, dianweiTuweiPhysicAttackAdd = 0, dianweiTuweiDefendAdd = 0;
+    bool xiahoudunDanbo = false;
+    double xiahoudunDanboCureRatio = 0;
+    bool huangzhongDianran = false;
+    engine::RefPtr<engine::Node> xdssFx;
+    bool sunceBaofengFlag = false;
+    bool zglTuliangEnable = false, zglTuliangFlag = false;
+    double pilicheLeidianRate = 0;
+
+private:
+    kqHero();
+    // True while this hero's damage is on its way to its protector.
+    bool m_passingDamage = false;
+    // The ten base copies from the current values; controls, immunities and every buff, round,
+    // time, element and damage-conversion modifier back to 0 or none.
+    void takeBaseCopiesAndClearModifiers();
+    void updateMaxHp();
+    // The HP bubble kind for a change of that sign and look on this hero's side.
+    int hpBubbleKind(double amount, bool isViolent) const;
+    void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay);
+    void showTextBubble(int bubbleKind);
+};
