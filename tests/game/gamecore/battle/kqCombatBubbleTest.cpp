@@ -118,7 +118,7 @@ TEST_F(CombatBubbleTest, ACriticalLossPopsWithItsWordInTheCriticalDigits) {
     g_CombatBubble->showBubble(hero, ECombatBubble::SelfViolentDecHp, -250, delay, 0);
     const auto pairs = bubbles("Node");
     ASSERT_EQ(pairs.size(), 1u);
-    engine::Node* pair = pairs[0];
+    engine::RefPtr<engine::Node> pair = pairs[0];  // held past its removal
     ASSERT_EQ(pair->getChildrenCount(), 2u);
     auto* word = dynamic_cast<engine::Sprite*>(pair->getChildren()[0].get());
     auto* number = dynamic_cast<engine::LabelAtlas*>(pair->getChildren()[1].get());
@@ -271,13 +271,14 @@ TEST_F(CombatBubbleTest, TheDiedMarkRisesAndClearsTheHerosWord) {
     EXPECT_TRUE(hero->bubbleNodes.empty());
     const auto marks = bubbles("Sprite");
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_TRUE(endsWith(textureOf(marks[0]), "died.png"));
-    const float startY = marks[0]->getPositionY();
+    engine::RefPtr<engine::Node> mark = marks[0];  // held past its removal
+    EXPECT_TRUE(endsWith(textureOf(mark.get()), "died.png"));
+    const float startY = mark->getPositionY();
     // Held for the delay, then 60 up over 2 s.
     h.stepSeconds(3.0);
-    EXPECT_NEAR(marks[0]->getPositionY(), startY + 60, 0.5);
+    EXPECT_NEAR(mark->getPositionY(), startY + 60, 0.5);
     h.stepSeconds(0.4);
-    EXPECT_FALSE(marks[0]->getParent());
+    EXPECT_FALSE(mark->getParent());
 }
 
 TEST_F(CombatBubbleTest, ClearEmptiesTheLayerButKeepsIt) {
