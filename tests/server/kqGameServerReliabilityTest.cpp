@@ -447,6 +447,12 @@ int openBelow(int limit) {
 }
 
 TEST(GameServerConnectionTest, AcceptingGoesOnAfterTheDescriptorsRanOut) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs descriptors of its own to check the server's calls (its
+    // type checks read the process's memory map), so with the table full it reports a fault
+    // of its own making. The normal build runs this test.
+    GTEST_SKIP() << "not under the sanitizers: their runtime needs descriptors too";
+#endif
     auto server = startServer();
     HttpClient later(server->port());
     // 64, or more where the process already holds many: the server must have some to fill.
