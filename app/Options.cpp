@@ -7,12 +7,12 @@
 
 namespace app {
 
-std::string usageText() {
+std::string usageText(const std::string& defaultRoot) {
     return "Usage: kq-client [options]\n"
            "  --headless          run without a window (drawing is recorded, not shown)\n"
            "  --frames N          run N frames, then exit\n"
            "  --root DIR          folder holding config/, ui/, image/ and the other assets\n"
-           "                      (default: the folder the client was built from)\n"
+           "                      (default: " + defaultRoot + ")\n"
            "  --data-dir DIR      writable folder for settings and logs\n"
            "                      (default: $XDG_DATA_HOME/kq-client or ~/.local/share/kq-client)\n"
            "  --size WxH          frame size in pixels (default 1136x640)\n"

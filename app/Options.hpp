@@ -30,6 +30,7 @@ bool parseWholeNumber(const std::string& s, long& out);
 
 // Parses argv; on a mistake returns nothing and fills `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
-std::string usageText();
+// The options, with the resource root used when --root is not given.
+std::string usageText(const std::string& defaultRoot);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "app/InputScript.hpp"
 #include "app/Options.hpp"
+#include "app/ResourceRoot.hpp"
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
@@ -21,19 +22,20 @@
 
 int main(int argc, char** argv) {
     std::string error;
+    const std::string defaultRoot = app::defaultResourceRoot(app::runningProgram(argv[0]));
     auto opts = app::parseOptions(argc, argv, error);
     if (!opts) {
-        std::fprintf(stderr, "kq-client: %s\n%s", error.c_str(), app::usageText().c_str());
+        std::fprintf(stderr, "kq-client: %s\n%s", error.c_str(), app::usageText(defaultRoot).c_str());
         return 2;
     }
     if (opts->help) {
-        std::fputs(app::usageText().c_str(), stdout);
+        std::fputs(app::usageText(defaultRoot).c_str(), stdout);
         return 0;
     }
 
     engine::Director* director = engine::Director::getInstance();
     engine::FileUtils* files = director->getFileUtils();
-    std::string root = opts->root.empty() ? std::string(KQ_SOURCE_ROOT) : opts->root;
+    std::string root = opts->root.empty() ? defaultRoot : opts->root;
     if (!std::filesystem::is_directory(root)) {
         std::fprintf(stderr, "kq-client: the resource root %s is not a folder\n", root.c_str());
         return 2;
