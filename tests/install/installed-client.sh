@@ -4,6 +4,7 @@
 #   installed-client.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build="$(cd "$1" && pwd -P)"
+source_as_built="$2"  # as the build names it, in the client's defaults
 src="$(cd "$2" && pwd -P)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -63,6 +64,8 @@ stray="$(cd "$prefix" && find . -mindepth 1 ! -path ./bin ! -path './bin/*' ! -p
 data="$prefix/share/kq-client"
 help="$("$prefix/bin/kq-client" --help)"
 grep -q -F "(default: $data)" <<<"$help" || fail "--help does not name $data as the default root: $help"
+"$build/kq-client" --help | grep -q -F "(default: $source_as_built)" ||
+  fail "the build folder's client does not default to $source_as_built"
 
 # Without its data it stops with a clear error rather than reading the sources it came from;
 # --root still chooses the root.
@@ -87,7 +90,7 @@ reaches_login installed
 # It does what the client of the build folder does, so none of the data it reads is missing.
 # Only the memory figures of the purge and the roots' own paths may differ.
 run built "$build/kq-client" --headless --frames 100
-mask() { sed -e 's/^\(clear \(start\|end\)\) [0-9]*$/\1/' -e "s#$data#ROOT#g" -e "s#$src#ROOT#g" "$work/$1/out"; }
+mask() { sed -e 's/^\(clear \(start\|end\)\) [0-9]*$/\1/' -e "s#$data#ROOT#g" -e "s#$source_as_built#ROOT#g" -e "s#$src#ROOT#g" "$work/$1/out"; }
 if ! diff <(mask built) <(mask installed) >"$work/diff"; then
   fail "the installed client's output differs from the build folder's:"
   head -20 "$work/diff"
