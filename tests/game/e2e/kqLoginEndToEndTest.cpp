@@ -19,11 +19,14 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "protocol/EErrorCode.hpp"
@@ -221,6 +224,26 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_TRUE(create->isShow());
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
+    EXPECT_FALSE(h.logged("Script error"));
+
+    // After the opening: the second figure, a name of the player's, yes. The role enters the
+    // city with that name, and the channel opens.
+    auto* roleCreate = dynamic_cast<kqRoleCreateWnd*>(create);
+    ASSERT_TRUE(roleCreate);
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->avatarBtn[2]; }));
+    roleCreate->inputName->setText("Triệu Vân");
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->btnCreate; }));
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+        return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }))
+        << lastBubble();
+    EXPECT_EQ(g_Self->Name, "Triệu Vân");
+    EXPECT_EQ(requestsOf(MSG_ID::FirstRoleInfoSet_Req), 1u);
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], "Triệu Vân");
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["HeadIconId"], 112211);
+    EXPECT_EQ(g_MainScene->getWnd(kqWnd::RoleCreate), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 
