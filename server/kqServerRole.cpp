@@ -13,12 +13,7 @@ namespace {
 constexpr long long kLordIcons[] = {112211, 112212};
 constexpr double kMinHeadIconStars = 3;
 
-std::string sourceFile(const std::string& relative) {
-    std::string here = __FILE__;  // <root>/server/kqServerRole.cpp
-    size_t slash = here.find_last_of('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
-    return dir + "/../" + relative;
-}
+std::string sourceFile(const std::string& relative) { return std::string(KQ_SOURCE_ROOT) + "/" + relative; }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

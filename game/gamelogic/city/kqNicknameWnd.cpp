@@ -6,7 +6,6 @@
 
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqPalette.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUI.hpp"
@@ -63,15 +62,11 @@ int kqNicknameWnd::renameCost() {
 }
 
 bool kqNicknameWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!layout) return false;
-    m_reader = layout.reader;
-    engine::Node* root = layout.root.get();
-    addChild(root);
-    panel = root->getChildByTag(kTagPanel);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), panel, btnClose);
+    kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
+    if (!dialog.root) return false;
+    m_reader = dialog.reader;
+    panel = dialog.panel;
+    btnClose = dialog.close;
 
     if (engine::Node* slot = child<engine::Node>(panel, kTagNameSlot)) {
         const std::string hint = kqUtil::formatString(getStringTable(kStrNameHint), {kMaxNameChars});
@@ -88,7 +83,6 @@ bool kqNicknameWnd::init() {
     if (btnChange) ui::setButtonStroke(btnChange);
     onClick(btnChange, [this] { onChangeReq(); });
 
-    useBackground();
     if (g_GameEventMgr)
         g_GameEventMgr->registerEvent(this, [this] { onPlayerNameChangeAck(); },
                                       kqGameEvent::Event_PlayerNameChange_Ack);

@@ -43,7 +43,6 @@ public:
 
     // --- the layout "nickname" --------------------------------------------------------------
     static constexpr const char* kLayout = "nickname";
-    static constexpr int kTagTouchTest = 0, kTagPanel = 1, kTagClose = 31;
     static constexpr int kTagNameSlot = 2, kTagRandom = 3, kTagDiamond = 4, kTagCost = 5, kTagChange = 6;
     static constexpr int kMaxNameChars = 12;
     static constexpr const char* kRandomImageFirst = "image/rolecreate/random2.png";

@@ -147,17 +147,12 @@ engine::RefPtr<kqRoleHeadIconWnd> kqRoleHeadIconWnd::create() {
 }
 
 bool kqRoleHeadIconWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!layout) return false;
-    m_reader = layout.reader;
-    engine::Node* root = layout.root.get();
-    addChild(root);
-    panel = root->getChildByTag(kTagPanel);
+    kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
+    if (!dialog.root) return false;
+    m_reader = dialog.reader;
+    panel = dialog.panel;
+    btnClose = dialog.close;
     listArea = child<engine::Node>(panel, kTagListArea);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), panel, btnClose);
-    useBackground();
     return true;
 }
 

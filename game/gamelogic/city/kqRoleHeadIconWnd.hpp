@@ -94,7 +94,7 @@ public:
     engine::ControlButton* btnClose = nullptr;
 
     static constexpr const char* kLayout = "head_icon";
-    static constexpr int kTagTouchTest = 0, kTagPanel = 1, kTagClose = 31, kTagListArea = 2;
+    static constexpr int kTagListArea = 2;
     static constexpr float kRowHeight = 138;
 
 private:

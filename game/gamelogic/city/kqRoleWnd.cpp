@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -52,15 +51,11 @@ engine::RefPtr<kqRoleWnd> kqRoleWnd::create() {
 kqRoleWnd::~kqRoleWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqRoleWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!layout) return false;
-    m_reader = layout.reader;
-    engine::Node* root = layout.root.get();
-    addChild(root);
-    panel = root->getChildByTag(kTagPanel);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), panel, btnClose);
+    kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
+    if (!dialog.root) return false;
+    m_reader = dialog.reader;
+    panel = dialog.panel;
+    btnClose = dialog.close;
 
     spriteFrame = child<engine::Sprite>(panel, kTagFrame);
     spriteHead = child<engine::Sprite>(panel, kTagHead);
@@ -83,7 +78,6 @@ bool kqRoleWnd::init() {
     onClick(btnSetting, [this] { onSetting(); });
     onClick(btnLogout, [this] { onLogout(); });
 
-    useBackground();
     if (g_GameEventMgr)
         for (const char* name : kRefreshEvents) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, name);
     return true;

@@ -50,7 +50,6 @@ public:
 
     // --- the layout "role" ------------------------------------------------------------------
     static constexpr const char* kLayout = "role";
-    static constexpr int kTagTouchTest = 0, kTagPanel = 1, kTagClose = 31;
     static constexpr int kTagFrame = 2, kTagHead = 3;
     static constexpr int kTagName = 4, kTagServer = 5, kTagLevel = 6, kTagExp = 7, kTagVip = 8, kTagFight = 9,
                          kTagPlayerId = 10, kTagAccount = 11;

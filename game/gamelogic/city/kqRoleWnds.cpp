@@ -1,10 +1,12 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 
+#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNicknameWnd.hpp"
 #include "game/gamelogic/city/kqRoleHeadIconWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqSettingWnd.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
 
 namespace kqWnd {
@@ -42,5 +44,25 @@ void showNickname(kqMainScene& scene) {
 }
 void showRoleHeadIcon(kqMainScene& scene) { openAndRefresh<kqRoleHeadIconWnd>(scene, RoleHeadIcon); }
 void showSetting(kqMainScene& scene) { openAndRefresh<kqSettingWnd>(scene, Setting); }
+
+RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout) {
+    using kqLoginWndKit::child;
+    RoleDialog dialog;
+    LayoutLoadResult loaded = LayoutLoader(layout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return dialog;
+    dialog.reader = loaded.reader;
+    dialog.root = loaded.root.get();
+    wnd.addChild(dialog.root);
+    dialog.panel = dialog.root->getChildByTag(RoleDialog::kTagPanel);
+    dialog.close = child<engine::ControlButton>(dialog.panel, RoleDialog::kTagClose);
+    kqBaseWnd* owner = &wnd;
+    kqLoginWndKit::onClick(dialog.close, [owner] {
+        engine::RefPtr<kqBaseWnd> hold(owner);
+        owner->hide();
+    });
+    wnd.bindTouchTest(child<engine::ControlButton>(dialog.root, RoleDialog::kTagTouchTest), dialog.panel, dialog.close);
+    wnd.useBackground();
+    return dialog;
+}
 
 }  // namespace kqWnd

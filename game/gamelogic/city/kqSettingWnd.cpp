@@ -1,6 +1,6 @@
 #include "game/gamelogic/city/kqSettingWnd.hpp"
 
-#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "native/kqGameCore.hpp"
@@ -37,15 +37,11 @@ const char* kqSettingWnd::reminderKey(int row) {
 }
 
 bool kqSettingWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!layout) return false;
-    m_reader = layout.reader;
-    engine::Node* root = layout.root.get();
-    addChild(root);
-    panel = root->getChildByTag(kTagPanel);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), panel, btnClose);
+    kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
+    if (!dialog.root) return false;
+    m_reader = dialog.reader;
+    panel = dialog.panel;
+    btnClose = dialog.close;
     onClick(rowButton(kRowMusic), [this] { onMusic(); });
     onClick(rowButton(kRowSound), [this] { onSound(); });
     for (int row = 3; row <= kRowCount; ++row) {
@@ -54,7 +50,6 @@ bool kqSettingWnd::init() {
     }
     for (int row : {kRowMusic, kRowSound})
         if (engine::ControlButton* button = rowButton(row)) button->setCascadeColorEnabled(true);
-    useBackground();
     refresh();
     return true;
 }

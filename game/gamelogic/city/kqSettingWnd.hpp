@@ -42,7 +42,6 @@ public:
     engine::ControlButton* btnClose = nullptr;
 
     static constexpr const char* kLayout = "setting";
-    static constexpr int kTagTouchTest = 0, kTagPanel = 1, kTagClose = 31;
     // Row r is the panel's child 10 + r, holding its button (1) and its tick (2).
     static constexpr int kTagRowBase = 10, kTagRowButton = 1, kTagRowTick = 2;
     static constexpr int kRowMusic = 1, kRowSound = 2, kRowCount = 7;
