@@ -19,6 +19,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
@@ -244,6 +245,34 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["HeadIconId"], 112211);
     EXPECT_EQ(g_MainScene->getWnd(kqWnd::RoleCreate), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
+    EXPECT_FALSE(h.logged("Script error"));
+}
+
+TEST_F(kqLoginEndToEndTest, TheRoleWindowShowsTheRoleAndItsLogoutLeavesForTheLoginSceneAtOnce) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
+    kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return !director()->isInTransition(); }));
+
+    kqWnd::showRoleDetail(*g_MainScene);
+    auto* role = g_MainScene->getWnd<kqRoleWnd>(kqWnd::RoleDetail);
+    ASSERT_TRUE(role && role->isShow());
+    const Json base = server->player()["EnterGame"]["BaseInfo"];
+    EXPECT_EQ(role->lbName->getString(), base["RoleName"].get<std::string>());
+    EXPECT_EQ(role->lbServer->getString(), (*L().getCurServer())["ServerName"].get<std::string>());
+    EXPECT_EQ(role->lbAccount->getString(), L().account());
+
+    // Logout, yes: the login scene comes at once; the answer ends the login after it.
+    ASSERT_TRUE(tapWhenShown([&] { return role->btnLogout; }));
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+        return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
+    }));
+    EXPECT_EQ(state(), GameState_Login);
+    EXPECT_EQ(g_MainScene, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::Login_Out_Req) == 1u && !L().isLogined(); }));
+    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount && !director()->isInTransition(); }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 
