@@ -8,10 +8,17 @@
 enum EErrorCode : int {
     EErrorCode_UnknownError = 4000,
     EErrorCode_InvalidRequest = 1003,
+    EErrorCode_DiamondNotEnough = 1005,
+    // A role name shorter than one or longer than twelve characters.
+    EErrorCode_NameLength = 1021,
     // The player is not (or no longer) logged in: any server saying so ends the game state.
     EErrorCode_NoLogin = 1031,
     // The game server refused the login ticket.
     EErrorCode_WrongTicket = 1033,
     // The login server refused the distribution channel's token.
     EErrorCode_LS_TokenError = 1034,
+    // A role name holding a word of the sensitive-word list.
+    EErrorCode_NameHoldsBannedWord = 1035,
+    // A head icon the role does not offer (neither a lord icon nor a hero of 3 stars or more).
+    EErrorCode_HeadIconNotOffered = 1036,
 };

@@ -31,9 +31,8 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 std::string defaultFixturePath() {
-    std::string here = __FILE__;
-    size_t slash = here.find_last_of('/');
-    return (slash == std::string::npos ? std::string(".") : here.substr(0, slash)) + "/fixtures/player.json";
+    // Not __FILE__: a compiler cache with a base folder makes it relative to the build folder.
+    return std::string(KQ_SOURCE_ROOT) + "/server/fixtures/player.json";
 }
 
 namespace {

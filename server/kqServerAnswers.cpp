@@ -9,6 +9,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerAwards.hpp"
+#include "server/kqServerRole.hpp"
 
 namespace kqserver {
 
@@ -85,11 +86,19 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
         case MSG_ID::PlayerNameChange_Req: {
             if (!msg.is_object() || !msg.contains("NewPlayerName") || !msg["NewPlayerName"].is_string()) break;
             std::string name = msg["NewPlayerName"].get<std::string>();
-            if (!acceptableName(name)) return makeErrorAnswer(1021, notices);
+            if (!acceptableName(name)) return makeErrorAnswer(EErrorCode_NameLength, notices);
+            const RoleRules& rules = RoleRules::shipped();
+            if (rules.holdsListedWord(name)) return makeErrorAnswer(EErrorCode_NameHoldsBannedWord, notices);
+            // A rename is paid in diamonds.
+            if (!base["Wealth"].is_object()) base["Wealth"] = Json::object();
+            Json& diamonds = base["Wealth"]["MoneyDiamond"];
+            const long long held = diamonds.is_number_integer() ? diamonds.get<long long>() : 0;
+            if (held < rules.renameDiamonds()) return makeErrorAnswer(EErrorCode_DiamondNotEnough, notices);
+            diamonds = held - rules.renameDiamonds();
             base["RoleName"] = name;
             Json data = Json::object();
             data["PlayerName"] = name;
-            data["Wealth"] = base.value("Wealth", Json::object());
+            data["Wealth"] = base["Wealth"];
             return ok(std::move(data));
         }
         case MSG_ID::FirstRoleInfoSet_Req: {
@@ -98,7 +107,14 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             if (base.contains("RoleName") && !(base["RoleName"].is_string() && base["RoleName"].get<std::string>().empty()))
                 break;
             std::string name = msg["NewPlayerName"].get<std::string>();
-            if (!acceptableName(name)) return makeErrorAnswer(1021, notices);
+            if (!acceptableName(name)) return makeErrorAnswer(EErrorCode_NameLength, notices);
+            const RoleRules& rules = RoleRules::shipped();
+            if (rules.holdsListedWord(name)) return makeErrorAnswer(EErrorCode_NameHoldsBannedWord, notices);
+            // A new role's head icon is its figure's lord icon; no hero can be offered yet.
+            if (msg.contains("HeadIconId") &&
+                (!msg["HeadIconId"].is_number_integer() ||
+                 !rules.offersHeadIcon(Json::array(), msg["HeadIconId"].get<long long>())))
+                return makeErrorAnswer(EErrorCode_HeadIconNotOffered, notices);
             base["RoleName"] = name;
             for (const char* key : {"AvatarId", "HeadIconId"})
                 if (msg.contains(key) && msg[key].is_number_integer()) base[key] = msg[key];
@@ -110,6 +126,11 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(grantOnlineAward(game));
         case MSG_ID::PlayerHeadIconChange_Req: {
             if (!msg.is_object() || !msg.contains("NewHeadId") || !msg["NewHeadId"].is_number_integer()) break;
+            const Json& heroes = game.contains("HeroList") && game["HeroList"].is_object()
+                                     ? game["HeroList"].value("HeroDataList", Json::array())
+                                     : Json::array();
+            if (!RoleRules::shipped().offersHeadIcon(heroes, msg["NewHeadId"].get<long long>()))
+                return makeErrorAnswer(EErrorCode_HeadIconNotOffered, notices);
             base["HeadIconId"] = msg["NewHeadId"];
             Json data = Json::object();
             data["HeadId"] = msg["NewHeadId"];

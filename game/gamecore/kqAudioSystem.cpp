@@ -10,12 +10,20 @@ kqAudioSystem* g_Audio = nullptr;
 kqAudioSystem* createAudioSystem() { return new kqAudioSystem(); }
 
 kqAudioSystem::kqAudioSystem()
-    : m_musicMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_MUSICMUTE).value_or("0") == "1") {}
+    : m_musicMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_MUSICMUTE).value_or("0") == "1"),
+      m_soundMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_SOUNDMUTE).value_or("0") == "1") {}
 
 void kqAudioSystem::setMusicMute(bool flag) {
     m_musicMute = flag;
     if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->setBackgroundMusicVolume(flag ? 0 : 1);
     kqGameCore::Instance().setConfigValue(CONFIG_KEY_SETTING_MUSICMUTE, flag ? "1" : "0");
+    kqGameCore::Instance().saveConfig();
+}
+
+void kqAudioSystem::setSoundMute(bool flag) {
+    m_soundMute = flag;
+    if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->setEffectsVolume(flag ? 0 : 1);
+    kqGameCore::Instance().setConfigValue(CONFIG_KEY_SETTING_SOUNDMUTE, flag ? "1" : "0");
     kqGameCore::Instance().saveConfig();
 }
 

@@ -5,7 +5,7 @@
 
 class kqAudioSystem {
 public:
-    // Takes the stored music mute setting.
+    // Takes the stored music and sound mute settings.
     kqAudioSystem();
     virtual ~kqAudioSystem() = default;
     // Plays a sound once (or looping) and returns its id; -1 when nothing plays.
@@ -15,9 +15,13 @@ public:
     // Mutes (music volume 0) or unmutes (volume 1) the music and stores the flag as 1 or 0
     // under "setting_musicmute", saving the store.
     virtual void setMusicMute(bool flag);
+    // The same for the sound effects (effects volume), stored under "setting_soundmute".
+    virtual bool isSoundMute() const { return m_soundMute; }
+    virtual void setSoundMute(bool flag);
 
 protected:
     bool m_musicMute = false;
+    bool m_soundMute = false;
 };
 
 kqAudioSystem* createAudioSystem();

@@ -7,6 +7,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerRole.hpp"
 
 namespace {
 
@@ -82,6 +83,96 @@ TEST(ServerAnswersTest, TheNewRoleOptionTakesTheNameOffTheFixturesRole) {
     EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["RoleName"], "");
     EXPECT_EQ(server.player()["EnterGame"]["BaseInfo"]["PlayerId"],
               kqserver::loadFixture(kqserver::defaultFixturePath())["EnterGame"]["BaseInfo"]["PlayerId"]);
+}
+
+Json ask(PlayerState& state, int msgId, Json msg) { return state.answerHttp(msgId, msg, {}); }
+
+long long diamonds(const PlayerState& state) {
+    return state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
+}
+
+TEST(ServerAnswersTest, ARenameCostsTheCommonPriceAndIsRefusedWhenTheDiamondsAreShort) {
+    PlayerState state(kqserver::loadFixture(kqserver::defaultFixturePath()));
+    const int price = kqserver::RoleRules::shipped().renameDiamonds();
+    ASSERT_EQ(price, 150) << "change_name_diamond of config/game_common.json";
+    const long long before = diamonds(state);
+    ASSERT_GE(before, price);
+    Json a = ask(state, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Triệu Vân"}});
+    ASSERT_EQ(a["Header"]["MsgID"], MSG_ID::PlayerNameChange_Ack) << a.dump();
+    EXPECT_EQ(a["Msg"]["RetData"]["PlayerName"], "Triệu Vân");
+    EXPECT_EQ(a["Msg"]["RetData"]["Wealth"]["MoneyDiamond"], before - price);
+    EXPECT_EQ(diamonds(state), before - price);
+
+    // Renames until the diamonds are short: refused, nothing taken, the name kept.
+    while (diamonds(state) >= price)
+        ASSERT_EQ(ask(state, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Tào Tháo"}})["Msg"]["Ret"], 0);
+    const long long left = diamonds(state);
+    Json refused = ask(state, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Quan Vũ"}});
+    EXPECT_EQ(refused["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+    EXPECT_EQ(refused["Msg"]["RetCode"], static_cast<int>(EErrorCode_DiamondNotEnough));
+    EXPECT_EQ(diamonds(state), left);
+    EXPECT_EQ(roleName(state), "Tào Tháo");
+}
+
+TEST(ServerAnswersTest, ANameHoldingAListedWordIsRefusedAtCreationAndAtARename) {
+    PlayerState state(newRoleFixture());
+    Json created = createRole(state, "Anhvclxyz");
+    EXPECT_EQ(created["Msg"]["RetCode"], static_cast<int>(EErrorCode_NameHoldsBannedWord));
+    EXPECT_EQ(roleName(state), "");
+    ASSERT_EQ(createRole(state, "Triệu Vân")["Msg"]["Ret"], 0);
+    const long long before = diamonds(state);
+    Json renamed = ask(state, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "vcl"}});
+    EXPECT_EQ(renamed["Msg"]["RetCode"], static_cast<int>(EErrorCode_NameHoldsBannedWord));
+    EXPECT_EQ(roleName(state), "Triệu Vân");
+    EXPECT_EQ(diamonds(state), before);
+}
+
+TEST(ServerAnswersTest, OnlyTheLordIconsAndHeroesOfThreeStarsOrMoreAreOfferedAsHeadIcons) {
+    // The fixture's heroes: 1001 (1 star), 1003 (2), 2017 (3) and template 21 (5), the last two
+    // sharing avatar 21.
+    struct Case {
+        long long icon;
+        bool offered;
+    } const cases[] = {{112211, true}, {112212, true}, {21, true}, {1001, false}, {1003, false}, {424242, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        PlayerState state(kqserver::loadFixture(kqserver::defaultFixturePath()));
+        const Json before = state.fixture()["EnterGame"]["BaseInfo"]["HeadIconId"];
+        Json a = ask(state, MSG_ID::PlayerHeadIconChange_Req, Json{{"NewHeadId", c.icon}});
+        if (c.offered) {
+            EXPECT_EQ(a["Header"]["MsgID"], MSG_ID::PlayerHeadIconChange_Ack);
+            EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["HeadIconId"], c.icon);
+        } else {
+            EXPECT_EQ(a["Msg"]["RetCode"], static_cast<int>(EErrorCode_HeadIconNotOffered));
+            EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["HeadIconId"], before);
+        }
+    }
+    // A new role's head icon is its figure's lord icon.
+    PlayerState fresh(newRoleFixture());
+    EXPECT_EQ(createRole(fresh, "Triệu Vân", 2, 21)["Msg"]["RetCode"], static_cast<int>(EErrorCode_HeadIconNotOffered));
+    EXPECT_EQ(roleName(fresh), "");
+}
+
+TEST(ServerAnswersTest, TheRoleRulesReadQuotedHeroCellsAndIgnoreBadData) {
+    const std::string heroes =
+        "heading\n"
+        "id,name,avatarId\n"
+        "2017,\"Tùy quân, y quan\",21\n"
+        "3001,\"a \"\"quoted\"\" one\",77\n"
+        "3002,no avatar,\n";
+    kqserver::RoleRules rules = kqserver::RoleRules::fromTexts(R"(["xấu", ""])", R"({"change_name_diamond": 90})", heroes);
+    EXPECT_EQ(rules.renameDiamonds(), 90);
+    EXPECT_TRUE(rules.holdsListedWord("rất xấu xa"));
+    EXPECT_FALSE(rules.holdsListedWord("Triệu Vân")) << "an empty word matches nothing";
+    const Json list = Json::parse(R"([{"TemplateId": 2017, "Star": 3}, {"TemplateId": 3001, "Star": 4},
+                                       {"TemplateId": 3002, "Star": 5}])");
+    EXPECT_TRUE(rules.offersHeadIcon(list, 21));
+    EXPECT_TRUE(rules.offersHeadIcon(list, 77));
+    EXPECT_FALSE(rules.offersHeadIcon(list, 0));
+    kqserver::RoleRules broken = kqserver::RoleRules::fromTexts("not json", "[]", "");
+    EXPECT_EQ(broken.renameDiamonds(), 0);
+    EXPECT_FALSE(broken.holdsListedWord("vcl"));
+    EXPECT_TRUE(broken.offersHeadIcon(Json::array(), 112211));
 }
 
 }  // namespace

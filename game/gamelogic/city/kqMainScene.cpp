@@ -8,6 +8,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"

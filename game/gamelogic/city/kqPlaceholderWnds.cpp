@@ -18,17 +18,12 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {DamageStat, "kqDamageStatWnd", kNotBuiltYet, {}},
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
         {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
-        // city/: the role, the buildings, science, settings and tasks
-        {RoleCreate, "kqRoleCreateWnd", kNotBuiltYet, {.freedOnEnteringCity = true}},
+        // city/: the buildings, science and tasks
         {Building, "kqBuildingWnd", kNotBuiltYet, {.update = 2}},
         {Tech, "kqTechWnd_New", kNotBuiltYet, {.update = 27, .heavy = 7, .fullScreen = true}},
         {TechMenu, "kqTechMenuWnd", kNotBuiltYet, {.heavy = 28}},
         {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
         {NewRoleLevel, "kqNewRoleLevelWnd", kNotBuiltYet, {}},
-        {RoleDetail, "kqRoleWnd", kNotBuiltYet, {}},
-        {RoleHeadIcon, "kqRoleHeadIconWnd", kNotBuiltYet, {}},
-        {Setting, "kqSettingWnd", kNotBuiltYet, {}},
-        {Nickname, "kqNicknameWnd", kNotBuiltYet, {}},
         {Task, "kqTaskWnd", kNotBuiltYet, {.update = 33, .fullScreen = true}},
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         {WarPath, "kqWarPathWnd", kNotBuiltYet, {.update = 21, .fullScreen = true}},
@@ -205,8 +200,6 @@ kqBaseWnd* open(kqMainScene& scene, kqWndId id, Calls after, Calls before = {}) 
 }
 
 }  // namespace
-
-void showRoleCreate(kqMainScene& scene) { open(scene, RoleCreate, {"refresh"}); }
 
 void showNewRoleLevel(kqMainScene& scene) {
     if (kqBaseWnd* shown = scene.getWnd(NewRoleLevel)) shown->hide();

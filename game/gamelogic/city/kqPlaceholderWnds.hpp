@@ -21,17 +21,12 @@ inline constexpr kqWndId DamageStat{"wndDamageStat"};
 inline constexpr kqWndId Formation{"wndFormation"};
 inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
-// city/: the role, the buildings, science, settings and tasks
-inline constexpr kqWndId RoleCreate{"wndRoleCreate"};
+// city/: the buildings, science and tasks
 inline constexpr kqWndId Building{"wndBuilding"};
 inline constexpr kqWndId Tech{"wndTech"};
 inline constexpr kqWndId TechMenu{"wndTechMenu"};
 inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
 inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
-inline constexpr kqWndId RoleDetail{"wndRoleDetail"};
-inline constexpr kqWndId RoleHeadIcon{"wndRoleHeadIcon"};
-inline constexpr kqWndId Setting{"wndSetting"};
-inline constexpr kqWndId Nickname{"wndNickname"};
 inline constexpr kqWndId Task{"wndTask"};
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
@@ -200,8 +195,6 @@ void registerPlaceholderWnds(kqWndTable& table);
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
-// city/: role creation, after the opening story of a new role.
-void showRoleCreate(kqMainScene& scene);
 // city/: the level-up banner, shown afresh (show callback and list entry included) on every
 // call.
 void showNewRoleLevel(kqMainScene& scene);

@@ -7,6 +7,7 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -21,6 +22,7 @@ const kqWndTable& kqWndTable::get() {
     static const kqWndTable table = [] {
         kqWndTable t;
         kqWnd::registerCityWnds(t);
+        kqWnd::registerRoleWnds(t);
         kqWnd::registerNetWnds(t);
         kqWnd::registerBattleWnds(t);
         kqWnd::registerStoryWnds(t);

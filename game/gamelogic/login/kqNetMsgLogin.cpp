@@ -211,6 +211,21 @@ void EnterGame_Ack(kqNetMsgHandler& net, const Json& msg) {
     util.setGameState(1);
 }
 
+// The role is made: the answer's data change is applied, and only an accepted answer (Ret 0)
+// tells role creation so; a refusal in this answer's own form leaves the role unnamed.
+void FirstRoleInfoSet_Ack(const Json& msg) {
+    echoInfo("FirstRoleInfoSet_Ack");
+    const Json* retData = msg.is_object() && msg.contains("RetData") ? &msg["RetData"] : nullptr;
+    if (retData && retData->is_object() && retData->contains("DataChange") && g_Self)
+        g_Self->updateBagAndHeroData((*retData)["DataChange"]);
+    const bool accepted = msg.is_object() && msg.contains("Ret") && msg["Ret"].is_number_integer() && msg["Ret"] == 0;
+    if (!accepted) {
+        echoInfo("FirstRoleInfoSet_Ack: the role was not made");
+        return;
+    }
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_FirstRoleInfoSet_Ack);
+}
+
 }  // namespace
 
 // ---- requests ------------------------------------------------------------------------------
@@ -287,6 +302,16 @@ void EnterGame_Req() {
     g_NetMsgHandler->PackMsg(body, MSG_ID::Enter_Game_Req, {}, kqNetMsgHandler::Carry::InBody);
 }
 
+void FirstRoleInfoSet_Req(const std::string& name, int avatarId, int headIconId) {
+    if (!g_NetMsgHandler) return;
+    Json body = msgTemplate("FirstRoleInfoSetReq");
+    body["NewPlayerName"] = name;
+    body["AvatarId"] = avatarId;
+    body["HeadIconId"] = headIconId;
+    g_NetMsgHandler->PackMsg(body, MSG_ID::FirstRoleInfoSet_Req);
+    echoInfo("FirstRoleInfoSet_Req");
+}
+
 // ---- registration ---------------------------------------------------------------------------
 
 void registerHandlers(kqNetMsgHandler& net) {
@@ -299,6 +324,7 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::AS_AreaList_Ack, AS_AreaList_Ack);
     net.registerAck(MSG_ID::AS_RoleInfo_Ack, AS_RoleInfoAck);
     net.registerAck(MSG_ID::Enter_Game_Ack, [&net](const Json& msg) { EnterGame_Ack(net, msg); });
+    net.registerAck(MSG_ID::FirstRoleInfoSet_Ack, FirstRoleInfoSet_Ack);
 
     net.registerWsAck(MSG_ID::WS_LoginIn_Ack, [&net](const Json&) { net.wsOnLogin(); });
     net.registerWsAck(MSG_ID::WS_LoginOut_Ack, [&net](const Json&) { net.wsOnLogout(); });

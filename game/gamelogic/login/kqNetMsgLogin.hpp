@@ -24,6 +24,8 @@ void EnterGame_Req();
 // The logout; the account's state in the network object, and its requests in flight, go at
 // once.
 void Logout_Req();
+// The new role's name, figure (the role's number, 1 or 2) and head icon.
+void FirstRoleInfoSet_Req(const std::string& name, int avatarId, int headIconId);
 
 // The answers above and the servers' errors; the channel's login and logout answers and its
 // errors; and the channel's hooks: its URL (the selected server's), its login as soon as it

@@ -36,6 +36,8 @@ const std::map<int, std::string>& EErrorCodeMap_YueNan() {
         {1032, "Lỗi tham số loại hình kênh"},
         {EErrorCode_WrongTicket, "Phiên đăng nhập không hợp lệ, hãy đăng nhập lại"},
         {EErrorCode_LS_TokenError, "Xác thực kênh thất bại, hãy đăng nhập lại"},
+        {EErrorCode_NameHoldsBannedWord, "Tên nhân vật chứa từ ngữ không hợp lệ"},
+        {EErrorCode_HeadIconNotOffered, "Không thể dùng ảnh đại diện này"},
         {5007, "Bạn đã bị cấm ngôn, hãy liên hệ chăm sóc khách hàng"},
     };
     return table;
@@ -74,6 +76,8 @@ const std::map<int, std::string>& EErrorCodeMap() {
         {1032, "渠道类型参数错误"},
         {EErrorCode_WrongTicket, "登录凭证无效，请重新登录"},
         {EErrorCode_LS_TokenError, "渠道验证失败，请重新登录"},
+        {EErrorCode_NameHoldsBannedWord, "角色名含有非法字词"},
+        {EErrorCode_HeadIconNotOffered, "无法使用该头像"},
         {5007, "您已被禁言，请联系客服"},
     };
     return table;

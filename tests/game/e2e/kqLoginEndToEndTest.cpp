@@ -19,11 +19,15 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnd.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "protocol/EErrorCode.hpp"
@@ -221,6 +225,54 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_TRUE(create->isShow());
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
+    EXPECT_FALSE(h.logged("Script error"));
+
+    // After the opening: the second figure, a name of the player's, yes. The role enters the
+    // city with that name, and the channel opens.
+    auto* roleCreate = dynamic_cast<kqRoleCreateWnd*>(create);
+    ASSERT_TRUE(roleCreate);
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->avatarBtn[2]; }));
+    roleCreate->inputName->setText("Triệu Vân");
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->btnCreate; }));
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+        return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }))
+        << lastBubble();
+    EXPECT_EQ(g_Self->Name, "Triệu Vân");
+    EXPECT_EQ(requestsOf(MSG_ID::FirstRoleInfoSet_Req), 1u);
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["RoleName"], "Triệu Vân");
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["HeadIconId"], 112211);
+    EXPECT_EQ(g_MainScene->getWnd(kqWnd::RoleCreate), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
+    EXPECT_FALSE(h.logged("Script error"));
+}
+
+TEST_F(kqLoginEndToEndTest, TheRoleWindowShowsTheRoleAndItsLogoutLeavesForTheLoginSceneAtOnce) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
+    kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return !director()->isInTransition(); }));
+
+    kqWnd::showRoleDetail(*g_MainScene);
+    auto* role = g_MainScene->getWnd<kqRoleWnd>(kqWnd::RoleDetail);
+    ASSERT_TRUE(role && role->isShow());
+    const Json base = server->player()["EnterGame"]["BaseInfo"];
+    EXPECT_EQ(role->lbName->getString(), base["RoleName"].get<std::string>());
+    EXPECT_EQ(role->lbServer->getString(), (*L().getCurServer())["ServerName"].get<std::string>());
+    EXPECT_EQ(role->lbAccount->getString(), L().account());
+
+    // Logout, yes: the login scene comes at once; the answer ends the login after it.
+    ASSERT_TRUE(tapWhenShown([&] { return role->btnLogout; }));
+    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+        return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
+    }));
+    EXPECT_EQ(state(), GameState_Login);
+    EXPECT_EQ(g_MainScene, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::Login_Out_Req) == 1u && !L().isLogined(); }));
+    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount && !director()->isInTransition(); }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 

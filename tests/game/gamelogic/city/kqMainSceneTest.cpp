@@ -11,6 +11,7 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
-    kqPlaceholderWnd* keeps = open(kqWnd::RoleDetail);  // darkens, keeps head and money bar
+    kqPlaceholderWnd* keeps = open(kqWnd::TechMenu);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
     kqPlaceholderWnd* hides = open(kqWnd::Task);  // darkens, hides both
@@ -76,7 +77,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
     kqPlaceholderWnd* opener = open(kqWnd::Task);
-    kqPlaceholderWnd* next = open(kqWnd::RoleDetail);
+    kqPlaceholderWnd* next = open(kqWnd::TechMenu);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
     EXPECT_EQ(city->last(), "dark head=1 res=1");  // the replacing window decides alone
@@ -251,7 +252,7 @@ TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
 namespace {
 
 TEST_F(MainSceneTest, EnteringTheCityFreesTheRoleCreationWindowsAndListsTheCityOnce) {
-    kqPlaceholderWnd* create = open(kqWnd::RoleCreate);
+    kqBaseWnd* create = scene->openWnd(kqWnd::RoleCreate);
     open(kqWnd::GuidePlotDialog);
     ASSERT_NE(create, nullptr);
     scene->showMain();

@@ -17,6 +17,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"

@@ -1,0 +1,126 @@
+#include "game/gamelogic/city/kqNicknameWnd.hpp"
+
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqPalette.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqNetMsgPlayer.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/login/kqNameUtil.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+
+namespace {
+
+constexpr int kStrNameHint = 400607;
+constexpr int kStrEmptyName = 400608;
+constexpr int kStrConfirmTitle = 400609;
+constexpr int kStrBadName = 500206;
+constexpr int kStrConfirmBefore = 600186;
+constexpr int kStrConfirmAfter = 600187;
+constexpr const char* kNameBoxBackground = "image/common/button_transparent.png";
+
+void toast(int id) {
+    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
+}
+
+kqNicknameWnd* openWindow() { return g_MainScene ? g_MainScene->getWnd<kqNicknameWnd>(kqWnd::Nickname) : nullptr; }
+
+}  // namespace
+
+engine::RefPtr<kqNicknameWnd> kqNicknameWnd::create() {
+    auto wnd = engine::make<kqNicknameWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqNicknameWnd::~kqNicknameWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+int kqNicknameWnd::renameCost() {
+    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return 0;
+    const nlohmann::ordered_json& config = *g_DataConfig->m_kCommonCfg;
+    if (!config.is_object() || !config.contains("change_name_diamond")) return 0;
+    const nlohmann::ordered_json& cost = config["change_name_diamond"];
+    return cost.is_number() ? cost.get<int>() : 0;
+}
+
+bool kqNicknameWnd::init() {
+    kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
+    if (!dialog.root) return false;
+    m_reader = dialog.reader;
+    panel = dialog.panel;
+    btnClose = dialog.close;
+
+    if (engine::Node* slot = child<engine::Node>(panel, kTagNameSlot)) {
+        const std::string hint = kqUtil::formatString(getStringTable(kStrNameHint), {kMaxNameChars});
+        editName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
+        if (editName) slot->addChild(editName.get());
+    }
+    btnRandom = child<engine::ControlButton>(panel, kTagRandom);
+    ui::setButtonPic(btnRandom, randomImage, randomImage);
+    onClick(btnRandom, [this] { onRandom(); });
+    if (auto* diamond = child<engine::Sprite>(panel, kTagDiamond)) diamond->setTexture(std::string(kDiamondImage));
+    lbCost = child<engine::Label>(panel, kTagCost);
+    if (lbCost) lbCost->setString(std::to_string(renameCost()));
+    btnChange = child<engine::ControlButton>(panel, kTagChange);
+    if (btnChange) ui::setButtonStroke(btnChange);
+    onClick(btnChange, [this] { onChangeReq(); });
+
+    if (g_GameEventMgr)
+        g_GameEventMgr->registerEvent(this, [this] { onPlayerNameChangeAck(); },
+                                      kqGameEvent::Event_PlayerNameChange_Ack);
+    refresh();
+    return true;
+}
+
+void kqNicknameWnd::doDestroy() {
+    if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_PlayerNameChange_Ack);
+}
+
+void kqNicknameWnd::refresh() {
+    if (editName) editName->setText(g_Self ? g_Self->Name : "");
+}
+
+void kqNicknameWnd::onRandom() {
+    if (editName && g_NameUtil) editName->setText(g_NameUtil->randomName());
+    randomImage = std::strcmp(randomImage, kRandomImageFirst) == 0 ? kRandomImageSecond : kRandomImageFirst;
+    ui::setButtonPic(btnRandom, randomImage, randomImage);
+}
+
+void kqNicknameWnd::onChangeReq() {
+    const std::string name = kqLoginWndKit::trimBlanks(editName ? editName->getText() : "");
+    if (name.empty()) return toast(kStrEmptyName);
+    if (!g_MessageBox) return;
+    const std::string text = getStringTable(kStrConfirmBefore) + name + getStringTable(kStrConfirmAfter);
+    g_MessageBox->showYesNo(getStringTable(kStrConfirmTitle), text, [name] {
+        if (g_NameUtil && !g_NameUtil->isValidText(name)) {
+            toast(kStrBadName);
+            if (kqNicknameWnd* wnd = openWindow(); wnd && wnd->editName) wnd->editName->setText("");
+            return;
+        }
+        kqNetMsgPlayer::PlayerNameChange_Req(name);
+    });
+}
+
+void kqNicknameWnd::onPlayerNameChangeAck() {
+    if (!isShow()) return;
+    engine::RefPtr<kqNicknameWnd> hold(this);
+    hide();
+}

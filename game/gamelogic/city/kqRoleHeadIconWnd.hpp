@@ -1,0 +1,102 @@
+#pragma once
+// The head-icon chooser, opened from the role window: the two lord icons and the avatar of
+// every hero, four to a row, the heroes by stars and then quality, both descending. The
+// current icon is marked and cannot be chosen again; a hero below 3 stars cannot be chosen.
+// Choosing sends the change and hides the chooser at once (the role window comes back and
+// refreshes when the answer arrives).
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/LayoutReader.hpp"
+#include "engine/ScrollView.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+// One cell: a lord icon or a hero's avatar.
+class kqRoleHeadIconItem : public engine::Node {
+public:
+    using Json = nlohmann::ordered_json;
+    // Loads the cell's layout; nothing when it cannot be read.
+    static engine::RefPtr<kqRoleHeadIconItem> create();
+    const char* kindName() const override { return "kqRoleHeadIconItem"; }
+
+    // A lord icon: its head, no stars.
+    void refresh(int lordAvatarId);
+    // A hero: its record's avatar and its stars. A template without a hero record logs
+    // "error hero template id: <id>" and leaves the cell as it was.
+    void refresh(const Json& heroEntry);
+    // Below 3 stars: toast 500207; otherwise the change is sent and the chooser hides.
+    void onTouch();
+
+    // The hero entry offered (none for a lord icon) and the avatar id offered.
+    std::optional<Json> hero;
+    int HeadIconId = 0;
+
+    engine::Node* content = nullptr;
+    engine::ControlButton* button = nullptr;
+    engine::Sprite* spriteFrame = nullptr;
+    engine::Sprite* spriteHead = nullptr;
+    engine::Node* selectMark = nullptr;
+    engine::Node* stars = nullptr;
+
+    static constexpr const char* kLayout = "tb_headicon_line4";
+    static constexpr int kTagContent = 1, kTagButton = 2, kTagFrame = 3, kTagHead = 4, kTagMark = 5, kTagStars = 6;
+    // The fewest stars a hero's avatar needs.
+    static constexpr int kMinStars = 3;
+
+private:
+    // Shows the offered avatar's head, the mark of the current icon, and the stars.
+    void show(int stars);
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
+
+// One row of four cells.
+class kqRoleHeadIconList : public engine::Node {
+public:
+    static engine::RefPtr<kqRoleHeadIconList> create();
+    const char* kindName() const override { return "kqRoleHeadIconList"; }
+    // Row 1: the two lord icons, then heroes 1 and 2; row i (from 2): heroes 4i - 5 to 4i - 2.
+    // A cell without a hero hides.
+    void refresh(int rowNumber, const std::vector<nlohmann::ordered_json>& heros);
+
+    engine::RefPtr<kqRoleHeadIconItem> items[4];
+    int index = 0;
+
+    static constexpr const char* kLayout = "tb_head_icon";
+    static constexpr int kLordIcons[2] = {112211, 112212};
+
+private:
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
+
+class kqRoleHeadIconWnd : public kqBaseWnd {
+public:
+    static engine::RefPtr<kqRoleHeadIconWnd> create();
+    const char* kindName() const override { return "kqRoleHeadIconWnd"; }
+
+    // Loads the layout, wires the close button and the tap outside, darkens the city keeping
+    // its head panel and money bar. False without the layout.
+    bool init();
+    // Rebuilds the list from the player's heroes; row objects are made once and reused.
+    void refresh();
+    // Every hero of the player, stars descending, then quality descending.
+    static std::vector<nlohmann::ordered_json> getSortedHerosByType();
+    // ceil((heroes + 2) / 4).
+    static int rowCount(size_t heroes) { return static_cast<int>((heroes + 2 + 3) / 4); }
+
+    std::vector<nlohmann::ordered_json> heros;
+    std::vector<engine::RefPtr<kqRoleHeadIconList>> items;
+    engine::RefPtr<engine::ScrollView> listView;
+    engine::Node* panel = nullptr;
+    engine::Node* listArea = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+
+    static constexpr const char* kLayout = "head_icon";
+    static constexpr int kTagListArea = 2;
+    static constexpr float kRowHeight = 138;
+
+private:
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

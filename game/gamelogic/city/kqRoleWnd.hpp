@@ -1,0 +1,63 @@
+#pragma once
+// The role window: who the player is (head icon, name, server, level, experience, VIP level,
+// fight value, player id, account) and the way to rename the role, choose a head icon, change
+// the settings and log out. The three child windows hide it while they show and bring it back
+// when they close. It closes on its close button and on a tap outside its panel.
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+class kqMainScene;
+
+class kqRoleWnd : public kqBaseWnd {
+public:
+    static engine::RefPtr<kqRoleWnd> create();
+    const char* kindName() const override { return "kqRoleWnd"; }
+    ~kqRoleWnd() override;
+
+    // Loads the layout, wires the buttons, darkens the city keeping its head panel and money
+    // bar, and refreshes on a rename or a new head icon. False when the layout cannot be read.
+    bool init();
+    void doDestroy() override;
+    // Fills the labels from the player's data.
+    void refresh();
+
+    void onRename();
+    void onModifyHeadIcon();
+    void onSetting();
+    // Asks; yes sends the logout and switches to the login state at once.
+    void onLogout();
+
+    // --- parts ------------------------------------------------------------------------------
+    engine::Node* panel = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+    engine::Sprite* spriteFrame = nullptr;
+    engine::Sprite* spriteHead = nullptr;
+    engine::Label* lbName = nullptr;
+    engine::Label* lbServer = nullptr;
+    engine::Label* lbLevel = nullptr;
+    engine::Label* lbExp = nullptr;
+    engine::Label* lbVip = nullptr;
+    engine::Label* lbFight = nullptr;
+    engine::Label* lbPlayerId = nullptr;
+    engine::Label* lbAccount = nullptr;
+    engine::ControlButton* btnRename = nullptr;
+    engine::ControlButton* btnHeadIcon = nullptr;
+    engine::ControlButton* btnSetting = nullptr;
+    engine::ControlButton* btnLogout = nullptr;
+
+    // --- the layout "role" ------------------------------------------------------------------
+    static constexpr const char* kLayout = "role";
+    static constexpr int kTagFrame = 2, kTagHead = 3;
+    static constexpr int kTagName = 4, kTagServer = 5, kTagLevel = 6, kTagExp = 7, kTagVip = 8, kTagFight = 9,
+                         kTagPlayerId = 10, kTagAccount = 11;
+    static constexpr int kTagRename = 12, kTagHeadIcon = 13, kTagSetting = 14, kTagLogout = 15;
+
+private:
+    // Opens the child through the registry and makes way for it.
+    void openChild(void (*opener)(kqMainScene&), kqWndId id);
+
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

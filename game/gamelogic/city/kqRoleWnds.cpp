@@ -1,0 +1,68 @@
+#include "game/gamelogic/city/kqRoleWnds.hpp"
+
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNicknameWnd.hpp"
+#include "game/gamelogic/city/kqRoleHeadIconWnd.hpp"
+#include "game/gamelogic/city/kqRoleWnd.hpp"
+#include "game/gamelogic/city/kqSettingWnd.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+
+namespace kqWnd {
+
+void registerRoleWnds(kqWndTable& table) {
+    table.add({
+        {RoleCreate, "kqRoleCreateWnd", kqMadeBy<kqRoleCreateWnd>, {.freedOnEnteringCity = true}},
+        {RoleDetail, "kqRoleWnd", kqMadeBy<kqRoleWnd>, {}},
+        {RoleHeadIcon, "kqRoleHeadIconWnd", kqMadeBy<kqRoleHeadIconWnd>, {}},
+        {Setting, "kqSettingWnd", kqMadeBy<kqSettingWnd>, {}},
+        {Nickname, "kqNicknameWnd", kqMadeBy<kqNicknameWnd>, {}},
+    });
+}
+
+namespace {
+
+// Opens the row's window and fills it when it is the row's own class (not the stand-in a
+// missing layout leaves).
+template <class W>
+void openAndRefresh(kqMainScene& scene, kqWndId id) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<W>(id)) {
+        engine::RefPtr<W> keep(wnd);
+        keep->refresh();
+    }
+}
+
+}  // namespace
+
+void showRoleCreate(kqMainScene& scene) { openAndRefresh<kqRoleCreateWnd>(scene, RoleCreate); }
+void showRoleDetail(kqMainScene& scene) { openAndRefresh<kqRoleWnd>(scene, RoleDetail); }
+void showNickname(kqMainScene& scene) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    scene.openWnd(Nickname);
+}
+void showRoleHeadIcon(kqMainScene& scene) { openAndRefresh<kqRoleHeadIconWnd>(scene, RoleHeadIcon); }
+void showSetting(kqMainScene& scene) { openAndRefresh<kqSettingWnd>(scene, Setting); }
+
+RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout) {
+    using kqLoginWndKit::child;
+    RoleDialog dialog;
+    LayoutLoadResult loaded = LayoutLoader(layout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return dialog;
+    dialog.reader = loaded.reader;
+    dialog.root = loaded.root.get();
+    wnd.addChild(dialog.root);
+    dialog.panel = dialog.root->getChildByTag(RoleDialog::kTagPanel);
+    dialog.close = child<engine::ControlButton>(dialog.panel, RoleDialog::kTagClose);
+    kqBaseWnd* owner = &wnd;
+    kqLoginWndKit::onClick(dialog.close, [owner] {
+        engine::RefPtr<kqBaseWnd> hold(owner);
+        owner->hide();
+    });
+    wnd.bindTouchTest(child<engine::ControlButton>(dialog.root, RoleDialog::kTagTouchTest), dialog.panel, dialog.close);
+    wnd.useBackground();
+    return dialog;
+}
+
+}  // namespace kqWnd

@@ -1,0 +1,48 @@
+#pragma once
+// The role's windows: role creation of a new role, and in the city the role window with the
+// three it leads to (rename, head icon, settings). Their ids in the main scene's window
+// table, their rows and their openers.
+#include "engine/ControlButton.hpp"
+#include "engine/LayoutReader.hpp"
+#include "game/gamelogic/city/kqWndTable.hpp"
+
+class kqBaseWnd;
+class kqMainScene;
+
+namespace kqWnd {
+
+inline constexpr kqWndId RoleCreate{"wndRoleCreate"};
+inline constexpr kqWndId RoleDetail{"wndRoleDetail"};
+inline constexpr kqWndId RoleHeadIcon{"wndRoleHeadIcon"};
+inline constexpr kqWndId Setting{"wndSetting"};
+inline constexpr kqWndId Nickname{"wndNickname"};
+
+void registerRoleWnds(kqWndTable& table);
+
+// Role creation, after the opening story of a new role: shown, then filled (selection and a
+// random name).
+void showRoleCreate(kqMainScene& scene);
+// The role window; the head button of the city opens it. Shown, then filled.
+void showRoleDetail(kqMainScene& scene);
+// The three windows the role window leads to. The rename window keeps what its box held; the
+// head-icon chooser and the settings are filled afresh at each opening.
+void showNickname(kqMainScene& scene);
+void showRoleHeadIcon(kqMainScene& scene);
+void showSetting(kqMainScene& scene);
+
+// How the role window and its three open: the layout in the window (kept by `reader`), its
+// panel (tag 1) with the close button (tag 31), which hides the window, and the full-screen
+// button (tag 0), where a tap outside the panel hides it too; the city darkens behind it,
+// keeping its head panel and money bar.
+struct RoleDialog {
+    engine::RefPtr<engine::LayoutReader> reader;
+    engine::Node* root = nullptr;
+    engine::Node* panel = nullptr;
+    engine::ControlButton* close = nullptr;
+
+    static constexpr int kTagTouchTest = 0, kTagPanel = 1, kTagClose = 31;
+};
+// Loads and wires the layout; `root` stays null when it cannot be read.
+RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout);
+
+}  // namespace kqWnd

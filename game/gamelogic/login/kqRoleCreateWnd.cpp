@@ -1,0 +1,267 @@
+#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqPalette.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/login/kqNameUtil.hpp"
+#include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqMessageBox.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+
+namespace {
+
+constexpr int kStrNameHint = 400607;     // the box's hint, with the most characters
+constexpr int kStrConfirmTitle = 400609;
+constexpr int kStrEmptyName = 400693;
+constexpr int kStrBadName = 500206;      // the name holds a listed word
+constexpr int kStrConfirmBefore = 600186;
+constexpr int kStrConfirmAfter = 600187;
+
+void bubble(int id) {
+    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
+}
+
+// The window the confirmation answers, when it is still there.
+kqRoleCreateWnd* openWindow() {
+    return g_MainScene ? g_MainScene->getWnd<kqRoleCreateWnd>(kqWnd::RoleCreate) : nullptr;
+}
+
+}  // namespace
+
+engine::RefPtr<kqRoleCreateWnd> kqRoleCreateWnd::create() {
+    auto wnd = engine::make<kqRoleCreateWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqRoleCreateWnd::~kqRoleCreateWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+bool kqRoleCreateWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    engine::Node* root = layout.root.get();
+    addChild(root);
+
+    const int slotTags[Count + 1] = {0, kTagRoleSlot1, kTagRoleSlot2};
+    for (int role = 1; role <= Count; ++role) {
+        avatarSlot[role] = root->getChildByTag(slotTags[role]);
+        avatarBtn[role] = child<engine::ControlButton>(avatarSlot[role], kTagSlotButton);
+        onClick(avatarBtn[role], [this, role] { btnAvatar(role); });
+    }
+    makeItems();
+
+    for (int tag : {kTagLeftArrow, kTagLeftButton, kTagRightArrow, kTagRightButton})
+        if (engine::Node* arrow = root->getChildByTag(tag)) arrow->setVisible(false);
+
+    engine::Node* bottom = root->getChildByTag(kTagBottom);
+    btnBottom = child<engine::ControlButton>(bottom, kTagBottomButton);
+    btnRandom = child<engine::ControlButton>(bottom, kTagRandom);
+    btnCreate = child<engine::ControlButton>(bottom, kTagCreate);
+    // The panel takes the touches that land on it, so nothing behind it reacts.
+    onClick(btnBottom, [] {});
+    onClick(btnRandom, [this] { onRandomNameCall(); });
+    onClick(btnCreate, [this] { onCreateReq(); });
+    if (btnCreate) ui::setButtonStroke(btnCreate);
+    if (engine::Node* slot = child<engine::Node>(bottom, kTagNameSlot)) {
+        const std::string hint = kqUtil::formatString(getStringTable(kStrNameHint), {kMaxNameChars});
+        inputName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
+        if (inputName) slot->addChild(inputName.get());
+    }
+    const std::pair<engine::Control*, int> priorities[] = {
+        {btnBottom, kPriorityBottom}, {btnRandom, kPriorityRandom}, {btnCreate, kPriorityCreate},
+        {inputName.get(), kPriorityName}};
+    for (auto [control, priority] : priorities) {
+        if (!control) continue;
+        control->setTouchPriority(priority);
+        control->setSwallowsTouches(true);
+    }
+
+    layerDim = root->getChildByTag(kTagDim);
+    spriteEye = root->getChildByTag(kTagEye);
+    for (int i = 0; i < 4; ++i) blackCovers[i] = root->getChildByTag(kTagBlackFirst + i);
+
+    setShowCallback([this] { doShow(); });
+    setHideCallback([this] { doHide(); });
+    if (g_GameEventMgr)
+        g_GameEventMgr->registerEvent(this, [this] { onCreateSuccess(); }, kqGameEvent::Event_FirstRoleInfoSet_Ack);
+    return true;
+}
+
+void kqRoleCreateWnd::makeItems() {
+    for (int role = 1; role <= Count; ++role) {
+        if (avatarItems[role] || !avatarSlot[role]) continue;
+        avatarItems[role] = kqRoleCreateItem::create(role);
+        avatarItems[role]->setPosition(avatarSlot[role]->getContentSize().width / 2, kFigureBaseY);
+        avatarSlot[role]->addChild(avatarItems[role].get());
+    }
+}
+
+void kqRoleCreateWnd::freeItems() {
+    for (int role = 1; role <= Count; ++role) {
+        if (!avatarItems[role]) continue;
+        avatarItems[role]->free();
+        avatarItems[role]->removeFromParentAndCleanup(true);
+        avatarItems[role].reset();
+    }
+}
+
+void kqRoleCreateWnd::showControls(bool visible) {
+    for (engine::Node* node : {static_cast<engine::Node*>(btnRandom), static_cast<engine::Node*>(btnCreate),
+                               static_cast<engine::Node*>(inputName.get())})
+        if (node) node->setVisible(visible);
+}
+
+void kqRoleCreateWnd::refresh() {
+    onSelect(selectIndex);
+    onRandomName();
+}
+
+void kqRoleCreateWnd::doShow() {
+    // Shown again after a hide: the figures come back.
+    makeItems();
+    onSelect(selectIndex);
+    if (spriteEye) spriteEye->setVisible(true);
+    for (engine::Node* cover : blackCovers)
+        if (cover) cover->setVisible(true);
+    showControls(false);
+    if (layerDim) {
+        layerDim->stopAllActions();
+        layerDim->setVisible(true);
+        layerDim->setOpacity(kDimOpacity);
+        layerDim->runAction(engine::FadeOut::create(kDimFadeSeconds).get());
+    }
+    auto done = engine::CallFunc::create([this] {
+        if (spriteEye) spriteEye->setVisible(false);
+        for (engine::Node* cover : blackCovers)
+            if (cover) cover->setVisible(false);
+        if (layerDim) layerDim->setVisible(false);
+        showControls(true);
+    });
+    stopAllActions();
+    if (spriteEye) {
+        spriteEye->stopAllActions();
+        spriteEye->setScaleY(2);
+    }
+    // The eye opens in four strokes, 2.8 s in all; the controls come at its end.
+    runAction(engine::Sequence::create({engine::DelayTime::create(kOpeningSeconds), done}).get());
+    if (spriteEye)
+        spriteEye->runAction(engine::Sequence::create({engine::ScaleBy::create(0.8f, 1, 1.1f),
+                                                       engine::ScaleBy::create(1.0f, 1, 0.7f),
+                                                       engine::ScaleBy::create(0.5f, 1, 1.3f),
+                                                       engine::ScaleBy::create(0.5f, 1, 2.1f)})
+                                 .get());
+}
+
+void kqRoleCreateWnd::doHide() { freeItems(); }
+
+void kqRoleCreateWnd::doDestroy() {
+    if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_FirstRoleInfoSet_Ack);
+    freeItems();
+}
+
+void kqRoleCreateWnd::btnAvatar(int role) {
+    if (role < 1 || role > Count) return;
+    if (role == selectIndex) {
+        if (avatarItems[role]) avatarItems[role]->onTouch();
+        return;
+    }
+    onSelect(role);
+    onRandomName();
+}
+
+void kqRoleCreateWnd::onSelect(int index) {
+    if (index < 1 || index > Count) return;
+    selectIndex = index;
+    if (avatarItems[index]) avatarItems[index]->setSelect(true);
+    if (avatarItems[Count + 1 - index]) avatarItems[Count + 1 - index]->setSelect(false);
+}
+
+void kqRoleCreateWnd::onRandomName() {
+    if (inputName && g_NameUtil) inputName->setText(g_NameUtil->randomName());
+}
+
+void kqRoleCreateWnd::onRandomNameCall() {
+    onRandomName();
+    if (!btnRandom) return;
+    engine::ControlButton* button = btnRandom;
+    button->stopAllActions();
+    button->setRotation(0);
+    auto spin = engine::EaseSineOut::create(engine::RotateTo::create(kSpinSeconds, kSpinDegrees));
+    auto swap = engine::CallFunc::create([this] {
+        ++randomCount;
+        const char* image = randomCount % 2 == 0 ? kRandomImage1 : kRandomImage2;
+        ui::setButtonPic(btnRandom, image, image);
+    });
+    button->runAction(engine::Sequence::create({spin, swap}).get());
+}
+
+int kqRoleCreateWnd::headIconOf(int role) {
+    const rvRoleRecord* record =
+        g_DataConfig && g_DataConfig->m_kRoleTable ? g_DataConfig->m_kRoleTable->getRecord(role) : nullptr;
+    return record ? static_cast<int>(record->avatarId.value_or(0)) : 0;
+}
+
+void kqRoleCreateWnd::onCreateReq() {
+    const std::string name = kqLoginWndKit::trimBlanks(inputName ? inputName->getText() : "");
+    if (name.empty()) return bubble(kStrEmptyName);
+    if (g_NameUtil && !g_NameUtil->isValidText(name)) {
+        bubble(kStrBadName);
+        if (inputName) inputName->setText("");
+        return;
+    }
+    if (!g_MessageBox) return;
+    const int role = selectIndex;
+    const std::string text = getStringTable(kStrConfirmBefore) + name + getStringTable(kStrConfirmAfter);
+    g_MessageBox->showYesNo(getStringTable(kStrConfirmTitle), text, [name, role] {
+        kqRoleCreateWnd* wnd = openWindow();
+        if (!wnd) return;
+        wnd->m_sentName = name;
+        wnd->m_sentRole = role;
+        kqNetMsgLogin::FirstRoleInfoSet_Req(name, role, headIconOf(role));
+    });
+}
+
+void kqRoleCreateWnd::onCreateSuccess() {
+    // Only the answer to this window's own request completes the role, with what it carried.
+    if (!m_sentName) return;
+    engine::RefPtr<kqRoleCreateWnd> hold(this);
+    const std::string name = *m_sentName;
+    m_sentName.reset();
+    const int role = m_sentRole;
+    if (g_Self) {
+        g_Self->Name = name;
+        g_Self->AvatarId = role;
+    }
+    if (g_GameData && g_GameData->is_object() && g_GameData->contains("BaseInfo")) {
+        nlohmann::ordered_json& base = (*g_GameData)["BaseInfo"];
+        base["AvatarId"] = role;
+        base["HeadIconId"] = headIconOf(role);
+    }
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_PlayerNameChange_Ack);
+    hide();
+    if ((!g_Guide || !g_Guide->powerOn) && g_MainScene) {
+        engine::RefPtr<kqMainScene> scene = g_MainScene;
+        scene->showMain();
+    }
+}
