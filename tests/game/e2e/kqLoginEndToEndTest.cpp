@@ -30,6 +30,7 @@
 #include "protocol/MsgIds.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -155,7 +156,9 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     L().useAccount("zhaoyun", "wrong");
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
     ASSERT_TRUE(pumpUntil([&] { return lastBubble() != getStringTable(400214); }));
-    EXPECT_NE(lastBubble().find(std::to_string(kqserver::kLoginErrWrongAccount)), std::string::npos) << lastBubble();
+    // The player reads what was wrong, not the code's number.
+    EXPECT_EQ(lastBubble(), getErrorCodeText(EErrorCode_LS_WrongAccount));
+    EXPECT_EQ(lastBubble().find_first_of("0123456789"), std::string::npos) << lastBubble();
     EXPECT_FALSE(L().isLogined());
 
     L().useAccount("zhaoyun", "Thuong Son;1");
@@ -166,8 +169,7 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     // The server closed for maintenance refuses entry; the player stays at the login screen.
     pick(listedServer(false));
     kqNetMsgLogin::EnterGame_Req();
-    ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(kqserver::kLoginErrServerClosed)) != std::string::npos; }))
-        << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble() == getErrorCodeText(EErrorCode_AS_ServerClosed); })) << lastBubble();
     EXPECT_EQ(state(), GameState_Login);
 
     // A ticket from before the latest login no longer admits the account.
