@@ -159,8 +159,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 
 std::string screenshotRefusal(const Options& o) {
     if (o.screenshot.empty() || !o.headless) return {};
-    return "--screenshot needs a window: a headless run draws nothing (SDL_VIDEODRIVER=offscreen gives an "
-           "invisible window)";
+    return "--screenshot takes a picture of the window, and a headless run has none (SDL_VIDEODRIVER=offscreen "
+           "gives an invisible one)";
 }
 
 std::string screenshotNote(const Options& o) {

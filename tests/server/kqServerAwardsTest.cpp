@@ -32,7 +32,7 @@ TEST(ServerAwardsTest, OnlineAwardGrowsTheWealthAndAddsFreshBagEntries) {
     const Json last = kqserver::grantOnlineAward(game);
     EXPECT_EQ(last["OnlineAwardInfo"]["OnlineIndex"], 30);
     EXPECT_EQ(last["OnlineAwardInfo"]["LeftTm"], 15 * 60);
-    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"], (Json{{"OnlineIndex", 30}, {"LeftTm", -1}}))
+    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"], (Json{{"LeftTm", -1}, {"OnlineIndex", 30}}))
         << "after the last row nothing is left";
 }
 

@@ -206,7 +206,14 @@ kqBaseWnd* open(kqMainScene& scene, kqWndId id, Calls after, Calls before = {}) 
 
 }  // namespace
 
-void showRoleCreate(kqMainScene& scene) { open(scene, RoleCreate, {"refresh"}); }
+void showRoleCreate(kqMainScene& scene) {
+    // Until role creation is built, leaving its stand-in leads into the city, as a created role does.
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(open(scene, RoleCreate, {"refresh"})))
+        stand->setCloseAction([] {
+            kqBaseWnd* city = g_MainScene ? g_MainScene->getWnd(Main) : nullptr;
+            if (g_MainScene && !(city && city->isShow())) g_MainScene->showMain();
+        });
+}
 
 void showNewRoleLevel(kqMainScene& scene) {
     if (kqBaseWnd* shown = scene.getWnd(NewRoleLevel)) shown->hide();

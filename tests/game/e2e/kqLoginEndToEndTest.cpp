@@ -18,6 +18,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
@@ -169,7 +170,9 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     // The server closed for maintenance refuses entry; the player stays at the login screen.
     pick(listedServer(false));
     kqNetMsgLogin::EnterGame_Req();
-    ASSERT_TRUE(pumpUntil([&] { return lastBubble() == getErrorCodeText(EErrorCode_AS_ServerClosed); })) << lastBubble();
+    // The game server's refusal: its text, then the number in brackets.
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble().rfind(getErrorCodeText(EErrorCode_AS_ServerClosed), 0) == 0; }))
+        << lastBubble();
     EXPECT_EQ(state(), GameState_Login);
 
     // A ticket from before the latest login no longer admits the account.
@@ -192,7 +195,7 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     EXPECT_FALSE(h.logged("Thuong Son"));
 }
 
-TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNotTheCity) {
+TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationThenTheCity) {
     restartServerWithANewRole();
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
     // Quick play in the account window, OK in the server notice, enter in the login window.
@@ -223,6 +226,15 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_TRUE(create->isShow());
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
+
+    // Until role creation is built, closing its stand-in leads into the city, never to an
+    // empty screen.
+    auto* stand = dynamic_cast<kqPlaceholderWnd*>(create);
+    ASSERT_TRUE(stand);
+    ASSERT_TRUE(tapWhenShown([&] { return stand->closeButton(); }));
+    ASSERT_TRUE(pumpUntil([&] { return g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }));
+    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate) && g_MainScene->getWnd(kqWnd::RoleCreate)->isShow());
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 
