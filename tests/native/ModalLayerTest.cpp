@@ -15,11 +15,12 @@ RefPtr<Layer> button(Rect r, std::vector<std::string>& log, std::string name) {
     b->setPosition(r.origin);
     b->setSwallowsTouches(true);
     Layer* raw = b.get();
-    b->setTouchCallbacks({.began = [&log, name, raw](Touch& t) {
-        if (!raw->getWorldBoundingBox().containsPoint(t.location)) return false;
-        log.push_back(name);
-        return true;
-    }});
+    b->setTouchCallbacks({[&log, name, raw](Touch& t) {
+                              if (!raw->getWorldBoundingBox().containsPoint(t.location)) return false;
+                              log.push_back(name);
+                              return true;
+                          },
+                          nullptr, nullptr, nullptr});
     b->setTouchEnabled(true);
     return b;
 }

@@ -62,7 +62,9 @@ TEST(NetLogTest, AMessageIsSummedUpByItsNameNumberAndSize) {
     for (const Case& c : cases) {
         const std::string got = messageSummary(c.text);
         EXPECT_EQ(got.rfind(c.summary, 0), 0u) << got;
-        if (c.text.front() == '{') EXPECT_EQ(got, c.summary + std::to_string(c.text.size()) + " bytes");
+        if (c.text.front() == '{') {
+            EXPECT_EQ(got, c.summary + std::to_string(c.text.size()) + " bytes");
+        }
     }
 }
 
