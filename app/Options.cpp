@@ -16,7 +16,8 @@ std::string usageText(const std::string& defaultRoot) {
            "  --data-dir DIR      writable folder for settings and logs\n"
            "                      (default: $XDG_DATA_HOME/kq-client or ~/.local/share/kq-client)\n"
            "  --size WxH          frame size in pixels (default 1136x640)\n"
-           "  --screenshot FILE   write a PNG of the last frame (needs --frames)\n"
+           "  --screenshot FILE   write a PNG of the last frame: after --frames N, else when the\n"
+           "                      window closes (not with --headless)\n"
            "  --server URL        the login and area server of this run, such as\n"
            "                      http://127.0.0.1:8001 (the area list names the game servers);\n"
            "                      the stored settings stay as they are\n"
@@ -30,6 +31,7 @@ std::string usageText(const std::string& defaultRoot) {
            "                        shot FILE   a PNG of the frame now (not with --headless)\n"
            "                        quit        end the run\n"
            "                      blank lines and lines starting with # are skipped\n"
+           "  --log-debug         log whole message bodies and tracing (off: one line a message)\n"
            "  --help              show this text\n";
 }
 
@@ -111,6 +113,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--log-debug") {
+            o.logDebug = true;
         } else if (a == "--frames") {
             long n;
             if (!value(v)) return std::nullopt;
@@ -151,6 +155,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
     }
     return o;
+}
+
+std::string screenshotRefusal(const Options& o) {
+    if (o.screenshot.empty() || !o.headless) return {};
+    return "--screenshot takes a picture of the window, and a headless run has none (SDL_VIDEODRIVER=offscreen "
+           "gives an invisible one)";
+}
+
+std::string screenshotNote(const Options& o) {
+    if (o.screenshot.empty()) return {};
+    if (o.frames) return "the screenshot " + o.screenshot + " is taken after frame " + std::to_string(*o.frames);
+    return "the screenshot " + o.screenshot + " is taken when the window closes";
 }
 
 }  // namespace app

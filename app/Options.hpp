@@ -18,6 +18,7 @@ struct Options {
     // "/"; empty: the stored settings. It changes nothing in the store.
     std::string server;
     std::string input;           // a file of input commands (app/InputScript.hpp)
+    bool logDebug = false;       // the log's debug level: whole message bodies and tracing
     bool help = false;
 };
 
@@ -32,5 +33,10 @@ bool parseWholeNumber(const std::string& s, long& out);
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 // The options, with the resource root used when --root is not given.
 std::string usageText(const std::string& defaultRoot);
+
+// Why --screenshot cannot be honoured with these options, or "" when it can.
+std::string screenshotRefusal(const Options& o);
+// When the shot of --screenshot is taken, for the log; "" without one.
+std::string screenshotNote(const Options& o);
 
 }  // namespace app

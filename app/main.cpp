@@ -13,12 +13,38 @@
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
+#include "engine/Log.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Scene.hpp"
 #include "native/kqHostHooks.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamemain/kqGame.hpp"
+
+namespace {
+
+// The game's start-up. A resource root without the game's data stops the run with one line
+// naming what is missing, after what start-up made is freed again.
+bool startGame(const std::string& root) {
+    try {
+        game::entry();
+        return true;
+    } catch (const kqMissingDataModule& e) {
+        std::fprintf(stderr, "kq-client: the resource root %s holds no game data: %s\n", root.c_str(), e.what());
+        return false;
+    }
+}
+
+void shutDown() {
+    game::exit();
+    // Before the process's own static clean-up, whose order would leave scenes outliving what
+    // their nodes unregister from.
+    game::releaseLongLivedGlobals();
+    engine::Director::destroyInstance();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -32,7 +58,13 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(defaultRoot).c_str(), stdout);
         return 0;
     }
+    if (std::string refusal = app::screenshotRefusal(*opts); !refusal.empty()) {
+        std::fprintf(stderr, "kq-client: %s\n", refusal.c_str());
+        return 2;
+    }
+    if (std::string note = app::screenshotNote(*opts); !note.empty()) std::printf("kq-client: %s\n", note.c_str());
 
+    engine::setLogDebug(opts->logDebug);
     engine::Director* director = engine::Director::getInstance();
     engine::FileUtils* files = director->getFileUtils();
     std::string root = opts->root.empty() ? defaultRoot : opts->root;
@@ -80,7 +112,10 @@ int main(int argc, char** argv) {
         else kqHost::enterBackground();
     });
 
-    game::entry();
+    if (!startGame(root)) {
+        shutDown();
+        return 2;
+    }
     if (!opts->server.empty() && g_Login) {
         // For this run only: the login state's base addresses, as its start-up makes them
         // from the stored address settings, which stay untouched.
@@ -147,10 +182,6 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
-    game::exit();
-    // Before the process's own static clean-up, whose order would leave scenes outliving what
-    // their nodes unregister from.
-    game::releaseLongLivedGlobals();
-    engine::Director::destroyInstance();
+    shutDown();
     return rc;
 }

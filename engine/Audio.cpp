@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/Director.hpp"
@@ -14,6 +17,27 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 int mixerVolume(float v) { return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f); }
+
+// While the sound device is probed, the sound libraries below SDL print their own lines for
+// every driver they try; the one line of ours says whether sound works.
+class QuietStderr {
+public:
+    QuietStderr() : m_saved(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved;
+};
 }  // namespace
 
 Audio* Audio::getInstance() { return Director::getInstance()->getAudio(); }
@@ -38,14 +62,22 @@ std::optional<std::string> Audio::resolve(const std::string& file) const {
 
 bool Audio::useMixer() {
     if (m_mixerOpen) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        logLine(std::string("Audio: no sound device: ") + SDL_GetError());
+    bool started = false, opened = false;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) >= 0;
+        if (started) {
+            Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+            opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) >= 0;
+        }
+    }
+    if (!started) {
+        logLine(std::string("Audio: no sound device, playing without sound: ") + SDL_GetError());
         return false;
     }
     m_sdlAudioStarted = true;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-        logLine(std::string("Audio: cannot open SDL2_mixer: ") + Mix_GetError());
+    if (!opened) {
+        logLine(std::string("Audio: no sound device, playing without sound: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlAudioStarted = false;

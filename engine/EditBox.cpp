@@ -8,6 +8,7 @@
 #include "engine/Label.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Scale9Sprite.hpp"
+#include "engine/Scene.hpp"
 
 namespace engine {
 
@@ -141,8 +142,12 @@ EditBox::EditBox() {
         l->setAnchorPoint({0, 0.5f});
         addChild(l, 1);
     }
+    m_caret = LayerColor::create(Color4B{255, 255, 255, 255}, kCaretWidth, kDefaultFontSize);
+    if (m_caret) addChild(m_caret.get(), 2);
     refreshLabels();
 }
+
+const Node* EditBox::getCaret() const { return m_caret.get(); }
 
 EditBox::~EditBox() {
     if (focused() == this) releaseFocus();
@@ -186,6 +191,7 @@ void EditBox::setFontName(const std::string& font) {
 
 void EditBox::setFontSize(float size) {
     if (m_textLabel) m_textLabel->setFontSize(size);
+    refreshLabels();
 }
 
 void EditBox::setFontColor(Color3B c) {
@@ -236,6 +242,14 @@ void EditBox::refreshLabels() {
         m_placeholderLabel->setPosition(kTextInset, s.height / 2);
         m_placeholderLabel->setVisible(empty);
     }
+    if (m_caret) {
+        const float height = m_textLabel ? m_textLabel->getFontSize() : kDefaultFontSize;
+        const float after = !empty && m_textLabel ? m_textLabel->getContentSize().width : 0;
+        m_caret->setContentSize({kCaretWidth, height});
+        m_caret->setColor(m_fontColor);
+        m_caret->setPosition(std::min(kTextInset + after + 1, std::max(s.width - kCaretWidth, 0.0f)), (s.height - height) / 2);
+        m_caret->setVisible(focused() == this);
+    }
 }
 
 void EditBox::visitChildren(Renderer& r, const AffineTransform& toWorld) {
@@ -261,6 +275,7 @@ void EditBox::openKeyboard() {
     // The other box's Ended handler may have given the focus elsewhere.
     if (focused()) return;
     focused() = this;
+    refreshLabels();
     previousTextHandler() = setTextInputHandler([](const std::string& text) { EditBox::insertText(text); });
     previousKeyHandler() = setKeyHandler([](Key key) {
         switch (key) {
@@ -282,6 +297,7 @@ void EditBox::openKeyboard() {
 void EditBox::releaseFocus() {
     if (focused() != this) return;
     focused() = nullptr;
+    refreshLabels();
     setTextInputHandler(std::move(previousTextHandler()));
     setKeyHandler(std::move(previousKeyHandler()));
     previousTextHandler() = nullptr;

@@ -14,7 +14,8 @@
 //
 // Drawing: the background, then the text (or, in password mode, one bullet per character) or,
 // while the text is empty, the placeholder; left aligned, vertically centred, cut off at the
-// box's edges.
+// box's edges. While the box has the focus a caret in the text colour stands after the text
+// (at the start while it is empty), so a person sees where typing goes.
 //
 // Events, each to the edit handler under the error trap: Began when the focus arrives,
 // Changed after typing or deleting changed the text, Ended when the focus goes, Return when
@@ -28,6 +29,7 @@
 namespace engine {
 
 class Label;
+class LayerColor;
 class Scale9Sprite;
 
 enum class EditBoxInputFlag { Normal, Password };
@@ -81,6 +83,9 @@ public:
     void setContentSize(Size s) override;
     // What the box shows now: the text, its bullets, or the placeholder.
     std::string getDisplayedText() const;
+    // The caret, shown while the box has the focus.
+    const Node* getCaret() const;
+    static constexpr float kCaretWidth = 2;
 
     // --- editing ------------------------------------------------------------------------
     void setEditHandler(EditHandler h) { m_editHandler = std::move(h); }
@@ -118,6 +123,7 @@ private:
     RefPtr<Scale9Sprite> m_background;
     RefPtr<Label> m_textLabel;
     RefPtr<Label> m_placeholderLabel;
+    RefPtr<LayerColor> m_caret;
     EditHandler m_editHandler;
 };
 

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 bool g_output = true;
+bool g_debug = false;
 LogSink g_sink;
 }  // namespace
 
@@ -13,6 +14,11 @@ void logLine(std::string_view text) {
     if (g_sink) g_sink(line);
     if (g_output) std::fprintf(stderr, "%s\n", line.c_str());
 }
+void logDebug(std::string_view text) {
+    if (g_debug) logLine(text);
+}
+void setLogDebug(bool on) { g_debug = on; }
+bool logDebugOn() { return g_debug; }
 void setLogOutput(bool on) { g_output = on; }
 bool logOutput() { return g_output; }
 LogSink setLogSink(LogSink sink) {

@@ -4,7 +4,8 @@
 //
 // Shared by the client and the stand-in game server, so it depends on nothing. Only the
 // numbers that code names stand here; every number with a text is in the error-text
-// tables (kqErrorCodeText).
+// tables (kqErrorCodeText). The stand-in server answers with these numbers only, so each has
+// a text there.
 enum EErrorCode : int {
     EErrorCode_UnknownError = 4000,
     EErrorCode_InvalidRequest = 1003,
@@ -17,8 +18,27 @@ enum EErrorCode : int {
     EErrorCode_WrongTicket = 1033,
     // The login server refused the distribution channel's token.
     EErrorCode_LS_TokenError = 1034,
+    // Refusals of the login road: a wrong account or password, and the registration checks.
+    EErrorCode_LS_WrongAccount = 1040,
+    EErrorCode_LS_NameTaken = 1041,
+    EErrorCode_LS_PasswordsDiffer = 1042,
+    EErrorCode_LS_BadName = 1043,
+    // Enter-game: the server is closed for maintenance.
+    EErrorCode_AS_ServerClosed = 1044,
+    EErrorCode_LS_BadPassword = 1045,
+    // An award asked for before it is due.
+    EErrorCode_AwardNotDue = 1046,
     // A role name holding a word of the sensitive-word list.
     EErrorCode_NameHoldsBannedWord = 1035,
     // A head icon the role does not offer (neither a lord icon nor a hero of 3 stars or more).
     EErrorCode_HeadIconNotOffered = 1036,
+};
+
+// Every member above, for the check that each has its text.
+inline constexpr EErrorCode kEErrorCodes[] = {
+    EErrorCode_UnknownError,     EErrorCode_InvalidRequest,  EErrorCode_DiamondNotEnough,  EErrorCode_NoLogin,
+    EErrorCode_WrongTicket,      EErrorCode_LS_TokenError,   EErrorCode_NameLength,
+    EErrorCode_LS_WrongAccount,  EErrorCode_LS_NameTaken,    EErrorCode_LS_PasswordsDiffer,
+    EErrorCode_LS_BadName,       EErrorCode_AS_ServerClosed, EErrorCode_LS_BadPassword,
+    EErrorCode_AwardNotDue,     EErrorCode_NameHoldsBannedWord, EErrorCode_HeadIconNotOffered,
 };

@@ -250,10 +250,13 @@ size_t LoginService::accountCount() const {
 Json LoginService::areaList(uint16_t gamePort) const {
     Json m = okMsg();
     m["AreaID"] = kAreaId;
-    m["AreaNotice"] =
-        "[color=0xffd700]Chào mừng chủ công![/color]\n"
-        "Máy chủ thử nghiệm trên máy này: tài khoản chỉ giữ đến khi máy chủ dừng.\n"
-        "Máy chủ Hổ Lao đang bảo trì.";
+    {
+        std::lock_guard lock(m_mu);
+        m["AreaNotice"] = std::string("[color=0xffd700]Chào mừng chủ công![/color]\n") +
+                          (m_storePath.empty() ? "Máy chủ thử nghiệm trên máy này: tài khoản chỉ giữ đến khi máy chủ dừng.\n"
+                                               : "Máy chủ thử nghiệm trên máy này: tài khoản được giữ lại cho những lần chơi sau.\n") +
+                          "Máy chủ Hổ Lao đang bảo trì.";
+    }
     int defaultId = 0;
     Json list = Json::array();
     for (const AreaServer& s : m_servers) {
@@ -336,19 +339,19 @@ Json LoginService::registerAccount(const Json& msg) {
     const std::string name = textField(msg, "UserName");
     const std::string pass = textField(msg, "Pass");
     const std::string again = textField(msg, "RePass");
-    if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes) return loginRefusal(kLoginErrNameLength);
-    if (!validName(name)) return loginRefusal(kLoginErrBadName);
-    if (pass.empty() || pass.size() > kMaxPasswordBytes) return loginRefusal(kLoginErrBadPassword);
-    if (pass != again) return loginRefusal(kLoginErrPasswordsDiffer);
+    if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes) return loginRefusal(EErrorCode_NameLength);
+    if (!validName(name)) return loginRefusal(EErrorCode_LS_BadName);
+    if (pass.empty() || pass.size() > kMaxPasswordBytes) return loginRefusal(EErrorCode_LS_BadPassword);
+    if (pass != again) return loginRefusal(EErrorCode_LS_PasswordsDiffer);
     {
         std::lock_guard lock(m_mu);
-        if (findByName(name)) return loginRefusal(kLoginErrNameTaken);
+        if (findByName(name)) return loginRefusal(EErrorCode_LS_NameTaken);
     }
     Account account = hashed(pass);
     account.name = name;
     std::lock_guard lock(m_mu);
     // Another registration may have taken the name while this one was hashed.
-    if (!insert(std::move(account))) return loginRefusal(kLoginErrNameTaken);
+    if (!insert(std::move(account))) return loginRefusal(EErrorCode_LS_NameTaken);
     return makeAnswer(MSG_ID::LS_FastRegUser_Ack, okMsg());
 }
 
@@ -359,7 +362,7 @@ Json LoginService::login(const Json& msg) {
         return loginRefusal(EErrorCode_LS_TokenError);
     const std::string token = textField(msg, "Token");
     const size_t semi = token.find(';');
-    if (semi == std::string::npos) return loginRefusal(kLoginErrWrongAccount);
+    if (semi == std::string::npos) return loginRefusal(EErrorCode_LS_WrongAccount);
     const std::string name = token.substr(0, semi);
     bool known = false;
     std::string salt(kSaltBytes, '\0'), wanted;
@@ -373,10 +376,10 @@ Json LoginService::login(const Json& msg) {
     }
     // A name that is not there costs the same work as a wrong password.
     const std::string digest = passwordDigest(token.substr(semi + 1), salt);
-    if (!known || !sameBytes(digest, wanted)) return loginRefusal(kLoginErrWrongAccount);
+    if (!known || !sameBytes(digest, wanted)) return loginRefusal(EErrorCode_LS_WrongAccount);
     std::lock_guard lock(m_mu);
     Account* account = findByName(name);  // accounts are never removed
-    if (!account) return loginRefusal(kLoginErrWrongAccount);
+    if (!account) return loginRefusal(EErrorCode_LS_WrongAccount);
     return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
 }
 
@@ -423,7 +426,7 @@ int LoginService::admit(const Json& msg) {
     for (const AreaServer& s : m_servers)
         if (serverId.is_number_integer() && s.serverId == serverId.get<int>()) server = &s;
     if (!server) return EErrorCode_InvalidRequest;
-    if (server->online == 0) return kLoginErrServerClosed;
+    if (server->online == 0) return EErrorCode_AS_ServerClosed;
     if (account->roles.insert(server->serverId).second) save();
     return 0;
 }

@@ -35,17 +35,6 @@
 
 namespace kqserver {
 
-// Refusals of the login and area servers that the shared error table has no name for.
-enum LoginError : int {
-    kLoginErrNameLength = 1021,      // the account name is too short or too long
-    kLoginErrWrongAccount = 1040,    // no such account, or the password does not match
-    kLoginErrNameTaken = 1041,       // registration: the name is taken
-    kLoginErrPasswordsDiffer = 1042, // registration: the two passwords differ
-    kLoginErrBadName = 1043,         // registration: a character other than A-Z, a-z, 0-9, _
-    kLoginErrServerClosed = 1044,    // enter-game: the server is closed for maintenance
-    kLoginErrBadPassword = 1045,     // registration: an empty or over-long password
-};
-
 // One entry of the area's server list; the addresses are filled in when it is answered.
 struct AreaServer {
     int serverId = 0;

@@ -1,5 +1,6 @@
 #include "server/kqServerAnswers.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -45,8 +46,27 @@ Json loadFixture(const std::string& path) {
     return std::move(*j);
 }
 
-PlayerState::PlayerState(Json fixture) : m_fixture(std::move(fixture)) {
+std::chrono::seconds PlayerState::steadyNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixture)), m_clock(std::move(clock)) {
     if (!m_fixture.contains("Players")) m_fixture["Players"] = Json::object();
+    // Made here, so that no answer adds a member to the record it holds references into.
+    Json& game = m_fixture["EnterGame"];
+    if (game.is_object() && !game["OnlineAwardInfo"].is_object()) game["OnlineAwardInfo"] = Json::object();
+    const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
+    const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;
+    m_onlineDueAt = m_clock() + std::chrono::seconds(std::max(seconds, 0LL));
+}
+
+long long PlayerState::onlineAwardLeft() {
+    Json& info = m_fixture["EnterGame"]["OnlineAwardInfo"];
+    if (!info.is_object()) return -1;
+    if (info.contains("LeftTm") && info["LeftTm"].is_number() && info["LeftTm"].get<double>() < 0) return -1;
+    const long long left = std::max<long long>((m_onlineDueAt - m_clock()).count(), 0);
+    info["LeftTm"] = left;
+    return left;
 }
 
 Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>& notices) {
@@ -57,6 +77,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
 
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
+            onlineAwardLeft();
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -122,8 +143,14 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             data["DataChange"] = Json::object();
             return ok(std::move(data));
         }
-        case MSG_ID::OnlineAward_Req:
-            return ok(grantOnlineAward(game));
+        case MSG_ID::OnlineAward_Req: {
+            // An award is taken once, when due: a second claim before the next is due is refused.
+            if (onlineAwardLeft() != 0) return makeErrorAnswer(EErrorCode_AwardNotDue, notices);
+            Json data = grantOnlineAward(game);
+            const long long next = game["OnlineAwardInfo"].value("LeftTm", -1LL);
+            if (next >= 0) m_onlineDueAt = m_clock() + std::chrono::seconds(next);
+            return ok(std::move(data));
+        }
         case MSG_ID::PlayerHeadIconChange_Req: {
             if (!msg.is_object() || !msg.contains("NewHeadId") || !msg["NewHeadId"].is_number_integer()) break;
             const Json& heroes = game.contains("HeroList") && game["HeroList"].is_object()

@@ -2,6 +2,8 @@
 // The stand-in server's own answers, from the fixture of one player's state. Only the
 // messages the tests and the demo need are answered; any other request is refused with
 // EErrorCode_InvalidRequest.
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "server/kqServerFormat.hpp"
@@ -10,8 +12,13 @@ namespace kqserver {
 
 class PlayerState {
 public:
+    // The time the online award counts down in; a test gives its own.
+    using Clock = std::function<std::chrono::seconds()>;
+    static std::chrono::seconds steadyNow();
+
     // The fixture: {"EnterGame": <the enter-game answer's RetData>, "Players": {<id>: profile}}.
-    explicit PlayerState(Json fixture);
+    // Its OnlineAwardInfo.LeftTm starts counting down now.
+    explicit PlayerState(Json fixture, Clock clock = steadyNow);
 
     // The answer envelope to a game-server request; `notices` go into its header.
     Json answerHttp(int msgId, const Json& msg, const std::vector<int>& notices);
@@ -21,7 +28,13 @@ public:
     const Json& fixture() const { return m_fixture; }
 
 private:
+    // Seconds until the online award is due (0: due), or -1 when none is left; the record's
+    // LeftTm is brought up to date with it.
+    long long onlineAwardLeft();
+
     Json m_fixture;
+    Clock m_clock;
+    std::chrono::seconds m_onlineDueAt{0};
 };
 
 // Reads a fixture file; throws std::runtime_error naming the path when it cannot.

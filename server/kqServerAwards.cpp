@@ -54,19 +54,19 @@ Json grantOnlineAward(Json& game) {
     bag["BagEquipListLen"] = list.size();
 
     Json& online = game["OnlineAwardInfo"];
-    // The next row of the client's online-award table (its minutes of online time); the last
-    // row stays the next one, so the demo can take the award again. Always due at once.
+    // The award taken is the row of OnlineIndex; the next is the following row of the client's
+    // online-award table, due when the online time reaches its minutes. After the last row no
+    // award is left.
     const long long current = online.contains("OnlineIndex") && online["OnlineIndex"].is_number_integer()
                                   ? online["OnlineIndex"].get<long long>()
                                   : 0;
-    long long next = kOnlineRows[std::size(kOnlineRows) - 1];
+    online["LeftTm"] = -1;
     for (long long row : kOnlineRows)
         if (row > current) {
-            next = row;
+            online["OnlineIndex"] = row;
+            online["LeftTm"] = (row - std::max(current, 0LL)) * 60;
             break;
         }
-    online["OnlineIndex"] = next;
-    online["LeftTm"] = 0;
 
     Json data = Json::object();
     data["OnlineAwardInfo"] = online;

@@ -31,6 +31,7 @@ Harness::Harness(Size frame) {
 Harness::~Harness() {
     Director::destroyInstance();
     setLogSink(nullptr);
+    setLogDebug(false);  // a test that turned it on leaves the next at the default
     std::error_code ec;
     std::filesystem::remove_all(m_writable, ec);
     if (!m_resources.empty()) std::filesystem::remove_all(m_resources, ec);

@@ -34,6 +34,10 @@ void echo(std::string_view text) {
 
 void echoInfo(std::string_view text) { echo(text); }
 
+void echoDebug(std::string_view text) {
+    if (v_PutoutLog.value_or(true)) engine::logDebug(text);
+}
+
 // ---- serialize -----------------------------------------------------------------------------
 
 namespace {

@@ -64,6 +64,8 @@ inline constexpr const char* CONFIG_KEY_SETTING_NOTIFY = "setting_notify";
 // ---- Logging -------------------------------------------------------------------------------
 void echo(std::string_view text);
 void echoInfo(std::string_view text);
+// Tracing of ours beyond the game's log lines: written only at the debug level (engine/Log).
+void echoDebug(std::string_view text);
 
 // ---- Helpers -------------------------------------------------------------------------------
 // Values are JSON values in the game's table model: null is absent, arrays are tables

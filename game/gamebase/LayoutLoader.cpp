@@ -40,15 +40,15 @@ LayoutLoadResult LayoutLoader(const std::string& path, engine::LayoutReader* pro
     const double w = designed.width, h = designed.height;
     double kx = W / w;
     double ky = H / h;
-    echo("scaleX: " + num(kx));
-    echo("scaleY: " + num(ky));
+    echoDebug("scaleX: " + num(kx));
+    echoDebug("scaleY: " + num(ky));
     if (narrow) ky = kx;
 
     if (!noCenter) {
         double ox = (W - w * kx) / 2;
         double oy = (H - h * ky) / 2;
         root->setPosition(static_cast<float>(ox), static_cast<float>(oy));
-        echo("scaled size: " + num(w * kx) + " x " + num(h * ky) + ", offset: " + num(ox) + ", " + num(oy));
+        echoDebug("scaled size: " + num(w * kx) + " x " + num(h * ky) + ", offset: " + num(ox) + ", " + num(oy));
     }
     root->setScale(static_cast<float>(kx), static_cast<float>(ky));
     if (!narrow) {

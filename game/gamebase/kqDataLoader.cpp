@@ -172,7 +172,7 @@ std::optional<std::string> readWhole(const std::string& fullPath) {
 }
 
 [[noreturn]] void missingModule(std::string_view given, const std::string& normalized) {
-    throw std::runtime_error("missing data module \"" + std::string(given) + "\" (" + normalized +
+    throw kqMissingDataModule("missing data module \"" + std::string(given) + "\" (" + normalized +
                              ".csv or " + normalized + ".json)");
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,13 @@ std::optional<kqCsvRow> LoadCsvLine(std::string_view line);
 std::optional<std::vector<std::optional<kqCsvRow>>> LoadCsv(const std::string& path);
 
 // ---- Data modules -----------------------------------------------------------------------
+
+// What the loaders throw for a module that is not there at all: the resource root lacks the
+// game's data. Its text names the module and the files looked for.
+class kqMissingDataModule : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // "config.force/force.csv" -> "config/force/force".
 std::string normalizeModuleName(std::string_view moduleName);

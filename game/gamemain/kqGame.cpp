@@ -4,6 +4,7 @@
 #include "engine/Director.hpp"
 #include "engine/ErrorHook.hpp"
 #include "engine/FileUtils.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqBase64Encode.hpp"
 #include "game/gamelogic/city/kqScreenPresenter.hpp"
@@ -46,11 +47,16 @@ namespace game {
 
 void entry() {
     installScriptErrorTrap();
-    engine::guarded("start-up", [] {
+    try {
         // The constants' text tables look texts up while they load: the string table first.
         loadStringTable();
         startUp();
-    });
+    } catch (const kqMissingDataModule&) {
+        // No game to run without its data: the host says so and stops.
+        throw;
+    } catch (...) {
+        engine::reportError("start-up", std::current_exception());
+    }
 }
 
 void startUp() {

@@ -3,7 +3,8 @@
 //
 //   entry()     once: installs the error trap, then under it loads the string table and runs
 //               startUp(); an error stops start-up at the failing step and the host keeps
-//               running with whatever was made
+//               running with whatever was made, except a missing data module, which entry
+//               throws on (kqMissingDataModule) after what was made is left for exit()
 //   startUp()   the native configuration, the resource search paths, the global objects in
 //               their fixed order (the state machine enters the first state), the click-sound
 //               hook, the mask textures, the log switch and the one-time resource report

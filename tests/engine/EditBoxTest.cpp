@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/EditBox.hpp"
@@ -144,6 +146,37 @@ TEST_F(EditFixture, ThePlaceholderShowsInItsColourWhileTheTextIsEmpty) {
     EXPECT_EQ(c->text, "abc");
     EXPECT_EQ(c->color, Color4B(10, 20, 30, 255));
     EXPECT_EQ(drawnTexts().size(), 1u);
+}
+
+TEST_F(EditFixture, ACaretInTheTextColourStandsAfterTheTextWhileTheBoxHasTheFocus) {
+    box->setFontColor({10, 20, 30});
+    box->setPlaceHolder("Mật khẩu");
+    // The drawn caret: a rectangle of the caret node, or nothing.
+    auto caret = [&]() -> std::optional<DrawCommand> {
+        for (auto& c : h.draw())
+            if (c.kind == DrawCommand::Kind::Rect && c.node == box->getCaret()) return c;
+        return std::nullopt;
+    };
+    auto textEnd = [&]() {
+        float end = 0;
+        for (auto& c : h.draw())
+            if (c.kind == DrawCommand::Kind::Text && !c.text.empty()) end = std::max(end, c.worldRect.maxX());
+        return end;
+    };
+    EXPECT_FALSE(caret()) << "no caret without the focus";
+    h.tap({150, 120});
+    auto atStart = caret();
+    ASSERT_TRUE(atStart);
+    EXPECT_EQ(atStart->color, Color4B(10, 20, 30, 255));
+    EXPECT_NEAR(atStart->worldRect.minX(), 100 + EditBox::kTextInset, 2) << "at the start over the hint";
+    EXPECT_GT(atStart->worldRect.size.height, 10);
+    EXPECT_TRUE(Rect(100, 100, 300, 40).intersection(atStart->worldRect) == atStart->worldRect) << "inside the box";
+    dispatchTextInput("Quan Vũ");
+    auto after = caret();
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(after->worldRect.minX(), textEnd() + 1, 2) << "just after the typed text";
+    dispatchKey(Key::Return);
+    EXPECT_FALSE(caret()) << "gone with the focus";
 }
 
 TEST_F(EditFixture, ReturnEndsEditingThenReportsTheReturn) {

@@ -75,7 +75,7 @@ TEST_F(TouchFixture, HandlersAddedOrRemovedDuringADispatch) {
     td->addTargetedHandler(nullptr, 1, false, {[&](Touch&) {
                                                    td->removeHandler(victim);
                                                    td->addTargetedHandler(nullptr, 0, false,
-                                                                          {[&](Touch&) { ++lateCalls; return true; }});
+                                                                          {[&](Touch&) { ++lateCalls; return true; }, nullptr, nullptr, nullptr});
                                                    return true;
                                                },
                                                nullptr, nullptr, nullptr});
@@ -98,8 +98,8 @@ TEST_F(TouchFixture, DispatchCanBeSwitchedOff) {
 
 TEST_F(TouchFixture, AThrowingHandlerDoesNotStopTheOthers) {
     bool reached = false;
-    td->addTargetedHandler(nullptr, 1, false, {[&](Touch&) { reached = true; return true; }});
-    td->addTargetedHandler(nullptr, 0, false, {[](Touch&) -> bool { throw std::runtime_error("touch failed"); }});
+    td->addTargetedHandler(nullptr, 1, false, {[&](Touch&) { reached = true; return true; }, nullptr, nullptr, nullptr});
+    td->addTargetedHandler(nullptr, 0, false, {[](Touch&) -> bool { throw std::runtime_error("touch failed"); }, nullptr, nullptr, nullptr});
     h.tap({1, 1});
     EXPECT_TRUE(reached);
     EXPECT_TRUE(h.logged("touch failed"));

@@ -16,10 +16,11 @@ RefPtr<Layer> button(Rect r, std::vector<std::string>& log, std::string name) {
     b->setSwallowsTouches(true);
     Layer* raw = b.get();
     b->setTouchCallbacks({[&log, name, raw](Touch& t) {
-        if (!raw->getWorldBoundingBox().containsPoint(t.location)) return false;
-        log.push_back(name);
-        return true;
-    }});
+                              if (!raw->getWorldBoundingBox().containsPoint(t.location)) return false;
+                              log.push_back(name);
+                              return true;
+                          },
+                          nullptr, nullptr, nullptr});
     b->setTouchEnabled(true);
     return b;
 }

@@ -78,10 +78,10 @@ TEST_F(LoginServiceTest, ARegisteredAccountLogsInWithItsPasswordAndNoOther) {
     EXPECT_EQ(ok["Msg"]["Account"], "zhangfei");
     EXPECT_EQ(ok["Msg"]["Ticket"].get<std::string>().size(), 32u);
 
-    EXPECT_EQ(refusedWith(login("zhangfei;s3cret")), kqserver::kLoginErrWrongAccount);
-    EXPECT_EQ(refusedWith(login("zhangfei;")), kqserver::kLoginErrWrongAccount);
-    EXPECT_EQ(refusedWith(login("guanyu1;s3cret;x")), kqserver::kLoginErrWrongAccount);
-    EXPECT_EQ(refusedWith(login("no separator")), kqserver::kLoginErrWrongAccount);
+    EXPECT_EQ(refusedWith(login("zhangfei;s3cret")), EErrorCode_LS_WrongAccount);
+    EXPECT_EQ(refusedWith(login("zhangfei;")), EErrorCode_LS_WrongAccount);
+    EXPECT_EQ(refusedWith(login("guanyu1;s3cret;x")), EErrorCode_LS_WrongAccount);
+    EXPECT_EQ(refusedWith(login("no separator")), EErrorCode_LS_WrongAccount);
     // A channel's token cannot be proven here.
     EXPECT_EQ(refusedWith(login("zhangfei;s3cret;x", 100003)), EErrorCode_LS_TokenError);
 }
@@ -96,13 +96,13 @@ TEST_F(LoginServiceTest, RegistrationRefusesWhatTheAccountRulesForbid) {
     } cases[] = {
         {"caocao", "pw", "pw", 0},                         // exactly 6 bytes
         {"sunq_1", "pw", "pw", 0},                         // an underscore is allowed
-        {"caoc1", "pw", "pw", kqserver::kLoginErrNameLength},
-        {"abcdefghijklmnopqrstu", "pw", "pw", kqserver::kLoginErrNameLength},  // 21 bytes
-        {"liu-bei", "pw", "pw", kqserver::kLoginErrBadName},
-        {"lưubị12", "pw", "pw", kqserver::kLoginErrBadName},
-        {"zhaoyun", "", "", kqserver::kLoginErrBadPassword},
-        {"zhaoyun", "pw1", "pw2", kqserver::kLoginErrPasswordsDiffer},
-        {"liubei_1", "other", "other", kqserver::kLoginErrNameTaken},
+        {"caoc1", "pw", "pw", EErrorCode_NameLength},
+        {"abcdefghijklmnopqrstu", "pw", "pw", EErrorCode_NameLength},  // 21 bytes
+        {"liu-bei", "pw", "pw", EErrorCode_LS_BadName},
+        {"lưubị12", "pw", "pw", EErrorCode_LS_BadName},
+        {"zhaoyun", "", "", EErrorCode_LS_BadPassword},
+        {"zhaoyun", "pw1", "pw2", EErrorCode_LS_PasswordsDiffer},
+        {"liubei_1", "other", "other", EErrorCode_LS_NameTaken},
     };
     for (const Case& c : cases) {
         Json r = reg(c.name, c.pass, c.again);
@@ -161,7 +161,7 @@ TEST_F(LoginServiceTest, EnteringNeedsTheLatestTicketAndAnOpenServerAndLeavesARo
     Json other = quickPlay()["Msg"];
     EXPECT_TRUE(roles(guest["AccountId"]).empty());
 
-    EXPECT_EQ(service.admit(enter(guest, 3)), kqserver::kLoginErrServerClosed);
+    EXPECT_EQ(service.admit(enter(guest, 3)), EErrorCode_AS_ServerClosed);
     EXPECT_EQ(service.admit(enter(guest, 99)), EErrorCode_InvalidRequest);
     Json forged = enter(guest, 1);
     forged["Ticket"] = other["Ticket"];
@@ -208,6 +208,16 @@ protected:
     std::string file;
 };
 
+TEST_F(LoginStoreTest, TheNoticeSaysWhetherAccountsOutliveTheServer) {
+    auto notice = [&] { return service.answer(MSG_ID::AS_AreaList_Req, Json::object(), kPort)["Msg"]["AreaNotice"].get<std::string>(); };
+    const std::string inMemory = notice();
+    EXPECT_NE(inMemory.find("chỉ giữ đến khi máy chủ dừng"), std::string::npos) << inMemory;
+    service.useStore(file);
+    const std::string kept = notice();
+    EXPECT_EQ(kept.find("chỉ giữ đến khi máy chủ dừng"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("được giữ lại"), std::string::npos) << kept;
+}
+
 TEST_F(LoginStoreTest, AccountsAndRolesOutliveTheServerWithoutTheirPasswords) {
     service.useStore(file);
     ASSERT_EQ(reg("zhangfei", "Truong Ban;1", "Truong Ban;1")["Header"]["MsgID"], MSG_ID::LS_FastRegUser_Ack);
@@ -233,7 +243,7 @@ TEST_F(LoginStoreTest, AccountsAndRolesOutliveTheServerWithoutTheirPasswords) {
     ASSERT_EQ(again["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << again.dump();
     EXPECT_EQ(again["Msg"]["AccountId"], guest["AccountId"]);
     m["Token"] = "zhangfei;Truong Ban";
-    EXPECT_EQ(refusedWith(next.answer(MSG_ID::LS_Login_Req, m, kPort)), kqserver::kLoginErrWrongAccount);
+    EXPECT_EQ(refusedWith(next.answer(MSG_ID::LS_Login_Req, m, kPort)), EErrorCode_LS_WrongAccount);
     // The ticket of the earlier run admits nobody; the role is still there.
     EXPECT_EQ(next.admit(enter(guest, 1)), EErrorCode_WrongTicket);
     Json who = Json::object();
@@ -283,7 +293,7 @@ TEST_F(LoginServiceTest, RegistrationsOfOneNameAtOnceMakeOneAccount) {
     int made = 0;
     for (const Json& a : answers) {
         if (a["Header"]["MsgID"] == MSG_ID::LS_FastRegUser_Ack) ++made;
-        else EXPECT_EQ(refusedWith(a), kqserver::kLoginErrNameTaken);
+        else EXPECT_EQ(refusedWith(a), EErrorCode_LS_NameTaken);
     }
     EXPECT_EQ(made, 1);
     EXPECT_EQ(service.accountCount(), 1u);

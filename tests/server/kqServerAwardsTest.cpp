@@ -1,6 +1,7 @@
 // The stand-in server's online award, answered from the player's state.
 #include <gtest/gtest.h>
 
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
@@ -26,10 +27,71 @@ TEST(ServerAwardsTest, OnlineAwardGrowsTheWealthAndAddsFreshBagEntries) {
     EXPECT_EQ(second["Wealth"]["MoneyDiamond"], 600);
     EXPECT_EQ(second["DataChange"]["Bag"]["New"]["BagEquipList"][0]["ItemId"], 43) << "ids are never reused";
     EXPECT_EQ(second["OnlineAwardInfo"]["OnlineIndex"], 5) << "the rows of the online-award table";
-    EXPECT_EQ(second["OnlineAwardInfo"]["LeftTm"], 0);
-    kqserver::grantOnlineAward(game);
-    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"]["OnlineIndex"], 30);
-    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"]["OnlineIndex"], 30) << "the last row stays";
+    EXPECT_EQ(second["OnlineAwardInfo"]["LeftTm"], 4 * 60) << "due at 5 minutes, 4 after the first";
+    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"]["LeftTm"], 10 * 60);
+    const Json last = kqserver::grantOnlineAward(game);
+    EXPECT_EQ(last["OnlineAwardInfo"]["OnlineIndex"], 30);
+    EXPECT_EQ(last["OnlineAwardInfo"]["LeftTm"], 15 * 60);
+    EXPECT_EQ(kqserver::grantOnlineAward(game)["OnlineAwardInfo"], (Json{{"LeftTm", -1}, {"OnlineIndex", 30}}))
+        << "after the last row nothing is left";
+}
+
+// The player's state answers the award's claims on a clock of the test's.
+class OnlineAwardClaimTest : public ::testing::Test {
+protected:
+    OnlineAwardClaimTest()
+        : state(kqserver::loadFixture(kqserver::defaultFixturePath()), [this] { return now; }) {}
+    Json claim() { return state.answerHttp(MSG_ID::OnlineAward_Req, nullptr, {}); }
+    long long diamonds() const {
+        return state.fixture()["EnterGame"]["BaseInfo"]["Wealth"].value("MoneyDiamond", 0LL);
+    }
+    long long enteredLeftTm() {
+        return state.answerHttp(MSG_ID::Enter_Game_Req, nullptr, {})["Msg"]["RetData"]["OnlineAwardInfo"]["LeftTm"];
+    }
+
+    std::chrono::seconds now{1000};
+    kqserver::PlayerState state;
+};
+
+TEST_F(OnlineAwardClaimTest, AClaimedAwardIsNotDueAgainUntilItsTimeHasRun) {
+    const long long before = diamonds();
+    ASSERT_EQ(claim()["Msg"]["Ret"], 0) << "the fixture's first award is due at once";
+    EXPECT_EQ(diamonds(), before + 50);
+
+    struct Case {
+        long long secondsLater;
+        bool granted;
+        long long leftTmOnEntering;
+    } cases[] = {
+        {0, false, 240},    // at once again: refused
+        {239, false, 1},    // one second early
+        {240, true, 600},   // due: granted, the next row's wait begins
+        {300, false, 540},
+    };
+    long long expected = diamonds();
+    for (const Case& c : cases) {
+        now = std::chrono::seconds(1000 + c.secondsLater);
+        const Json answer = claim();
+        if (c.granted) {
+            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::OnlineAward_Ack) << c.secondsLater;
+            expected += 50;
+        } else {
+            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack) << c.secondsLater;
+            EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_AwardNotDue) << c.secondsLater;
+        }
+        EXPECT_EQ(diamonds(), expected) << c.secondsLater;
+        EXPECT_EQ(enteredLeftTm(), c.leftTmOnEntering) << c.secondsLater;
+    }
+}
+
+TEST_F(OnlineAwardClaimTest, NothingIsDueAfterTheLastRow) {
+    for (long long wait : {0, 240, 600, 900}) {
+        now += std::chrono::seconds(wait);
+        ASSERT_EQ(claim()["Msg"]["Ret"], 0) << wait;
+    }
+    now += std::chrono::hours(10);
+    EXPECT_EQ(claim()["Msg"]["RetCode"], EErrorCode_AwardNotDue);
+    EXPECT_EQ(enteredLeftTm(), -1);
 }
 
 TEST(ServerAwardsTest, EmptyBagOfTheFixtureBecomesAList) {

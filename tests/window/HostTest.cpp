@@ -91,9 +91,11 @@ TEST_F(HostTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
 
 TEST_F(HostTest, HeadlessNeverOpensAWindowAndCannotTakeAScreenshot) {
     Outcome r = client3Frames(kOffscreen, "--headless --screenshot " + quoted(shot("none.png")));
-    EXPECT_EQ(r.exitCode, 1) << r.output;
+    // Refused at the start, before anything runs, rather than after the frames.
+    EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_EQ(r.output.find("window:"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("could not write the screenshot"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("kq-client: --screenshot takes a picture of the window, and a headless run has none"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("finish create global handler"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(shot("none.png")));
 }
 

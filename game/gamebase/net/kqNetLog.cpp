@@ -10,7 +10,9 @@
 #include "game/gamebase/net/kqMsgCopy.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "engine/Log.hpp"
 #include "native/kqNetUtil.hpp"
+#include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -58,12 +60,31 @@ std::string logSafeText(const std::string& text) {
     return logSafeJson(mapMsg(*value));
 }
 
-void echoMessage(std::string_view prefix, const std::string& text) {
-    if (!v_PutoutLog.value_or(true)) return;
-    echo(std::string(prefix) + logSafeText(text));
+std::string messageSummary(const std::string& text) {
+    if (text == kqNetUtil::kFailureText || text == "login failed! 1") return text;
+    const std::string size = std::to_string(text.size()) + " bytes";
+    std::optional<Json> value = kqParseJson(text);
+    if (!value || !(value->is_object() || value->is_array())) return "(" + size + " that are not a JSON message)";
+    if (!value->is_object() || !value->contains("Header")) value = mapMsg(*value);
+    const Json* header = value->is_object() && value->contains("Header") ? &(*value)["Header"] : nullptr;
+    if (!header || !header->is_object() || !header->contains("MsgID") || !(*header)["MsgID"].is_number_integer())
+        return "(a message without its number), " + size;
+    const int id = (*header)["MsgID"].get<int>();
+    const std::string_view name = messageName(id);
+    return (name.empty() ? std::string("unknown message") : std::string(name)) + " (" + std::to_string(id) + "), " + size;
 }
 
-void echoMessage(std::string_view prefix, const Json& value) {
+void echoMessage(std::string_view prefix, const std::string& text) {
     if (!v_PutoutLog.value_or(true)) return;
-    echo(std::string(prefix) + logSafeJson(value));
+    echo(std::string(prefix) + (engine::logDebugOn() ? logSafeText(text) : messageSummary(text)));
+}
+
+void echoMessageBody(std::string_view prefix, const std::string& text) {
+    if (!v_PutoutLog.value_or(true) || !engine::logDebugOn()) return;
+    echoDebug(std::string(prefix) + logSafeText(text));
+}
+
+void echoMessageBody(std::string_view prefix, const Json& value) {
+    if (!v_PutoutLog.value_or(true) || !engine::logDebugOn()) return;
+    echoDebug(std::string(prefix) + logSafeJson(value));
 }

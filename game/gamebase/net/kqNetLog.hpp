@@ -21,10 +21,17 @@ nlohmann::ordered_json withoutCredentials(const nlohmann::ordered_json& value);
 // than the limit is shown only as such.
 std::string logSafeJson(const nlohmann::ordered_json& value);
 
-// Writes "<prefix><text shown safely>" when logging is on; the text is not even looked at
-// when it is off (phones), since answers can be large.
+// One line per message sent or received, when logging is on: "<prefix><name> (<id>), <n>
+// bytes"; at the debug level the whole text, shown safely, in its place. The text is not even
+// looked at when logging is off (phones), since answers can be large.
 void echoMessage(std::string_view prefix, const std::string& text);
-void echoMessage(std::string_view prefix, const nlohmann::ordered_json& value);
+// "<prefix><text shown safely>", at the debug level only.
+void echoMessageBody(std::string_view prefix, const std::string& text);
+void echoMessageBody(std::string_view prefix, const nlohmann::ordered_json& value);
+
+// What a message text is, for the one line of echoMessage: "LS_Login_Ack (1002), 95 bytes";
+// the native client's own texts as they are; other text by its size alone.
+std::string messageSummary(const std::string& text);
 
 // A text received from a server, for a log line: JSON is shown with its credentials left out
 // (an answer in the short-key form with its keys expanded, so that the check sees the

@@ -142,7 +142,8 @@ void kqNetMsgHandler::PackMsg(const Json& msg, int msgId, std::string_view baseU
 }
 
 void kqNetMsgHandler::SendMsg(const std::string& url, int msgId, Carry carry) {
-    echo("SendMsg: " + std::string(messageName(msgId)));
+    echo("SendMsg: " + std::string(messageName(msgId)) + " (" + std::to_string(msgId) + "), " + std::to_string(url.size()) +
+         " bytes");
     m_state.awaited.insert(transport().send(url, carry));
     if (m_state.connectTitle) m_state.connectTitle->show();
     m_state.sendMsgTime = os_timenow();
@@ -173,7 +174,7 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
         if (!onFailReq() && m_state.screen) m_state.screen->requestFailed();
         return;
     }
-    echoMessage("strMsg: ", text);
+    echoMessageBody("strMsg: ", text);
     std::optional<Json> decoded = decodeMessage(text, "answer");
     if (!decoded) {
         if (m_state.screen) m_state.screen->answerUnreadable();
@@ -181,7 +182,7 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     }
     Json value = std::move(*decoded);
     if (!value.is_object() || !value.contains("Header")) value = mapMsg(value);
-    echoMessage("nodeMsg:", value);
+    echoMessageBody("nodeMsg:", value);
     if (!value.is_object() || !value.contains("Header") || !value["Header"].is_object()) {
         if (m_state.screen) m_state.screen->answerUnreadable();
         return;

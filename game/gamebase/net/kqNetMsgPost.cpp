@@ -25,7 +25,7 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
         echo(text);
         return;
     }
-    echoMessage("strMsg: ", text);
+    echoMessageBody("strMsg: ", text);
     std::optional<Json> decoded = decodeMessage(text, "form-post answer");
     if (!decoded) {
         if (m_state.screen) m_state.screen->answerUnreadable();

@@ -123,6 +123,8 @@ void kqPlaceholderWnd::buildPanel() {
     auto close = ui::createButton("image/common/btn_yellow.png", "image/common/btn_yellow.png", [this] {
         engine::RefPtr<kqPlaceholderWnd> keep(this);
         if (isShow()) hide();
+        // A copy runs: the action may free this window.
+        if (auto action = m_closeAction) action();
     });
     close->setName("placeholderClose");
     close->setTitleForState("X", engine::ControlState::Normal);

@@ -3,6 +3,7 @@
 // will open the real window (created once, kept, made modal, shown, then called), and the
 // window only logs what it is asked to do. It takes the city-darkening and main-layer
 // settings the real window of its class will take, so the window stack behaves as it will.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ public:
     void onFrameUpdate(double dt) override { ++m_frameUpdates; }
 
     const std::string& className() const { return m_className; }
-    // The panel's close button (hides the window).
+    // The panel's close button: hides the window, then runs the close action.
     engine::ControlButton* closeButton() const { return m_closeButton; }
+    // Where closing leads, for a window whose real one leads somewhere when it is done (role
+    // creation into the city); by default closing only uncovers what lay below.
+    void setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }
     // The methods called, in order.
     const std::vector<std::string>& calls() const { return m_calls; }
     int frameUpdates() const { return m_frameUpdates; }
@@ -35,6 +39,7 @@ private:
 
     std::string m_className;
     engine::ControlButton* m_closeButton = nullptr;
+    std::function<void()> m_closeAction;
     std::vector<std::string> m_calls;
     int m_frameUpdates = 0;
 };

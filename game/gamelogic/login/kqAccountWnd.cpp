@@ -33,8 +33,9 @@ int kqAccountWnd::forgetPwdPresses = kqAccountWnd::kForgetPwdStart;
 
 engine::RefPtr<engine::EditBox> createAccountBox(engine::Node* slot, int placeholderId, bool password) {
     if (!slot) return nullptr;
+    // Typed text in white, so it never reads as the grey hint.
     auto box = kqUtil::createEditBox(slot, getStringTable(placeholderId), kqAccountWnd::kMaxInput,
-                                     kqAccountWnd::kBoxBackground);
+                                     kqAccountWnd::kBoxBackground, 22, engine::Color3B::white());
     if (!box) return nullptr;
     if (password) box->setInputFlag(engine::EditBoxInputFlag::Password);
     slot->addChild(box.get());

@@ -15,6 +15,9 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
+#include "game/gamelogic/login/kqRegisterWnd.hpp"
 #include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/net/kqNetMsgError.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -100,10 +103,20 @@ void WS_LoginIn_Req(kqNetMsgHandler& net) {
 
 // ---- the login and area servers' errors ----------------------------------------------------
 
+// A refusal leaves the account or registration window open over the login window; the login
+// window's enter button and server box, which the login shows again, stay covered under it.
+void keepLoginEntryCovered() {
+    if (!g_LoginScene) return;
+    const bool covered = (g_LoginScene->wndAccount && g_LoginScene->wndAccount->isShow()) ||
+                         (g_LoginScene->wndRegister && g_LoginScene->wndRegister->isShow());
+    if (covered) kqLoginWndKit::showLoginEntry(false);
+}
+
 void LS_ErrorCode_Ack(kqNetMsgHandler& net, const Json& msg) {
     const int code = kqNetMsgError::retCodeOf(msg);
     const std::string text = getStringTable(kStrLoginServerError) + getErrorCodeText(code);
     bubbleText(text);
+    keepLoginEntryCovered();
     if (code == EErrorCode_LS_TokenError) kqChannelUtil::onLoginTokenValidByChanelType();
     kqNetMsgError::checkErrorCode(net, code);
     echoInfo(text);

@@ -102,6 +102,11 @@ void kqServerListWnd::init() {
         lbLastState = child<engine::Label>(last, kTagState);
         btnLastServer = child<engine::ControlButton>(last, kTagLastButton);
         onClick(btnLastServer, [this] { onLastServer(); });
+        btnClose = child<engine::ControlButton>(panel, kTagClose);
+        onClick(btnClose, [this] {
+            engine::RefPtr<kqServerListWnd> hold(this);
+            hide();
+        });
         for (int i = 0; i < kRowsPerGroup; ++i) {
             Row& row = rows[i];
             row.root = child<engine::Node>(panel, kTagFirstRow + i);
@@ -218,6 +223,7 @@ void kqServerListWnd::refresh() {
             label->setString(text);
             label->setColor(color);
         }
+        layOutRow(lbLastNum, lbLastName, lbLastState);
     } else {
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrNoServer));
         showNode(lbLastNum, false);
@@ -252,11 +258,30 @@ void kqServerListWnd::refreshCurServers(int group) {
         kqLoginWndKit::showServerLabel(row.num, kqLoginWndKit::serverNumber(entry), entry);
         kqLoginWndKit::showServerLabel(row.name, kqLoginWndKit::textField(entry, "ServerName"), entry);
         kqLoginWndKit::showServerLabel(row.state, state, entry);
+        layOutRow(row.num, row.name, row.state);
         showNode(row.roleMark, false);
         ++count;
     }
     refreshServerRole();
     if (lbGroupTitle) lbGroupTitle->setString(rangeTitle(offset + 1, offset + count, "-"));
+}
+
+void kqServerListWnd::layOutRow(engine::Label* num, engine::Label* name, engine::Label* state) {
+    if (!num || !name) return;
+    auto leftEdge = [](engine::Label* l) {
+        return l->getPositionX() - l->getAnchorPoint().x * l->getContentSize().width * l->getScaleX();
+    };
+    auto rightEdge = [&](engine::Label* l) { return leftEdge(l) + l->getContentSize().width * l->getScaleX(); };
+    name->setScaleX(1);
+    const float width = name->getContentSize().width;
+    // The name's left end a gap after the number's right end, whatever its anchor.
+    name->setPositionX(rightEdge(num) + kLabelGap + name->getAnchorPoint().x * width);
+    if (!state || width <= 0) return;
+    const float room = leftEdge(state) - kLabelGap - leftEdge(name);
+    if (width > room) {
+        name->setScaleX(std::max(room, 0.0f) / width);
+        name->setPositionX(rightEdge(num) + kLabelGap + name->getAnchorPoint().x * width * name->getScaleX());
+    }
 }
 
 void kqServerListWnd::refreshServerRole() {

@@ -62,6 +62,10 @@ public:
     void onLastServer();
     // Hides the ten rows and the last server's number, name and state.
     void cleanupAllServerList();
+    // Places a row's name after its number, as wide as the texts measure, and narrows the name
+    // where it would reach the state, which keeps its place at the row's right end.
+    static void layOutRow(engine::Label* num, engine::Label* name, engine::Label* state);
+    static constexpr float kLabelGap = 10;
 
     // The group holding server id k: ((k - 1) div 10) + 1, rounding down.
     static int groupOfServerId(int serverId);
@@ -70,7 +74,8 @@ public:
     // --- the layout "serverlist" -----------------------------------------------------------
     static constexpr const char* kLayout = "serverlist";
     static constexpr int kTagPanel = 1;
-    static constexpr int kTagGroupArea = 1, kTagUpMark = 2, kTagDownMark = 3, kTagLastPanel = 4, kTagGroupTitle = 5;
+    static constexpr int kTagGroupArea = 1, kTagUpMark = 2, kTagDownMark = 3, kTagLastPanel = 4, kTagGroupTitle = 5,
+                         kTagClose = 6;
     // Rows 1 to 10 are tagged 11 to 20; in each row, and in the last-server panel:
     static constexpr int kTagFirstRow = 11;
     static constexpr int kTagRowButton = 1, kTagNum = 2, kTagName = 3, kTagState = 4, kTagRoleMark = 5;
@@ -95,6 +100,8 @@ public:
     engine::Label* lbLastName = nullptr;
     engine::Label* lbLastState = nullptr;
     engine::ControlButton* btnLastServer = nullptr;
+    // Closes the list and leaves the chosen server as it was.
+    engine::ControlButton* btnClose = nullptr;
     // The group cells by group number, and the list that holds them.
     std::map<int, engine::RefPtr<kqServerListItem>> allServerList_item;
     engine::RefPtr<kqTableViewHelper> groupList;

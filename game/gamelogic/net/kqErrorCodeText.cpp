@@ -38,6 +38,13 @@ const std::map<int, std::string>& EErrorCodeMap_YueNan() {
         {EErrorCode_LS_TokenError, "Xác thực kênh thất bại, hãy đăng nhập lại"},
         {EErrorCode_NameHoldsBannedWord, "Tên nhân vật chứa từ ngữ không hợp lệ"},
         {EErrorCode_HeadIconNotOffered, "Không thể dùng ảnh đại diện này"},
+        {EErrorCode_LS_WrongAccount, "Tài khoản hoặc mật khẩu không đúng"},
+        {EErrorCode_LS_NameTaken, "Tên tài khoản này đã có người dùng"},
+        {EErrorCode_LS_PasswordsDiffer, "Hai lần nhập mật khẩu không giống nhau"},
+        {EErrorCode_LS_BadName, "Tài khoản không được chứa chữ có dấu, dấu cách hay ký tự đặc biệt"},
+        {EErrorCode_AS_ServerClosed, "Máy chủ đang bảo trì, hãy chọn máy chủ khác"},
+        {EErrorCode_LS_BadPassword, "Mật khẩu không được để trống hoặc quá dài"},
+        {EErrorCode_AwardNotDue, "Chưa đến lúc nhận thưởng"},
         {5007, "Bạn đã bị cấm ngôn, hãy liên hệ chăm sóc khách hàng"},
     };
     return table;
@@ -78,6 +85,13 @@ const std::map<int, std::string>& EErrorCodeMap() {
         {EErrorCode_LS_TokenError, "渠道验证失败，请重新登录"},
         {EErrorCode_NameHoldsBannedWord, "角色名含有非法字词"},
         {EErrorCode_HeadIconNotOffered, "无法使用该头像"},
+        {EErrorCode_LS_WrongAccount, "账号或密码错误"},
+        {EErrorCode_LS_NameTaken, "该账号已被注册"},
+        {EErrorCode_LS_PasswordsDiffer, "两次输入的密码不一致"},
+        {EErrorCode_LS_BadName, "账号不能包含带声调的字母、空格或特殊字符"},
+        {EErrorCode_AS_ServerClosed, "服务器维护中，请选择其他服务器"},
+        {EErrorCode_LS_BadPassword, "密码不能为空或过长"},
+        {EErrorCode_AwardNotDue, "尚未到领取奖励的时间"},
         {5007, "您已被禁言，请联系客服"},
     };
     return table;

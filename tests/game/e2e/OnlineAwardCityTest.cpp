@@ -9,11 +9,15 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamelogic/net/kqErrorCodeText.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
@@ -74,6 +78,21 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
         EXPECT_EQ(cell->awardId, expected[k].id);
         EXPECT_EQ(cell->awardNum, expected[k].count);
     }
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
+
+    // Taken: the next award of the table counts down, so a second press only shows what it holds.
+    ASSERT_TRUE(pumpUntil([&] { return !popup()->isShow(); }));
+    EXPECT_GT((*g_GameData)["OnlineAwardInfo"]["LeftTm"].get<long long>(), 0);
+    EXPECT_FALSE(city->fxOnline->isVisible()) << "no glow while it counts down";
+    EXPECT_FALSE(city->lbCountDown->getString().empty());
+    h.tapNode(city->btnOnline);
+    h.stepFrames(30);
+    EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u);
+    // A claim that reaches the server all the same is refused with its text, and nothing is added.
+    g_NetMsgHandler->PackMsg(nullptr, MSG_ID::OnlineAward_Req);
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble().rfind(getErrorCodeText(EErrorCode_AwardNotDue), 0) == 0; }))
+        << lastBubble();
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(), diamonds + 50);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
     EXPECT_FALSE(h.logged("Script error"));
 }

@@ -18,6 +18,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
@@ -34,6 +35,7 @@
 #include "protocol/MsgIds.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/net/kqErrorCodeText.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -159,7 +161,9 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     L().useAccount("zhaoyun", "wrong");
     kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, "zhaoyun;wrong");
     ASSERT_TRUE(pumpUntil([&] { return lastBubble() != getStringTable(400214); }));
-    EXPECT_NE(lastBubble().find(std::to_string(kqserver::kLoginErrWrongAccount)), std::string::npos) << lastBubble();
+    // The player reads what was wrong, not the code's number.
+    EXPECT_EQ(lastBubble(), getErrorCodeText(EErrorCode_LS_WrongAccount));
+    EXPECT_EQ(lastBubble().find_first_of("0123456789"), std::string::npos) << lastBubble();
     EXPECT_FALSE(L().isLogined());
 
     L().useAccount("zhaoyun", "Thuong Son;1");
@@ -170,7 +174,8 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     // The server closed for maintenance refuses entry; the player stays at the login screen.
     pick(listedServer(false));
     kqNetMsgLogin::EnterGame_Req();
-    ASSERT_TRUE(pumpUntil([&] { return lastBubble().find(std::to_string(kqserver::kLoginErrServerClosed)) != std::string::npos; }))
+    // The game server's refusal: its text, then the number in brackets.
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble().rfind(getErrorCodeText(EErrorCode_AS_ServerClosed), 0) == 0; }))
         << lastBubble();
     EXPECT_EQ(state(), GameState_Login);
 
@@ -194,7 +199,7 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
     EXPECT_FALSE(h.logged("Thuong Son"));
 }
 
-TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNotTheCity) {
+TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationThenTheCity) {
     restartServerWithANewRole();
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
     // Quick play in the account window, OK in the server notice, enter in the login window.
@@ -225,6 +230,15 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationNo
     EXPECT_TRUE(create->isShow());
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
+
+    // Until role creation is built, closing its stand-in leads into the city, never to an
+    // empty screen.
+    auto* stand = dynamic_cast<kqPlaceholderWnd*>(create);
+    ASSERT_TRUE(stand);
+    ASSERT_TRUE(tapWhenShown([&] { return stand->closeButton(); }));
+    ASSERT_TRUE(pumpUntil([&] { return g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }));
+    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate) && g_MainScene->getWnd(kqWnd::RoleCreate)->isShow());
+    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
     EXPECT_FALSE(h.logged("Script error"));
 
     // After the opening: the second figure, a name of the player's, yes. The role enters the

@@ -95,4 +95,25 @@ TEST_F(ClientProgramTest, TheLogoShowsFirst) {
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
 }
 
+TEST_F(ClientProgramTest, ARootWithoutTheDataStopsAtOnceNamingWhatIsMissing) {
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty);
+    ProgramRun r = runClient("--headless --frames 30 --root '" + empty.string() + "'");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("kq-client: the resource root " + empty.string() + " holds no game data: missing data module"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("stringtable"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Script error"), std::string::npos) << r.output;
+}
+
+TEST_F(ClientProgramTest, AScreenshotSaysWhenItIsTaken) {
+    const fs::path shot = dir / "shot.png";
+    ProgramRun windowed = runClient("--frames 3 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
+    EXPECT_NE(windowed.output.find("the screenshot " + shot.string() + " is taken after frame 3"), std::string::npos)
+        << windowed.output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Scene.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -161,8 +162,9 @@ TEST_F(StartUpTest, ExitFreesAndClearsTheGlobalsButLeavesTheLongLivedOnes) {
 TEST_F(StartUpTest, AnErrorInStartUpStopsAtTheFailingStepAndKeepsWhatWasMade) {
     // Data without its tables: the data configuration cannot load.
     director()->getFileUtils()->setResourceRoots({std::string(KQ_TEST_FIXTURES) + "/game/nodata"});
-    game::entry();
-    EXPECT_TRUE(h.logged("Script error: "));
+    // Without its data there is no game to run: the host is told, not the error trap.
+    EXPECT_THROW(game::entry(), kqMissingDataModule);
+    EXPECT_FALSE(h.logged("Script error: "));
     EXPECT_NE(g_Layout, nullptr);
     EXPECT_NE(g_ScriptErrorDialog, nullptr);
     EXPECT_NE(g_NetMsgHandler, nullptr);
@@ -171,8 +173,6 @@ TEST_F(StartUpTest, AnErrorInStartUpStopsAtTheFailingStepAndKeepsWhatWasMade) {
     EXPECT_EQ(g_GameStateMachine, nullptr);
     EXPECT_FALSE(h.logged("finish create global handler"));
     EXPECT_TRUE(sent.empty());
-    // The report of an error before any login object begins with "1.1".
-    EXPECT_TRUE(h.logged("1.1 " + std::string(40, '-')));
 }
 
 // --- the click-sound hook -----------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The network object with the real native clients against the stand-in game server.
 #include <gtest/gtest.h>
 
+#include "engine/Log.hpp"
+
 #include "protocol/EErrorCode.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamelogic/net/kqTipNetResponseFailedWnd.hpp"
@@ -79,6 +81,7 @@ TEST_F(NetEndToEndTest, ShortKeysAndHeaderNoticesFromTheServerAreUnderstood) {
 }
 
 TEST_F(NetEndToEndTest, NoLogLineShowsTheTicketOfTheEnterGameAnswer) {
+    engine::setLogDebug(true);  // the lines that show whole bodies
     const std::string ticket = server->player()["EnterGame"]["Ticket"];
     // The server admits only the ticket of an account's latest login.
     const Json guest = server->quickPlayAccount();

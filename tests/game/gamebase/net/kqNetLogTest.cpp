@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Log.hpp"
+#include "protocol/MsgIds.hpp"
 #include "protocol/TypeNameMap.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "game/gamebase/net/kqNetLog.hpp"
@@ -41,9 +45,50 @@ TEST(NetLogTest, TheCredentialCopyStopsAtTheNestingLimit) {
     }
 }
 
+TEST(NetLogTest, AMessageIsSummedUpByItsNameNumberAndSize) {
+    Json shortForm = Json::object();
+    shortForm[std::string(findShortKey("Header"))][std::string(findShortKey("MsgID"))] = MSG_ID::LS_Login_Ack;
+    struct Case {
+        std::string text;
+        std::string summary;
+    } cases[] = {
+        {nettest::answerText(MSG_ID::Enter_Game_Ack, nettest::retMsg(0)), "Enter_Game_Ack (" + std::to_string(MSG_ID::Enter_Game_Ack) + "), "},
+        {shortForm.dump(), "LS_Login_Ack (" + std::to_string(MSG_ID::LS_Login_Ack) + "), "},
+        {R"({"Header": {"MsgID": 999999}})", "unknown message (999999), "},
+        {R"({"Msg": {}})", "(a message without its number), "},
+        {"password=hunter2", "(16 bytes that are not a JSON message)"},
+        {"response failed", "response failed"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = messageSummary(c.text);
+        EXPECT_EQ(got.rfind(c.summary, 0), 0u) << got;
+        if (c.text.front() == '{') {
+            EXPECT_EQ(got, c.summary + std::to_string(c.text.size()) + " bytes");
+        }
+    }
+}
+
+// The network's lines at either log level (the harness puts the level back to the default).
 class NetLogLinesTest : public nettest::NetTest {};
 
+TEST_F(NetLogLinesTest, AnAnswerIsOneLineWithoutItsBodyUnlessTheDebugLevelIsOn) {
+    Json data = Json::object();
+    data["BaseInfo"]["RoleName"] = "Quan Vũ";
+    const std::string text = nettest::answerText(MSG_ID::Enter_Game_Ack, nettest::retMsg(0, data));
+    for (bool debug : {false, true}) {
+        engine::setLogDebug(debug);
+        const size_t before = h.logs().size();
+        net().HandlerMsg(text);
+        std::vector<std::string> lines(h.logs().begin() + static_cast<long>(before), h.logs().end());
+        const size_t bodies = static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Quan Vũ") != std::string::npos;
+        }));
+        EXPECT_EQ(bodies, debug ? 2u : 0u) << "strMsg and nodeMsg show the body at the debug level only";
+    }
+}
+
 TEST_F(NetLogLinesTest, NoLogLineShowsTheTicketOfAnAnswerOrAChannelMessage) {
+    engine::setLogDebug(true);  // the lines that show whole bodies
     const std::string ticket = "TICKET-3f9a";
     Json data = Json::object();
     data["Ticket"] = ticket;

@@ -22,7 +22,7 @@ using nettest::Json;
 
 class LoginSceneTest : public gametest::GameTest {
 protected:
-    LoginSceneTest() {
+    explicit LoginSceneTest(engine::Size frame = {1136, 640}) : gametest::GameTest(frame) {
         kqGameCore::Instance().setAutopatchEnabled(true);
         game::entry();
         transport = std::make_shared<nettest::RecordingTransport>();

@@ -14,6 +14,8 @@
 
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamelogic/login/kqRegisterWnd.hpp"
+#include "game/gamelogic/net/kqErrorCodeText.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "native/kqPlatformBridge.hpp"
 #include "tests/game/gamelogic/login/LoginWndTestSupport.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -49,6 +51,9 @@ TEST_F(kqAccountWndTest, TheDesktopLoginScreenOpensTheAccountWindowFilledFromThe
     account().editPwd->setText("abc");
     EXPECT_NE(account().editPwd->getDisplayedText(), "abc");
     EXPECT_EQ(account().editAccount->getMaxLength(), 20);
+    // What was typed never reads as the grey hint.
+    for (engine::EditBox* box : {account().editAccount.get(), account().editPwd.get()})
+        EXPECT_NE(box->getFontColor(), box->getPlaceholderFontColor());
     // It covers the login window's enter button and server box.
     ASSERT_TRUE(login().btnLogin && login().serverRoot);
     EXPECT_FALSE(login().btnLogin->isVisible());
@@ -68,6 +73,18 @@ TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefault
     EXPECT_TRUE(account().isShow());
     EXPECT_TRUE(login().btnLogin->isVisible());
     EXPECT_TRUE(login().serverRoot->isVisible());
+}
+
+TEST_F(kqAccountWndTest, ARefusedLoginLeavesTheWindowOpenWithTheEnterButtonAndServerBoxCovered) {
+    account().editAccount->setText("bob");
+    account().editPwd->setText("sai");
+    account().onLogin();
+    answer(MSG_ID::LS_ErrorCode_Ack, Json{{"RetCode", EErrorCode_LS_WrongAccount}});
+    EXPECT_TRUE(account().isShow());
+    EXPECT_EQ(account().editAccount->getText(), "bob");
+    EXPECT_FALSE(login().btnLogin->isVisible());
+    EXPECT_FALSE(login().serverRoot->isVisible());
+    EXPECT_EQ(lastBubble(), getErrorCodeText(EErrorCode_LS_WrongAccount));
 }
 
 // Without a default-password setting the empty password stands for the setting's own

@@ -46,6 +46,62 @@ protected:
     }
 };
 
+// The window drawn at a frame size, with names as long as a real area's and one server closed.
+class kqServerListLayoutTest : public logintest::LoginSceneTest, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    kqServerListLayoutTest() : LoginSceneTest(GetParam()) {}
+    // Every text shown in the window, with the box it is drawn in on the screen.
+    static void shownTexts(engine::Node* node, std::vector<std::pair<std::string, engine::Rect>>& out) {
+        if (!node || !node->isVisible()) return;
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->getString().empty())
+            out.push_back({label->getString(), label->getWorldBoundingBox()});
+        for (const auto& c : node->getChildren()) shownTexts(c.get(), out);
+    }
+};
+
+TEST_P(kqServerListLayoutTest, NoTwoTextsOverlapAndTheWindowCanBeClosed) {
+    Json area = areaOf(13);
+    const char* names[] = {"Hổ Lao Quan Thiên Hạ", "Trường Bản Pha", "Xích Bích Đại Chiến", "Lạc Dương"};
+    for (size_t i = 0; i < area["ServerList"].size(); ++i) area["ServerList"][i]["ServerName"] = names[i % 4];
+    area["ServerList"][2]["OnlineStatus"] = 0;   // "under maintenance" in place of the state
+    area["ServerList"][9]["SortID"] = 10010;     // a long number
+    scene().wndAccount->hide();
+    L().takeAsLastServer(1);
+    scene().showServerList();
+    answerArea(area);
+    // The spinner holds touches until the role answer is in.
+    answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 2}]})"));
+    for (int group : {1, 2}) {
+        kqServerListWnd& wnd = *scene().wndServerList;
+        wnd.onSelAllServerList(group);
+        std::vector<std::pair<std::string, engine::Rect>> texts;
+        shownTexts(&wnd, texts);
+        ASSERT_GE(texts.size(), 10u);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const engine::Rect both = texts[i].second.intersection(texts[j].second);
+                EXPECT_LT(both.size.width * both.size.height, 1.0f)
+                    << "\"" << texts[i].first << "\" and \"" << texts[j].first << "\" overlap in group " << group;
+            }
+    }
+    kqServerListWnd& wnd = *scene().wndServerList;
+    ASSERT_TRUE(wnd.btnClose);
+    const engine::Rect panel = wnd.getChildren().front()->getChildByTag(kqServerListWnd::kTagPanel)->getWorldBoundingBox();
+    const engine::Rect close = wnd.btnClose->getWorldBoundingBox();
+    EXPECT_EQ(panel.intersection(close), close) << "the close control lies on the panel";
+    const int chosen = L().selectServerId();
+    h.tapNode(wnd.btnClose);
+    EXPECT_FALSE(wnd.isShow());
+    EXPECT_EQ(L().selectServerId(), chosen) << "closing chooses nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSizes, kqServerListLayoutTest,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768}, engine::Size{800, 600}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
 TEST_F(kqServerListWndTest, OpeningAsksForTheAreaListWithTheRowsHidden) {
     scene().showServerList();
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::AS_AreaList_Req});

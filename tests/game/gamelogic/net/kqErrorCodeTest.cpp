@@ -56,6 +56,15 @@ TEST(ErrorCodeTextTest, TablesByLanguageAndTheNumberWhenNoRowHasIt) {
     EXPECT_EQ(EErrorCodeMap().size(), EErrorCodeMap_YueNan().size());
 }
 
+TEST(ErrorCodeTextTest, EveryNumberTheServersAnswerWithHasAText) {
+    for (EErrorCode code : kEErrorCodes) {
+        const std::string text = errorCodeText(code, YUENAN_TRANS);
+        EXPECT_NE(text, std::to_string(code));
+        EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << code << ": " << text;
+        EXPECT_NE(errorCodeText(code, CHINENS_TRANS), std::to_string(code));
+    }
+}
+
 TEST_F(ErrorCodeTest, AGameServerErrorShowsItsTextAFullStopAndTheNumber) {
     struct Case {
         int code;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "game/gamecore/EAwardType.hpp"
@@ -47,6 +49,29 @@ TEST_F(CommonAwardShowTest, CellsAreCentredOnTheRow) {
     wnd->refresh(gold(7));  // only five cells exist
     EXPECT_EQ(visibleCells(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(wnd->cells[i]->getPosition().x, c - 280 + 140 * i);
+}
+
+TEST_F(CommonAwardShowTest, TheCellsShowInsideTheFramedPanelUnderItsTitle) {
+    ASSERT_TRUE(wnd && wnd->spriteBg && wnd->layerContent);
+    wnd->show(scene.get());
+    const Rect panel = wnd->spriteBg->getWorldBoundingBox();
+    const auto* title = dynamic_cast<const Label*>(wnd->layerContent->getChildByName("title"));
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->getString().empty());
+    const Rect titleBox = title->getWorldBoundingBox();
+    EXPECT_EQ(panel.intersection(titleBox), titleBox);
+    for (int n : {1, 3, 5}) {
+        wnd->refresh(gold(n));
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < n; ++i) {
+            const Rect cell = wnd->cells[i]->getWorldBoundingBox();
+            EXPECT_EQ(panel.intersection(cell), cell) << n << " cells, cell " << i;
+            EXPECT_LT(cell.maxY(), titleBox.minY()) << "under the title";
+            left = std::min(left, cell.minX());
+            right = std::max(right, cell.maxX());
+        }
+        EXPECT_NEAR((left + right) / 2, panel.midX(), 2) << n << " cells stand in the middle of the panel";
+    }
 }
 
 TEST_F(CommonAwardShowTest, CriticalMultipleOnlyAboveOne) {

@@ -79,7 +79,9 @@ TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) 
     ASSERT_EQ(counts.size(), 40u);
     for (size_t i = 0; i < counts.size(); ++i) {
         EXPECT_EQ(counts[i].value, 1000 + 10.0 * (i + 1)) << i;
-        if (i) EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << "one step per frame, at " << i;
+        if (i) {
+            EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << "one step per frame, at " << i;
+        }
     }
     EXPECT_TRUE(wnd->gotoEnd);
     EXPECT_TRUE(wnd->isShow());  // the exit takes 1.02 s from the frame after the last step
@@ -102,7 +104,9 @@ TEST_F(FightPowerUpTest, TheStepIsOneFortiethOfTheGainRoundedUp) {
         EXPECT_EQ(wnd->step, c.step) << c.gain;
         ASSERT_EQ(counts.size(), c.frames) << c.gain;
         EXPECT_EQ(counts.back().value, 5000 + c.gain) << "the last step is capped";
-        if (c.frames > 1) EXPECT_EQ(counts[c.frames - 2].value, 5000 + c.step * (c.frames - 1)) << c.gain;
+        if (c.frames > 1) {
+            EXPECT_EQ(counts[c.frames - 2].value, 5000 + c.step * (c.frames - 1)) << c.gain;
+        }
     }
 }
 
@@ -186,7 +190,9 @@ TEST_F(FightPowerUpTest, TheMainScenesTwoUpdatesAFrameCountOneStep) {
     ASSERT_EQ(counts.size(), 40u);
     for (size_t i = 0; i < counts.size(); ++i) {
         EXPECT_EQ(counts[i].value, 100 + 2.0 * (i + 1)) << i;
-        if (i) EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << i;
+        if (i) {
+            EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << i;
+        }
     }
     director()->setFrameHandler(nullptr);
     g_MainScene = scene;

@@ -93,8 +93,12 @@ TEST_F(SkillDescTipsTest, TheMarksFollowTheLevelAndTheHeroLevel) {
         EXPECT_EQ(wnd->lbNextTitle->isVisible(), c.next) << at;
         EXPECT_EQ(wnd->lbNextDesc->isVisible(), c.next) << at;
         EXPECT_EQ(wnd->spriteUnlearned->isVisible(), c.unlearned) << at;
-        if (c.unlearnedImage) EXPECT_TRUE(shows(wnd->spriteUnlearned, c.unlearnedImage)) << at;
-        if (!c.next) EXPECT_EQ(wnd->lbNextDesc->getString(), "") << at;
+        if (c.unlearnedImage) {
+            EXPECT_TRUE(shows(wnd->spriteUnlearned, c.unlearnedImage)) << at;
+        }
+        if (!c.next) {
+            EXPECT_EQ(wnd->lbNextDesc->getString(), "") << at;
+        }
         EXPECT_EQ(wnd->lbCurTitle->getString(), getStringTable(c.skillLevel ? 400495 : 400494)) << at;
         // Level 0 shows the first level's text.
         EXPECT_EQ(wnd->lbCurDesc->getString(), "Cấp " + std::to_string(std::max(1, c.skillLevel))) << at;

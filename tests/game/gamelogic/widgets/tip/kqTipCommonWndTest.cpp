@@ -175,7 +175,9 @@ TEST_F(TipCommonWndTest, CurrencyPanelDescriptionAndOwnedAmount) {
         tip->showTipsByAwardType(c.type, -1);
         EXPECT_EQ(money.lbDesc->getString(), S(c.desc)) << c.type;
         EXPECT_EQ(money.lbOwn->isVisible(), c.owned.has_value()) << c.type;
-        if (c.owned) EXPECT_EQ(money.lbOwn->getString(), S(400197) + *c.owned) << c.type;
+        if (c.owned) {
+            EXPECT_EQ(money.lbOwn->getString(), S(400197) + *c.owned) << c.type;
+        }
         EXPECT_EQ(frameShown(money.header.btnFrame), kqColor::getEquipFrameTex(5));
     }
     EXPECT_EQ(money.header.lbName->getString(), S(600358));  // the header is the award helper's cell
@@ -386,7 +388,9 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
         EXPECT_EQ(panel.header.lbName->getString(), "Thunder");
         EXPECT_EQ(panel.lbLevel->getString(), c.levelLine) << c.level;
         EXPECT_EQ(panel.lbCurDesc->isVisible(), c.current) << c.level;
-        if (c.current) EXPECT_EQ(panel.lbCurDesc->getString(), "level " + std::to_string(c.level));
+        if (c.current) {
+            EXPECT_EQ(panel.lbCurDesc->getString(), "level " + std::to_string(c.level));
+        }
         const bool next = !c.next.empty();
         EXPECT_EQ(panel.lbNextDesc->isVisible(), next) << c.level;
         if (next) {
@@ -613,7 +617,9 @@ TEST_F(TipCommonWndTest, EveryRewardCellKindHoldsTheSharedTip) {
             EXPECT_EQ(visiblePanelsOf(shown), std::vector<int>{c.panel}) << c.what;
         }
         h.touchUp(c.at + Vec2(40, 40));
-        if (shown) EXPECT_FALSE(shown->isShow()) << c.what;
+        if (shown) {
+            EXPECT_FALSE(shown->isShow()) << c.what;
+        }
     }
 }
 
