@@ -231,16 +231,6 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_FALSE(g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow());
     EXPECT_EQ(server->wsConnectionsAccepted(), 0u);
 
-    // Until role creation is built, closing its stand-in leads into the city, never to an
-    // empty screen.
-    auto* stand = dynamic_cast<kqPlaceholderWnd*>(create);
-    ASSERT_TRUE(stand);
-    ASSERT_TRUE(tapWhenShown([&] { return stand->closeButton(); }));
-    ASSERT_TRUE(pumpUntil([&] { return g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow(); }));
-    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate) && g_MainScene->getWnd(kqWnd::RoleCreate)->isShow());
-    EXPECT_TRUE(pumpUntil([&] { return server->wsConnectionsAccepted() == 1u; }));
-    EXPECT_FALSE(h.logged("Script error"));
-
     // After the opening: the second figure, a name of the player's, yes. The role enters the
     // city with that name, and the channel opens.
     auto* roleCreate = dynamic_cast<kqRoleCreateWnd*>(create);
