@@ -7,6 +7,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
 void kqBaseEffect::free() {
@@ -47,6 +48,11 @@ void kqBaseEffect::playRecordSound() const {
 
 float kqBaseEffect::recordScale() const {
     return effectRecord && effectRecord->scale ? static_cast<float>(*effectRecord->scale) : 1.0f;
+}
+
+const kqEffectRecord* effectRecordOf(int effectId) {
+    if (!g_DataConfig || !g_DataConfig->m_kEffectTable) return nullptr;
+    return g_DataConfig->m_kEffectTable->getRecord(effectId);
 }
 
 int effectZOrder(const kqEffectRecord* record) {

@@ -54,6 +54,8 @@ protected:
     float rotationY = 0;
 };
 
+// The effect table's record of an id, or nothing.
+const kqEffectRecord* effectRecordOf(int effectId);
 // Z-order of an effect in the battle layer: above the heroes, or below them for a record
 // that asks to be behind.
 int effectZOrder(const kqEffectRecord* record);

@@ -16,8 +16,7 @@ engine::RefPtr<kqBindLoopEffect> kqBindLoopEffect::create(kqHero* hero, int effe
 
 void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     hero = owner;
-    effectRecord = g_DataConfig && g_DataConfig->m_kEffectTable ? g_DataConfig->m_kEffectTable->getRecord(effectId)
-                                                                 : nullptr;
+    effectRecord = effectRecordOf(effectId);
     if (!effectRecord) return;
     kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
     if (!layout) return;

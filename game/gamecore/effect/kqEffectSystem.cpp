@@ -19,11 +19,6 @@ kqEffectSystem* g_EffectSystem = nullptr;
 
 namespace {
 
-const kqEffectRecord* recordOf(int id) {
-    if (!g_DataConfig || !g_DataConfig->m_kEffectTable) return nullptr;
-    return g_DataConfig->m_kEffectTable->getRecord(id);
-}
-
 std::string idText(int id) { return std::to_string(id); }
 
 int flyEffectIdOf(const kqBaseSkill* skill) {
@@ -58,7 +53,7 @@ kqBaseEffect* kqEffectSystem::add(engine::RefPtr<kqBaseEffect> effect) {
 
 kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
     if (!hero) return nullptr;
-    const kqEffectRecord* record = recordOf(effectId);
+    const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         if (effectId != 0) echo("warning: invalid InstantEffect: " + idText(effectId));
         return nullptr;
@@ -75,7 +70,7 @@ kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
 
 kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engine::Vec2 position, int effectId,
                                                double delay) {
-    const kqEffectRecord* record = recordOf(effectId);
+    const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         if (effectId != 0) echo("warning: invalid InstantEffect: " + idText(effectId));
         return nullptr;
@@ -94,7 +89,7 @@ kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engi
 
 kqBaseEffect* kqEffectSystem::createMissileEffect(kqHero* attacker, kqHero* target, kqBaseSkill* skill) {
     const int id = flyEffectIdOf(skill);
-    const kqEffectRecord* record = recordOf(id);
+    const kqEffectRecord* record = effectRecordOf(id);
     if (!record) {
         echo("warning: invalid MissileEffectId: " + idText(id));
         return nullptr;
@@ -114,7 +109,7 @@ kqBaseEffect* kqEffectSystem::createMissileEffect(kqHero* attacker, kqHero* targ
 
 kqBaseEffect* kqEffectSystem::createCenterMissileEffect(kqHero* attacker, kqBaseSkill* skill) {
     const int id = flyEffectIdOf(skill);
-    const kqEffectRecord* record = recordOf(id);
+    const kqEffectRecord* record = effectRecordOf(id);
     if (!record) {
         echo("warning: invalid MissileEffectId: " + idText(id));
         return nullptr;
@@ -129,7 +124,7 @@ kqBaseEffect* kqEffectSystem::createCenterMissileEffect(kqHero* attacker, kqBase
 
 kqBaseEffect* kqEffectSystem::createMissileEffectPos(kqHero* attacker, int pathType, engine::Vec2 startPos,
                                                      engine::Vec2 endPos, int flyEffectId, int bombEffectId) {
-    const kqEffectRecord* record = recordOf(flyEffectId);
+    const kqEffectRecord* record = effectRecordOf(flyEffectId);
     if (!record) {
         echo("warning: invalid MissileEffectId: " + idText(flyEffectId));
         return nullptr;
@@ -140,7 +135,7 @@ kqBaseEffect* kqEffectSystem::createMissileEffectPos(kqHero* attacker, int pathT
 
 kqBaseEffect* kqEffectSystem::createBindLoopEffect(kqHero* hero, int effectId) {
     if (!hero) return nullptr;
-    const kqEffectRecord* record = recordOf(effectId);
+    const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         echo("warning: invalid BindLoopEffectId: " + idText(effectId));
         return nullptr;
@@ -154,7 +149,7 @@ kqBaseEffect* kqEffectSystem::createBindLoopEffect(kqHero* hero, int effectId) {
 
 kqBaseEffect* kqEffectSystem::createGuideMissileEffect(kqHero* attacker, engine::Vec2 startPos, engine::Vec2 endPos,
                                                        kqHero* target, int effectId) {
-    const kqEffectRecord* record = recordOf(effectId);
+    const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         echo(std::string(37, '3'));
         return nullptr;
@@ -165,7 +160,7 @@ kqBaseEffect* kqEffectSystem::createGuideMissileEffect(kqHero* attacker, engine:
 
 kqBaseEffect* kqEffectSystem::createGuideMissileEffectPos(kqHero* attacker, engine::Vec2 startPos,
                                                           engine::Vec2 endPos, int effectId) {
-    const kqEffectRecord* record = recordOf(effectId);
+    const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
         echo(std::string(27, '4'));
         return nullptr;

@@ -25,8 +25,7 @@ engine::RefPtr<kqInstantEffect> kqInstantEffect::create(kqHero* hero, int effect
 
 void kqInstantEffect::init(kqHero* owner, int effectId) {
     hero = owner;
-    effectRecord = g_DataConfig && g_DataConfig->m_kEffectTable ? g_DataConfig->m_kEffectTable->getRecord(effectId)
-                                                                 : nullptr;
+    effectRecord = effectRecordOf(effectId);
     if (!effectRecord) return;
     durationTime = effectRecord->durationTime.value_or(0);
     kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);

@@ -34,8 +34,7 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
     skill = s;
     missilePathType = skill ? skill->missilePathType : EPathType::Line;
     const int flyId = skill && skill->skillRecord ? static_cast<int>(skill->skillRecord->flyEffectId.value_or(0)) : 0;
-    effectRecord = g_DataConfig && g_DataConfig->m_kEffectTable ? g_DataConfig->m_kEffectTable->getRecord(flyId)
-                                                                 : nullptr;
+    effectRecord = effectRecordOf(flyId);
     if (!effectRecord) {
         echo("warning effecid not exist: " + std::to_string(flyId));
         return;
