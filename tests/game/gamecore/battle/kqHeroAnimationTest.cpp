@@ -2,9 +2,14 @@
 // effects bound to the attack frames.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
@@ -148,6 +153,47 @@ TEST_F(HeroAnimationTest, AMissingAvatarLeavesAnEmptyAnimationWithAWarning) {
     EXPECT_EQ(empty.getAnimDuration("phyattack"), 0);
     empty.setAnimation("phyattack", false, kBound);
     EXPECT_DOUBLE_EQ(empty.getInstantEffectBindTime(), 0);
+}
+
+// Remembers what it was asked to play.
+class RecordingAudio : public kqAudioSystem {
+public:
+    int playSound(const std::string& path, bool) override {
+        played.push_back(path);
+        return 1;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(HeroAnimationTest, EachSequencePlaysTheAvatarsSoundButTheRunLoopsItsOwn) {
+    RecordingAudio audio;
+    kqAudioSystem* saved = g_Audio;
+    g_Audio = &audio;
+    config->m_kAvatarSoundTable = std::make_unique<kqAvatarSoundTable>();
+    config->m_kAvatarSoundTable->subRecords[kFighter]["phyattack"] = {"sound/attack.mp3", ""};
+    config->m_kAvatarSoundTable->subRecords[kFighter]["run"] = {"sound/run.mp3", ""};
+    kqHeroAnimation* anim = animOf(fighter(ForceType::Left, 1));
+    anim->setAnimation("phyattack", false);
+    anim->setAnimation("run", true);
+    anim->playAnimationOnce("phyattack", "idle", 0.125f);
+    anim->setAnimation("idle", true);
+    anim->setAnimationStartTime("phyattack", 0.2f, 1);
+    g_Audio = saved;
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"sound/attack.mp3", "sound/attack.mp3"}));
+}
+
+TEST_F(HeroAnimationTest, TheBattleKeepsItsSkeletonsUntilTheyAreReleased) {
+    clearFightSkeletonAnimation();
+    kqHero* hero = fighter(ForceType::Left, 1);
+    ASSERT_EQ(g_FightAnimTable.size(), 1u);
+    EXPECT_EQ(g_FightAnimTable[0].get(), animOf(hero)->getSkeleton());
+    EXPECT_TRUE(createSkeletonAnimation("animation/fighter/fighter.json", "animation/fighter/fighter.atlas"));
+    EXPECT_EQ(g_FightAnimTable.size(), 1u) << "a skeleton outside the battle is not kept";
+    EXPECT_FALSE(createFightSkeletonAnimation("animation/none.json", "animation/none.atlas"));
+    EXPECT_EQ(g_FightAnimTable.size(), 1u);
+    clearFightSkeletonAnimation();
+    EXPECT_TRUE(g_FightAnimTable.empty());
+    EXPECT_TRUE(animOf(hero)->getSkeleton()) << "the hero keeps its own";
 }
 
 }  // namespace

@@ -129,6 +129,23 @@ TEST_F(BuffSystemTest, BeforeTheFirstRoundABuffStartsInRoundOne) {
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 12));
 }
 
+TEST_F(BuffSystemTest, ADeadOwnerOrADeadCarrierOfABuffThatDiesWithItEndsIt) {
+    addBuff(19, 5);
+    kqHero* carrier = addHero(ForceType::Left, 1);
+    kqHero* owner = addHero(ForceType::Right, 1);
+    beginRound(2);
+    auto owned = g_BuffSystem->createBuff(nullptr, carrier, 19);
+    owned->setOwner(owner);
+    auto mortal = g_BuffSystem->createBuff(nullptr, owner, 19);
+    mortal->removeWhenDied = true;
+    owner->curHp = 0;
+    g_BuffSystem->update(0.1);
+    EXPECT_FALSE(g_BuffSystem->heroHasBuff(owner, 19)) << "even in its start round";
+    EXPECT_TRUE(g_BuffSystem->heroHasBuff(carrier, 19)) << "the owner test comes after the start round";
+    beginRound(3);
+    EXPECT_FALSE(g_BuffSystem->heroHasBuff(carrier, 19));
+}
+
 TEST_F(BuffSystemTest, TheDecidedBattleEndsEveryBuffAtTheNextUpdate) {
     addBuff(13, 20);
     kqHero* a = addHero(ForceType::Left, 1);

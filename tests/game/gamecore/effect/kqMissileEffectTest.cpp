@@ -250,6 +250,28 @@ TEST_F(MissileTest, APointMissileBurstsIntoItsBombAtTheEndPoint) {
     EXPECT_EQ(bomb->getPosition(), (engine::Vec2{600, 0}));
 }
 
+TEST_F(MissileTest, TheFirstBattlesStoneBurstsAtItsTargetAndKnocksItBack) {
+    kqHero* attacker = addHero(ForceType::Left, 1);
+    kqHero* target = addHero(ForceType::Right, 5);
+    addEffect(1600012, kSkeletonFx);
+    addEffect(1600013, kSkeletonFx, "boom");
+    const engine::Vec2 before = target->getPosition();
+    const engine::Vec2 landing = before + engine::Vec2{0, 10};
+    ASSERT_TRUE(g_EffectSystem->createGuideMissileEffect(attacker, landing + engine::Vec2{700, 900}, landing, target,
+                                                         1600012));
+    const int64_t seed = 4242;
+    kqCombatFormula::setRandomSeed(seed);
+    run(30);
+    ASSERT_EQ(g_EffectSystem->effects().size(), 1u) << "the stone ended, its bomb stays";
+    EXPECT_EQ(g_EffectSystem->effects()[0]->getPosition(), target->getFixPosition());
+    EXPECT_EQ(drawsSince(seed), 1) << "the knock-back is one battle draw";
+    const float knock = before.x - target->getPositionX();
+    EXPECT_GE(knock, 80);
+    EXPECT_LE(knock, 100);
+    EXPECT_FALSE(g_EffectSystem->createGuideMissileEffectPos(attacker, {0, 0}, {1, 1}, 9));
+    EXPECT_EQ(countLogs(std::string(27, '4')), 1);
+}
+
 TEST_F(MissileTest, ALayoutMissileCurvesAtSevenHundredPixelsASecond) {
     addEffect(505, kLayoutFx);
     config->m_kSkillTable->records[kPhysicSkill].flyEffectId = 505;
