@@ -223,10 +223,8 @@ engine::RefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kq
     const int otherSide = kqCombatDefine::getFlipForceType(attacker->getForceType());
     // The flight is planned as a throw whatever the skill's path kind; only a curved kind
     // moves the node (the catapult's), the others arrive on time where they started.
-    const int ownKind = e->missilePathType;
     e->planBallistic(attacker->getPosition() + engine::Vec2{0, 60},
                      kqCombatDefine::getFormationRowCenterPos(otherSide, 5));
-    if (e->missilePathType == EPathType::Bezier) e->missilePathType = ownKind;
     e->attach();
     return e;
 }

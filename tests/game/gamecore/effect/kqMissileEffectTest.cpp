@@ -250,6 +250,26 @@ TEST_F(MissileTest, APointMissileBurstsIntoItsBombAtTheEndPoint) {
     EXPECT_EQ(bomb->getPosition(), (engine::Vec2{600, 0}));
 }
 
+TEST_F(MissileTest, TheCentreMissileArrivesOnItsThrowTimeAndMovesOnlyOnACurvedPath) {
+    kqHero* attacker = addHero(ForceType::Left, 5);
+    for (int path : {EPathType::Line, EPathType::Bezier}) {
+        ReportingSkill* s = skill(attacker, path);
+        auto* missile = static_cast<kqSpineBaseMissileEffect*>(g_EffectSystem->createCenterMissileEffect(attacker, s));
+        ASSERT_TRUE(missile);
+        int hits = 0;
+        missile->setCustomHitAction([&](kqHero* t) { hits += t == nullptr; });
+        const engine::Vec2 start = missile->getPosition();
+        run(3);
+        EXPECT_EQ(missile->getPosition() == start, path == EPathType::Line) << path;
+        const int frames = static_cast<int>(std::ceil(missile->getMissleDuration() * 30));
+        run(frames);
+        EXPECT_EQ(hits, 1) << path;
+        run(13);
+        ASSERT_EQ(s->reports.size(), 1u) << path;
+        EXPECT_EQ(s->reports[0].target, nullptr);
+    }
+}
+
 TEST_F(MissileTest, TheFirstBattlesStoneBurstsAtItsTargetAndKnocksItBack) {
     kqHero* attacker = addHero(ForceType::Left, 1);
     kqHero* target = addHero(ForceType::Right, 5);
