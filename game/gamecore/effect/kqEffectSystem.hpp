@@ -25,6 +25,8 @@ class kqBaseSkill;
 class kqEffectSystem {
 public:
     static kqEffectSystem* create();
+    // Frees what is left: an effect on a hero holds its hero, so it must leave the tree.
+    ~kqEffectSystem() { clear(); }
     void init();
 
     // ---- factories ---------------------------------------------------------------------
