@@ -122,6 +122,7 @@ TEST_F(EffectSystemTest, ASkeletalInstantEffectLivesItsSequenceInPolledTime) {
     ASSERT_TRUE(effect && effect->getSkeleton());
     EXPECT_FLOAT_EQ(effect->getSkeleton()->getTimeScale(), 1.25f);
     EXPECT_NEAR(effect->getDurationTime(), 0.8, 1e-6) << "the length, whatever the speed";
+    engine::RefPtr<kqBaseEffect> held(effect);  // to look at it once the system let it go
     g_EffectSystem->update(0.79);
     EXPECT_TRUE(listed(effect));
     g_EffectSystem->update(0.02);
@@ -275,9 +276,10 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     EXPECT_FALSE(listed(instant));
     EXPECT_TRUE(listed(otherRun));
     EXPECT_TRUE(listed(bomb));
+    engine::RefPtr<kqBaseEffect> held(otherRun);
     g_EffectSystem->clear();
     EXPECT_TRUE(g_EffectSystem->effects().empty());
-    EXPECT_EQ(otherRun->getParent(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
 }
 
 TEST_F(EffectSystemTest, ABindLoopEffectNeverEndsByItself) {
