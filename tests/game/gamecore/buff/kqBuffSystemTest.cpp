@@ -371,3 +371,46 @@ TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuffSystemTest, CreationShowsTheBubbleOfItsTypeAndSign) {
+    using namespace ECombatBubble;
+    struct Case {
+        int type;
+        double param1;
+        int buffId;
+        int bubble;  // 0: none
+    };
+    const Case cases[] = {
+        {BUFF_TYPE_CONTROL_MABI, 0, 3001, CtrlMabi},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK, 0.2, 3002, PhysicAttackUp},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK, -0.2, 3003, PhysicAttackDown},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK, 0, 3004, 0},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND, -0.2, 3005, PhysicAttackDownPhysicDefendUp},
+        {BUFF_TYPE_PROPERTY_MAXHP, -0.2, 3006, MaxHpUp},
+        {BUFF_TYPE_PROPERTY_HP, -0.1, 28, DebuffLiuXue},
+        {BUFF_TYPE_TIME_HP, -0.1, 64, DebuffJianDu},
+        {BUFF_TYPE_PROPERTY_HP, -0.1, 3007, 0},
+        {BUFF_TYPE_PROPERTY_HP, 0.1, 30, 0},
+        {BUFF_TYPE_SHIELD_PHYSIC, 0.5, 3008, 0},
+    };
+    int cell = 0;
+    for (const Case& c : cases) {
+        kqHero* hero = addHero(ForceType::Left, ++cell % 9 + 1);
+        hero->setPositionX(100.0f * cell);
+        hero->bubbleNodes.clear();
+        addBuff(c.buffId, 2, BUFF_ADD, c.type).param1 = c.param1;
+        g_BuffSystem->createBuff(nullptr, hero, c.buffId);
+        if (c.bubble == 0) {
+            EXPECT_TRUE(hero->bubbleNodes.empty()) << c.type << " " << c.buffId;
+        } else {
+            ASSERT_EQ(hero->bubbleNodes.size(), 1u) << c.type << " " << c.buffId;
+            EXPECT_EQ(hero->bubbleNodes[0].bubbleType, c.bubble) << c.type << " " << c.buffId;
+        }
+        g_BuffSystem->removeHeroAllBuff(hero);
+        hero->curHp = 0;
+    }
+}
+
+}  // namespace
