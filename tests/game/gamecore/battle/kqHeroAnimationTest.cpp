@@ -9,7 +9,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
-#include "game/gamecore/kqAudioSystem.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
@@ -155,15 +155,7 @@ TEST_F(HeroAnimationTest, AMissingAvatarLeavesAnEmptyAnimationWithAWarning) {
     EXPECT_DOUBLE_EQ(empty.getInstantEffectBindTime(), 0);
 }
 
-// Remembers what it was asked to play.
-class RecordingAudio : public kqAudioSystem {
-public:
-    int playSound(const std::string& path, bool) override {
-        played.push_back(path);
-        return 1;
-    }
-    std::vector<std::string> played;
-};
+using gametest::RecordingAudio;
 
 TEST_F(HeroAnimationTest, EachSequencePlaysTheAvatarsSoundButTheRunLoopsItsOwn) {
     RecordingAudio audio;
