@@ -1,8 +1,24 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 
+#include "native/kqAnimCacheUtil.hpp"
+
 kqCombatSystem* g_CombatSystem = nullptr;
 
-void clearFightSkeletonAnimation() {}
+std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
+
+engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
+                                                                  const std::string& atlasFile) {
+    return kqAnimCacheUtil::SharedAnimCache()->CreateAnimation(jsonFile, atlasFile);
+}
+
+engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
+                                                                       const std::string& atlasFile) {
+    auto animation = createSkeletonAnimation(jsonFile, atlasFile);
+    if (animation) g_FightAnimTable.push_back(animation);
+    return animation;
+}
+
+void clearFightSkeletonAnimation() { g_FightAnimTable.clear(); }
 
 bool kqCombatSystem::isPvPCombatType() const {
     switch (combatType) {

@@ -8,8 +8,11 @@
 // (no heroes, not fighting, no boss level, no trial).
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/Ref.hpp"
+#include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
@@ -51,8 +54,19 @@ namespace EHeroTrialType {
 inline constexpr int EHeroTrial1 = 1, EHeroTrial2 = 2, EHeroTrial3 = 3, EHeroTrial4 = 4;
 }
 
-// Releases every skeletal animation the battle kept for reuse.
+// ---- Skeletal animations of the battle ----------------------------------------------------
+// A skeletal animation from a skeleton file and its atlas through the shared animation cache,
+// or nothing (with a log line) when a file is missing, unreadable or outside the resource roots.
+engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
+                                                                  const std::string& atlasFile);
+// The same, and kept in g_FightAnimTable until the battle's animations are released, so that
+// an effect or a fighter taken off the scene still has its skeleton.
+engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,
+                                                                       const std::string& atlasFile);
+// Releases every skeletal animation the battle kept (the memory purge calls it).
 void clearFightSkeletonAnimation();
+// The battle's skeletal animations, oldest first.
+extern std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 // Replaced by each entry into the Scene state; the previous one stays until then.
 extern kqCombatSystem* g_CombatSystem;

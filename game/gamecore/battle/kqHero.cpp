@@ -18,6 +18,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/battle/kqHeroStateMachine.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -936,8 +937,7 @@ void kqHero::playBehitAnimation(int effectId) {
     }
     if (zhoutaiWuweiEnable && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
     if (!zhoutaiBuqu && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
-    const kqEffectTable* effects = g_DataConfig ? g_DataConfig->m_kEffectTable.get() : nullptr;
-    const kqEffectRecord* effect = effects ? effects->getRecord(effectId) : nullptr;
+    const kqEffectRecord* effect = effectRecordOf(effectId);
     if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
 }
 

@@ -1,68 +1,190 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 
-kqHeroAnimation::kqHeroAnimation(kqHero* hero) {
-    if (hero && hero->avatarRecord && !hero->avatarRecord->skeleton.empty()) {
-        m_skeleton = engine::SkeletonAnimation::create(hero->avatarRecord->skeleton, hero->avatarRecord->texture);
-        if (m_skeleton) hero->addChild(m_skeleton.get());
+namespace {
+// The sequences whose length skills read to time their hits.
+constexpr const char* kMeasured[] = {"show", "skill1", "skill2", "skill3", "skill4", "skill5", "die", "phyattack"};
+// A sequence is counted over this much before its end.
+constexpr double kDurationLead = 0.4;
+// Attack frames are counted at this rate, whatever the skeleton's speed.
+constexpr double kFramesPerSecond = 30;
+}  // namespace
+
+kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
+    if (!hero) return;
+    const int templateId = hero->getTemplateId();
+    const kqHeroTable* heroes = g_DataConfig ? g_DataConfig->m_kHeroTable.get() : nullptr;
+    heroRecord = heroes ? heroes->getRecord(templateId) : nullptr;
+    if (!heroRecord) {
+        echo("warning: hero templateId not exist" + std::to_string(templateId));
+        return;
     }
+    const int avatarId = static_cast<int>(heroRecord->avatarId.value_or(0));
+    const kqAvatarTable* avatars = g_DataConfig->m_kAvatarTable.get();
+    avatarRecord = avatars && avatars->isValidAvatar(avatarId) ? avatars->getRecord(avatarId) : nullptr;
+    if (!avatarRecord) {
+        echo("warning: hero avatar not exist: " + std::to_string(avatarId));
+        return;
+    }
+    if (!avatarRecord->skeleton.empty()) {
+        skeleton = createFightSkeletonAnimation(avatarRecord->skeleton, avatarRecord->texture);
+        if (skeleton) hero->addChild(skeleton.get());
+    }
+    setRotationY(kqCombatDefine::HeroRotateY(hero->getForceType()));
+    checkAnimDuration();
+    if (skeleton) skeleton->setCascadeOpacityEnabled(true);
 }
 
 kqHeroAnimation::~kqHeroAnimation() {
-    if (m_skeleton) m_skeleton->removeFromParent();
+    if (skeleton) skeleton->removeFromParent();
 }
 
-bool kqHeroAnimation::has(const std::string& sequence) const {
-    return m_skeleton && m_skeleton->hasAnimation(sequence);
+bool kqHeroAnimation::has(const std::string& sequence) const { return skeleton && skeleton->hasAnimation(sequence); }
+
+std::string kqHeroAnimation::heroName() const { return hero ? hero->getHeroName() : std::string(); }
+
+void kqHeroAnimation::checkAnimDuration() {
+    for (const char* name : kMeasured) {
+        double duration = 0;
+        if (has(name)) {
+            skeleton->clearTracks();
+            if (auto entry = skeleton->setAnimation(0, name, false))
+                duration = std::max(entry->getEndTime() - kDurationLead, 0.0);
+        }
+        animDurations[name] = duration;
+    }
+    if (skeleton) skeleton->clearTracks();
 }
 
-void kqHeroAnimation::setRotationY(float angle) {
-    m_rotationY = angle;
-    if (m_skeleton) m_skeleton->setFlipX(static_cast<int>(angle) % 360 == 180);
+double kqHeroAnimation::getAnimDuration(const std::string& name) const {
+    auto it = animDurations.find(name);
+    if (it != animDurations.end()) return it->second;
+    echo("warning: " + heroName() + " getAnimDuration failed: " + name);
+    return 0;
 }
 
-void kqHeroAnimation::setAnimation(const std::string& sequence, bool loop) {
-    m_current = sequence;
+void kqHeroAnimation::setAnimation(const std::string& name, bool loop, int effectId) {
     m_next.clear();
-    if (has(sequence)) m_skeleton->setAnimation(0, sequence, loop);
+    if (skeleton) {
+        skeleton->clearTracks();
+        if (!curSequenceName.empty() && curSequenceName != name)
+            skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
+    }
+    curSequenceName = name;
+    if (has(name)) skeleton->setAnimation(0, name, loop);
+    else if (skeleton) echo(heroName() + " setAnimation " + name + " failed");
+    playAnimEffect(name, effectId);
+    playAnimSound(name);
 }
 
-void kqHeroAnimation::playAnimationOnce(const std::string& sequence, const std::string& nextSequence,
-                                        float blendSeconds, int effectId) {
-    (void)effectId;
-    m_current = sequence;
-    m_next = nextSequence;
-    if (!m_skeleton) return;
-    const std::string& follow = has(nextSequence) ? nextSequence : std::string(ANIMATION_SEQUENCE_IDLE);
-    if (!has(sequence)) {
-        if (has(follow)) m_skeleton->setAnimation(0, follow, true);
+void kqHeroAnimation::playAnimationOnce(const std::string& name, const std::string& nextName, float mix,
+                                        int effectId) {
+    curSequenceName = name;
+    m_next = nextName;
+    if (skeleton) {
+        skeleton->clearTracks();
+        skeleton->setMix(name, nextName, mix);
+        skeleton->setMix(nextName, name, mix);
+        if (has(name)) {
+            skeleton->setAnimation(0, name, false);
+        } else {
+            if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->setAnimation(0, ANIMATION_SEQUENCE_IDLE, false);
+            echo(heroName() + " setAnimation " + name + " failed");
+        }
+        if (has(nextName)) {
+            skeleton->addAnimation(0, nextName, true);
+        } else {
+            if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->addAnimation(0, ANIMATION_SEQUENCE_IDLE, true);
+            echo(heroName() + " addAnimation " + nextName + " failed");
+        }
+    }
+    playAnimEffect(name, effectId);
+    playAnimSound(name);
+}
+
+void kqHeroAnimation::setAnimationStartTime(const std::string& name, float startTime, float timeScale) {
+    m_next.clear();
+    if (!skeleton) {
+        curSequenceName = name;
         return;
     }
-    m_skeleton->setMix(sequence, follow, blendSeconds);
-    m_skeleton->setAnimation(0, sequence, false);
-    if (has(follow)) m_skeleton->addAnimation(0, follow, true);
+    skeleton->clearTracks();
+    if (!curSequenceName.empty() && curSequenceName != name) skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
+    curSequenceName = name;
+    auto entry = has(name) ? skeleton->setAnimation(0, name, false) : nullptr;
+    if (!entry) {
+        echo(heroName() + " setAnimation " + name + " failed");
+        return;
+    }
+    entry->setTime(startTime);
+    entry->setTimeScale(timeScale);
+}
+
+void kqHeroAnimation::playAnimSound(const std::string& name) {
+    if (name == ANIMATION_SEQUENCE_RUN || !avatarRecord || !g_DataConfig || !g_DataConfig->m_kAvatarSoundTable) return;
+    const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(
+        static_cast<int>(avatarRecord->templateID.value_or(0)), name);
+    if (!sound.empty() && g_Audio) g_Audio->playSound(sound);
+}
+
+void kqHeroAnimation::playAnimEffect(const std::string& name, int effectId) {
+    if (effectId == 0) return;
+    effectList.push_back({effectId, name, 0, getInstantEffectBindTime()});
+}
+
+void kqHeroAnimation::updateAnimEffect(double dt) {
+    for (size_t i = effectList.size(); i-- > 0;) {
+        BoundEffect& entry = effectList[i];
+        entry.effectAccumTime += dt;
+        if (entry.effectAccumTime < entry.effectBindTime) continue;
+        const int effectId = entry.effectId;
+        effectList.erase(effectList.begin() + static_cast<long>(i));
+        if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, effectId);
+    }
+}
+
+double kqHeroAnimation::getInstantEffectBindTime() const {
+    if (!avatarRecord) return 0;
+    if (curSequenceName == ANIMATION_SEQUENCE_PHYATTACK)
+        return avatarRecord->phyAttackFrame.value_or(0) / kFramesPerSecond;
+    const char* skills[] = {ANIMATION_SEQUENCE_SKILL1, ANIMATION_SEQUENCE_SKILL2, ANIMATION_SEQUENCE_SKILL3,
+                            ANIMATION_SEQUENCE_SKILL4, ANIMATION_SEQUENCE_SKILL5};
+    for (size_t i = 0; i < 5; ++i)
+        if (curSequenceName == skills[i]) return avatarRecord->skillFrame[i].value_or(0) / kFramesPerSecond;
+    return 0;
 }
 
 void kqHeroAnimation::pause() {
     m_paused = true;
-    if (m_skeleton) m_skeleton->pause();
+    if (skeleton) skeleton->pause();
 }
 
 void kqHeroAnimation::resume() {
     m_paused = false;
-    if (m_skeleton) m_skeleton->resume();
+    if (skeleton) skeleton->resume();
+}
+
+void kqHeroAnimation::setRotationY(float angle) {
+    m_rotationY = angle;
+    if (skeleton) skeleton->setFlipX(static_cast<int>(std::lround(angle)) % 360 == 180);
 }
 
 void kqHeroAnimation::setScale(float s) {
     m_scale = s;
-    if (m_skeleton) m_skeleton->setScale(s);
+    if (skeleton) skeleton->setScale(s);
 }
 
-double kqHeroAnimation::getAnimDuration(const std::string& sequence) const {
-    if (!m_skeleton) return 0;
-    const auto* seq = m_skeleton->getSkeletonData().findSequence(sequence);
-    return seq ? seq->duration : 0;
+void kqHeroAnimation::setTimeScale(float s) {
+    if (skeleton) skeleton->setTimeScale(s);
 }

@@ -1,51 +1,105 @@
 #pragma once
-// The fighter's skeletal animation: the avatar's skeleton as a child of the hero, its facing,
-// its scale and what it plays. Without a readable skeleton it still keeps the facing, scale and
-// sequence names, so the battle behaves the same without the asset.
+// The fighter's body on screen: the avatar's skeleton as a child of the hero and what it plays.
+// Every skill, state and hero mechanic that makes a hero move goes through it: it switches
+// sequences with a short cross-fade, plays the sequence's sound, starts a skill's bound effect
+// at the attack frame of the sequence, tells how long a sequence lasts so that skills can
+// time their hits, and pauses and resumes the skeleton.
+//
+// Without a readable skeleton it still keeps the facing, scale, sequence names and the
+// bound-effect queue, so the battle behaves the same without the asset. Track 0 only: a
+// started sequence replaces what the track played.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.hpp"
 #include "engine/Skeleton.hpp"
 
 class kqHero;
+struct rvHeroRecord;
+struct kqAvatarRecord;
+
+// The cross-fade between two different sequences.
+inline constexpr float HERO_ANIMATION_MIX = 0.125f;
 
 class kqHeroAnimation {
 public:
+    // Looks up the records (a missing one leaves the animation empty, with a warning line),
+    // makes the skeleton through the battle's animation list, turns it to the hero's side and
+    // measures the timed sequences.
     explicit kqHeroAnimation(kqHero* hero);
     ~kqHeroAnimation();
     kqHeroAnimation(const kqHeroAnimation&) = delete;
     kqHeroAnimation& operator=(const kqHeroAnimation&) = delete;
+    void free() {}
 
-    void update(double dt) { (void)dt; }  // the skeleton advances with the scene
-    // Rotation about the vertical axis: 180 mirrors the figure.
-    void setRotationY(float angle);
-    float getRotationY() const { return m_rotationY; }
-    void setAnimation(const std::string& sequence, bool loop);
-    // Plays the sequence once, then loops nextSequence ("idle" when a sequence is missing),
-    // cross-fading over blendSeconds.
-    void playAnimationOnce(const std::string& sequence, const std::string& nextSequence, float blendSeconds,
-                           int effectId = 0);
+    // ---- playing ---------------------------------------------------------------------------
+    // Replaces what track 0 plays (mixing from a different current sequence) and queues the
+    // bound effect and the sound.
+    void setAnimation(const std::string& name, bool loop, int effectId = 0);
+    // Plays name once ("idle" when the skeleton lacks it), then loops nextName ("idle" when
+    // lacking), cross-fading both ways over mix seconds.
+    void playAnimationOnce(const std::string& name, const std::string& nextName, float mix, int effectId = 0);
+    // Plays name once from a time offset at its own speed; no effect, no sound.
+    void setAnimationStartTime(const std::string& name, float startTime, float timeScale);
+    // The avatar's sound of the sequence; nothing for "run" (the walk-in loops it itself).
+    void playAnimSound(const std::string& name);
+
+    // ---- timing ----------------------------------------------------------------------------
+    // The measured length of "show", "phyattack", "skill1".."skill5" or "die": the track's end
+    // time less 0.4 s, never below 0 (0 without the sequence). Any other name: 0 and a warning.
+    double getAnimDuration(const std::string& name) const;
+    void checkAnimDuration();
+
+    // ---- bound effects -----------------------------------------------------------------------
+    // Per frame, with polled battle time: starts each queued effect whose wait is over.
+    void update(double dt) { updateAnimEffect(dt); }
+    void playAnimEffect(const std::string& name, int effectId);
+    void updateAnimEffect(double dt);
+    // The attack frame of the current sequence / 30 s ("phyattack", "skill1".."skill5"); 0 for
+    // any other. The skeleton's time scale does not apply.
+    double getInstantEffectBindTime() const;
+    size_t pendingEffectCount() const { return effectList.size(); }
+
+    // ---- pause and look ----------------------------------------------------------------------
     void pause();
     void resume();
     bool isPaused() const { return m_paused; }
+    void registerAnimationEventScriptHandler() {}
+    void unregisterAnimationEventScriptHandler() {}
+    // Rotation about the vertical axis: 180 mirrors the figure.
+    void setRotationY(float angle);
+    float getRotationY() const { return m_rotationY; }
     float getScale() const { return m_scale; }
     void setScale(float s);
-    // The sequence's length in seconds; 0 for a missing one.
-    double getAnimDuration(const std::string& sequence) const;
+    void setTimeScale(float s);
 
-    // What track 0 was last asked to play (the once-played sequence, not its follower).
-    const std::string& getCurrentSequence() const { return m_current; }
+    // The sequence last started (the once-played one, not its follower).
+    const std::string& getCurrentSequence() const { return curSequenceName; }
     // The sequence it returns to after a once-played one.
     const std::string& getNextSequence() const { return m_next; }
-    engine::SkeletonAnimation* getSkeleton() const { return m_skeleton.get(); }
+    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
 
 private:
     bool has(const std::string& sequence) const;
+    std::string heroName() const;
 
-    engine::RefPtr<engine::SkeletonAnimation> m_skeleton;
+    struct BoundEffect {
+        int effectId = 0;
+        std::string sequenceName;
+        double effectAccumTime = 0;
+        double effectBindTime = 0;
+    };
+
+    kqHero* hero = nullptr;
+    const rvHeroRecord* heroRecord = nullptr;
+    const kqAvatarRecord* avatarRecord = nullptr;
+    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    std::string curSequenceName;
+    std::string m_next;
+    std::map<std::string, double> animDurations;
+    std::vector<BoundEffect> effectList;
     float m_rotationY = 0;
     float m_scale = 1;
     bool m_paused = false;
-    std::string m_current;
-    std::string m_next;
 };

@@ -3,6 +3,8 @@
 // machine: its three buff-visual layers, its HUD bars, its shadow, its turn count-down and its
 // energy counters. Each is made with the hero and updated in its frame.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 class kqHero;
 
@@ -12,6 +14,14 @@ public:
     kqHeroBuff(kqHero* hero, int anchor) : m_hero(hero), m_anchor(anchor) {}
     void update(double dt) { (void)dt; }
     void free() { m_freed = true; }
+    // Shows a buff's visual sequence at this anchor while the hero carries a buff of that id.
+    void showBuffEffect(int buffId, const std::string& sequence) { m_shown.push_back({buffId, sequence}); }
+    struct Shown {
+        int buffId = 0;
+        std::string sequence;
+    };
+    // Every visual asked for, oldest first.
+    const std::vector<Shown>& shownEffects() const { return m_shown; }
     int getAnchor() const { return m_anchor; }
     bool isFreed() const { return m_freed; }
 
@@ -19,6 +29,7 @@ private:
     kqHero* m_hero;
     int m_anchor;
     bool m_freed = false;
+    std::vector<Shown> m_shown;
 };
 
 // The HP, MP and shield bars over the hero; shown again after every HP change.

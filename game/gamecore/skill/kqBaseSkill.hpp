@@ -4,17 +4,10 @@
 // one is passive and of which trigger, whether it is still acting, how much of a hit it deals.
 // The base answers as a skill that does nothing: never acting, ratio 1, no kill reaction.
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/skill/kqSkillDefine.hpp"
 
 class kqHero;
-
-// When a passive skill runs (passiveTriggerType).
-namespace EPassiveTriggerType {
-inline constexpr int InitEnter = 1, InitShow = 2, Behit = 3, NonMyDied = 4, Died_Begin = 5, Died_End = 6,
-                     Revived = 7, Attacking = 8, Beattacking = 9, DeathAttack = 10, DeathAttack_NahunCheck = 11,
-                     MyRoundBegin = 13, MyRoundEnd = 14, ReAttackCheck = 15, FightBack = 16, LootAttack = 18,
-                     clearDebuff = 21, killTarget = 22, HpFull = 23, FriendDied = 25, BeControled = 26,
-                     BeDebuffed = 27, BeLeadAttacking = 28;
-}
 
 class kqBaseSkill {
 public:
@@ -49,6 +42,15 @@ public:
         return false;
     }
 
+    // A missile of this skill has ended (0.4 s after its arrival): skeletal missiles report
+    // the target, whether they killed it and the damage dealt; the layout-file missile the
+    // target alone; the missile to the middle cell nothing.
+    virtual void hited(kqHero* target = nullptr, bool killed = false, double damage = 0) {
+        (void)target;
+        (void)killed;
+        (void)damage;
+    }
+
     kqHero* hero = nullptr;  // the owner, which outlives its skills
     int skillId = 0;
     const kqSkillRecord* skillRecord = nullptr;
@@ -57,4 +59,6 @@ public:
     int passiveTriggerType = 0;
     int hitBubbleCount = 1;
     double zuociDamageAdd = 0;
+    // How this skill's missiles fly (EPathType).
+    int missilePathType = EPathType::Line;
 };

@@ -13,6 +13,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "tests/game/GameTestSupport.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/native/NativeTestSupport.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -177,14 +178,7 @@ TEST_F(StartUpTest, AnErrorInStartUpStopsAtTheFailingStepAndKeepsWhatWasMade) {
 
 // --- the click-sound hook -----------------------------------------------------------------
 
-class RecordingAudio : public kqAudioSystem {
-public:
-    int playSound(const std::string& path, bool) override {
-        played.push_back(path);
-        return 1;
-    }
-    std::vector<std::string> played;
-};
+using gametest::RecordingAudio;
 
 struct ClickCase {
     int soundTag;

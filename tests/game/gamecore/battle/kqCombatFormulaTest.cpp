@@ -484,6 +484,7 @@ TEST_F(DamageFormulaTest, HuangzhongBreaksFullImmunity) {
     config->m_kBuffTable = std::make_unique<kqBuffTable>();
     kqBuffRecord record;
     record.id = 11;
+    record.buffType = BUFF_TYPE_IMMUNE_ALLDAMAGE;
     config->m_kBuffTable->records[11] = record;
     Values a;
     a.physicAttack = 300;

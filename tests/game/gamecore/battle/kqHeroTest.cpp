@@ -51,6 +51,7 @@ protected:
         for (int id : {1, 3, 10, 51, 52, 77, 103, 104}) {
             kqBuffRecord& b = config->m_kBuffTable->records[id];
             b.id = id;
+            b.buffType = BUFF_TYPE_PROPERTY_HIT;
             b.canClear = id == 77;
         }
         g_SkillSystem = kqSkillSystem::create();
@@ -102,7 +103,7 @@ protected:
     }
     int buffCount(const kqHero* hero, int buffId) const {
         int n = 0;
-        for (const auto& b : g_BuffSystem->buffs()) n += b->target == hero && b->buffId == buffId;
+        for (const auto& b : g_BuffSystem->buffs()) n += b->hero.get() == hero && b->buffId == buffId;
         return n;
     }
 };

@@ -1,0 +1,63 @@
+#pragma once
+// The root of every buff: a timed change put on one battle hero, made from a buff record by the
+// buff system. The buff keeps its own copy of the record as it stood at creation, so a skill
+// may change the table's record around one createBuff call and restore it after.
+//
+// Life of a buff:
+//   made     create: initBase (fields, bubble and visual), then the kind's initMy (its effect)
+//   live     in the system's list: update(dt) and isEnd() each frame; newRound() and isEnd()
+//            at each turn start of its carrier
+//   freed    free() takes the effect off (exactly once), then it leaves the list
+#include <memory>
+
+#include "engine/Ref.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+
+class kqHero;
+
+class kqBaseBuff {
+public:
+    virtual ~kqBaseBuff() = default;
+
+    // The root's own kind (every type code until its kind exists): fields, bubble, visual, and
+    // no effect on the hero.
+    static std::shared_ptr<kqBaseBuff> create(kqHero* hero, int buffId, double bubbleDelay, int effectId);
+
+    // Takes the table's record of buffId as it stands now; startRound is the current round
+    // (at least 1), endRound startRound + the record's rounds; shows the bubble and the visual.
+    void initBase(kqHero* hero, int buffId, double bubbleDelay, int effectId);
+    // A hero whose death ends the buff.
+    void setOwner(kqHero* owner) { ownerHero = owner; }
+    virtual bool isDebuff() const { return false; }
+    // The seven tests in order: a dead carrier of a buff that ends with it; the battle decided;
+    // the start round (never ended); past the end round; a dead owner; the end round reached by
+    // a carrier that had not acted when the buff came.
+    virtual bool isEnd() const;
+    void showBubble(double bubbleDelay);
+
+    // ---- what each kind provides -------------------------------------------------------------
+    virtual void initMy() {}
+    virtual void free() {}
+    virtual void newRound() {}
+    virtual void update(double dt) { (void)dt; }
+
+    kqHero* getHero() const { return hero.get(); }
+    int getBuffType() const { return static_cast<int>(buffRecord.buffType.value_or(-1)); }
+
+    engine::RefPtr<kqHero> hero;
+    int buffId = 0;
+    kqBuffRecord buffRecord;
+    int effectId = 0;
+    int startRound = 1;
+    int endRound = 1;
+    bool removeWhenDied = false;
+    engine::RefPtr<kqHero> ownerHero;
+    bool initHeroRoundEndedFlag = false;
+
+private:
+    friend class kqBuffSystem;
+    bool m_freed = false;
+};
+
+// The current round of the running wave (0 without one).
+int currentBuffRound();

@@ -1,0 +1,44 @@
+#include "game/gamecore/effect/kqBindLoopEffect.hpp"
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/effect/kqInstantEffect.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+
+engine::RefPtr<kqBindLoopEffect> kqBindLoopEffect::create(kqHero* hero, int effectId) {
+    engine::RefPtr<kqBindLoopEffect> effect(new kqBindLoopEffect());
+    effect->init(hero, effectId);
+    return effect;
+}
+
+void kqBindLoopEffect::init(kqHero* owner, int effectId) {
+    hero = owner;
+    effectRecord = effectRecordOf(effectId);
+    if (!effectRecord) return;
+    kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
+    if (!layout) return;
+    reader = layout.reader;
+    animMgr = layout.animMgr;
+    animMgr->runAnimationsForSequenceNamed("Default Timeline");
+    setPosition(getEffectPos());
+    addChild(layout.node.get());
+    applyRotationY(layout.node.get(), hero->getRotationY());
+    hero->addChild(this, ZORDER_TOP);
+    setVisible(true);
+    playRecordSound();
+}
+
+engine::Vec2 kqBindLoopEffect::getEffectPos() const {
+    const engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero.get()), effectRecord->dummy,
+                                            hero->getForceType());
+    const float ox = effectRecord->attackEffectPosX ? static_cast<float>(*effectRecord->attackEffectPosX) : 0;
+    const float oy = effectRecord->attackEffectPosY ? static_cast<float>(*effectRecord->attackEffectPosY) : 0;
+    const bool left = hero->getForceType() == ForceType::Left;
+    engine::Vec2 offset;
+    if (!hero->isMeihuo()) offset = {left ? ox : -ox, oy};
+    else offset = {ox, left ? -oy : oy};
+    return p + offset;
+}

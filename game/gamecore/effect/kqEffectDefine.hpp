@@ -1,0 +1,33 @@
+#pragma once
+// The effect constants and the bone lookup that every effect kind uses to place itself.
+#include <string>
+
+#include "engine/Geometry.hpp"
+
+namespace engine {
+class SkeletonAnimation;
+}
+class kqHero;
+
+// The run effect bound to a hero while it runs onto the field.
+inline constexpr int EFFECT_ACTION_RUN = 4001;
+// Straight missile flights, in design pixels per second.
+inline constexpr double MISSILE_SPEED = 1200;
+
+// How a missile flies: straight, or curved (a Bezier curve for layout-file missiles, a
+// ballistic throw for skeletal ones).
+namespace EPathType {
+inline constexpr int Line = 1, Bezier = 2;
+}
+
+// The position of a bone of a hero skeleton in the skeleton's own unscaled, unmirrored space;
+// X negated for the left side (whose figures are drawn mirrored) when the side is given.
+// Without the skeleton or the bone: (0, 60) with a warning line. The hit bone gets 10 more in
+// Y, the fallback too.
+engine::Vec2 findBonePosition(const std::string& heroName, const engine::SkeletonAnimation* skeleton,
+                              const std::string& boneName, int forceType = 0);
+
+// The hero's skeleton, or nothing.
+engine::SkeletonAnimation* heroSkeleton(const kqHero* hero);
+// The hero's drawn scale: its node's times its animation's (bosses are drawn larger).
+engine::Vec2 heroScale(const kqHero* hero);

@@ -1,0 +1,115 @@
+#include "game/gamecore/effect/kqMissileEffect.hpp"
+
+#include <cmath>
+
+#include "engine/Action.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectDefine.hpp"
+#include "game/gamecore/effect/kqInstantEffect.hpp"
+#include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+
+namespace {
+constexpr float kFadeIn = 0.125f;
+// A curved flight covers this many horizontal pixels a second.
+constexpr float kCurveSpeed = 700;
+}  // namespace
+
+engine::RefPtr<kqMissileEffect> kqMissileEffect::create(kqHero* attacker, kqHero* target, kqBaseSkill* skill) {
+    engine::RefPtr<kqMissileEffect> e(new kqMissileEffect());
+    e->init(attacker, target, skill);
+    return e;
+}
+
+void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
+    attacker = a;
+    target = t;
+    skill = s;
+    missilePathType = skill ? skill->missilePathType : EPathType::Line;
+    const int flyId = skill && skill->skillRecord ? static_cast<int>(skill->skillRecord->flyEffectId.value_or(0)) : 0;
+    effectRecord = effectRecordOf(flyId);
+    if (!effectRecord) {
+        echo("warning effecid not exist: " + std::to_string(flyId));
+        return;
+    }
+    kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
+    if (!layout) return;
+    hited = false;
+    reader = layout.reader;
+    animMgr = layout.animMgr;
+    animMgr->runAnimationsForSequenceNamed("Default Timeline");
+    if (effectRecord->rotateY) applyRotationY(layout.node.get(), attacker->getRotationY());
+    if (missilePathType == EPathType::Line) createLinePathEffect();
+    else createBezierPathEffect();
+    playRecordSound();
+    addChild(layout.node.get());
+    setScale(recordScale());
+    if (attacker->getParent()) attacker->getParent()->addChild(this, ZORDER_TOP + 100000);
+    lastPos = getPosition();
+}
+
+namespace {
+engine::Vec2 missileEnd(const kqHero* target) {
+    const engine::Vec2 p = findBonePosition(target->getHeroName(), heroSkeleton(target), ANIMATION_FXDUMMY_BEHIT);
+    const engine::Vec2 s = heroScale(target);
+    return target->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+}
+}  // namespace
+
+void kqMissileEffect::createLinePathEffect() {
+    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 end = missileEnd(target.get());
+    setRotation(getDegree(start, end));
+    const float time = static_cast<float>(straightFlightTime(start.distance(end)));
+    setPosition(start);
+    stopAllActions();
+    runAction(engine::Sequence::create({engine::FadeIn::create(kFadeIn), engine::MoveTo::create(time, end),
+                                        engine::CallFunc::create([this] { hitAction(); }),
+                                        engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)),
+                                        engine::CallFunc::create([this] { hitEndAction(); })})
+                  .get());
+}
+
+void kqMissileEffect::createBezierPathEffect() {
+    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 end = missileEnd(target.get());
+    const float time = std::fabs(end.x - start.x) / kCurveSpeed;
+    engine::BezierConfig curve;
+    curve.controlPoint_1 = start + engine::Vec2{end.x - start.x > 0 ? 100.0f : -100.0f, 300};
+    curve.controlPoint_2 = end;
+    curve.endPosition = end;
+    setPosition(start);
+    stopAllActions();
+    runAction(engine::Sequence::create({engine::BezierTo::create(time, curve),
+                                        engine::CallFunc::create([this] { hitAction(); }),
+                                        engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)),
+                                        engine::CallFunc::create([this] { hitEndAction(); })})
+                  .get());
+}
+
+void kqMissileEffect::update(float) {
+    if (missilePathType != EPathType::Bezier) return;
+    setRotation(getDegree(lastPos, getPosition()));
+    lastPos = getPosition();
+}
+
+void kqMissileEffect::hitAction() {
+    setVisible(false);
+    if (!g_CombatFormula || !target) return;
+    const kqDamageOutcome outcome = g_CombatFormula->calcDamage(attacker.get(), target.get(), skill);
+    if (outcome.damage > 0 && skill && skill->skillRecord)
+        target->playBehitAnimation(static_cast<int>(skill->skillRecord->hitEffectId.value_or(0)));
+    if (outcome.killed && g_CombatBubble) g_CombatBubble->showBubble(attacker.get(), ECombatBubble::KillMpBack, 0, 0, 1);
+}
+
+void kqMissileEffect::hitEndAction() {
+    if (skill) skill->hited(target.get());
+    hited = true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A skill's missile drawn from a layout file: a straight flight after a short fade-in, or a
+// Bezier curve over the field; it resolves the hit on arrival and tells the skill
+// FIGHT_RANGEWAIT_TIME later. Without a readable layout it ends at the next poll, hitting
+// nothing.
+#include "engine/LayoutReader.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
+
+class kqBaseSkill;
+
+class kqMissileEffect : public kqBaseEffect {
+public:
+    static engine::RefPtr<kqMissileEffect> create(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
+    const char* kindName() const override { return "kqMissileEffect"; }
+
+    // Turns a curved flight along its motion.
+    void update(float dt) override;
+    bool isEnd() const override { return hited; }
+
+private:
+    void init(kqHero* attacker, kqHero* target, kqBaseSkill* skill);
+    void createLinePathEffect();
+    void createBezierPathEffect();
+    void hitAction();
+    void hitEndAction();
+
+    engine::RefPtr<kqHero> attacker, target;
+    kqBaseSkill* skill = nullptr;
+    engine::RefPtr<engine::LayoutReader> reader;
+    engine::AnimationManager* animMgr = nullptr;
+    int missilePathType = 1;
+    bool hited = true;
+    engine::Vec2 lastPos;
+};

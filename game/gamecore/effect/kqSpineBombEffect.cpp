@@ -1,0 +1,55 @@
+#include "game/gamecore/effect/kqSpineBombEffect.hpp"
+
+#include "engine/Action.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqSpineInstantEffect.hpp"
+
+namespace {
+// Bombs drawn facing the other way from their side.
+bool isReversedRecord(int id) { return id == 8881111 || id == 8884111 || id == 104500012; }
+// The life of a delayed bomb until it starts and knows its sequence's length.
+constexpr double kDelayedLife = 3;
+}  // namespace
+
+engine::RefPtr<kqSpineBombEffect> kqSpineBombEffect::create(kqHero* hero, int forceType, engine::Vec2 position,
+                                                            const std::string& skeletonFile,
+                                                            const std::string& atlasFile,
+                                                            const kqEffectRecord* record, double delay) {
+    engine::RefPtr<kqSpineBombEffect> effect(new kqSpineBombEffect());
+    effect->init(hero, forceType, position, skeletonFile, atlasFile, record, delay);
+    return effect;
+}
+
+void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, const std::string& skeletonFile,
+                             const std::string& atlasFile, const kqEffectRecord* record, double delay) {
+    forceType = side;
+    effectRecord = record;
+    delayTime = delay;
+    skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
+    if (!skeleton) return;
+    setPosition(position);
+    addChild(skeleton.get());
+    if (owner && owner->getParent()) owner->getParent()->addChild(this, effectZOrder(record));
+    const int id = getEffectId();
+    if (record->rotateY || isReversedRecord(id))
+        applyRotationY(skeleton.get(), kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));
+    if (delay <= 0) {
+        start();
+        return;
+    }
+    durationTime = kDelayedLife;
+    runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
+                                        engine::CallFunc::create([this] { start(); })})
+                  .get());
+}
+
+void kqSpineBombEffect::start() {
+    skeleton->clearTracks();
+    auto entry = skeleton->setAnimation(0, effectRecord->sequenceName, effectRecord->loop.value_or(0) == 1);
+    durationTime = entry ? entry->getEndTime() : 0;
+    if (effectRecord->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *effectRecord->durationTime;
+    playRecordSound();
+}

@@ -1,0 +1,72 @@
+#include "game/gamecore/effect/kqSpineInstantEffect.hpp"
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectDefine.hpp"
+
+namespace {
+// Records whose speed is fixed whatever their flag says.
+constexpr int kNormalSpeedRecord = 101400012;
+constexpr int kHalfSpeedRecords[] = {105900003, 105900013};
+// Turned the other way round from its hero.
+constexpr int kReversedRecord = 2500012;
+// Shown a little off its bone.
+constexpr int kShiftedRecord = 101600012;
+// The absorb link: at the hero's own cell, wherever the hero stands.
+constexpr int kCellRecord = 101500012;
+}  // namespace
+
+engine::RefPtr<kqSpineInstantEffect> kqSpineInstantEffect::create(kqHero* hero, const std::string& skeletonFile,
+                                                                  const std::string& atlasFile,
+                                                                  const kqEffectRecord* record) {
+    engine::RefPtr<kqSpineInstantEffect> effect(new kqSpineInstantEffect());
+    effect->init(hero, skeletonFile, atlasFile, record);
+    return effect;
+}
+
+void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, const std::string& atlasFile,
+                                const kqEffectRecord* record) {
+    effectRecord = record;
+    hero = owner;
+    skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
+    if (!skeleton) {
+        echo("warning spine effect animation not exist: " + skeletonFile);
+        return;
+    }
+    const int id = getEffectId();
+    float speed = record->isTimeScale ? static_cast<float>(COMBAT_ANIMATION__EFFECT_TIMESCALE) : 1.0f;
+    if (id == kNormalSpeedRecord) speed = 1;
+    for (int half : kHalfSpeedRecords)
+        if (id == half) speed = 0.5f;
+    skeleton->setTimeScale(speed);
+    skeleton->clearTracks();
+    entry = skeleton->setAnimation(0, record->sequenceName, record->loop.value_or(0) == 1);
+    if (entry) {
+        durationTime = entry->getEndTime();
+        if (record->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *record->durationTime;
+    }
+    setPosition(getEffectPos());
+    setScale(recordScale());
+    addChild(skeleton.get());
+    engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->getParent() : hero.get();
+    if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
+    if (parent) parent->addChild(this, effectZOrder(record));
+    playRecordSound();
+}
+
+engine::Vec2 kqSpineInstantEffect::getEffectPos() const {
+    const int id = getEffectId();
+    if (id == kCellRecord) return hero->getFixPosition();
+    engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero.get()), effectRecord->dummy,
+                                      hero->getForceType());
+    if (effectRecord->parentNode.value_or(0) == 0) {
+        const engine::Vec2 s = heroScale(hero.get());
+        p = hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+    }
+    p += instantOffset(hero.get(), effectRecord);
+    if (id == kShiftedRecord) p += engine::Vec2{-35, 30};
+    return p;
+}

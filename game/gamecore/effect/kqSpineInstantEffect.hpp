@@ -1,0 +1,39 @@
+#pragma once
+// A one-shot skeletal effect at a bone of a hero: in the battle layer, or on the hero (moving
+// with it) when the record says so. It lives its sequence's length in polled time, or the
+// record's duration when that is above 10000 s (until removed, in a battle).
+#include <string>
+
+#include "engine/Skeleton.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
+
+class kqSpineInstantEffect : public kqBaseEffect {
+public:
+    static engine::RefPtr<kqSpineInstantEffect> create(kqHero* hero, const std::string& skeletonFile,
+                                                       const std::string& atlasFile, const kqEffectRecord* record);
+    const char* kindName() const override { return "kqSpineInstantEffect"; }
+
+    void update(float dt) override { accumTime += dt; }
+    bool isEnd() const override { return accumTime >= durationTime; }
+    // The bone point of the hero with the record's offset: a battle-layer point, or relative
+    // to the hero for an effect on the hero.
+    engine::Vec2 getEffectPos() const;
+
+    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
+    // The playing sequence's track entry; callers may move its time and speed to keep it in
+    // step with its hero. Nothing when the sequence could not start.
+    engine::TrackEntry* getEntry() const { return entry.get(); }
+    double getDurationTime() const { return durationTime; }
+
+private:
+    void init(kqHero* hero, const std::string& skeletonFile, const std::string& atlasFile,
+              const kqEffectRecord* record);
+
+    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    engine::RefPtr<engine::TrackEntry> entry;
+    double accumTime = 0;
+    double durationTime = 0;
+};
+
+// Above this a record's duration replaces the sequence's length.
+inline constexpr double EFFECT_LONG_LIFE = 10000;
