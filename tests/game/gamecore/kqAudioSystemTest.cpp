@@ -73,4 +73,11 @@ TEST_F(AudioSystemTest, AnEmptyNameOrTheStoredSoundMutePlaysNothing) {
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{AudioDefine::UI_CLICK});
 }
 
+TEST_F(AudioSystemTest, AMissingFileIsLoggedAndPlaysNothing) {
+    auto audio = std::make_unique<kqAudioSystem>();
+    EXPECT_LE(audio->playSound("sound/no_such_sound.mp3"), 0);
+    EXPECT_TRUE(h.logged("Audio: no sound file sound/no_such_sound.mp3"));
+    EXPECT_TRUE(engine::Director::getInstance()->getAudio()->activeEffects().empty());
+}
+
 }  // namespace
