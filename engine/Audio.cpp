@@ -127,7 +127,10 @@ void Audio::preloadBackgroundMusic(const std::string& file) {
         return;
     }
     if (!m_mixerOpen || m_musicPath == *full) return;
-    Mix_Music* m = Mix_LoadMUS(full->c_str());
+    // Read through a stream, so the format is told by the content: the name's ending would
+    // send a WAV track named .mp3 to the MP3 decoder.
+    SDL_RWops* in = SDL_RWFromFile(full->c_str(), "rb");
+    Mix_Music* m = in ? Mix_LoadMUS_RW(in, 1) : nullptr;
     if (!m) {
         logLine("Audio: cannot read the music " + *full + ": " + Mix_GetError());
         return;

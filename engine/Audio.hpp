@@ -5,7 +5,8 @@
 // One music track at a time, looping or played once; any number of effects, each given an
 // id from 1 up (0 means nothing was started). Files are found through the file utilities,
 // first under the "audio" folder ("sound/ui_click.mp3" is audio/sound/ui_click.mp3), then as
-// given. A missing file logs a line and plays nothing.
+// given. A missing file logs a line and plays nothing. The format (WAV, MP3, OGG) is told by
+// the file's content, whatever its name ends in.
 //
 // Backends: by default nothing is heard; every request is recorded (events()), which is what
 // headless runs and tests read. A window host asks for real sound with useMixer(), which

@@ -13,6 +13,18 @@ kqAudioSystem::kqAudioSystem()
     : m_musicMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_MUSICMUTE).value_or("0") == "1"),
       m_soundMute(kqGameCore::Instance().getConfigValue(CONFIG_KEY_SETTING_SOUNDMUTE).value_or("0") == "1") {}
 
+int kqAudioSystem::playSound(const std::string& path, bool loop) {
+    if (m_soundMute || path.empty()) return -1;
+    const double now = os_timenow();
+    auto [it, first] = m_soundPlayTime.try_emplace(path, now);
+    if (!first) {
+        if (now < it->second + kSoundRepeatSeconds) return -1;
+        it->second = now;
+    }
+    engine::Audio* audio = engine::Director::getInstance()->getAudio();
+    return audio ? static_cast<int>(audio->playEffect(path, loop)) : -1;
+}
+
 void kqAudioSystem::setMusicMute(bool flag) {
     m_musicMute = flag;
     if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->setBackgroundMusicVolume(flag ? 0 : 1);

@@ -1,5 +1,6 @@
 #pragma once
 // Music and sounds of the game (g_Audio), the sound table and the click-sound tags.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -8,8 +9,10 @@ public:
     // Takes the stored music and sound mute settings.
     kqAudioSystem();
     virtual ~kqAudioSystem() = default;
-    // Plays a sound once (or looping) and returns its id; -1 when nothing plays.
-    virtual int playSound(const std::string& path, bool loop = false) { return -1; }
+    // Plays a sound once (or looping) and returns the engine's id for it; -1 when nothing
+    // plays: sounds muted, an empty name, or the same file started less than 0.2 s before
+    // (so one click does not sound twice).
+    virtual int playSound(const std::string& path, bool loop = false);
     // Whether music is muted (the stored setting "setting_musicmute" when the object is made).
     virtual bool isMusicMute() const { return m_musicMute; }
     // Mutes (music volume 0) or unmutes (volume 1) the music and stores the flag as 1 or 0
@@ -22,6 +25,10 @@ public:
 protected:
     bool m_musicMute = false;
     bool m_soundMute = false;
+
+private:
+    static constexpr double kSoundRepeatSeconds = 0.2;
+    std::map<std::string, double> m_soundPlayTime;  // per file, when it last started
 };
 
 kqAudioSystem* createAudioSystem();

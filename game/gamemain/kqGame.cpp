@@ -63,9 +63,7 @@ void startUp() {
     kqGameCore::Instance().loadConfig();
 
     engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-    for (const char* path : {"ui", "script", "scene", "config", "audio", "animation", "effect", "effect/texture",
-                             "effect/plist"})
-        files->addSearchPath(path);
+    for (const char* path : kResourceSearchPaths) files->addSearchPath(path);
     echo("finish ot set file path");
     // The codec checks itself once as it comes into use, into the log only.
     kqBase64Encode::test();

@@ -3,9 +3,13 @@
 // what the server granted, currency first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/Audio.hpp"
 #include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -94,6 +98,37 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
         << lastBubble();
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(), diamonds + 50);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
+
+    // The three rewards look different, and each picture carries its label (white glyphs).
+    std::vector<const engine::Texture*> icons;
+    for (size_t k = 0; k < expected.size(); ++k) {
+        engine::Sprite* icon = popup()->cells[k]->spriteIcon;
+        ASSERT_TRUE(icon && icon->getTexture()) << k;
+        icons.push_back(icon->getTexture());
+        const std::vector<uint8_t>& px = icon->getTexture()->getPixels();
+        int white = 0;
+        for (size_t i = 0; i + 3 < px.size(); i += 4) white += px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255 && px[i + 3] == 255;
+        EXPECT_GT(white, 40) << icons.back()->getKey() << " shows no label";
+    }
+    for (size_t a = 0; a < icons.size(); ++a)
+        for (size_t b = a + 1; b < icons.size(); ++b) {
+            SCOPED_TRACE(icons[a]->getKey() + " and " + icons[b]->getKey());
+            const std::vector<uint8_t>&pa = icons[a]->getPixels(), &pb = icons[b]->getPixels();
+            if (pa.size() != pb.size()) continue;  // pictures of different sizes differ at a glance
+            size_t differ = 0;
+            for (size_t i = 0; i + 3 < pa.size(); i += 4) differ += !std::equal(&pa[i], &pa[i] + 4, &pb[i]);
+            EXPECT_GT(differ, pa.size() / 4 / 4) << "fewer than a quarter of the pixels differ";
+        }
+
+    // The road makes sounds, and nothing it shows or plays is missing.
+    const auto& sounds = engine::Director::getInstance()->getAudio()->events();
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const engine::Audio::Event& e) {
+        return e.kind == engine::Audio::Event::Kind::PlayEffect && e.file == "sound/ui_click.mp3";
+    }));
+    for (const std::string& line : h.logs())
+        for (const char* missing : {"Audio: no ", "Audio: cannot", "TextureCache: image not found", "Sprite: cannot",
+                                    "Scale9Sprite: cannot", "SkeletonAnimation: no ", "LayoutReader: cannot read", "Font: "})
+            EXPECT_EQ(line.find(missing), std::string::npos) << line;
     EXPECT_FALSE(h.logged("Script error"));
 }
 
