@@ -15,6 +15,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 namespace {
@@ -422,7 +423,7 @@ kqRowModulePtr loadRowModule(std::string_view moduleName) {
     return module;
 }
 
-kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
+kqStructuredText readStructuredModuleText(std::string_view moduleName) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
     auto path = findFile(name + ".json");
@@ -432,22 +433,33 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
                                      ".csv) is a row table, not a structured table");
         missingModule(moduleName, name);
     }
-    auto& structured = cache().structured;
-    if (auto it = structured.find(*path); it != structured.end()) return it->second;
     auto raw = readWhole(*path);
     if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
-    std::string_view text(*raw);
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    kqJsonError error = kqJsonError::None;
-    std::optional<nlohmann::ordered_json> parsed = kqParseJson(text, &error);
-    if (!parsed) {
-        const std::string refusal =
-            "data module \"" + std::string(moduleName) + "\" (" + *path + ") cannot be read: " + kqJsonErrorText(error);
-        engine::logLine(refusal);
-        throw std::runtime_error(refusal);
+    if (raw->compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw->erase(0, kUtf8Bom.size());
+    return {std::move(*path), std::move(*raw)};
+}
+
+std::string structuredModuleRefusal(std::string_view moduleName, const std::string& path, std::string_view reason) {
+    const std::string refusal =
+        "data module \"" + std::string(moduleName) + "\" (" + path + ") cannot be read: " + std::string(reason);
+    engine::logLine(refusal);
+    return refusal;
+}
+
+kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
+    std::string name = normalizeModuleName(moduleName);
+    if (engine::FileUtils::isSafeRelativePath(name)) {
+        if (auto path = findFile(name + ".json")) {
+            auto& structured = cache().structured;
+            if (auto it = structured.find(*path); it != structured.end()) return it->second;
+        }
     }
+    kqStructuredText module = readStructuredModuleText(moduleName);
+    kqJsonError error = kqJsonError::None;
+    std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);
+    if (!parsed) throw std::runtime_error(structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(error)));
     auto value = std::make_shared<const nlohmann::ordered_json>(std::move(*parsed));
-    structured.emplace(*path, value);
+    cache().structured.emplace(module.path, value);
     return value;
 }
 
