@@ -1,5 +1,5 @@
 // The channel's connection over plain TCP ("ws://").
-#include "native/kqWebSocketSessionOf.hpp"
+#include "native/kqWebSocketSessionIo.hpp"
 
 namespace kqws {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Inside kqWebSocketUtil: the connection over one kind of stream, included only by the unit
-// that builds that kind (see kqWebSocketSession.hpp).
+// Inside kqWebSocketUtil: the connection over one kind of stream, included only by the units
+// that build that kind (see kqWebSocketSession.hpp).
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -96,31 +96,10 @@ protected:
     Stream m_ws;
 
 private:
-    void readNext() {
-        m_ws.async_read(m_in, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec == websocket::error::closed) {
-                if (self->m_ended) return;
-                self->m_ended = true;
-                post(self->number, kqWebSocketUtil::Event::Close);
-                return;
-            }
-            if (ec) return self->fail("read", ec);
-            if (!self->m_ended) post(self->number, kqWebSocketUtil::Event::Message, beast::buffers_to_string(self->m_in.data()));
-            self->m_in.consume(self->m_in.size());
-            self->readNext();
-        });
-    }
-
-    void writeNext() {
-        if (m_writing || m_outbox.empty() || m_ended) return;
-        m_writing = true;
-        m_ws.async_write(asio::buffer(m_outbox.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-            self->m_writing = false;
-            if (ec) return self->fail("write", ec);
-            self->m_outbox.pop_front();
-            self->writeNext();
-        });
-    }
+    // Reading and writing frames, defined in kqWebSocketSessionIo.hpp: the heaviest part of
+    // Beast, compiled apart from the connection's set-up (see kqWebSocketTlsIo.cpp).
+    void readNext();
+    void writeNext();
 
     beast::flat_buffer m_in;
     std::deque<std::string> m_outbox;

@@ -1,15 +1,10 @@
-// The channel's connection over TLS ("wss://"), checked against the system's certificates.
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-
-#include "native/kqWebSocketSessionOf.hpp"
+// The channel's connection over TLS ("wss://"), checked against the system's certificates; its
+// frames are read and written in kqWebSocketTlsIo.cpp.
+#include "native/kqWebSocketTlsStream.hpp"
 
 namespace kqws {
 
 namespace {
-
-using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 class TlsSession : public SessionOf<TlsStream> {
 public:
