@@ -36,10 +36,6 @@ Incoming readIncoming(const http::request<http::string_body>& request) {
     return in;
 }
 
-}  // namespace
-
-namespace {
-
 struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
     GameServer::Impl& server;
     beast::tcp_stream stream;
@@ -103,10 +99,6 @@ struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
         }
     }
 };
-
-}  // namespace
-
-namespace {
 
 void HttpSession::onRead(beast::error_code ec) {
     if (ec) {
