@@ -1,7 +1,11 @@
 // Start-up cost of the data: g_DataConfig's init on the shipped data set, beside the same
-// files read the naive way (one generic CSV parse into maps of strings, JSON parsed whole).
+// files read the naive way (one generic CSV parse into maps of strings, JSON parsed whole) and
+// beside the floor of any reader: each file read whole and split into lines and cells of
+// strings, nothing more. The loader's goal is a fifth of that floor.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +82,46 @@ void BM_NaiveLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NaiveLoad)->Unit(benchmark::kMillisecond);
+
+// Each file the loader reads, read whole and cut into lines and comma-separated cells held as
+// strings; no quoting, no numbers, no records.
+void BM_SplitBaseline(benchmark::State& state) {
+    useShippedData();
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+    std::vector<std::string> paths;
+    for (const auto& module : kqDataConfig::loadList()) {
+        const std::string name = normalizeModuleName(module);
+        if (auto csv = files->fullPathForFilename(name + ".csv")) paths.push_back(*csv);
+        else if (auto json = files->fullPathForFilename(name + ".json")) paths.push_back(*json);
+    }
+    for (auto _ : state) {
+        size_t cells = 0;
+        for (const auto& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<std::vector<std::string>> rows;
+            size_t pos = 0;
+            while (pos < text.size()) {
+                size_t end = text.find('\n', pos);
+                if (end == std::string::npos) end = text.size();
+                std::vector<std::string> row;
+                size_t cell = pos;
+                for (size_t i = pos; i <= end; ++i) {
+                    if (i == end || text[i] == ',') {
+                        row.emplace_back(text, cell, i - cell);
+                        cell = i + 1;
+                    }
+                }
+                rows.push_back(std::move(row));
+                pos = end + 1;
+            }
+            for (const auto& row : rows) cells += row.size();
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["files"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_SplitBaseline)->Unit(benchmark::kMillisecond);
 
 // What a window pays per lookup afterwards: a typed record against a map of strings.
 void BM_LookupTyped(benchmark::State& state) {

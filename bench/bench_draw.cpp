@@ -1,7 +1,13 @@
 // Drawing: a frame of 2,000 sprites and 200 labels in the SDL2 window backend (the offscreen
-// video driver unless SDL_VIDEODRIVER names another), and laying out 1,000 labels headless.
+// video driver unless SDL_VIDEODRIVER names another), beside the same frame drawn by bare SDL2
+// calls on the same kind of renderer (the floor our drawing is held to: at most 1.5 times
+// it), and laying out 1,000 labels headless.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -84,6 +90,95 @@ void BM_DrawFrame(benchmark::State& state) {
     state.counters["labels"] = kLabels;
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame through SDL2 alone: the same pictures uploaded once, the same texts drawn
+// once into textures (outlined where ours are), every sprite a copy with its turn, scale and
+// alpha, onto a frame texture that is then shown, as the backend does.
+void BM_DrawFrameBareSdl(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1136, 640, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no SDL renderer");
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1136, 640);
+    std::vector<SDL_Texture*> pics;
+    std::vector<SDL_FPoint> picSize;
+    for (const auto& t : pictures()) {
+        const int w = t->getPixelsWide(), h = t->getPixelsHigh();
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(tex, nullptr, t->getPixels().data(), w * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        pics.push_back(tex);
+        picSize.push_back({static_cast<float>(w), static_cast<float>(h)});
+    }
+    struct Text {
+        SDL_Texture* texture;
+        SDL_FRect where;
+    };
+    std::vector<Text> texts;
+    for (int i = 0; i < kLabels; ++i) {
+        const int size = 18 + (i % 4) * 2;
+        TTF_Font* font = TTF_OpenFont(kFont, size);
+        const std::string text = "Lv." + std::to_string(i) + " Quan Vũ";
+        SDL_Surface* face = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (i % 2 == 0) {
+            TTF_SetFontOutline(font, 2);
+            SDL_Surface* outline = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{0, 0, 0, 255});
+            SDL_Rect at{2, 2, face->w, face->h};
+            SDL_BlitSurface(face, nullptr, outline, &at);
+            SDL_FreeSurface(face);
+            face = outline;
+        }
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, face);
+        const float x = static_cast<float>((i * 91) % 1100 + 20), y = 640.0f - static_cast<float>((i * 29) % 600 + 20);
+        texts.push_back({tex, {x - face->w / 2.0f, y - face->h / 2.0f, static_cast<float>(face->w),
+                               static_cast<float>(face->h)}});
+        SDL_FreeSurface(face);
+        TTF_CloseFont(font);
+    }
+    auto draw = [&] {
+        SDL_SetRenderTarget(renderer, frame);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int z = 0; z < 4; ++z) {
+            for (int i = z; i < kSprites; i += 4) {
+                const size_t p = static_cast<size_t>(i) % pics.size();
+                const float sx = i % 3 == 0 ? 1.5f : 1.0f, sy = i % 3 == 0 ? 0.75f : 1.0f;
+                const float w = picSize[p].x * sx, h = picSize[p].y * sy;
+                const float x = static_cast<float>((i * 37) % 1136), y = 640.0f - static_cast<float>((i * 53) % 640);
+                const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
+                SDL_SetTextureAlphaMod(pics[p], i % 11 == 0 ? 160 : 255);
+                SDL_RenderCopyExF(renderer, pics[p], nullptr, &dst, i % 5 == 0 ? static_cast<double>(i % 360) : 0.0,
+                                  nullptr, SDL_FLIP_NONE);
+            }
+        }
+        for (const Text& t : texts) SDL_RenderCopyF(renderer, t.texture, nullptr, &t.where);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    };
+    draw();
+    for (auto _ : state) draw();
+    state.counters["sprites"] = kSprites;
+    state.counters["labels"] = kLabels;
+    for (const Text& t : texts) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* t : pics) SDL_DestroyTexture(t);
+    SDL_DestroyTexture(frame);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_DrawFrameBareSdl)->Unit(benchmark::kMillisecond);
 
 // The same frame with a tenth of the labels changing every frame (timers, counters), so
 // their pictures are made anew each time.

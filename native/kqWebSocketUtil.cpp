@@ -1,39 +1,30 @@
 #include "native/kqWebSocketUtil.hpp"
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/asio/ssl/context.hpp>
 
-#include <chrono>
-#include <deque>
 #include <optional>
 #include <thread>
 
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
+#include "native/kqWebSocketSession.hpp"
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
+using kqws::Session;
+using kqws::WsUrl;
+
+namespace kqws {
+
+void post(uint64_t connection, kqWebSocketUtil::Event event, std::string text) {
+    engine::Director::postToScriptThread([connection, event, text = std::move(text)] {
+        kqWebSocketUtil::Instance().deliver(connection, event, text);
+    });
+}
+
+}  // namespace kqws
 
 namespace {
-
-// The connection with the TLS handshake may take this long, and the WebSocket handshake as long again.
-constexpr std::chrono::seconds kConnectTimeout{10};
-
-struct WsUrl {
-    bool secure = false;
-    std::string host;
-    std::string port;
-    std::string target;
-};
 
 // "ws://host[:port][/path][?query]" or "wss://..."; nothing else.
 std::optional<WsUrl> parseUrl(const std::string& url) {
@@ -74,149 +65,6 @@ std::optional<WsUrl> parseUrl(const std::string& url) {
     return u;
 }
 
-void post(uint64_t connection, kqWebSocketUtil::Event event, std::string text = {}) {
-    engine::Director::postToScriptThread([connection, event, text = std::move(text)] {
-        kqWebSocketUtil::Instance().deliver(connection, event, text);
-    });
-}
-
-// One connection, driven on the worker thread only.
-class Session {
-public:
-    virtual ~Session() = default;
-    virtual void start() = 0;
-    virtual void send(std::string text) = 0;
-    // Ends the connection without reporting anything more.
-    virtual void drop() = 0;
-    uint64_t number = 0;
-};
-
-template <class Stream>
-class SessionOf : public Session, public std::enable_shared_from_this<SessionOf<Stream>> {
-public:
-    template <class... Args>
-    SessionOf(uint64_t n, WsUrl url, asio::io_context& ioc, Args&&... args)
-        : m_url(std::move(url)), m_resolver(ioc), m_ws(std::forward<Args>(args)...) {
-        number = n;
-    }
-
-    void start() override {
-        auto self = this->shared_from_this();
-        beast::get_lowest_layer(m_ws).expires_after(kConnectTimeout);
-        m_resolver.async_resolve(m_url.host, m_url.port, [self](beast::error_code ec, tcp::resolver::results_type r) {
-            if (ec) return self->fail("name look-up", ec);
-            beast::get_lowest_layer(self->m_ws).async_connect(
-                r, [self](beast::error_code ec, const tcp::endpoint&) {
-                    if (ec) return self->fail("connect", ec);
-                    self->secureHandshake();
-                });
-        });
-    }
-
-    void send(std::string text) override {
-        if (m_ended) return;
-        m_outbox.push_back(std::move(text));
-        if (m_open) writeNext();
-    }
-
-    void drop() override {
-        if (m_ended) return;
-        m_ended = true;
-        m_resolver.cancel();
-        if (m_open) {
-            // A polite close; its outcome no longer matters to anyone.
-            m_ws.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {});
-        } else {
-            beast::get_lowest_layer(m_ws).close();
-        }
-    }
-
-private:
-    void secureHandshake() {
-        if constexpr (std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>) {
-            auto& tls = m_ws.next_layer();
-            if (!SSL_set_tlsext_host_name(tls.native_handle(), m_url.host.c_str())) {
-                return fail("TLS set-up", beast::error_code(static_cast<int>(::ERR_get_error()),
-                                                            asio::error::get_ssl_category()));
-            }
-            tls.set_verify_callback(asio::ssl::host_name_verification(m_url.host));
-            tls.async_handshake(asio::ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
-                if (ec) return self->fail("TLS handshake", ec);
-                self->wsHandshake();
-            });
-        } else {
-            wsHandshake();
-        }
-    }
-
-    void wsHandshake() {
-        if (m_ended) return;
-        // From here the WebSocket's own timer rules; the two must not both run.
-        beast::get_lowest_layer(m_ws).expires_never();
-        auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
-        timeouts.handshake_timeout = kConnectTimeout;
-        m_ws.set_option(timeouts);
-        const bool defaultPort = m_url.port == (m_url.secure ? "443" : "80");
-        std::string host = m_url.host.find(':') != std::string::npos ? "[" + m_url.host + "]" : m_url.host;
-        if (!defaultPort) host += ":" + m_url.port;
-        m_ws.async_handshake(host, m_url.target, [self = this->shared_from_this()](beast::error_code ec) {
-            if (ec) return self->fail("WebSocket handshake", ec);
-            if (self->m_ended) return;
-            self->m_open = true;
-            self->m_ws.text(true);
-            post(self->number, kqWebSocketUtil::Event::Open);
-            self->readNext();
-            if (!self->m_outbox.empty()) self->writeNext();
-        });
-    }
-
-    void readNext() {
-        m_ws.async_read(m_in, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec == websocket::error::closed) {
-                if (self->m_ended) return;
-                self->m_ended = true;
-                post(self->number, kqWebSocketUtil::Event::Close);
-                return;
-            }
-            if (ec) return self->fail("read", ec);
-            if (!self->m_ended) post(self->number, kqWebSocketUtil::Event::Message, beast::buffers_to_string(self->m_in.data()));
-            self->m_in.consume(self->m_in.size());
-            self->readNext();
-        });
-    }
-
-    void writeNext() {
-        if (m_writing || m_outbox.empty() || m_ended) return;
-        m_writing = true;
-        m_ws.async_write(asio::buffer(m_outbox.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-            self->m_writing = false;
-            if (ec) return self->fail("write", ec);
-            self->m_outbox.pop_front();
-            self->writeNext();
-        });
-    }
-
-    void fail(const char* step, beast::error_code ec) {
-        if (m_ended) return;
-        m_ended = true;
-        post(number, kqWebSocketUtil::Event::Error, std::string(step) + ": " + ec.message());
-        post(number, kqWebSocketUtil::Event::Close);
-        beast::error_code ignored;
-        beast::get_lowest_layer(m_ws).socket().close(ignored);
-    }
-
-    WsUrl m_url;
-    tcp::resolver m_resolver;
-    Stream m_ws;
-    beast::flat_buffer m_in;
-    std::deque<std::string> m_outbox;
-    bool m_open = false;
-    bool m_writing = false;
-    bool m_ended = false;
-};
-
-using PlainStream = websocket::stream<beast::tcp_stream>;
-using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 }  // namespace
 
@@ -244,16 +92,16 @@ struct kqWebSocketUtil::Engine {
     void connect(uint64_t number, const std::string& url) {
         auto parsed = parseUrl(url);
         if (!parsed) {
-            post(number, Event::Error, "not a ws:// or wss:// address: \"" + url + "\"");
-            post(number, Event::Close);
+            kqws::post(number, Event::Error, "not a ws:// or wss:// address: \"" + url + "\"");
+            kqws::post(number, Event::Close);
             return;
         }
         asio::post(ioc, [this, number, u = std::move(*parsed)]() mutable {
             if (session) session->drop();
             if (u.secure)
-                session = std::make_shared<SessionOf<TlsStream>>(number, std::move(u), ioc, ioc, tls);
+                session = kqws::makeTlsSession(number, std::move(u), ioc, tls);
             else
-                session = std::make_shared<SessionOf<PlainStream>>(number, std::move(u), ioc, ioc);
+                session = kqws::makePlainSession(number, std::move(u), ioc);
             session->start();
         });
     }

@@ -1,11 +1,14 @@
 #include "game/gamebase/kqDataLoader.hpp"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -15,6 +18,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 namespace {
@@ -161,13 +165,31 @@ std::optional<std::string> findFile(const std::string& relative) {
     return files()->fullPathForFilename(relative);
 }
 
-// The bytes of a file FileUtils has found.
+// The bytes of a file FileUtils has found, read in one go: a stream's buffer and its copies
+// cost more than the reading for the many small modules.
 std::optional<std::string> readWhole(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string data(static_cast<size_t>(st.st_size), '\0');
+        size_t got = 0;
+        bool failed = false;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                failed = n < 0;
+                break;
+            }
+            got += static_cast<size_t>(n);
+        }
+        // A file that shrank while it was read gives what it still held.
+        data.resize(got);
+        if (!failed) bytes = std::move(data);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -342,6 +364,8 @@ std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
     // The line is read as if one "," followed it, so the last field always ends in a comma.
     const size_t n = line.size();
     kqCsvRow out;
+    // One cell per comma and one more (fewer when quotes hold commas): the row grows once.
+    out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     size_t pos = 0;
     std::string cell;
     for (;;) {
@@ -422,7 +446,7 @@ kqRowModulePtr loadRowModule(std::string_view moduleName) {
     return module;
 }
 
-kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
+kqStructuredText readStructuredModuleText(std::string_view moduleName) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
     auto path = findFile(name + ".json");
@@ -432,22 +456,33 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
                                      ".csv) is a row table, not a structured table");
         missingModule(moduleName, name);
     }
-    auto& structured = cache().structured;
-    if (auto it = structured.find(*path); it != structured.end()) return it->second;
     auto raw = readWhole(*path);
     if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
-    std::string_view text(*raw);
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    kqJsonError error = kqJsonError::None;
-    std::optional<nlohmann::ordered_json> parsed = kqParseJson(text, &error);
-    if (!parsed) {
-        const std::string refusal =
-            "data module \"" + std::string(moduleName) + "\" (" + *path + ") cannot be read: " + kqJsonErrorText(error);
-        engine::logLine(refusal);
-        throw std::runtime_error(refusal);
+    if (raw->compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw->erase(0, kUtf8Bom.size());
+    return {std::move(*path), std::move(*raw)};
+}
+
+std::string structuredModuleRefusal(std::string_view moduleName, const std::string& path, std::string_view reason) {
+    const std::string refusal =
+        "data module \"" + std::string(moduleName) + "\" (" + path + ") cannot be read: " + std::string(reason);
+    engine::logLine(refusal);
+    return refusal;
+}
+
+kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
+    std::string name = normalizeModuleName(moduleName);
+    if (engine::FileUtils::isSafeRelativePath(name)) {
+        if (auto path = findFile(name + ".json")) {
+            auto& structured = cache().structured;
+            if (auto it = structured.find(*path); it != structured.end()) return it->second;
+        }
     }
+    kqStructuredText module = readStructuredModuleText(moduleName);
+    kqJsonError error = kqJsonError::None;
+    std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);
+    if (!parsed) throw std::runtime_error(structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(error)));
     auto value = std::make_shared<const nlohmann::ordered_json>(std::move(*parsed));
-    structured.emplace(*path, value);
+    cache().structured.emplace(module.path, value);
     return value;
 }
 

@@ -1,6 +1,7 @@
 // A data-table file: the same bytes as a row table (the comma-separated reader, the cell
 // conversion, the GBK decoding), as a structured table, and as the bracketed-list and
 // award-list notation of a cell.
+// fuzz-links: gamebase
 #include <stdexcept>
 
 #include "game/gamebase/kqDataLoader.hpp"

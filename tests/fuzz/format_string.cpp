@@ -1,5 +1,6 @@
 // A string-table text with its format directives, and the numbers that fill them: the text is
 // the input up to its first zero byte, the numbers are the bytes after it, eight at a time.
+// fuzz-links: gamebase
 #include <cstring>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // A designer layout file (ui/NAME.json): read into its node tree and animation managers, put
 // on the running scene so that its auto-play timelines run a few frames, then taken off.
+// fuzz-links: engine
 #include "engine/LayoutReader.hpp"
 #include "engine/Scene.hpp"
 #include "tests/fuzz/support/FuzzEngine.hpp"

@@ -1,4 +1,5 @@
 // An HTTP answer of the game server, as the native client hands it to the message core.
+// fuzz-links: gamebase
 #include "tests/fuzz/support/FuzzEngine.hpp"
 #include "tests/fuzz/support/FuzzNet.hpp"
 

@@ -1,4 +1,5 @@
 // A text frame of the WebSocket channel, as the native client hands it to the message core.
+// fuzz-links: gamebase
 #include "tests/fuzz/support/FuzzEngine.hpp"
 #include "tests/fuzz/support/FuzzNet.hpp"
 

@@ -1,6 +1,7 @@
 // A marked-up text of the game ("[color=0x..]..[/color]", "[face=N]"): parsed into runs, the
 // colour tags stripped as plain labels show it, then drawn by a label both ways: as one
 // wrapped block and, for its first characters, as the typewriter draws them.
+// fuzz-links: gamelogic
 #include <algorithm>
 
 #include "game/gamelogic/ui/RichLabelTTF.hpp"

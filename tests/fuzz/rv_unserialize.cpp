@@ -1,5 +1,6 @@
 // A saved value in the table-literal form, read back; what it gives is written again and read
 // once more, as a value saved from a read value is.
+// fuzz-links: gamebase
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"

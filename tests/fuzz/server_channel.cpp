@@ -1,5 +1,6 @@
 // A text frame of the stand-in server's WebSocket channel, answered by a fresh server that is
 // never started.
+// fuzz-links: kqserver
 #include "tests/fuzz/support/FuzzInput.hpp"
 #include "tests/fuzz/support/FuzzServer.hpp"
 

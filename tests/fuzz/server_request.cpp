@@ -1,5 +1,6 @@
 // A request's target as the stand-in server's HTTP connection reads it ("<path>?data=<envelope>",
 // percent-encoded or not), answered by a fresh server that is never started.
+// fuzz-links: kqserver
 #include "tests/fuzz/support/FuzzInput.hpp"
 #include "tests/fuzz/support/FuzzServer.hpp"
 

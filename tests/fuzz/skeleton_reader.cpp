@@ -1,6 +1,7 @@
 // A skeleton file of our format: read, made into a node on the running scene, its sequences
 // played (set, queued and mixed), its bones asked for and the node drawn, then taken off. The
 // atlas beside it is fixed; the cache that shares parsed skeletons is emptied afterwards.
+// fuzz-links: engine
 #include <algorithm>
 
 #include "engine/Scene.hpp"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,43 @@ TEST_F(TranslationTest, EveryEntryCountsAndALaterEqualTextWins) {
     EXPECT_EQ(t.getRecord("乙"), "hai");
     write("config/tr.json", R"([{"ch": "甲"}])");
     EXPECT_THROW(kqTranslationTable().load("config/tr"), std::runtime_error);
+}
+
+TEST_F(TranslationTest, OtherMembersAreSkippedHoweverTheyNest) {
+    useOwnRoot();
+    write("config/tr.json",
+          R"([{"ch": "甲", "note": {"yn": "không", "more": [[1, {"ch": "乙"}], null, true, 2.5]}, "yn": "một"}])");
+    kqTranslationTable t;
+    t.load("config/tr");
+    EXPECT_EQ(t.records.size(), 1u);
+    EXPECT_EQ(t.getRecord("甲"), "một");
+}
+
+TEST_F(TranslationTest, AListThatCannotBeReadIsRefusedAndAddsNothing) {
+    useOwnRoot();
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const char* const kCases[] = {
+        "",
+        R"({"ch": "丙", "yn": "ba"})",
+        R"([["丙", "ba"]])",
+        R"([{"ch": "丙", "yn": "ba"}, 5])",
+        R"([{"ch": "丙", "yn": 3}])",
+        R"([{"ch": "丙", "yn": "ba", "ch": ["x"]}])",
+        R"([{"ch": "丙", "yn": "ba"},)",
+        R"([{"ch": "丙", "yn": "ba"}] [])",
+    };
+    std::vector<std::string> cases(std::begin(kCases), std::end(kCases));
+    cases.push_back(R"([{"ch": "丙", "yn": "ba", "x": )" + deep + "}]");
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        write("config/good.json", R"([{"ch": "甲", "yn": "một"}])");
+        write("config/tr.json", text);
+        kqTranslationTable t;
+        t.load("config/good");
+        EXPECT_THROW(t.load("config/tr"), std::runtime_error);
+        EXPECT_EQ(t.records.size(), 1u);
+        EXPECT_EQ(t.getRecord("甲"), "một");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The text of a structured data module (see kqDataLoader.hpp), for a table that reads it
+// straight into its own records and keeps no shared value: the largest modules are read once,
+// with no document built only to be copied.
+#include <string>
+#include <string_view>
+
+struct kqStructuredText {
+    std::string path;  // the file it was read from
+    std::string text;  // its bytes, a byte-order mark dropped
+};
+
+// Reads the module's file afresh. Throws std::runtime_error as loadStructuredModule does when
+// the module is missing or unreadable.
+kqStructuredText readStructuredModuleText(std::string_view moduleName);
+// The words of a structured module that cannot be read, logged once; the caller throws them.
+std::string structuredModuleRefusal(std::string_view moduleName, const std::string& path, std::string_view reason);

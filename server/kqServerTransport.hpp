@@ -1,0 +1,136 @@
+#pragma once
+// Inside the stand-in server: what its message handling (kqGameServer.cpp) shares with its
+// transport, the HTTP connections (kqServerHttp.cpp) and the channel (kqServerChannel.cpp).
+// Only Asio is named here; each Beast protocol is instantiated in its own unit.
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/kqGameServer.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqServerAnswers.hpp"
+
+namespace kqserver {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+// After an accept error (no descriptor left, a connection reset before it was taken) nothing
+// changes at once, so accepting pauses this long rather than spin.
+constexpr std::chrono::milliseconds kAcceptRetry{50};
+// Enough for a frame nested far past the limit in any spelling, so that it is read and refused
+// with an answer; far above anything the client sends; and a bound on what the record of
+// frames can hold.
+constexpr size_t kMaxFrameBytes = 4 * 1024 * 1024;
+// Password digests take tens of milliseconds each: a few of them at once.
+constexpr size_t kHashWorkers = 4;
+
+// Something that holds a connection, so that stop can close it.
+struct Session {
+    virtual ~Session() = default;
+    virtual void closeNow() = 0;
+};
+
+// A channel connection, which the server pushes to and closes politely.
+struct Channel : Session {
+    virtual void send(std::string text) = 0;
+    virtual void closeGracefully() = 0;
+};
+
+// A login- or area-server request, answered on a hashing worker.
+struct LoginRequest {
+    int msgId = 0;
+    Json msg;
+    bool shortKeys = false;
+};
+
+// What a request gets, decided under the server's lock.
+struct Reply {
+    Step::Action action = Step::Action::Answer;
+    std::string body;
+    std::chrono::milliseconds delay{0};
+    bool badRequest = false;
+    std::optional<LoginRequest> login;  // the body is still to be made by the login server
+};
+
+// A request as it came off the wire: its line, and the envelope's text with where it stood.
+struct Incoming {
+    std::string method;
+    std::string target;
+    std::string version;              // "HTTP/1.1"
+    std::optional<std::string> data;  // the data field of a POST's form body, else of the query
+    bool dataInTarget = false;
+
+    // The request line, with the target as it is kept.
+    std::string line(const std::string& keptTarget) const { return method + " " + keptTarget + " " + version; }
+};
+
+// The channel's answer to a frame it cannot read or handle.
+Json channelRefusal();
+
+struct GameServer::Impl {
+    Options options;
+    asio::io_context io;
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> lifetime;
+    std::optional<asio::steady_timer> acceptRetry;
+    // Declared after the io context, so that work it still holds goes before the context.
+    std::optional<asio::thread_pool> hashers;
+    std::thread thread;
+    std::atomic<bool> running{false};
+    uint16_t port = 0;
+
+    mutable std::mutex mu;
+    mutable std::condition_variable cv;
+    std::unique_ptr<PlayerState> state;
+    std::unique_ptr<LoginService> logins;
+    std::deque<Step> steps;
+    std::vector<int> queuedNotices;
+    std::deque<ReceivedRequest> received;
+    size_t requestsSeen = 0;
+    std::deque<std::string> frames;
+    size_t framesSeen = 0;
+    size_t wsAccepted = 0;
+    size_t wsOpen = 0;
+    bool wsAnswersLogin = true;
+
+    // io thread only
+    std::vector<std::weak_ptr<Session>> sessions;
+    std::vector<std::shared_ptr<Session>> held;  // dropped requests keep their connection
+    std::vector<std::weak_ptr<Channel>> channels;
+
+    void track(const std::shared_ptr<Session>& s) {
+        std::erase_if(sessions, [](const std::weak_ptr<Session>& w) { return w.expired(); });
+        sessions.push_back(s);
+    }
+
+    void record(ReceivedRequest r);
+
+    // The player's state from the fixture (and the accounts from their file): at every start,
+    // and before the first request handed in without one.
+    void loadState();
+    Reply decide(const Incoming& in);
+    // The server's own answer, under the lock: the admission of an enter-game request, then
+    // the player's state. `notices` null: the queued ones.
+    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices = nullptr);
+    // The body of a login- or area-server answer; on a hashing worker, without the lock.
+    std::string loginAnswer(const LoginRequest& request);
+    // The answer to a channel frame, or null when it gets none.
+    Json answerFrame(const std::string& text);
+    void accept();
+    void closeEverything();
+};
+
+}  // namespace kqserver
