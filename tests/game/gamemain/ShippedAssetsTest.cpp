@@ -269,8 +269,9 @@ TEST_F(ShippedAssetsTest, EverySkeletonHasTheSequencesTheGamePlaysOnIt) {
             engine::AnimationManager* manager = reader->getAnimationManager();
             const std::vector<std::string> names = manager ? manager->getSequenceNames() : std::vector<std::string>{};
             if (!root) faults.push_back(file + " cannot be read (named by config/effect.csv)");
-            else if (std::find(names.begin(), names.end(), sequence) == names.end())
-                faults.push_back(file + " has no timeline \"" + sequence + "\" (named by config/effect.csv)");
+            // Layout effects play their "Default Timeline" whatever the row's sequence name says.
+            else if (std::find(names.begin(), names.end(), "Default Timeline") == names.end())
+                faults.push_back(file + " has no timeline \"Default Timeline\" (named by config/effect.csv)");
         } else {
             check(file + ".json", file + ".atlas", {sequence}, "config/effect.csv");
         }
