@@ -134,11 +134,16 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
             recount(game);
             return;
         }
+    // Worn equipment keeps its item id: a new entry takes none of theirs.
+    long long next = nextItemId(bagList(game));
+    for (const Json& hero : heroList(game))
+        if (hero.is_object() && hero.contains("EquipData") && hero["EquipData"].is_object())
+            next = std::max(next, nextItemId(hero["EquipData"].value("EquipDatas", Json::array())));
     Json& list = bagList(game);
     const long long pieces = isEquipment(templateId) ? count : 1;
     for (long long i = 0; i < pieces; ++i) {
         Json entry = Json::object();
-        entry["ItemId"] = nextItemId(list);
+        entry["ItemId"] = next++;
         entry["TemplateId"] = templateId;
         entry["Count"] = isEquipment(templateId) ? 1 : count;
         if (isEquipment(templateId)) entry["Level"] = 1;
