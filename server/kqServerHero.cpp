@@ -150,16 +150,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
                 (*hero)["Star"] = star + 1;
                 change.heroChanged(*hero);
             } else {
-                Json fresh = Json::object();
-                fresh["TemplateId"] = *templateId;
-                fresh["Level"] = 1;
-                fresh["Exp"] = 0;
-                fresh["Star"] = 1;
-                fresh["Quality"] = 1;
-                fresh["SkillPoint"] = 0;
-                heroList(game).push_back(fresh);
-                recount(game);
-                change.heroNew(fresh);
+                addHero(game, *templateId, change);
             }
             a.retData["Wealth"] = wealthOf(game);
             break;

@@ -170,6 +170,19 @@ bool takeFromBag(Json& game, long long itemId, long long count, DataChange& chan
     return true;
 }
 
+void addHero(Json& game, long long templateId, DataChange& change) {
+    Json hero = Json::object();
+    hero["TemplateId"] = templateId;
+    hero["Level"] = 1;
+    hero["Exp"] = 0;
+    hero["Star"] = 1;
+    hero["Quality"] = 1;
+    hero["SkillPoint"] = 0;
+    heroList(game).push_back(hero);
+    recount(game);
+    change.heroNew(hero);
+}
+
 bool changeFrag(Json& game, Json& list, long long templateId, long long delta, DataChange& change, bool hero) {
     Json* held = fragOf(list, templateId);
     const long long before = held ? intField(*held, "Count").value_or(0) : 0;

@@ -79,6 +79,8 @@ private:
 // equipment (template ids from 1000000 to 1999999) never stacks.
 void addToBag(Json& game, long long templateId, long long count, DataChange& change);
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
+// A hero new to the player: level 1, one star, white.
+void addHero(Json& game, long long templateId, DataChange& change);
 // `delta` of a fragment template (negative: taken; false when fewer are held).
 bool changeFrag(Json& game, Json& list, long long templateId, long long delta, DataChange& change, bool hero);
 

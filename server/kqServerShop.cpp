@@ -38,7 +38,7 @@ Json* shop(Json& game, long long type) {
     return it == shops.end() || !it->is_object() ? nullptr : &*it;
 }
 
-// Gives one award; a hero already held comes as fragments. Returns the entry as drawn.
+// Gives one award; a hero already held comes as fragments.
 void grant(Json& game, long long type, long long id, long long count, DataChange& change) {
     if (type == kAwardItem) {
         addToBag(game, id, count, change);
@@ -49,15 +49,7 @@ void grant(Json& game, long long type, long long id, long long count, DataChange
             changeFrag(game, heroFragList(game), id, kHeroDupFrags * count, change, true);
             return;
         }
-        Json hero = Json::object();
-        hero["TemplateId"] = id;
-        hero["Level"] = 1;
-        hero["Exp"] = 0;
-        hero["Star"] = 1;
-        hero["Quality"] = 1;
-        heroList(game).push_back(hero);
-        recount(game);
-        change.heroNew(hero);
+        addHero(game, id, change);
     } else if (const char* name = currencyName(type)) {
         earn(game, name, count);
     }
