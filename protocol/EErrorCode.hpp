@@ -9,7 +9,14 @@
 enum EErrorCode : int {
     EErrorCode_UnknownError = 4000,
     EErrorCode_InvalidRequest = 1003,
+    // What a request would spend is more than the player holds.
+    EErrorCode_GoldNotEnough = 1004,
     EErrorCode_DiamondNotEnough = 1005,
+    EErrorCode_ResourceNotEnough = 1006,
+    EErrorCode_SkillPointNotEnough = 1013,
+    // A building or hero may not rise above the player's level.
+    EErrorCode_LevelLimit = 1017,
+    EErrorCode_MaterialNotEnough = 1018,
     // A role name shorter than one or longer than twelve characters.
     EErrorCode_NameLength = 1021,
     // The player is not (or no longer) logged in: any server saying so ends the game state.

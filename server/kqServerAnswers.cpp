@@ -11,6 +11,7 @@
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerAwards.hpp"
 #include "server/kqServerRole.hpp"
+#include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
 
@@ -164,6 +165,8 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         default:
+            if (std::optional<FeatureAnswer> answer = answerFeatureRequest(game, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;
     }
     return makeErrorAnswer(EErrorCode_InvalidRequest, notices);

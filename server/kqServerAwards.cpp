@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "server/kqServerHoldings.hpp"
+
 namespace kqserver {
 
 namespace {
@@ -16,14 +18,6 @@ struct AwardItem {
 constexpr AwardItem kItems[] = {{9000001, 2}, {1001001, 1}};
 // The `online` values of the shipped online-award rows, in order.
 constexpr long long kOnlineRows[] = {1, 5, 15, 30};
-
-long long nextItemId(const Json& list) {
-    long long last = 0;
-    for (const Json& e : list)
-        if (e.is_object() && e.contains("ItemId") && e["ItemId"].is_number_integer())
-            last = std::max(last, e["ItemId"].get<long long>());
-    return last + 1;
-}
 
 }  // namespace
 

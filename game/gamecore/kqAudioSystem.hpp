@@ -38,6 +38,12 @@ inline constexpr const char* UI_CLICK = "sound/ui_click.mp3";
 // The success sound of an upgrade and of the success banners.
 inline constexpr const char* UI_EQUIP_UPGRADE = "sound/action/effect_Strengthen_Success.mp3";
 inline constexpr const char* UI_BUILDING_UPGRADE_FINISH = "sound/action/effect_Strengthen_Success.mp3";
+inline constexpr const char* UI_TECH_UPGRADE_FINISH = "sound/ui_tech_upgrade.mp3";
+inline constexpr const char* UI_EQUIP_OPEN_HOLE = "sound/ui_equip_open_hole.mp3";
+inline constexpr const char* UI_EQUIP_GEM_INSERT = "sound/ui_equip_gem_insert.mp3";
+inline constexpr const char* UI_EQUIP_GEM_REMOVE = "sound/ui_equip_gem_remove.mp3";
+// Re-rolling a piece's holes and changing a gem.
+inline constexpr const char* UI_EQUIP_OPEN_ATTR = "sound/ui_equip_open_attr.mp3";
 }  // namespace AudioDefine
 
 // Sound tags the windows set on their buttons; the click hook plays the tag's sound.

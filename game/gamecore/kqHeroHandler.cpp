@@ -95,6 +95,12 @@ void kqHeroHandler::updateTrainTime() {
     }
 }
 
+void kqHeroHandler::updateHeroTrainData(const Json& trainRoomInfo) {
+    if (!trainRoomInfo.is_object() || !g_GameData) return;
+    if (!g_GameData->is_object()) *g_GameData = Json::object();
+    (*g_GameData)["TrainRoomInfo"] = trainRoomInfo;
+}
+
 // ---- merges ------------------------------------------------------------------------------------
 
 void kqHeroHandler::updateHeroData(const Json& heroChange, bool) {

@@ -124,6 +124,10 @@ public:
     // --- training rooms -----------------------------------------------------------------------
     // One count-down step when a second or more has passed since the last.
     void updateTrainTime();
+    // Keeps the room opened last (index), which the training window's hint shows.
+    void updateOpenIndex(int roomIndex) { index = roomIndex; }
+    // Replaces TrainRoomInfo of the game data; nothing for a value that is no record.
+    void updateHeroTrainData(const Json& trainRoomInfo);
 
     // The template being composed from fragments; 0 when none.
     int newHeroTemplateId = 0;

@@ -27,6 +27,22 @@ public:
     virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra) {}
     // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
     virtual void showEffectUIPlay(int effectId, std::optional<double> critValue) {}
+    // The fight-power popup, counting up to the current fight value.
+    virtual void showFightPower() {}
+    // The event-complete tip with a text (a building finished rising).
+    virtual void popupEventComplete(const std::string& text) {}
+    // The refinement-result window of a hero record (its proposal in ExtraAttrData), modal.
+    virtual void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) {}
+    // The use-item toast (kind: E_EATITEM_TYPE) of `count` items of a template, after `delay` s.
+    virtual void showUseItemResult(int kind, int templateId, double count, double delay) {}
+    // The grade-up window of a god equipment, modal.
+    virtual void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) {}
+    // The god-equipment level-up window, when it exists, takes the levelled record.
+    virtual void godEquipLevelupAck(const nlohmann::ordered_json& godEquipInfo) {}
+    // The new-hero reveal of [{TemplateId, Star}], modal.
+    virtual void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) {}
+    // The science window, when it exists, redraws its detail panel for a science.
+    virtual void refreshTechDetail(int scienceId) {}
 
     // --- bubbles and the ticker ----------------------------------------------------------
     // A floating line of text: gains, and notices such as an item used up.

@@ -14,7 +14,15 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqMusicState.hpp"
+#include "game/gamecore/kqNetMsgBag.hpp"
+#include "game/gamecore/kqNetMsgBuilding.hpp"
+#include "game/gamecore/kqNetMsgEquip.hpp"
+#include "game/gamecore/kqNetMsgGem.hpp"
+#include "game/gamecore/kqNetMsgGodEquip.hpp"
+#include "game/gamecore/kqNetMsgHero.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
+#include "game/gamecore/kqNetMsgScience.hpp"
+#include "game/gamecore/kqNetMsgShop.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -119,6 +127,14 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgBattle::registerHandlers(net);
     kqNetMsgLogin::registerHandlers(net);
     kqNetMsgPlayer::registerHandlers(net);
+    kqNetMsgHero::registerHandlers(net);
+    kqNetMsgBuilding::registerHandlers(net);
+    kqNetMsgScience::registerHandlers(net);
+    kqNetMsgEquip::registerHandlers(net);
+    kqNetMsgGem::registerHandlers(net);
+    kqNetMsgGodEquip::registerHandlers(net);
+    kqNetMsgBag::registerHandlers(net);
+    kqNetMsgShop::registerHandlers(net);
     kqNetMsgOnlineAward::registerHandlers(net);
     kqNetMsgChat::registerHandlers(net);
 }

@@ -80,6 +80,9 @@ std::vector<kqTemplateLayout> makeLayouts() {
           {"HeroForce"}, {"HeroIntelligence"}, {"HeroTili"},
           {"ForceEx"}, {"ForceCo"}, {"IntelligenceEx"}, {"IntelligenceCo"}, {"TiliEx"}, {"TiliCo"},
           {"ExtraAttrData", C}, {"EquipData", C}}},
+        // --- equipment -----------------------------------------------------------------------
+        // Where a piece of equipment lies: worn (a hero's template id) or in the bag (-1).
+        {"ItemSlot", {{"BagType"}, {"BagParam"}, {"ItemId"}}},
         // --- message bodies ------------------------------------------------------------------
         {"ErrorCodeAck", {{"RetCode"}}},
         {"PlayerBaseInfoReq", {{"PlayerId"}}},
@@ -88,6 +91,34 @@ std::vector<kqTemplateLayout> makeLayouts() {
         {"PlayerHeadChangeReq", {{"NewHeadId"}}},
         {"PlayerHeadChangeAck", {{"HeadId"}}},
         {"WS_LoginInReq", {{"PlayerId"}, {"Ticket"}}},
+        // heroes
+        {"RefreshHeroAttrReq", {{"TemplateId"}, {"RefreshHeroAttrType"}}},
+        {"ReplaceHeroAttrReq", {{"TemplateId"}}},
+        {"KeepHeroOldAttrReq", {{"TemplateId"}}},
+        {"EatExpReq", {{"TemplateId"}, {"ItemId"}, {"ItemTemplateId"}, {"Count"}}},
+        {"UpgradeHeroStarReq", {{"TemplateId"}}},
+        {"HeroExchangeSoalReq", {{"HeroTids", C}, {"FragTids", C}}},
+        {"HeroResetReq", {{"TemplateId"}, {"ResetType"}}},
+        {"SwapHeroAllEquipReq", {{"SrcHero"}, {"DstHero"}}},
+        // buildings and science
+        {"UpgradeBuildingReq", {{"BuildingId"}}},
+        {"UpgradeBuildingCompleteReq", {{"BuildingId"}}},
+        {"WealthIncomeReq", {{"MoneyType"}}},
+        {"UpgradeScienceReq", {{"ScienceType"}}},
+        // equipment, gems and god equipment
+        {"SwapEquipReq", {{"SrcSlot", C}, {"DstSlot", C}}},
+        {"UpgradeEquipReq", {{"EquipSlot", C}, {"OptType"}}},
+        {"GemComposeAck", {{"RetData"}}},
+        {"EquipDecomposeAck", {{"RetData"}}},
+        // bag and fragments
+        {"SaleItemReq", {{"SaleItemListInfo", C}}},
+        {"UseBagItemReq", {{"ItemId"}, {"TemplateId"}, {"Count"}}},
+        {"EquipFragComposeReq", {{"TemplateId"}}},
+        // shops, tavern and gold touch
+        {"GetShopItemsReq", {{"ShopType"}}},
+        {"BuyShopItemReq", {{"ShopType"}, {"ShopItemIndex"}, {"TemplateId"}}},
+        {"RefreshShopItemsReq", {{"ShopType"}}},
+        {"GoldTouchReq", {{"Type"}}},
         {"CreateOrderReq", {{"GoodsId"}, {"GoodsType"}, {"Sign"}, {"ExtraStr"}}},
     };
 }

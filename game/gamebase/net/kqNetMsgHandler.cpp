@@ -144,7 +144,8 @@ void kqNetMsgHandler::PackMsg(const Json& msg, int msgId, std::string_view baseU
 void kqNetMsgHandler::SendMsg(const std::string& url, int msgId, Carry carry) {
     echo("SendMsg: " + std::string(messageName(msgId)) + " (" + std::to_string(msgId) + "), " + std::to_string(url.size()) +
          " bytes");
-    m_state.awaited.insert(transport().send(url, carry));
+    m_state.lastSent = transport().send(url, carry);
+    m_state.awaited.insert(m_state.lastSent);
     if (m_state.connectTitle) m_state.connectTitle->show();
     m_state.sendMsgTime = os_timenow();
 }
@@ -161,6 +162,13 @@ void kqNetMsgHandler::onAnswer(RequestId request, const std::string& text) {
         echo("kqNetMsgHandler: dropped an answer to a request no longer awaited (" + std::to_string(request) + ")");
         return;
     }
+    // Put back even when a handler throws: the next answer is another request's.
+    struct Answering {
+        RequestId& slot;
+        RequestId before;
+        ~Answering() { slot = before; }
+    } answering{m_state.answering, m_state.answering};
+    m_state.answering = request;
     HandlerMsg(text);
 }
 

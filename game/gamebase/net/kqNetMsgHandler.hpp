@@ -35,7 +35,9 @@
 //                          errors, and the channel: its URL, its login, and whether it should
 //                          be open (setChannelHooks)
 //   game/gamecore          kqNetMsgPlayer: the profile, the notice poll, the daily refresh,
-//                          the level-gated notices and the red-dot flags (setNoticeFlags)
+//                          the level-gated notices and the red-dot flags (setNoticeFlags);
+//                          then the model's families: heroes, buildings, science, equipment,
+//                          gems, god equipment, bag, shops (kqNetMsgHero ... kqNetMsgShop)
 //   game/gamelogic/city    kqNetMsgOnlineAward: the online award
 //   game/gamelogic/chat    kqNetMsgChat: chat, pushed notices, friends' online states
 // The request builders are the features' own (kqNetMsgLogin::EnterGame_Req, ...); they send
@@ -163,6 +165,13 @@ public:
     // change leaves what is in flight behind: a new login, entering the game, the way back
     // to the login.
     void abandonRequests();
+    // The number of the latest request sent (0 before the first), the request whose answer
+    // is being handled now (0 outside onAnswer, as for an answer handed to HandlerMsg alone),
+    // and whether a request's answer is still awaited. Builders that keep a value for their
+    // answer key it by request with these, so two requests in flight each get their own.
+    RequestId lastSentRequest() const { return m_state.lastSent; }
+    RequestId answeringRequest() const { return m_state.answering; }
+    bool isAwaited(RequestId request) const { return m_state.awaited.count(request) > 0; }
     // Whether some request still awaits its answer.
     bool awaitsAnswers() const { return !m_state.awaited.empty(); }
     // The whole receiving path of an HTTP answer.
@@ -229,6 +238,8 @@ private:
         double sendMsgTime = 0;
         // The requests whose answers are still awaited, by their numbers.
         std::set<RequestId> awaited;
+        RequestId lastSent = 0;
+        RequestId answering = 0;
         int lastPostMsgType = 0;
         std::vector<std::string> connectBuffMsg;
         int leftCombatReqTimes = 2;

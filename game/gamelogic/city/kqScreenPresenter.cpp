@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
@@ -39,6 +42,30 @@ void kqScreenPresenter::showUpgradeAwardShow(const kqAwardGetList& list, double 
 
 void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> critValue) {
     onScene([&](kqMainScene& scene) { scene.showEffectUIPlay(effectId, critValue); });
+}
+
+// The fight-power popup and the event-complete tip have no window yet: the log tells what
+// they would show.
+void kqScreenPresenter::showFightPower() { echoInfo("showFightPower"); }
+
+void kqScreenPresenter::popupEventComplete(const std::string& text) { echoInfo("popupEventComplete: " + text); }
+
+// The windows below are placeholders until their features are built: they open as the real
+// windows will, and take their records when they are.
+void kqScreenPresenter::showHeroDeatilXilianResult(const nlohmann::ordered_json&) {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroXilianResult); });
+}
+
+void kqScreenPresenter::showUseItemResult(int kind, int templateId, double count, double delay) {
+    onScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
+}
+
+void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquipUpgrade); });
+}
+
+void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&) {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroNewShow); });
 }
 
 void kqScreenPresenter::bubbleInfo(const std::string& text) {

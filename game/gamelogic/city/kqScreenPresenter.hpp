@@ -14,6 +14,12 @@ public:
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override;
     void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override;
     void showEffectUIPlay(int effectId, std::optional<double> critValue) override;
+    void showFightPower() override;
+    void popupEventComplete(const std::string& text) override;
+    void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) override;
+    void showUseItemResult(int kind, int templateId, double count, double delay) override;
+    void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
     void bubbleInfo(const std::string& text) override;
     void bubbleNoticeInfo(const std::string& text) override;
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;

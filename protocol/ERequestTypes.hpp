@@ -1,0 +1,19 @@
+#pragma once
+// Kinds that requests carry as numbers and the game server reads back: where a piece of
+// equipment lies, how often an upgrade runs, what a gold touch buys, how many tavern draws.
+// Shared by the client and the stand-in game server, so it depends on nothing.
+namespace EBagType {
+inline constexpr int EBagType_NormalBag = 1, EBagType_HeroEquip = 2;
+}
+namespace EEquipUpgradeType {
+inline constexpr int Once = 1, TenTimes = 2;
+}
+namespace EGoldTouchType {
+inline constexpr int Gold = 1, Food = 2, SkillBook = 3, Junling = 4;
+}
+namespace EBarGameTimeType {
+inline constexpr int OneTime = 1, TenTime = 2;
+}
+namespace EShopItemState {
+inline constexpr int EShopItemState_Sale = 0, EShopItemState_Saleout = 1;
+}

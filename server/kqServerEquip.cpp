@@ -1,0 +1,362 @@
+// The stand-in's answers of the forge: equipment worn and taken off, upgrades, gem holes and
+// gems, gem compose, decomposition, and god equipment.
+#include <algorithm>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/ERequestTypes.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerFeatures.hpp"
+
+namespace kqserver {
+
+namespace {
+
+// The stand-in's own rules.
+constexpr long long kUpgradeGoldPerLevel = 100;
+constexpr int kMaxHoles = 3;
+constexpr long long kHoleGoldPerIndex = 2000;
+constexpr long long kGemGold = 1000;           // changing or removing a gem, composing gems
+constexpr long long kHoleRefreshDiamonds = 20;
+constexpr int kGemsPerCompose = 3;             // three gems of one kind make one of the next level
+constexpr int kTopGemLevel = 6;
+constexpr long long kPieceEquipMoney = 50, kPieceGold = 100, kFragEquipMoney = 10;
+constexpr long long kGodExpPerStone = 10, kGodExpPerLevel = 100;
+constexpr long long kGodGradeGold = 10000;
+constexpr int kGodParts = 4;
+// The award types of decomposition rows (the client's EAwardType numbers).
+constexpr long long kAwardItemFrag = 5, kAwardItem = 6;
+
+bool isEquipment(long long tid) { return tid >= 1000000 && tid < 2000000; }
+bool isGem(long long tid) { return tid >= 3000000 && tid < 4000000; }
+// The part a piece of equipment is worn on (the thousands digit of its template id).
+long long partOf(const Json& piece) {
+    if (auto sub = intField(piece, "ItemSubType")) return *sub;
+    return intField(piece, "TemplateId").value_or(0) / 1000 % 10;
+}
+
+long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
+
+Json& worn(Json& hero) {
+    Json& data = hero["EquipData"];
+    if (!data.is_object()) data = Json::object();
+    if (!data["EquipDatas"].is_array()) data["EquipDatas"] = Json::array();
+    data["EquipCount"] = data["EquipDatas"].size();
+    return data["EquipDatas"];
+}
+
+void recountWorn(Json& hero) { hero["EquipData"]["EquipCount"] = hero["EquipData"]["EquipDatas"].size(); }
+
+// A piece named by an item slot: in the bag, or worn by the hero of BagParam.
+struct Piece {
+    Json* record = nullptr;
+    Json* hero = nullptr;  // the wearer, or nullptr for the bag
+};
+
+Piece pieceAt(Json& game, const Json& slot) {
+    const std::optional<long long> type = intField(slot, "BagType"), param = intField(slot, "BagParam"),
+                                   itemId = intField(slot, "ItemId");
+    Piece p;
+    if (!type || !itemId) return p;
+    if (*type == EBagType::EBagType_NormalBag) {
+        Json* item = bagItem(game, *itemId);
+        if (item && isEquipment(intField(*item, "TemplateId").value_or(0))) p.record = item;
+    } else if (*type == EBagType::EBagType_HeroEquip && param) {
+        if (Json* hero = heroOf(game, *param))
+            for (Json& e : worn(*hero))
+                if (intField(e, "ItemId") == *itemId) {
+                    p.record = &e;
+                    p.hero = hero;
+                }
+    }
+    return p;
+}
+
+// Reports a changed piece where it lies.
+void report(const Piece& p, DataChange& change) {
+    if (p.hero)
+        change.heroChanged(*p.hero);
+    else
+        change.bagChanged(*p.record);
+}
+
+Json& holes(Json& piece) {
+    if (!piece["GemList"].is_array()) piece["GemList"] = Json::array();
+    piece["GemListLen"] = piece["GemList"].size();
+    return piece["GemList"];
+}
+
+Json* godEquip(Json& game, long long tid) {
+    Json& info = game["GodEquipsInfo"];
+    if (!info.is_object()) return nullptr;
+    if (!info["GodEquipList"].is_array()) return nullptr;
+    for (Json& g : info["GodEquipList"])
+        if (intField(g, "TemplateId") == tid) return &g;
+    return nullptr;
+}
+
+Json& godParts(Json& god) {
+    Json& parts = god["EquipPartsInfo"];
+    if (!parts.is_object()) parts = Json::object();
+    if (!parts["EquipPartList"].is_array()) parts["EquipPartList"] = Json::array();
+    return parts["EquipPartList"];
+}
+
+// An upgrade of one piece by up to `times` levels, each paid in gold, none above the player's
+// level. The levels gained; 0 when not one could be paid or allowed.
+long long upgradePiece(Json& game, Json& piece, long long times) {
+    long long gained = 0;
+    for (; gained < times; ++gained) {
+        const long long level = intField(piece, "Level").value_or(1);
+        if (level >= playerLevel(game) || !spend(game, "MoneyGold", kUpgradeGoldPerLevel * level)) break;
+        piece["Level"] = level + 1;
+    }
+    return gained;
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const Json slot = msg.is_object() ? msg.value("EquipSlot", Json()) : Json();
+    DataChange change;
+    FeatureAnswer a;
+
+    switch (msgId) {
+        case MSG_ID::SwapEquip_Req: {
+            if (!msg.is_object()) return bad;
+            const Json src = msg.value("SrcSlot", Json()), dst = msg.value("DstSlot", Json());
+            const std::optional<long long> srcType = intField(src, "BagType"), dstType = intField(dst, "BagType");
+            const std::optional<long long> dstHeroId = intField(dst, "BagParam");
+            if (srcType == EBagType::EBagType_NormalBag && dstType == EBagType::EBagType_HeroEquip && dstHeroId &&
+                intField(dst, "ItemId") == -1) {
+                // Putting on: what the hero wears on that part goes back to the bag.
+                Piece p = pieceAt(game, src);
+                if (!p.record || !heroOf(game, *dstHeroId)) return bad;
+                Json piece = *p.record;
+                takeFromBag(game, intField(piece, "ItemId").value_or(0), 1, change);
+                Json& hero = *heroOf(game, *dstHeroId);
+                Json& list = worn(hero);
+                for (auto it = list.begin(); it != list.end();)
+                    if (partOf(*it) == partOf(piece)) {
+                        bagList(game).push_back(*it);
+                        change.bagNew(*it);
+                        it = list.erase(it);
+                    } else {
+                        ++it;
+                    }
+                list.push_back(piece);
+                recountWorn(hero);
+                recount(game);
+                change.heroChanged(hero);
+                a.retData["HeroData"] = hero;
+            } else if (srcType == EBagType::EBagType_HeroEquip && dstType == EBagType::EBagType_NormalBag &&
+                       intField(dst, "ItemId") == -1) {
+                Piece p = pieceAt(game, src);
+                if (!p.record) return bad;
+                Json piece = *p.record;
+                Json& list = worn(*p.hero);
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [&](const Json& e) { return intField(e, "ItemId") == intField(piece, "ItemId"); }),
+                           list.end());
+                recountWorn(*p.hero);
+                change.heroChanged(*p.hero);
+                a.retData["HeroData"] = *p.hero;
+                bagList(game).push_back(piece);
+                recount(game);
+                change.bagNew(piece);
+            } else {
+                return bad;
+            }
+            break;
+        }
+        case MSG_ID::UpgradeEquip_Req: {
+            Piece p = pieceAt(game, slot);
+            const std::optional<long long> opt = intField(msg, "OptType");
+            if (!p.record || (opt != EEquipUpgradeType::Once && opt != EEquipUpgradeType::TenTimes)) return bad;
+            const long long level = intField(*p.record, "Level").value_or(1);
+            if (level >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            if (upgradePiece(game, *p.record, opt == EEquipUpgradeType::Once ? 1 : 10) == 0)
+                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            report(p, change);
+            a.retData["Crit"] = 1;
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::UpgradeHeroAllEquip_Req: {
+            const std::optional<long long> tid = intField(msg, "TemplateId");
+            Json* hero = tid ? heroOf(game, *tid) : nullptr;
+            if (!hero || worn(*hero).empty()) return bad;
+            long long gained = 0;
+            for (Json& piece : worn(*hero)) gained += upgradePiece(game, piece, 1);
+            if (gained == 0) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            change.heroChanged(*hero);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::EquipOpenHole_Req: {
+            Piece p = pieceAt(game, slot);
+            const std::optional<long long> index = intField(msg, "HoleIndex");
+            if (!p.record || !index || *index < 1 || *index > kMaxHoles) return bad;
+            if (static_cast<long long>(holes(*p.record).size()) + 1 != *index) return bad;  // holes open in order
+            if (!spend(game, "MoneyGold", kHoleGoldPerIndex * *index)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            p = pieceAt(game, slot);
+            Json hole = Json::object();
+            hole["HoleShape"] = *index;
+            hole["TemplateId"] = 0;
+            holes(*p.record).push_back(hole);
+            holes(*p.record);
+            report(p, change);
+            break;
+        }
+        case MSG_ID::EquipGemInsert_Req:
+        case MSG_ID::EquipGemChange_Req:
+        case MSG_ID::EquipGemRemove_Req: {
+            Piece p = pieceAt(game, slot);
+            const std::optional<long long> index = intField(msg, "HoleIndex");
+            if (!p.record || !index || *index < 1 || *index > static_cast<long long>(holes(*p.record).size())) return bad;
+            const long long held = intField(holes(*p.record)[*index - 1], "TemplateId").value_or(0);
+            std::optional<long long> gemTid;
+            if (msgId != MSG_ID::EquipGemRemove_Req) {
+                const std::optional<long long> gemId = intField(msg, "GemSlot");
+                Json* gem = gemId ? bagItem(game, *gemId) : nullptr;
+                if (!gem || !isGem(intField(*gem, "TemplateId").value_or(0))) return bad;
+                gemTid = intField(*gem, "TemplateId");
+            }
+            if ((msgId == MSG_ID::EquipGemInsert_Req) != (held == 0)) return bad;  // insert into an empty hole only
+            if (msgId != MSG_ID::EquipGemInsert_Req && !spend(game, "MoneyGold", kGemGold))
+                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            if (gemTid) takeFromBag(game, *intField(msg, "GemSlot"), 1, change);
+            if (held) addToBag(game, held, 1, change);
+            p = pieceAt(game, slot);
+            holes(*p.record)[*index - 1]["TemplateId"] = gemTid.value_or(0);
+            report(p, change);
+            if (msgId != MSG_ID::EquipGemInsert_Req) a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::EquipGemHoleRefresh_Req: {
+            Piece p = pieceAt(game, slot);
+            if (!p.record || holes(*p.record).empty()) return bad;
+            if (!spend(game, "MoneyDiamond", kHoleRefreshDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            p = pieceAt(game, slot);
+            std::vector<long long> back;
+            for (Json& hole : holes(*p.record)) {
+                hole["HoleShape"] = intField(hole, "HoleShape").value_or(0) % 5 + 1;
+                if (long long gem = intField(hole, "TemplateId").value_or(0)) back.push_back(gem);
+                hole["TemplateId"] = 0;
+            }
+            report(p, change);
+            for (long long gem : back) addToBag(game, gem, 1, change);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::GemCompose_Req: {
+            const Json list = msg.is_object() ? msg.value("GemList", Json()) : Json();
+            if (!list.is_array() || list.size() != kGemsPerCompose) return bad;
+            const std::optional<long long> tid = list[0].is_number_integer() ? std::optional(list[0].get<long long>()) : std::nullopt;
+            if (!tid || !isGem(*tid) || *tid % 1000 >= kTopGemLevel) return bad;
+            for (const Json& g : list)
+                if (g != list[0]) return bad;  // one kind and level
+            Json* stack = bagItemOfTemplate(game, *tid);
+            if (!stack || intField(*stack, "Count").value_or(0) < kGemsPerCompose)
+                return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            if (!spend(game, "MoneyGold", kGemGold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            takeFromBag(game, intField(*bagItemOfTemplate(game, *tid), "ItemId").value_or(0), kGemsPerCompose, change);
+            addToBag(game, *tid + 1, 1, change);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::EquipDecompose_Req: {
+            const Json rows = msg.is_object() ? msg.value("EquipList", Json()) : Json();
+            if (!rows.is_array() || rows.empty()) return bad;
+            // Every row is checked before anything is given up.
+            for (const Json& row : rows) {
+                if (!row.is_array() || row.size() != 4) return bad;
+                for (const Json& n : row)
+                    if (!n.is_number_integer()) return bad;
+                const long long type = row[0], itemId = row[1], tid = row[2], count = row[3];
+                if (count < 1) return bad;
+                if (type == kAwardItem) {
+                    Json* item = bagItem(game, itemId);
+                    if (!item || intField(*item, "TemplateId") != tid || !isEquipment(tid) || count != 1) return bad;
+                } else if (type == kAwardItemFrag) {
+                    const Json* frag = fragOf(equipFragList(game), tid);
+                    if (itemId != -1 || !frag || intField(*frag, "Count").value_or(0) < count)
+                        return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+                } else {
+                    return bad;
+                }
+            }
+            long long money = 0, gold = 0;
+            for (const Json& row : rows) {
+                const long long type = row[0], itemId = row[1], tid = row[2], count = row[3];
+                if (type == kAwardItem) {
+                    if (!takeFromBag(game, itemId, 1, change)) return bad;  // named twice
+                    money += kPieceEquipMoney;
+                    gold += kPieceGold;
+                } else {
+                    if (!changeFrag(game, equipFragList(game), tid, -count, change, false))
+                        return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+                    money += kFragEquipMoney * count;
+                }
+            }
+            earn(game, "EquipMoney", money);
+            earn(game, "MoneyGold", gold);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::UpGodEquipLevel_Req: {
+            const std::optional<long long> tid = intField(msg, "TemplateId"), itemId = intField(msg, "ItemId"),
+                                           count = intField(msg, "Count");
+            Json* stone = itemId ? bagItem(game, *itemId) : nullptr;
+            if (!tid || !godEquip(game, *tid) || !stone || !count || *count < 1 ||
+                intField(*stone, "TemplateId") != intField(msg, "ItemTemplateId"))
+                return bad;
+            if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            Json& god = *godEquip(game, *tid);
+            long long exp = intField(god, "Exp").value_or(0) + kGodExpPerStone * *count;
+            long long level = intField(god, "Level").value_or(1);
+            for (; exp >= kGodExpPerLevel; exp -= kGodExpPerLevel) ++level;
+            god["Level"] = level;
+            god["Exp"] = exp;
+            a.retData["GodEquipInfo"] = god;
+            break;
+        }
+        case MSG_ID::UpGodEquipQuality_Req: {
+            const std::optional<long long> tid = intField(msg, "TemplateId");
+            Json* god = tid ? godEquip(game, *tid) : nullptr;
+            if (!god) return bad;
+            if (static_cast<int>(godParts(*god).size()) < kGodParts) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            if (!spend(game, "MoneyGold", kGodGradeGold)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            god = godEquip(game, *tid);
+            (*god)["Quality"] = intField(*god, "Quality").value_or(1) + 1;
+            godParts(*god) = Json::array();
+            a.retData["GodEquipInfo"] = *god;
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::AddGodEquipParts_Req: {
+            const std::optional<long long> tid = intField(msg, "TemplateId"), part = intField(msg, "PartType"),
+                                           partTid = intField(msg, "PartTid"), itemId = intField(msg, "ItemId");
+            Json* item = itemId ? bagItem(game, *itemId) : nullptr;
+            if (!tid || !godEquip(game, *tid) || !part || *part < 1 || *part > kGodParts || !item ||
+                intField(*item, "TemplateId") != partTid)
+                return bad;
+            for (const Json& fitted : godParts(*godEquip(game, *tid)))
+                if (intField(fitted, "PartType") == *part) return bad;  // the place is taken
+            takeFromBag(game, *itemId, 1, change);
+            Json& god = *godEquip(game, *tid);
+            Json fitted = Json::object();
+            fitted["PartType"] = *part;
+            fitted["PartTid"] = *partTid;
+            godParts(god).push_back(fitted);
+            a.retData["GodEquipInfo"] = god;
+            break;
+        }
+        default:
+            return std::nullopt;
+    }
+    a.retData["DataChange"] = change.json();
+    return a;
+}
+
+}  // namespace kqserver

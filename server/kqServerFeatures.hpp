@@ -1,0 +1,23 @@
+#pragma once
+// The stand-in server's answers to the player's growth requests: heroes, the city and its
+// sciences, equipment and god equipment, the bag, shops, the tavern and gold touch. Each
+// family answers the requests it knows from the enter-game record `game` (and changes it), and
+// refuses with an error code what the record does not hold or cannot pay; nothing for a
+// message it does not know. The numbers of the stand-in's own rules (prices, gains) are
+// written beside each answer: the server does not read the client's data tables.
+#include <optional>
+
+#include "server/kqServerHoldings.hpp"
+
+namespace kqserver {
+
+std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
+
+// The families in turn.
+std::optional<FeatureAnswer> answerFeatureRequest(Json& game, int msgId, const Json& msg);
+
+}  // namespace kqserver

@@ -1,0 +1,298 @@
+// The stand-in's hero answers.
+#include <algorithm>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerFeatures.hpp"
+
+namespace kqserver {
+
+namespace {
+
+// The stand-in's own rules.
+constexpr long long kExpPerLevel = 1000;       // experience of one hero level
+constexpr long long kExpPerItem = 100;         // experience one experience item gives
+constexpr long long kFragsPerStar = 10;        // fragments a star (or the compose) takes
+constexpr long long kStarGold = 1000;          // gold per star of a star-up
+constexpr long long kSoalPerHero = 100;        // soul of a hero given up
+constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
+constexpr long long kResetDiamonds = 50;       // a reset of type 1
+constexpr long long kResetCoolDown = 72 * 3600;
+constexpr long long kResetExpItem = 4001001;   // what a reset gives back, per level
+constexpr long long kRoomDiamonds = 100;       // opening a training room
+constexpr long long kTrainRooms = 8;
+constexpr long long kTrainExp = 500;           // per training mode
+constexpr int kSkillSlots = 6;
+
+long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
+long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
+
+// Experience added to a hero, whole levels taken up to the player's level.
+void addExp(Json& game, Json& hero, long long exp) {
+    long long level = heroLevel(hero), have = intField(hero, "Exp").value_or(0) + exp;
+    const long long cap = playerLevel(game);
+    while (have >= kExpPerLevel && level < cap) {
+        have -= kExpPerLevel;
+        ++level;
+    }
+    hero["Level"] = level;
+    hero["Exp"] = level >= cap ? std::min(have, kExpPerLevel - 1) : have;
+}
+
+Json& rooms(Json& game) {
+    Json& info = game["TrainRoomInfo"];
+    if (!info.is_object()) info = Json::object();
+    Json& list = info["TrainingRoomList"];
+    if (!list.is_array()) list = Json::array();
+    return list;
+}
+
+Json* room(Json& game, long long index) {
+    for (Json& r : rooms(game))
+        if (intField(r, "Index") == index) return &r;
+    return nullptr;
+}
+
+bool training(Json& game, long long templateId) {
+    for (Json& r : rooms(game))
+        if (intField(r, "TemplateId") == templateId && intField(r, "TrainMode").value_or(0) > 0) return true;
+    return false;
+}
+
+FeatureAnswer withHero(const Json& hero) {
+    FeatureAnswer a;
+    a.retData["HeroData"] = hero;
+    return a;
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const std::optional<long long> templateId = intField(msg, "TemplateId");
+    Json* hero = templateId ? heroOf(game, *templateId) : nullptr;
+    DataChange change;
+    FeatureAnswer a;
+
+    switch (msgId) {
+        case MSG_ID::GetHeroData_Req:
+            if (!hero) return bad;
+            a.retData = *hero;
+            return a;
+
+        case MSG_ID::RefreshHeroAttr_Req: {
+            const std::optional<long long> type = intField(msg, "RefreshHeroAttrType");
+            if (!hero || !type) return bad;
+            // Gold refinement (type 1) or diamonds, by tens of hero levels.
+            const long long tens = (heroLevel(*hero) + 1 + 9) / 10;
+            if (*type == 1 ? !spend(game, "MoneyGold", tens * 1000) : !spend(game, "MoneyDiamond", tens * 10))
+                return FeatureAnswer::refuse(*type == 1 ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough);
+            Json& extra = (*hero)["ExtraAttrData"];
+            if (!extra.is_object()) extra = Json::object();
+            for (const char* key : {"Force", "Tili", "Intelligence"}) {
+                const std::string base = key;
+                extra["New" + base + "Ex"] = intField(*hero, base + "Ex").value_or(0) + 1;
+            }
+            a = withHero(*hero);
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::ReplaceHeroAttr_Req:
+        case MSG_ID::KeepHeroOldAttr_Req: {
+            if (!hero) return bad;
+            Json& extra = (*hero)["ExtraAttrData"];
+            if (!extra.is_object() || !extra.contains("NewForceEx")) return bad;  // nothing refined
+            for (const char* key : {"Force", "Tili", "Intelligence"}) {
+                const std::string proposal = std::string("New") + key + "Ex";
+                if (msgId == MSG_ID::ReplaceHeroAttr_Req) (*hero)[std::string(key) + "Ex"] = extra[proposal];
+                extra.erase(proposal);
+            }
+            return withHero(*hero);
+        }
+        case MSG_ID::UpgradeSkill_Req: {
+            const std::optional<long long> index = intField(msg, "Index");
+            if (!hero || !index || *index < 0 || *index >= kSkillSlots || !intField(msg, "SkillId")) return bad;
+            const long long points = intField(*hero, "SkillPoint").value_or(0);
+            if (points < 1) return FeatureAnswer::refuse(EErrorCode_SkillPointNotEnough);
+            const std::string levelKey = "Skill" + std::to_string(*index) + "Level";
+            const long long level = intField(*hero, levelKey).value_or(0);
+            if (level >= heroLevel(*hero)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            (*hero)[levelKey] = level + 1;
+            (*hero)["SkillPoint"] = points - 1;
+            change.heroChanged(*hero);
+            break;
+        }
+        case MSG_ID::EatExp_Req: {
+            const std::optional<long long> itemId = intField(msg, "ItemId"), count = intField(msg, "Count");
+            Json* item = itemId ? bagItem(game, *itemId) : nullptr;
+            if (!hero || !item || !count || *count < 1 || intField(*item, "TemplateId") != intField(msg, "ItemTemplateId"))
+                return bad;
+            if (heroLevel(*hero) >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const long long exp = kExpPerItem * *count;
+            if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            hero = heroOf(game, *templateId);
+            addExp(game, *hero, exp);
+            change.heroChanged(*hero);
+            break;
+        }
+        case MSG_ID::UpgradeHeroStar_Req: {
+            if (!templateId) return bad;
+            Json& frags = heroFragList(game);
+            const long long star = hero ? intField(*hero, "Star").value_or(1) : 0;
+            const long long need = hero ? kFragsPerStar * star : kFragsPerStar;
+            const Json* held = fragOf(frags, *templateId);
+            if (!held || intField(*held, "Count").value_or(0) < need)
+                return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            if (hero && !spend(game, "MoneyGold", kStarGold * star)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            changeFrag(game, heroFragList(game), *templateId, -need, change, true);
+            if (hero) {
+                hero = heroOf(game, *templateId);
+                (*hero)["Star"] = star + 1;
+                change.heroChanged(*hero);
+            } else {
+                addHero(game, *templateId, change);
+            }
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::HeroExchangeSoal_Req: {
+            const Json heroes = msg.is_object() ? msg.value("HeroTids", Json::array()) : Json::array();
+            const Json frags = msg.is_object() ? msg.value("FragTids", Json::array()) : Json::array();
+            if ((!heroes.is_array() && !heroes.is_object()) || (!frags.is_array() && !frags.is_object())) return bad;
+            if (heroes.empty() && frags.empty()) return bad;
+            // Every entry is checked before anything is given up.
+            for (const Json& tid : heroes) {
+                if (!tid.is_number_integer() || !heroOf(game, tid.get<long long>())) return bad;
+                if (training(game, tid.get<long long>())) return bad;
+            }
+            if (heroes.size() >= heroList(game).size()) return bad;  // the last hero stays
+            for (const Json& pair : frags) {
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer() ||
+                    pair[1].get<long long>() < 1)
+                    return bad;
+                const Json* held = fragOf(heroFragList(game), pair[0].get<long long>());
+                if (!held || intField(*held, "Count").value_or(0) < pair[1].get<long long>())
+                    return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            }
+            long long soal = 0;
+            for (const Json& tid : heroes) {
+                Json& list = heroList(game);
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [&](const Json& h) { return intField(h, "TemplateId") == tid.get<long long>(); }),
+                           list.end());
+                change.heroDeleted(tid.get<long long>());
+                soal += kSoalPerHero;
+            }
+            for (const Json& pair : frags) {
+                changeFrag(game, heroFragList(game), pair[0].get<long long>(), -pair[1].get<long long>(), change, true);
+                soal += kSoalPerFrag * pair[1].get<long long>();
+            }
+            recount(game);
+            earn(game, "Soal", soal);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::HeroReset_Req: {
+            const std::optional<long long> type = intField(msg, "ResetType");
+            if (!hero || !type || (*type != 0 && *type != 1) || heroLevel(*hero) <= 1) return bad;
+            Json& common = game["CommonInfo"];
+            if (!common.is_object()) common = Json::object();
+            if (*type == 0 && intField(common, "HeroResetLeftTm").value_or(0) > 0) return bad;  // cooling down
+            if (*type == 1 && !spend(game, "MoneyDiamond", kResetDiamonds))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            const long long back = heroLevel(*hero) - 1;
+            if (*type == 0) common["HeroResetLeftTm"] = kResetCoolDown;
+            hero = heroOf(game, *templateId);
+            (*hero)["Level"] = 1;
+            (*hero)["Exp"] = 0;
+            Json copy = *hero;
+            addToBag(game, kResetExpItem, back * (kExpPerLevel / kExpPerItem), change);
+            change.heroChanged(copy);
+            a.retData["Wealth"] = wealthOf(game);
+            break;
+        }
+        case MSG_ID::OpenTrainRoom_Req: {
+            const std::optional<long long> index = intField(msg, "Index");
+            if (!index || *index < 1 || *index > kTrainRooms) return bad;
+            if (Json* r = room(game, *index); r && intField(*r, "IsOpen").value_or(0) == 1) return bad;
+            if (!spend(game, "MoneyDiamond", kRoomDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            Json* r = room(game, *index);
+            if (!r) {
+                Json fresh = Json::object();
+                fresh["Index"] = *index;
+                rooms(game).push_back(fresh);
+                r = room(game, *index);
+            }
+            (*r)["IsOpen"] = 1;
+            (*r)["TemplateId"] = 0;
+            (*r)["TrainMode"] = 0;
+            (*r)["LeftTm"] = 0;
+            a.retData["Index"] = *index;
+            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::HeroTrain_Req: {
+            const std::optional<long long> index = intField(msg, "Index"), mode = intField(msg, "TrainMode");
+            Json* r = index ? room(game, *index) : nullptr;
+            if (!hero || !r || !mode || *mode < 1 || *mode > 3) return bad;
+            if (intField(*r, "IsOpen").value_or(0) != 1 || intField(*r, "TrainMode").value_or(0) > 0) return bad;
+            if (training(game, *templateId)) return bad;
+            // Mode 1 costs gold, the others diamonds.
+            const bool paid = *mode == 1 ? spend(game, "MoneyGold", 10000) : spend(game, "MoneyDiamond", *mode == 2 ? 20 : 50);
+            if (!paid) return FeatureAnswer::refuse(*mode == 1 ? EErrorCode_GoldNotEnough : EErrorCode_DiamondNotEnough);
+            r = room(game, *index);
+            (*r)["TemplateId"] = *templateId;
+            (*r)["TrainMode"] = *mode;
+            (*r)["LeftTm"] = 3600 * *mode;
+            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::HeroCompleteTrain_Req: {
+            const std::optional<long long> index = intField(msg, "Index");
+            Json* r = index ? room(game, *index) : nullptr;
+            if (!r || intField(*r, "TrainMode").value_or(0) <= 0) return bad;
+            const long long mode = intField(*r, "TrainMode").value_or(1);
+            const long long trained = intField(*r, "TemplateId").value_or(0);
+            (*r)["TemplateId"] = 0;
+            (*r)["TrainMode"] = 0;
+            (*r)["LeftTm"] = 0;
+            if (Json* h = heroOf(game, trained)) {
+                addExp(game, *h, kTrainExp * mode);
+                change.heroChanged(*h);
+            }
+            a.retData["TrainRoomInfo"] = game["TrainRoomInfo"];
+            break;
+        }
+        case MSG_ID::HeroUpgrade_Req: {
+            if (!hero) return bad;
+            if (heroLevel(*hero) >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const Json* item = nullptr;
+            for (const Json& e : bagList(game))
+                if (intField(e, "TemplateId").value_or(0) / 1000 == 4001) item = &e;
+            if (!item) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
+            takeFromBag(game, intField(*item, "ItemId").value_or(0), 1, change);
+            hero = heroOf(game, *templateId);
+            addExp(game, *hero, kExpPerLevel);
+            change.heroChanged(*hero);
+            break;
+        }
+        case MSG_ID::SwapHeroAllEquip_Req: {
+            const std::optional<long long> src = intField(msg, "SrcHero"), dst = intField(msg, "DstHero");
+            if (!src || !dst || *src == *dst || !heroOf(game, *src) || !heroOf(game, *dst)) return bad;
+            Json& from = *heroOf(game, *src);
+            Json& to = *heroOf(game, *dst);
+            std::swap(from["EquipData"], to["EquipData"]);
+            change.heroChanged(from);
+            change.heroChanged(to);
+            break;
+        }
+        default:
+            return std::nullopt;
+    }
+    a.retData["DataChange"] = change.json();
+    return a;
+}
+
+}  // namespace kqserver

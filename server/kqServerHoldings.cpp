@@ -1,0 +1,209 @@
+#include "server/kqServerHoldings.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kqserver {
+
+namespace {
+
+Json& objectIn(Json& record, std::string_view key) {
+    Json& member = record[std::string(key)];
+    if (!member.is_object()) member = Json::object();
+    return member;
+}
+
+// A list member as an array (the shipped fixture writes an empty list as an empty record).
+Json& arrayIn(Json& record, std::string_view key) {
+    Json& member = record[std::string(key)];
+    if (member.is_array()) return member;
+    Json list = Json::array();
+    if (member.is_object())
+        for (auto& entry : member) list.push_back(entry);
+    member = std::move(list);
+    return member;
+}
+
+Json* findBy(Json& list, const char* key, long long value) {
+    for (Json& e : list)
+        if (e.is_object() && intField(e, key) == value) return &e;
+    return nullptr;
+}
+
+constexpr bool isEquipment(long long templateId) { return templateId >= 1000000 && templateId < 2000000; }
+
+}  // namespace
+
+std::optional<long long> intField(const Json& msg, std::string_view key) {
+    if (!msg.is_object()) return std::nullopt;
+    auto it = msg.find(std::string(key));
+    if (it == msg.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<long long>();
+    if (it->is_number_float()) {
+        const double d = it->get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15) return static_cast<long long>(d);
+    }
+    return std::nullopt;
+}
+
+Json& wealthOf(Json& game) { return objectIn(objectIn(game, "BaseInfo"), "Wealth"); }
+
+long long currency(Json& game, std::string_view name) { return intField(wealthOf(game), name).value_or(0); }
+
+bool spend(Json& game, std::string_view name, long long amount) {
+    const long long held = currency(game, name);
+    if (amount < 0 || held < amount) return false;
+    wealthOf(game)[std::string(name)] = held - amount;
+    return true;
+}
+
+void earn(Json& game, std::string_view name, long long amount) {
+    const long long held = currency(game, name);
+    wealthOf(game)[std::string(name)] = held + amount;
+}
+
+Json& bagList(Json& game) { return arrayIn(objectIn(objectIn(game, "BagInfo"), "BagItemInfo"), "BagEquipList"); }
+Json& heroList(Json& game) { return arrayIn(objectIn(game, "HeroList"), "HeroDataList"); }
+Json& heroFragList(Json& game) { return arrayIn(objectIn(objectIn(game, "BagInfo"), "HeroFragInfo"), "HeroFragList"); }
+Json& equipFragList(Json& game) {
+    return arrayIn(objectIn(objectIn(game, "BagInfo"), "EquipFragInfo"), "EquipFragList");
+}
+
+Json* bagItem(Json& game, long long itemId) { return findBy(bagList(game), "ItemId", itemId); }
+Json* bagItemOfTemplate(Json& game, long long templateId) { return findBy(bagList(game), "TemplateId", templateId); }
+Json* heroOf(Json& game, long long templateId) { return findBy(heroList(game), "TemplateId", templateId); }
+Json* fragOf(Json& list, long long templateId) { return findBy(list, "TemplateId", templateId); }
+
+long long nextItemId(const Json& list) {
+    long long last = 0;
+    for (const Json& e : list)
+        if (auto id = intField(e, "ItemId")) last = std::max(last, *id);
+    return last + 1;
+}
+
+void recount(Json& game) {
+    // Every list first: making one may move the others' records.
+    const size_t bag = bagList(game).size(), heroes = heroList(game).size();
+    const size_t heroFrags = heroFragList(game).size(), equipFrags = equipFragList(game).size();
+    game["BagInfo"]["BagItemInfo"]["BagEquipListLen"] = bag;
+    game["HeroList"]["HeroDataListLen"] = heroes;
+    game["BagInfo"]["HeroFragInfo"]["HeroFragListLen"] = heroFrags;
+    game["BagInfo"]["EquipFragInfo"]["EquipFragListLen"] = equipFrags;
+}
+
+void DataChange::add(const char* part, const char* section, const char* list, const Json& record) {
+    // One record per entry: a later change of the same entry replaces the one reported.
+    const char* key = std::string_view(part) == "Bag" ? "ItemId" : "TemplateId";
+    Json& records = m_change[part][section][list];
+    for (Json& held : records)
+        if (intField(held, key) == intField(record, key)) {
+            held = record;
+            return;
+        }
+    records.push_back(record);
+}
+
+void DataChange::del(const char* part, long long id) {
+    Json entry = Json::object();
+    entry["Id"] = id;
+    Json& del = m_change[part]["Del"];
+    del["IdList"].push_back(std::move(entry));
+    del["IdListLen"] = del["IdList"].size();
+}
+
+void DataChange::frag(const char* part, const char* list, const Json& entry, bool wasHeld) {
+    if (intField(entry, "Count").value_or(0) <= 0) {
+        del(part, intField(entry, "TemplateId").value_or(0));
+        return;
+    }
+    // A fragment new in this answer stays new however often it grows again.
+    bool isNew = !wasHeld;
+    if (m_change.contains(part) && m_change[part].contains("New"))
+        for (const Json& e : m_change[part]["New"][list])
+            if (intField(e, "TemplateId") == intField(entry, "TemplateId")) isNew = true;
+    add(part, isNew ? "New" : "Change", list, entry);
+}
+
+void addToBag(Json& game, long long templateId, long long count, DataChange& change) {
+    if (count <= 0) return;
+    if (!isEquipment(templateId))
+        if (Json* held = bagItemOfTemplate(game, templateId)) {
+            (*held)["Count"] = intField(*held, "Count").value_or(0) + count;
+            change.bagChanged(*held);
+            recount(game);
+            return;
+        }
+    // Worn equipment keeps its item id: a new entry takes none of theirs.
+    long long next = nextItemId(bagList(game));
+    for (const Json& hero : heroList(game))
+        if (hero.is_object() && hero.contains("EquipData") && hero["EquipData"].is_object())
+            next = std::max(next, nextItemId(hero["EquipData"].value("EquipDatas", Json::array())));
+    Json& list = bagList(game);
+    const long long pieces = isEquipment(templateId) ? count : 1;
+    for (long long i = 0; i < pieces; ++i) {
+        Json entry = Json::object();
+        entry["ItemId"] = next++;
+        entry["TemplateId"] = templateId;
+        entry["Count"] = isEquipment(templateId) ? 1 : count;
+        if (isEquipment(templateId)) entry["Level"] = 1;
+        list.push_back(entry);
+        change.bagNew(entry);
+    }
+    recount(game);
+}
+
+bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change) {
+    Json& list = bagList(game);
+    auto it = std::find_if(list.begin(), list.end(), [&](const Json& e) { return intField(e, "ItemId") == itemId; });
+    if (it == list.end() || count <= 0) return false;
+    const long long held = intField(*it, "Count").value_or(0);
+    if (held < count) return false;
+    if (held == count) {
+        list.erase(it);
+        change.bagDeleted(itemId);
+    } else {
+        (*it)["Count"] = held - count;
+        change.bagChanged(*it);
+    }
+    recount(game);
+    return true;
+}
+
+void addHero(Json& game, long long templateId, DataChange& change) {
+    Json hero = Json::object();
+    hero["TemplateId"] = templateId;
+    hero["Level"] = 1;
+    hero["Exp"] = 0;
+    hero["Star"] = 1;
+    hero["Quality"] = 1;
+    hero["SkillPoint"] = 0;
+    heroList(game).push_back(hero);
+    recount(game);
+    change.heroNew(hero);
+}
+
+bool changeFrag(Json& game, Json& list, long long templateId, long long delta, DataChange& change, bool hero) {
+    Json* held = fragOf(list, templateId);
+    const long long before = held ? intField(*held, "Count").value_or(0) : 0;
+    if (before + delta < 0) return false;
+    Json entry = Json::object();
+    entry["TemplateId"] = templateId;
+    entry["Count"] = before + delta;
+    if (held) {
+        if (before + delta == 0)
+            list.erase(list.begin() + (held - &list[0]));
+        else
+            *held = entry;
+    } else if (delta > 0) {
+        list.push_back(entry);
+    }
+    if (hero)
+        change.heroFrag(entry, held != nullptr);
+    else
+        change.equipFrag(entry, held != nullptr);
+    recount(game);
+    return true;
+}
+
+}  // namespace kqserver

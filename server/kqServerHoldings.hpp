@@ -1,0 +1,87 @@
+#pragma once
+// What the stand-in server's feature answers share: the player's currencies, bag, heroes and
+// fragments in the enter-game record it answers from, the data change an answer reports, and
+// the answer of a feature request (its RetData, or the error code that refuses it).
+//
+// Every lookup makes the members it walks when they are missing or not of their kind, so an
+// answer may hold references into the record only after its lookups are done (adding a member
+// to an ordered record moves the others).
+#include <optional>
+#include <string_view>
+
+#include "server/kqServerFormat.hpp"
+
+namespace kqserver {
+
+// A feature request's outcome: RetData, or a refusal with an error code (EErrorCode).
+struct FeatureAnswer {
+    Json retData = Json::object();
+    int error = 0;
+
+    static FeatureAnswer refuse(int code) {
+        FeatureAnswer a;
+        a.error = code;
+        return a;
+    }
+};
+
+// The members of a request body, read strictly: an integer (a whole number in a float form
+// included), or nothing for any other value or a missing member.
+std::optional<long long> intField(const Json& msg, std::string_view key);
+
+// ---- currencies ------------------------------------------------------------------------------
+Json& wealthOf(Json& game);
+long long currency(Json& game, std::string_view name);
+// Takes `amount` of a currency; false (and nothing taken) when fewer are held.
+bool spend(Json& game, std::string_view name, long long amount);
+void earn(Json& game, std::string_view name, long long amount);
+
+// ---- bag, heroes, fragments ------------------------------------------------------------------
+// BagInfo.BagItemInfo.BagEquipList, HeroList.HeroDataList, the two fragment lists: as arrays.
+Json& bagList(Json& game);
+Json& heroList(Json& game);
+Json& heroFragList(Json& game);
+Json& equipFragList(Json& game);
+// The held entry, or nullptr.
+Json* bagItem(Json& game, long long itemId);
+Json* bagItemOfTemplate(Json& game, long long templateId);
+Json* heroOf(Json& game, long long templateId);
+Json* fragOf(Json& list, long long templateId);
+// One above the highest ItemId of the list (1 for an empty list): ids are never reused.
+long long nextItemId(const Json& list);
+// Keeps the list-length members beside the lists true.
+void recount(Json& game);
+
+// ---- the data change of one answer -----------------------------------------------------------
+class DataChange {
+public:
+    void heroChanged(const Json& hero) { add("Hero", "Change", "HeroDataList", hero); }
+    void heroNew(const Json& hero) { add("Hero", "New", "HeroDataList", hero); }
+    void heroDeleted(long long templateId) { del("Hero", templateId); }
+    void bagNew(const Json& entry) { add("Bag", "New", "BagEquipList", entry); }
+    void bagChanged(const Json& entry) { add("Bag", "Change", "BagEquipList", entry); }
+    void bagDeleted(long long itemId) { del("Bag", itemId); }
+    // A fragment whose count changed: New when it was not held before, else Change; Del when
+    // none is left.
+    void heroFrag(const Json& entry, bool wasHeld) { frag("HeroFrag", "HeroFragList", entry, wasHeld); }
+    void equipFrag(const Json& entry, bool wasHeld) { frag("EquipFrag", "EquipFragList", entry, wasHeld); }
+    const Json& json() const { return m_change; }
+
+private:
+    void add(const char* part, const char* section, const char* list, const Json& record);
+    void del(const char* part, long long id);
+    void frag(const char* part, const char* list, const Json& entry, bool wasHeld);
+    Json m_change = Json::object();
+};
+
+// Bag changes that report themselves: `count` of a template added to the bag (a stack grows,
+// or a new entry), `count` taken from one entry (false when it holds fewer). A piece of
+// equipment (template ids from 1000000 to 1999999) never stacks.
+void addToBag(Json& game, long long templateId, long long count, DataChange& change);
+bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
+// A hero new to the player: level 1, one star, white.
+void addHero(Json& game, long long templateId, DataChange& change);
+// `delta` of a fragment template (negative: taken; false when fewer are held).
+bool changeFrag(Json& game, Json& list, long long templateId, long long delta, DataChange& change, bool hero);
+
+}  // namespace kqserver

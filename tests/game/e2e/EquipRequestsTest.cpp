@@ -1,0 +1,218 @@
+// The equipment, gem and god-equipment requests against the stand-in server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqNetMsgEquip.hpp"
+#include "game/gamecore/kqNetMsgGem.hpp"
+#include "game/gamecore/kqNetMsgGodEquip.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "protocol/ERequestTypes.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/StandInRequestsSupport.hpp"
+
+namespace {
+
+using standin::Json;
+
+const char* const kForge = R"({
+    "BaseInfo": {"PlayerId": 100001, "Level": 20,
+                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 100000, "EquipMoney": 0, "Junling": 3600}},
+    "HeroList": {"HeroDataList": [
+        {"TemplateId": 1001, "Level": 10, "Star": 1,
+         "EquipData": {"EquipCount": 1, "EquipDatas": [{"ItemId": 7, "TemplateId": 1001001, "Count": 1, "Level": 1}]}}]},
+    "BagInfo": {"BagItemInfo": {"BagEquipList": [
+                    {"ItemId": 8, "TemplateId": 1002001, "Count": 1, "Level": 1},
+                    {"ItemId": 9, "TemplateId": 3004001, "Count": 4},
+                    {"ItemId": 10, "TemplateId": 3005001, "Count": 1},
+                    {"ItemId": 11, "TemplateId": 4009001, "Count": 20},
+                    {"ItemId": 12, "TemplateId": 5001101, "Count": 1}]},
+                "EquipFragInfo": {"EquipFragList": [{"TemplateId": 1001003, "Count": 5}]},
+                "HeroFragInfo": {"HeroFragList": []}},
+    "GodEquipsInfo": {"GodEquipListLen": 1, "GodEquipList": [
+        {"TemplateId": 1, "Level": 1, "Exp": 0, "Quality": 1, "EquipPartsInfo": {"EquipPartList": []}}]}
+})";
+
+class EquipRequestsTest : public standin::StandInTest {
+protected:
+    EquipRequestsTest() {
+        loadStringTable();
+        items({});
+        start(Json::parse(kForge));
+    }
+    const Json* bagEntry(long long itemId) {
+        for (const Json& e : game()["BagInfo"]["BagItemInfo"]["BagEquipList"])
+            if (e["ItemId"] == itemId) return &e;
+        return nullptr;
+    }
+    bool sawEvent(const std::vector<std::string>& events, const char* name) {
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+};
+
+TEST_F(EquipRequestsTest, TakingOffAndPuttingOnNameTheirSlots) {
+    kqNetMsgEquip::SwapEquip_Req(kqItemSlot::of(1001, 7), kqItemSlot::freePlace(std::nullopt));
+    EXPECT_EQ(lastBody()["SrcSlot"].dump(), R"({"BagType":2,"BagParam":1001,"ItemId":7})");
+    EXPECT_EQ(lastBody()["DstSlot"].dump(), R"({"BagType":1,"BagParam":-1,"ItemId":-1})");
+    flush();
+    ASSERT_NE(bagEntry(7), nullptr);
+    EXPECT_TRUE(g_Self->kHeroHandler->getHeroEquips(1001).empty());
+    EXPECT_EQ(shown.events.back(), "Event_SwapEquip_Ack");
+
+    kqNetMsgEquip::SwapEquip_Req(kqItemSlot::of(std::nullopt, 8), kqItemSlot::freePlace(1001));
+    EXPECT_EQ(lastBody()["SrcSlot"].dump(), R"({"BagType":1,"BagParam":-1,"ItemId":8})");
+    EXPECT_EQ(lastBody()["DstSlot"].dump(), R"({"BagType":2,"BagParam":1001,"ItemId":-1})");
+    flush();
+    EXPECT_EQ(bagEntry(8), nullptr);
+    ASSERT_EQ(g_Self->kHeroHandler->getHeroEquips(1001).size(), 1u);
+
+    kqNetMsgEquip::SwapEquip_Req(kqItemSlot::of(std::nullopt, 9), kqItemSlot::freePlace(1001));
+    flush();
+    EXPECT_NE(lastBubble().find("[1003]"), std::string::npos) << "a gem is no equipment";
+}
+
+TEST_F(EquipRequestsTest, ForgeAnswersPlayTheirEffectsAndSounds) {
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::optional<std::pair<int, std::optional<double>>> effect;
+        std::string bubble;  // a text number's text, or ""
+        bool gemNotify;
+    };
+    const kqItemSlot piece = kqItemSlot::of(std::nullopt, 8);
+    const std::vector<Case> cases = {
+        {"upgrade once", [&] { kqNetMsgEquip::UpgradeEquip_Req(piece, EEquipUpgradeType::Once); },
+         std::pair{3, std::optional<double>(1)}, "", true},
+        {"upgrade all a hero wears", [] { kqNetMsgEquip::UpgradeHeroAllEquip_Req(1001); },
+         std::pair{3, std::optional<double>()}, "", false},
+        {"open the first hole", [&] { kqNetMsgEquip::EquipOpenHole_Req(piece, 1); },
+         std::pair{5, std::optional<double>()}, "", true},
+        {"insert a gem", [&] { kqNetMsgEquip::EquipGemInsert_Req(piece, 9, 1); },
+         std::pair{6, std::optional<double>()}, "", true},
+        {"change the gem", [&] { kqNetMsgEquip::EquipGemChange_Req(piece, 10, 1); }, std::nullopt,
+         getStringTable(kqNetMsgEquip::kStrGemChanged), false},
+        {"remove the gem", [&] { kqNetMsgEquip::EquipGemRemove_Req(piece, 1); }, std::nullopt,
+         getStringTable(kqNetMsgEquip::kStrGemRemoved), true},
+        {"re-roll the holes", [&] { kqNetMsgEquip::EquipGemHoleRefresh_Req(piece); }, std::nullopt, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.effects.clear();
+        shown.bubbles.clear();
+        const size_t first = shown.events.size();
+        c.send();
+        flush();
+        if (c.effect) {
+            ASSERT_EQ(shown.effects.size(), 1u);
+            EXPECT_EQ(shown.effects[0], *c.effect);
+        } else {
+            EXPECT_TRUE(shown.effects.empty());
+        }
+        EXPECT_EQ(shown.bubbles, c.bubble.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.bubble});
+        const std::vector<std::string> events = eventsSince(first);
+        EXPECT_EQ(sawEvent(events, "Event_Gem_Notify"), c.gemNotify);
+        EXPECT_EQ(sawEvent(events, "Event_EequipUpgrade"), std::string(c.name) == "upgrade once");
+    }
+    EXPECT_EQ((*bagEntry(8))["Level"], 2);
+    EXPECT_EQ((*bagEntry(9))["Count"], 4) << "inserted, changed back out, counted again";
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 80);
+}
+
+TEST_F(EquipRequestsTest, RefusedForgeRequestsChangeNothing) {
+    const kqItemSlot piece = kqItemSlot::of(std::nullopt, 8);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a piece not held", [] { kqNetMsgEquip::UpgradeEquip_Req(kqItemSlot::of(std::nullopt, 99), 1); }, 1003},
+        {"an upgrade kind unknown", [&] { kqNetMsgEquip::UpgradeEquip_Req(piece, 7); }, 1003},
+        {"holes out of order", [&] { kqNetMsgEquip::EquipOpenHole_Req(piece, 2); }, 1003},
+        {"a gem into a hole not open", [&] { kqNetMsgEquip::EquipGemInsert_Req(piece, 9, 1); }, 1003},
+        {"two gems of different kinds", [] { kqNetMsgGem::GemCompose_Req({3004001, 3004001, 3005001}); }, 1003},
+        {"a grade without its parts", [] { kqNetMsgGodEquip::UpGodEquipQuality_Req(1); }, 1018},
+    };
+    const Json before = game();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Bubble->lastBubbleText.clear();
+        c.send();
+        flush();
+        EXPECT_NE(lastBubble().find("[" + std::to_string(c.code) + "]"), std::string::npos) << lastBubble();
+    }
+    EXPECT_EQ(game(), before);
+}
+
+TEST_F(EquipRequestsTest, GemComposeLeavesItsPopupToTheWindow) {
+    kqNetMsgGem::GemCompose_Req({3004001, 3004001, 3004001});
+    EXPECT_EQ(lastBody()["GemList"], Json::parse("[3004001, 3004001, 3004001]"));
+    flush();
+    EXPECT_TRUE(shown.popups.empty());
+    EXPECT_EQ(GemComposeAck["RetData"]["Wealth"]["MoneyGold"], 99000);
+    EXPECT_EQ(shown.events.back(), "Event_GemsDecomposeSuccess");
+    g_Self->endShowAwardGetList();
+    ASSERT_EQ(shown.popups.size(), 1u);
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Item, 3004002, {1}}})) << "the gem gained, not the gold";
+}
+
+TEST_F(EquipRequestsTest, DecompositionRowsAndTheirPopup) {
+    const Json selection = Json::parse(R"({
+        "1": {"isFrag": true, "equip": {"TemplateId": 1001003}, "count": 2},
+        "2": {"isFrag": false, "equip": {"ItemId": 8, "TemplateId": 1002001}, "count": 1}
+    })");
+    kqNetMsgGodEquip::EquipDecompose_Req(selection);
+    EXPECT_EQ(lastBody()["EquipList"], Json::parse("[[5, -1, 1001003, 2], [6, 8, 1002001, 1]]"));
+    flush();
+    EXPECT_EQ(bagEntry(8), nullptr);
+    EXPECT_TRUE(shown.popups.empty());
+    g_Self->endShowAwardGetList();
+    ASSERT_EQ(shown.popups.size(), 1u);
+    EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {100}}, {EAwardType_EquipMoney, -1, {70}}}))
+        << "the currencies only";
+    EXPECT_FALSE(EquipDecomposeAck["RetData"].is_null());
+}
+
+TEST_F(EquipRequestsTest, DecompositionEntriesWithoutTheirNumbersAreLeftOut) {
+    const Json selection = Json::parse(R"([
+        {"isFrag": false, "equip": {"TemplateId": 1002001}, "count": 1},
+        {"isFrag": true, "equip": {"TemplateId": "1001003"}, "count": 2},
+        {"isFrag": true, "equip": {"TemplateId": 1001003}, "count": 0},
+        {"isFrag": true, "equip": {"TemplateId": 1001003}, "count": 1.5},
+        {"isFrag": true, "equip": {"TemplateId": 1001003}, "count": 1}
+    ])");
+    kqNetMsgGodEquip::EquipDecompose_Req(selection);
+    ASSERT_EQ(sentCount(), 1u);
+    EXPECT_EQ(lastBody()["EquipList"], Json::parse("[[5, -1, 1001003, 1]]"));
+    EXPECT_EQ(countLogs("left out a selection entry"), 4);
+
+    kqNetMsgGodEquip::EquipDecompose_Req(Json::array());
+    kqNetMsgGodEquip::EquipDecompose_Req(Json::parse(R"([{"equip": 5}])"));
+    EXPECT_EQ(sentCount(), 1u) << "nothing is sent for an empty list";
+}
+
+TEST_F(EquipRequestsTest, GodEquipmentLevelPartsAndGrade) {
+    kqNetMsgGodEquip::UpGodEquipLevel_Req(
+        Json::parse(R"({"TemplateId": 1, "ItemId": 11, "ItemTemplateId": 4009001, "Count": 12})"));
+    flush();
+    const Json& god = game()["GodEquipsInfo"]["GodEquipList"][0];
+    EXPECT_EQ(god["Level"], 2);
+    EXPECT_EQ(god["Exp"], 20);
+    ASSERT_EQ(shown.useItems.size(), 1u);
+    EXPECT_EQ(shown.useItems[0].kind, 3);
+    EXPECT_EQ(shown.useItems[0].templateId, 4009001);
+    EXPECT_EQ(shown.useItems[0].count, 12);
+    EXPECT_EQ(shown.events.back(), "Event_GodEquip_refresh");
+
+    kqNetMsgGodEquip::AddGodEquipParts_Req(
+        Json::parse(R"({"TemplateId": 1, "PartType": 1, "PartTid": 5001101, "ItemId": 12})"));
+    flush();
+    EXPECT_EQ(game()["GodEquipsInfo"]["GodEquipList"][0]["EquipPartsInfo"]["EquipPartList"].size(), 1u);
+    EXPECT_EQ(shown.events.back(), "Event_GodEquip_PartListChanged");
+    EXPECT_EQ(game()["GodEquipsInfo"]["GodEquipListLen"], 1) << "replaced, not appended";
+}
+
+}  // namespace

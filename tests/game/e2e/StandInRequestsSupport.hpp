@@ -1,0 +1,130 @@
+#pragma once
+// The client's request builders and answer handlers against the stand-in server's answers,
+// in one process: what a builder sends goes to the server's player state, its answer comes
+// back through the native client's numbering when the test says (flush), so a test can hold
+// answers back, send twice before the first answer, or look at the server's state between.
+// A presenter records what the model shows and every game event in order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+#include "server/kqServerAnswers.hpp"
+#include "tests/game/gamebase/net/NetTestSupport.hpp"
+
+namespace standin {
+
+using nettest::Json;
+
+struct StandInTransport : kqNetMsgHandler::Transport {
+    explicit StandInTransport(Json fixture) : state(std::move(fixture)) {}
+
+    kqNetUtil::RequestId send(const std::string& url, kqNetUtil::Carry) override {
+        Json envelope = Json::parse(nettest::RecordingTransport::dataOf(url));
+        const int id = envelope["Header"]["MsgID"].get<int>();
+        const Json msg = envelope.contains("Msg") ? envelope["Msg"] : Json();
+        sent.push_back(envelope);
+        answers.emplace_back(++last, state.answerHttp(id, msg, {}).dump());
+        return last;
+    }
+
+    kqserver::PlayerState state;
+    std::vector<Json> sent;  // the request envelopes, in order
+    std::vector<std::pair<kqNetUtil::RequestId, std::string>> answers;
+    kqNetUtil::RequestId last = 0;
+};
+
+class RecordingPresenter : public kqUiPresenter {
+public:
+    void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
+        popups.push_back(list);
+        crits.push_back(extra);
+    }
+    void showEffectUIPlay(int effectId, std::optional<double> crit) override { effects.push_back({effectId, crit}); }
+    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
+    void popupEventComplete(const std::string& text) override { tips.push_back(text); }
+    void showUseItemResult(int kind, int templateId, double count, double) override {
+        useItems.push_back({kind, templateId, count});
+    }
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroes) override { reveals.push_back(heroes); }
+    void showHeroDeatilXilianResult(const nlohmann::ordered_json& hero) override { refinements.push_back(hero); }
+    void showFightPower() override { ++fightPowers; }
+    void followGameEvent(const std::string& name) override { events.push_back(name); }
+
+    struct UseItem {
+        int kind;
+        int templateId;
+        double count;
+    };
+    std::vector<kqAwardGetList> popups;
+    std::vector<double> crits;
+    std::vector<std::pair<int, std::optional<double>>> effects;
+    std::vector<std::string> bubbles, tips, events;
+    std::vector<UseItem> useItems;
+    std::vector<Json> reveals, refinements;
+    int fightPowers = 0;
+};
+
+class StandInTest : public nettest::NetTest {
+public:
+    // `enterGame`: the player's state, as the server holds it and the client received it.
+    void start(const Json& enterGame) {
+        Json fixture = Json::object();
+        fixture["EnterGame"] = enterGame;
+        server = std::make_shared<StandInTransport>(fixture);
+        net().setTransport(server);
+        *g_GameData = enterGame;
+        kqSetUiPresenter(&shown);
+    }
+    ~StandInTest() override { kqSetUiPresenter(nullptr); }
+
+    // A data configuration with the items a test names: {template id, subClass, contains}.
+    void items(std::initializer_list<std::tuple<int, int, double>> rows) {
+        auto* config = new kqDataConfig();
+        config->m_kItemTable = std::make_unique<kqItemTable>();
+        for (auto [id, subClass, contains] : rows) {
+            rvItemRecord& r = config->m_kItemTable->records[id];
+            r.templateId = id;
+            r.subClass = subClass;
+            r.contains = contains;
+        }
+        config->m_kCommonCfg = std::make_shared<const Json>(Json::parse(R"({"heroReset": {"needHour": 72}})"));
+        g_DataConfig = config;
+    }
+
+    // Delivers the answers held back, oldest first (or in the order given).
+    void flush() {
+        auto answers = std::move(server->answers);
+        server->answers.clear();
+        for (auto& [id, text] : answers) net().onAnswer(id, text);
+    }
+    void flushReversed() {
+        auto answers = std::move(server->answers);
+        server->answers.clear();
+        for (auto it = answers.rbegin(); it != answers.rend(); ++it) net().onAnswer(it->first, it->second);
+    }
+
+    const Json& lastSent() const { return server->sent.back(); }
+    const Json& lastBody() const { return server->sent.back()["Msg"]; }
+    size_t sentCount() const { return server->sent.size(); }
+    Json& serverGame() { return const_cast<Json&>(server->state.fixture())["EnterGame"]; }
+    const Json& game() const { return *g_GameData; }
+    // The events recorded from `first` on, in order.
+    std::vector<std::string> eventsSince(size_t first) const {
+        return {shown.events.begin() + static_cast<long>(std::min(first, shown.events.size())), shown.events.end()};
+    }
+    int errorAnswers() const { return countLogs("ErrorCode_Ack"); }
+
+    std::shared_ptr<StandInTransport> server;
+    RecordingPresenter shown;
+};
+
+}  // namespace standin

@@ -1,0 +1,165 @@
+// The stand-in's growth answers from its shipped fixture: every request the client's hero,
+// city, forge, bag and shop families send is answered from what the fixture holds, and what
+// it does not hold or cannot pay is refused with the error the client shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
+#include "server/kqServerHoldings.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+struct Step {
+    const char* name;
+    int msgId;
+    const char* body;  // JSON, or "" for none
+    int refusal;       // 0: answered
+};
+
+class ServerFeaturesTest : public ::testing::Test {
+protected:
+    ServerFeaturesTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {}
+    Json run(const Step& s) {
+        return state.answerHttp(s.msgId, *s.body ? Json::parse(s.body) : Json(), {});
+    }
+    Json& game() { return const_cast<Json&>(state.fixture())["EnterGame"]; }
+    kqserver::PlayerState state;
+};
+
+TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
+    // In turn on one player: each step starts from what the earlier ones left.
+    const Step steps[] = {
+        {"hero fetch", MSG_ID::GetHeroData_Req, R"({"RoleId": 100001, "TemplateId": 1001})", 0},
+        {"refine", MSG_ID::RefreshHeroAttr_Req, R"({"TemplateId": 1001, "RefreshHeroAttrType": 1})", 0},
+        {"take it", MSG_ID::ReplaceHeroAttr_Req, R"({"TemplateId": 1001})", 0},
+        {"keep with nothing refined", MSG_ID::KeepHeroOldAttr_Req, R"({"TemplateId": 1001})", EErrorCode_InvalidRequest},
+        {"skill", MSG_ID::UpgradeSkill_Req, R"({"Index": 1, "SkillId": 100102, "TemplateId": 1001})", 0},
+        {"compose a hero", MSG_ID::UpgradeHeroStar_Req, R"({"TemplateId": 1003})", 0},
+        {"star-up without fragments", MSG_ID::UpgradeHeroStar_Req, R"({"TemplateId": 1001})", EErrorCode_MaterialNotEnough},
+        {"soul", MSG_ID::HeroExchangeSoal_Req, R"({"HeroTids": [1003], "FragTids": []})", 0},
+        {"train", MSG_ID::HeroTrain_Req, R"({"Index": 1, "TemplateId": 1002, "TrainMode": 2})", 0},
+        {"train the same hero twice", MSG_ID::HeroTrain_Req, R"({"Index": 2, "TemplateId": 1002, "TrainMode": 2})",
+         EErrorCode_InvalidRequest},
+        {"collect", MSG_ID::HeroCompleteTrain_Req, R"({"Index": 1})", 0},
+        {"open a room", MSG_ID::OpenTrainRoom_Req, R"({"Index": 2})", 0},
+        {"reset", MSG_ID::HeroReset_Req, R"({"TemplateId": 1002, "ResetType": 0})", 0},
+        {"reset while cooling down", MSG_ID::HeroReset_Req, R"({"TemplateId": 1001, "ResetType": 0})",
+         EErrorCode_InvalidRequest},
+        {"upgrade the main city", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 1})", 0},
+        {"finish it", MSG_ID::UpgradeBuildingComplete_Req, R"({"BuildingId": 1})", 0},
+        {"sync", MSG_ID::BuildingInfoSyn_Req, "", 0},
+        {"levy", MSG_ID::WealthIncome_Req, R"({"MoneyType": 3})", 0},
+        {"science", MSG_ID::UpgradeScience_Req, R"({"ScienceType": 1001})", 0},
+        {"science state", MSG_ID::ScienceInfo_Req, "", 0},
+        {"fragment compose", MSG_ID::EquipFragCompose_Req, R"({"TemplateId": 1001002})", 0},
+        {"put it on", MSG_ID::SwapEquip_Req,
+         R"({"SrcSlot": {"BagType": 1, "BagParam": -1, "ItemId": EQUIP}, "DstSlot": {"BagType": 2, "BagParam": 1001, "ItemId": -1}})", 0},
+        {"upgrade ten times", MSG_ID::UpgradeEquip_Req,
+         R"({"EquipSlot": {"BagType": 2, "BagParam": 1001, "ItemId": EQUIP}, "OptType": 2})", 0},
+        {"all equipment", MSG_ID::UpgradeHeroAllEquip_Req, R"({"TemplateId": 1001})", 0},
+        {"open a hole", MSG_ID::EquipOpenHole_Req, R"({"EquipSlot": {"BagType": 2, "BagParam": 1001, "ItemId": EQUIP}, "HoleIndex": 1})", 0},
+        {"decompose", MSG_ID::EquipDecompose_Req, R"({"EquipList": [[5, -1, 1001002, 2]]})", 0},
+        {"god equipment grade", MSG_ID::UpGodEquipQuality_Req, R"({"TemplateId": 1})", EErrorCode_MaterialNotEnough},
+        {"shop", MSG_ID::GetShopItems_Req, R"({"ShopType": 1})", 0},
+        {"buy", MSG_ID::BuyShopItem_Req, R"({"ShopType": 1, "ShopItemIndex": 2, "TemplateId": 4002002})", 0},
+        {"refresh", MSG_ID::RefreshShopItems_Req, R"({"ShopType": 1})", 0},
+        {"a free draw", MSG_ID::BarGame_Req, R"({"Type": 1, "Time": 1})", 0},
+        {"gold touch", MSG_ID::GoldTouch_Req, R"({"Type": 4})", 0},
+        {"use the stamina bought", MSG_ID::UseBagItem_Req, "", -1},
+        {"sell", MSG_ID::SaleItem_Req, "", -1},
+    };
+    long long composed = 0;  // the item id of the piece composed from fragments
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        std::string text = s.body;
+        if (size_t at = text.find("EQUIP"); at != std::string::npos) text.replace(at, 5, std::to_string(composed));
+        Json body = text.empty() ? Json() : Json::parse(text);
+        if (s.refusal < 0) {
+            // The bag entry the purchase made.
+            const Json* bought = kqserver::bagItemOfTemplate(game(), 4002002);
+            ASSERT_NE(bought, nullptr);
+            const long long id = (*bought)["ItemId"];
+            body = s.msgId == MSG_ID::UseBagItem_Req
+                       ? Json{{"ItemId", id}, {"TemplateId", 4002002}, {"Count", 1}}
+                       : Json{{"SaleItemListInfo", Json::array({Json::array({id, 4002002, 1})})}};
+        }
+        const Json answer = state.answerHttp(s.msgId, body, {});
+        if (s.msgId == MSG_ID::EquipFragCompose_Req)
+            composed = answer["Msg"]["RetData"]["DataChange"]["Bag"]["New"]["BagEquipList"][0].value("ItemId", 0LL);
+        if (s.refusal > 0) {
+            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+            EXPECT_EQ(answer["Msg"]["RetCode"], s.refusal);
+        } else {
+            EXPECT_EQ(answer["Header"]["MsgID"], s.msgId + 1) << answer.dump();
+            EXPECT_EQ(answer["Msg"]["Ret"], 0);
+        }
+    }
+}
+
+TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
+    const Step steps[] = {
+        {"no body", MSG_ID::UpgradeSkill_Req, "", EErrorCode_InvalidRequest},
+        {"a text for a number", MSG_ID::GetHeroData_Req, R"({"TemplateId": "1001"})", EErrorCode_InvalidRequest},
+        {"a fraction for an id", MSG_ID::GetHeroData_Req, R"({"TemplateId": 1001.5})", EErrorCode_InvalidRequest},
+        {"a skill slot out of range", MSG_ID::UpgradeSkill_Req, R"({"Index": 6, "SkillId": 1, "TemplateId": 1001})",
+         EErrorCode_InvalidRequest},
+        {"a building unknown", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 77})", EErrorCode_InvalidRequest},
+        {"a science unknown", MSG_ID::UpgradeScience_Req, R"({"ScienceType": 1})", EErrorCode_InvalidRequest},
+        {"a levy of diamonds", MSG_ID::WealthIncome_Req, R"({"MoneyType": 2})", EErrorCode_InvalidRequest},
+        {"a sale of more than held", MSG_ID::SaleItem_Req, R"({"SaleItemListInfo": [[1, 1, 1]]})", EErrorCode_InvalidRequest},
+        {"a decomposition row of the wrong length", MSG_ID::EquipDecompose_Req, R"({"EquipList": [[5, -1, 1001002]]})",
+         EErrorCode_InvalidRequest},
+        {"more fragments than held", MSG_ID::EquipDecompose_Req, R"({"EquipList": [[5, -1, 1001002, 99]]})",
+         EErrorCode_MaterialNotEnough},
+        {"a shop unknown", MSG_ID::GetShopItems_Req, R"({"ShopType": 9})", EErrorCode_InvalidRequest},
+        {"a draw count unknown", MSG_ID::BarGame_Req, R"({"Type": 1, "Time": 3})", EErrorCode_InvalidRequest},
+        {"a gold touch kind unknown", MSG_ID::GoldTouch_Req, R"({"Type": 0})", EErrorCode_InvalidRequest},
+        {"a swap to the same hero", MSG_ID::SwapHeroAllEquip_Req, R"({"SrcHero": 1001, "DstHero": 1001})",
+         EErrorCode_InvalidRequest},
+    };
+    kqserver::recount(game());  // the empty lists of the shipped file written as lists, as every answer does
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const Json before = game();
+        const Json answer = run(s);
+        EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack);
+        EXPECT_EQ(answer["Msg"]["RetCode"], s.refusal);
+        EXPECT_EQ(game(), before);
+    }
+}
+
+TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
+    game()["BaseInfo"]["Level"] = 10;  // the main city's level
+    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 1})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);
+    game()["BaseInfo"]["Wealth"]["MoneyGold"] = 10;
+    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 2})", 0})["Msg"]["RetCode"], EErrorCode_GoldNotEnough);
+    game()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;
+    EXPECT_EQ(run({"", MSG_ID::BarGame_Req, R"({"Type": 2, "Time": 1})", 0})["Msg"]["RetCode"], EErrorCode_DiamondNotEnough);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 10) << "a refusal takes nothing";
+}
+
+TEST(ServerDataChangeTest, OneRecordPerEntryAndNewFragmentsStayNew) {
+    Json game = Json::parse(R"({"BagInfo": {"BagItemInfo": {"BagEquipList": [{"ItemId": 3, "TemplateId": 4001001, "Count": 1}]},
+                                             "HeroFragInfo": {"HeroFragList": []}, "EquipFragInfo": {"EquipFragList": []}},
+                                "HeroList": {"HeroDataList": []}})");
+    kqserver::recount(game);
+    kqserver::DataChange change;
+    kqserver::addToBag(game, 4001001, 2, change);
+    kqserver::addToBag(game, 4001001, 3, change);
+    kqserver::changeFrag(game, kqserver::heroFragList(game), 1003, 5, change, true);
+    kqserver::changeFrag(game, kqserver::heroFragList(game), 1003, 5, change, true);
+    kqserver::addToBag(game, 1001001, 2, change);
+    EXPECT_EQ(change.json()["Bag"]["Change"]["BagEquipList"], Json::parse(R"([{"ItemId": 3, "TemplateId": 4001001, "Count": 6}])"));
+    EXPECT_EQ(change.json()["HeroFrag"]["New"]["HeroFragList"], Json::parse(R"([{"TemplateId": 1003, "Count": 10}])"));
+    EXPECT_FALSE(change.json()["HeroFrag"].contains("Change"));
+    EXPECT_EQ(change.json()["Bag"]["New"]["BagEquipList"].size(), 2u) << "equipment never stacks";
+    EXPECT_EQ(game["BagInfo"]["BagItemInfo"]["BagEquipListLen"], 3);
+}
+
+}  // namespace
