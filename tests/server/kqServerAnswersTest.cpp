@@ -128,12 +128,12 @@ TEST(ServerAnswersTest, ANameHoldingAListedWordIsRefusedAtCreationAndAtARename) 
 }
 
 TEST(ServerAnswersTest, OnlyTheLordIconsAndHeroesOfThreeStarsOrMoreAreOfferedAsHeadIcons) {
-    // The fixture's heroes: 1001 (1 star), 1003 (2), 2017 (3) and template 21 (5), the last two
+    // The fixture's heroes: 1001 (1 star), 1002 (2), 2017 (3) and template 21 (5), the last two
     // sharing avatar 21.
     struct Case {
         long long icon;
         bool offered;
-    } const cases[] = {{112211, true}, {112212, true}, {21, true}, {1001, false}, {1003, false}, {424242, false}};
+    } const cases[] = {{112211, true}, {112212, true}, {21, true}, {1001, false}, {1002, false}, {424242, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
         PlayerState state(kqserver::loadFixture(kqserver::defaultFixturePath()));
