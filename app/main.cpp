@@ -1,6 +1,7 @@
 // The desktop host: a window where one can be opened (or --headless), the fixed-step clock
 // and the command line.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,10 @@
 #include "engine/Audio.hpp"
 #include "engine/Scene.hpp"
 #include "native/kqHostHooks.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "native/kqPlatformBridge.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
 
@@ -78,7 +82,24 @@ int main(int argc, char** argv) {
         else kqHost::enterBackground();
     });
 
+    if (!opts->channel.empty()) {
+        // Before start-up, which reads the channel: the stand-in platform plays that build.
+        kqGlobalUtil& util = kqGlobalUtil::Instance();
+        util.setTargetPlatform(opts->channel == "Other300001" ? "ios" : "android");
+        if (auto* standIn = dynamic_cast<kqStandInPlatform*>(&util.platformBridge())) standIn->channel = opts->channel;
+    }
     game::entry();
+    if (g_Login) {
+        // The publisher application of this run: the secret is handed over in the
+        // environment, so that it shows in no process list and no log.
+        const char* appId = std::getenv("KQ_PUBLISHER_APP_ID");
+        const char* secret = std::getenv("KQ_PUBLISHER_SECRET");
+        if (appId && secret && *secret) g_Login->usePublisherApp(appId, secret);
+        if (!opts->publisher.empty()) {
+            g_Login->usePublisherService(opts->publisher);
+            kqChannelPostUtil::setStatisticsEndpoint(opts->publisher);
+        }
+    }
     if (!opts->server.empty() && g_Login) {
         // For this run only: the login state's base addresses, as its start-up makes them
         // from the stored address settings, which stay untouched.

@@ -68,6 +68,8 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     bool badRequest = false;
     std::optional<LoginRequest> login;  // the body is still to be made by the login server
+    // A post to the publisher's services: path and form body, answered like the login's.
+    std::optional<std::pair<std::string, std::string>> publisherPost;
 };
 
 // A request as it came off the wire: its line, and the envelope's text with where it stood.
@@ -130,6 +132,7 @@ struct GameServer::Impl {
     mutable std::condition_variable cv;
     std::unique_ptr<PlayerState> state;
     std::unique_ptr<LoginService> logins;
+    std::unique_ptr<AccountService> publisher;
     std::deque<Step> steps;
     std::vector<int> queuedNotices;
     std::deque<ReceivedRequest> received;
@@ -361,6 +364,12 @@ void HttpSession::onRead(beast::error_code ec) {
         return;
     }
     Reply reply;
+    const std::string path(targetPath(std::string(request.target())));
+    if (AccountService::handles(std::string(request.method_string()), path, request.body())) {
+        // Its passwords are hashed as the login server's are: off the io thread.
+        reply.publisherPost.emplace(path, request.body());
+        return answerFromLogins(std::move(reply));
+    }
     try {
         reply = server.decide(readIncoming(request));
     } catch (const std::exception&) {
@@ -383,8 +392,17 @@ void HttpSession::answerFromLogins(Reply reply) {
     const unsigned version = request.version();
     const bool keepAlive = request.keep_alive();
     asio::post(*server.hashers, [self = shared_from_this(), version, keepAlive, reply = std::move(reply)]() mutable {
-        reply.body = self->server.loginAnswer(*reply.login);
+        if (reply.login) {
+            reply.body = self->server.loginAnswer(*reply.login);
+        } else {
+            try {
+                reply.body = self->server.publisher->answer(reply.publisherPost->first, reply.publisherPost->second);
+            } catch (const std::exception&) {
+                reply.body = accountAnswer(AccountService::kBadRequest, "Yêu cầu không hợp lệ");
+            }
+        }
         reply.login.reset();
+        reply.publisherPost.reset();
         asio::post(self->stream.get_executor(), [self, version, keepAlive, reply = std::move(reply)]() mutable {
             self->answer(version, keepAlive, std::move(reply));
         });
@@ -546,7 +564,17 @@ GameServer::GameServer(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
     if (m_impl->options.fixturePath.empty()) m_impl->options.fixturePath = defaultFixturePath();
     m_impl->logins = std::make_unique<LoginService>();
+    m_impl->publisher = std::make_unique<AccountService>(m_impl->options.publisherSecret, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    AccountService* publisher = m_impl->publisher.get();
+    m_impl->logins->usePublisherTokens([publisher](const std::string& device, const std::string& token) {
+        return publisher->tokenOwner(device, token);
+    });
 }
+
+AccountService& GameServer::accountService() { return *m_impl->publisher; }
 
 GameServer::~GameServer() { stop(); }
 

@@ -28,6 +28,7 @@
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/login/kqNetMsgOvanta.hpp"
 #include "game/gamelogic/net/kqNetMsgError.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -114,6 +115,7 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgError::registerHandlers(net);
     kqNetMsgBattle::registerHandlers(net);
     kqNetMsgLogin::registerHandlers(net);
+    kqNetMsgOvanta::registerHandlers(net);
     kqNetMsgPlayer::registerHandlers(net);
     kqNetMsgOnlineAward::registerHandlers(net);
     kqNetMsgChat::registerHandlers(net);

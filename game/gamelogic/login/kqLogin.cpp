@@ -90,6 +90,7 @@ void kqLogin::init() {
     m_state.iMEI = "55555100000";
     m_state.strAppId = setting(kAppIdKey, "");
     m_state.strTsecret = setting(kAppSecretKey, "");
+    m_state.ovantaServiceUrl = setting(kPublisherAccountServiceKey, "");
     m_state.strSource = "100000";
     m_state.appvers = "1.0";
     m_state.havelogin = false;
@@ -120,6 +121,11 @@ void kqLogin::useChannel(int platform, int channel) {
     m_state.platform = platform;
     m_state.channel = channel;
     m_state.tokenType = channel;
+}
+
+void kqLogin::usePublisherApp(std::string appId, std::string secret) {
+    m_state.strAppId = std::move(appId);
+    m_state.strTsecret = std::move(secret);
 }
 
 void kqLogin::useAccount(std::string account, std::string password) {
