@@ -144,9 +144,7 @@ std::string AccountService::logon(const Form& f) {
     std::lock_guard lock(m_mu);
     Account* a = findByName(passport);
     if (!a) return accountAnswer(kWrongAccount, kMsgWrongAccount);
-    Json data = Json::object();
-    data["token"] = issueToken(*a, field(f, "deviceUUID"));
-    return accountAnswer(kOk, "", std::move(data));
+    return tokenAnswer(*a, field(f, "deviceUUID"));
 }
 
 std::string AccountService::touristRegist(const Form& f) {
@@ -179,17 +177,15 @@ std::string AccountService::touristRegist(const Form& f) {
         if (guest && (!guest->guest || guest->device != device)) guest = nullptr;
     }
     if (!guest) return accountAnswer(kWrongAccount, kMsgNoGuest);
-    Json data = Json::object();
-    data["token"] = issueToken(*guest, device);
-    return accountAnswer(kOk, "", std::move(data));
+    return tokenAnswer(*guest, device);
 }
 
 std::string AccountService::getInfo(const Form& f) {
     std::lock_guard lock(m_mu);
-    auto t = m_tokens.find(field(f, "token"));
-    if (t == m_tokens.end() || t->second.device != field(f, "deviceUUID")) return accountAnswer(kBadToken, kMsgBadToken);
+    const Token* t = tokenOf(f);
+    if (!t) return accountAnswer(kBadToken, kMsgBadToken);
     Json data = Json::object();
-    data["passport"] = passportOf(t->second.accountId);
+    data["passport"] = passportOf(t->accountId);
     return accountAnswer(kOk, "", std::move(data));
 }
 
@@ -198,12 +194,13 @@ std::string AccountService::touristToUser(const Form& f) {
     const std::string pwd = field(f, "pwd");
     if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
     const std::string salt = randomBytes(kSaltBytes);
     const std::string digest = passwordDigest(pwd, salt);
     std::lock_guard lock(m_mu);
-    auto t = m_tokens.find(field(f, "token"));
-    if (t == m_tokens.end() || t->second.device != field(f, "deviceUUID")) return accountAnswer(kBadToken, kMsgBadToken);
-    const std::string guestName = passportOf(t->second.accountId);
+    const Token* t = tokenOf(f);
+    if (!t) return accountAnswer(kBadToken, kMsgBadToken);
+    const std::string guestName = passportOf(t->accountId);
     Account* guest = findByName(guestName);
     if (!guest || !guest->guest) return accountAnswer(kBadToken, kMsgBadToken);
     if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
@@ -218,9 +215,7 @@ std::string AccountService::touristToUser(const Form& f) {
     m_guests.erase(guest->device);
     m_accounts.erase(guestName);
     Account& made = m_accounts.emplace(passport, std::move(bound)).first->second;
-    Json data = Json::object();
-    data["token"] = issueToken(made, field(f, "deviceUUID"));
-    return accountAnswer(kOk, "", std::move(data));
+    return tokenAnswer(made, field(f, "deviceUUID"));
 }
 
 std::string AccountService::sendCode(const std::string& destination) {
@@ -239,6 +234,7 @@ std::string AccountService::resetPwd(const Form& f) {
     const std::string bind = field(f, "bind");
     const std::string pwd = field(f, "pwd");
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
     const std::string salt = randomBytes(kSaltBytes);
     const std::string digest = passwordDigest(pwd, salt);
     std::lock_guard lock(m_mu);
@@ -249,9 +245,7 @@ std::string AccountService::resetPwd(const Form& f) {
     a->digest = digest;
     // The tokens of the old password go with it.
     std::erase_if(m_tokens, [&](const auto& t) { return t.second.accountId == a->id; });
-    Json data = Json::object();
-    data["token"] = issueToken(*a, field(f, "deviceUUID"));
-    return accountAnswer(kOk, "", std::move(data));
+    return tokenAnswer(*a, field(f, "deviceUUID"));
 }
 
 std::string AccountService::regist(const Form& f) {
@@ -259,6 +253,7 @@ std::string AccountService::regist(const Form& f) {
     const std::string pwd = field(f, "pwd");
     if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
     const std::string salt = randomBytes(kSaltBytes);
     const std::string digest = passwordDigest(pwd, salt);
     std::lock_guard lock(m_mu);
@@ -278,6 +273,17 @@ std::string AccountService::report(const std::vector<std::pair<std::string, std:
     std::lock_guard lock(m_mu);
     m_reports.push_back(std::move(r));
     return accountAnswer(kOk, "");
+}
+
+std::string AccountService::tokenAnswer(const Account& account, const std::string& device) {
+    Json data = Json::object();
+    data["token"] = issueToken(account, device);
+    return accountAnswer(kOk, "", std::move(data));
+}
+
+const AccountService::Token* AccountService::tokenOf(const Form& f) const {
+    auto t = m_tokens.find(field(f, "token"));
+    return t == m_tokens.end() || t->second.device != field(f, "deviceUUID") ? nullptr : &t->second;
 }
 
 std::string AccountService::issueToken(const Account& account, const std::string& device) {

@@ -103,6 +103,10 @@ private:
 
     // --- under m_mu --------------------------------------------------------------------
     std::string issueToken(const Account& account, const std::string& device);
+    // The success that carries a new token.
+    std::string tokenAnswer(const Account& account, const std::string& device);
+    // The post's token when it was issued for the post's device.
+    const Token* tokenOf(const Form& f) const;
     // Takes the code when it matches and is in time.
     bool takeCode(const std::string& destination, const std::string& code);
     Account* findByName(const std::string& name);

@@ -1,18 +1,13 @@
 #include "game/gamelogic/login/kqOvantaFindPwdWnd.hpp"
 
-#include "engine/LayoutReader.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/login/kqOvantaPost.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
 namespace kit = kqOvantaWndKit;
 
 namespace {
@@ -38,19 +33,8 @@ engine::RefPtr<kqOvantaFindPwdWnd> kqOvantaFindPwdWnd::create() {
 
 void kqOvantaFindPwdWnd::init() {
     m_state = State();
-    LayoutLoadResult layout = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (layout) {
-        addChild(layout.root.get());
-        engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-        mobile = kit::makePage(panel, kTagLayerMobile, {kStrPhoneHint, 20}, {kStrPleaseCode, 20}, {kStrNewPwdHint, 20});
-        mail = kit::makePage(panel, kTagLayerMail, {kStrMailHint, 40}, {kStrPleaseCode, 10}, {kStrNewPwdHint, 20});
-        btnReturn = child<engine::ControlButton>(panel, kTagReturn);
-        btnSure = child<engine::ControlButton>(panel, kTagSure);
-        onClick(btnReturn, [this] { onReturn(); });
-        onClick(btnSure, [this] { onConfirmEnterGame(); });
-        onClick(mobile.getCode, [this] { onGetCode(); });
-        onClick(mail.getCode, [this] { onGetCodeMail(); });
-    }
+    buildPages(kLayout, {{kStrPhoneHint, 20}, {kStrPleaseCode, 20}, {kStrNewPwdHint, 20}},
+               {{kStrMailHint, 40}, {kStrPleaseCode, 10}, {kStrNewPwdHint, 20}});
     if (mail.layer) mail.layer->setVisible(false);
     setShowCallback([this] { onShowCallback(); });
     if (g_GameEventMgr)
@@ -61,11 +45,6 @@ void kqOvantaFindPwdWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_OvantaGame_NewPwdOk);
 }
 
-void kqOvantaFindPwdWnd::refresh(int type) {
-    m_state.bindtype = type;
-    kit::selectPage(type, mobile, mail, nullptr, nullptr);
-}
-
 void kqOvantaFindPwdWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), kPhoneBytes, true, kCodeTexts); }
 
 void kqOvantaFindPwdWnd::onGetCodeMail() { kit::requestMailCode(kit::text(mail.name), kCodeTexts, &m_state.account); }
@@ -74,9 +53,9 @@ void kqOvantaFindPwdWnd::onConfirmEnterGame() {
     m_state.account.clear();
     m_state.checkcode.clear();
     m_state.password.clear();
-    const bool byPhone = m_state.bindtype == kPhoneStep;
-    const kit::Page& page = byPhone ? mobile : mail;
-    const std::string name = kit::text(page.name);
+    const bool byPhone = page() == kPhonePage;
+    const kit::Page& shown = shownPage();
+    const std::string name = kit::text(shown.name);
     if (byPhone) {
         if (kit::refuse(name.empty(), kStrPleasePhone)) return;
         if (kit::refuse(name.size() != kPhoneBytes, kStrBadPhone)) return;
@@ -86,8 +65,8 @@ void kqOvantaFindPwdWnd::onConfirmEnterGame() {
     }
     m_state.account = name;
     // The code and the new password go as typed, empty or not: the service judges them.
-    m_state.checkcode = kit::text(page.code);
-    m_state.password = kit::text(page.pwd);
+    m_state.checkcode = kit::text(shown.code);
+    m_state.password = kit::text(shown.pwd);
     if (!g_Login) return;
     kqOvantaPost::send(kqOvantaPost::resetPwd(*g_Login, m_state.account, m_state.password, m_state.checkcode,
                                               byPhone ? "2" : "1", kqOvantaPost::now()),

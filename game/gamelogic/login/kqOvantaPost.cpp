@@ -112,10 +112,7 @@ Form logon(const kqLogin& login, const std::string& passport, const std::string&
     Form f = device(login);
     add(f, {{"fun", "Logon"},
             {"mode", mode},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
-            {"source", login.strSource()},
-            {"passport", passport},
+            {"os", login.osType()}, {"osvers", login.osVersion()}, {"source", login.strSource()}, {"passport", passport},
             {"pwd", pwd},
             {"time", std::to_string(time)}});
     return f;
@@ -124,10 +121,7 @@ Form logon(const kqLogin& login, const std::string& passport, const std::string&
 Form touristRegist(const kqLogin& login, const std::string& passport, long long time) {
     Form f = device(login);
     add(f, {{"fun", "TouristRegist"},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
-            {"source", login.strSource()},
-            {"passport", passport},
+            {"os", login.osType()}, {"osvers", login.osVersion()}, {"source", login.strSource()}, {"passport", passport},
             {"time", std::to_string(time)}});
     return f;
 }
@@ -135,8 +129,7 @@ Form touristRegist(const kqLogin& login, const std::string& passport, long long 
 Form getInfo(const kqLogin& login, long long time) {
     Form f = device(login);
     add(f, {{"fun", "GetInfo"},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
+            {"os", login.osType()}, {"osvers", login.osVersion()},
             {"time", std::to_string(time)},
             {"token", login.tokenOvanta()}});
     return f;
@@ -148,10 +141,7 @@ Form touristToUser(const kqLogin& login, const std::string& passport, const std:
               {"device", login.deviceName()}, {"deviceUUID", login.iMEI()}};
     add(f, {{"fun", "TouristToUser"},
             {"mode", mode},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
-            {"source", login.strSource()},
-            {"passport", passport},
+            {"os", login.osType()}, {"osvers", login.osVersion()}, {"source", login.strSource()}, {"passport", passport},
             {"pwd", pwd},
             {"time", std::to_string(time)},
             {"token", login.tokenOvanta()},
@@ -163,8 +153,7 @@ Form mobileCode(const kqLogin& login, const std::string& mobile, long long time)
     Form f = device(login);
     add(f, {{"fun", "MobileCode"},
             {"mobile", mobile},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
+            {"os", login.osType()}, {"osvers", login.osVersion()},
             {"time", std::to_string(time)}});
     return f;
 }
@@ -173,8 +162,7 @@ Form emailCode(const kqLogin& login, const std::string& email, long long time) {
     Form f = device(login);
     add(f, {{"fun", "EmailCode"},
             {"email", email},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
+            {"os", login.osType()}, {"osvers", login.osVersion()},
             {"time", std::to_string(time)}});
     return f;
 }
@@ -187,8 +175,7 @@ Form resetPwd(const kqLogin& login, const std::string& bind, const std::string& 
             {"bind", bind},
             {"pwd", pwd},
             {"code", code},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
+            {"os", login.osType()}, {"osvers", login.osVersion()},
             {"time", std::to_string(time)}});
     return f;
 }
@@ -199,10 +186,7 @@ Form regist(const kqLogin& login, const std::string& passport, const std::string
               {"device", login.deviceName()}, {"deviceUUID", login.iMEI()}};
     add(f, {{"fun", "Regist"},
             {"mode", mode},
-            {"os", login.osType()},
-            {"osvers", login.osVersion()},
-            {"source", login.strSource()},
-            {"passport", passport},
+            {"os", login.osType()}, {"osvers", login.osVersion()}, {"source", login.strSource()}, {"passport", passport},
             {"pwd", pwd},
             {"time", std::to_string(time)}});
     return f;
