@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
@@ -115,6 +116,22 @@ protected:
         return wnd && wnd->getParent() && wnd->isVisible();
     }
     static std::string stored(const char* key) { return kqOvantaWndKit::stored(key); }
+    // Whether the key stands in the store's file now, as a client killed at this point
+    // would find it at its next start.
+    static bool onDisk(const char* key) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* st = nullptr;
+        int n = 0;
+        if (sqlite3_open_v2(kqGameCore::Instance().databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM config WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n == 1;
+    }
 
     std::shared_ptr<kqStandInPlatform> platform;
     std::shared_ptr<nettest::RecordingTransport> transport;

@@ -86,6 +86,7 @@ TEST_F(kqOvantaAccountWndTest, ANewGuestIsMadeNamedAndHandedOverWithoutTheRemind
     d["passport"] = "khach000001";
     answerPost(ok(d));
     EXPECT_EQ(stored(kit::kGuestKey), "khach000001");
+    EXPECT_TRUE(onDisk(kit::kGuestKey));
     const auto logins = loginRequests();
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0]["TokenType"], ETokenType::Android100000);

@@ -136,6 +136,8 @@ TEST_F(kqOvantaFormWndTest, ARegistrationThatSucceedsIsStoredAtOnceAndOfferedWit
     EXPECT_EQ(lastBubble(), text(400214));
     EXPECT_EQ(stored(kit::kAccountKey), "01234567890");
     EXPECT_EQ(stored(kit::kPwdKey), "mat-khau-1");
+    EXPECT_TRUE(onDisk(kit::kAccountKey));
+    EXPECT_TRUE(onDisk(kit::kPwdKey));
     EXPECT_FALSE(reg().isShow());
     ASSERT_TRUE(scene().wndOvantaAccount->isShow());
     EXPECT_EQ(scene().wndOvantaAccount->inputName->getText(), "01234567890");
@@ -208,6 +210,7 @@ TEST_F(kqOvantaFormWndTest, ABindingThatSucceedsIsRememberedAndTheReturnButtonHa
     EXPECT_EQ(stored(kit::kAccountKey), "an@b.vn");
     EXPECT_EQ(stored(kit::kPwdKey), "mk");
     EXPECT_EQ(stored(kit::kBoundKey), "1");
+    EXPECT_TRUE(onDisk(kit::kBoundKey));
     EXPECT_EQ(lastBubble(), text(400914));
     EXPECT_FALSE(bind().isShow());
     EXPECT_TRUE(scene().wndOvantaAccount->isShow());
