@@ -88,18 +88,15 @@ int main(int argc, char** argv) {
         util.setTargetPlatform(opts->channel == "Other300001" ? "ios" : "android");
         if (auto* standIn = dynamic_cast<kqStandInPlatform*>(&util.platformBridge())) standIn->channel = opts->channel;
     }
-    game::entry();
-    if (g_Login) {
-        // The publisher application of this run: the secret is handed over in the
-        // environment, so that it shows in no process list and no log.
+    {
+        // The publisher application and services of this run, before start-up sends its first
+        // report. The secret comes in the environment, so that it shows in no process list.
         const char* appId = std::getenv("KQ_PUBLISHER_APP_ID");
         const char* secret = std::getenv("KQ_PUBLISHER_SECRET");
-        if (appId && secret && *secret) g_Login->usePublisherApp(appId, secret);
-        if (!opts->publisher.empty()) {
-            g_Login->usePublisherService(opts->publisher);
-            kqChannelPostUtil::setStatisticsEndpoint(opts->publisher);
-        }
+        kqLogin::useRunSettings({appId ? appId : "", secret ? secret : "", opts->publisher});
+        if (!opts->publisher.empty()) kqChannelPostUtil::setStatisticsEndpoint(opts->publisher);
     }
+    game::entry();
     if (!opts->server.empty() && g_Login) {
         // For this run only: the login state's base addresses, as its start-up makes them
         // from the stored address settings, which stay untouched.

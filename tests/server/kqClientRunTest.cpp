@@ -146,6 +146,15 @@ TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
     EXPECT_EQ(logins[0]["Token"], "55555100000;***");
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
+    // The first start's report and the first entry's, each signed with the run's secret; the
+    // second names the area and the server entered.
+    const std::vector<Json> reports = server->accountService().reports();
+    ASSERT_EQ(reports.size(), 2u) << r.output;
+    EXPECT_EQ(reports[0]["dtype"], "2");
+    EXPECT_EQ(reports[0]["area"], "0");
+    EXPECT_EQ(reports[1]["dtype"], "3");
+    EXPECT_EQ(reports[1]["area"], "10001");
+    EXPECT_EQ(reports[1]["appid"], "a1b2c3d4e5f6");
 }
 
 TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {

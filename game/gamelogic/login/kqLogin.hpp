@@ -58,6 +58,15 @@ public:
     const std::string& strTsecret() const { return m_state.strTsecret; }
     // For this run only (the host's environment): the store's settings stay as they are.
     void usePublisherApp(std::string appId, std::string secret);
+    // What the host gives this run before the login state exists (its command line and
+    // environment): init takes each value that is not empty in place of the setting, so that
+    // the start-up's report is already signed and sent with them. The store is not changed.
+    struct RunSettings {
+        std::string appId;
+        std::string secret;
+        std::string publisherService;
+    };
+    static void useRunSettings(RunSettings settings);
     const std::string& strSource() const { return m_state.strSource; }
     const std::string& appvers() const { return m_state.appvers; }
 

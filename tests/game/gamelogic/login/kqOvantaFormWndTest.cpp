@@ -115,7 +115,9 @@ TEST_F(kqOvantaFormWndTest, TheCodeRequestsOfEachWindowCheckTheirOwnLengths) {
         auto [bubble, posted] = outcome(c.action);
         EXPECT_EQ(bubble, c.bubble ? text(c.bubble) : "") << c.what;
         EXPECT_EQ(posted, c.bubble == 0) << c.what;
-        if (posted) EXPECT_EQ(lastOperation(), c.operation) << c.what;
+        if (posted) {
+            EXPECT_EQ(lastOperation(), c.operation) << c.what;
+        }
     }
     // A sent code is confirmed by the service's answer, and only by a bubble.
     answerPost(ok());
