@@ -1,0 +1,33 @@
+// A form post as the stand-in's publisher account service reads it: the first line is the
+// path, the rest the form body. Each input is answered as it came (its signature most likely
+// refused) and again signed with the service's secret, so that the operations behind the
+// signature check are reached too.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/kqAccountService.hpp"
+#include "tests/fuzz/support/FuzzInput.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text = kqfuzz::textOf(data, size);
+    const size_t line = text.find('\n');
+    const std::string path = text.substr(0, line);
+    const std::string body = line == std::string::npos ? std::string() : text.substr(line + 1);
+    static constexpr const char* kSecret = "0123456789abcd";
+    kqserver::AccountService service(kSecret);
+    (void)service.answer(path, body);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (size_t at = 0; at < body.size();) {
+        size_t amp = body.find('&', at);
+        if (amp == std::string::npos) amp = body.size();
+        const std::string part = body.substr(at, amp - at);
+        const size_t eq = part.find('=');
+        auto name = kqserver::percentDecode(part.substr(0, eq));
+        auto value = kqserver::percentDecode(eq == std::string::npos ? std::string() : part.substr(eq + 1));
+        if (name && value) fields.emplace_back(std::move(*name), std::move(*value));
+        at = amp + 1;
+    }
+    (void)service.answer(path, body + "&sign=" + kqserver::AccountService::signatureOf(fields, kSecret));
+    return 0;
+}
