@@ -113,7 +113,9 @@ std::string AccountService::answer(const std::string& path, const std::string& b
     // Nothing of a post is read before its signature holds.
     if (m_secret.empty() || !sameBytes(sign, signatureOf(*fields, m_secret))) return accountAnswer(kBadSign, kMsgBadSign);
     if (path == kStatisticsPath) return report(*fields);
-    const std::string fun = path.substr(std::string(kPathPrefix).size());
+    const std::string prefix = kPathPrefix;
+    if (path.compare(0, prefix.size(), prefix) != 0) return accountAnswer(kBadRequest, kMsgBadRequest);
+    const std::string fun = path.substr(prefix.size());
     if (field(f, "fun") != fun) return accountAnswer(kBadRequest, kMsgBadRequest);
     if (fun == "Logon") return logon(f);
     if (fun == "TouristRegist") return touristRegist(f);

@@ -34,6 +34,8 @@
 //   game/gamelogic/login   kqNetMsgLogin: the login road, the login and area servers'
 //                          errors, and the channel: its URL, its login, and whether it should
 //                          be open (setChannelHooks)
+//                          kqNetMsgOvanta: what a success of the publisher's account
+//                          service does, by the type of its post (setPostAnswers)
 //   game/gamecore          kqNetMsgPlayer: the profile, the notice poll, the daily refresh,
 //                          the level-gated notices and the red-dot flags (setNoticeFlags)
 //   game/gamelogic/city    kqNetMsgOnlineAward: the online award
