@@ -24,8 +24,9 @@ std::string md5Hex(const std::string& text) {
     return hex(std::string(reinterpret_cast<char*>(digest), size));
 }
 
-// The fields of a form body in their order; nothing when one is badly encoded.
-std::optional<std::vector<std::pair<std::string, std::string>>> parseForm(const std::string& body) {
+}  // namespace
+
+std::optional<std::vector<std::pair<std::string, std::string>>> formFields(const std::string& body) {
     std::vector<std::pair<std::string, std::string>> fields;
     size_t at = 0;
     while (at <= body.size() && !body.empty()) {
@@ -41,6 +42,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> parseForm(const 
     }
     return fields;
 }
+
+namespace {
 
 std::string field(const std::map<std::string, std::string>& f, const char* name) {
     auto it = f.find(name);
@@ -102,7 +105,7 @@ std::string AccountService::signatureOf(const std::vector<std::pair<std::string,
 }
 
 std::string AccountService::answer(const std::string& path, const std::string& body) {
-    auto fields = parseForm(body);
+    auto fields = formFields(body);
     if (!fields) return accountAnswer(kBadRequest, kMsgBadRequest);
     std::string sign;
     Form f;

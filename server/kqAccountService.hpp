@@ -125,6 +125,10 @@ private:
     int m_nextGuest = 1;
 };
 
+// The fields of a form body, decoded, in their order (at most 64); nothing when one is badly
+// encoded or there are more.
+std::optional<std::vector<std::pair<std::string, std::string>>> formFields(const std::string& body);
+
 // "state" and "message" of a refusal, and the success with its data, as answered.
 std::string accountAnswer(int state, const std::string& message, Json data = nullptr);
 

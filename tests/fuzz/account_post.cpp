@@ -3,8 +3,6 @@
 // refused) and again signed with the service's secret, so that the operations behind the
 // signature check are reached too.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "server/kqAccountService.hpp"
 #include "tests/fuzz/support/FuzzInput.hpp"
@@ -17,17 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static constexpr const char* kSecret = "0123456789abcd";
     kqserver::AccountService service(kSecret);
     (void)service.answer(path, body);
-    std::vector<std::pair<std::string, std::string>> fields;
-    for (size_t at = 0; at < body.size();) {
-        size_t amp = body.find('&', at);
-        if (amp == std::string::npos) amp = body.size();
-        const std::string part = body.substr(at, amp - at);
-        const size_t eq = part.find('=');
-        auto name = kqserver::percentDecode(part.substr(0, eq));
-        auto value = kqserver::percentDecode(eq == std::string::npos ? std::string() : part.substr(eq + 1));
-        if (name && value) fields.emplace_back(std::move(*name), std::move(*value));
-        at = amp + 1;
-    }
-    (void)service.answer(path, body + "&sign=" + kqserver::AccountService::signatureOf(fields, kSecret));
+    const auto fields = kqserver::formFields(body);
+    if (!fields) return 0;
+    (void)service.answer(path, body + "&sign=" + kqserver::AccountService::signatureOf(*fields, kSecret));
     return 0;
 }
