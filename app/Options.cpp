@@ -32,6 +32,13 @@ std::string usageText(const std::string& defaultRoot) {
            "                        quit        end the run\n"
            "                      blank lines and lines starting with # are skipped\n"
            "  --log-debug         log whole message bodies and tracing (off: one line a message)\n"
+           "  --channel ID        the stand-in platform acts as the phone build of that channel\n"
+           "                      (Android and six digits, or Other300001); Android100000 logs\n"
+           "                      in through the publisher's account service\n"
+           "  --publisher URL     the publisher's account service and statistics endpoint of\n"
+           "                      this run (https, or http to this machine); the signing secret\n"
+           "                      and application id come from KQ_PUBLISHER_SECRET and\n"
+           "                      KQ_PUBLISHER_APP_ID, never from the command line\n"
            "  --help              show this text\n";
 }
 
@@ -96,6 +103,12 @@ bool parseWholeNumber(const std::string& s, long& out) {
     return true;
 }
 
+bool isChannelId(const std::string& id) {
+    if (id == "Other300001") return true;
+    if (id.size() != 13 || id.compare(0, 7, "Android") != 0) return false;
+    return std::all_of(id.begin() + 7, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -139,6 +152,21 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.server = *url;
         } else if (a == "--input") {
             if (!value(o.input)) return std::nullopt;
+        } else if (a == "--channel") {
+            if (!value(v)) return std::nullopt;
+            if (!isChannelId(v)) {
+                error = "--channel takes Android and six digits, or Other300001, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.channel = v;
+        } else if (a == "--publisher") {
+            if (!value(v)) return std::nullopt;
+            auto url = normalizeServerUrl(v);
+            if (!url) {
+                error = "--publisher takes http://HOST[:PORT] or https://HOST[:PORT], not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.publisher = *url;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');

@@ -19,12 +19,20 @@ struct Options {
     std::string server;
     std::string input;           // a file of input commands (app/InputScript.hpp)
     bool logDebug = false;       // the log's debug level: whole message bodies and tracing
+    // The distribution channel the stand-in platform acts as ("Android100000"); empty: none.
+    std::string channel;
+    // The publisher's account service and statistics endpoint of this run, without a
+    // trailing "/"; empty: the stored settings.
+    std::string publisher;
     bool help = false;
 };
 
 // A server address as --server takes it: http or https, a host, an optional port and path,
 // no query, fragment or user part. The address without trailing "/", or nothing.
 std::optional<std::string> normalizeServerUrl(const std::string& url);
+
+// A channel id as --channel takes it: "Android" and six digits, or "Other300001".
+bool isChannelId(const std::string& id);
 
 // A decimal number of 0 or more and nothing else ("12"; not "", "-1" or "12px").
 bool parseWholeNumber(const std::string& s, long& out);

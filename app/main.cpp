@@ -1,6 +1,7 @@
 // The desktop host: a window where one can be opened (or --headless), the fixed-step clock
 // and the command line.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,10 @@
 #include "engine/Audio.hpp"
 #include "engine/Scene.hpp"
 #include "native/kqHostHooks.hpp"
+#include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "native/kqPlatformBridge.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -112,6 +116,20 @@ int main(int argc, char** argv) {
         else kqHost::enterBackground();
     });
 
+    if (!opts->channel.empty()) {
+        // Before start-up, which reads the channel: the stand-in platform plays that build.
+        kqGlobalUtil& util = kqGlobalUtil::Instance();
+        util.setTargetPlatform(opts->channel == "Other300001" ? "ios" : "android");
+        if (auto* standIn = dynamic_cast<kqStandInPlatform*>(&util.platformBridge())) standIn->channel = opts->channel;
+    }
+    {
+        // The publisher application and services of this run, before start-up sends its first
+        // report. The secret comes in the environment, so that it shows in no process list.
+        const char* appId = std::getenv("KQ_PUBLISHER_APP_ID");
+        const char* secret = std::getenv("KQ_PUBLISHER_SECRET");
+        kqLogin::useRunSettings({appId ? appId : "", secret ? secret : "", opts->publisher});
+        if (!opts->publisher.empty()) kqChannelPostUtil::setStatisticsEndpoint(opts->publisher);
+    }
     if (!startGame(root)) {
         shutDown();
         return 2;

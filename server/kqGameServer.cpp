@@ -193,7 +193,17 @@ GameServer::GameServer(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
     if (m_impl->options.fixturePath.empty()) m_impl->options.fixturePath = defaultFixturePath();
     m_impl->logins = std::make_unique<LoginService>();
+    m_impl->publisher = std::make_unique<AccountService>(m_impl->options.publisherSecret, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    AccountService* publisher = m_impl->publisher.get();
+    m_impl->logins->usePublisherTokens([publisher](const std::string& device, const std::string& token) {
+        return publisher->tokenOwner(device, token);
+    });
 }
+
+AccountService& GameServer::accountService() { return *m_impl->publisher; }
 
 GameServer::~GameServer() { stop(); }
 

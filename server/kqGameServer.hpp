@@ -15,6 +15,10 @@
 //   area servers' as theirs); a request without a readable envelope (not JSON, nested deeper
 //   than kJsonMaxDepth, no integer MsgID) or one the HTTP parser refuses gets HTTP 400, which
 //   the client sees as a failed request.
+// - The publisher's account service ("/OAuth1/User/...") and statistics endpoint (report
+//   forms posted to "/index.php"), on the same port: signed form posts (kqAccountService.hpp),
+//   answered off the io thread as the login server's are. The login server takes the
+//   publisher channel's token only when this service issued it.
 // - WebSocket, on the same port: text frames carrying the same envelope. The channel login
 //   (WS_LoginIn_Req with the fixture's PlayerId and Ticket) is answered with WS_LoginIn_Ack;
 //   a frame without a readable envelope, or whose handling fails, with WS_ErrorCode_Ack
@@ -43,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "server/kqAccountService.hpp"
 #include "server/kqServerFormat.hpp"
 
 namespace kqserver {
@@ -139,6 +144,9 @@ public:
         bool newRole = false;
         // Where the login server keeps its accounts across runs; empty: in memory only.
         std::string accountsPath;
+        // The secret the publisher's account service and statistics endpoint check every
+        // signature with (kqAccountService.hpp); empty: every post is refused.
+        std::string publisherSecret;
         // How long a connection may wait for the rest of a request or for its next one, and
         // how long a channel may stay silent (its peer not even answering pings).
         std::chrono::milliseconds idleTimeout{std::chrono::seconds(30)};
@@ -169,6 +177,9 @@ public:
     // A new quick-play account as the login server answers it (AccountId, Account, Pass,
     // Ticket), for a test that enters a server without going through the login road.
     Json quickPlayAccount();
+
+    // The publisher's account service and statistics endpoint on the same port.
+    AccountService& accountService();
 
     // --- scripting -----------------------------------------------------------------------
     void script(Step step);

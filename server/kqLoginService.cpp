@@ -32,6 +32,28 @@ constexpr size_t kDigestBytes = 32;
 constexpr size_t kTicketBytes = 16;
 constexpr size_t kGuestPasswordBytes = 9;  // 18 hexadecimal digits
 
+std::string textField(const Json& msg, const char* key) {
+    if (!msg.is_object()) return "";
+    auto it = msg.find(key);
+    return it != msg.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+bool validName(const std::string& name) {
+    for (unsigned char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+Json okMsg() {
+    Json m = Json::object();
+    m["Ret"] = 0;
+    return m;
+}
+
+Json loginRefusal(int code) { return makeRefusal(MSG_ID::LS_ErrorCode_Ack, code); }
+
+}  // namespace
+
 std::string randomBytes(size_t n) {
     std::string out(n, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(n)) != 1)
@@ -69,28 +91,6 @@ std::string unhex(const std::string& text) {
 bool sameBytes(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
-
-std::string textField(const Json& msg, const char* key) {
-    if (!msg.is_object()) return "";
-    auto it = msg.find(key);
-    return it != msg.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-bool validName(const std::string& name) {
-    for (unsigned char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
-    return true;
-}
-
-Json okMsg() {
-    Json m = Json::object();
-    m["Ret"] = 0;
-    return m;
-}
-
-Json loginRefusal(int code) { return makeRefusal(MSG_ID::LS_ErrorCode_Ack, code); }
-
-}  // namespace
 
 std::string passwordDigest(const std::string& password, const std::string& salt) {
     std::string out(kDigestBytes, '\0');
@@ -357,7 +357,9 @@ Json LoginService::registerAccount(const Json& msg) {
 
 Json LoginService::login(const Json& msg) {
     const Json& type = msg.is_object() && msg.contains("TokenType") ? msg["TokenType"] : Json();
-    // Only the in-house accounts live here; a channel's token cannot be proven.
+    if (type.is_number_integer() && type.get<long long>() == kTokenTypePublisher)
+        return publisherLogin(textField(msg, "Token"));
+    // Only the in-house accounts live here; another channel's token cannot be proven.
     if (!type.is_number_integer() || type.get<long long>() != kTokenTypeInHouse)
         return loginRefusal(EErrorCode_LS_TokenError);
     const std::string token = textField(msg, "Token");
@@ -380,6 +382,27 @@ Json LoginService::login(const Json& msg) {
     std::lock_guard lock(m_mu);
     Account* account = findByName(name);  // accounts are never removed
     if (!account) return loginRefusal(EErrorCode_LS_WrongAccount);
+    return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
+}
+
+Json LoginService::publisherLogin(const std::string& token) {
+    const size_t semi = token.find(';');
+    std::optional<std::string> owner;
+    if (semi != std::string::npos && m_publisherTokens)
+        owner = m_publisherTokens(token.substr(0, semi), token.substr(semi + 1));
+    if (!owner) return loginRefusal(EErrorCode_LS_TokenError);
+    const std::string name = "ovanta:" + *owner;
+    std::lock_guard lock(m_mu);
+    Account* account = findByName(name);
+    if (!account) {
+        // A password nobody knows: the account is reached through the account service only.
+        Account made;
+        made.name = name;
+        made.salt = randomBytes(kSaltBytes);
+        made.digest = randomBytes(kDigestBytes);
+        account = insert(std::move(made));
+    }
+    if (!account) return loginRefusal(EErrorCode_UnknownError);
     return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
 }
 

@@ -4,8 +4,9 @@
 // enter-game request by its login ticket.
 //
 // - Login server: plain registration (LS_FastRegUser_Req), a typed login whose token is
-//   "<account>;<password>" (LS_Login_Req), and quick-play accounts made on request
-//   (LS_FastGameUser_Req). Every login hands out a fresh random ticket; an account holds only
+//   "<account>;<password>" (LS_Login_Req), the publisher channel's login whose token is
+//   "<device id>;<account-service token>" (taken only when the account service issued that
+//   token for that device), and quick-play accounts made on request (LS_FastGameUser_Req). Every login hands out a fresh random ticket; an account holds only
 //   its latest one.
 // - Area server: the area's server list (AS_AreaList_Req), every server on this machine's
 //   loopback address, one of them closed for maintenance; the servers on which an account
@@ -25,7 +26,9 @@
 // file holds names, ids, salts, digests and roles, never a password or a ticket; it is written
 // whole after every change and readable by its owner alone.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -48,6 +51,8 @@ class LoginService {
 public:
     static constexpr int kAreaId = 1;
     static constexpr int kTokenTypeInHouse = 100322;  // the in-house account's token type
+    // The publisher's channel: its token is "<device id>;<account-service token>".
+    static constexpr int kTokenTypePublisher = 100000;
     static constexpr size_t kMinNameBytes = 6;
     static constexpr size_t kMaxNameBytes = 20;
     static constexpr size_t kMaxPasswordBytes = 64;
@@ -60,6 +65,12 @@ public:
     // Reads the accounts of `path` when it exists and writes every later change there. Throws
     // std::runtime_error naming the path when it cannot be read or is no account file.
     void useStore(const std::string& path);
+
+    // Who an account-service token issued for that device stands for (the service's own
+    // account id), or nothing; without it no publisher token is taken.
+    using PublisherTokens = std::function<std::optional<std::string>(const std::string& deviceId,
+                                                                      const std::string& token)>;
+    void usePublisherTokens(PublisherTokens check) { m_publisherTokens = std::move(check); }
 
     // Whether a message is one of the login or area server's.
     static bool handles(int msgId);
@@ -89,6 +100,9 @@ private:
 
     Json registerAccount(const Json& msg);
     Json login(const Json& msg);
+    // A publisher token logs into the game account of its account-service account (made at
+    // its first login, named "ovanta:<id>", with no password that could log it in).
+    Json publisherLogin(const std::string& token);
     Json quickPlay(const Json& msg);
     Json roleInfo(const Json& msg);
     // A new account's salt and digest, made without the lock.
@@ -109,7 +123,16 @@ private:
     long long m_nextId = 10001;
     int m_nextGuest = 1;
     std::string m_storePath;  // empty: memory only
+    PublisherTokens m_publisherTokens;
 };
+
+// Random bytes from OpenSSL's generator; throws std::runtime_error when it has none.
+std::string randomBytes(size_t n);
+// Lower-case hexadecimal text of the bytes, and back (throws on text that is none).
+std::string hex(const std::string& bytes);
+std::string unhex(const std::string& text);
+// Compares in a time that does not depend on where the texts differ.
+bool sameBytes(const std::string& a, const std::string& b);
 
 // The password digest (exposed for the tests): PBKDF2-HMAC-SHA256 of the password under the
 // salt, 32 bytes.

@@ -117,6 +117,12 @@ void HttpSession::onRead(beast::error_code ec) {
         return openChannel(server, std::move(stream), std::move(request));
     }
     Reply reply;
+    const std::string path(targetPath(std::string(request.target())));
+    if (AccountService::handles(std::string(request.method_string()), path, request.body())) {
+        // Its passwords are hashed as the login server's are: off the io thread.
+        reply.publisherPost.emplace(path, request.body());
+        return answerFromLogins(std::move(reply));
+    }
     try {
         reply = server.decide(readIncoming(request));
     } catch (const std::exception&) {
@@ -139,8 +145,17 @@ void HttpSession::answerFromLogins(Reply reply) {
     const unsigned version = request.version();
     const bool keepAlive = request.keep_alive();
     asio::post(*server.hashers, [self = shared_from_this(), version, keepAlive, reply = std::move(reply)]() mutable {
-        reply.body = self->server.loginAnswer(*reply.login);
+        if (reply.login) {
+            reply.body = self->server.loginAnswer(*reply.login);
+        } else {
+            try {
+                reply.body = self->server.publisher->answer(reply.publisherPost->first, reply.publisherPost->second);
+            } catch (const std::exception&) {
+                reply.body = accountAnswer(AccountService::kBadRequest, "Yêu cầu không hợp lệ");
+            }
+        }
         reply.login.reset();
+        reply.publisherPost.reset();
         asio::post(self->stream.get_executor(), [self, version, keepAlive, reply = std::move(reply)]() mutable {
             self->answer(version, keepAlive, std::move(reply));
         });

@@ -63,6 +63,8 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     bool badRequest = false;
     std::optional<LoginRequest> login;  // the body is still to be made by the login server
+    // A post to the publisher's services: path and form body, answered like the login's.
+    std::optional<std::pair<std::string, std::string>> publisherPost;
 };
 
 // A request as it came off the wire: its line, and the envelope's text with where it stood.
@@ -96,6 +98,7 @@ struct GameServer::Impl {
     mutable std::condition_variable cv;
     std::unique_ptr<PlayerState> state;
     std::unique_ptr<LoginService> logins;
+    std::unique_ptr<AccountService> publisher;
     std::deque<Step> steps;
     std::vector<int> queuedNotices;
     std::deque<ReceivedRequest> received;

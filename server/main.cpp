@@ -25,7 +25,10 @@ void usage(std::ostream& out) {
            "  --new-role          the role has no name yet: entering the game starts role creation\n"
            "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"
            "                      digests and roles; default: in memory until the server stops)\n"
-           "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n";
+           "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n"
+           "The publisher's account service (/OAuth1/User/) and statistics endpoint (/index.php)\n"
+           "check every signature with the secret of KQ_PUBLISHER_SECRET; without it they refuse\n"
+           "every post. The verification codes they would send are written here instead.\n";
 }
 
 bool readNumber(const char* text, long max, long* out) {
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // From the environment, so that the secret shows in no process list.
+    if (const char* secret = std::getenv("KQ_PUBLISHER_SECRET")) options.publisherSecret = secret;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     kqserver::GameServer server(options);

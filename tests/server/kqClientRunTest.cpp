@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace std::chrono_literals;
+using kqserver::Json;
 
 std::string quoted(const std::string& s) {
     std::string q = "'";
@@ -61,17 +63,21 @@ protected:
         options.lifetime = 120s;
         options.newRole = newRole;
         options.accountsPath = accounts;
+        options.publisherSecret = kPublisherSecret;
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
-    kqtest::ProgramRun play(const std::string& script) {
+    // `options` go to the client after the others.
+    kqtest::ProgramRun play(const std::string& script, const std::string& options = "") {
         const fs::path file = dir / "input.txt";
         std::ofstream(file) << script << "quit\n";
-        return kqtest::runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 120 " +
+        return kqtest::runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
+                                "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout 120 " +
                                 quoted(client.string()) + " --headless --data-dir " + quoted((dir / "data").string()) +
                                 " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
-                                quoted(file.string()));
+                                quoted(file.string()) + options);
     }
+    static constexpr const char* kPublisherSecret = "0123456789abcd";
     size_t requestsOf(int msgId) const {
         size_t n = 0;
         for (const auto& r : server->requests())
@@ -114,6 +120,41 @@ TEST_F(ClientRunTest, TheNextRunsQuickPlayLogsIntoTheSameAccountAfterTheServerRe
     EXPECT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
     EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
+}
+
+TEST_F(ClientRunTest, TheDevicesGuestOnThePublishersChannelEntersTheCity) {
+    startServer(false);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server->port());
+    kqtest::ProgramRun r = play(
+        "wait 200\n"
+        "# the publisher's account window: the guest button\n"
+        "tap 758 390\n"
+        "wait 400\n"
+        "tap 568 492\n"
+        "wait 10\n"
+        "tap 568 530\n"
+        "wait 400\n",
+        " --channel Android100000 --publisher " + url);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(server->accountService().accountCount(), 1u) << r.output;
+    std::vector<Json> logins;
+    for (const auto& q : server->requests())
+        if (q.msgId == MSG_ID::LS_Login_Req) logins.push_back(q.envelope["Msg"]);
+    ASSERT_EQ(logins.size(), 1u) << r.output;
+    EXPECT_EQ(logins[0]["TokenType"], 100000);
+    // The device id, then the token, which the record keeps blanked.
+    EXPECT_EQ(logins[0]["Token"], "55555100000;***");
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
+    // The first start's report and the first entry's, each signed with the run's secret; the
+    // second names the area and the server entered.
+    const std::vector<Json> reports = server->accountService().reports();
+    ASSERT_EQ(reports.size(), 2u) << r.output;
+    EXPECT_EQ(reports[0]["dtype"], "2");
+    EXPECT_EQ(reports[0]["area"], "0");
+    EXPECT_EQ(reports[1]["dtype"], "3");
+    EXPECT_EQ(reports[1]["area"], "10001");
+    EXPECT_EQ(reports[1]["appid"], "a1b2c3d4e5f6");
 }
 
 TEST_F(ClientRunTest, ARegisteredAccountTypedIntoTheWindowsEntersTheCity) {

@@ -39,8 +39,8 @@ std::string settingOr(const char* key) {
 kqNetMsgHandler::RequestId kqNetMsgHandler::Transport::send(const std::string& url, Carry carry) {
     return kqNetUtil::Instance().Send(url, carry);
 }
-void kqNetMsgHandler::Transport::sendPost(const std::string& url, const std::string& form) {
-    kqNetUtil::Instance().SendPost(url, form);
+kqNetMsgHandler::RequestId kqNetMsgHandler::Transport::sendPost(const std::string& url, const std::string& form) {
+    return kqNetUtil::Instance().SendPost(url, form);
 }
 void kqNetMsgHandler::Transport::wsFree() { kqWebSocketUtil::Instance().Free(); }
 void kqNetMsgHandler::Transport::wsInit() { kqWebSocketUtil::Instance().Init(); }
@@ -71,9 +71,9 @@ void kqNetMsgHandler::init() {
         echoMessage("recv msg: ", text);
         onAnswer(request, text);
     });
-    kqNetUtil::Instance().SetHandlerPost([this](const std::string& text, RequestId) {
+    kqNetUtil::Instance().SetHandlerPost([this](const std::string& text, RequestId request) {
         echoMessage("post recv msg: ", text);
-        HandlerPostMsg(text);
+        onPostAnswer(request, text);
     });
     m_state.connectTitle.reset(createNetTitle());
     m_state.leftCombatReqTimes = 2;
@@ -152,6 +152,7 @@ void kqNetMsgHandler::SendMsg(const std::string& url, int msgId, Carry carry) {
 
 void kqNetMsgHandler::abandonRequests() {
     m_state.awaited.clear();
+    m_state.awaitedPost.reset();
     if (m_state.connectTitle) m_state.connectTitle->hide();
 }
 

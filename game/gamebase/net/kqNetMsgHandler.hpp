@@ -34,6 +34,8 @@
 //   game/gamelogic/login   kqNetMsgLogin: the login road, the login and area servers'
 //                          errors, and the channel: its URL, its login, and whether it should
 //                          be open (setChannelHooks)
+//                          kqNetMsgOvanta: what a success of the publisher's account
+//                          service does, by the type of its post (setPostAnswers)
 //   game/gamecore          kqNetMsgPlayer: the profile, the notice poll, the daily refresh,
 //                          the level-gated notices and the red-dot flags (setNoticeFlags);
 //                          then the model's families: heroes, buildings, science, equipment,
@@ -82,7 +84,8 @@ public:
         virtual ~Transport() = default;
         // Returns the number the request's answer comes back with (onAnswer).
         virtual RequestId send(const std::string& url, Carry carry);
-        virtual void sendPost(const std::string& url, const std::string& form);
+        // A form post; its answer comes back with the number returned (onPostAnswer).
+        virtual RequestId sendPost(const std::string& url, const std::string& form);
         virtual void wsFree();
         virtual void wsInit();
         virtual void wsConnect(const std::string& url);
@@ -189,9 +192,26 @@ public:
     // window opens; back at 2 once the server answers or the window opens.
     int leftCombatReqTimes() const { return m_state.leftCombatReqTimes; }
 
-    // Form posts to the publisher's services; the answer is read by the latest post's type.
+    // Form posts to the publisher's services. Only the latest post is awaited, and its answer
+    // is read by that post's own type: an answer to an earlier post (one that a later post
+    // overtook) or one that comes after the post timed out is logged and dropped, so that it
+    // cannot be taken for the answer of a different operation.
     void SendPostMsg(const std::string& url, const std::string& form, int type);
+    // An answer from the native client to the post it numbered: read (HandlerPostMsg) while
+    // that post is the awaited one, else dropped with a log line.
+    void onPostAnswer(RequestId request, const std::string& text);
+    // Reads an answer by the latest post's type: the spinner hides; type 0 (a statistics
+    // report) ends there; a refusal (state not 0) shows the service's message, when it has
+    // one; a success goes to the post-answer handler the login feature lends
+    // (setPostAnswers), which knows what each type does.
     void HandlerPostMsg(const std::string& text);
+    // The success of a post of that type, with the whole answer object.
+    using PostAnswers = std::function<void(int type, const Json& answer)>;
+    void setPostAnswers(PostAnswers answers) { m_state.postAnswers = std::move(answers); }
+    // The type of the latest post (0 before any).
+    int lastPostMsgType() const { return m_state.lastPostMsgType; }
+    // Whether a post still awaits its answer.
+    bool awaitsPostAnswer() const { return m_state.awaitedPost.has_value(); }
 
     // --- the WebSocket channel ---------------------------------------------------------
     void wsConnect();
@@ -241,6 +261,9 @@ private:
         RequestId lastSent = 0;
         RequestId answering = 0;
         int lastPostMsgType = 0;
+        // The number of the post whose answer is awaited, until it comes or times out.
+        std::optional<RequestId> awaitedPost;
+        PostAnswers postAnswers;
         std::vector<std::string> connectBuffMsg;
         int leftCombatReqTimes = 2;
         bool wsIsConnect = false;

@@ -13,9 +13,18 @@ using Json = nlohmann::ordered_json;
 
 void kqNetMsgHandler::SendPostMsg(const std::string& url, const std::string& form, int type) {
     m_state.lastPostMsgType = type;
-    transport().sendPost(url, form);
+    m_state.awaitedPost = transport().sendPost(url, form);
     if (m_state.connectTitle) m_state.connectTitle->show();
     m_state.sendMsgTime = os_timenow();
+}
+
+void kqNetMsgHandler::onPostAnswer(RequestId request, const std::string& text) {
+    if (m_state.awaitedPost != request) {
+        echo("kqNetMsgHandler: dropped a post answer that is no longer awaited (" + std::to_string(request) + ")");
+        return;
+    }
+    m_state.awaitedPost.reset();
+    HandlerPostMsg(text);
 }
 
 void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
@@ -35,8 +44,9 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
     if (!value.is_object() || !value.contains("state")) return;
     const Json& state = value["state"];
     if (state.is_number() && state.get<double>() == 0) {
-        // What each kind of post does with its success belongs to the account windows' flow.
         echo("post answer state 0, type " + std::to_string(m_state.lastPostMsgType));
+        // What each kind of post does with its success belongs to the account windows' flow.
+        if (m_state.postAnswers) m_state.postAnswers(m_state.lastPostMsgType, value);
         return;
     }
     if (value.contains("message") && value["message"].is_string() && m_state.screen)

@@ -1,11 +1,11 @@
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 
-#include <ctime>
 #include <utility>
 
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqOvantaPost.hpp"
+#include "native/kqGameCore.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
 
 namespace kqChannelPostUtil {
@@ -30,29 +30,29 @@ std::string buildReportForm(const std::string& dtype, const std::string& area, l
     kqLogin fallback;
     const kqLogin& login = g_Login ? *g_Login : fallback;
     const std::string areaText = area.empty() ? "0" : area;
-    const std::string time = std::to_string(timeSeconds);
-    const std::pair<const char*, std::string> fields[] = {
+    const kqOvantaPost::Form fields = {
         {"appid", login.strAppId()}, {"area", areaText},   {"device", login.deviceName()}, {"deviceUUID", login.iMEI()},
         {"dtype", dtype},            {"from", "300001"},   {"fun", "PostData"},            {"os", login.osType()},
-        {"osvers", login.osVersion()}, {"time", time}};
-    std::string signedText;
-    std::string form;
-    for (const auto& [name, value] : fields) {
-        signedText += value;
-        form += std::string(name) + "=" + value + "&";
-    }
-    // The secret is hashed in, never sent.
-    form += "sign=" + kqGlobalUtil::getMd5(signedText + login.strTsecret(), true);
-    return form;
+        {"osvers", login.osVersion()}, {"time", std::to_string(timeSeconds)}};
+    // Signed raw and form-encoded in the body, as the account posts are: a device name with
+    // "&" or "=" in it stays one value.
+    return kqOvantaPost::signedBody(fields, login.strTsecret());
 }
 
 void IOS_PostData(const std::string& dtype, const std::string& area) {
-    if (endpoint().empty()) {
+    std::string base = endpoint().empty() ? kqGameCore::Instance().getConfigValue(kStatisticsKey).value_or("") : endpoint();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base.empty()) {
         echo("kqChannelPostUtil: no statistics endpoint is set; report " + dtype + " not sent");
         return;
     }
-    std::string form = buildReportForm(dtype, area, static_cast<long long>(std::time(nullptr)));
-    const std::string url = endpoint() + "/index.php";
+    if (!kqOvantaPost::isAcceptableAddress(base)) {
+        echo("kqChannelPostUtil: the statistics endpoint is neither https nor this machine; report " + dtype +
+             " not sent");
+        return;
+    }
+    std::string form = buildReportForm(dtype, area, kqOvantaPost::now());
+    const std::string url = base + "/index.php";
     if (sender())
         sender()(url, form);
     else

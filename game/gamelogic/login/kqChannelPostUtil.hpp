@@ -6,8 +6,10 @@
 
 namespace kqChannelPostUtil {
 
-// The endpoint's base address (a setting; reports go to its "/index.php"). While it is
-// empty no report is sent (logged).
+// The endpoint's base address: this run's, else the setting kStatisticsKey; reports go to
+// its "/index.php". While neither is set, or the address is neither https nor this machine,
+// no report is sent (logged).
+inline constexpr const char* kStatisticsKey = "statistics_address";
 void setStatisticsEndpoint(std::string url);
 const std::string& statisticsEndpoint();
 

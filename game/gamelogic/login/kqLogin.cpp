@@ -44,6 +44,11 @@ std::optional<int> readInt(const std::optional<std::string>& text) {
     return value;
 }
 
+kqLogin::RunSettings& runSettings() {
+    static kqLogin::RunSettings settings;
+    return settings;
+}
+
 std::string textOf(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
@@ -88,8 +93,11 @@ void kqLogin::init() {
     m_state.osType = "Android";
     m_state.osVersion = "1.1";
     m_state.iMEI = "55555100000";
-    m_state.strAppId = setting(kAppIdKey, "");
-    m_state.strTsecret = setting(kAppSecretKey, "");
+    const RunSettings& run = runSettings();
+    m_state.strAppId = run.appId.empty() ? setting(kAppIdKey, "") : run.appId;
+    m_state.strTsecret = run.secret.empty() ? setting(kAppSecretKey, "") : run.secret;
+    m_state.ovantaServiceUrl =
+        run.publisherService.empty() ? setting(kPublisherAccountServiceKey, "") : run.publisherService;
     m_state.strSource = "100000";
     m_state.appvers = "1.0";
     m_state.havelogin = false;
@@ -120,6 +128,13 @@ void kqLogin::useChannel(int platform, int channel) {
     m_state.platform = platform;
     m_state.channel = channel;
     m_state.tokenType = channel;
+}
+
+void kqLogin::useRunSettings(RunSettings settings) { runSettings() = std::move(settings); }
+
+void kqLogin::usePublisherApp(std::string appId, std::string secret) {
+    m_state.strAppId = std::move(appId);
+    m_state.strTsecret = std::move(secret);
 }
 
 void kqLogin::useAccount(std::string account, std::string password) {

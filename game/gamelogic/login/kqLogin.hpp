@@ -56,6 +56,31 @@ public:
     // The publisher application id and signing secret: settings, empty until set.
     const std::string& strAppId() const { return m_state.strAppId; }
     const std::string& strTsecret() const { return m_state.strTsecret; }
+    // For this run only (the host's environment): the store's settings stay as they are.
+    void usePublisherApp(std::string appId, std::string secret);
+    // What the host gives this run before the login state exists (its command line and
+    // environment): init takes each value that is not empty in place of the setting, so that
+    // the start-up's report is already signed and sent with them. The store is not changed.
+    struct RunSettings {
+        std::string appId;
+        std::string secret;
+        std::string publisherService;
+    };
+    static void useRunSettings(RunSettings settings);
+    const std::string& strSource() const { return m_state.strSource; }
+    const std::string& appvers() const { return m_state.appvers; }
+
+    // --- the publisher's account service ----------------------------------------------------
+    // Its base address ("https://host[:port]"; plain http only to this machine): the setting
+    // kPublisherAccountServiceKey, or this run's; empty while unset, and nothing is posted.
+    void usePublisherService(std::string url) { m_state.ovantaServiceUrl = std::move(url); }
+    const std::string& ovantaServiceUrl() const { return m_state.ovantaServiceUrl; }
+    // The service's token of the latest answer that carried one, in memory only.
+    void setTokenOvanta(std::string token) { m_state.tokenOvanta = std::move(token); }
+    const std::string& tokenOvanta() const { return m_state.tokenOvanta; }
+    // The guest account name the service gave back for the token.
+    void setOvantaAccount(std::string name) { m_state.ovantaAccount = std::move(name); }
+    const std::string& ovantaAccount() const { return m_state.ovantaAccount; }
 
     // --- the account: typed, registered or kept for quick play ------------------------------
     // The account and password the next login request stands for, in memory: the store keeps
@@ -136,6 +161,7 @@ public:
     static constexpr const char* kAppIdKey = "publisher_app_id";
     static constexpr const char* kAppSecretKey = "publisher_sign_secret";
     static constexpr const char* kDefaultPwdKey = "default_password";
+    static constexpr const char* kPublisherAccountServiceKey = "publisher_account_service_address";
     static constexpr const char* kQuickPlayDeviceIdKey = "fastgame_device_id";
     // Defaults of the addresses: the stand-in servers on this machine.
     static constexpr const char* kDefaultLoginServer = "http://127.0.0.1:8001";
@@ -164,6 +190,7 @@ private:
         int selectServerId = -1;
         std::string tokenOvanta;
         std::string ovantaAccount;
+        std::string ovantaServiceUrl;
         std::string resVersion = "1.1";
         int platform = 1;
         int channel = 0;

@@ -10,6 +10,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
@@ -34,6 +35,15 @@ constexpr const char* kDefaultChannel = "Android100322";
 bool onIosChannel() {
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     return util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel;
+}
+
+// The publisher's channel logs in through its account windows (the channel glue); the other
+// Android channels through their SDKs.
+void startPublisherLogin() {
+    const std::string channel = kqGlobalUtil::Instance().getChannelType();
+    if (channel != kqLogin::kPublisherChannel) return;
+    kqChannelUtil::onSetChannelTypeByChanelType(channel);
+    kqChannelUtil::onLoginAreaShowSdkReq();
 }
 
 void takeIosChannel(kqLogin& login) { login.useChannel(login.platform(), ETokenType::Other300001); }
@@ -99,7 +109,10 @@ void kqLoginWnd::doShow() {
         takeIosChannel(*g_Login);
         return;
     }
-    if (kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID) return;
+    if (kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID) {
+        startPublisherLogin();
+        return;
+    }
     if (g_LoginScene) g_LoginScene->showAccount();
 }
 
@@ -137,7 +150,10 @@ void kqLoginWnd::onLogin() {
         takeIosChannel(*g_Login);
         return;
     }
-    if (platform == TARGET_PLATFORM_ANDROID) return;
+    if (platform == TARGET_PLATFORM_ANDROID) {
+        startPublisherLogin();
+        return;
+    }
     if (g_LoginScene) g_LoginScene->showAccount();
 }
 

@@ -16,7 +16,7 @@ namespace kqfuzz {
 
 struct SilentTransport : kqNetMsgHandler::Transport {
     kqNetMsgHandler::RequestId send(const std::string&, kqNetMsgHandler::Carry) override { return ++sent; }
-    void sendPost(const std::string&, const std::string&) override {}
+    kqNetMsgHandler::RequestId sendPost(const std::string&, const std::string&) override { return ++sent; }
     void wsFree() override {}
     void wsInit() override {}
     void wsConnect(const std::string&) override {}

@@ -32,7 +32,7 @@ class StartUpTest : public gametest::GameTest {
 protected:
     StartUpTest() {
         kqGameCore::Instance().setAutopatchEnabled(true);
-        kqChannelPostUtil::setStatisticsEndpoint("http://stats.invalid");
+        kqChannelPostUtil::setStatisticsEndpoint("https://stats.invalid");
         kqChannelPostUtil::setReportSender([this](const std::string& url, const std::string& form) {
             sent.push_back({url, form, kqGameCore::Instance().getConfigValue("updateres_post")});
         });
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, MakesEveryGlobalObjectAndShowsTheFirstScene) {
 TEST_F(StartUpTest, TheResourceReportGoesOutOnceWithTheFlagSetFirst) {
     game::entry();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].url, "http://stats.invalid/index.php");
+    EXPECT_EQ(sent[0].url, "https://stats.invalid/index.php");
     EXPECT_NE(sent[0].form.find("&dtype=2&"), std::string::npos);
     EXPECT_EQ(sent[0].flagAtSend, std::optional<std::string>("1"));
     // The next start of the installation sends nothing.

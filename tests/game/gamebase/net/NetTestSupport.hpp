@@ -52,7 +52,12 @@ struct RecordingTransport : kqNetMsgHandler::Transport {
         sent.push_back({url, engine::Director::getInstance()->getTotalTime(), carry});
         return sent.size();
     }
-    void sendPost(const std::string& url, const std::string& form) override { posts.push_back(url + " " + form); }
+    // Posts are numbered apart from the requests, from kFirstPost on.
+    static constexpr kqNetUtil::RequestId kFirstPost = 1000001;
+    kqNetUtil::RequestId sendPost(const std::string& url, const std::string& form) override {
+        posts.push_back(url + " " + form);
+        return kFirstPost - 1 + posts.size();
+    }
     void wsFree() override { wsCalls.push_back("free"); }
     void wsInit() override { wsCalls.push_back("init"); }
     void wsConnect(const std::string& url) override { wsCalls.push_back("connect " + url); }

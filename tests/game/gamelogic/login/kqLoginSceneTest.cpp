@@ -71,10 +71,10 @@ TEST_F(kqLoginSceneTest, EveryShowMakesItsWindowOnceModalOverTheScene) {
         EXPECT_EQ(c.field(), wnd) << c.name;
         EXPECT_EQ(wnd->modelLayer(), layer) << c.name;
     }
-    EXPECT_EQ(s->wndOvantaBangding->mode, 1);
-    EXPECT_EQ(s->wndOvantaFindPwd->step, 2);
+    EXPECT_EQ(s->wndOvantaBangding->regisertType(), 1);
+    EXPECT_EQ(s->wndOvantaFindPwd->bindtype(), 2);
     s->showOvantaFindPwd(1);
-    EXPECT_EQ(s->wndOvantaFindPwd->step, 1);
+    EXPECT_EQ(s->wndOvantaFindPwd->bindtype(), 1);
 }
 
 TEST_F(kqLoginSceneTest, ShowingTheServerNoticeTwiceRefreshesItTwiceAndLeavesOneWindow) {

@@ -1,0 +1,352 @@
+#include "server/kqAccountService.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "server/kqLoginService.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kTokenBytes = 16;
+constexpr size_t kMaxFields = 64;
+
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("stand-in server: MD5 failed");
+    return hex(std::string(reinterpret_cast<char*>(digest), size));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<std::string, std::string>>> formFields(const std::string& body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    size_t at = 0;
+    while (at <= body.size() && !body.empty()) {
+        size_t amp = body.find('&', at);
+        if (amp == std::string::npos) amp = body.size();
+        const std::string part = body.substr(at, amp - at);
+        const size_t eq = part.find('=');
+        auto name = percentDecode(std::string_view(part).substr(0, eq));
+        auto value = eq == std::string::npos ? std::optional<std::string>("") : percentDecode(part.substr(eq + 1));
+        if (!name || !value || fields.size() >= kMaxFields) return std::nullopt;
+        fields.emplace_back(std::move(*name), std::move(*value));
+        at = amp + 1;
+    }
+    return fields;
+}
+
+namespace {
+
+std::string field(const std::map<std::string, std::string>& f, const char* name) {
+    auto it = f.find(name);
+    return it == f.end() ? std::string() : it->second;
+}
+
+std::string sixDigits() {
+    unsigned char b[4];
+    if (RAND_bytes(b, sizeof b) != 1) throw std::runtime_error("stand-in server: no random bytes");
+    const unsigned long v = (static_cast<unsigned long>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3]) % 1000000UL;
+    char text[8];
+    std::snprintf(text, sizeof text, "%06lu", v);
+    return text;
+}
+
+const char* const kMsgBadSign = "Chữ ký của yêu cầu không hợp lệ";
+const char* const kMsgBadRequest = "Yêu cầu không hợp lệ";
+const char* const kMsgWrongAccount = "Sai tài khoản hoặc mật khẩu";
+const char* const kMsgBadCode = "Mã xác nhận không đúng hoặc đã hết hạn";
+const char* const kMsgTaken = "Tài khoản đã tồn tại";
+const char* const kMsgBadToken = "Phiên đăng nhập không hợp lệ, vui lòng đăng nhập lại";
+const char* const kMsgNoGuest = "Tài khoản khách không tồn tại trên máy này";
+const char* const kMsgNoPassword = "Mật khẩu không được để trống";
+const char* const kMsgNoAccount = "Tài khoản không tồn tại";
+
+}  // namespace
+
+std::string accountAnswer(int state, const std::string& message, Json data) {
+    Json a = Json::object();
+    a["state"] = state;
+    if (state == AccountService::kOk) {
+        a["data"] = data.is_null() ? Json::object() : std::move(data);
+    } else {
+        a["message"] = message;
+    }
+    return a.dump();
+}
+
+AccountService::AccountService(std::string secret, std::function<void(const std::string&)> log)
+    : m_secret(std::move(secret)), m_log(std::move(log)), m_clock([] { return std::chrono::steady_clock::now(); }) {}
+
+bool AccountService::handles(const std::string& method, const std::string& path, const std::string& body) {
+    if (method != "POST") return false;
+    if (path.rfind(kPathPrefix, 0) == 0) return true;
+    // The login server shares "/index.php", but its posts carry the field data.
+    return path == kStatisticsPath && body.find("fun=PostData") != std::string::npos &&
+           !formField(body, "data").has_value();
+}
+
+std::string AccountService::signatureOf(const std::vector<std::pair<std::string, std::string>>& fields,
+                                        const std::string& secret) {
+    std::vector<const std::pair<std::string, std::string>*> byName;
+    for (const auto& f : fields)
+        if (f.first != "sign") byName.push_back(&f);
+    std::stable_sort(byName.begin(), byName.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    std::string text;
+    for (const auto* f : byName) text += f->second;
+    return md5Hex(text + secret);
+}
+
+std::string AccountService::answer(const std::string& path, const std::string& body) {
+    auto fields = formFields(body);
+    if (!fields) return accountAnswer(kBadRequest, kMsgBadRequest);
+    std::string sign;
+    Form f;
+    for (const auto& [name, value] : *fields) {
+        if (name == "sign") sign = value;
+        else f[name] = value;
+    }
+    // Nothing of a post is read before its signature holds.
+    if (m_secret.empty() || !sameBytes(sign, signatureOf(*fields, m_secret))) return accountAnswer(kBadSign, kMsgBadSign);
+    if (path == kStatisticsPath) return report(*fields);
+    const std::string prefix = kPathPrefix;
+    if (path.compare(0, prefix.size(), prefix) != 0) return accountAnswer(kBadRequest, kMsgBadRequest);
+    const std::string fun = path.substr(prefix.size());
+    if (field(f, "fun") != fun) return accountAnswer(kBadRequest, kMsgBadRequest);
+    if (fun == "Logon") return logon(f);
+    if (fun == "TouristRegist") return touristRegist(f);
+    if (fun == "GetInfo") return getInfo(f);
+    if (fun == "TouristToUser") return touristToUser(f);
+    if (fun == "MobileCode") return sendCode(field(f, "mobile"));
+    if (fun == "EmailCode") return sendCode(field(f, "email"));
+    if (fun == "ResetPwd") return resetPwd(f);
+    if (fun == "Regist") return regist(f);
+    return accountAnswer(kBadRequest, kMsgBadRequest);
+}
+
+std::string AccountService::logon(const Form& f) {
+    const std::string passport = field(f, "passport");
+    std::string salt(kSaltBytes, '\0'), wanted;
+    bool known = false;
+    {
+        std::lock_guard lock(m_mu);
+        if (const Account* a = findByName(passport); a && !a->guest) {
+            known = true;
+            salt = a->salt;
+            wanted = a->digest;
+        }
+    }
+    // An unknown name costs the same work as a wrong password.
+    const std::string digest = passwordDigest(field(f, "pwd"), salt);
+    if (!known || !sameBytes(digest, wanted)) return accountAnswer(kWrongAccount, kMsgWrongAccount);
+    std::lock_guard lock(m_mu);
+    Account* a = findByName(passport);
+    if (!a) return accountAnswer(kWrongAccount, kMsgWrongAccount);
+    return tokenAnswer(*a, field(f, "deviceUUID"));
+}
+
+std::string AccountService::touristRegist(const Form& f) {
+    const std::string device = field(f, "deviceUUID");
+    const std::string passport = field(f, "passport");
+    if (device.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
+    std::lock_guard lock(m_mu);
+    Account* guest = nullptr;
+    if (passport.empty()) {
+        // One guest per device: a device asking again gets the guest it has.
+        auto kept = m_guests.find(device);
+        if (kept != m_guests.end()) {
+            guest = findByName(kept->second);
+        } else {
+            std::string name;
+            do {
+                char text[32];
+                std::snprintf(text, sizeof text, "khach%06d", m_nextGuest++);
+                name = text;
+            } while (findByName(name));
+            Account made;
+            made.id = std::to_string(m_nextId++);
+            made.device = device;
+            made.guest = true;
+            guest = &m_accounts.emplace(name, std::move(made)).first->second;
+            m_guests[device] = name;
+        }
+    } else {
+        guest = findByName(passport);
+        if (guest && (!guest->guest || guest->device != device)) guest = nullptr;
+    }
+    if (!guest) return accountAnswer(kWrongAccount, kMsgNoGuest);
+    return tokenAnswer(*guest, device);
+}
+
+std::string AccountService::getInfo(const Form& f) {
+    std::lock_guard lock(m_mu);
+    const Token* t = tokenOf(f);
+    if (!t) return accountAnswer(kBadToken, kMsgBadToken);
+    Json data = Json::object();
+    data["passport"] = passportOf(t->accountId);
+    return accountAnswer(kOk, "", std::move(data));
+}
+
+std::string AccountService::touristToUser(const Form& f) {
+    const std::string passport = field(f, "passport");
+    const std::string pwd = field(f, "pwd");
+    if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
+    if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
+    const std::string salt = randomBytes(kSaltBytes);
+    const std::string digest = passwordDigest(pwd, salt);
+    std::lock_guard lock(m_mu);
+    const Token* t = tokenOf(f);
+    if (!t) return accountAnswer(kBadToken, kMsgBadToken);
+    const std::string guestName = passportOf(t->accountId);
+    Account* guest = findByName(guestName);
+    if (!guest || !guest->guest) return accountAnswer(kBadToken, kMsgBadToken);
+    if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
+    if (!takeCode(passport, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    // The guest becomes the account of the number or address: same id, so the game account
+    // it reached stays its own.
+    Account bound = *guest;
+    bound.guest = false;
+    bound.device.clear();
+    bound.salt = salt;
+    bound.digest = digest;
+    m_guests.erase(guest->device);
+    m_accounts.erase(guestName);
+    Account& made = m_accounts.emplace(passport, std::move(bound)).first->second;
+    return tokenAnswer(made, field(f, "deviceUUID"));
+}
+
+std::string AccountService::sendCode(const std::string& destination) {
+    if (destination.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
+    const std::string code = sixDigits();
+    {
+        std::lock_guard lock(m_mu);
+        m_codes[destination] = Code{code, m_clock() + kCodeLifetime};
+    }
+    // The stand-in sends nothing: the code is for the person trying the client.
+    if (m_log) m_log("kq-account: verification code for " + destination + ": " + code);
+    return accountAnswer(kOk, "");
+}
+
+std::string AccountService::resetPwd(const Form& f) {
+    const std::string bind = field(f, "bind");
+    const std::string pwd = field(f, "pwd");
+    if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
+    const std::string salt = randomBytes(kSaltBytes);
+    const std::string digest = passwordDigest(pwd, salt);
+    std::lock_guard lock(m_mu);
+    Account* a = findByName(bind);
+    if (!a || a->guest) return accountAnswer(kWrongAccount, kMsgNoAccount);
+    if (!takeCode(bind, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    a->salt = salt;
+    a->digest = digest;
+    // The tokens of the old password go with it.
+    std::erase_if(m_tokens, [&](const auto& t) { return t.second.accountId == a->id; });
+    return tokenAnswer(*a, field(f, "deviceUUID"));
+}
+
+std::string AccountService::regist(const Form& f) {
+    const std::string passport = field(f, "passport");
+    const std::string pwd = field(f, "pwd");
+    if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
+    if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
+    // Hashed before the lock, which is never held over the slow digest.
+    const std::string salt = randomBytes(kSaltBytes);
+    const std::string digest = passwordDigest(pwd, salt);
+    std::lock_guard lock(m_mu);
+    if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
+    if (!takeCode(passport, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
+    Account made;
+    made.id = std::to_string(m_nextId++);
+    made.salt = salt;
+    made.digest = digest;
+    m_accounts.emplace(passport, std::move(made));
+    return accountAnswer(kOk, "");
+}
+
+std::string AccountService::report(const std::vector<std::pair<std::string, std::string>>& fields) {
+    Json r = Json::object();
+    for (const auto& [name, value] : fields) r[name] = value;
+    std::lock_guard lock(m_mu);
+    m_reports.push_back(std::move(r));
+    return accountAnswer(kOk, "");
+}
+
+std::string AccountService::tokenAnswer(const Account& account, const std::string& device) {
+    Json data = Json::object();
+    data["token"] = issueToken(account, device);
+    return accountAnswer(kOk, "", std::move(data));
+}
+
+const AccountService::Token* AccountService::tokenOf(const Form& f) const {
+    auto t = m_tokens.find(field(f, "token"));
+    return t == m_tokens.end() || t->second.device != field(f, "deviceUUID") ? nullptr : &t->second;
+}
+
+std::string AccountService::issueToken(const Account& account, const std::string& device) {
+    const std::string token = hex(randomBytes(kTokenBytes));
+    m_tokens[token] = Token{account.id, device};
+    return token;
+}
+
+bool AccountService::takeCode(const std::string& destination, const std::string& code) {
+    auto it = m_codes.find(destination);
+    if (it == m_codes.end()) return false;
+    if (m_clock() > it->second.expires) {
+        m_codes.erase(it);
+        return false;
+    }
+    if (!sameBytes(code, it->second.code)) return false;
+    m_codes.erase(it);
+    return true;
+}
+
+AccountService::Account* AccountService::findByName(const std::string& name) {
+    auto it = m_accounts.find(name);
+    return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+std::string AccountService::passportOf(const std::string& accountId) const {
+    for (const auto& [name, a] : m_accounts)
+        if (a.id == accountId) return name;
+    return "";
+}
+
+std::optional<std::string> AccountService::tokenOwner(const std::string& deviceId, const std::string& token) const {
+    std::lock_guard lock(m_mu);
+    auto t = m_tokens.find(token);
+    if (t == m_tokens.end() || t->second.device != deviceId) return std::nullopt;
+    return t->second.accountId;
+}
+
+std::vector<Json> AccountService::reports() const {
+    std::lock_guard lock(m_mu);
+    return m_reports;
+}
+
+std::optional<std::string> AccountService::lastCode(const std::string& destination) const {
+    std::lock_guard lock(m_mu);
+    auto it = m_codes.find(destination);
+    if (it == m_codes.end()) return std::nullopt;
+    return it->second.code;
+}
+
+void AccountService::useClock(std::function<std::chrono::steady_clock::time_point()> clock) {
+    std::lock_guard lock(m_mu);
+    m_clock = std::move(clock);
+}
+
+size_t AccountService::accountCount() const {
+    std::lock_guard lock(m_mu);
+    return m_accounts.size();
+}
+
+}  // namespace kqserver
