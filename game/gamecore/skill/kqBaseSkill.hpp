@@ -103,6 +103,8 @@ public:
         (void)target;
         return false;
     }
+    // A Revived_GuoJia_ImmDead skill meets an enemy that has just come back from reviving.
+    virtual void doJishi(kqHero* revived) { (void)revived; }
     // A missile of this skill has ended (0.4 s after its arrival): skeletal missiles report
     // the target, whether they killed it and the damage dealt; the layout-file missile the
     // target alone; the missile to the middle cell nothing.
