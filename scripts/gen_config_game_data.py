@@ -1791,6 +1791,40 @@ def merge_translations():
         f.write(body + joined)
 
 
+# ---- Skill templates: how a registered skill acts until its kit arrives --------------------------
+# One row per skill id: the template that plays it, its targeting (side, target, area and sex
+# types of the battle's skill enumerations), the hero sequence it plays, the hit time, the
+# damage ratio by level (the kit's ladder above), two buffs with their chances, and the passive
+# trigger. Only normal attacks have rows yet.
+TEMPLATE_COLUMNS = ["id", "template", "sideType", "targetType", "subTargetType", "sexType", "sequence", "hitFrame"] + \
+    ["damageRatio%d" % n for n in range(1, 11)] + ["buffId1", "buffId1Rate", "buffId2", "buffId2Rate", "passiveTrigger"]
+TEMPLATE_COMMENTS = ["技能编号", "模板", "阵营", "目标", "范围", "性别", "动作", "命中时间"] + \
+    ["%d级伤害系数" % n for n in range(1, 11)] + ["buff1", "buff1几率", "buff2", "buff2几率", "被动触发"]
+ENEMY, DEFAULT, ALL, ROW, COLUMN = 2, 1, 1, 2, 3
+SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence, hit time
+    (1, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3),
+    (2, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3),
+    (11, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
+    (21, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
+    (27, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4),
+    (1005, 0, "MagicAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4),
+    (1013, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3),
+    (1021, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3),
+    (1025, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
+]
+
+
+def skill_templates():
+    kits = {t[0]: t[9] for t in TROOPS}
+    kits.update({h[0]: h[12] for h in HEROES})
+    rows = []
+    for tid, slot, template, side, target, area, sequence, hit in SKILL_TEMPLATES:
+        skill = next(s for s in kits[tid] if s["slot"] == slot)
+        rows.append([tid * 10000 + slot, template, side, target, area, 0, sequence, hit] +
+                    [fmt(v) for v in values_of(skill["by_level"])] + [0, 0, 0, 0, 0])
+    write_csv("skill_template.csv", TEMPLATE_COMMENTS, TEMPLATE_COLUMNS, rows)
+
+
 def main():
     hero_exp()
     hero_star()
@@ -1805,6 +1839,7 @@ def main():
     items()
     fighters()
     god_skills()
+    skill_templates()
     write_csv("skill.csv", SKILL_COMMENTS, SKILL_COLUMNS, sorted(SKILLS, key=lambda r: r[0]))
     avatars_and_sounds()
     buffs()

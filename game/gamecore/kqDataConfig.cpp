@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/data/kqShopItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
@@ -71,6 +72,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }},
         {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }},
+        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }},
         {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }},

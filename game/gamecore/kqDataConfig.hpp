@@ -50,6 +50,7 @@ class kqOpenExtrAttTable;
 class kqOpenHoleCostTable;
 class kqShopItemTable;
 class kqSkillTable;
+class kqSkillTemplateTable;
 class kqSkillUpgradeTable;
 struct rvHeroRecord;
 
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
     std::unique_ptr<kqEffectTable> m_kEffectTable;
     std::unique_ptr<kqSkillTable> m_kSkillTable;
+    std::unique_ptr<kqSkillTemplateTable> m_kSkillTemplateTable;
     std::unique_ptr<kqFateTable> m_kFateTable;
     std::unique_ptr<kqSkillUpgradeTable> m_kSkillUpgradeTable;
     std::unique_ptr<kqBuffTable> m_kBuffTable;

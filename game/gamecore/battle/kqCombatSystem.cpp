@@ -1,5 +1,6 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 
+#include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 
 kqCombatSystem* g_CombatSystem = nullptr;
@@ -34,3 +35,7 @@ bool kqCombatSystem::isPvPCombatType() const {
 }
 
 std::vector<kqHero*> kqCombatSystem::getHeros(int, bool) const { return {}; }
+
+void kqCombatSystem::finish() {
+    if (g_SkillSystem) g_SkillSystem->onBattleEnd();
+}

@@ -25,8 +25,9 @@ public:
 
     // Clears the battle's pause and resumes both sides' heroes.
     virtual void resume() {}
-    // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed.
-    virtual void finish() {}
+    // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed; the
+    // skill registry lets go of its list of the battle's skills. An override calls this too.
+    virtual void finish();
 
     // --- questions -----------------------------------------------------------------------
     int getCombatType() const { return combatType; }

@@ -1,10 +1,12 @@
 #pragma once
 // The small presentation and bookkeeping parts a fighter owns besides its animation and state
-// machine: its three buff-visual layers, its HUD bars, its shadow, its turn count-down and its
-// energy counters. Each is made with the hero and updated in its frame.
+// machine: its three buff-visual layers, its HUD bars, its shadow, its turn count-down, and
+// (in their own header) its energy counters. Each is made with the hero and updated in its frame.
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 class kqHero;
 
@@ -62,22 +64,4 @@ public:
 
 private:
     kqHero* m_hero;
-};
-
-// Caocao's YiTian and Zhugeliang's LeiJie points, 0 to 5; each adds 0.1 to the skill magic
-// damage, and at 5 the hero may fight back out of turn.
-class kqHeroEnergy {
-public:
-    static constexpr int kMax = 5;
-    explicit kqHeroEnergy(kqHero* hero) : m_hero(hero) {}
-    int getYiTian() const { return m_yiTian; }
-    int getLeiJie() const { return m_leiJie; }
-    void addYiTian(int n = 1) { m_yiTian = std::clamp(m_yiTian + n, 0, kMax); }
-    void addLeiJie(int n = 1) { m_leiJie = std::clamp(m_leiJie + n, 0, kMax); }
-    void clearAll() { m_yiTian = m_leiJie = 0; }
-
-private:
-    kqHero* m_hero;
-    int m_yiTian = 0;
-    int m_leiJie = 0;
 };

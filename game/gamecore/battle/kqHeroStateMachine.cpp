@@ -1,9 +1,16 @@
 #include "game/gamecore/battle/kqHeroStateMachine.hpp"
 
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroStates.hpp"
 
 kqHeroStateMachine::kqHeroStateMachine(kqHero* hero) : m_hero(hero) {
-    for (int id = HeroState_Wait; id <= HeroState_Win; ++id) m_states[id] = std::make_unique<kqHeroState>();
+    m_states[HeroState_Wait] = std::make_unique<kqHeroState_Wait>();
+    m_states[HeroState_Enter] = std::make_unique<kqHeroState_Enter>();
+    m_states[HeroState_Show] = std::make_unique<kqHeroState_Show>();
+    m_states[HeroState_Fight] = std::make_unique<kqHeroState_Fight>();
+    m_states[HeroState_Die] = std::make_unique<kqHeroState_Die>();
+    m_states[HeroState_Revive] = std::make_unique<kqHeroState_Revive>();
+    m_states[HeroState_Win] = std::make_unique<kqHeroState_Win>();
 }
 
 void kqHeroStateMachine::setState(int stateId, std::unique_ptr<kqHeroState> state) {
@@ -21,8 +28,10 @@ void kqHeroStateMachine::setCurrState(int stateId) {
 }
 
 void kqHeroStateMachine::update(double dt) {
-    if (const auto it = m_states.find(m_currStateId); it != m_states.end() && it->second)
-        it->second->update(*m_hero, dt);
+    // A hero never sent into the battle has no state: it neither acts nor dies visibly.
+    const auto it = m_states.find(m_currStateId);
+    if (it == m_states.end() || !it->second) return;
+    it->second->update(*m_hero, dt);
     if (m_hero->curHp <= 0) {
         m_deadTime += dt;
         if (m_deadTime > kDieDelay) setCurrState(HeroState_Die);

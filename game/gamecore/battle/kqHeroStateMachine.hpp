@@ -2,7 +2,8 @@
 // The fighter's state machine (HeroState_...). It starts in no state; a switch to the current
 // id or to an id without a state is ignored, otherwise the old state exits, the new one enters
 // and its id is stored. Its update enters the die state once HP has stayed at 0 or below for
-// more than 0.8 s, and goes back to the fight state when HP rises above 0 while dying.
+// more than 0.8 s, and goes back to the fight state when HP rises above 0 while dying; without
+// a current state it does nothing.
 #include <map>
 #include <memory>
 
@@ -21,7 +22,7 @@ public:
 
 class kqHeroStateMachine {
 public:
-    // Every hero state, each doing nothing of its own yet.
+    // The seven hero states (kqHeroStates.hpp); no current state until the first request.
     explicit kqHeroStateMachine(kqHero* hero);
 
     void update(double dt);

@@ -1,10 +1,157 @@
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "game/gamecore/skill/kqTargetHandler.hpp"
 
 kqBaseSkill::kqBaseSkill(kqHero* owner, int id) : hero(owner), skillId(id) {
-    if (g_DataConfig && g_DataConfig->m_kSkillTable) skillRecord = &g_DataConfig->m_kSkillTable->getRecord(id);
+    if (g_DataConfig && g_DataConfig->m_kSkillTable) {
+        if (!g_DataConfig->m_kSkillTable->hasRecord(id))
+            echo("kqBaseSkill: hero " + std::to_string(owner ? owner->getTemplateId() : 0) +
+                 " has no skill record for " + std::to_string(id));
+        skillRecord = &g_DataConfig->m_kSkillTable->getRecord(id);
+    }
+}
+
+int kqBaseSkill::getLevel() const { return hero ? hero->getSkillLevel(skillId) : 0; }
+
+int kqBaseSkill::getSideType() const {
+    if (!hero || !hero->isMeihuo()) return sideType;
+    if (sideType == ESideType::Self && targetType == ETargetType::Self) return sideType;
+    if (sideType == ESideType::Self) return ESideType::Enemy;
+    if (sideType == ESideType::Enemy) return ESideType::Self;
+    return sideType;
+}
+
+int kqBaseSkill::getTargetType() const {
+    if (!hero || !hero->isMeihuo()) return targetType;
+    if (sideType == ESideType::Self && targetType == ETargetType::Self) return targetType;
+    return ETargetType::Random_1_EXCLUDESELF;
+}
+
+bool kqBaseSkill::isActioning() const {
+    if (actioning) {
+        const double now = os_timenow();
+        if (lastBeginTime == -1) lastBeginTime = now;
+        if (now - lastBeginTime >= kWatchdogSeconds) actioning = false;
+    }
+    return actioning;
 }
 
 bool kqBaseSkill::canExec() const { return hero != nullptr && !hero->isDie(); }
+
+void kqBaseSkill::immediatelyEnd() {
+    if (hero) hero->setMovingFlag(false);
+    actioning = false;
+}
+
+bool kqBaseSkill::isCanTriggerBuff1() const { return kqCombatFormula::isSucceedRate(getBuffId1Rate() * 1000); }
+bool kqBaseSkill::isCanTriggerBuff2() const { return kqCombatFormula::isSucceedRate(getBuffId2Rate() * 1000); }
+
+bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
+    updateTriggerBuffRate();
+    double delay = hero && hero->anim ? hero->anim->getAnimDuration(sequenceName) * 0.75 : 0;
+    if (buffBubbleDelayTime > 0) delay = buffBubbleDelayTime;
+    if (!hero) return false;
+    const std::vector<kqHero*> targets = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(),
+                                                                       getSubTargetType(), getTargetSexType());
+    bool made = false;
+    const auto roll = [&](kqHero* target, int buffId, bool succeeded) {
+        if (buffId == 0 || !succeeded) return;
+        if (popBubble) popupSkillBubble();
+        // A refused buff (immunity, unknown id) is no success, whatever the roll said.
+        if (g_BuffSystem && g_BuffSystem->createBuff(hero, target, buffId, delay, 0)) made = true;
+        if (showHitEffect && g_EffectSystem && skillRecord)
+            g_EffectSystem->createInstantEffect(target, static_cast<int>(skillRecord->hitEffectId.value_or(-1)));
+    };
+    for (kqHero* target : targets) {
+        roll(target, buffId1, buffId1 != 0 && isCanTriggerBuff1());
+        roll(target, buffId2, buffId2 != 0 && isCanTriggerBuff2());
+    }
+    return made;
+}
+
+void kqBaseSkill::execEntry(bool clearLastTargets, bool keepTargets) {
+    checkLeadSkill();
+    hero->setRackRotationing(false);
+    if (clearLastTargets) hero->lastTargetList.clear();
+    action();
+    if (keepTargets) hero->lastTargetList.assign(targetList.begin(), targetList.end());
+    lastBeginTime = os_timenow();
+}
+
+void kqBaseSkill::execNormalSkill() {
+    if (!canExec()) return;
+    execEntry(true, true);
+}
+
+void kqBaseSkill::execSuperSkill() {
+    if (hero) execEntry(true, true);
+}
+
+void kqBaseSkill::execPassiveSkill() {
+    if (hero) execEntry(false, false);
+}
+
+void kqBaseSkill::execMySkill() {
+    if (hero) execEntry(true, false);
+}
+
+void kqBaseSkill::popupSkillBubble() {
+    if ((isAutoSkill || isPassiveSkill) && hero) hero->popupPassiveSkillBubble(this);
+}
+
+void kqBaseSkill::shake() {
+    if (shakeRate <= 0) return;
+    if (kqCombatGlobal::pictureRandomInt(0, 100) <= shakeRate && g_EffectSystem) g_EffectSystem->shake();
+}
+
+void kqBaseSkill::onSkillExecEnd(kqHero* target) {
+    (void)target;
+    if (isBigSkill) onMyBigSkillExecEnd();
+}
+
+void kqBaseSkill::onMyBigSkillExecEnd() {
+    if (!hero || !g_CombatSystem) return;
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true))
+        for (const auto& skill : enemy->skillList)
+            if (skill->passiveTriggerType == EPassiveTriggerType::AnyEnemyBigSkillEnd) skill->onEnemyBigSkillEnd(hero);
+}
+
+void kqBaseSkill::setSequenceName(const std::string& name) {
+    sequenceName = name;
+    skillDurationTime = hero && hero->anim ? hero->anim->getAnimDuration(name) : 0;
+}
+
+void kqBaseSkill::checkLeadSkill() {
+    if (!hero || !g_CombatSystem) return;
+    const auto answer = [&](int answerId) {
+        for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero->getForceType()), true)) {
+            if (kqBaseSkill* skill = enemy->getSkillById(answerId)) {
+                skill->leadAnswer(hero);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (kqSkillSystem::isLeadAttackSkill(skillId) && answer(SKILLID_ZHOUTAI_3)) return;
+    if (kqSkillSystem::isLeadSkill(skillId)) answer(SKILLID_ZHANGCHUNHUA_3);
+}
+
+void kqBaseSkill::calcZuociDamageAdded() {
+    zuociDamageAdd = 0;
+    if (!hero) return;
+    if (hero->zuociYihuajiemu && hero->zuociYihuajiemuDamageAccum >= 1 && !targetList.empty())
+        zuociDamageAdd = hero->zuociYihuajiemuDamageAccum / static_cast<double>(targetList.size());
+    hero->zuociYihuajiemuDamageAccum = 0;
+}

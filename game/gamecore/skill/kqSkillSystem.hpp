@@ -1,26 +1,49 @@
 #pragma once
-// The skill registry (g_SkillSystem): makes the skill object of a skill id for a fighter.
-// Skill kinds register a maker for the ids they serve; an id with a row in the skill table and
-// no maker yet gets a plain skill (one that does nothing), so the fighter still has that slot.
+// The skill registry (g_SkillSystem): makes the skill object of a registered skill id for a
+// fighter. Every id of kqSkillId.hpp is registered. A unit's kit registers the maker of its
+// ids; until a kit has come, an id is made by its attack template from its row of
+// config/skill_template, and an id without a row gives nothing, as an unregistered one does.
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+
+struct kqSkillTemplateRecord;
 
 class kqSkillSystem {
 public:
     using Maker = std::function<std::unique_ptr<kqBaseSkill>(kqHero* hero, int skillId)>;
 
-    static kqSkillSystem* create() { return new kqSkillSystem(); }
+    // A registry with every id registered.
+    static kqSkillSystem* create();
 
-    // The skill object, or nothing for an id that neither a maker nor the skill table knows.
-    std::unique_ptr<kqBaseSkill> createSkill(kqHero* hero, int skillId) const;
-    // A later maker for the same id replaces the earlier one.
-    void registerSkill(int skillId, Maker maker) { m_makers[skillId] = std::move(maker); }
+    // A new skill object, or nothing (silently) for an id without a maker or whose maker
+    // makes nothing. The hero owns what it gets; the registry lists it until the battle ends.
+    std::unique_ptr<kqBaseSkill> createSkill(kqHero* hero, int skillId);
+    // Gives a registered or a new id its kit's maker.
+    void registerSkill(int skillId, Maker maker) { funCreator[skillId] = std::move(maker); }
+    bool isSkillExist(int skillId) const { return funCreator.count(skillId) != 0; }
+
+    // The lead tests: a lead skill lets the enemy's Zhangchunhua answer it; a lead attack skill
+    // (every one a lead skill too) lets the enemy's Zhoutai answer it first.
+    static bool isLeadAttackSkill(int skillId);
+    static bool isLeadSkill(int skillId);
+
+    // The skills made since the last battle ended, in order of creation; the battle's end
+    // empties it, so it never holds skills whose heroes are gone.
+    const std::vector<kqBaseSkill*>& getSkillList() const { return skillList; }
+    void onBattleEnd() { skillList.clear(); }
+
+    // The skill an attack template makes of a table row, set up from the row.
+    static std::unique_ptr<kqBaseSkill> createFromTemplate(kqHero* hero, const kqSkillTemplateRecord& row);
 
 private:
-    std::map<int, Maker> m_makers;
+    kqSkillSystem();
+
+    std::map<int, Maker> funCreator;
+    std::vector<kqBaseSkill*> skillList;
 };
 
 // Made by the battle system; nothing before.

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DataConfigTest, TheLoadListStartsWithTheTranslationsAndEveryModuleShips) {
     const auto& list = kqDataConfig::loadList();
-    ASSERT_EQ(list.size(), 75u);
+    ASSERT_EQ(list.size(), 76u);
     EXPECT_EQ(list.front(), "config/traslation_yn");
     EXPECT_EQ(list.back(), "config.force/force_hero");
     std::set<std::string> distinct(list.begin(), list.end());

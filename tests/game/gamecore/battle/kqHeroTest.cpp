@@ -55,6 +55,11 @@ protected:
             b.canClear = id == 77;
         }
         g_SkillSystem = kqSkillSystem::create();
+        // The fixture's own ids are no registered unit's: give them plain skills.
+        for (int slot = 0; slot < 6; ++slot)
+            g_SkillSystem->registerSkill(kFirstSkill + slot, [](kqHero* hero, int id) {
+                return std::make_unique<kqBaseSkill>(hero, id);
+            });
         kqCombatGlobal::seedPictureRandom(1);
     }
     ~HeroTest() override {

@@ -1,0 +1,194 @@
+#include "game/gamecore/battle/kqHeroStates.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/Skeleton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+
+namespace {
+
+constexpr int kRunEffect = 4001;           // EFFECT_ACTION_RUN, the dust of the walk-in
+constexpr int kZhangjiaoAvatar = 1004;     // dies with an effect of his own
+constexpr int kZhangjiaoDieEffect = 10040004;
+constexpr int kAbsorbLinkEffect = 101500012;  // the link of a damage-absorbing owner
+
+// The node the death sequence runs on: the skeleton, or the hero without one.
+engine::Node* dieNode(kqHero& hero) {
+    if (hero.anim && hero.anim->getSkeleton()) return hero.anim->getSkeleton();
+    return &hero;
+}
+
+}  // namespace
+
+// ---- Wait -------------------------------------------------------------------------------------
+
+void kqHeroState_Wait::enter(kqHero& hero) { hero.setVisible(false); }
+void kqHeroState_Wait::exit(kqHero& hero) { hero.setVisible(true); }
+
+// ---- Enter ------------------------------------------------------------------------------------
+
+void kqHeroState_Enter::enter(kqHero& hero) {
+    const engine::Vec2 goal = hero.getFixPosition();
+    const float behind = kBehindUnit * static_cast<float>(kqCombatGlobal::pictureRandomInt(9, 11));
+    hero.setPosition(goal.x + (hero.getForceType() == ForceType::Left ? -behind : behind), goal.y);
+    const double walk = 1.3 + kqCombatGlobal::pictureRandomInt(0, 6) / 10.0;
+    kqHero* h = &hero;
+    hero.stopAllActions();
+    hero.runAction(engine::Sequence::create({engine::MoveTo::create(static_cast<float>(walk), goal),
+                                             engine::CallFunc::create([h] { h->setCurrState(HeroState_Show); })})
+                       .get());
+    if (hero.anim) {
+        hero.anim->setTimeScale(1);
+        hero.anim->setAnimation(ANIMATION_SEQUENCE_RUN, true);
+        if (engine::SkeletonAnimation* s = hero.anim->getSkeleton())
+            s->setMix(ANIMATION_SEQUENCE_RUN, ANIMATION_SEQUENCE_SHOW, 0.2f);
+    }
+    if (g_EffectSystem) g_EffectSystem->createBindLoopEffect(&hero, kRunEffect);
+    hero.execPassiveSkill(EPassiveTriggerType::InitEnter);
+}
+
+void kqHeroState_Enter::exit(kqHero& hero) {
+    if (g_EffectSystem) g_EffectSystem->removeByEffectId(&hero, kRunEffect);
+}
+
+// ---- Show -------------------------------------------------------------------------------------
+
+void kqHeroState_Show::enter(kqHero& hero) {
+    hero.execPassiveSkill(EPassiveTriggerType::InitShow);
+    accumTime = 0;
+    durationTime = (hero.anim ? hero.anim->getAnimDuration(hero.getShowSequence()) : 0) + 0.3;
+    if (hero.anim) hero.anim->playAnimationOnce(hero.getShowSequence(), ANIMATION_SEQUENCE_IDLE, 0.2f);
+}
+
+void kqHeroState_Show::update(kqHero& hero, double dt) {
+    accumTime += dt;
+    if (accumTime >= durationTime) {
+        hero.isReadyFight = true;
+        hero.setCurrState(HeroState_Fight);
+    }
+}
+
+// ---- Fight ------------------------------------------------------------------------------------
+
+void kqHeroState_Fight::enter(kqHero& hero) {
+    if (hero.anim) hero.anim->setTimeScale(static_cast<float>(COMBAT_ANIMATION_TIMESCALE));
+}
+
+// ---- Die --------------------------------------------------------------------------------------
+
+kqHeroState_Die::Times kqHeroState_Die::timesFor(double d) {
+    Times t;
+    t.deathEnd = d;
+    t.fadeStart = d + std::max(3 - d, 0.0);
+    t.hidden = t.fadeStart + kFadeSeconds;
+    return t;
+}
+
+void kqHeroState_Die::enter(kqHero& hero) {
+    echo("kqHeroState_Die: " + hero.getHeroName() + " dies");
+    hero.setCascadeOpacityEnabled(true);
+    engine::Node* node = dieNode(hero);
+    node->setCascadeOpacityEnabled(true);
+    double d = 0;
+    if (hero.anim) {
+        hero.anim->resume();
+        hero.anim->setAnimation(ANIMATION_SEQUENCE_DIE, false);
+        d = hero.anim->getAnimDuration(ANIMATION_SEQUENCE_DIE);
+    }
+    hero.execPassiveSkill(EPassiveTriggerType::Died_Begin);
+    if (hero.avatarRecord && hero.avatarRecord->templateID == kZhangjiaoAvatar && g_EffectSystem)
+        g_EffectSystem->createInstantEffect(&hero, kZhangjiaoDieEffect);
+    const Times t = timesFor(d);
+    kqHero* h = &hero;
+    node->stopAllActions();
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(t.deathEnd)),
+                                              engine::CallFunc::create([h] { deathEnd(*h); }),
+                                              engine::DelayTime::create(static_cast<float>(t.fadeStart - t.deathEnd)),
+                                              engine::FadeOut::create(static_cast<float>(kFadeSeconds)),
+                                              engine::CallFunc::create([h] { h->setVisible(false); })})
+                        .get());
+    if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
+    if (g_CombatSystem) {
+        for (kqHero* other : g_CombatSystem->getHeros(hero.getForceType(), false)) {
+            if (other->getXiShouOwner() != &hero) continue;
+            other->setXiShouOwner(nullptr);
+            if (g_EffectSystem) g_EffectSystem->removeByEffectId(other, kAbsorbLinkEffect);
+        }
+    }
+    if (g_EffectSystem) g_EffectSystem->removeByEffectId(&hero, kAbsorbLinkEffect);
+    if (hero.energy) hero.energy->clearAll();
+}
+
+void kqHeroState_Die::deathEnd(kqHero& hero) {
+    hero.execPassiveSkill(EPassiveTriggerType::Died_End);
+    g_LastDiedFriendHero = &hero;
+    if (g_CombatSystem) {
+        for (int side : {ForceType::Left, ForceType::Right}) {
+            for (kqHero* other : g_CombatSystem->getHeros(side, false)) {
+                if (other == &hero || other->isDie()) continue;
+                other->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+                if (side == hero.getForceType()) other->execPassiveSkill(EPassiveTriggerType::FriendDied);
+            }
+        }
+    }
+    hero.isRealDied = hero.curHp <= 0;
+    if (!hero.isRealDied) return;
+    hero.removeBossHalo();
+    for (const auto& skill : hero.skillList) skill->onHeroDied();
+}
+
+void kqHeroState_Die::exit(kqHero& hero) {
+    hero.setVisible(true);
+    engine::Node* node = dieNode(hero);
+    node->stopAllActions();
+    node->setOpacity(255);
+}
+
+// ---- Revive -----------------------------------------------------------------------------------
+
+void kqHeroState_Revive::enter(kqHero& hero) {
+    echo("kqHeroState_Revive: " + hero.getHeroName() + " revives");
+    const std::string sequence = hero.getReviveSequence();
+    accumTime = 0;
+    m_done = false;
+    durationTime = (hero.anim ? hero.anim->getAnimDuration(sequence) : 0) + 0.3;
+    if (hero.anim) {
+        hero.anim->resume();
+        hero.anim->setAnimation(sequence, false);
+    }
+    engine::Node* node = dieNode(hero);
+    node->stopAllActions();
+    node->runAction(engine::FadeIn::create(0.1f).get());
+    if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);
+    hero.execPassiveSkill(EPassiveTriggerType::Revived);
+}
+
+void kqHeroState_Revive::update(kqHero& hero, double dt) {
+    accumTime += dt;
+    if (m_done || !(accumTime > durationTime)) return;
+    m_done = true;
+    hero.setCurrState(HeroState_Fight);
+    if (!g_CombatSystem) return;
+    for (kqHero* enemy : g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(hero.getForceType()), true))
+        for (const auto& skill : enemy->skillList)
+            if (skill->passiveTriggerType == EPassiveTriggerType::Revived_GuoJia_ImmDead) skill->doJishi(&hero);
+}
+
+void kqHeroState_Revive::exit(kqHero& hero) {
+    if (hero.anim) hero.anim->setAnimation(hero.getIdleWeakSequence(), true);
+    echo("kqHeroState_Revive: " + hero.getHeroName() + " fights again");
+}
+
+// ---- Win --------------------------------------------------------------------------------------
+
+void kqHeroState_Win::enter(kqHero& hero) {
+    if (hero.anim) hero.anim->setAnimation(ANIMATION_SEQUENCE_WIN, true);
+}

@@ -1,0 +1,365 @@
+#include "game/gamecore/skill/kqAttackTemplates.hpp"
+
+#include <algorithm>
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/skill/kqTargetHandler.hpp"
+
+using engine::ActionPtr;
+
+// ---- Shared steps ----------------------------------------------------------------------------
+
+double kqAttackTemplate::getDamageRatio(const kqHero* target) const {
+    (void)target;
+    if (!hasDamageRatioByLevel) return 1;
+    const int level = std::clamp(getLevel(), 1, 10);
+    return damageRatioByLevel[static_cast<size_t>(level - 1)];
+}
+
+double kqAttackTemplate::sequenceDuration() const {
+    return hero && hero->anim ? hero->anim->getAnimDuration(sequenceName) : 0;
+}
+
+void kqAttackTemplate::chooseTargets() {
+    targetList = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(), getSubTargetType(),
+                                               getTargetSexType());
+}
+
+void kqAttackTemplate::riseStep(bool withCommon) {
+    if (hero->anim)
+        hero->anim->setAnimation(sequenceName, false,
+                                 withCommon && skillRecord ? effectId(skillRecord->commonEffectId) : 0);
+    if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));
+}
+
+void kqAttackTemplate::strikeStep(const std::vector<kqHero*>& targets, const std::function<void(kqHero*)>& onLanded) {
+    for (kqHero* target : targets) {
+        const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
+        if (hit.damage > 0) {
+            target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+            if (onLanded) onLanded(target);
+        }
+    }
+}
+
+void kqAttackTemplate::restStep() {
+    if (hero->anim) hero->anim->setAnimation(hero->getIdleWeakSequence(), true);
+}
+
+void kqAttackTemplate::endStep(bool melee) {
+    if (melee) hero->setMovingFlag(false);
+    actioning = false;
+    onSkillExecEnd();
+}
+
+void kqAttackTemplate::launchStep() {
+    if (!g_EffectSystem) return;
+    for (kqHero* target : targetList) g_EffectSystem->createMissileEffect(hero, target, this);
+}
+
+void kqAttackTemplate::runSteps(std::vector<ActionPtr> steps) {
+    hero->stopAllActions();
+    hero->runAction(engine::Sequence::create(steps).get());
+}
+
+ActionPtr kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
+    return engine::MoveTo::create(static_cast<float>(seconds), pos);
+}
+
+// ---- Melee -----------------------------------------------------------------------------------
+
+void kqBaseNormalAttack::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    const engine::Vec2 home = hero->getFixPosition();
+    engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
+    if (zhOffset > 0)
+        stand.x += static_cast<float>(hero->getForceType() == ForceType::Left ? zhOffset : -zhOffset);
+    hero->setMovingFlag(true);
+    hero->setDesPos(stand.x, stand.y);
+    runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
+              call([this] {
+                  bool first = true;
+                  strikeStep(targetList, [&](kqHero* target) {
+                      if (!first) return;
+                      first = false;
+                      onFirstHited(target);
+                  });
+              }),
+              wait(std::max(d - hitFrame, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                  restStep();
+                  hero->setMovingFlag(false);
+              }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+double kqBaseDoubleNormalAttack::betweenSwings(double d) const { return std::max(std::min(d - hitFrame, 0.3), 0.1); }
+
+double kqBaseDoubleNormalAttack::afterLastSwing(double d) const {
+    return std::max(d - needlessFrame - hitFrame + 0.3, 0.1);
+}
+
+namespace {
+
+// Lowers the caster's add-attack flag, runs its ReAttackCheck passives and reads the flag.
+bool checkSecondTurn(kqHero* caster) {
+    caster->addAttackFlag = false;
+    caster->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
+    return caster->addAttackFlag;
+}
+
+}  // namespace
+
+void kqBaseDoubleNormalAttack::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 stand = targetList.front()->getBeattackPosition(nullptr);
+    hero->setMovingFlag(true);
+    hero->setDesPos(stand.x, stand.y);
+    const bool twice = checkSecondTurn(hero);
+    std::vector<ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(true); }), wait(hitFrame),
+                                    call([this] { strikeStep(targetList); })};
+    if (twice) {
+        steps.insert(steps.end(), {wait(betweenSwings(d)), call([this] { riseStep(true); }), wait(hitFrame),
+                                   call([this] { strikeStep(targetList); })});
+    }
+    steps.insert(steps.end(), {wait(afterLastSwing(d)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                                   restStep();
+                                   hero->setMovingFlag(false);
+                               }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseBackAttack::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 stand = targetList.front()->getBeattackBehindPosition(hero);
+    hero->setMovingFlag(true);
+    hero->setDesPos(stand.x, stand.y);
+    runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {
+                  hero->setRackRotationing(true);
+                  riseStep(true);
+              }),
+              wait(hitFrame), call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame, 0.1)),
+              moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                  hero->setRackRotationing(false);
+                  restStep();
+                  hero->setMovingFlag(false);
+              }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseNormalCenterAttack::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(hero->getForceType());
+    hero->setMovingFlag(true);
+    hero->setDesPos(stand.x, stand.y);
+    runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] { riseStep(false); }), wait(0.3), call([this] {
+                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+                  if (g_EffectSystem && skillRecord)
+                      g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseAttackEffectId));
+              }),
+              wait(10.0 / 30.0), call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
+              moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                  restStep();
+                  hero->setMovingFlag(false);
+              }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    // The centre attack rolls no buffs.
+    popupSkillBubble();
+}
+
+// ---- Magic -----------------------------------------------------------------------------------
+
+void kqBaseMagicAttack::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
+                  for (kqHero* target : targetList) {
+                      const kqDamageOutcome hit =
+                          g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
+                      if (g_EffectSystem && skillRecord)
+                          g_EffectSystem->createInstantEffect(target, effectId(skillRecord->targetEffectId));
+                      if (hit.damage > 0) {
+                          target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+                          if (hitTargetExtraAction) hitTargetExtraAction(target);
+                      }
+                  }
+                  if (hitAllExtraAction) hitAllExtraAction();
+              }),
+              wait(std::max(d - hitFrame + 0.3, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
+              call([this] { endStep(false); })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseMagicAttack2::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const double d = sequenceDuration();
+    runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
+                  if (!g_EffectSystem || !skillRecord) return;
+                  for (kqHero* target : targetList)
+                      g_EffectSystem->createInstantEffect(target, effectId(skillRecord->targetEffectId));
+              }),
+              wait(attackHitDelayTime), call([this] {
+                  strikeStep(targetList);
+                  if (hitAllExtraAction) hitAllExtraAction();
+              }),
+              wait(std::max(d - hitFrame, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
+              call([this] { endStep(false); })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseDoubleMagicAttack::volleyEffects() {
+    riseStep(false);
+    if (!g_EffectSystem || !skillRecord) return;
+    for (kqHero* target :
+         kqTargetHandler::selectTarget(hero, this, addSideType, addTargetType, addTubTargetType, getTargetSexType()))
+        g_EffectSystem->createInstantEffect(target, effectId(skillRecord->targetEffectId));
+}
+
+void kqBaseDoubleMagicAttack::volley(bool side) {
+    if (side) {
+        strikeStep(kqTargetHandler::selectTarget(hero, this, addSideType, addTargetType, addTubTargetType,
+                                                 getTargetSexType()));
+        return;
+    }
+    chooseTargets();
+    strikeStep(targetList);
+}
+
+void kqBaseDoubleMagicAttack::action() {
+    actioning = true;
+    skillDurationTime = sequenceDuration();
+    const bool twice = checkSecondTurn(hero);
+    const double rest = std::max(skillDurationTime - 0.8, 0.25);
+    std::vector<ActionPtr> steps;
+    if (twice)
+        steps = {call([this] { volleyEffects(); }), wait(0.8), call([this] { volley(true); }), wait(rest)};
+    steps.insert(steps.end(), {call([this] { volleyEffects(); }), wait(0.8), call([this] { volley(false); }),
+                               wait(rest), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
+                               call([this] { endStep(false); })});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+}
+
+// ---- Missiles --------------------------------------------------------------------------------
+
+void kqBaseMissileAttack::action() {
+    actioning = true;
+    accumTime = 0;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    onCustomSelTargetList();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] { launchStep(); }),
+              wait(std::max(d - hitFrame + 0.3, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
+              call([] {})});
+    popupSkillBubble();
+}
+
+void kqBaseMissileAttack::hited(kqHero* target, bool killed, double damage) {
+    if (actioning) {
+        actioning = false;
+        onSkillExecEnd(target);
+    }
+    if (hitExtraAction) hitExtraAction(target, killed, damage);
+    triggerBuff();
+}
+
+void kqBaseMissileAttack::update(double dt) {
+    accumTime += dt;
+    if (accumTime > kMissileGuardSeconds) actioning = false;
+}
+
+void kqBaseDoubleMissileAttack::action() {
+    addAttack = false;
+    curHitCount = 0;
+    actioning = true;
+    accumTime = 0;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    addAttack = checkSecondTurn(hero);
+    const auto play = [this] {
+        if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+    };
+    std::vector<ActionPtr> steps = {call(play), wait(hitFrame), call([this] { launchStep(); })};
+    if (addAttack)
+        steps.insert(steps.end(), {wait(std::max(std::min(d - hitFrame, 0.3), 0.1)), call(play), wait(hitFrame),
+                                   call([this] { launchStep(); })});
+    steps.insert(steps.end(), {wait(std::max(d - needlessFrame - hitFrame + 0.3, 0.1)), call([this] { restStep(); }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([] {})});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseDoubleMissileAttack::hited(kqHero* target, bool killed, double damage) {
+    if (hitExtraAction) hitExtraAction(target, killed, damage);
+    if (addAttack && ++curHitCount < 2) return;
+    if (actioning) {
+        actioning = false;
+        onSkillExecEnd();
+    }
+}
+
+void kqBaseDoubleMissileAttack::update(double dt) {
+    accumTime += dt;
+    if (accumTime > kMissileGuardSeconds) actioning = false;
+}

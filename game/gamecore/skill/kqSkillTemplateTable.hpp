@@ -1,0 +1,54 @@
+#pragma once
+// config/skill_template: how a registered skill acts while its unit has no kit of its own. A
+// row names the attack template that plays it, its targeting, its sequence and hit time, its
+// damage ratio by level, its two buffs and its passive trigger. The skill's effects stay in its
+// row of config/skill.
+//
+// The table is strict: a row with an unknown template, an unknown type or a value out of range
+// stops the load with an error naming the module and the row, so no fight runs on a half-read
+// skill.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The attack templates a row can name.
+enum class kqSkillTemplateKind {
+    NormalAttack,
+    DoubleNormalAttack,
+    BackAttack,
+    NormalCenterAttack,
+    MagicAttack,
+    MagicAttack2,
+    DoubleMagicAttack,
+    MissileAttack,
+    DoubleMissileAttack,
+};
+
+// The template a name stands for, as the table writes it; nothing for an unknown name.
+std::optional<kqSkillTemplateKind> kqSkillTemplateKindOf(std::string_view name);
+
+struct kqSkillTemplateRecord {
+    int id = 0;
+    kqSkillTemplateKind kind = kqSkillTemplateKind::NormalAttack;
+    int sideType = 0, targetType = 0, subTargetType = 0, sexType = 0;
+    std::string sequence;
+    double hitFrame = 0;
+    std::array<double, 10> damageRatio{};  // entry n - 1 holds level n
+    int buffId1 = 0, buffId2 = 0;
+    double buffId1Rate = 0, buffId2Rate = 0;
+    int passiveTrigger = 0;
+
+    // Level 0 reads level 1's ratio, levels above 10 level 10's.
+    double damageRatioAt(int level) const;
+};
+
+class kqSkillTemplateTable {
+public:
+    // Throws std::runtime_error naming the module and the row of the first bad cell.
+    kqSkillTemplateTable& load(std::string_view moduleName);
+    const kqSkillTemplateRecord* find(int skillId) const;
+
+    std::map<int, kqSkillTemplateRecord> records;
+};

@@ -1,0 +1,193 @@
+// The skill registry: the registered ids, what it makes of an id, the lead tests, and the
+// template table it makes skills from.
+#include "game/gamecore/skill/kqSkillSystem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
+#include "tests/game/gamecore/DataTestSupport.hpp"
+#include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
+
+using datatest::kBom;
+
+namespace {
+
+TEST(SkillIdTest, EveryRegisteredIdIsOnceThereAndNamesItsUnitAndSlot) {
+    EXPECT_EQ(kRegisteredSkillIds.size(), 367u);
+    const std::set<int> distinct(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end());
+    EXPECT_EQ(distinct.size(), kRegisteredSkillIds.size());
+    for (int id : kRegisteredSkillIds) {
+        EXPECT_LE(id % 10000, 5) << id;
+        // Every kit registers an unbroken run of slots from 0.
+        if (id % 10000 > 0) EXPECT_TRUE(distinct.count(id - 1)) << id;
+    }
+    EXPECT_EQ(SKILLID_HUBENJUN_3, 50003);
+    EXPECT_EQ(SKILLID_DAODUNBING_0, 10000);
+    EXPECT_EQ(SKILLID_DAOBING_1, 360001);
+    EXPECT_EQ(SKILLID_CAOCAO_3, 10160003);
+    EXPECT_EQ(SKILLID_ZHUGELIANG_3, 10270003);
+    EXPECT_EQ(SKILLID_GUANGYU_5, 10010005);
+    EXPECT_EQ(SKILLID_GONGSUNZAN_4, 10070004);
+    EXPECT_EQ(SKILLID_JUDUNZHONGJIABING_1, 30001);
+}
+
+TEST(SkillSystemLeadTest, LeadAttackAndLeadSkills) {
+    struct Case {
+        int id;
+        bool leadAttack, lead;
+    };
+    for (const Case& c : {Case{SKILLID_KONGMINGDENG_1, true, true}, Case{SKILLID_XIANGBING_1, true, true},
+                          Case{SKILLID_ZHUGELIANG_2, true, true}, Case{SKILLID_JIAXU_1, true, true},
+                          Case{SKILLID_LUXUN_1, true, true}, Case{SKILLID_ZHENJI_1, false, true},
+                          Case{SKILLID_KONGMINGDENG_0, false, false}, Case{SKILLID_ZHUGELIANG_1, false, false},
+                          Case{0, false, false}, Case{-1, false, false}}) {
+        EXPECT_EQ(kqSkillSystem::isLeadAttackSkill(c.id), c.leadAttack) << c.id;
+        EXPECT_EQ(kqSkillSystem::isLeadSkill(c.id), c.lead) << c.id;
+    }
+}
+
+class SkillSystemTest : public combattest::CombatFormulaTest {
+protected:
+    SkillSystemTest() {
+        registry.reset(kqSkillSystem::create());
+        config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
+        kqSkillTemplateRecord row;
+        row.id = SKILLID_DAODUNBING_0;
+        row.kind = kqSkillTemplateKind::DoubleNormalAttack;
+        row.sideType = ESideType::Enemy;
+        row.targetType = ETargetType::Random_2;
+        row.subTargetType = ESubTargetType::Column;
+        row.sexType = ESex::ESex_Female;
+        row.sequence = "phyattack";
+        row.hitFrame = 0.25;
+        for (size_t n = 0; n < 10; ++n) row.damageRatio[n] = 0.5 + 0.1 * static_cast<double>(n);
+        row.buffId1 = 3;
+        row.buffId1Rate = 0.2;
+        row.buffId2 = 4;
+        row.buffId2Rate = 0.7;
+        config->m_kSkillTemplateTable->records[row.id] = row;
+    }
+    std::unique_ptr<kqSkillSystem> registry;
+};
+
+TEST_F(SkillSystemTest, IdsWithoutAMakerOrARowGiveNothing) {
+    kqHero* hero = addHero(ForceType::Left, 1);
+    // 1101: a treasure skill's form of id; SKILLID_DAODUNBING_1 is registered but has no row yet.
+    for (int id : {0, -1, 111, 1101, SKILLID_DAODUNBING_1}) {
+        EXPECT_EQ(registry->createSkill(hero, id), nullptr) << id;
+        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_DAODUNBING_1) << id;
+    }
+    EXPECT_TRUE(registry->getSkillList().empty());
+}
+
+TEST_F(SkillSystemTest, ARowMakesItsTemplateSetUpFromTheRow) {
+    kqHero* hero = addHero(ForceType::Left, 1);
+    std::unique_ptr<kqBaseSkill> skill = registry->createSkill(hero, SKILLID_DAODUNBING_0);
+    ASSERT_TRUE(skill);
+    EXPECT_NE(dynamic_cast<kqBaseDoubleNormalAttack*>(skill.get()), nullptr);
+    EXPECT_EQ(skill->hero, hero);
+    EXPECT_EQ(skill->getSideType(), ESideType::Enemy);
+    EXPECT_EQ(skill->getTargetType(), ETargetType::Random_2);
+    EXPECT_EQ(skill->getSubTargetType(), ESubTargetType::Column);
+    EXPECT_EQ(skill->getTargetSexType(), ESex::ESex_Female);
+    EXPECT_EQ(skill->sequenceName, "phyattack");
+    EXPECT_DOUBLE_EQ(skill->hitFrame, 0.25);
+    EXPECT_EQ(skill->buffId1, 3);
+    EXPECT_DOUBLE_EQ(skill->buffId2Rate, 0.7);
+    EXPECT_FALSE(skill->isPassiveSkill);
+    // A hero without battle data has every skill at level 1.
+    EXPECT_DOUBLE_EQ(skill->getDamageRatio(hero), 0.5);
+}
+
+TEST_F(SkillSystemTest, EachCallMakesANewObjectAndTheListEmptiesAtTheBattlesEnd) {
+    kqHero* a = addHero(ForceType::Left, 1);
+    kqHero* b = addHero(ForceType::Left, 2);
+    auto first = registry->createSkill(a, SKILLID_DAODUNBING_0);
+    auto second = registry->createSkill(b, SKILLID_DAODUNBING_0);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->hero, b);
+    EXPECT_EQ(registry->getSkillList(), (std::vector<kqBaseSkill*>{first.get(), second.get()}));
+    // The battle's end empties the registry's list.
+    kqSkillSystem* before = g_SkillSystem;
+    g_SkillSystem = registry.get();
+    system->finish();
+    g_SkillSystem = before;
+    EXPECT_TRUE(registry->getSkillList().empty());
+}
+
+TEST_F(SkillSystemTest, TheHerosLoaderNamesAnInvalidIdButNotZeroOrMinusOne) {
+    delete g_SkillSystem;
+    g_SkillSystem = kqSkillSystem::create();
+    addTemplate(9004);
+    rvHeroRecord& r = config->m_kHeroTable->records[9004];
+    r.skillId = {111, 0, -1, 0, 0, 0};
+    kqHero* hero = addHero(ForceType::Left, 1, {}, 9004);
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(h.logged("------------------ invalid skillId = 111"));
+    EXPECT_FALSE(h.logged("invalid skillId = 0"));
+    EXPECT_FALSE(h.logged("invalid skillId = -1"));
+    EXPECT_TRUE(hero->skillList.empty());
+    delete g_SkillSystem;
+    g_SkillSystem = nullptr;
+}
+
+// ---- The template table ------------------------------------------------------------------------
+
+class SkillTemplateTableTest : public datatest::DataTest {};
+
+TEST_F(SkillTemplateTableTest, TheShippedRowsAreRegisteredNormalAttacksWithSkillRows) {
+    files()->setResourceRoots({KQ_SOURCE_ROOT});
+    kqSkillTemplateTable table;
+    table.load("config/skill_template");
+    const std::set<int> registered(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end());
+    for (int id : {SKILLID_DAODUNBING_0, SKILLID_CHANGQIANGBING_0, SKILLID_GONGJIANSHOU_0, SKILLID_YISHI_0,
+                   SKILLID_DAOSHI_0, SKILLID_ZHENJI_0, SKILLID_ZHAOYUN_0, SKILLID_LVBU_0, SKILLID_DIAOCHAN_0})
+        EXPECT_TRUE(table.find(id)) << id;
+    const kqRowModulePtr skills = loadRowModule("config/skill");
+    std::set<std::string> skillIds;
+    for (const auto& row : *skills)
+        if (!row.empty()) skillIds.insert(row[0]);
+    for (const auto& [id, row] : table.records) {
+        EXPECT_TRUE(registered.count(id)) << id;
+        EXPECT_TRUE(skillIds.count(std::to_string(id))) << id << " has no skill row";
+        EXPECT_EQ(id % 10000, 0) << "only normal attacks have rows yet";
+    }
+}
+
+TEST_F(SkillTemplateTableTest, ABadRowStopsTheLoadNamingTheModuleAndTheRow) {
+    useOwnRoot();
+    const std::string good = "10000,NormalAttack,2,1,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0";
+    struct Case {
+        std::string row, says;
+    };
+    for (const Case& c : {
+             Case{"10001,Fly,2,1,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "unknown template \"Fly\""},
+             Case{"10001,NormalAttack,5,1,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "sideType 5"},
+             Case{"10001,NormalAttack,2,37,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "targetType 37"},
+             Case{"10001,NormalAttack,2,1,0,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "subTargetType 0"},
+             Case{"10001,NormalAttack,2,1,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,3,1.5,0,0,0", "buffId1Rate 1.5"},
+             Case{"10001,NormalAttack,2,1,1,0,phyattack,-1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "hitFrame -1"},
+             Case{"10001,NormalAttack,2,1,1,0,phyattack,0.3,1,1,1,1,x,1,1,1,1,1,0,0,0,0,0", "damageRatio is no number"},
+             Case{"10001,NormalAttack,2,1,1,0,phyattack,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,29", "passiveTrigger 29"},
+             Case{"10001,NormalAttack,2,1,1,0,,0.3,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0", "sequence is empty"},
+         }) {
+        write("config/skill_template.csv", kBom + "c\nn\n" + good + "\n" + c.row + "\n");
+        kqSkillTemplateTable table;
+        try {
+            table.load("config/skill_template");
+            ADD_FAILURE() << c.row << " loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("config/skill_template row 4"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
+}  // namespace
