@@ -10,9 +10,6 @@ namespace {
 
 class HeroOverlaysTest : public combattest::CombatFormulaTest {
 protected:
-    void runActions(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.01) director()->getActionManager()->update(0.01f);
-    }
 };
 
 TEST_F(HeroOverlaysTest, EachHpChangeShowsTheBarForTwoMoreSeconds) {
