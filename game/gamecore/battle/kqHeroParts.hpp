@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/LabelAtlas.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "engine/Sprite.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 class kqHero;
@@ -17,7 +20,12 @@ public:
     void update(double dt) { (void)dt; }
     void free() { m_freed = true; }
     // Shows a buff's visual sequence at this anchor while the hero carries a buff of that id.
-    void showBuffEffect(int buffId, const std::string& sequence) { m_shown.push_back({buffId, sequence}); }
+    void showBuffEffect(int buffId, const std::string& sequence) {
+        m_shown.push_back({buffId, sequence});
+        m_showing = true;
+    }
+    // A visual shows at this anchor (the ground one hides the shadow).
+    bool isShowing() const { return m_showing && !m_freed; }
     struct Shown {
         int buffId = 0;
         std::string sequence;
@@ -31,36 +39,70 @@ private:
     kqHero* m_hero;
     int m_anchor;
     bool m_freed = false;
+    bool m_showing = false;
     std::vector<Shown> m_shown;
 };
 
-// The HP, MP and shield bars over the hero; shown again after every HP change.
+// The HP bar over the hero, shown for 2 s after each HP change (never over the boss of a
+// campaign boss level, nor over a dead hero), and the shield bar while the hero has shields.
+// A bar changes when its rounded percentage does.
 class kqHeroHud {
 public:
-    explicit kqHeroHud(kqHero* hero) : m_hero(hero) {}
-    void update(double dt) { (void)dt; }
-    void triggerVisible() { ++m_shownCount; }
+    static constexpr double kShowSeconds = 2;
+    static constexpr const char* kBackground = "image/combat/battleui/hud_bg.png";
+    static constexpr const char* kFriendHp = "image/combat/battleui/hud_hp_friend.png";
+    static constexpr const char* kEnemyHp = "image/combat/battleui/hud_hp_enemy.png";
+    static constexpr const char* kShield = "image/combat/battleui/hud_monkeyshield.png";
+
+    explicit kqHeroHud(kqHero* hero);
+    void update(double dt);
+    void triggerVisible();
     // How many HP changes have shown the bars.
     int getShownCount() const { return m_shownCount; }
+    bool isHpVisible() const;
+    bool isShieldVisible() const;
+    int getLastHpPercent() const { return lastHpPercent; }
+    int getLastMsPercent() const { return lastMsPercent; }
+
+    bool isBoss = false;
+    int lastHpPercent = 0, lastMsPercent = 0;
+    engine::RefPtr<engine::Node> node;
+    engine::RefPtr<engine::Sprite> hpBg, msBg;
+    engine::RefPtr<engine::ProgressTimer> hpFg, msFg;
 
 private:
     kqHero* m_hero;
     int m_shownCount = 0;
 };
 
+// The hero's breathing ground shadow, hidden while a ground buff visual shows.
 class kqHeroShadow {
 public:
-    explicit kqHeroShadow(kqHero* hero) : m_hero(hero) {}
-    void update(double dt) { (void)dt; }
+    static constexpr const char* kImage = "image/combat/yingzi.png";
+    explicit kqHeroShadow(kqHero* hero);
+    void update(double dt);
+    void show();
+    engine::RefPtr<engine::Sprite> spriteShadow;
 
 private:
     kqHero* m_hero;
 };
 
+// A big number counting down over the hero, 1.3 times faster than real time (the delayed-death
+// buff's count).
 class kqHeroCountdown {
 public:
-    explicit kqHeroCountdown(kqHero* hero) : m_hero(hero) {}
-    void update(double dt) { (void)dt; }
+    static constexpr double kSpeed = 1.3;
+    explicit kqHeroCountdown(kqHero* hero);
+    void start(int n);
+    void clear();
+    bool isEnd() const { return accumTime >= countdown; }
+    void update(double dt);
+    // The number shown; 0 while hidden.
+    int getShown() const;
+
+    double countdown = 0, accumTime = 0;
+    engine::RefPtr<engine::LabelAtlas> lbTime;
 
 private:
     kqHero* m_hero;

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 
@@ -39,6 +40,7 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     const engine::Vec2 goal = hero.getFixPosition();
     const float behind = kBehindUnit * static_cast<float>(kqCombatGlobal::pictureRandomInt(9, 11));
     hero.setPosition(goal.x + (hero.getForceType() == ForceType::Left ? -behind : behind), goal.y);
+    if (hero.shadow) hero.shadow->show();
     const double walk = 1.3 + kqCombatGlobal::pictureRandomInt(0, 6) / 10.0;
     kqHero* h = &hero;
     hero.stopAllActions();
@@ -63,6 +65,7 @@ void kqHeroState_Enter::exit(kqHero& hero) {
 
 void kqHeroState_Show::enter(kqHero& hero) {
     hero.execPassiveSkill(EPassiveTriggerType::InitShow);
+    if (hero.shadow) hero.shadow->show();
     accumTime = 0;
     durationTime = (hero.anim ? hero.anim->getAnimDuration(hero.getShowSequence()) : 0) + 0.3;
     if (hero.anim) hero.anim->playAnimationOnce(hero.getShowSequence(), ANIMATION_SEQUENCE_IDLE, 0.2f);

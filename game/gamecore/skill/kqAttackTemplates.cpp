@@ -29,6 +29,13 @@ void kqAttackTemplate::chooseTargets() {
                                                getTargetSexType());
 }
 
+bool kqAttackTemplate::beginUse() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) actioning = false;
+    return actioning;
+}
+
 void kqAttackTemplate::riseStep(bool withCommon) {
     if (hero->anim)
         hero->anim->setAnimation(sequenceName, false,
@@ -44,6 +51,11 @@ void kqAttackTemplate::strikeStep(const std::vector<kqHero*>& targets, const std
             if (onLanded) onLanded(target);
         }
     }
+}
+
+void kqAttackTemplate::guard(double& accumTime, double dt) {
+    accumTime += dt;
+    if (accumTime > kMissileGuardSeconds) actioning = false;
 }
 
 void kqAttackTemplate::restStep() {
@@ -73,12 +85,7 @@ ActionPtr kqAttackTemplate::moveTo(double seconds, engine::Vec2 pos) const {
 // ---- Melee -----------------------------------------------------------------------------------
 
 void kqBaseNormalAttack::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     const engine::Vec2 home = hero->getFixPosition();
     engine::Vec2 stand = targetList.front()->getBeattackPosition(hero);
@@ -122,12 +129,7 @@ bool checkSecondTurn(kqHero* caster) {
 }  // namespace
 
 void kqBaseDoubleNormalAttack::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     const engine::Vec2 home = hero->getFixPosition();
     const engine::Vec2 stand = targetList.front()->getBeattackPosition(nullptr);
@@ -151,12 +153,7 @@ void kqBaseDoubleNormalAttack::action() {
 }
 
 void kqBaseBackAttack::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     const engine::Vec2 home = hero->getFixPosition();
     const engine::Vec2 stand = targetList.front()->getBeattackBehindPosition(hero);
@@ -178,12 +175,7 @@ void kqBaseBackAttack::action() {
 }
 
 void kqBaseNormalCenterAttack::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     const engine::Vec2 home = hero->getFixPosition();
     const engine::Vec2 stand = kqCombatDefine::getFormationCenterPos(hero->getForceType());
@@ -207,12 +199,7 @@ void kqBaseNormalCenterAttack::action() {
 // ---- Magic -----------------------------------------------------------------------------------
 
 void kqBaseMagicAttack::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   for (kqHero* target : targetList) {
@@ -234,12 +221,7 @@ void kqBaseMagicAttack::action() {
 }
 
 void kqBaseMagicAttack2::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const double d = sequenceDuration();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   if (!g_EffectSystem || !skillRecord) return;
@@ -318,10 +300,7 @@ void kqBaseMissileAttack::hited(kqHero* target, bool killed, double damage) {
     triggerBuff();
 }
 
-void kqBaseMissileAttack::update(double dt) {
-    accumTime += dt;
-    if (accumTime > kMissileGuardSeconds) actioning = false;
-}
+void kqBaseMissileAttack::update(double dt) { guard(accumTime, dt); }
 
 void kqBaseDoubleMissileAttack::action() {
     addAttack = false;
@@ -359,7 +338,4 @@ void kqBaseDoubleMissileAttack::hited(kqHero* target, bool killed, double damage
     }
 }
 
-void kqBaseDoubleMissileAttack::update(double dt) {
-    accumTime += dt;
-    if (accumTime > kMissileGuardSeconds) actioning = false;
-}
+void kqBaseDoubleMissileAttack::update(double dt) { guard(accumTime, dt); }

@@ -35,6 +35,10 @@ protected:
     // The caster's duration of sequenceName (0, with a warning line, for one it lacks).
     double sequenceDuration() const;
     void chooseTargets();
+    // Raises the running flag and chooses the targets; false (flag lowered) without targets.
+    bool beginUse();
+    // The missile templates' guard on frame time.
+    void guard(double& accumTime, double dt);
     int effectId(std::optional<double> id) const { return id ? static_cast<int>(*id) : -1; }
     // The caster plays the sequence once, with the record's rise effect; withCommon also hands
     // the animation the record's attack-frame effect.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.hpp"
 #include "engine/Director.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/Scene.hpp"
@@ -231,6 +232,17 @@ protected:
             if (std::equal(live.begin(), live.end(), replay.begin() + static_cast<long>(n))) return static_cast<int>(n);
         }
         return -1;
+    }
+
+    // How many buffs of that id the hero carries.
+    int buffCount(const kqHero* hero, int buffId) const {
+        int n = 0;
+        for (const auto& b : g_BuffSystem->buffs()) n += b->hero.get() == hero && b->buffId == buffId;
+        return n;
+    }
+    // Runs the nodes' actions for that long, in steps of 10 ms.
+    void runActions(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) director()->getActionManager()->update(0.01f);
     }
 
     // Bubbles of the layer of a kind of the engine ("LabelAtlas", "Sprite", "Node").

@@ -16,11 +16,6 @@ protected:
         b.id = kqHeroEnergy::kCongYiBuff;
         b.buffType = BUFF_TYPE_PROPERTY_HIT;
     }
-    int buffCount(const kqHero* hero, int buffId) const {
-        int n = 0;
-        for (const auto& b : g_BuffSystem->buffs()) n += b->hero.get() == hero && b->buffId == buffId;
-        return n;
-    }
 };
 
 TEST_F(HeroEnergyTest, LeiJieStopsAtFiveWithItsShareAndClearingTakesTheShareBack) {

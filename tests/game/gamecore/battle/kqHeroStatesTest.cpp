@@ -20,9 +20,6 @@ protected:
         owner->skillList.push_back(std::make_unique<TestPassiveSkill>(owner, kPhysicSkill, trigger));
         return static_cast<TestPassiveSkill*>(owner->skillList.back().get());
     }
-    void runActions(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.01) director()->getActionManager()->update(0.01f);
-    }
 };
 
 TEST_F(HeroStatesTest, DeathComesOnlyAfterMoreThanPointEightSecondsAtNoHp) {

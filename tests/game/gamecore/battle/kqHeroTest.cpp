@@ -106,11 +106,6 @@ protected:
         for (auto* label : numberLabels()) out.push_back(std::atoi(label->getString().c_str()));
         return out;
     }
-    int buffCount(const kqHero* hero, int buffId) const {
-        int n = 0;
-        for (const auto& b : g_BuffSystem->buffs()) n += b->hero.get() == hero && b->buffId == buffId;
-        return n;
-    }
 };
 
 // ---- Creation -----------------------------------------------------------------------------------

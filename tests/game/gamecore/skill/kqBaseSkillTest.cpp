@@ -46,11 +46,6 @@ protected:
         owner->skillList.push_back(std::make_unique<ProbeSkill>(owner, id));
         return static_cast<ProbeSkill*>(owner->skillList.back().get());
     }
-    int buffCount(const kqHero* hero, int buffId) const {
-        int n = 0;
-        for (const auto& b : g_BuffSystem->buffs()) n += b->hero.get() == hero && b->buffId == buffId;
-        return n;
-    }
     // Moves the director's clock (the battle's clock) on by at least `seconds`.
     void advanceClock(double seconds) {
         const double until = os_timenow() + seconds;
