@@ -8,6 +8,7 @@
 
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "native/kqGameCore.hpp"
@@ -113,6 +114,7 @@ TEST(ChannelGoods, ProductCodesAndIosIdentifiersFollowTheTables) {
 class ChannelOrderTest : public nettest::NetTest {
 protected:
     ChannelOrderTest() {
+        loadStringTable();
         config.m_kVipTable = std::make_shared<const Json>(Json::parse(R"({"goodsList": [
             {"goodsId": 9999, "goodsType": 1, "desc": "Thẻ tháng"},
             {"goodsId": 6, "goodsType": 2, "desc": "60 Kim Cương"}]})"));

@@ -8,6 +8,7 @@
 
 #include "engine/Director.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -32,6 +33,7 @@ struct PeekingTransport : nettest::RecordingTransport {
 class IapOrderTest : public nettest::NetTest {
 protected:
     IapOrderTest() {
+        loadStringTable();
         config.m_kVipTable = std::make_shared<const Json>(
             Json::parse(R"({"goodsList": [{"goodsId": 9999, "goodsType": 1, "desc": "Thẻ tháng"}]})"));
         g_DataConfig = &config;
