@@ -22,6 +22,7 @@
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqPlatformBridge.hpp"
+#include "protocol/kqStandInSdkUsers.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -120,7 +121,15 @@ int main(int argc, char** argv) {
         // Before start-up, which reads the channel: the stand-in platform plays that build.
         kqGlobalUtil& util = kqGlobalUtil::Instance();
         util.setTargetPlatform(opts->channel == "Other300001" ? "ios" : "android");
-        if (auto* standIn = dynamic_cast<kqStandInPlatform*>(&util.platformBridge())) standIn->channel = opts->channel;
+        if (auto* standIn = dynamic_cast<kqStandInPlatform*>(&util.platformBridge())) {
+            standIn->channel = opts->channel;
+            // The SDK's login window logs in the stand-in SDK's first user, whom the stand-in
+            // login server knows.
+            const kqStandInSdkUsers::User& first = kqStandInSdkUsers::kUsers[0];
+            standIn->pendingLogin = kqStandInPlatform::User{
+                std::string(first.id), first.idEx.empty() ? std::nullopt : std::optional<std::string>(first.idEx),
+                std::string(first.token)};
+        }
     }
     {
         // The publisher application and services of this run, before start-up sends its first

@@ -97,7 +97,7 @@ kqGameCore::~kqGameCore() {
 }
 
 bool kqGameCore::isCredentialKey(std::string_view key) {
-    return key == "pwd" || key == "fastpwd" || key == "ovantagame_pwd";
+    return key == "pwd" || key == "fastpwd" || key == "ovantagame_pwd" || key == "iapGoodsReceive";
 }
 
 std::string kqGameCore::formatNumber(double value) {

@@ -19,6 +19,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
+#include "protocol/kqStandInSdkUsers.hpp"
 
 namespace kqserver {
 
@@ -359,9 +360,10 @@ Json LoginService::login(const Json& msg) {
     const Json& type = msg.is_object() && msg.contains("TokenType") ? msg["TokenType"] : Json();
     if (type.is_number_integer() && type.get<long long>() == kTokenTypePublisher)
         return publisherLogin(textField(msg, "Token"));
-    // Only the in-house accounts live here; another channel's token cannot be proven.
-    if (!type.is_number_integer() || type.get<long long>() != kTokenTypeInHouse)
-        return loginRefusal(EErrorCode_LS_TokenError);
+    // The channels' SDK users are the stand-in SDK's; any other token cannot be proven.
+    if (type.is_number_integer() && type.get<long long>() != kTokenTypeInHouse)
+        return channelLogin(type.get<long long>(), textField(msg, "Token"));
+    if (!type.is_number_integer()) return loginRefusal(EErrorCode_LS_TokenError);
     const std::string token = textField(msg, "Token");
     const size_t semi = token.find(';');
     if (semi == std::string::npos) return loginRefusal(EErrorCode_LS_WrongAccount);
@@ -385,17 +387,53 @@ Json LoginService::login(const Json& msg) {
     return makeAnswer(MSG_ID::LS_Login_Ack, loggedIn(*account));
 }
 
+namespace {
+// The token a channel's client sends for a stand-in SDK user, by the channel's token type;
+// nothing for a type that is no SDK channel's.
+std::optional<std::string> channelToken(long long type, const kqStandInSdkUsers::User& u) {
+    const std::string id(u.id), ex(u.idEx), token(u.token);
+    switch (type) {
+    case 100323: case 100022: case 100033: case 100016: case 100005: case 100149: case 100003:
+    case 100049: case 100017: case 100056: case 300001:
+        return id + ";" + token;
+    case 100007: return ex + ";" + token;
+    case 100025: return token + ";" + ex;
+    case 100041: return "0;" + id;
+    case 100013: case 100040: return "0;" + token;
+    case 100092: return std::string(ex.starts_with("qq;") ? "qq" : "wx") + ";" + id + ";" + token;
+    case 100043: return id + ";" + std::string(u.tokenBase64);
+    case 100324: case 100325: case 100012: case 100326: case 100002: case 100009: case 100032: case 100138:
+        return id + ";" + token + ";" + ex;
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+Json LoginService::channelLogin(long long type, const std::string& token) {
+    const kqStandInSdkUsers::User* who = nullptr;
+    for (const kqStandInSdkUsers::User& u : kqStandInSdkUsers::kUsers) {
+        const std::optional<std::string> wanted = channelToken(type, u);
+        if (wanted && sameBytes(*wanted, token)) who = &u;
+    }
+    if (!who) return loginRefusal(EErrorCode_LS_TokenError);
+    // One game account per channel and SDK user, reached through the SDK only.
+    return outsideLogin("sdk" + std::to_string(type) + ":" + std::string(who->id));
+}
+
 Json LoginService::publisherLogin(const std::string& token) {
     const size_t semi = token.find(';');
     std::optional<std::string> owner;
     if (semi != std::string::npos && m_publisherTokens)
         owner = m_publisherTokens(token.substr(0, semi), token.substr(semi + 1));
     if (!owner) return loginRefusal(EErrorCode_LS_TokenError);
-    const std::string name = "ovanta:" + *owner;
+    return outsideLogin("ovanta:" + *owner);
+}
+
+Json LoginService::outsideLogin(const std::string& name) {
     std::lock_guard lock(m_mu);
     Account* account = findByName(name);
     if (!account) {
-        // A password nobody knows: the account is reached through the account service only.
+        // A password nobody knows: the account is reached through its outside login only.
         Account made;
         made.name = name;
         made.salt = randomBytes(kSaltBytes);

@@ -103,6 +103,11 @@ private:
     // A publisher token logs into the game account of its account-service account (made at
     // its first login, named "ovanta:<id>", with no password that could log it in).
     Json publisherLogin(const std::string& token);
+    // A channel SDK's token of one of the stand-in SDK's users, in the channel's form.
+    Json channelLogin(long long type, const std::string& token);
+    // The login answer of the account of that name, made at its first login: the account of
+    // a login proven elsewhere (the account service, a channel SDK).
+    Json outsideLogin(const std::string& name);
     Json quickPlay(const Json& msg);
     Json roleInfo(const Json& msg);
     // A new account's salt and digest, made without the lock.

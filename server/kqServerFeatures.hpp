@@ -16,6 +16,8 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
 std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);
+// Purchase orders (CreateOrder_Req).
+std::optional<FeatureAnswer> answerOrderRequest(Json& game, int msgId, const Json& msg);
 
 // The families in turn.
 std::optional<FeatureAnswer> answerFeatureRequest(Json& game, int msgId, const Json& msg);

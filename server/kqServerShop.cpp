@@ -182,7 +182,8 @@ std::optional<FeatureAnswer> answerFeatureRequest(Json& game, int msgId, const J
     // The lists made once, so that no later lookup adds a member while a family holds a
     // reference into the record.
     recount(game);
-    for (auto* family : {answerHeroRequest, answerCityRequest, answerEquipRequest, answerBagRequest, answerShopRequest})
+    for (auto* family : {answerHeroRequest, answerCityRequest, answerEquipRequest, answerBagRequest, answerShopRequest,
+                         answerOrderRequest})
         if (std::optional<FeatureAnswer> answer = family(game, msgId, msg)) return answer;
     return std::nullopt;
 }

@@ -37,6 +37,7 @@
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/login/kqNetMsgIap.hpp"
 #include "game/gamelogic/login/kqNetMsgOvanta.hpp"
 #include "game/gamelogic/net/kqNetMsgError.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
@@ -128,6 +129,7 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgBattle::registerHandlers(net);
     kqNetMsgLogin::registerHandlers(net);
     kqNetMsgOvanta::registerHandlers(net);
+    kqNetMsgIap::registerHandlers(net);
     kqNetMsgPlayer::registerHandlers(net);
     kqNetMsgHero::registerHandlers(net);
     kqNetMsgBuilding::registerHandlers(net);

@@ -332,3 +332,48 @@ TEST(RedactCredentialsTest, PasswordsAreBlankedAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChannelLoginTest : public LoginServiceTest {};
+
+// Each channel's form of the stand-in SDK's users (the first has the second id "qq;open-an",
+// the second none) logs in; the same user through the same channel is the same account.
+TEST_F(ChannelLoginTest, TheStandInSdkUsersLogInInTheirChannelsForm) {
+    struct Case {
+        int type;
+        std::string token;
+    };
+    const Case cases[] = {
+        {100323, "sdk-an;tk-an-7f3a"},   {300001, "sdk-binh;tk-binh-2c9e"}, {100017, "sdk-an;tk-an-7f3a"},
+        {100007, "qq;open-an;tk-an-7f3a"}, {100025, "tk-an-7f3a;qq;open-an"}, {100041, "0;sdk-binh"},
+        {100013, "0;tk-an-7f3a"},        {100040, "0;tk-binh-2c9e"},       {100092, "qq;sdk-an;tk-an-7f3a"},
+        {100092, "wx;sdk-binh;tk-binh-2c9e"}, {100043, "sdk-an;dGstYW4tN2YzYQ=="},
+        {100324, "sdk-an;tk-an-7f3a;qq;open-an"}, {100138, "sdk-binh;tk-binh-2c9e;"},
+    };
+    for (const Case& c : cases) {
+        const Json first = login(c.token, c.type);
+        ASSERT_EQ(first["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << c.type << " " << c.token;
+        EXPECT_EQ(login(c.token, c.type)["Msg"]["AccountId"], first["Msg"]["AccountId"]) << c.type;
+    }
+    // Different channels are different accounts for one SDK user.
+    EXPECT_NE(login("sdk-an;tk-an-7f3a", 100323)["Msg"]["AccountId"], login("sdk-an;tk-an-7f3a", 100016)["Msg"]["AccountId"]);
+}
+
+TEST_F(ChannelLoginTest, AnotherFormOrUserIsRefusedAsABadToken) {
+    struct Case {
+        int type;
+        std::string token;
+    };
+    const Case cases[] = {
+        {100323, "sdk-an;tk-binh-2c9e"},  // another user's token
+        {100323, "tk-an-7f3a;sdk-an"},    // another channel's form
+        {100092, "wx;sdk-an;tk-an-7f3a"}, // the second id begins with "qq;"
+        {100041, "0;sdk-carol"},
+        {100001, "sdk-an;tk-an-7f3a"},    // no channel's type
+        {100043, "sdk-an;tk-an-7f3a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusedWith(login(c.token, c.type)), EErrorCode_LS_TokenError) << c.type << " " << c.token;
+}
+
+}  // namespace

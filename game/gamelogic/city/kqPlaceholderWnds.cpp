@@ -4,6 +4,7 @@
 
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/login/kqNetMsgIap.hpp"
 
 namespace kqWnd {
 
@@ -228,8 +229,15 @@ void showWorld(kqMainScene& scene) { open(scene, World, {"refreshWorldMap"}); }
 void showShop(kqMainScene& scene) { open(scene, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
 void showGoldenTouch(kqMainScene& scene) { open(scene, GoldenTouch, {"refresh"}); }
 void showLimitVipPopWnd(kqMainScene& scene) { open(scene, LimitVipPop, {"refresh"}); }
-void showVipSpecial(kqMainScene& scene) { open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"}); }
-void showVipRecharge(kqMainScene& scene) { open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipShop"}); }
+// Each show of the recharge window sends a pending store order again.
+void showVipSpecial(kqMainScene& scene) {
+    open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"});
+    kqNetMsgIap::refreshIapStateByClient();
+}
+void showVipRecharge(kqMainScene& scene) {
+    open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipShop"});
+    kqNetMsgIap::refreshIapStateByClient();
+}
 
 void showVipLevelUp(kqMainScene& scene, int level) {
     (void)level;

@@ -53,6 +53,10 @@ public:
     // The error reports print it; "1.1" when the device gives none.
     const std::string& osVersion() const { return m_state.osVersion; }
     const std::string& iMEI() const { return m_state.iMEI; }
+    // The device id the native layer reports at entering the game; an empty one keeps ours.
+    void useDeviceId(std::string id) {
+        if (!id.empty()) m_state.iMEI = std::move(id);
+    }
     // The publisher application id and signing secret: settings, empty until set.
     const std::string& strAppId() const { return m_state.strAppId; }
     const std::string& strTsecret() const { return m_state.strTsecret; }

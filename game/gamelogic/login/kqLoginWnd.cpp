@@ -37,11 +37,10 @@ bool onIosChannel() {
     return util.getTargetPlatform() == TARGET_PLATFORM_IOS && util.getChannelType() == kIosChannel;
 }
 
-// The publisher's channel logs in through its account windows (the channel glue); the other
-// Android channels through their SDKs.
-void startPublisherLogin() {
+// Android builds log in through their channel: the official channel's plain account window,
+// the publisher's account windows or the channel's SDK.
+void startAndroidLogin() {
     const std::string channel = kqGlobalUtil::Instance().getChannelType();
-    if (channel != kqLogin::kPublisherChannel) return;
     kqChannelUtil::onSetChannelTypeByChanelType(channel);
     kqChannelUtil::onLoginAreaShowSdkReq();
 }
@@ -107,10 +106,11 @@ void kqLoginWnd::doShow() {
     // channel glue; the desktop opens the in-house account window.
     if (onIosChannel()) {
         takeIosChannel(*g_Login);
+        kqChannelUtil::onLoginAreaShowSdkReq();
         return;
     }
     if (kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID) {
-        startPublisherLogin();
+        startAndroidLogin();
         return;
     }
     if (g_LoginScene) g_LoginScene->showAccount();
@@ -125,6 +125,7 @@ void kqLoginWnd::onFrameUpdate() {
         // Once per window: the channel's user is taken to the login server.
         bSendLoginServer = true;
         takeIosChannel(*g_Login);
+        kqChannelUtil::onLoginReqByChanelType(kIosChannel);
     }
 }
 
@@ -135,6 +136,7 @@ void kqLoginWnd::onLogin() {
     const std::string channelId = util.getChannelType();
     if (platform == TARGET_PLATFORM_ANDROID && channelId != kDefaultChannel && channelId != kqLogin::kPublisherChannel) {
         bSendLoginServer = true;
+        kqChannelUtil::onLoginGameSdkReq();
         return;
     }
     if (g_Login->isLogined()) {
@@ -148,10 +150,11 @@ void kqLoginWnd::onLogin() {
     }
     if (onIosChannel()) {
         takeIosChannel(*g_Login);
+        kqChannelUtil::onLoginAreaShowSdkReq();
         return;
     }
     if (platform == TARGET_PLATFORM_ANDROID) {
-        startPublisherLogin();
+        kqChannelUtil::onLoginAreaShowSdkReq();
         return;
     }
     if (g_LoginScene) g_LoginScene->showAccount();

@@ -197,7 +197,7 @@ void EnterGame_Ack(kqNetMsgHandler& net, const Json& msg) {
     g_GameData = std::make_shared<Json>(retData);
     // The channel SDK learns the area and server entered.
     const std::string number = fourDigits(login.selectServerId());
-    const std::string key = login.areaInfo() ? std::to_string(login.areaId()) + number : "0";
+    const std::string key = kqChannelUtil::combinedAreaServerId();
     kqGlobalUtil& util = kqGlobalUtil::Instance();
     const std::string platform = util.getTargetPlatform();
     if (platform == TARGET_PLATFORM_ANDROID) {

@@ -1,0 +1,64 @@
+// The stand-in's purchase orders: an order record for a goods id of the VIP shop. An order
+// carrying a store receipt (iOS) is taken once per receipt, and only for the product the
+// stand-in store issued the receipt for.
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "protocol/kqStandInSdkUsers.hpp"
+#include "server/kqServerFeatures.hpp"
+
+namespace kqserver {
+
+namespace {
+struct Goods {
+    long long goodsId;
+    int price;                  // the stand-in's own prices
+    std::string_view productId; // the store's product of the goods
+};
+constexpr Goods kGoods[] = {{9999, 25, "dravlin30030"}, {9998, 98, "dravlin30031"}, {648, 648, "dravlin10648"},
+                            {328, 328, "dravlin10328"}, {198, 198, "dravlin10198"}, {68, 68, "dravlin10068"},
+                            {30, 30, "dravlin10030"},   {6, 6, "dravlin10006"}};
+
+std::mutex g_ordersMu;
+std::set<std::string> g_usedReceipts;
+long long g_nextOrder = 1;
+
+const Goods* goodsOf(long long id) {
+    for (const Goods& g : kGoods)
+        if (g.goodsId == id) return &g;
+    return nullptr;
+}
+
+bool issuedFor(const std::string& receipt, std::string_view productId) {
+    for (const kqStandInSdkUsers::StoreReceipt& r : kqStandInSdkUsers::kStoreReceipts)
+        if (r.receipt == receipt) return r.productId == productId;
+    return false;
+}
+}  // namespace
+
+std::optional<FeatureAnswer> answerOrderRequest(Json&, int msgId, const Json& msg) {
+    if (msgId != MSG_ID::CreateOrder_Req) return std::nullopt;
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const std::optional<long long> id = intField(msg, "GoodsId");
+    const Goods* goods = id ? goodsOf(*id) : nullptr;
+    if (!goods || !intField(msg, "GoodsType")) return bad;
+    const auto extraIt = msg.find("ExtraStr");
+    const std::string extra = extraIt != msg.end() && extraIt->is_string() ? extraIt->get<std::string>() : std::string();
+    std::lock_guard lock(g_ordersMu);
+    if (extra.starts_with(kqStandInSdkUsers::kReceiptPrefix)) {
+        if (!issuedFor(extra, goods->productId) || !g_usedReceipts.insert(extra).second) return bad;
+    }
+    FeatureAnswer a;
+    const std::string orderId = "SO" + std::to_string(g_nextOrder++);
+    a.retData["OrderId"] = orderId;
+    a.retData["GoodsId"] = goods->goodsId;
+    a.retData["Price"] = goods->price;
+    a.retData["CallBackStr"] = "standin:" + orderId;
+    a.retData["ExtraStr"] = extra;
+    return a;
+}
+
+}  // namespace kqserver
