@@ -94,18 +94,25 @@ void kqHeroHandler::updateTrainTime() {
     if (!g_GameData) return;
     Json* rooms = kqRecord::find(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
     if (!rooms || !kqRecord::isTable(*rooms)) return;
+    bool finished = false;
     for (Json& room : *rooms) {
         if (!room.is_object()) continue;
         const double left = kqRecord::number(room, "LeftTm");
         // A room reads exactly 0 from the step after its time ran out.
-        kqRecord::setNumber(room, "LeftTm", left > 0 ? left - elapsed : 0);
+        const double next = left > 0 ? left - elapsed : 0;
+        kqRecord::setNumber(room, "LeftTm", next);
+        if (next == 0 && left != 0) finished = true;
     }
+    // The training red dot lights as soon as a room reads 0, not at the next training answer.
+    if (finished)
+        if (auto* n = notices()) n->refreshHeroTrain();
 }
 
 void kqHeroHandler::updateHeroTrainData(const Json& trainRoomInfo) {
     if (!trainRoomInfo.is_object() || !g_GameData) return;
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["TrainRoomInfo"] = trainRoomInfo;
+    if (auto* n = notices()) n->refreshHeroTrain();
 }
 
 // ---- merges ------------------------------------------------------------------------------------

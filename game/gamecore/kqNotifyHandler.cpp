@@ -49,3 +49,8 @@ void kqNotifyHandler::refreshFrag() {
     setEvent(ENoticeEvent::GodEquipFragData, frags.hasComposeGodFrag());
     setEvent(ENoticeEvent::HeroFragCompose, frags.hasComposeHeroFrag());
 }
+
+void kqNotifyHandler::refreshHeroTrain() {
+    if (g_Self && g_Self->kHeroHandler)
+        setEvent(ENoticeEvent::HeroSkillUpgrade, g_Self->kHeroHandler->hasHeroTrainState());
+}

@@ -28,6 +28,8 @@ public:
     // ItemFragCompose, GodEquipFragData and HeroFragCompose: the fragment handler's three
     // compose tests.
     virtual void refreshFrag();
+    // HeroSkillUpgrade: the hero handler's hasHeroTrainState.
+    virtual void refreshHeroTrain();
     virtual void refreshFriend() {}
     virtual void refreshActiveTask() {}
 

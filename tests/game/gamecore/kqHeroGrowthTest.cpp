@@ -206,4 +206,22 @@ TEST_F(HeroGrowthTest, ARoomCountsAsFinishedOnlyOnceItsCountDownReadsZero) {
     EXPECT_FALSE(heroes().hasHeroTrainState());
 }
 
+TEST_F(HeroGrowthTest, TheTrainingDotFollowsTheRoomAnswersAndACountDownReachingZero) {
+    common(R"({"skillTrain": {"trainRoom": [{}]}})");
+    kqNotifyHandler& notices = *g_Self->kNotifyHandler;
+    auto room = [](double left) {
+        return Json{{"TrainingRoomInfo",
+                     {{"TrainingRoomList", Json::array({{{"Index", 1}, {"TemplateId", 1001}, {"LeftTm", left}}})}}}};
+    };
+    heroes().updateHeroTrainData(room(0));
+    EXPECT_TRUE(notices.getEvent(ENoticeEvent::HeroSkillUpgrade));
+    heroes().updateHeroTrainData(room(-0.8));
+    EXPECT_FALSE(notices.getEvent(ENoticeEvent::HeroSkillUpgrade));
+    // The next count-down step sets the overrun room to 0, and the dot lights without an answer.
+    heroes().lastTime = os_timenow() - 1.5;
+    heroes().updateTrainTime();
+    EXPECT_EQ(data()["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"][0]["LeftTm"], 0);
+    EXPECT_TRUE(notices.getEvent(ENoticeEvent::HeroSkillUpgrade));
+}
+
 }  // namespace
