@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
@@ -99,4 +100,125 @@ std::vector<Json> kqFragHandler::getFragListByType(int itemClass, int subClass) 
         return kqRecord::number(a, "Count") > kqRecord::number(b, "Count");
     });
     return list;
+}
+
+// ---- what can be done now ----------------------------------------------------------------------
+
+namespace {
+
+const Json& heroFrags() { return bagList({"BagInfo", "HeroFragInfo", "HeroFragList"}); }
+
+const Json* ownedHero(int templateId) {
+    return (g_Self && g_Self->kHeroHandler) ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
+}
+
+int templateOf(const Json& entry) { return static_cast<int>(kqRecord::number(entry, "TemplateId")); }
+
+}  // namespace
+
+bool kqFragHandler::getHeroCanStarUp(int templateId) const {
+    const Json* hero = ownedHero(templateId);
+    return hero && kqRecord::number(*hero, "Star") < 5 &&
+           getHeroFragCount(templateId) >= getHeroComposeNeeds(templateId).needFrag;
+}
+
+bool kqFragHandler::isHeroFragCanCompose(int templateId) const {
+    return !ownedHero(templateId) && getHeroFragCount(templateId) >= getHeroComposeNeeds(templateId).needFrag;
+}
+
+int kqFragHandler::getHeroFragCanComposeId() const {
+    int found = 0;
+    kqRecord::forEach(heroFrags(), [&](const Json& e) {
+        const int id = templateOf(e);
+        if (!found && !ownedHero(id) && kqRecord::number(e, "Count") >= getHeroComposeNeeds(id).needFrag) found = id;
+    });
+    return found;
+}
+
+int kqFragHandler::getHeroFragCanStarUpId() const {
+    int found = 0;
+    kqRecord::forEach(heroFrags(), [&](const Json& e) {
+        const int id = templateOf(e);
+        const Json* hero = ownedHero(id);
+        if (!found && hero && kqRecord::number(*hero, "Star") < 5 &&
+            kqRecord::number(e, "Count") >= getHeroComposeNeeds(id).needFrag)
+            found = id;
+    });
+    return found;
+}
+
+int kqFragHandler::firstComposableOfClass(int itemClass) const {
+    int found = 0;
+    kqRecord::forEach(equipFrags(), [&](const Json& e) {
+        const int id = templateOf(e);
+        const rvItemRecord* item = kqModelTables::item(id);
+        if (found || !item || item->itemClass != itemClass) return;
+        if (kqRecord::number(e, "Count") >= getEquipComposeNeeds(id).first) found = id;
+    });
+    return found;
+}
+
+int kqFragHandler::getEquipFragCanComposeId() const { return firstComposableOfClass(EItemType::EItemType_Equip); }
+
+int kqFragHandler::getGodFragCanComposeId() const { return firstComposableOfClass(EItemType::EItemType_GodEquipPart); }
+
+// ---- sorted lists ----------------------------------------------------------------------------------
+
+namespace {
+
+bool ofHeroType(int templateId, int heroType) {
+    if (heroType == EHeroType::EHeroType_All) return true;
+    return g_Self && g_Self->kHeroHandler && g_Self->kHeroHandler->getHeroType(templateId) == heroType;
+}
+
+double templateQuality(const rvHeroRecord* r) { return r ? r->quality.value_or(0) : 0; }
+
+}  // namespace
+
+std::vector<Json> kqFragHandler::getSortedHeroFragsByType(int heroType) const {
+    std::map<int, int> shown;
+    if (g_DataConfig && g_DataConfig->m_kHeroTable) shown = g_DataConfig->m_kHeroTable->getNeedShowList();
+    std::vector<Json> list;
+    kqRecord::forEach(heroFrags(), [&](const Json& e) {
+        const int id = templateOf(e);
+        if (!ofHeroType(id, heroType)) return;
+        if (!ownedHero(id)) list.push_back(e);
+        shown.erase(id);
+    });
+    for (const auto& [id, type] : shown) {
+        if (ownedHero(id) || (heroType != EHeroType::EHeroType_All && type != heroType)) continue;
+        Json placeholder = Json::object();
+        placeholder["TemplateId"] = id;
+        placeholder["Count"] = 0;
+        list.push_back(std::move(placeholder));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        const double ca = kqRecord::number(a, "Count"), cb = kqRecord::number(b, "Count");
+        if (ca != cb) return ca > cb;
+        const rvHeroRecord* ra = kqModelTables::hero(templateOf(a));
+        const rvHeroRecord* rb = kqModelTables::hero(templateOf(b));
+        // An unknown template never goes before another.
+        if (!ra) return false;
+        if (!rb) return true;
+        if (templateQuality(ra) != templateQuality(rb)) return templateQuality(ra) > templateQuality(rb);
+        return ra->startNum.value_or(0) > rb->startNum.value_or(0);
+    });
+    return list;
+}
+
+std::vector<Json> kqFragHandler::getSortedHeroFragsByType2(int heroType) const {
+    std::vector<Json> list;
+    kqRecord::forEach(heroFrags(), [&](const Json& e) {
+        if (ofHeroType(templateOf(e), heroType)) list.push_back(e);
+    });
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        return templateQuality(kqModelTables::hero(templateOf(a))) > templateQuality(kqModelTables::hero(templateOf(b)));
+    });
+    return list;
+}
+
+double kqFragHandler::getFragExchangeSoalNum(int templateId) const {
+    const rvHeroRecord* hero = kqModelTables::hero(templateId);
+    if (!hero || !g_DataConfig) return -1;
+    return g_DataConfig->getHeroExchangeSoalNum(static_cast<int>(hero->quality.value_or(0)));
 }

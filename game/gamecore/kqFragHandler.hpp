@@ -38,4 +38,37 @@ public:
     // The equipment-fragment entries whose item has that class and sub class, most first;
     // entries without an item record are left out.
     std::vector<nlohmann::ordered_json> getFragListByType(int itemClass, int subClass) const;
+
+    // --- what can be done now (gold is not part of any test) ---------------------------------
+    // Owned, below 5 stars, and the fragments reach needFrag.
+    bool getHeroCanStarUp(int templateId) const;
+    // Not owned, and the fragments reach needFrag.
+    bool isHeroFragCanCompose(int templateId) const;
+    // The template of the first hero-fragment entry (list order) that can compose, or star up;
+    // 0 when none.
+    int getHeroFragCanComposeId() const;
+    int getHeroFragCanStarUpId() const;
+    // The first equipment-fragment entry of an item of that class (EItemType_Equip, or
+    // EItemType_GodEquipPart) whose count reaches composeNeedNum; 0 when none. Entries without
+    // an item record are skipped.
+    int getEquipFragCanComposeId() const;
+    int getGodFragCanComposeId() const;
+    bool hasComposeEquipFrag() const { return getEquipFragCanComposeId() > 0; }
+    bool hasComposeGodFrag() const { return getGodFragCanComposeId() > 0; }
+    bool hasComposeHeroFrag() const { return getHeroFragCanComposeId() > 0 || getHeroFragCanStarUpId() > 0; }
+
+    // --- sorted lists -----------------------------------------------------------------------
+    // The hero windows' list of a hero type (EHeroType_All for all): every fragment entry of a
+    // hero not owned, plus a {TemplateId, Count 0} entry for each shown template (preShow) not
+    // owned and without fragments; most fragments first, then template quality, then starting
+    // star, descending. An entry whose template is unknown never sorts before another.
+    std::vector<nlohmann::ordered_json> getSortedHeroFragsByType(int heroType) const;
+    // Every hero-fragment entry of the type, owned or not, by template quality descending.
+    std::vector<nlohmann::ordered_json> getSortedHeroFragsByType2(int heroType) const;
+    // Souls one fragment of the hero gives: soalNum of the entry at position quality (the
+    // template's) of heroExchangeSoal.qualityList; -1 without a template or an entry.
+    double getFragExchangeSoalNum(int templateId) const;
+
+private:
+    int firstComposableOfClass(int itemClass) const;
 };

@@ -4,7 +4,14 @@
 
 #include "engine/Sprite.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqFragHandler.hpp"
 #include "game/gamecore/kqDataChange.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -87,18 +94,25 @@ void kqHeroHandler::updateTrainTime() {
     if (!g_GameData) return;
     Json* rooms = kqRecord::find(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
     if (!rooms || !kqRecord::isTable(*rooms)) return;
+    bool finished = false;
     for (Json& room : *rooms) {
         if (!room.is_object()) continue;
         const double left = kqRecord::number(room, "LeftTm");
         // A room reads exactly 0 from the step after its time ran out.
-        kqRecord::setNumber(room, "LeftTm", left > 0 ? left - elapsed : 0);
+        const double next = left > 0 ? left - elapsed : 0;
+        kqRecord::setNumber(room, "LeftTm", next);
+        if (next == 0 && left != 0) finished = true;
     }
+    // The training red dot lights as soon as a room reads 0, not at the next training answer.
+    if (finished)
+        if (auto* n = notices()) n->refreshHeroTrain();
 }
 
 void kqHeroHandler::updateHeroTrainData(const Json& trainRoomInfo) {
     if (!trainRoomInfo.is_object() || !g_GameData) return;
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["TrainRoomInfo"] = trainRoomInfo;
+    if (auto* n = notices()) n->refreshHeroTrain();
 }
 
 // ---- merges ------------------------------------------------------------------------------------
@@ -389,4 +403,305 @@ void kqHeroHandler::checkClientShowHero2007() {
     heroData2007 = nullptr;
     setHeroData(hero);
     echo(getStringTable(kStrHeroReleased));
+}
+
+// ---- equipment and set tests ---------------------------------------------------------------------
+
+namespace {
+
+int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }
+
+kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
+
+// The attribute a hero's weapon and mount must carry; absent (logged) for an unknown template.
+std::optional<int> attackAttribute(const Json& hero) {
+    const int templateId = whole(hero, "TemplateId");
+    const rvHeroRecord* r = kqModelTables::hero(templateId);
+    if (!r) {
+        echo("error hero template id: " + std::to_string(templateId));
+        return std::nullopt;
+    }
+    return r->attackType.value_or(0) == E_AttackType::E_PhysicAttack ? EAttrType::EAttrType_PhysicAttack
+                                                                      : EAttrType::EAttrType_MagicAttack;
+}
+
+bool attackSlot(int slot) { return slot == EEquipType::EEquipType_Weapon || slot == EEquipType::EEquipType_Mount; }
+
+int itemTemplate(const Json& entry) { return whole(entry, "TemplateId"); }
+
+const kqSkillRecord& skillRecord(int skillId) {
+    static const kqSkillTable none;
+    if (g_DataConfig && g_DataConfig->m_kSkillTable) return g_DataConfig->m_kSkillTable->getRecord(skillId);
+    return none.commonRecord;
+}
+
+}  // namespace
+
+bool kqHeroHandler::equipCanUpgrade(const Json* equip) const {
+    return equip && kqRecord::number(*equip, "Level") < playerLevel();
+}
+
+bool kqHeroHandler::heroEquipCanUpgrade(const Json* hero) const {
+    if (!hero) return false;
+    bool found = false;
+    kqRecord::forEach(kqRecord::at(*hero, {"EquipData", "EquipDatas"}), [&](const Json& e) {
+        if (equipCanUpgrade(&e)) found = true;
+    });
+    return found;
+}
+
+bool kqHeroHandler::hasEquipCanUpgrade() const {
+    bool found = false;
+    kqRecord::forEach(heroList(), [&](const Json& h) {
+        if (heroEquipCanUpgrade(&h)) found = true;
+    });
+    return found;
+}
+
+std::optional<bool> kqHeroHandler::hasBestEquipCanChange(const Json* hero, int slot) const {
+    if (!hero) return false;
+    const std::optional<int> attack = attackAttribute(*hero);
+    if (!attack) return std::nullopt;
+    const Json* worn = getHeroEquipByPos(whole(*hero, "TemplateId"), slot);
+    if (!worn) return false;
+    const rvItemRecord* wornItem = kqModelTables::item(itemTemplate(*worn));
+    if (!wornItem || !bag()) return false;
+    const double level = kqRecord::number(*hero, "Level");
+    for (const Json& candidate : bag()->getBagEquipByPos(slot, *attack)) {
+        const rvItemRecord* item = kqModelTables::item(itemTemplate(candidate));
+        if (!item || item->needLevel.value_or(0) > level) continue;
+        if (attackSlot(slot) && item->mainPropType.value_or(0) != *attack) continue;
+        if (item->quality.value_or(0) > wornItem->quality.value_or(0)) return true;
+    }
+    return false;
+}
+
+std::optional<bool> kqHeroHandler::heroHasItemCanEquip(const Json* hero) const {
+    if (!hero) return false;
+    const std::optional<int> attack = attackAttribute(*hero);
+    if (!attack) return std::nullopt;
+    if (!bag()) return false;
+    const int templateId = whole(*hero, "TemplateId");
+    const double level = kqRecord::number(*hero, "Level");
+    for (int slot = EEquipType::EEquipType_Weapon; slot <= EEquipType::EEquipType_Magic; ++slot) {
+        const Json* worn = getHeroEquipByPos(templateId, slot);
+        const rvItemRecord* wornItem = worn ? kqModelTables::item(itemTemplate(*worn)) : nullptr;
+        const bool taken = wornItem && wornItem->itemClass == EItemType::EItemType_Equip;
+        if (taken) continue;
+        for (const Json& candidate : bag()->getItemListBySubType(EItemType::EItemType_Equip, slot)) {
+            const rvItemRecord* item = kqModelTables::item(itemTemplate(candidate));
+            if (!item || item->needLevel.value_or(0) > level) continue;
+            if (attackSlot(slot) && item->mainPropType.value_or(0) != *attack) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool kqHeroHandler::hasGemsOrGemshole(const Json* hero) const {
+    if (!hero || !bag()) return false;
+    bool found = false;
+    kqRecord::forEach(kqRecord::at(*hero, {"EquipData", "EquipDatas"}), [&](const Json& e) {
+        if (!found && bag()->hasInlay(&e)) found = true;
+    });
+    return found;
+}
+
+bool kqHeroHandler::hasEquipCanGem() const {
+    if (!bag() || !(bag()->getItemCount(EItemType::EItemType_Gem) > 0)) return false;
+    bool found = false;
+    kqRecord::forEach(heroList(), [&](const Json& h) {
+        kqRecord::forEach(kqRecord::at(h, {"EquipData", "EquipDatas"}), [&](const Json& e) {
+            kqRecord::forEach(kqRecord::at(e, "GemList"), [&](const Json& hole) {
+                if (kqRecord::hasNumber(hole, "TemplateId") && whole(hole, "TemplateId") == 0) found = true;
+            });
+        });
+    });
+    return found;
+}
+
+bool kqHeroHandler::hasItemCanEquip() const {
+    const std::vector<Json> heroes = getSortedHerosByType(EHeroType_All);
+    for (const Json& h : heroes)
+        if (heroHasItemCanEquip(&h).value_or(false)) return true;
+    for (const Json& h : heroes)
+        for (int slot = EEquipType::EEquipType_Weapon; slot <= EEquipType::EEquipType_Magic; ++slot)
+            if (hasBestEquipCanChange(&h, slot).value_or(false)) return true;
+    if (g_Self && g_Self->kFragHandler)
+        for (const Json& h : heroes)
+            if (g_Self->kFragHandler->getHeroCanStarUp(whole(h, "TemplateId"))) return true;
+    return false;
+}
+
+int kqHeroHandler::getEmboitement(int templateId, int slot, const rvEmboitementRecord& set) const {
+    const std::pair<int, std::optional<double>> parts[] = {{EEquipType::EEquipType_Armor, set.part1},
+                                                           {EEquipType::EEquipType_Cloak, set.part2},
+                                                           {EEquipType::EEquipType_Magic, set.part3},
+                                                           {EEquipType::EEquipType_Book, set.part4}};
+    int count = 1;
+    for (const auto& [partSlot, part] : parts) {
+        if (partSlot == slot || !part) continue;
+        const Json* worn = getHeroEquipByPos(templateId, partSlot);
+        if (worn && kqRecord::hasNumber(*worn, "TemplateId") && kqRecord::number(*worn, "TemplateId") == *part) ++count;
+    }
+    return count;
+}
+
+// ---- skill rules -----------------------------------------------------------------------------------
+
+std::vector<kqHeroHandler::SkillEntry> kqHeroHandler::getSkillData(const Json& hero) {
+    std::vector<SkillEntry> out;
+    for (int n = 0; n < 5; ++n) {
+        const std::string id = "Skill" + std::to_string(n) + "Id", level = "Skill" + std::to_string(n) + "Level";
+        out.push_back({n + 1, whole(hero, id.c_str()), whole(hero, level.c_str())});
+    }
+    return out;
+}
+
+double kqHeroHandler::getHeroSkillLevelUpNeed(int skillId, int level) {
+    if (level < 0 || level > 9) return 0;
+    return skillRecord(skillId).nextLevelNeedSkillPoint(level);
+}
+
+double kqHeroHandler::getHeroLevelUpNeed(int skillId, int level) {
+    if (level < 0 || level > 9) return 0;
+    return skillRecord(skillId).nextLevelNeedHeroLevel(level);
+}
+
+bool kqHeroHandler::getHeroCanskillUp(const Json* hero) const {
+    if (!hero || playerLevel() < 10) return false;
+    const double points = kqRecord::number(*hero, "SkillPoint"), level = kqRecord::number(*hero, "Level");
+    for (const SkillEntry& s : getSkillData(*hero)) {
+        if (s.skillId == -1) continue;
+        const double maxLevel = skillRecord(s.skillId).maxLevel.value_or(0);
+        if (getHeroSkillLevelUpNeed(s.skillId, s.skillLevel) <= points && s.skillLevel < maxLevel &&
+            getHeroLevelUpNeed(s.skillId, s.skillLevel) <= level)
+            return true;
+    }
+    return false;
+}
+
+int kqHeroHandler::getHeroSkillLevel(const Json* hero, int skillId, int templateId) const {
+    if (!hero) hero = getHeroByTemplateId(templateId);
+    if (!hero) return 0;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string id = "Skill" + std::to_string(n) + "Id", level = "Skill" + std::to_string(n) + "Level";
+        if (kqRecord::hasNumber(*hero, id.c_str()) && whole(*hero, id.c_str()) == skillId)
+            return whole(*hero, level.c_str());
+    }
+    return 0;
+}
+
+std::pair<std::string, std::string> kqHeroHandler::getHeroSkillLevelDesc(int skillId, int level,
+                                                                         const kqSkillRecord* record) {
+    constexpr int kStrSkillLevel = 400113, kStrSkillNotLearnt = 400112;
+    const kqSkillRecord& r = record ? *record : skillRecord(skillId);
+    std::string caption = getStringTable(kStrSkillLevel);
+    if (const auto at = caption.find("%d"); at != std::string::npos) caption.replace(at, 2, std::to_string(level));
+    if (level == 0) return {r.descriptionLevel[0], getStringTable(kStrSkillNotLearnt)};
+    if (level >= 1 && level <= 9) return {r.descriptionLevel[static_cast<size_t>(level - 1)], caption};
+    if (level == 10) return {r.descriptionLevel[9], ""};
+    return {r.descriptionLevel[0], caption};
+}
+
+bool kqHeroHandler::heroHasSkillCanUpgrade(const Json* hero) const {
+    if (!hero) return false;
+    const double heroLevel = kqRecord::number(*hero, "Level");
+    for (int n = 5; n >= 1; --n) {
+        const std::string id = "Skill" + std::to_string(n) + "Id", level = "Skill" + std::to_string(n) + "Level";
+        const double skillLevel = kqRecord::number(*hero, level.c_str());
+        if (kqRecord::number(*hero, id.c_str()) > 0 && skillLevel > 0 && skillLevel < heroLevel) return true;
+    }
+    return false;
+}
+
+bool kqHeroHandler::hasSkillCanUpgrade() const {
+    bool found = false;
+    kqRecord::forEach(heroList(), [&](const Json& h) {
+        if (heroHasSkillCanUpgrade(&h)) found = true;
+    });
+    return found;
+}
+
+std::pair<bool, bool> kqHeroHandler::heroSkillType(const Json* hero) {
+    std::pair<bool, bool> kinds{false, false};
+    if (!hero) return kinds;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string id = "Skill" + std::to_string(n) + "Id";
+        const int skillId = whole(*hero, id.c_str());
+        if (skillId <= 0) continue;
+        if (skillRecord(skillId).damageType.value_or(0) == ESkillDamageType::Physic)
+            kinds.first = true;
+        else
+            kinds.second = true;
+    }
+    return kinds;
+}
+
+// ---- training rooms ----------------------------------------------------------------------------------
+
+kqHeroHandler::TrainRoomState kqHeroHandler::getHeroTrainRoomInfo(int roomIndex) const {
+    TrainRoomState state;
+    if (!g_GameData) return state;
+    const Json& info = kqRecord::at(*g_GameData, "TrainRoomInfo");
+    kqRecord::forEach(kqRecord::at(info, "FreeRoomInfo"), [&](const Json& free) {
+        if (free.is_number() && free.get<double>() == roomIndex) state.open = true;
+    });
+    if (state.open) return state;
+    kqRecord::forEach(kqRecord::at(info, {"TrainingRoomInfo", "TrainingRoomList"}), [&](const Json& room) {
+        if (!state.room && kqRecord::hasNumber(room, "Index") && whole(room, "Index") == roomIndex) state.room = &room;
+    });
+    state.open = state.room != nullptr;
+    return state;
+}
+
+bool kqHeroHandler::hasHeroTrainState() const {
+    if (playerLevel() < 10 || !g_DataConfig || !g_DataConfig->m_kCommonCfg) return false;
+    if (kqRecord::at(*g_DataConfig->m_kCommonCfg, {"skillTrain", "trainRoom"}).is_null()) return false;
+    for (int n = 1; n <= 8; ++n) {
+        const TrainRoomState state = getHeroTrainRoomInfo(n);
+        if (state.room && kqRecord::number(*state.room, "LeftTm") == 0) return true;
+    }
+    return false;
+}
+
+// ---- reset and exchange --------------------------------------------------------------------------------
+
+kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templateId, bool scaled) const {
+    HeroBackData back;
+    const Json* hero = getHeroByTemplateId(templateId);
+    const rvHeroRecord* r = kqModelTables::hero(templateId);
+    if (!hero || !r) return back;
+    const int level = whole(*hero, "Level");
+    back.exp = kqRecord::number(*hero, "Exp");
+    if (level > 1 && g_DataConfig) {
+        const kqCsvRecords& rows = g_DataConfig->m_kHeroExpTable;
+        for (int k = 1; k <= level && k <= static_cast<int>(rows.size()); ++k)
+            back.exp += rows[static_cast<size_t>(k - 1)].number("exp").value_or(0);
+    }
+    const int start = static_cast<int>(r->startNum.value_or(0));
+    for (int star = start + 1; star <= whole(*hero, "Star"); ++star)
+        if (star >= 1 && star <= 5) back.fragments += r->starNeedFrag[static_cast<size_t>(star - 1)].value_or(0);
+    back.skillPoints = kqRecord::number(*hero, "SkillPoint");
+    for (const SkillEntry& s : getSkillData(*hero)) {
+        if (s.skillId == -1) continue;
+        const kqSkillRecord& skill = skillRecord(s.skillId);
+        const double open = skill.defaultOpen.value_or(0);
+        // Every point spent since the skill's free start.
+        if ((open == 0 || open == 1) && s.skillLevel - open > 0) back.skillPoints += skill.spentSkillPoints(s.skillLevel);
+    }
+    if (scaled && g_DataConfig && g_DataConfig->m_kCommonCfg) {
+        const double percent = kqRecord::number(kqRecord::at(*g_DataConfig->m_kCommonCfg, "heroReset"), "damagePercent");
+        back.skillPoints *= percent;
+        back.fragments *= percent;
+        back.exp *= percent;
+    }
+    return back;
+}
+
+double kqHeroHandler::getHeroExchangeSoalNum(int templateId, int quality) const {
+    if (!g_Self || !g_Self->kFragHandler || !g_DataConfig) return -1;
+    const double souls = g_DataConfig->getHeroExchangeSoalNum(quality);
+    if (souls == -1) return -1;
+    return g_Self->kFragHandler->getHeroComposeNeeds(templateId).exchangeFrag * souls;
 }

@@ -16,6 +16,7 @@
 // the list next changes.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,8 @@
 namespace engine {
 class Sprite;
 }
+struct rvEmboitementRecord;
+struct kqSkillRecord;
 
 class kqHeroHandler : public kqHandler {
 public:
@@ -128,6 +131,86 @@ public:
     void updateOpenIndex(int roomIndex) { index = roomIndex; }
     // Replaces TrainRoomInfo of the game data; nothing for a value that is no record.
     void updateHeroTrainData(const Json& trainRoomInfo);
+
+    // --- equipment and set tests (L is the player level) -----------------------------------
+    // The equipment's Level is below L; false for none.
+    bool equipCanUpgrade(const Json* equip) const;
+    // Some worn piece of the hero is below L; false for none.
+    bool heroEquipCanUpgrade(const Json* hero) const;
+    bool hasEquipCanUpgrade() const;
+    // The bag holds, for the slot, a piece the hero may wear (needLevel not above its Level) of
+    // a strictly better quality than the worn one; weapons and mounts only of the hero's attack
+    // attribute. False for none, for an empty slot and for a worn piece without item record;
+    // absent (with a log line) for a hero whose template the hero table lacks.
+    std::optional<bool> hasBestEquipCanChange(const Json* hero, int slot) const;
+    // Some slot is empty and the bag holds a piece the hero may wear there (weapons and mounts
+    // of its attack attribute). Absent for an unknown template, as above.
+    std::optional<bool> heroHasItemCanEquip(const Json* hero) const;
+    // A worn piece could take a gem (the bag handler's hasInlay).
+    bool hasGemsOrGemshole(const Json* hero) const;
+    // A gem in the bag and an empty gem hole (GemList entry of TemplateId 0) on some worn piece.
+    bool hasEquipCanGem() const;
+    // The equip red dot: over the owned heroes (getSortedHerosByType order) an empty slot that
+    // can be filled, else a better piece for a slot, else a star that can be gained.
+    bool hasItemCanEquip() const;
+    // Pieces of the set the hero counts: 1 for the given slot, plus each other armour, cloak,
+    // magic and book slot that wears the set's piece for it. Weapons and mounts never count.
+    int getEmboitement(int templateId, int slot, const rvEmboitementRecord& set) const;
+
+    // --- skill rules --------------------------------------------------------------------------
+    struct SkillEntry {
+        int index = 0;  // 1..5
+        int skillId = 0;
+        int skillLevel = 0;
+    };
+    // Skill0Id/Skill0Level .. Skill4Id/Skill4Level as entries 1..5.
+    static std::vector<SkillEntry> getSkillData(const Json& hero);
+    // Skill points and hero level of the step from `level` (0..9) to the next; 0 at or above
+    // the skill's maxLevel and for a level outside 0..9. An unknown skill id meets the skill
+    // table's common record.
+    static double getHeroSkillLevelUpNeed(int skillId, int level);
+    static double getHeroLevelUpNeed(int skillId, int level);
+    // The skill red dot: from player level 10, some skill whose next step the hero's
+    // SkillPoint and Level afford, below its maxLevel.
+    bool getHeroCanskillUp(const Json* hero) const;
+    // Level of the skill on the hero (Skill1Id..Skill5Id, first match); the template finds the
+    // hero when no record is given; 0 when not found.
+    int getHeroSkillLevel(const Json* hero, int skillId, int templateId) const;
+    // (description, caption) of a skill level: level 0 the first text, captioned "not learnt";
+    // 1..9 that level's text with the level caption; 10 the tenth with no caption; any other
+    // level the first text with the level caption.
+    static std::pair<std::string, std::string> getHeroSkillLevelDesc(int skillId, int level,
+                                                                     const kqSkillRecord* record = nullptr);
+    // Some slot 5 down to 1 holds a learnt skill below the hero's Level.
+    bool heroHasSkillCanUpgrade(const Json* hero) const;
+    bool hasSkillCanUpgrade() const;
+    // (has a physical skill, has a magic skill) over Skill1Id..Skill5Id.
+    static std::pair<bool, bool> heroSkillType(const Json* hero);
+
+    // --- training rooms -----------------------------------------------------------------------
+    // A room's state: free (open and empty), in use (its TrainingRoomList entry), or closed.
+    struct TrainRoomState {
+        bool open = false;
+        const Json* room = nullptr;  // the entry of a room in use
+    };
+    TrainRoomState getHeroTrainRoomInfo(int roomIndex) const;
+    // The training red dot: from player level 10, with rooms in the common table, some room
+    // 1..8 in use whose count-down reads 0.
+    bool hasHeroTrainState() const;
+
+    // --- reset and exchange -------------------------------------------------------------------
+    struct HeroBackData {
+        double skillPoints = 0;
+        double fragments = 0;
+        double exp = 0;
+    };
+    // What resetting the owned hero gives back: its Exp plus every level's experience up to its
+    // Level, the fragments of every star above its starting one, and its SkillPoint plus every
+    // point spent since each skill's free start; scaled by heroReset.damagePercent when asked.
+    // Nothing for a hero not owned or an unknown template.
+    HeroBackData getHeroBackDataByTemplateId(int templateId, bool scaled) const;
+    // exchangeFrag of the hero times soalNum of the quality; -1 when no entry matches.
+    double getHeroExchangeSoalNum(int templateId, int quality) const;
 
     // The template being composed from fragments; 0 when none.
     int newHeroTemplateId = 0;

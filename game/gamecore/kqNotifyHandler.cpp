@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/kqFragHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -32,4 +36,21 @@ void kqNotifyHandler::refreshGameData(const nlohmann::ordered_json& retData) {
         g_GameEventMgr->sendEvent("Event_WishTurn_Ack");
     }
     refreshActiveTask();
+}
+
+void kqNotifyHandler::refreshHero() {
+    if (g_Self && g_Self->kHeroHandler) setEvent(ENoticeEvent::ItemEquip, g_Self->kHeroHandler->hasItemCanEquip());
+}
+
+void kqNotifyHandler::refreshFrag() {
+    if (!g_Self || !g_Self->kFragHandler) return;
+    const kqFragHandler& frags = *g_Self->kFragHandler;
+    setEvent(ENoticeEvent::ItemFragCompose, frags.hasComposeEquipFrag());
+    setEvent(ENoticeEvent::GodEquipFragData, frags.hasComposeGodFrag());
+    setEvent(ENoticeEvent::HeroFragCompose, frags.hasComposeHeroFrag());
+}
+
+void kqNotifyHandler::refreshHeroTrain() {
+    if (g_Self && g_Self->kHeroHandler)
+        setEvent(ENoticeEvent::HeroSkillUpgrade, g_Self->kHeroHandler->hasHeroTrainState());
 }

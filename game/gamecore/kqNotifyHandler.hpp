@@ -21,10 +21,15 @@ public:
     // computes the activeness red dot anew.
     void refreshGameData(const nlohmann::ordered_json& retData);
 
-    // Red dots computed from the player model; the feature windows fill them in.
-    virtual void refreshHero() {}
+    // Red dots computed from the player model; the feature windows fill in the rest.
+    // ItemEquip: the hero handler's hasItemCanEquip.
+    virtual void refreshHero();
     virtual void refreshBag() {}
-    virtual void refreshFrag() {}
+    // ItemFragCompose, GodEquipFragData and HeroFragCompose: the fragment handler's three
+    // compose tests.
+    virtual void refreshFrag();
+    // HeroSkillUpgrade: the hero handler's hasHeroTrainState.
+    virtual void refreshHeroTrain();
     virtual void refreshFriend() {}
     virtual void refreshActiveTask() {}
 

@@ -34,4 +34,5 @@ inline constexpr int BagData = 102;
 inline constexpr int ItemFragCompose = 103;
 inline constexpr int GodEquipFragData = 104;
 inline constexpr int HeroFragCompose = 105;
+inline constexpr int HeroSkillUpgrade = 106;
 }  // namespace ENoticeEvent
