@@ -16,6 +16,18 @@ constexpr size_t kSaltBytes = 16;
 constexpr size_t kTokenBytes = 16;
 constexpr size_t kMaxFields = 64;
 
+// A new password as it is kept: a fresh salt and the password's digest under it.
+struct SaltedDigest {
+    std::string salt;
+    std::string digest;
+};
+
+SaltedDigest saltedDigest(const std::string& password) {
+    SaltedDigest made{randomBytes(kSaltBytes), {}};
+    made.digest = passwordDigest(password, made.salt);
+    return made;
+}
+
 std::string md5Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
@@ -200,8 +212,7 @@ std::string AccountService::touristToUser(const Form& f) {
     if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
     // Hashed before the lock, which is never held over the slow digest.
-    const std::string salt = randomBytes(kSaltBytes);
-    const std::string digest = passwordDigest(pwd, salt);
+    const SaltedDigest hashed = saltedDigest(pwd);
     std::lock_guard lock(m_mu);
     const Token* t = tokenOf(f);
     if (!t) return accountAnswer(kBadToken, kMsgBadToken);
@@ -215,8 +226,8 @@ std::string AccountService::touristToUser(const Form& f) {
     Account bound = *guest;
     bound.guest = false;
     bound.device.clear();
-    bound.salt = salt;
-    bound.digest = digest;
+    bound.salt = hashed.salt;
+    bound.digest = hashed.digest;
     m_guests.erase(guest->device);
     m_accounts.erase(guestName);
     Account& made = m_accounts.emplace(passport, std::move(bound)).first->second;
@@ -240,14 +251,13 @@ std::string AccountService::resetPwd(const Form& f) {
     const std::string pwd = field(f, "pwd");
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
     // Hashed before the lock, which is never held over the slow digest.
-    const std::string salt = randomBytes(kSaltBytes);
-    const std::string digest = passwordDigest(pwd, salt);
+    const SaltedDigest hashed = saltedDigest(pwd);
     std::lock_guard lock(m_mu);
     Account* a = findByName(bind);
     if (!a || a->guest) return accountAnswer(kWrongAccount, kMsgNoAccount);
     if (!takeCode(bind, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
-    a->salt = salt;
-    a->digest = digest;
+    a->salt = hashed.salt;
+    a->digest = hashed.digest;
     // The tokens of the old password go with it.
     std::erase_if(m_tokens, [&](const auto& t) { return t.second.accountId == a->id; });
     return tokenAnswer(*a, field(f, "deviceUUID"));
@@ -259,15 +269,14 @@ std::string AccountService::regist(const Form& f) {
     if (passport.empty()) return accountAnswer(kBadRequest, kMsgBadRequest);
     if (pwd.empty()) return accountAnswer(kBadRequest, kMsgNoPassword);
     // Hashed before the lock, which is never held over the slow digest.
-    const std::string salt = randomBytes(kSaltBytes);
-    const std::string digest = passwordDigest(pwd, salt);
+    const SaltedDigest hashed = saltedDigest(pwd);
     std::lock_guard lock(m_mu);
     if (findByName(passport)) return accountAnswer(kTaken, kMsgTaken);
     if (!takeCode(passport, field(f, "code"))) return accountAnswer(kBadCode, kMsgBadCode);
     Account made;
     made.id = std::to_string(m_nextId++);
-    made.salt = salt;
-    made.digest = digest;
+    made.salt = hashed.salt;
+    made.digest = hashed.digest;
     m_accounts.emplace(passport, std::move(made));
     return accountAnswer(kOk, "");
 }
