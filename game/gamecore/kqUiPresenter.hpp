@@ -54,6 +54,18 @@ public:
     // when none is left), now and at each later showing.
     virtual void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) {}
 
+    // --- the battle -------------------------------------------------------------------------
+    // The battle screen, made on first use, shown and refreshed for the battle just started.
+    virtual void showCombat() {}
+    // The win window for a result code at least EBattleResult_win1 (the new-function and
+    // level-up windows possibly first), else the lose window.
+    virtual void showBalance(int result) {}
+    // The battle talk window's opening talk of a wave, and its finishing talk.
+    virtual void startCombatTalk(int section) {}
+    virtual void finishCombatTalk() {}
+    // True when a battle dialogue for that wave and round starts now (each round talks once).
+    virtual bool roundCombatTalk(int wave, int round) { return false; }
+
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners
     // and the tutorial start from events.
