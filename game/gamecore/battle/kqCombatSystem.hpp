@@ -48,6 +48,12 @@ public:
     std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
     // The running battle's kind (COMBAT_TYPE_...); COMBAT_TYPE_UNKNOWN before the first battle.
     int combatType = COMBAT_TYPE_UNKNOWN;
+
+    // --- big-skill focus ------------------------------------------------------------------
+    // Freezes every hero of both sides but the caster and those running a big skill of their
+    // own, and lets them go again. Nothing until the battle's sides answer them.
+    virtual void pauseExclude(kqHero* caster) { (void)caster; }
+    virtual void resumeExclude(kqHero* caster) { (void)caster; }
 };
 
 // The kinds of hero trial (the trial answer's HeroTrialType).
