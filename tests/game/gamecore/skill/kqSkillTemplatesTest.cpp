@@ -14,6 +14,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
 namespace {
@@ -211,6 +212,58 @@ TEST_F(SkillTemplatesTest, TheCentreStrikeNeverCreatesItsBuffs) {
     EXPECT_TRUE(g_BuffSystem->buffs().empty());
 }
 
+// ---- Magic and missile big skills -----------------------------------------------------------------
+
+TEST_F(SkillTemplatesTest, TheMagicBombFallsOnTheEnemysEmptyCentreCellAndTheDamageFollows) {
+    config->m_kSkillTable->records[kPhysicSkill].targetEffectId = kBomb;
+    kqHero* caster = striker();
+    kqHero* target = addHero(ForceType::Right, 1);
+    kqBaseMagicSuperBombSkill skill(caster, kPhysicSkill);
+    const double hp = target->curHp;
+    skill.execSuperSkill();
+    const double bombAt = stepUntil(2, [&] { return effectsOfKind("kqSpineBombEffect") == 1; });
+    const double hitAt = bombAt + stepUntil(2, [&] { return target->curHp < hp; });
+    EXPECT_NEAR(bombAt, 25.0 / 30, 0.015);
+    EXPECT_NEAR(hitAt - bombAt, 0.8, 0.015);
+    const kqBaseEffect* bomb = g_EffectSystem->effects().front().get();
+    EXPECT_FLOAT_EQ(bomb->getScale(), kqBaseMagicSuperBombSkill::kBombScale);
+    EXPECT_EQ(bomb->getPosition(), kqCombatDefine::getCombatHeroPos(ForceType::Right, 5));
+}
+
+TEST_F(SkillTemplatesTest, AMissileBigSkillBuffsAsItsMissilesLeaveAndStopsRunningAtTheFirstReport) {
+    kqHero* caster = striker();
+    caster->energy->addCongYi();
+    caster->energy->addCongYi();
+    kqHero* a = addHero(ForceType::Right, 1);
+    kqHero* b = addHero(ForceType::Right, 2);
+    Probe<kqBaseMissileSuperSkill> skill(caster, kPhysicSkill);
+    skill.targetType = ETargetType::Position_1;
+    skill.subTargetType = ESubTargetType::Column;
+    skill.hitExtraBuffId = kPlainBuff;
+    skill.hitExtraBuffRate = 1;
+    const double hpA = a->curHp;
+    skill.execSuperSkill();
+    EXPECT_EQ(skill.curCongyi, 2);
+    stepUntil(2, [&] { return g_EffectSystem->effects().size() == 2; });
+    EXPECT_EQ(buffCount(a, kPlainBuff) + buffCount(b, kPlainBuff), 2);
+    EXPECT_EQ(a->curHp, hpA) << "the buffs come before any damage";
+    EXPECT_EQ(caster->energy->getCongYi(), 0);
+    EXPECT_EQ(skill.curCongyi, 2) << "a damage ratio still reads the count of the cast's start";
+    skill.hited(a);
+    EXPECT_FALSE(skill.isActioning());
+    skill.hited(b);
+
+    // Missiles that never report: the 3 s guard ends the cast.
+    skill.execSuperSkill();
+    skill.update(2.9);
+    EXPECT_TRUE(skill.isActioning());
+    const int ends = skill.ends;
+    skill.update(0.2);
+    EXPECT_FALSE(skill.isActioning());
+    EXPECT_EQ(skill.ends, ends + 1);
+    caster->stopAllActions();
+}
+
 // ---- Missile rain ---------------------------------------------------------------------------------
 
 TEST_F(SkillTemplatesTest, AMissileRainSendsThreeDamagingMissilesToEachChosenCellAndBurstsElsewhere) {
@@ -338,6 +391,31 @@ TEST_F(SkillTemplatesTest, TheLastAddAttackPassiveOfTheListDecidesTheSecondSwing
         hero->free();
         system->heroes.clear();
     }
+}
+
+TEST_F(SkillTemplatesTest, AnEntryBuffOnShowSetsTheShowSequenceAndSoundOnlyWhenItsRollSucceeds) {
+    gametest::RecordingAudio audio;
+    kqAudioSystem* saved = g_Audio;
+    g_Audio = &audio;
+    for (const double rate : {0.0, 1.0}) {
+        kqHero* hero = striker();
+        kqBasePreBuffSkill skill(hero, kPhysicSkill);
+        skill.passiveTriggerType = EPassiveTriggerType::InitShow;
+        skill.sideType = ESideType::Self;
+        skill.targetType = ETargetType::Self;
+        skill.subTargetType = ESubTargetType::All;
+        skill.buffId1 = kPlainBuff;
+        skill.buffId1Rate = rate;
+        skill.sequenceName = "phyattack";
+        skill.sound = "sound/show.mp3";
+        const std::string ordinary = hero->getShowSequence();
+        skill.execPassiveSkill();
+        EXPECT_EQ(hero->getShowSequence(), rate > 0 ? "phyattack" : ordinary) << rate;
+        EXPECT_EQ(audio.played.size(), rate > 0 ? 1u : 0u) << rate;
+        hero->free();
+        system->heroes.clear();
+    }
+    g_Audio = saved;
 }
 
 struct SureRevive : kqBaseReviveSkill {
