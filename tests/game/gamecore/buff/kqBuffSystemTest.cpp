@@ -356,18 +356,21 @@ TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsType) {
         kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? left->buffHead.get()
                             : c.anchor == BUFF_POS_FRONT ? left->buffFront.get()
                                                          : left->buffGround.get();
-        ASSERT_FALSE(layer->shownEffects().empty()) << c.type;
-        EXPECT_EQ(layer->shownEffects().back().buffId, id) << c.type;
-        EXPECT_EQ(layer->shownEffects().back().sequence, c.sequence) << c.type;
+        ASSERT_TRUE(layer->isShowing()) << c.type;
+        EXPECT_EQ(layer->getBuffId(), id) << c.type;
+        EXPECT_EQ(layer->getSequenceName(), c.sequence) << c.type;
     }
     // Hit, dodge and MP types show nothing.
-    const size_t shown = left->buffHead->shownEffects().size() + left->buffFront->shownEffects().size() +
-                         left->buffGround->shownEffects().size();
+    const auto shown = [left] {
+        std::string all;
+        for (const kqHeroBuff* layer : {left->buffHead.get(), left->buffFront.get(), left->buffGround.get()})
+            all += std::to_string(layer->getBuffId()) + layer->getSequenceName() + ";";
+        return all;
+    };
+    const std::string before = shown();
     addBuff(++id, 2, BUFF_ADD, BUFF_TYPE_PROPERTY_DODGE);
     g_BuffSystem->createBuff(nullptr, left, id);
-    EXPECT_EQ(left->buffHead->shownEffects().size() + left->buffFront->shownEffects().size() +
-                  left->buffGround->shownEffects().size(),
-              shown);
+    EXPECT_EQ(shown(), before);
 }
 
 }  // namespace
