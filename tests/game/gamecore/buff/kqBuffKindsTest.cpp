@@ -13,48 +13,18 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
-#include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
+#include "tests/game/gamecore/buff/BuffTestSupport.hpp"
 
 namespace {
 
 using combattest::Values;
 
-class BuffKindsTest : public combattest::CombatFormulaTest {
+class BuffKindsTest : public bufftest::BuffBattleTest {
 protected:
-    BuffKindsTest() {
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
-        g_CombatRound = new kqCombatRound();
-        g_CombatStateMachine = new kqCombatStateMachine();
-        g_CombatStateMachine->setCurrStateId(CombatState_Fight);
-        g_Self = createSelfRole();
-        g_Self->Name = "player";
-    }
-    ~BuffKindsTest() override {
-        g_BuffSystem->clear();
-        delete g_CombatRound;
-        g_CombatRound = nullptr;
-        delete g_CombatStateMachine;
-        g_CombatStateMachine = nullptr;
-    }
-
     kqBuffRecord& addBuff(int id, int type, double p1 = 0, double p2 = 0, int rounds = 2, int replace = BUFF_REPLACE) {
-        kqBuffRecord& r = config->m_kBuffTable->records[id];
-        r.id = id;
-        r.name = "buff" + std::to_string(id);
-        r.buffType = type;
-        r.param1 = p1;
-        r.param2 = p2;
-        r.round = rounds;
-        r.replaceadd = replace;
-        r.canClear = true;
-        return r;
+        return record(id, type, p1, p2, rounds, replace);
     }
     std::shared_ptr<kqBaseBuff> give(kqHero* target, int id) { return g_BuffSystem->createBuff(nullptr, target, id); }
-    void beginRound(int round) {
-        g_CombatRound->setCurRound(round);
-        for (auto& hero : system->heroes) hero->roundEnded = false;
-        g_BuffSystem->update(0);
-    }
     // One hit of a plain physical or magic attack that lands without critical or resist.
     kqDamageOutcome hit(kqHero* attacker, kqHero* target, int skillId = kPhysicSkill) {
         drawNext({atMost(95), is(50), atLeast(6), atLeast(6)});
