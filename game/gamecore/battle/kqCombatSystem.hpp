@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.hpp"
@@ -41,6 +42,9 @@ public:
     virtual bool isFightState() const { return false; }
     // The battle is a force's last campaign level (its boss level).
     virtual bool isBossLevel() const { return false; }
+    // The boss of a campaign boss level (or of the prologue): its template id and its big skill
+    // id; (-1, -1) where nothing applies.
+    virtual std::pair<int, int> getBossIdSkillId() const { return {-1, -1}; }
     // The trial type (EHeroTrialType) of a hero-trial battle whose trial answer is present.
     virtual std::optional<int> getHeroTrialType() const { return std::nullopt; }
 
