@@ -50,6 +50,9 @@ inline Json hero(int templateId, int cell, const HeroValues& v = {}) {
                   {"Tough", 50},          {"Hit", 100},               {"Dodge", 20},
                   {"Resist", 10},         {"ResistPercent", 0},       {"MagicResistPercent", 0},
                   {"ViolentPercent", 1.5}};
+    for (const char* key : {"MagicResist", "Courage", "Knowledge", "ExceptResist", "Reback", "RebackHurt", "EnergyBack",
+                            "PierceDamage", "Block"})
+        extra[key] = 0;
     return Json{{"HeroBaseInfo", {{"TemplateId", templateId}, {"Level", 10}, {"Star", 1}, {"Quality", 2},
                                   {"FormationIndex", cell}}},
                 {"HeroMainAttrInfo", main},
