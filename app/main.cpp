@@ -182,10 +182,11 @@ int main(int argc, char** argv) {
             if (!runFrame()) break;
         } else {
             auto now = std::chrono::steady_clock::now();
-            owed += std::chrono::duration<double>(now - last).count();
+            // The step rate (the battle's speed) runs more fixed steps per second of real time.
+            owed += std::chrono::duration<double>(now - last).count() * director->getStepRate();
             last = now;
             // Catch up at most a few frames after a stall rather than spiral.
-            if (owed > 0.25) owed = 0.25;
+            if (owed > 0.25 * director->getStepRate()) owed = 0.25 * director->getStepRate();
             bool quit = false;
             while (!quit && owed >= director->getAnimationInterval()) {
                 owed -= director->getAnimationInterval();

@@ -70,6 +70,14 @@ public:
     virtual void finishCombatTalk() {}
     // True when a battle dialogue for that wave and round starts now (each round talks once).
     virtual bool roundCombatTalk(int wave, int round) { return false; }
+    // The battle screen's parts the battle's states call: every energy ball on the field
+    // gathered at once; both sides' formation badges (true when one shows); the hero
+    // portraits refreshed; the boss warning flashed and the boss panel filled.
+    virtual void gatherEnergyBallImmediate() {}
+    virtual bool showFormationEffect() { return false; }
+    virtual void refreshHeroUIList() {}
+    virtual void showBossWarning() {}
+    virtual void refreshBoss() {}
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners

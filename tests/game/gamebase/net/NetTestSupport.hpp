@@ -85,6 +85,7 @@ struct SendingResult : kqCombatResult {
     int sends = 0;
     void sendServerResult() override {
         breqCombatResult = true;
+        awaitAnswer(MSG_ID::LevelBattleResultSyn_Ack);
         ++sends;
         Json body = Json::object();
         body["Result"] = 1;
