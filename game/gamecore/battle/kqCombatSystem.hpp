@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.hpp"
@@ -41,6 +42,9 @@ public:
     virtual bool isFightState() const { return false; }
     // The battle is a force's last campaign level (its boss level).
     virtual bool isBossLevel() const { return false; }
+    // The boss of a campaign boss level (or of the prologue): its template id and its big skill
+    // id; (-1, -1) where nothing applies.
+    virtual std::pair<int, int> getBossIdSkillId() const { return {-1, -1}; }
     // The trial type (EHeroTrialType) of a hero-trial battle whose trial answer is present.
     virtual std::optional<int> getHeroTrialType() const { return std::nullopt; }
 
@@ -48,6 +52,12 @@ public:
     std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
     // The running battle's kind (COMBAT_TYPE_...); COMBAT_TYPE_UNKNOWN before the first battle.
     int combatType = COMBAT_TYPE_UNKNOWN;
+
+    // --- big-skill focus ------------------------------------------------------------------
+    // Freezes every hero of both sides but the caster and those running a big skill of their
+    // own, and lets them go again. Nothing until the battle's sides answer them.
+    virtual void pauseExclude(kqHero* caster) { (void)caster; }
+    virtual void resumeExclude(kqHero* caster) { (void)caster; }
 };
 
 // The kinds of hero trial (the trial answer's HeroTrialType).
