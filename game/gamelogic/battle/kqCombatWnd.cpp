@@ -9,6 +9,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -89,6 +90,7 @@ void kqCombatWnd::refresh() {
     engine::RefPtr<kqCombatWnd> hold(this);
     m_roundStarted = false;
     unschedule(kRoundStartKey);
+    if (g_CombatPreload && spritePreload) g_CombatPreload->setPreloadSprite(spritePreload);
     layerScene->load(kqCombatCalls::combatSceneId());
     if (g_CombatBubble) layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
     kqCombatCalls::attachSides(*layerScene);
