@@ -62,6 +62,14 @@ std::string randomBytes(size_t n) {
     return out;
 }
 
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("stand-in server: MD5 failed");
+    return hex(std::string(reinterpret_cast<char*>(digest), size));
+}
+
 std::string hex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
     std::string out;

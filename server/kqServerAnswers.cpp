@@ -79,6 +79,9 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
             onlineAwardLeft();
+            // Battle tickets are signed with the login ticket the role entered with.
+            if (msg.is_object() && msg.contains("Ticket") && msg["Ticket"].is_string())
+                m_battles.useLoginTicket(msg["Ticket"].get<std::string>());
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -165,6 +168,8 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         default:
+            if (std::optional<FeatureAnswer> answer = m_battles.answer(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             if (std::optional<FeatureAnswer> answer = answerFeatureRequest(game, msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;

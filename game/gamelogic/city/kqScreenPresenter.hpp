@@ -24,5 +24,10 @@ public:
     void bubbleNoticeInfo(const std::string& text) override;
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
     void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) override;
+    void showCombat() override;
+    void showBalance(int result) override;
+    void startCombatTalk(int section) override;
+    void finishCombatTalk() override;
+    bool roundCombatTalk(int wave, int round) override;
     void followGameEvent(const std::string& name) override;
 };
