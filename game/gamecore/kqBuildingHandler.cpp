@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -28,4 +29,15 @@ void kqBuildingHandler::popupTipEvent(const Json& oldInfo, const Json& newInfo) 
         kqUi().popupEventComplete(getStringTable(kStrMainCityUp));
     else if (rose(kBuildingTypeFarm))
         kqUi().popupEventComplete(getStringTable(kStrFarmUp));
+}
+
+// ---- lookups the notice handler reads ------------------------------------------------------------
+
+const Json* kqBuildingHandler::getBuildingInfo(int buildingType) const {
+    if (!g_GameData) return nullptr;
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(*g_GameData, {"BuildingInfo", "BuildingList"}), [&](const Json& b) {
+        if (!found && kqRecord::number(b, "BuildingId", -1) == buildingType) found = &b;
+    });
+    return found;
 }

@@ -20,4 +20,9 @@ public:
 
     // The level of a building in a building list record; nothing when it is not listed.
     static std::optional<double> levelIn(const nlohmann::ordered_json& buildingInfo, int buildingId);
+
+    // --- lookups the notice handler reads ---------------------------------------------------
+    // The entry of BuildingInfo.BuildingList whose BuildingId is the building type; nullptr
+    // when none is held.
+    const nlohmann::ordered_json* getBuildingInfo(int buildingType) const;
 };
