@@ -62,6 +62,19 @@ const rvGodEquipRecord* godEquipRecord(int templateId) {
 
 const kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
 
+// Member `wanted` of the first SkillList entry whose `key` is `value`; -1 when none.
+int skillEntry(const Json* godEquip, const char* key, int value, const char* wanted) {
+    int found = -1;
+    bool seen = false;
+    if (godEquip)
+        kqRecord::forEach(kqRecord::at(*godEquip, {"SkillsInfo", "SkillList"}), [&](const Json& s) {
+            if (seen || kqRecord::number(s, key, -1) != value) return;
+            seen = true;
+            found = static_cast<int>(kqRecord::number(s, wanted, -1));
+        });
+    return found;
+}
+
 }  // namespace
 
 // ---- lifecycle -----------------------------------------------------------------------------------
@@ -206,23 +219,11 @@ std::string kqGodEquipHandler::getgodEquipSkilldesc(const Json* godEquip, int sk
 }
 
 int kqGodEquipHandler::getGodequipSkillLevel(int templateId, int skillId) const {
-    int level = -1;
-    if (const Json* g = getGodEquipData(templateId))
-        kqRecord::forEach(kqRecord::at(*g, {"SkillsInfo", "SkillList"}), [&](const Json& s) {
-            if (level == -1 && kqRecord::number(s, "SkillId", -1) == skillId)
-                level = static_cast<int>(kqRecord::number(s, "SkillLevel"));
-        });
-    return level;
+    return skillEntry(getGodEquipData(templateId), "SkillId", skillId, "SkillLevel");
 }
 
 int kqGodEquipHandler::getGodEquipSkillId(int templateId, int level) const {
-    int skillId = -1;
-    if (const Json* g = getGodEquipData(templateId))
-        kqRecord::forEach(kqRecord::at(*g, {"SkillsInfo", "SkillList"}), [&](const Json& s) {
-            if (skillId == -1 && kqRecord::number(s, "Level", -1) == level)
-                skillId = static_cast<int>(kqRecord::number(s, "SkillId"));
-        });
-    return skillId;
+    return skillEntry(getGodEquipData(templateId), "Level", level, "SkillId");
 }
 
 kqGodEquipHandler::MaxAttr kqGodEquipHandler::getGodequipMaxAttr(int templateId) const {
