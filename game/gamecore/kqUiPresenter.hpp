@@ -35,6 +35,8 @@ public:
     virtual void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) {}
     // The use-item toast (kind: E_EATITEM_TYPE) of `count` items of a template, after `delay` s.
     virtual void showUseItemResult(int kind, int templateId, double count, double delay) {}
+    // The god-equipment window.
+    virtual void showGodEquip() {}
     // The grade-up window of a god equipment, modal.
     virtual void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) {}
     // The god-equipment level-up window, when it exists, takes the levelled record.

@@ -61,6 +61,10 @@ void kqScreenPresenter::showUseItemResult(int kind, int templateId, double count
     onScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
 }
 
+void kqScreenPresenter::showGodEquip() {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquip); });
+}
+
 void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
     onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquipUpgrade); });
 }

@@ -18,6 +18,7 @@ public:
     void popupEventComplete(const std::string& text) override;
     void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) override;
     void showUseItemResult(int kind, int templateId, double count, double delay) override;
+    void showGodEquip() override;
     void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
     void bubbleInfo(const std::string& text) override;
