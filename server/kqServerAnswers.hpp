@@ -26,6 +26,9 @@ public:
     Json answerWebSocket(int msgId, const Json& msg);
 
     const Json& fixture() const { return m_fixture; }
+    // The login ticket of an admitted enter-game request, kept as the session's: the player's
+    // purchase orders and battle results are signed with it.
+    void noteLoginTicket(const Json& enterGameMsg);
 
 private:
     // Seconds until the online award is due (0: due), or -1 when none is left; the record's

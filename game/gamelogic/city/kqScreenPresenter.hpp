@@ -25,4 +25,10 @@ public:
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
     void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) override;
     void followGameEvent(const std::string& name) override;
+
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
+    void showNewRoleLevel(std::function<void()> onClose) override;
+    void showFeatureWnd(kqFeatureWnd wnd) override;
+    bool isFeatureWndShowing(kqFeatureWnd wnd) override;
+    void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;
 };
