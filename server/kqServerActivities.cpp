@@ -14,18 +14,6 @@ namespace kqserver {
 
 namespace {
 
-Json& record(Json& parent, const char* key) {
-    Json& r = parent[key];
-    if (!r.is_object()) r = Json::object();
-    return r;
-}
-
-Json& listOf(Json& parent, const char* key) {
-    Json& l = parent[key];
-    if (!l.is_array()) l = Json::array();
-    return l;
-}
-
 struct Line {
     int request;
     const char* record;  // "OpenServ" or "Common"
@@ -109,8 +97,8 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
     for (const Line& line : kLines) {
         if (line.request != msgId) continue;
         const std::optional<long long> key = intField(msg, line.field ? line.field : line.key);
-        Json& partRecord = record(record(acts, line.record), line.part);
-        Json* entry = key ? entryWith(listOf(partRecord, line.list), line.key, *key) : nullptr;
+        Json& partRecord = part(part(acts, line.record), line.part);
+        Json* entry = key ? entryWith(listPart(partRecord, line.list), line.key, *key) : nullptr;
         if (!entry) return bad;
         if (!reached(fixture, game, line, *entry, partRecord)) return taken;
         if (intField(*entry, "State").value_or(0) == 1) return taken;
@@ -124,27 +112,27 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
         putGains(a, game, change);
         return a;
     }
-    Json& common = record(acts, "Common");
+    Json& common = part(acts, "Common");
     switch (msgId) {
         case MSG_ID::OpenServActiveData_Req:
-            a.retData = record(acts, "OpenServ");
+            a.retData = part(acts, "OpenServ");
             return a;
         case MSG_ID::OpenServiceLevelRank_Req:
-            a.retData = record(acts, "LevelRank");
+            a.retData = part(acts, "LevelRank");
             return a;
         case MSG_ID::OpenServiceFightRank_Req:
-            a.retData = record(acts, "FightRank");
+            a.retData = part(acts, "FightRank");
             return a;
         case MSG_ID::CommonActivityInfo_Req:
             a.retData = common;
             return a;
         case MSG_ID::OpenServFundBuy_Req: {
-            Json& fund = record(common, "OSFundInfo");
+            Json& fund = part(common, "OSFundInfo");
             if (intField(fund, "IsBuy").value_or(0) == 1) return taken;
             if (!spend(game, "MoneyDiamond", intField(fund, "NeedDiamond").value_or(0)))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             fund["IsBuy"] = 1;
-            Json& all = record(common, "AllPlayerAwardInfo");
+            Json& all = part(common, "AllPlayerAwardInfo");
             all["BuyCount"] = intField(all, "BuyCount").value_or(0) + 1;
             a.retData["OSFundInfo"] = fund;
             a.retData["AllPlayerAwardInfo"] = all;
@@ -153,8 +141,8 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
         }
         case MSG_ID::OpenServFundAward_Req: {
             const std::optional<long long> level = intField(msg, "Level");
-            Json& fund = record(common, "OSFundInfo");
-            Json* line = level ? entryWith(listOf(fund, "OSFundAwardList"), "Level", *level) : nullptr;
+            Json& fund = part(common, "OSFundInfo");
+            Json* line = level ? entryWith(listPart(fund, "OSFundAwardList"), "Level", *level) : nullptr;
             if (!line) return bad;
             if (intField(fund, "IsBuy").value_or(0) != 1 || intField(game["BaseInfo"], "Level").value_or(0) < *level ||
                 intField(*line, "State").value_or(0) == 1)
@@ -166,7 +154,7 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             return a;
         }
         case MSG_ID::LimitTimeHeroRand_Req: {
-            Json& hero = record(common, "LimitTimeHeroInfo");
+            Json& hero = part(common, "LimitTimeHeroInfo");
             const bool free = intField(hero, "FreeLeftTm").value_or(1) == 0 && !hero.value("FreeUsed", false);
             if (!free && !spend(game, "MoneyDiamond", intField(hero, "NeedDiamond").value_or(0)))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
@@ -182,20 +170,20 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             return a;
         }
         case MSG_ID::InviteData_Req:
-            a.retData = record(acts, "InviteData");
+            a.retData = part(acts, "InviteData");
             return a;
         case MSG_ID::InviteCode_Req: {
             const auto it = msg.is_object() ? msg.find("InviteCode") : msg.end();
-            if (!msg.is_object() || it == msg.end() || !it->is_string() || !record(acts, "InviteCodes").contains(it->get<std::string>()))
+            if (!msg.is_object() || it == msg.end() || !it->is_string() || !part(acts, "InviteCodes").contains(it->get<std::string>()))
                 return bad;
-            Json& invite = record(acts, "InviteData");
+            Json& invite = part(acts, "InviteData");
             if (intField(invite, "BeInvited").value_or(0) == 1) return taken;
             invite["BeInvited"] = 1;
             a.retData = invite;
             return a;
         }
         case MSG_ID::BeInvitedCodeAward_Req: {
-            Json& invite = record(acts, "InviteData");
+            Json& invite = part(acts, "InviteData");
             if (intField(invite, "BeInvited").value_or(0) != 1 || invite.value("BeInvitedTaken", false)) return taken;
             invite["BeInvitedTaken"] = true;
             grantAwards(game, invite["BeInvitedAward"], change);
@@ -205,8 +193,8 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
         }
         case MSG_ID::InviteCodeAward_Req: {
             const std::optional<long long> count = intField(msg, "Count");
-            Json& invite = record(acts, "InviteData");
-            Json* line = count ? entryWith(listOf(invite, "InviteAwardList"), "Count", *count) : nullptr;
+            Json& invite = part(acts, "InviteData");
+            Json* line = count ? entryWith(listPart(invite, "InviteAwardList"), "Count", *count) : nullptr;
             if (!line) return bad;
             if (intField(invite, "InvitedCount").value_or(0) < *count || intField(*line, "State").value_or(0) == 1) return taken;
             (*line)["State"] = 1;
@@ -220,14 +208,14 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
         }
         case MSG_ID::VipCardDailyGian_Req:
         case MSG_ID::TwoCardDailyGian_Req: {
-            Json& vipInfo = record(vip, "VipInfo");
+            Json& vipInfo = part(vip, "VipInfo");
             const std::optional<long long> type = intField(msg, "GoodsType");
             const char* card = msgId == MSG_ID::TwoCardDailyGian_Req ? "TwoCardAwardInfo"
                                : type == 1                           ? "MonthCardInfo"
                                : type == 3                           ? "ForeverCardInfo"
                                                                      : nullptr;
             if (!card) return bad;
-            Json& c = record(vipInfo, card);
+            Json& c = part(vipInfo, card);
             // DailyAward 1: today's award is waiting.
             if (intField(c, "DailyAward").value_or(0) != 1) return taken;
             c["DailyAward"] = 2;

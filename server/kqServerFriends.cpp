@@ -13,19 +13,8 @@ namespace kqserver {
 
 namespace {
 
-Json& friendList(Json& friends) {
-    Json& info = friends["FriendsListInfo"];
-    if (!info.is_object()) info = Json::object();
-    if (!info["FriendsList"].is_array()) info["FriendsList"] = Json::array();
-    return info["FriendsList"];
-}
-
-Json& applyList(Json& friends) {
-    Json& info = friends["FriendsApplyListInfo"];
-    if (!info.is_object()) info = Json::object();
-    if (!info["FriendsApplyList"].is_array()) info["FriendsApplyList"] = Json::array();
-    return info["FriendsApplyList"];
-}
+Json& friendList(Json& friends) { return listPart(part(friends, "FriendsListInfo"), "FriendsList"); }
+Json& applyList(Json& friends) { return listPart(part(friends, "FriendsApplyListInfo"), "FriendsApplyList"); }
 
 // The index of the entry of that player in a friend or application list.
 std::optional<size_t> indexOf(const Json& list, long long playerId) {

@@ -12,10 +12,7 @@ namespace {
 
 constexpr long long kAwardMail = 2;  // EMailType_Award
 
-Json& mailList(Json& mails) {
-    if (!mails["MailList"].is_array()) mails["MailList"] = Json::array();
-    return mails["MailList"];
-}
+Json& mailList(Json& mails) { return listPart(mails, "MailList"); }
 
 std::string idText(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 

@@ -33,10 +33,16 @@ void grantAwards(Json& game, const Json& awards, DataChange& change) {
     }
 }
 
-Json& part(Json& fixture, const char* key) {
-    Json& p = fixture[key];
+Json& part(Json& parent, const char* key) {
+    Json& p = parent[key];
     if (!p.is_object()) p = Json::object();
     return p;
+}
+
+Json& listPart(Json& parent, const char* key) {
+    Json& l = parent[key];
+    if (!l.is_array()) l = Json::array();
+    return l;
 }
 
 Json* entryWith(Json& list, const char* key, long long value) {

@@ -37,8 +37,9 @@ std::string loginTicket(const Json& fixture);
 std::string ticketNumber(const Json& value);
 // Grants every award triple [type, id, count] of the list.
 void grantAwards(Json& game, const Json& awards, DataChange& change);
-// The fixture's member as a record, made one when it is none.
-Json& part(Json& fixture, const char* key);
+// A record's member as a record, or as a list, made one when it is none.
+Json& part(Json& parent, const char* key);
+Json& listPart(Json& parent, const char* key);
 // The entry of a list whose member `key` equals the integer `value` (numbers or their text).
 Json* entryWith(Json& list, const char* key, long long value);
 // A success answer's RetData of the player's whole Wealth and the data change.

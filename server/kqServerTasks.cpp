@@ -13,18 +13,6 @@ namespace {
 
 constexpr long long kOffered = 0, kAccepted = 1, kFulfilled = 2;
 
-Json& record(Json& parent, const char* key) {
-    Json& r = parent[key];
-    if (!r.is_object()) r = Json::object();
-    return r;
-}
-
-Json& listOf(Json& parent, const char* key) {
-    Json& l = parent[key];
-    if (!l.is_array()) l = Json::array();
-    return l;
-}
-
 // Role experience with the levels it reaches (the experience each level needs to rise, from
 // "RoleLevels"; a level without a row does not rise).
 void addRoleExp(Json& base, const Json& levels, long long exp) {
@@ -51,14 +39,14 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
     FeatureAnswer a;
     switch (msgId) {
         case MSG_ID::ActiveTaskData_Req:
-            a.retData["ActiveTask"] = record(tasks, "ActiveTask");
+            a.retData["ActiveTask"] = part(tasks, "ActiveTask");
             return a;
         case MSG_ID::ActiveBoxAward_Req: {
             const std::optional<long long> count = intField(msg, "ActiveCount");
-            Json& active = record(tasks, "ActiveTask");
-            const long long reached = intField(record(active, "ActiveTaskListInfo"), "CurActiveCount").value_or(0);
-            Json& boxes = record(active, "ActiveTaskAwardInfo");
-            Json* box = count ? entryWith(listOf(boxes, "AwardBoxList"), "ActiveCount", *count) : nullptr;
+            Json& active = part(tasks, "ActiveTask");
+            const long long reached = intField(part(active, "ActiveTaskListInfo"), "CurActiveCount").value_or(0);
+            Json& boxes = part(active, "ActiveTaskAwardInfo");
+            Json* box = count ? entryWith(listPart(boxes, "AwardBoxList"), "ActiveCount", *count) : nullptr;
             if (!box) return bad;
             if (reached < *count || intField(*box, "HasObtain").value_or(0) == 1) return taken;
             (*box)["HasObtain"] = 1;
@@ -69,8 +57,8 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
         }
         case MSG_ID::ActiveTaskExp_Req: {
             const std::optional<long long> type = intField(msg, "ActiveTaskType");
-            Json& list = record(record(tasks, "ActiveTask"), "ActiveTaskListInfo");
-            Json* task = type ? entryWith(listOf(list, "ActiveTaskList"), "ActiveTaskType", *type) : nullptr;
+            Json& list = part(part(tasks, "ActiveTask"), "ActiveTaskListInfo");
+            Json* task = type ? entryWith(listPart(list, "ActiveTaskList"), "ActiveTaskType", *type) : nullptr;
             if (!task) return bad;
             if (intField(*task, "HasObtain").value_or(0) == 1 ||
                 intField(*task, "CurTimes").value_or(0) < intField(*task, "MaxTimes").value_or(0))
@@ -84,12 +72,12 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
             return a;
         }
         case MSG_ID::MainTaskData_Req:
-            a.retData["MainTask"] = record(tasks, "MainTask");
+            a.retData["MainTask"] = part(tasks, "MainTask");
             return a;
         case MSG_ID::MainTaskAward_Req: {
             const std::optional<long long> id = intField(msg, "TaskId");
-            Json& main = record(tasks, "MainTask");
-            Json* task = id ? entryWith(listOf(main, "MainTaskList"), "TaskId", *id) : nullptr;
+            Json& main = part(tasks, "MainTask");
+            Json* task = id ? entryWith(listPart(main, "MainTaskList"), "TaskId", *id) : nullptr;
             if (!task) return bad;
             if (intField(*task, "TaskState").value_or(0) != 1) return taken;
             (*task)["TaskState"] = 2;
@@ -101,12 +89,12 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
         case MSG_ID::RefreshRewardTaskData_Req: {
             const std::optional<long long> kind = intField(msg, "refreshtype");
             if (kind != 0 && kind != 1) return bad;
-            Json& bounty = record(tasks, "RewardTask");
+            Json& bounty = part(tasks, "RewardTask");
             if (*kind == 1) {
                 if (!spend(game, "MoneyDiamond", intField(tasks, "RewardRefreshDiamonds").value_or(0)))
                     return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
                 // A new draw: the offered tasks start over.
-                for (Json& t : listOf(bounty, "RewardTaskList"))
+                for (Json& t : listPart(bounty, "RewardTaskList"))
                     if (intField(t, "TaskState").value_or(0) == kOffered) t["CurCount"] = 0;
             }
             a.retData["RewardTask"] = bounty;
@@ -117,8 +105,8 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
         case MSG_ID::RewardTaskCancel_Req:
         case MSG_ID::RewardTaskAward_Req: {
             const std::optional<long long> index = intField(msg, "RewardTaskIndex");
-            Json& bounty = record(tasks, "RewardTask");
-            Json& list = listOf(bounty, "RewardTaskList");
+            Json& bounty = part(tasks, "RewardTask");
+            Json& list = listPart(bounty, "RewardTaskList");
             Json* task = index ? entryWith(list, "RewardTaskIndex", *index) : nullptr;
             if (!task) return bad;
             const long long state = intField(*task, "TaskState").value_or(0);

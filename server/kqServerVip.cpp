@@ -14,18 +14,6 @@ namespace kqserver {
 
 namespace {
 
-Json& record(Json& parent, const char* key) {
-    Json& r = parent[key];
-    if (!r.is_object()) r = Json::object();
-    return r;
-}
-
-Json& listOf(Json& parent, const char* key) {
-    Json& l = parent[key];
-    if (!l.is_array()) l = Json::array();
-    return l;
-}
-
 bool signHolds(const Json& fixture, const Json& msg) {
     if (!msg.is_object() || !msg.contains("GoodsId") || !msg.contains("GoodsType")) return false;
     const auto sign = msg.find("Sign");
@@ -42,8 +30,8 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
     Json& game = fixture["EnterGame"];
     Json& vip = fixture["Vip"];
     // Every member of the part made before any reference into it is held.
-    for (const char* key : {"VipInfo", "VipGifts"}) record(vip, key);
-    listOf(vip, "PendingPayments");
+    for (const char* key : {"VipInfo", "VipGifts"}) part(vip, key);
+    listPart(vip, "PendingPayments");
     DataChange change;
     FeatureAnswer a;
     switch (msgId) {
@@ -52,13 +40,13 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
             return std::nullopt;
         case MSG_ID::VipGift_Req: {
             const std::optional<long long> level = intField(msg, "VipLevel");
-            Json& info = record(vip, "VipInfo");
-            Json& base = record(info, "VipBaseInfo");
-            Json& gifts = record(vip, "VipGifts");
+            Json& info = part(vip, "VipInfo");
+            Json& base = part(info, "VipBaseInfo");
+            Json& gifts = part(vip, "VipGifts");
             const std::string key = level ? std::to_string(*level) : "";
             if (!level || !gifts.contains(key) || !gifts[key].is_object()) return bad;
             if (intField(base, "VipLevel").value_or(0) < *level) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-            Json& bought = listOf(record(info, "VipGiftListInfo"), "VipGiftList");
+            Json& bought = listPart(part(info, "VipGiftListInfo"), "VipGiftList");
             if (entryWith(bought, "VipLevel", *level)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
             if (!spend(game, "MoneyDiamond", intField(gifts[key], "NeedDiamond").value_or(0)))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
@@ -70,15 +58,15 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
             return a;
         }
         case MSG_ID::PaySuccess_Req: {
-            Json& info = record(vip, "VipInfo");
-            Json& base = record(info, "VipBaseInfo");
+            Json& info = part(vip, "VipInfo");
+            Json& base = part(info, "VipBaseInfo");
             long long total = intField(base, "BuyTotalValue").value_or(0);
-            Json& pending = listOf(vip, "PendingPayments");
+            Json& pending = listPart(vip, "PendingPayments");
             for (const Json& payment : pending) {
                 earn(game, "MoneyDiamond", intField(payment, "Diamond").value_or(0));
                 total += intField(payment, "Price").value_or(0);
             }
-            if (!pending.empty()) record(fixture["Welfare"], "FirstRecharge")["Paid"] = true;
+            if (!pending.empty()) part(fixture["Welfare"], "FirstRecharge")["Paid"] = true;
             pending = Json::array();
             long long level = 0;
             const Json& levels = vip.value("VipLevels", Json::array());

@@ -21,18 +21,6 @@ std::mt19937& draws() {
     return g;
 }
 
-Json& record(Json& parent, const char* key) {
-    Json& r = parent[key];
-    if (!r.is_object()) r = Json::object();
-    return r;
-}
-
-Json& listOf(Json& parent, const char* key) {
-    Json& l = parent[key];
-    if (!l.is_array()) l = Json::array();
-    return l;
-}
-
 // A random award of a list of triples, or null for an empty list.
 Json drawFrom(const Json& list) {
     if (!list.is_array() || list.empty()) return nullptr;
@@ -59,13 +47,13 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
     FeatureAnswer a;
     switch (msgId) {
         case MSG_ID::DaySignInfo_Req:
-            a.retData = record(game, "SignDaysInfo");
+            a.retData = part(game, "SignDaysInfo");
             return a;
         case MSG_ID::EveryDaySign_Req: {
-            Json& sign = record(game, "SignDaysInfo");
+            Json& sign = part(game, "SignDaysInfo");
             if (intField(sign, "SignedToday").value_or(0) == 1) return taken;
             const long long day = intField(sign, "SignDayCount").value_or(0) + 1;
-            Json* line = entryWith(listOf(welfare, "SignDaysAwardList"), "Days", day);
+            Json* line = entryWith(listPart(welfare, "SignDaysAwardList"), "Days", day);
             if (!line) return taken;
             grantAwards(game, (*line)["AwardData"], change);
             sign["SignDayCount"] = day;
@@ -75,7 +63,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             return a;
         }
         case MSG_ID::VipSign_Req: {
-            Json& sign = record(record(vip, "VipInfo"), "VipSignDaysInfo");
+            Json& sign = part(part(vip, "VipInfo"), "VipSignDaysInfo");
             if (intField(sign, "SignedToday").value_or(0) != 0) return taken;
             grantAwards(game, welfare["VipSignAward"], change);
             sign["SignedToday"] = 1;
@@ -85,8 +73,8 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
         }
         case MSG_ID::LoginAward_Req: {
             const std::optional<long long> days = intField(msg, "AwardDays");
-            Json& info = record(welfare, "LoginAwardInfo");
-            Json* line = days ? entryWith(listOf(info, "LoginAwardList"), "AwardDays", *days) : nullptr;
+            Json& info = part(welfare, "LoginAwardInfo");
+            Json* line = days ? entryWith(listPart(info, "LoginAwardList"), "AwardDays", *days) : nullptr;
             if (!line) return bad;
             if (intField(*line, "IsObtain").value_or(0) != 1 || intField(*line, "ObtainState").value_or(0) == 1) return taken;
             (*line)["ObtainState"] = 1;
@@ -96,23 +84,23 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             return a;
         }
         case MSG_ID::LoginWeekAward_Req: {
-            Json& week = record(welfare, "LoginWeekInfo");
+            Json& week = part(welfare, "LoginWeekInfo");
             if (intField(week, "AwardState").value_or(0) != 0) return taken;
             week["AwardState"] = 1;
             grantAwards(game, welfare["LoginWeekAward"], change);
-            Json& vipInfo = record(vip, "VipInfo");
+            Json& vipInfo = part(vip, "VipInfo");
             a.retData["LoginWeekInfo"] = week;
             putGains(a, game, change);
             a.retData["BaseInfo"] = game["BaseInfo"];
-            a.retData["VipBaseInfo"] = record(vipInfo, "VipBaseInfo");
-            a.retData["VipGiftListInfo"] = record(vipInfo, "VipGiftListInfo");
+            a.retData["VipBaseInfo"] = part(vipInfo, "VipBaseInfo");
+            a.retData["VipGiftListInfo"] = part(vipInfo, "VipGiftListInfo");
             return a;
         }
         case MSG_ID::MeiShi_Req: {
-            Json& info = record(welfare, "MeiShiInfo");
+            Json& info = part(welfare, "MeiShiInfo");
             const int hour = hourNow();
             Json* meal = nullptr;
-            for (Json& m : listOf(info, "MeiShiList"))
+            for (Json& m : listPart(info, "MeiShiList"))
                 if (m.is_object() && intField(m, "ObtainState").value_or(0) == 0 &&
                     intField(m, "StartTime").value_or(0) <= hour && hour < intField(m, "EndTime").value_or(0)) {
                     meal = &m;
@@ -128,13 +116,13 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
         }
         case MSG_ID::LevelPrize_Req: {
             const std::optional<long long> level = intField(msg, "Level");
-            Json& info = record(welfare, "LevelPrizeInfo");
-            Json* line = level ? entryWith(listOf(info, "LevelPrizeList"), "Level", *level) : nullptr;
+            Json& info = part(welfare, "LevelPrizeInfo");
+            Json* line = level ? entryWith(listPart(info, "LevelPrizeList"), "Level", *level) : nullptr;
             if (!line) return bad;
             if (intField(game["BaseInfo"], "Level").value_or(0) < *level) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
             if (intField(*line, "ObtainState").value_or(0) == 1) return taken;
             (*line)["ObtainState"] = 1;
-            grantAwards(game, record(welfare, "LevelPrizeAwards")[std::to_string(*level)], change);
+            grantAwards(game, part(welfare, "LevelPrizeAwards")[std::to_string(*level)], change);
             const long long rank = intField(*line, "rank100").value_or(0);
             putGains(a, game, change);
             a.retData["LevelPrizeInfo"] = info;
@@ -145,9 +133,9 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             const auto it = msg.is_object() ? msg.find("Code") : msg.end();
             if (!msg.is_object() || it == msg.end() || !it->is_string()) return bad;
             const std::string code = it->get<std::string>();
-            Json& codes = record(welfare, "GiftCodes");
+            Json& codes = part(welfare, "GiftCodes");
             if (!codes.contains(code)) return bad;
-            Json& used = listOf(session, "UsedGiftCodes");
+            Json& used = listPart(session, "UsedGiftCodes");
             for (const Json& u : used)
                 if (u == code) return taken;
             used.push_back(code);
@@ -156,17 +144,17 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             return a;
         }
         case MSG_ID::FirstConsumeGift_Req: {
-            Json& first = record(welfare, "FirstRecharge");
+            Json& first = part(welfare, "FirstRecharge");
             if (!first.value("Paid", false) || first.value("Taken", false)) return taken;
             first["Taken"] = true;
             grantAwards(game, first["Award"], change);
-            a.retData["VipInfo"] = record(vip, "VipInfo");
+            a.retData["VipInfo"] = part(vip, "VipInfo");
             putGains(a, game, change);
             return a;
         }
         case MSG_ID::WishTurnTableRun_Req:
         case MSG_ID::WishTurnTableRefresh_Req: {
-            Json& wheel = record(welfare, "WishTurnTable");
+            Json& wheel = part(welfare, "WishTurnTable");
             if (msgId == MSG_ID::WishTurnTableRun_Req) {
                 if (!spend(game, "MoneyDiamond", intField(wheel, "Cost").value_or(0)))
                     return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
@@ -180,7 +168,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
         }
         case MSG_ID::SlotMachineRun_Req: {
             const std::optional<long long> times = intField(msg, "Times");
-            Json& slots = record(welfare, "SlotMachine");
+            Json& slots = part(welfare, "SlotMachine");
             if (times != 1 && times != 2) return bad;
             const Json& costs = slots["Cost"];
             const size_t which = static_cast<size_t>(*times - 1);
@@ -200,14 +188,14 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
             }
             putGains(a, game, change);
             a.retData["SlotAwardList"] = std::move(spins);
-            a.retData["SlotMachineRankListInfo"] = {{"SlotMachineRankList", listOf(slots, "SlotMachineRankList")}};
+            a.retData["SlotMachineRankListInfo"] = {{"SlotMachineRankList", listPart(slots, "SlotMachineRankList")}};
             return a;
         }
         case MSG_ID::SlotMachineRank_Req:
-            a.retData["SlotMachineRankList"] = listOf(record(welfare, "SlotMachine"), "SlotMachineRankList");
+            a.retData["SlotMachineRankList"] = listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
             return a;
         case MSG_ID::LuckyCatRun_Req: {
-            Json& cat = record(welfare, "LuckyCat");
+            Json& cat = part(welfare, "LuckyCat");
             const Json& wins = cat["Wins"];
             if (!wins.is_array() || wins.empty()) return bad;
             if (!spend(game, "MoneyDiamond", intField(cat, "NeedDiamond").value_or(0)))

@@ -79,6 +79,14 @@ public:
         *g_GameData = fixture["EnterGame"];
         kqSetUiPresenter(&ui);
     }
+    // Starts afresh from the shipped fixture, changed by `adjust` first: one case of a table.
+    void restart(const std::function<void(Json&)>& adjust = nullptr) {
+        fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+        if (adjust) adjust(fixture);
+        ui = FeaturePresenter{};
+        g_Bubble->lastBubbleText.clear();
+        begin();
+    }
     Json& serverPart(const char* key) { return const_cast<Json&>(server->state.fixture())[key]; }
     Json& serverWealth() { return serverGame()["BaseInfo"]["Wealth"]; }
     double wealth(const char* key) const { return game()["BaseInfo"]["Wealth"].value(key, 0.0); }

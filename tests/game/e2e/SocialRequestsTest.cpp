@@ -71,10 +71,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
-        ui = standin::FeaturePresenter{};
-        g_Bubble->lastBubbleText.clear();
-        begin();
+        restart();
         loadFriends();
         ASSERT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::Friend});
         ASSERT_EQ(friendCount(), 1u);

@@ -65,10 +65,7 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
-        ui = standin::FeaturePresenter{};
-        g_Bubble->lastBubbleText.clear();
-        begin();
+        restart();
         c.send();
         flush();
         if (c.event) {

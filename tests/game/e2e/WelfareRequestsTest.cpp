@@ -65,12 +65,11 @@ TEST_F(WelfareRequestsTest, AwardsAreTakenOnceAndStoreTheirRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
         // The item the exchange takes.
-        fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::parse(R"([{"ItemId": 4, "TemplateId": 9000001, "Count": 2}])");
-        ui = standin::FeaturePresenter{};
-        g_Bubble->lastBubbleText.clear();
-        begin();
+        restart([](Json& f) {
+            f["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"] =
+                Json::parse(R"([{"ItemId": 4, "TemplateId": 9000001, "Count": 2}])");
+        });
         c.send();
         flush();
         if (c.event) {
