@@ -12,6 +12,7 @@
 #include "game/gamecore/kqRankHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
 
@@ -213,6 +214,23 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
     const size_t sent = sentCount();
     mail.openMailBox();
     EXPECT_EQ(sentCount(), sent + 1);
+}
+
+TEST_F(SocialRequestsTest, TheDuelAsksWithItsLineupAndItsResultIsKept) {
+    loadFriends();
+    const Json layOut = Json::parse("[1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+    kqNetMsgFriendFight::FriendPlayFight_Req(2, layOut, 100002);
+    EXPECT_EQ(lastBody()["FormationId"], 2);
+    EXPECT_EQ(lastBody()["LayOut"], layOut);
+    EXPECT_EQ(lastBody()["PlayerId"], 100002);
+    EXPECT_TRUE(lastBody().contains("GodEquipId"));
+    const size_t first = ui.events.size();
+    flush();
+    EXPECT_FALSE(saw("Event_FriendFight_Ack", first));
+
+    net().HandlerMsg(nettest::answerText(MSG_ID::FriendPlayFightResultSyn_Ack, nettest::retMsg(0, Json{{"Result", 3}})));
+    EXPECT_EQ(FriendPlayFightResultSynAck["Result"], 3);
+    EXPECT_TRUE(saw("Event_FriendFightResultSyn_Ack", first));
 }
 
 }  // namespace
