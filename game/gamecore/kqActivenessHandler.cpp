@@ -54,6 +54,22 @@ void kqActivenessHandler::updateAward(const Json& awardInfo) {
     refreshRedDot();
 }
 
+bool kqActivenessHandler::hasAwardToTake() const {
+    if (!g_GameData) return false;
+    const Json& active = kqRecord::at(*g_GameData, "ActiveTask");
+    const Json& list = kqRecord::at(active, "ActiveTaskListInfo");
+    bool found = false;
+    kqRecord::forEach(kqRecord::at(list, "ActiveTaskList"), [&](const Json& t) {
+        found = found || (kqRecord::number(t, "HasObtain") == 0 &&
+                          kqRecord::number(t, "CurTimes") >= kqRecord::number(t, "MaxTimes"));
+    });
+    const double reached = kqRecord::number(list, "CurActiveCount");
+    kqRecord::forEach(kqRecord::at(kqRecord::at(active, "ActiveTaskAwardInfo"), "AwardBoxList"), [&](const Json& b) {
+        found = found || (kqRecord::number(b, "HasObtain") == 0 && kqRecord::number(b, "ActiveCount") <= reached);
+    });
+    return found;
+}
+
 void kqActivenessHandler::newAwardNotify() {
     m_newData = true;
     if (kqUi().isFeatureWndShowing(kqFeatureWnd::Activeness)) {

@@ -21,6 +21,8 @@ public:
     // Asks for the data when marked, then shows the window.
     void openActiveness();
     bool hasNewData() const { return m_newData; }
+    // A finished task not collected, or a box whose activeness is reached and not opened.
+    bool hasAwardToTake() const;
 
     // The role experience and diamonds of the task being collected; 0 after init and after
     // the collect answer.

@@ -6,6 +6,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNetMsgFriend.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -90,6 +91,7 @@ void kqFriendHandler::updateFriendsInfo(const Json& record) {
     friendsInfo = record;
     lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", serverNow());
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
     kqUi().showFeatureWnd(kqFeatureWnd::Friend);
 }
 

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/kqActivenessHandler.hpp"
 #include "game/gamecore/kqFragHandler.hpp"
+#include "game/gamecore/kqFriendHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -48,6 +50,21 @@ void kqNotifyHandler::refreshFrag() {
     setEvent(ENoticeEvent::ItemFragCompose, frags.hasComposeEquipFrag());
     setEvent(ENoticeEvent::GodEquipFragData, frags.hasComposeGodFrag());
     setEvent(ENoticeEvent::HeroFragCompose, frags.hasComposeHeroFrag());
+}
+
+void kqNotifyHandler::refreshFriend() {
+    if (!g_Self || !g_Self->kFriendHandler) return;
+    const kqFriendHandler& friends = *g_Self->kFriendHandler;
+    setEvent(ENoticeEvent::FriendsApply, friends.hasNewApplyNotify);
+    setEvent(ENoticeEvent::FriendsAction, friends.hasNewActionNotify);
+    setEvent(ENoticeEvent::FriendsData, friends.hasNewFriendsNotify);
+}
+
+void kqNotifyHandler::refreshActiveTask() {
+    constexpr int kActivenessRedDotLevel = 7;
+    if (!g_Self || !g_Self->kActivenessHandler) return;
+    setEvent(ENoticeEvent::ActiveTaskHasAward,
+             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAwardToTake());
 }
 
 void kqNotifyHandler::refreshHeroTrain() {

@@ -30,8 +30,10 @@ public:
     virtual void refreshFrag();
     // HeroSkillUpgrade: the hero handler's hasHeroTrainState.
     virtual void refreshHeroTrain();
-    virtual void refreshFriend() {}
-    virtual void refreshActiveTask() {}
+    // FriendsApply, FriendsAction and FriendsData: the friend handler's notice flags.
+    virtual void refreshFriend();
+    // ActiveTaskHasAward: an activeness award to take, from level 7 on.
+    virtual void refreshActiveTask();
 
     const std::map<int, bool>& flags() const { return m_flags; }
 

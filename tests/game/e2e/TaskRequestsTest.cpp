@@ -158,4 +158,20 @@ TEST_F(TaskRequestsTest, ChangeNoticesFetchAtOnceOnlyWhileTheirWindowShows) {
     EXPECT_EQ(msgIdOf(sentCount() - 1), MSG_ID::MainTaskData_Req);
 }
 
+TEST_F(TaskRequestsTest, TheActivenessRedDotFollowsTheAwardsToTakeFromLevelSeven) {
+    kqNetMsgTask::ActiveTaskData_Req();
+    flush();
+    EXPECT_TRUE(flag(ENoticeEvent::ActiveTaskHasAward)) << "a finished task and a reached box wait";
+    (*g_GameData)["BaseInfo"]["Level"] = 6;
+    kqNetMsgTask::ActiveTaskData_Req();
+    flush();
+    EXPECT_FALSE(flag(ENoticeEvent::ActiveTaskHasAward));
+    (*g_GameData)["BaseInfo"]["Level"] = 12;
+    serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][0]["HasObtain"] = 1;
+    serverPart("Tasks")["ActiveTask"]["ActiveTaskAwardInfo"]["AwardBoxList"][0]["HasObtain"] = 1;
+    kqNetMsgTask::ActiveTaskData_Req();
+    flush();
+    EXPECT_FALSE(flag(ENoticeEvent::ActiveTaskHasAward)) << "everything reached is taken";
+}
+
 }  // namespace
