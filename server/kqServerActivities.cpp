@@ -127,6 +127,7 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             a.retData = common;
             return a;
         case MSG_ID::OpenServFundBuy_Req: {
+            part(common, "AllPlayerAwardInfo");
             Json& fund = part(common, "OSFundInfo");
             if (intField(fund, "IsBuy").value_or(0) == 1) return taken;
             if (!spend(game, "MoneyDiamond", intField(fund, "NeedDiamond").value_or(0)))
@@ -219,7 +220,7 @@ std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, con
             // DailyAward 1: today's award is waiting.
             if (intField(c, "DailyAward").value_or(0) != 1) return taken;
             c["DailyAward"] = 2;
-            grantAwards(game, vip["CardAward"], change);
+            grantAwards(game, vip.value("CardAward", Json()), change);
             a.retData["VipInfo"] = vipInfo;
             putGains(a, game, change);
             return a;

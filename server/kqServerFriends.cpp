@@ -54,12 +54,14 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
     Json& friends = part(fixture, "Friends");
+    // The members of the part made before any reference into it is held.
+    for (const char* key : {"ActionCosts", "ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
+    friendList(friends);
+    applyList(friends);
     FeatureAnswer a;
     const std::optional<long long> playerId = intField(msg, "PlayerId");
     switch (msgId) {
         case MSG_ID::FriendsInfo_Req: {
-            friendList(friends);
-            applyList(friends);
             a.retData = Json::object();
             for (const char* key : {"FriendsBaseInfo", "FriendsListInfo", "FriendsApplyListInfo"})
                 a.retData[key] = friends.contains(key) ? friends[key] : Json::object();
@@ -105,14 +107,13 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             Json& list = friendList(friends);
             const std::optional<size_t> at = playerId ? indexOf(list, *playerId) : std::nullopt;
             const std::string key = type ? std::to_string(*type) : "";
-            if (!at || !friends["ActionCosts"].is_object() || !friends["ActionCosts"].contains(key)) return bad;
+            if (!at || !friends["ActionCosts"].contains(key)) return bad;
             const long long cost = intField(friends["ActionCosts"], key).value_or(0);
             if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json& entry = list[*at];
             if (!entry["FriendsData"].is_object()) entry["FriendsData"] = Json::object();
             entry["FriendsData"]["Intimacy"] = intField(entry["FriendsData"], "Intimacy").value_or(0) +
                                                intField(friends["ActionIntimacy"], key).value_or(0);
-            if (!friends["FriendsBaseInfo"].is_object()) friends["FriendsBaseInfo"] = Json::object();
             friends["FriendsBaseInfo"]["ActionCount"] = intField(friends["FriendsBaseInfo"], "ActionCount").value_or(0) + 1;
             a.retData["FriendsBaseInfo"] = friends["FriendsBaseInfo"];
             a.retData["FriendsInfo"] = entry;

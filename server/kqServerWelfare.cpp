@@ -43,6 +43,13 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
     Json& welfare = fixture["Welfare"];
     Json& session = fixture["Session"];
     Json& vip = fixture["Vip"];
+    // The members of the part made before any reference into it is held.
+    listPart(welfare, "SignDaysAwardList");
+    listPart(session, "UsedGiftCodes");
+    for (const char* key : {"LoginAwardInfo", "LoginWeekInfo", "MeiShiInfo", "LevelPrizeInfo", "LevelPrizeAwards",
+                            "GiftCodes", "FirstRecharge", "WishTurnTable", "SlotMachine", "LuckyCat"})
+        part(welfare, key);
+    listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
     DataChange change;
     FeatureAnswer a;
     switch (msgId) {
