@@ -31,4 +31,10 @@ public:
     void finishCombatTalk() override;
     bool roundCombatTalk(int wave, int round) override;
     void followGameEvent(const std::string& name) override;
+
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
+    void showNewRoleLevel(std::function<void()> onClose) override;
+    void showFeatureWnd(kqFeatureWnd wnd) override;
+    bool isFeatureWndShowing(kqFeatureWnd wnd) override;
+    void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;
 };
