@@ -45,6 +45,9 @@ protected:
         login->useAccount("zhaoyun", "");
         g_Audio = createAudioSystem();
         scene->showMain();
+        // The city asks for the notices when it is made; their answer takes the spinner away.
+        answer(MSG_ID::GetNotice_Ack, nettest::retMsg(0));
+        transport->sent.clear();
         h.stepFrames(1);
     }
     ~RoleWndTest() override {
