@@ -349,3 +349,43 @@ TEST_F(MainCityTest, TurningToABuildingTurnsTheLand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainCityTest, TheHighlightFollowsTheFingerOnTheBuilding) {
+    kqBuilding& palace = building(EBuildingType_MainCity);
+    const engine::Size size = palace.btnTouch->getContentSize();
+    const engine::Vec2 on = palace.btnTouch->convertToWorldSpace({size.width / 2, size.height / 2});
+    map().touchBegan(on.x, on.y);
+    EXPECT_TRUE(palace.spriteHighlight->isVisible());
+    EXPECT_FALSE(building(EBuildingType_Farm).spriteHighlight->isVisible());
+    map().touchMoved(on.x + 400, on.y + 400);
+    EXPECT_FALSE(palace.spriteHighlight->isVisible()) << "slid off";
+    map().touchMoved(on.x, on.y);
+    map().touchEnded(on.x, on.y);
+    EXPECT_FALSE(palace.spriteHighlight->isVisible()) << "lifted";
+}
+
+TEST_F(MainCityTest, ALevyAnswerPlaysTheEffectOfTheBuildingLevied) {
+    kqNetMsgBuilding::WealthIncome_Req(EAwardType_Food);
+    net().HandlerMsg(nettest::answerText(MSG_ID::WealthIncome_Ack, nettest::retMsg(0, Json::parse(R"({"Wealth": {
+        "MoneyDiamond": 100, "MoneyGold": 1000, "Food": 1500, "Junling": 3600, "FoodTm": 0}})"))));
+    ASSERT_TRUE(building(EBuildingType_Farm).harvestFxNode && building(EBuildingType_MainCity).levyFxNode);
+    EXPECT_TRUE(building(EBuildingType_Farm).harvestFxNode->isVisible());
+    EXPECT_FALSE(building(EBuildingType_MainCity).levyFxNode->isVisible());
+}
+
+TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
+    kqMainMenu& menu = *city->mainMenu;
+    // At 1136 x 640 the fitting leaves x as it is (less 240 x the rounding of 16:9).
+    const float shift = static_cast<float>(240 * (1.777 - 1136.0 / 640));
+    EXPECT_NEAR(menu.getMainMenuPos(1).x, menu.menuTask->getPositionX() - shift, 0.01);
+    EXPECT_FLOAT_EQ(menu.getMainMenuPos(1).y, 110);
+    EXPECT_NEAR(menu.getMainMenuPos(4).x, -shift, 0.01) << "no item: the point (0, 0)";
+    EXPECT_FLOAT_EQ(menu.getMainMenuPos(7).y, menu.menuWarpath->getPositionY() + 110);
+    kqMainWnd_Shortcut& bar = *city->mainShortcut;
+    EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity->getPositionX() - shift, 0.01) << "hidden, still placed";
+    EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer->getPositionY() + 55);
+}
+
+}  // namespace
