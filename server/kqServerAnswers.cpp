@@ -82,6 +82,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
             onlineAwardLeft();
+            noteLoginTicket(msg);
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -168,9 +169,10 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         default:
+            if (std::optional<FeatureAnswer> answer = m_battles.answer(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             if (std::optional<FeatureAnswer> answer = answerSocialRequest(m_fixture, msgId, msg))
-                return answer->error ? makeErrorAnswer(answer->error, notices)
-                                     : ok(std::move(answer->retData));
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             if (std::optional<FeatureAnswer> answer = answerFeatureRequest(m_fixture["EnterGame"], msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;
@@ -178,9 +180,12 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     return makeErrorAnswer(EErrorCode_InvalidRequest, notices);
 }
 
+// Battle tickets, purchase orders and duel results are signed with the login ticket the role
+// entered with.
 void PlayerState::noteLoginTicket(const Json& msg) {
     const auto ticket = msg.is_object() ? msg.find("Ticket") : msg.end();
     if (!msg.is_object() || ticket == msg.end() || !ticket->is_string()) return;
+    m_battles.useLoginTicket(ticket->get<std::string>());
     if (!m_fixture["Session"].is_object()) m_fixture["Session"] = Json::object();
     m_fixture["Session"]["LoginTicket"] = *ticket;
 }

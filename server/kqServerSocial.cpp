@@ -1,8 +1,6 @@
 // What the social and welfare families of the stand-in share, and their turn order.
 #include "server/kqServerSocial.hpp"
 
-#include <cmath>
-#include <cstdio>
 
 namespace kqserver {
 
@@ -11,15 +9,6 @@ std::string loginTicket(const Json& fixture) {
     if (session == fixture.end() || !session->is_object()) return std::string();
     const auto ticket = session->find("LoginTicket");
     return ticket != session->end() && ticket->is_string() ? ticket->get<std::string>() : std::string();
-}
-
-std::string ticketNumber(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (!value.is_number()) return "0";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14g", value.get<double>());
-    return text;
 }
 
 void grantAwards(Json& game, const Json& awards, DataChange& change) {

@@ -38,6 +38,8 @@ public:
     virtual void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) {}
     // The use-item toast (kind: E_EATITEM_TYPE) of `count` items of a template, after `delay` s.
     virtual void showUseItemResult(int kind, int templateId, double count, double delay) {}
+    // The god-equipment window.
+    virtual void showGodEquip() {}
     // The grade-up window of a god equipment, modal.
     virtual void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) {}
     // The god-equipment level-up window, when it exists, takes the levelled record.
@@ -46,6 +48,11 @@ public:
     virtual void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) {}
     // The science window, when it exists, redraws its detail panel for a science.
     virtual void refreshTechDetail(int scienceId) {}
+
+    // --- the city map ----------------------------------------------------------------------
+    // Turns the city to an angle (degrees): at once, or over `duration` seconds (the city's
+    // default when absent).
+    virtual void rotateScene(double angle, bool animated, std::optional<double> duration) {}
 
     // --- bubbles and the ticker ----------------------------------------------------------
     // A floating line of text: gains, and notices such as an item used up.
@@ -68,6 +75,14 @@ public:
     virtual void finishCombatTalk() {}
     // True when a battle dialogue for that wave and round starts now (each round talks once).
     virtual bool roundCombatTalk(int wave, int round) { return false; }
+    // The battle screen's parts the battle's states call: every energy ball on the field
+    // gathered at once; both sides' formation badges (true when one shows); the hero
+    // portraits refreshed; the boss warning flashed and the boss panel filled.
+    virtual void gatherEnergyBallImmediate() {}
+    virtual bool showFormationEffect() { return false; }
+    virtual void refreshHeroUIList() {}
+    virtual void showBossWarning() {}
+    virtual void refreshBoss() {}
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners

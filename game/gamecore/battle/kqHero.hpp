@@ -122,6 +122,65 @@ public:
     // The hero owns a passive skill of that trigger.
     bool hasPassiveSkill(int triggerType) const;
 
+    // ---- Turn actions (kqHeroTurn.cpp) ----------------------------------------------------------
+    // The hero answers the round controller through roundEnded: false while it holds the floor
+    // (in or out of turn) or still owes its part of the round, true when its action and its
+    // round-end passives are over. Out-of-turn actions save roundEnded when they start and put
+    // it back when they end (loot attack and clear-debuff put nothing back).
+    //
+    // The frame, called by the side: state machine, animation, HUD, shadow, count-down, drawing
+    // order, passive bubble, buff visuals, facing, the turn's skill, the big skill, the round
+    // end, the timed HP and MP.
+    void update(float dt) override;
+    void clearRoundFlag();
+    // Turn-start regeneration (HP and MP per turn, the turn's MP), the values, the buffs' round.
+    void newMyRound(int round);
+    void roundBegin();
+    void roundSimpleNoAction();
+    bool isRoundEnd() const { return roundEnded; }
+    void execNormalSkill();
+    void execSequenceSkill();
+    // An enemy that spends its turn on its big skill when its MP is full.
+    bool isSequenceExecBigSkill() const;
+    void updateRoundSkill(double dt);
+    void updateRoundEndFlag();
+    void updateRoundEndFlagSimple();
+    // Any skill in progress.
+    bool isExecSkill() const;
+    void setNeedRedo(bool useSequence = true);
+    bool checkRedoBegin();
+    void checkRedoEnd();
+    bool checkRebackAttackBegin();
+    void checkRebackAttackEnd();
+    bool checkExecFightBackSkill();
+    bool fightBackIsOver() const;
+    void checkFightBackSkillEnd();
+    bool checkExecXuZhuHpFullSkill();
+    bool xuZhuHpFullIsOver() const;
+    void checkXuZhuHpFullSkillEnd();
+    bool hasLootAttackSkill() const;
+    bool execLootAttackSkill();
+    bool lootAttackIsOver() const;
+    bool immEndLootAttackSkill();
+    bool hasClearDebuffSkill() const;
+    bool execClearDebuffSkill();
+    bool clearDebuffSkillIsOver() const;
+    void setAddAttackFlag(bool flag) { addAttackFlag = flag; }
+    bool getAddAttackFlag() const { return addAttackFlag; }
+    // Right-side heroes always; left-side ones while the battle's auto flag is on.
+    bool isAutoCombat() const;
+    void updateBigSkill(double dt);
+    // Casts the big skill when the rules allow; forced (a touch, an enemy's turn) skips the
+    // automatic waits.
+    void checkAndExecBigSkill(bool forced);
+    double getLastSuperSkillTime() const { return lastSuperSkillTime; }
+    void updateLastSuperSkillTime();
+    void breakSkill();
+    // The side-wide time of the last big skill (the director's clock), and its reset at each
+    // battle start, so that no wait is carried from one battle into the next.
+    static double getSideBigSkillTime(int side);
+    static void resetSideBigSkillTimes();
+
     // ---- Modifiers --------------------------------------------------------------------------------
     // Fractions of the damage dealt (attack) or taken off (defence); they act in the damage formula.
     void addBuffPhysicAttack(double v);
@@ -229,6 +288,18 @@ public:
     bool isMeihuo() const { return bMeihuo; }
     void setChenmo(bool flag) { bChenmo = flag; }
     bool isChenmo() const { return bChenmo; }
+
+    // Flags that buffs hold. Each live holder counts once and the flag stays on while any holds
+    // it, so when one of two overlapping buffs ends the other's hold goes on without a gap. The
+    // plain setters above still set a flag outright (skills and scripted battles use them).
+    enum class HeldFlag { Hunmi, Mabi, Meihuo, Chenmo, ImmunePhysic, ImmuneMagic, SunceBaofeng, ZhoutaiWuwei,
+                          HuangzhongDianran, Count };
+    void holdFlag(HeldFlag flag);
+    // Does nothing for a flag nobody holds.
+    void releaseFlag(HeldFlag flag);
+    // Sets the flag again while anyone holds it (after a skill set it off outright).
+    void refreshHeldFlag(HeldFlag flag);
+    int getFlagHolders(HeldFlag flag) const { return m_flagHolders[static_cast<size_t>(flag)]; }
 
     // Skill factors the damage formula multiplies by.
     double getSkillPhysicDamage() const;
@@ -346,6 +417,9 @@ public:
     void checkBuqu(double amount, int bubbleKind);
     bool isBuqu() const { return zhoutaiBuqu; }
     bool isNeedExecBuquAnim() const;
+    // The end of the undying state (its buff freed): the exit animation is then due, and HP
+    // changes wait for it. Nothing without the ability or outside the state.
+    void exitBuqu();
     bool isZCHHidedark() const { return zchHidedark; }
     void setZCHHidedark(bool flag) { zchHidedark = flag; }
     void setHuangZhongDianran(bool flag) { huangzhongDianran = flag; }
@@ -528,6 +602,8 @@ private:
     kqHero();
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;
+    std::array<int, static_cast<size_t>(HeldFlag::Count)> m_flagHolders{};
+    bool& heldField(HeldFlag flag);
     // The ten base copies from the current values; controls, immunities and every buff, round,
     // time, element and damage-conversion modifier back to 0 or none.
     void takeBaseCopiesAndClearModifiers();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
@@ -94,6 +95,10 @@ void kqScreenPresenter::showUseItemResult(int kind, int templateId, double count
     onScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
 }
 
+void kqScreenPresenter::showGodEquip() {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquip); });
+}
+
 void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
     onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquipUpgrade); });
 }
@@ -118,6 +123,28 @@ void kqScreenPresenter::bubbleSystemNotice(std::function<std::optional<nlohmann:
     if (!g_BubbleBroadcast) return;
     g_BubbleBroadcast->setSystemNoticeSource(std::move(source));
     g_BubbleBroadcast->bubbleSystemNotic();
+}
+
+void kqScreenPresenter::showCombat() {
+    onScene([](kqMainScene& scene) { kqWnd::showCombat(scene); });
+}
+
+void kqScreenPresenter::showBalance(int result) {
+    onScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
+}
+
+void kqScreenPresenter::startCombatTalk(int section) {
+    onScene([&](kqMainScene& scene) { kqWnd::startCombatTalk(scene, section); });
+}
+
+void kqScreenPresenter::finishCombatTalk() {
+    onScene([](kqMainScene& scene) { kqWnd::finishCombatTalk(scene); });
+}
+
+bool kqScreenPresenter::roundCombatTalk(int wave, int round) {
+    bool started = false;
+    onScene([&](kqMainScene& scene) { started = kqWnd::roundCombatTalk(scene, wave, round); });
+    return started;
 }
 
 void kqScreenPresenter::followGameEvent(const std::string& name) {
