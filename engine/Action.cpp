@@ -5,6 +5,7 @@
 
 #include "engine/ErrorHook.hpp"
 #include "engine/Node.hpp"
+#include "engine/ProgressTimer.hpp"
 
 namespace engine {
 
@@ -273,6 +274,16 @@ void TintBy::update(float t) {
     if (!m_target) return;
     m_target->setColor({clampByte(std::round(m_from.r + m_dr * t)), clampByte(std::round(m_from.g + m_dg * t)),
                         clampByte(std::round(m_from.b + m_db * t))});
+}
+
+RefPtr<ProgressFromTo> ProgressFromTo::create(float d, float fromPercentage, float toPercentage) {
+    RefPtr<ProgressFromTo> a(new ProgressFromTo(d));
+    a->m_from = fromPercentage;
+    a->m_to = toPercentage;
+    return a;
+}
+void ProgressFromTo::update(float t) {
+    if (auto* bar = dynamic_cast<ProgressTimer*>(m_target)) bar->setPercentage(lerp<float>(m_from, m_to, t));
 }
 
 RefPtr<OrbitCamera> OrbitCamera::create(float d, float, float, float angleZ, float deltaAngleZ, float,

@@ -267,6 +267,18 @@ private:
     Color3B m_from;
 };
 
+// Moves a progress bar's percentage from one value to another; on any other node it does
+// nothing.
+class ProgressFromTo : public ActionInterval {
+public:
+    static RefPtr<ProgressFromTo> create(float d, float fromPercentage, float toPercentage);
+    void update(float t) override;
+
+private:
+    using ActionInterval::ActionInterval;
+    float m_from = 0, m_to = 0;
+};
+
 // Turns the node about the screen's vertical axis (a card flip): the node keeps the angle,
 // and drawing narrows it by the angle's cosine. Radius and the x angle are accepted for the
 // callers' sake; only the z angle moves the picture.

@@ -47,7 +47,9 @@ int random(int low, int high) {
     return static_cast<int>(low + static_cast<int64_t>(drawBelow(span)));
 }
 
-std::vector<int> getRandomIndex(int n, std::optional<int> k) {
+std::vector<int> getRandomIndex(int n, std::optional<int> k) { return getRandomIndex(n, k, random); }
+
+std::vector<int> getRandomIndex(int n, std::optional<int> k, const std::function<int(int, int)>& draw) {
     if (n <= 0) return {};
     int count = k.value_or(n);
     if (count > n) {
@@ -57,7 +59,7 @@ std::vector<int> getRandomIndex(int n, std::optional<int> k) {
     std::vector<bool> taken(static_cast<size_t>(n) + 1, false);
     std::vector<int> out;
     for (int i = 1; i <= count; ++i) {
-        int r = random(1, n + 1 - i);
+        int r = draw(1, n + 1 - i);
         for (int v = 1; v <= n; ++v) {
             if (taken[v]) continue;
             if (--r == 0) {

@@ -5,6 +5,7 @@
 // They come from this module's own generator (battles use the native seeded one). It is
 // seeded with the clock's whole seconds on first use; a test seeds it with randomSeed.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,5 +19,8 @@ int random(int low, int high);
 // r-th number not yet taken. k defaults to n (a permutation); a k above n is taken as n
 // (logged).
 std::vector<int> getRandomIndex(int n, std::optional<int> k = std::nullopt);
+// The same order drawn from another generator: draw(low, high) gives a whole number from low
+// to high, both included (the battle passes its picture generator).
+std::vector<int> getRandomIndex(int n, std::optional<int> k, const std::function<int(int, int)>& draw);
 
 }  // namespace kqUtil

@@ -25,6 +25,11 @@ int kqAudioSystem::playSound(const std::string& path, bool loop) {
     return audio ? static_cast<int>(audio->playEffect(path, loop)) : -1;
 }
 
+void kqAudioSystem::stopSound(int soundId) {
+    if (soundId <= 0) return;
+    if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->stopEffect(static_cast<unsigned>(soundId));
+}
+
 void kqAudioSystem::setMusicMute(bool flag) {
     m_musicMute = flag;
     if (engine::Audio* audio = engine::Director::getInstance()->getAudio()) audio->setBackgroundMusicVolume(flag ? 0 : 1);

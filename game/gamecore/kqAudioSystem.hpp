@@ -13,6 +13,8 @@ public:
     // plays: sounds muted, an empty name, or the same file started less than 0.2 s before
     // (so one click does not sound twice).
     virtual int playSound(const std::string& path, bool loop = false);
+    // Stops a sound playSound started (a looping one too); nothing for an id of 0 or below.
+    virtual void stopSound(int soundId);
     // Whether music is muted (the stored setting "setting_musicmute" when the object is made).
     virtual bool isMusicMute() const { return m_musicMute; }
     // Mutes (music volume 0) or unmutes (volume 1) the music and stores the flag as 1 or 0

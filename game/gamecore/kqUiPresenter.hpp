@@ -44,6 +44,11 @@ public:
     // The science window, when it exists, redraws its detail panel for a science.
     virtual void refreshTechDetail(int scienceId) {}
 
+    // --- the city map ----------------------------------------------------------------------
+    // Turns the city to an angle (degrees): at once, or over `duration` seconds (the city's
+    // default when absent).
+    virtual void rotateScene(double angle, bool animated, std::optional<double> duration) {}
+
     // --- bubbles and the ticker ----------------------------------------------------------
     // A floating line of text: gains, and notices such as an item used up.
     virtual void bubbleInfo(const std::string& text) {}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
 #include "engine/ProgressTimer.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/testing/Harness.hpp"
 
@@ -67,4 +70,28 @@ TEST(ProgressTimer, DrawsThePartOfThePictureShown) {
     p->visit(empty, AffineTransform::identity());
     EXPECT_TRUE(empty.commands.empty());
     EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+}
+
+TEST(ProgressTimer, AProgressTweenMovesTheBarOverItsDurationInSchedulerTime) {
+    engine::testing::Harness h;
+    auto scene = Scene::create();
+    Director::getInstance()->runWithScene(scene.get());
+    auto p = bar();
+    scene->addChild(p.get());
+    p->setPercentage(100);
+    // 0.2 s from 100 to 40 at 1/30 s a frame: three frames take it to 70, six to 40.
+    p->runAction(ProgressFromTo::create(0.2f, 100, 40).get());
+    h.stepFrames(3);
+    EXPECT_NEAR(p->getPercentage(), 70, 0.5);
+    h.stepFrames(3);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 40);
+    h.stepFrames(3);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 40) << "it stops at its end";
+
+    // On a node that is no bar it does nothing, and nothing breaks.
+    auto plain = Node::create();
+    scene->addChild(plain.get());
+    plain->runAction(ProgressFromTo::create(0.1f, 0, 100).get());
+    h.stepFrames(5);
+    EXPECT_EQ(plain->getNumberOfRunningActions(), 0u);
 }

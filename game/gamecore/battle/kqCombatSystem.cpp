@@ -7,6 +7,7 @@
 #include "engine/Director.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
@@ -14,6 +15,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
@@ -114,6 +116,8 @@ kqCombatSystem* kqCombatSystem::create() {
     g_CombatFormula = kqCombatFormula::create();
     g_CombatFormulaCure = kqCombatFormulaCure::create();
     g_CombatFormulaLegend = kqCombatFormulaLegend::create();
+    g_CombatPreload = kqCombatPreLoad::create();
+    g_DarkNode = kqDarkNode::create();
     return system;
 }
 
@@ -135,6 +139,11 @@ kqCombatSystem::~kqCombatSystem() {
     drop(g_CombatFormula);
     drop(g_CombatFormulaCure);
     drop(g_CombatFormulaLegend);
+    // The dark layer holds itself: free gives its hold back.
+    if (g_DarkNode) g_DarkNode->free();
+    g_DarkNode = nullptr;
+    if (g_CombatPreload) g_CombatPreload->free();
+    drop(g_CombatPreload);
 }
 
 // ---- The tick ------------------------------------------------------------------------------------
@@ -151,8 +160,11 @@ void kqCombatSystem::update() {
         if (g_EffectSystem) g_EffectSystem->update(dt);
         if (g_BuffSystem) g_BuffSystem->update(dt);
         if (g_CombatBubble) g_CombatBubble->update(static_cast<float>(dt));
+        if (g_DarkNode) g_DarkNode->update(dt);
+        // The two treasure controllers are updated here once they are part of the battle.
     }
-    // The battle talk window's update does nothing; the preloader is updated here once it exists.
+    // The battle talk window's update does nothing.
+    if (g_CombatPreload) g_CombatPreload->update(dt);
 }
 
 // ---- Starting and ending ---------------------------------------------------------------------
@@ -173,6 +185,7 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
         }
     }
     if (g_CombatBubble) g_CombatBubble->clear();
+    if (g_DarkNode) g_DarkNode->clear();
     if (g_EffectSystem) g_EffectSystem->clear();
     // A battle's waits start afresh: no big-skill time and no picture draw of the last battle
     // carries into this one.
@@ -397,6 +410,10 @@ bool kqCombatSystem::isFightSubStateFight() const {
 }
 
 bool kqCombatSystem::isBossLevel() const { return combatData && combatData->isBossLevel(); }
+
+std::pair<int, int> kqCombatSystem::getBossIdSkillId() const {
+    return combatData ? combatData->getBossIdSkillId() : std::pair<int, int>{-1, -1};
+}
 
 std::optional<int> kqCombatSystem::getHeroTrialType() const {
     if (!combatData) return std::nullopt;

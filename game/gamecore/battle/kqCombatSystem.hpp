@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,9 +37,9 @@ class kqCombatSystem {
 public:
     // A battle system with every part of the battle made and published in its global, in
     // this order: the battle data, the result, then the state machine, bubbles, skill
-    // registry, effect system, buff system, round controller and the three formulas. (The
-    // treasure controllers, the test battles and the tutorial-battle dispatcher are not
-    // built yet; the dark layer and the preloader join when they exist.)
+    // registry, effect system, buff system, round controller, the three formulas, the effect
+    // preloader and the dark layer. (The treasure controllers, the test battles and the
+    // tutorial-battle dispatcher are not built yet.)
     static kqCombatSystem* create();
     // Frees every part it made and clears their globals. A battle system made without
     // create (a test's stand-in) frees nothing.
@@ -118,6 +119,9 @@ public:
     bool isFightSubStateFight() const;
     // The battle is a force's last campaign level (its boss level).
     virtual bool isBossLevel() const;
+    // The boss of a campaign boss level (or of the prologue): its template id and its big skill
+    // id; (-1, -1) where nothing applies.
+    virtual std::pair<int, int> getBossIdSkillId() const;
     // The trial type (EHeroTrialType) of a hero-trial battle whose trial answer is present.
     virtual std::optional<int> getHeroTrialType() const;
 

@@ -251,6 +251,7 @@ void kqHero::takeBaseCopiesAndClearModifiers() {
 
     bHunmi = bMabi = bMeihuo = bChenmo = false;
     bImmunePhysic = bImmuneMagic = false;
+    m_flagHolders.fill(0);
     absPhysicAttack = absPhysicDefend = absMagicAttack = absMagicDefend = 0;
     absHit = absDodge = absViolent = absTough = absResist = absMagicResist = 0;
     buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
@@ -1057,3 +1058,42 @@ void kqHero::checkBuqu(double amount, int bubbleKind) {
 }
 
 bool kqHero::isNeedExecBuquAnim() const { return zhoutaiBuquEnable && zhoutaiBuquAnimExec && !zhoutaiBuquAnimTriggered; }
+
+void kqHero::exitBuqu() {
+    if (!zhoutaiBuquEnable || !zhoutaiBuqu) return;
+    zhoutaiBuqu = false;
+    zhoutaiBuquAnimExec = true;
+}
+
+// ---- Flags held by buffs ------------------------------------------------------------------------------------------
+
+bool& kqHero::heldField(HeldFlag flag) {
+    switch (flag) {
+        case HeldFlag::Hunmi: return bHunmi;
+        case HeldFlag::Mabi: return bMabi;
+        case HeldFlag::Meihuo: return bMeihuo;
+        case HeldFlag::Chenmo: return bChenmo;
+        case HeldFlag::ImmunePhysic: return bImmunePhysic;
+        case HeldFlag::ImmuneMagic: return bImmuneMagic;
+        case HeldFlag::SunceBaofeng: return sunceBaofengFlag;
+        case HeldFlag::ZhoutaiWuwei: return zhoutaiWuweiEnable;
+        case HeldFlag::HuangzhongDianran:
+        case HeldFlag::Count: break;
+    }
+    return huangzhongDianran;
+}
+
+void kqHero::holdFlag(HeldFlag flag) {
+    ++m_flagHolders[static_cast<size_t>(flag)];
+    heldField(flag) = true;
+}
+
+void kqHero::releaseFlag(HeldFlag flag) {
+    int& holders = m_flagHolders[static_cast<size_t>(flag)];
+    if (holders <= 0) return;
+    if (--holders == 0) heldField(flag) = false;
+}
+
+void kqHero::refreshHeldFlag(HeldFlag flag) {
+    if (getFlagHolders(flag) > 0) heldField(flag) = true;
+}

@@ -289,6 +289,18 @@ public:
     void setChenmo(bool flag) { bChenmo = flag; }
     bool isChenmo() const { return bChenmo; }
 
+    // Flags that buffs hold. Each live holder counts once and the flag stays on while any holds
+    // it, so when one of two overlapping buffs ends the other's hold goes on without a gap. The
+    // plain setters above still set a flag outright (skills and scripted battles use them).
+    enum class HeldFlag { Hunmi, Mabi, Meihuo, Chenmo, ImmunePhysic, ImmuneMagic, SunceBaofeng, ZhoutaiWuwei,
+                          HuangzhongDianran, Count };
+    void holdFlag(HeldFlag flag);
+    // Does nothing for a flag nobody holds.
+    void releaseFlag(HeldFlag flag);
+    // Sets the flag again while anyone holds it (after a skill set it off outright).
+    void refreshHeldFlag(HeldFlag flag);
+    int getFlagHolders(HeldFlag flag) const { return m_flagHolders[static_cast<size_t>(flag)]; }
+
     // Skill factors the damage formula multiplies by.
     double getSkillPhysicDamage() const;
     double getSkillPhysicDefend() const;
@@ -405,6 +417,9 @@ public:
     void checkBuqu(double amount, int bubbleKind);
     bool isBuqu() const { return zhoutaiBuqu; }
     bool isNeedExecBuquAnim() const;
+    // The end of the undying state (its buff freed): the exit animation is then due, and HP
+    // changes wait for it. Nothing without the ability or outside the state.
+    void exitBuqu();
     bool isZCHHidedark() const { return zchHidedark; }
     void setZCHHidedark(bool flag) { zchHidedark = flag; }
     void setHuangZhongDianran(bool flag) { huangzhongDianran = flag; }
@@ -587,6 +602,8 @@ private:
     kqHero();
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;
+    std::array<int, static_cast<size_t>(HeldFlag::Count)> m_flagHolders{};
+    bool& heldField(HeldFlag flag);
     // The ten base copies from the current values; controls, immunities and every buff, round,
     // time, element and damage-conversion modifier back to 0 or none.
     void takeBaseCopiesAndClearModifiers();

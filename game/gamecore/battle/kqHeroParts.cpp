@@ -4,11 +4,13 @@
 
 #include "engine/Action.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
 
 namespace {
-
-constexpr int kZOrderTop = 1000000;
 
 engine::RefPtr<engine::ProgressTimer> fillBar(const char* image, bool fromLeft) {
     auto sprite = engine::Sprite::create(image);
@@ -24,11 +26,132 @@ engine::RefPtr<engine::ProgressTimer> fillBar(const char* image, bool fromLeft) 
 
 }  // namespace
 
+// ---- Buff visuals -----------------------------------------------------------------------------
+
+namespace {
+// Buffs whose visual draws in a layer of its own: the vines of a coma and Zhangchunhua's hiding
+// in front of the hero, the death countdown's mark over the HUD.
+bool isGroundInFront(int buffId) { return buffId == 1 || buffId == 205; }
+constexpr int kCountdownMarkBuff = 34;
+// Sunce's fury mark floats higher over the head; Zhaoyun's guard sits a little behind.
+constexpr float kSunceMarkRise = 100;
+constexpr float kZhaoyunGuardX = -10;
+// The fade-in has run halfway when the skeleton shows (buff 203's own visual later).
+constexpr double kShowAfter = 0.1;
+constexpr double kZhoutaiGuardShowAfter = 1.0 / 3;
+constexpr int kZhoutaiGuardBuff = 203;
+}  // namespace
+
+std::string kqHeroBuff::skeletonFile(const std::string& sequence) {
+    return "effect/spine/buff/" + sequence + "/" + sequence + ".json";
+}
+
+std::string kqHeroBuff::atlasFile(const std::string& sequence) {
+    return "effect/spine/buff/" + sequence + "/" + sequence + ".atlas";
+}
+
+kqHeroBuff::kqHeroBuff(kqHero* hero, int pos) : m_hero(hero), posType(pos) {
+    node = engine::Node::create();
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setVisible(false);
+    hero->addChild(node.get(), pos == BUFF_POS_GROUND ? ZORDER_BOTTOM : ZORDER_TOP - 1);
+}
+
+void kqHeroBuff::free() {
+    if (skeleton) skeleton->removeFromParentAndCleanup(false);
+}
+
+void kqHeroBuff::setZOrder(int z) {
+    if (node->getLocalZOrder() != z) node->setLocalZOrder(z);
+}
+
+void kqHeroBuff::confirmSkeleton(const std::string& sequence) {
+    const std::string json = skeletonFile(sequence);
+    if (json == curJsonFile) return;
+    if (skeleton) skeleton->removeFromParentAndCleanup(false);
+    skeleton = nullptr;
+    curJsonFile = json;
+    skeleton = createFightSkeletonAnimation(json, atlasFile(sequence));
+    if (!skeleton) return;
+    skeleton->setCascadeOpacityEnabled(true);
+    node->addChild(skeleton.get());
+}
+
+void kqHeroBuff::restartSkeleton() {
+    if (!skeleton) return;
+    skeleton->clearTracks();
+    skeleton->setAnimation(0, "animation", true);
+    skeleton->setVisible(false);
+    skeleton->setOpacity(0);
+    skeleton->stopAllActions();
+    skeleton->runAction(engine::FadeIn::create(static_cast<float>(kFadeSeconds)).get());
+}
+
+void kqHeroBuff::checkZhaoyunHudunPosX() {
+    node->setPositionX(curSequenceName == BUFF_SEQUENCE_ZHAOYUN_LONGDAN ? kZhaoyunGuardX : 0);
+}
+
+void kqHeroBuff::showBuffEffect(int id, const std::string& sequence) {
+    if (id == buffId && sequence == curSequenceName && node->isVisible()) return;
+    confirmSkeleton(sequence);
+    lastBuffId = buffId;
+    lastSequenceName = curSequenceName;
+    buffId = id;
+    curSequenceName = sequence;
+    node->setVisible(true);
+    restartSkeleton();
+    animAccumTime = 0;
+    checkZhaoyunHudunPosX();
+}
+
+void kqHeroBuff::showPreBuffEffect() {
+    if (lastBuffId < 0 || !g_BuffSystem || !g_BuffSystem->heroHasBuff(m_hero, lastBuffId)) {
+        node->setVisible(false);
+        return;
+    }
+    confirmSkeleton(lastSequenceName);
+    buffId = lastBuffId;
+    curSequenceName = lastSequenceName;
+    node->setVisible(true);
+    restartSkeleton();
+    animAccumTime = 0;
+    lastBuffId = -1;
+    lastSequenceName.clear();
+    checkZhaoyunHudunPosX();
+}
+
+void kqHeroBuff::update(double dt) {
+    if (!node->isVisible()) return;
+    if (!g_BuffSystem || !g_BuffSystem->heroHasBuff(m_hero, buffId)) {
+        showPreBuffEffect();
+        return;
+    }
+    if (posType == BUFF_POS_FRONT) {
+        m_rotationY = curSequenceName == BUFF_SEQUENCE_CHANSHI_SHIELD_LEFT ? 0 : m_hero->getRotationY();
+        if (skeleton) skeleton->setFlipX(static_cast<int>(std::lround(m_rotationY)) % 360 == 180);
+    }
+    animAccumTime += dt;
+    if (skeleton && animAccumTime > (buffId == kZhoutaiGuardBuff ? kZhoutaiGuardShowAfter : kShowAfter))
+        skeleton->setVisible(true);
+    if (posType == BUFF_POS_HEAD) {
+        const float scale = m_hero->anim ? m_hero->anim->getScale() : 1.0f;
+        float y = 100 * (scale - 1) + 20;
+        if (curSequenceName == BUFF_SEQUENCE_SUNCE_BAOFENG) y += kSunceMarkRise;
+        node->setPositionY(y);
+        setZOrder(buffId == kCountdownMarkBuff ? ZORDER_TOP + 1 : ZORDER_TOP - 1);
+    } else if (posType == BUFF_POS_GROUND) {
+        setZOrder(isGroundInFront(buffId) ? ZORDER_TOP + 1 : ZORDER_BOTTOM);
+    }
+}
+
 // ---- HUD --------------------------------------------------------------------------------------
 
 kqHeroHud::kqHeroHud(kqHero* hero) : m_hero(hero) {
     node = engine::Node::create();
     const bool left = hero->getForceType() == ForceType::Left;
+    // The boss of a boss level shows its bar in the battle screen's boss panel instead.
+    isBoss = !left && g_CombatSystem && g_CombatSystem->isBossLevel() &&
+             hero->getTemplateId() == g_CombatSystem->getBossIdSkillId().first;
     hpBg = engine::Sprite::create(kBackground);
     msBg = engine::Sprite::create(kBackground);
     hpFg = fillBar(left ? kFriendHp : kEnemyHp, left);
@@ -44,7 +167,7 @@ kqHeroHud::kqHeroHud(kqHero* hero) : m_hero(hero) {
     if (msFg) msFg->setPosition(0, -12);
     for (engine::Node* n : std::initializer_list<engine::Node*>{hpBg.get(), hpFg.get(), msBg.get(), msFg.get()})
         if (n) n->setVisible(false);
-    hero->addChild(node.get(), kZOrderTop);
+    hero->addChild(node.get(), ZORDER_TOP);
 }
 
 bool kqHeroHud::isHpVisible() const { return hpBg && hpBg->isVisible(); }
@@ -54,11 +177,20 @@ void kqHeroHud::update(double dt) {
     (void)dt;
     const int hp = m_hero->getHpPercent();
     const int ms = m_hero->getMsPercent();
-    // The bars change only when the rounded percentage does.
-    if (hp != lastHpPercent && hpFg) hpFg->setPercentage(static_cast<float>(hp));
-    lastHpPercent = hp;
-    if (ms != lastMsPercent && msFg) msFg->setPercentage(static_cast<float>(ms));
-    lastMsPercent = ms;
+    // A bar tweens only when the rounded percentage changes, from where it last went.
+    const auto tween = [](engine::ProgressTimer* bar, int& last, int now) {
+        if (now == last) return;
+        if (bar) {
+            bar->stopActionByTag(kTweenTag);
+            auto action = engine::ProgressFromTo::create(static_cast<float>(kTweenSeconds), static_cast<float>(last),
+                                                         static_cast<float>(now));
+            action->setTag(kTweenTag);
+            bar->runAction(action.get());
+        }
+        last = now;
+    };
+    tween(hpFg.get(), lastHpPercent, hp);
+    tween(msFg.get(), lastMsPercent, ms);
     const bool shield = ms > 0 && g_ShowHp;
     if (msBg) msBg->setVisible(shield);
     if (msFg) msFg->setVisible(shield);
@@ -115,7 +247,7 @@ kqHeroCountdown::kqHeroCountdown(kqHero* hero) : m_hero(hero) {
     lbTime->setAnchorPoint({0.5f, 0});
     lbTime->setPosition(0, hero->getHudHpHeight() + 40);
     lbTime->setVisible(false);
-    hero->addChild(lbTime.get(), kZOrderTop + 1);
+    hero->addChild(lbTime.get(), ZORDER_TOP + 1);
 }
 
 int kqHeroCountdown::getShown() const {

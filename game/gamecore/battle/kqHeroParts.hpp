@@ -7,40 +7,58 @@
 #include <vector>
 
 #include "engine/LabelAtlas.hpp"
+#include "engine/Skeleton.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 class kqHero;
 
-// The buff visuals drawn at one anchor of the hero (BUFF_POS_HEAD, _FRONT or _GROUND).
+// The buff visual at one position of the hero (BUFF_POS_HEAD, _FRONT or _GROUND): a buff's
+// looping skeleton ("effect/spine/buff/SEQ/SEQ.json") shown while the hero carries that buff,
+// falling back to the visual it replaced when the newer buff ends (one level only). A node of
+// its own under the hero; the head and front visuals draw in front of the hero, the ground one
+// behind it (but in front for buffs 1 and 205), the head one over the HUD for buff 34.
 class kqHeroBuff {
 public:
-    kqHeroBuff(kqHero* hero, int anchor) : m_hero(hero), m_anchor(anchor) {}
-    void update(double dt) { (void)dt; }
-    void free() { m_freed = true; }
-    // Shows a buff's visual sequence at this anchor while the hero carries a buff of that id.
-    void showBuffEffect(int buffId, const std::string& sequence) {
-        m_shown.push_back({buffId, sequence});
-        m_showing = true;
-    }
-    // A visual shows at this anchor (the ground one hides the shadow).
-    bool isShowing() const { return m_showing && !m_freed; }
-    struct Shown {
-        int buffId = 0;
-        std::string sequence;
-    };
-    // Every visual asked for, oldest first.
-    const std::vector<Shown>& shownEffects() const { return m_shown; }
-    int getAnchor() const { return m_anchor; }
-    bool isFreed() const { return m_freed; }
+    static constexpr double kFadeSeconds = 0.2;
+    kqHeroBuff(kqHero* hero, int posType);
+    // Detaches the skeleton without stopping it (the battle's animation list still holds it).
+    void free();
+    // Shows a buff's visual; nothing when this buff and sequence already show.
+    void showBuffEffect(int buffId, const std::string& sequence);
+    void update(double dt);
+
+    bool isShowing() const { return node && node->isVisible(); }
+    int getPosType() const { return posType; }
+    int getBuffId() const { return buffId; }
+    const std::string& getSequenceName() const { return curSequenceName; }
+    int getLastBuffId() const { return lastBuffId; }
+    // The skeleton's facing: 180 turned like a left-side hero.
+    float getRotationY() const { return m_rotationY; }
+
+    static std::string skeletonFile(const std::string& sequence);
+    static std::string atlasFile(const std::string& sequence);
+
+    engine::RefPtr<engine::Node> node;
+    engine::RefPtr<engine::SkeletonAnimation> skeleton;
+    std::string curJsonFile;
 
 private:
+    void showPreBuffEffect();
+    void confirmSkeleton(const std::string& sequence);
+    void checkZhaoyunHudunPosX();
+    void restartSkeleton();
+    void setZOrder(int z);
+
     kqHero* m_hero;
-    int m_anchor;
-    bool m_freed = false;
-    bool m_showing = false;
-    std::vector<Shown> m_shown;
+    int posType;
+    int buffId = -1;
+    std::string curSequenceName;
+    int lastBuffId = -1;
+    std::string lastSequenceName;
+    double animAccumTime = 0;
+    float m_rotationY = 0;
 };
 
 // The HP bar over the hero, shown for 2 s after each HP change (never over the boss of a
@@ -49,6 +67,8 @@ private:
 class kqHeroHud {
 public:
     static constexpr double kShowSeconds = 2;
+    static constexpr double kTweenSeconds = 0.2;
+    static constexpr int kTweenTag = 0x4855;
     static constexpr const char* kBackground = "image/combat/battleui/hud_bg.png";
     static constexpr const char* kFriendHp = "image/combat/battleui/hud_hp_friend.png";
     static constexpr const char* kEnemyHp = "image/combat/battleui/hud_hp_enemy.png";

@@ -12,6 +12,9 @@
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 
 namespace {
@@ -55,10 +58,18 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     }
     if (g_EffectSystem) g_EffectSystem->createBindLoopEffect(&hero, kRunEffect);
     hero.execPassiveSkill(EPassiveTriggerType::InitEnter);
+    soundId = -1;
+    if (hero.avatarRecord && g_DataConfig && g_DataConfig->m_kAvatarSoundTable && g_Audio) {
+        const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(
+            static_cast<int>(hero.avatarRecord->templateID.value_or(0)), ANIMATION_SEQUENCE_RUN);
+        if (!sound.empty()) soundId = g_Audio->playSound(sound, true);
+    }
 }
 
 void kqHeroState_Enter::exit(kqHero& hero) {
     if (g_EffectSystem) g_EffectSystem->removeByEffectId(&hero, kRunEffect);
+    if (soundId != -1 && soundId != 0 && g_Audio) g_Audio->stopSound(soundId);
+    soundId = -1;
 }
 
 // ---- Show -------------------------------------------------------------------------------------

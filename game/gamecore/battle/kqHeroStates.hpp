@@ -20,6 +20,8 @@ public:
     static constexpr float kBehindUnit = 438.0f / 10.0f;
     void enter(kqHero& hero) override;
     void exit(kqHero& hero) override;
+    // The looping run sound of the hero's avatar while it walks in; -1 when none plays.
+    int soundId = -1;
 };
 
 class kqHeroState_Show : public kqHeroState {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -16,10 +17,7 @@
 int currentBuffRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
 
 std::shared_ptr<kqBaseBuff> kqBaseBuff::create(kqHero* hero, int buffId, double bubbleDelay, int effectId) {
-    auto buff = std::make_shared<kqBaseBuff>();
-    buff->initBase(hero, buffId, bubbleDelay, effectId);
-    buff->initMy();
-    return buff;
+    return createBuffOf<kqBaseBuff>(hero, buffId, bubbleDelay, effectId);
 }
 
 void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effect) {
@@ -27,6 +25,12 @@ void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effec
     buffId = id;
     if (g_DataConfig && g_DataConfig->m_kBuffTable) {
         if (const kqBuffRecord* record = std::as_const(*g_DataConfig->m_kBuffTable).getRecord(id)) buffRecord = *record;
+    }
+    // A record without one of its two numbers is a data fault: the kind then works with 0.
+    for (auto [value, column] : {std::pair{&buffRecord.param1, "param1"}, std::pair{&buffRecord.param2, "param2"}}) {
+        if (value->has_value()) continue;
+        echo("warning: buff " + std::to_string(id) + " has no " + column + "; it counts as 0");
+        *value = 0.0;
     }
     effectId = effect;
     startRound = std::max(currentBuffRound(), 1);
@@ -46,6 +50,12 @@ bool kqBaseBuff::isEnd() const {
     if (ownerHero && ownerHero->isDie()) return true;
     if (round == endRound && !initHeroRoundEndedFlag) return true;
     return false;
+}
+
+bool kqBaseBuff::isEndBySwitch() const {
+    if (hero && hero->isDie()) return true;
+    if (currentBuffRound() > endRound) return true;
+    return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Finish;
 }
 
 namespace {

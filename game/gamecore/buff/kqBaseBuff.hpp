@@ -42,6 +42,9 @@ public:
     virtual void update(double dt) { (void)dt; }
 
     kqHero* getHero() const { return hero.get(); }
+    // The kind's two numbers from the buff's own record (a missing one was logged and counts as 0).
+    double getParam1() const { return buffRecord.param1.value_or(0); }
+    double getParam2() const { return buffRecord.param2.value_or(0); }
     int getBuffType() const { return static_cast<int>(buffRecord.buffType.value_or(-1)); }
 
     engine::RefPtr<kqHero> hero;
@@ -54,10 +57,27 @@ public:
     engine::RefPtr<kqHero> ownerHero;
     bool initHeroRoundEndedFlag = false;
 
+protected:
+    // The end test of the kinds that run until their own condition switches endRound to 0:
+    // a dead carrier, the round past endRound, or the battle decided; no start-round exception.
+    bool isEndBySwitch() const;
+    // endRound as a switch: no round of a battle reaches kRunning.
+    static constexpr int kRunning = 10000;
+
 private:
     friend class kqBuffSystem;
     bool m_freed = false;
 };
+
+// The class-level create of every kind: makes it, runs initBase (fields, bubble, visual) and
+// then the kind's initMy (its effect).
+template <class Kind>
+std::shared_ptr<kqBaseBuff> createBuffOf(kqHero* hero, int buffId, double bubbleDelay, int effectId) {
+    auto buff = std::make_shared<Kind>();
+    buff->initBase(hero, buffId, bubbleDelay, effectId);
+    buff->initMy();
+    return buff;
+}
 
 // The current round of the running wave (0 without one).
 int currentBuffRound();

@@ -8,6 +8,9 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/buff/kqControlBuffs.hpp"
+#include "game/gamecore/buff/kqSpecialBuffs.hpp"
+#include "game/gamecore/buff/kqStatBuffs.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -63,7 +66,56 @@ kqBuffSystem::~kqBuffSystem() { clear(); }
 void kqBuffSystem::init() {
     buffList.clear();
     funCreator.clear();
-    for (int code : BUFF_TYPE_CODES) funCreator[code] = &kqBaseBuff::create;
+    const std::pair<int, Factory> kinds[] = {
+        {BUFF_TYPE_CONTROL_HUNMI, &createBuffOf<kqControlHunmi>},
+        {BUFF_TYPE_CONTROL_XUANYUN, &createBuffOf<kqControlXuanyun>},
+        {BUFF_TYPE_CONTROL_MABI, &createBuffOf<kqControlMabi>},
+        {BUFF_TYPE_CONTROL_MEIHUO, &createBuffOf<kqControlMeihuo>},
+        {BUFF_TYPE_CONTROL_CHENMO, &createBuffOf<kqControlChenmo>},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK, &createBuffOf<kqAddPhysicAttack>},
+        {BUFF_TYPE_PROPERTY_PHYSICDEFEND, &createBuffOf<kqAddPhysicDefend>},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK, &createBuffOf<kqAddMagicAttack>},
+        {BUFF_TYPE_PROPERTY_MAGICDEFEND, &createBuffOf<kqAddMagicDefend>},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND, &createBuffOf<kqAddPhysicAttackPhysicDefend>},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICDEFEND, &createBuffOf<kqAddPhysicAttackMagicDefend>},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICATTACK, &createBuffOf<kqAddPhysicAttackMagicAttack>},
+        {BUFF_TYPE_PROPERTY_PHYSICDEFEND_MAGICDEFEND, &createBuffOf<kqAddPhysicDefendMagicDefend>},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK_MAGICDEFEND, &createBuffOf<kqAddMagicAttackMagicDefend>},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK_PHYSICDEFEND, &createBuffOf<kqAddMagicAttackPhysicDefend>},
+        {BUFF_TYPE_PROPERTY_HIT, &createBuffOf<kqAddHit>},
+        {BUFF_TYPE_PROPERTY_DODGE, &createBuffOf<kqAddDodge>},
+        {BUFF_TYPE_PROPERTY_VIOLENT, &createBuffOf<kqAddViolent>},
+        {BUFF_TYPE_PROPERTY_TOUGH, &createBuffOf<kqAddTough>},
+        {BUFF_TYPE_PROPERTY_RESIST, &createBuffOf<kqAddResist>},
+        {BUFF_TYPE_PROPERTY_HP, &createBuffOf<kqAddHp>},
+        {BUFF_TYPE_PROPERTY_MAXHP, &createBuffOf<kqAddMaxHp>},
+        {BUFF_TYPE_PROPERTY_MP, &createBuffOf<kqAddMp>},
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, &createBuffOf<kqImmunePhysic>},
+        {BUFF_TYPE_IMMUNE_MAGICDAMAGE, &createBuffOf<kqImmuneMagic>},
+        {BUFF_TYPE_IMMUNE_ALLDAMAGE, &createBuffOf<kqImmuneAll>},
+        {BUFF_TYPE_FIX_PHYSICROUND_REDUCE, &createBuffOf<kqFixPhysicRoundReduce>},
+        {BUFF_TYPE_SPECIAL_IMMDEAD, &createBuffOf<kqImmDead>},
+        {BUFF_TYPE_SHIELD_PHYSICMAGIC, &createBuffOf<kqPMShield>},
+        {BUFF_TYPE_SHIELD_PHYSICMAGIC_ANTI, &createBuffOf<kqPMAntiShield>},
+        {BUFF_TYPE_SHIELD_PHYSIC, &createBuffOf<kqPhysicShield>},
+        {BUFF_TYPE_SHIELD_MAGIC, &createBuffOf<kqMagicShield>},
+        {BUFF_TYPE_SKILL_PROPERTY_FENG, &createBuffOf<kqAddSkillPropertyFengDamage>},
+        {BUFF_TYPE_SKILL_PROPERTY_LEI, &createBuffOf<kqAddSkillPropertyLeiDamage>},
+        {BUFF_TYPE_SKILL_PROPERTY_SHUI, &createBuffOf<kqAddSkillPropertyShuiDamage>},
+        {BUFF_TYPE_SKILL_PROPERTY_HUO, &createBuffOf<kqAddSkillPropertyHuoDamage>},
+        {BUFF_TYPE_SKILL_PROPERTY_TU, &createBuffOf<kqAddSkillPropertyTuDamage>},
+        {BUFF_TYPE_TIME_HP, &createBuffOf<kqTimeAddHp>},
+        {BUFF_TYPE_TIME_MP, &createBuffOf<kqTimeAddMp>},
+        {BUFF_TYPE_TSCXULI, &createBuffOf<kqTscXuli>},
+        {BUFF_TYPE_FOCUS_DAMAGE, &createBuffOf<kqAddFocusDamage>},
+        {BUFF_TYPE_SUNCE_BAOFENG, &createBuffOf<kqSunceBaofeng>},
+        {BUFF_TYPE_ZHOUTAI_WUWEI, &createBuffOf<kqZhoutaiWuwei>},
+        {BUFF_TYPE_ZHOUTAI_BUQU, &createBuffOf<kqZhoutaiBuqu>},
+        {BUFF_TYPE_ZHANGCHUNHUA_ANXI, &createBuffOf<kqZchAnxi>},
+        {BUFF_TYPE_HUANGHZONG_DIANRAN, &createBuffOf<kqHuangzhongDianran>},
+    };
+    static_assert(std::size(kinds) == std::size(BUFF_TYPE_CODES));
+    for (const auto& [code, factory] : kinds) funCreator[code] = factory;
 }
 
 void kqBuffSystem::release(const std::shared_ptr<kqBaseBuff>& buff) {

@@ -58,8 +58,8 @@ public:
 
     static kqBuffSystem* create();
     ~kqBuffSystem();
-    // Empties the list and registers a factory for each of the 46 codes (the root kind until a
-    // code's own kind registers itself through setCreator).
+    // Empties the list and registers the kind of each of the 46 codes (a test may put its own
+    // kind in through setCreator).
     void init();
     void setCreator(int buffType, Factory factory) { funCreator[buffType] = std::move(factory); }
 

@@ -9,11 +9,14 @@ namespace gametest {
 
 class RecordingAudio : public kqAudioSystem {
 public:
-    int playSound(const std::string& path, bool) override {
+    int playSound(const std::string& path, bool loop) override {
         played.push_back(path);
-        return 1;
+        if (loop) looping.push_back(path);
+        return static_cast<int>(played.size());
     }
-    std::vector<std::string> played;
+    void stopSound(int soundId) override { stopped.push_back(soundId); }
+    std::vector<std::string> played, looping;
+    std::vector<int> stopped;
 };
 
 }  // namespace gametest

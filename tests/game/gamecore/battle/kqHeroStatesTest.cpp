@@ -8,6 +8,7 @@
 
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 using combattest::TestPassiveSkill;
@@ -145,6 +146,26 @@ TEST_F(HeroStatesTest, TheWalkInIsDrawnFromThePictureGeneratorAndEndsInTheFight)
     hero->stateMachine->update(0.02);
     EXPECT_TRUE(hero->isReadyFight);
     EXPECT_EQ(hero->getCurrStateId(), HeroState_Fight);
+}
+
+TEST_F(HeroStatesTest, TheWalkInLoopsTheAvatarsRunSoundUntilItEnds) {
+    gametest::RecordingAudio audio;
+    kqAudioSystem* saved = g_Audio;
+    g_Audio = &audio;
+    config->m_kAvatarSoundTable = std::make_unique<kqAvatarSoundTable>();
+    config->m_kAvatarSoundTable->subRecords[kPlainTemplate]["run"] = {"sound/run.mp3", ""};
+    kqHero* runner = addHero(ForceType::Left, 1);
+    kqHero* silent = addHero(ForceType::Left, 2, {}, 1003);
+    for (kqHero* hero : {runner, silent}) {
+        hero->stateMachine->setCurrState(HeroState_Wait);
+        hero->setCurrState(HeroState_Enter);
+    }
+    EXPECT_EQ(audio.looping, std::vector<std::string>{"sound/run.mp3"});
+    EXPECT_TRUE(audio.stopped.empty());
+    runActions(2);
+    EXPECT_EQ(runner->getCurrStateId(), HeroState_Show);
+    EXPECT_EQ(audio.stopped, std::vector<int>{1}) << "the run sound stops with the walk-in; no sound, no stop";
+    g_Audio = saved;
 }
 
 }  // namespace

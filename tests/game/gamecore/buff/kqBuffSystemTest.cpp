@@ -11,7 +11,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
+#include "tests/game/gamecore/buff/BuffTestSupport.hpp"
 
 namespace {
 
@@ -40,49 +40,22 @@ public:
     bool isDebuff() const override { return buffRecord.param1.value_or(0) < 0; }
 };
 
-class BuffSystemTest : public combattest::CombatFormulaTest {
+class BuffSystemTest : public bufftest::BuffBattleTest {
 protected:
     BuffSystemTest() {
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
-        g_CombatRound = new kqCombatRound();
-        g_CombatStateMachine = new kqCombatStateMachine();
-        g_CombatStateMachine->setCurrStateId(CombatState_Fight);
         g_BuffSystem->setCreator(BUFF_TYPE_PROPERTY_HIT, &TestHitBuff::create);
         TestHitBuff::made = TestHitBuff::freed = 0;
-        g_Self = createSelfRole();
-        g_Self->Name = "player";
-    }
-    ~BuffSystemTest() override {
-        g_BuffSystem->clear();
-        delete g_CombatRound;
-        g_CombatRound = nullptr;
-        delete g_CombatStateMachine;
-        g_CombatStateMachine = nullptr;
     }
 
     // A record of the test kind: param1 0.1 (a buff), rounds and replacement as given.
     kqBuffRecord& addBuff(int id, int rounds = 2, int replace = BUFF_REPLACE, int type = BUFF_TYPE_PROPERTY_HIT) {
-        kqBuffRecord& r = config->m_kBuffTable->records[id];
-        r.id = id;
-        r.name = "buff" + std::to_string(id);
-        r.buffType = type;
-        r.param1 = 0.1;
-        r.round = rounds;
-        r.replaceadd = replace;
-        r.canClear = true;
-        return r;
+        return record(id, type, 0.1, 0, rounds, replace);
     }
     kqBuffRecord& addDebuff(int id, bool canClear = true) {
         kqBuffRecord& r = addBuff(id);
         r.param1 = -0.1;
         r.canClear = canClear;
         return r;
-    }
-    // A new round as the round order starts it: flags cleared, then update(0).
-    void beginRound(int round) {
-        g_CombatRound->setCurRound(round);
-        for (auto& hero : system->heroes) hero->roundEnded = false;
-        g_BuffSystem->update(0);
     }
     int count(const kqHero* hero, int buffId) const {
         int n = 0;
@@ -356,18 +329,21 @@ TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsType) {
         kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? left->buffHead.get()
                             : c.anchor == BUFF_POS_FRONT ? left->buffFront.get()
                                                          : left->buffGround.get();
-        ASSERT_FALSE(layer->shownEffects().empty()) << c.type;
-        EXPECT_EQ(layer->shownEffects().back().buffId, id) << c.type;
-        EXPECT_EQ(layer->shownEffects().back().sequence, c.sequence) << c.type;
+        ASSERT_TRUE(layer->isShowing()) << c.type;
+        EXPECT_EQ(layer->getBuffId(), id) << c.type;
+        EXPECT_EQ(layer->getSequenceName(), c.sequence) << c.type;
     }
     // Hit, dodge and MP types show nothing.
-    const size_t shown = left->buffHead->shownEffects().size() + left->buffFront->shownEffects().size() +
-                         left->buffGround->shownEffects().size();
+    const auto shown = [left] {
+        std::string all;
+        for (const kqHeroBuff* layer : {left->buffHead.get(), left->buffFront.get(), left->buffGround.get()})
+            all += std::to_string(layer->getBuffId()) + layer->getSequenceName() + ";";
+        return all;
+    };
+    const std::string before = shown();
     addBuff(++id, 2, BUFF_ADD, BUFF_TYPE_PROPERTY_DODGE);
     g_BuffSystem->createBuff(nullptr, left, id);
-    EXPECT_EQ(left->buffHead->shownEffects().size() + left->buffFront->shownEffects().size() +
-                  left->buffGround->shownEffects().size(),
-              shown);
+    EXPECT_EQ(shown(), before);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
+
+#include <set>
+
+#include "engine/Director.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+
+kqCombatPreLoad* g_CombatPreload = nullptr;
+
+void kqCombatPreLoad::free() {
+    taskList.clear();
+    working = false;
+    startTime = 0;
+    lastTaskTime = 0;
+}
+
+void kqCombatPreLoad::addAnimTask(std::string json, std::string atlas, std::string tex) {
+    Task task;
+    task.json = std::move(json);
+    task.atlas = std::move(atlas);
+    task.tex = std::move(tex);
+    taskList.push_back(std::move(task));
+}
+
+void kqCombatPreLoad::start() {
+    free();
+    std::set<int> effectIds;  // ordered, so the tasks come in the same order every run
+    if (g_CombatSystem && g_DataConfig && g_DataConfig->m_kSkillTable) {
+        for (int side : {ForceType::Left, ForceType::Right}) {
+            for (kqHero* hero : g_CombatSystem->getHeros(side)) {
+                for (const auto& skill : hero->skillList) {
+                    const kqSkillRecord& r = g_DataConfig->m_kSkillTable->getRecord(skill->skillId);
+                    for (const auto& id :
+                         {r.riseEffectId, r.riseAttackEffectId, r.flyEffectId, r.hitEffectId, r.targetEffectId})
+                        if (id) effectIds.insert(static_cast<int>(*id));
+                }
+            }
+        }
+    }
+    const kqEffectTable* effects = g_DataConfig ? g_DataConfig->m_kEffectTable.get() : nullptr;
+    for (int id : effectIds) {
+        const kqEffectRecord* record = effects ? effects->getRecord(id) : nullptr;
+        if (!record || record->ccbi.empty()) continue;
+        if (effectPathKind(record->ccbi) != kqEffectPathKind::Skeleton) continue;
+        addAnimTask(record->ccbi + ".json", record->ccbi + ".atlas", record->ccbi + ".png");
+    }
+    working = true;
+    startTime = lastTaskTime = os_timenow();
+}
+
+void kqCombatPreLoad::update(double) {
+    if (!powerOn || !working) return;
+    const double now = os_timenow();
+    if (!(now - lastTaskTime > kTaskInterval)) return;
+    if (now - startTime > kMaxSeconds) {
+        working = false;
+        return;
+    }
+    lastTaskTime = now;
+    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+    for (Task& task : taskList) {
+        if (task.loaded || task.json.empty()) continue;
+        // A texture that does not load is tried again at a later interval.
+        engine::RefPtr<engine::Texture> texture = cache->addImage(task.tex);
+        if (!texture) continue;
+        task.texture = texture;
+        if (m_preloadSprite) m_preloadSprite->setTexture(texture.get());
+        task.loaded = true;
+        lastTaskTime = os_timenow();
+        echo("preload task ok: " + task.tex);
+        break;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The battle preloader (g_CombatPreload): while the fighters walk onto the field it loads the
+// textures of the skeletal effects that their skills name, one at a time, so that the first
+// cast does not stall on loading. The Ready state starts it and the Fight state stops it; the
+// battle system updates it every frame, also while the battle is paused.
+//
+// At most one texture is loaded per update, more than kTaskInterval seconds after the last,
+// and nothing after kMaxSeconds from the start. Times are the battle's clock (os_timenow).
+#include <string>
+#include <vector>
+
+#include "engine/Ref.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+
+class kqCombatPreLoad {
+public:
+    static constexpr double kTaskInterval = 0.25, kMaxSeconds = 10;
+
+    struct Task {
+        std::string json, atlas, tex;
+        bool loaded = false;
+        engine::RefPtr<engine::Texture> texture;
+    };
+
+    static kqCombatPreLoad* create() { return new kqCombatPreLoad(); }
+    // Gives back every task's texture, empties the list and stops.
+    void free();
+
+    void addAnimTask(std::string json, std::string atlas, std::string tex);
+    // The tasks of the skeletal effects of every skill of both sides' heroes, then working.
+    void start();
+    // Stops working; the tasks and their textures stay.
+    void stop() { working = false; }
+    void update(double dt);
+
+    // The battle screen's picture that draws each loaded texture once, so that it is prepared.
+    void setPreloadSprite(engine::Sprite* sprite) { m_preloadSprite = sprite; }
+
+    bool isWorking() const { return working; }
+    const std::vector<Task>& tasks() const { return taskList; }
+
+    bool powerOn = true;
+
+private:
+    kqCombatPreLoad() = default;
+
+    bool working = false;
+    double startTime = 0, lastTaskTime = 0;
+    std::vector<Task> taskList;
+    engine::RefPtr<engine::Sprite> m_preloadSprite;
+};
+
+// Made by the battle system; nothing before.
+extern kqCombatPreLoad* g_CombatPreload;

@@ -1,0 +1,388 @@
+#include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+
+#include <algorithm>
+
+#include "game/gamebase/kqRandomUtil.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
+
+using engine::ActionPtr;
+
+std::vector<int> pictureCellOrder(int n) { return kqUtil::getRandomIndex(n, n, kqCombatGlobal::pictureRandomInt); }
+
+namespace {
+
+double rainGap() { return kRainGapBase + kqCombatFormula::randomRange(0, kRainGapSpread); }
+
+kqHero* targetInCell(const std::vector<kqHero*>& targets, int cell) {
+    for (kqHero* t : targets)
+        if (t->getFormationIndex() == cell) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Magic ---------------------------------------------------------------------------------------
+
+kqBaseMagicSuper2Skill::kqBaseMagicSuper2Skill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 25.0 / 30.0) {}
+
+void kqBaseMagicSuper2Skill::targetEffects() {
+    if (!g_EffectSystem || !skillRecord) return;
+    for (kqHero* target : targetList) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->targetEffectId));
+}
+
+void kqBaseMagicSuper2Skill::action() {
+    actioning = true;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    std::vector<ActionPtr> steps = {call([this] {
+                                        skeletonRise();
+                                        focusStart();
+                                    }),
+                                    wait(hitFrame), call([this] {
+                                        focusEnd();
+                                        targetEffects();
+                                    })};
+    if (attackHitDelayTime > 0) steps.push_back(wait(attackHitDelayTime));
+    steps.insert(steps.end(),
+                 {call([this] {
+                      bool first = true;
+                      strikeStep(targetList, [&](kqHero*) {
+                          if (!first) return;
+                          first = false;
+                          onFirstHited(nullptr);
+                      });
+                  }),
+                  wait(std::max(d - hitFrame - attackHitDelayTime + 0.3, 0.1)), moveTo(FIGHT_RETREAT_TIME, home),
+                  call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                      actioning = false;
+                      castLine("ends");
+                      if (hitAllExtraAction) hitAllExtraAction();
+                      onSkillExecEnd();
+                  })});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+    castLine("starts");
+}
+
+kqBaseMagicSuperBombSkill::kqBaseMagicSuperBombSkill(kqHero* owner, int id) : kqBaseMagicSuper2Skill(owner, id) {
+    attackHitDelayTime = 0.8;
+}
+
+void kqBaseMagicSuperBombSkill::targetEffects() {
+    if (!g_EffectSystem || !skillRecord) return;
+    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    kqBaseEffect* bomb = g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getCombatHeroPos(enemy, 5),
+                                                          effectId(skillRecord->targetEffectId), 0);
+    if (bomb) bomb->setScale(kBombScale);
+}
+
+// ---- Missiles ------------------------------------------------------------------------------------
+
+kqBaseMissileSuperSkill::kqBaseMissileSuperSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 25.0 / 30.0) {}
+
+void kqBaseMissileSuperSkill::action() {
+    actioning = true;
+    accumTime = 0;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    curCongyi = hero->energy ? hero->energy->getCongYi() : 0;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    runSteps({call([this] {
+                  skeletonRise();
+                  focusStart();
+              }),
+              wait(hitFrame), call([this] {
+                  focusEnd();
+                  for (kqHero* target : targetList) {
+                      if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
+                      if (hitExtraBuffId != -1 && kqCombatFormula::isSucceedRate(hitExtraBuffRate * 1000) &&
+                          g_BuffSystem)
+                          g_BuffSystem->createBuff(hero, target, hitExtraBuffId, 0, 0);
+                  }
+                  if (hero->energy) hero->energy->clearCongYi();
+              }),
+              wait(std::max(d - hitFrame + 0.15, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
+              wait(FIGHT_RANGEWAIT_TIME), call([this] {
+                  castLine("ends");
+                  if (hitAllExtraAction) hitAllExtraAction();
+                  onSkillExecEnd();
+              })});
+    popupSkillBubble();
+    castLine("starts");
+}
+
+void kqBaseMissileSuperSkill::hited(kqHero*, bool, double) {
+    actioning = false;
+    triggerBuff();
+}
+
+void kqBaseMissileSuperSkill::update(double dt) {
+    accumTime += dt;
+    if (accumTime > kMissileGuardSeconds && actioning) {
+        actioning = false;
+        onSkillExecEnd();
+    }
+}
+
+kqBaseMissileBombSuperSkill::kqBaseMissileBombSuperSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 15.0 / 30.0) {}
+
+void kqBaseMissileBombSuperSkill::action() {
+    actioning = true;
+    accumTime = 0;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    runSteps({call([this] {
+                  skeletonRise();
+                  focusStart();
+              }),
+              wait(hitFrame), call([this] {
+                  focusEnd();
+                  launchStep();
+              }),
+              wait(std::max(d - hitFrame, 0.1)), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),
+              call([this] {
+                  castLine("ends");
+                  onSkillExecEnd();
+              })});
+    triggerBuff();
+    popupSkillBubble();
+    castLine("starts");
+}
+
+void kqBaseMissileBombSuperSkill::hited(kqHero*, bool, double) { actioning = false; }
+
+void kqBaseMissileBombSuperSkill::update(double dt) { guard(accumTime, dt); }
+
+kqBaseMissileSuperSkillEx::kqBaseMissileSuperSkillEx(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 25.0 / 30.0) {
+    hitBubbleCount = 3;
+}
+
+void kqBaseMissileSuperSkillEx::launch(void (kqBaseMissileSuperSkillEx::*hitAction)(kqHero*)) {
+    if (!g_EffectSystem || !target) return;
+    // Only a skeletal missile carries a hit action of its own.
+    if (auto* missile = dynamic_cast<kqSpineBaseMissileEffect*>(g_EffectSystem->createMissileEffect(hero, target, this)))
+        missile->setCustomHitAction([this, hitAction](kqHero* t) { (this->*hitAction)(t); });
+}
+
+void kqBaseMissileSuperSkillEx::action() {
+    actioning = true;
+    accumTime = 0;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    target = targetList.front();
+    runSteps({call([this] {
+                  skeletonRise();
+                  focusStart();
+              }),
+              wait(hitFrame), call([this] {
+                  focusEnd();
+                  launch(&kqBaseMissileSuperSkillEx::myHitAction1);
+              }),
+              wait(hitFrame2), call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction2); }), wait(hitFrame3),
+              call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction3); }),
+              wait(std::max(d - hitFrame - hitFrame2 - hitFrame3 + 0.35, 0.1)), call([this] { restStep(); }),
+              wait(FIGHT_RANGEWAIT_TIME), call([this] {
+                  castLine("ends");
+                  onSkillExecEnd();
+              })});
+    popupSkillBubble();
+    hitTargeted = false;
+    castLine("starts");
+}
+
+void kqBaseMissileSuperSkillEx::myHitAction1(kqHero* t) {
+    const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, t, this) : kqDamageOutcome{};
+    if (hit.damage > 0) {
+        hitTargeted = true;
+        t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+    }
+    if (hit.killed && g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::KillMpBack, 0, 0, 1);
+    triggerBuff();
+}
+
+void kqBaseMissileSuperSkillEx::myHitAction2(kqHero* t) {
+    if (hitTargeted) t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+}
+
+void kqBaseMissileSuperSkillEx::myHitAction3(kqHero* t) { myHitAction2(t); }
+
+void kqBaseMissileSuperSkillEx::hited(kqHero*, bool, double) { actioning = false; }
+
+void kqBaseMissileSuperSkillEx::update(double dt) { guard(accumTime, dt); }
+
+// ---- Rains ---------------------------------------------------------------------------------------
+
+kqBaseSuperMissileRainSkill::kqBaseSuperMissileRainSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Random_5, ESubTargetType::All, 25.0 / 30.0) {
+    missilePathType = EPathType::Bezier;
+}
+
+void kqBaseSuperMissileRainSkill::drop(int cell) {
+    ++randomIndex;
+    if (!g_EffectSystem) return;
+    if (kqHero* t = targetInCell(targetList, cell)) {
+        g_EffectSystem->createMissileEffect(hero, t, this);
+        return;
+    }
+    // A burst on the cell, carrying no damage, also where an unchosen enemy stands.
+    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    g_EffectSystem->createMissileEffectPos(hero, EPathType::Bezier, hero->getPosition(),
+                                           kqCombatDefine::getCombatHeroPos(enemy, cell),
+                                           skillRecord ? effectId(skillRecord->flyEffectId) : -1,
+                                           skillRecord ? effectId(skillRecord->targetEffectId) : -1);
+}
+
+void kqBaseSuperMissileRainSkill::action() {
+    randomList = pictureCellOrder(kCells);
+    randomList2 = pictureCellOrder(kCells);
+    randomList3 = pictureCellOrder(kCells);
+    randomIndex = 0;
+    accumTime = 0;
+    actioning = true;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    std::vector<ActionPtr> steps = {call([this] {
+                                        skeletonRise();
+                                        focusStart();
+                                    }),
+                                    wait(hitFrame), call([this] { focusEnd(); })};
+    double t = hitFrame;
+    for (const std::vector<int>* wave : {&randomList, &randomList2, &randomList3}) {
+        for (int cell : *wave) {
+            const double gap = rainGap();
+            t += gap;
+            steps.push_back(wait(gap));
+            steps.push_back(call([this, cell] { drop(cell); }));
+        }
+    }
+    steps.insert(steps.end(), {wait(std::max(d - t + 0.3, 0.1)), moveTo(FIGHT_RETREAT_TIME, home),
+                               call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                                   actioning = false;
+                                   onSkillExecEnd();
+                                   castLine("ends");
+                               })});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+    maxEndTime = std::max({d + 0.3, t + FIGHT_RETREAT_TIME + FIGHT_NORMALWAIT_TIME, 4.0});
+    castLine("starts");
+}
+
+void kqBaseSuperMissileRainSkill::update(double dt) {
+    accumTime += dt;
+    if (accumTime > maxEndTime) actioning = false;
+    if (actioning && hero->isDie()) {
+        actioning = false;
+        breakSkill();
+    }
+}
+
+void kqBaseSuperMissileRainSkill::breakSkill() {
+    if (g_EffectSystem && skillRecord) g_EffectSystem->removeByEffectId(hero, effectId(skillRecord->riseEffectId));
+    restStep();
+    immediatelyEnd();
+    hero->stopAllActions();
+}
+
+kqBaseSuperFallRainSkil::kqBaseSuperFallRainSkil(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Random_5, ESubTargetType::All, 25.0 / 30.0) {}
+
+double kqBaseSuperFallRainSkil::getDamageRatio(const kqHero*) const {
+    const int level = getLevel();
+    if (level < 2) return 0.9;
+    if (level >= 10) return 1;
+    return 0.89 + 0.01 * level;
+}
+
+void kqBaseSuperFallRainSkil::onFirstHited(kqHero*) {
+    if (hero->energy) hero->energy->addLongDan();
+}
+
+void kqBaseSuperFallRainSkil::strike(int cell) {
+    ++randomIndex;
+    const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
+    if (g_EffectSystem && skillRecord)
+        g_EffectSystem->createBombEffect(hero, enemy, kqCombatDefine::getCombatHeroPos(enemy, cell),
+                                         effectId(skillRecord->riseAttackEffectId), 0);
+    kqHero* t = targetInCell(targetList, cell);
+    if (!t) return;
+    const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, t, this) : kqDamageOutcome{};
+    if (hit.damage <= 0) return;
+    t->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+    if (!firstHit) {
+        firstHit = true;
+        onFirstHited(nullptr);
+    }
+}
+
+void kqBaseSuperFallRainSkil::action() {
+    randomList = pictureCellOrder(kCells);
+    randomIndex = 0;
+    firstHit = false;
+    actioning = true;
+    skillDurationTime = sequenceDuration();
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    std::vector<ActionPtr> steps = {call([this] {
+                                        skeletonRise();
+                                        focusStart();
+                                    }),
+                                    wait(hitFrame), call([this] { focusEnd(); })};
+    for (int cell : randomList) {
+        steps.push_back(wait(rainGap()));
+        steps.push_back(call([this, cell] { strike(cell); }));
+    }
+    steps.insert(steps.end(), {moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                                   actioning = false;
+                                   onSkillExecEnd();
+                                   castLine("ends");
+                               })});
+    runSteps(std::move(steps));
+    triggerBuff();
+    popupSkillBubble();
+}

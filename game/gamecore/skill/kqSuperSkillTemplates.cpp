@@ -1,0 +1,225 @@
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
+
+#include <algorithm>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatFormulaCure.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/skill/kqSupportTemplates.hpp"
+
+namespace {
+// The daze buff: a strike that gives it interrupts the struck heroes' skills.
+constexpr int kDazeBuff = 2;
+}  // namespace
+
+// ---- Shared steps --------------------------------------------------------------------------------
+
+kqBigSkillTemplate::kqBigSkillTemplate(kqHero* owner, int id, int side, int target, int sub, double hit)
+    : kqAttackTemplate(owner, id) {
+    sideType = side;
+    targetType = target;
+    subTargetType = sub;
+    hitFrame = hit;
+    sequenceName = ANIMATION_SEQUENCE_SKILL1;
+}
+
+void kqBigSkillTemplate::skeletonRise() { riseStep(false); }
+
+void kqBigSkillTemplate::focusStart() {
+    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
+    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+}
+
+void kqBigSkillTemplate::focusEnd() {
+    if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
+    if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+}
+
+void kqBigSkillTemplate::castLine(const char* what) const {
+    echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() +
+         " big skill " + std::to_string(skillId) + " " + what);
+}
+
+// ---- Melee ---------------------------------------------------------------------------------------
+
+kqBaseSuperSkill::kqBaseSuperSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::Row, 25.0 / 30.0) {}
+
+void kqBaseSuperSkill::action() { cast(true); }
+
+void kqBaseSuperSkill::cast(bool logStart) {
+    actioning = true;
+    if (logStart) castLine("starts");
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 strike = targetList.front()->getBeattackPosition(hero);
+    hero->setMovingFlag(true);
+    hero->setDesPos(strike.x, strike.y);
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
+                                                if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                                                skeletonRise();
+                                            }),
+                                            wait(hitFrame), call([this] { focusEnd(); })};
+    if (delayFrame > 0) steps.push_back(wait(delayFrame));
+    steps.insert(steps.end(), {call([this] { hitStep(); }), wait(std::max(d - hitFrame + skillDurationDelayTime, 0.1)),
+                               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                                   restStep();
+                                   hero->setMovingFlag(false);
+                               }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                                   actioning = false;
+                                   hero->setMovingFlag(false);
+                                   castLine("ends");
+                                   onSkillExecEnd();
+                               })});
+    runSteps(std::move(steps));
+    popupSkillBubble();
+}
+
+void kqBaseSuperSkill::hitStep() {
+    const bool interrupts = triggerBuff() && (buffId1 == kDazeBuff || buffId2 == kDazeBuff);
+    focusEnd();
+    for (kqHero* target : targetList) {
+        if (interrupts && target->curSkill) target->curSkill->breakSkill();
+        const kqDamageOutcome hit = g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
+        if (hit.damage <= 0) continue;
+        target->playBehitAnimation(skillRecord ? effectId(skillRecord->hitEffectId) : -1);
+        if (customExtraAction) customExtraAction(target);
+    }
+}
+
+void kqBasePassiveSuperSkill::action() {
+    if (!isCanTrigger()) {
+        actioning = false;
+        return;
+    }
+    cast(false);
+}
+
+// ---- Centre --------------------------------------------------------------------------------------
+
+kqBaseCenterSuperSkill::kqBaseCenterSuperSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::Row, 25.0 / 30.0) {}
+
+void kqBaseCenterSuperSkill::action() {
+    actioning = true;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 strike = kqCombatDefine::getFormationCenterPos(hero->getForceType());
+    hero->setMovingFlag(true);
+    hero->setDesPos(strike.x, strike.y);
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    std::vector<engine::ActionPtr> steps = {moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
+                                                skeletonRise();
+                                                focusStart();
+                                            }),
+                                            wait(hitFrame), call([this] { focusEnd(); })};
+    if (delayFrame > 0) steps.push_back(wait(delayFrame));
+    steps.insert(steps.end(), {call([this] { strikeStep(targetList); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
+                               moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                                   restStep();
+                                   hero->setMovingFlag(false);
+                               }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    runSteps(std::move(steps));
+    popupSkillBubble();
+}
+
+// ---- Buff, heal, MP ------------------------------------------------------------------------------
+
+kqBaseSuperAddBuffSkill::kqBaseSuperAddBuffSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Random_1, ESubTargetType::All, 0) {}
+
+void kqBaseSuperAddBuffSkill::action() {
+    actioning = true;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();  // only tells whether anyone is there: the buffs choose their own
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    runSteps({call([this] {
+                  skeletonRise();
+                  focusStart();
+              }),
+              wait(hitFrame), call([this] {
+                  g_UseJuDunTieJia = true;
+                  focusEnd();
+                  triggerBuff();
+                  popupSkillBubble();
+                  g_UseJuDunTieJia = false;
+              }),
+              wait(std::max(d - hitFrame + 0.4, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
+              call([this] {
+                  castLine("ends");
+                  endStep(false);
+              })});
+}
+
+kqBaseSuperCureHpSkill::kqBaseSuperCureHpSkill(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Random_1, ESubTargetType::All, 0) {}
+
+void kqBaseSuperCureHpSkill::cureStep() {
+    if (customCureAction) {
+        customCureAction();
+        return;
+    }
+    for (kqHero* target : targetList) {
+        if (g_CombatFormulaCure) g_CombatFormulaCure->calcCure(hero, target, this);
+        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
+    }
+}
+
+void kqBaseSuperCureHpSkill::action() {
+    actioning = true;
+    const double d = sequenceDuration();
+    skillDurationTime = d;
+    chooseTargets();
+    if (targetList.empty()) {
+        actioning = false;
+        return;
+    }
+    const engine::Vec2 home = hero->getFixPosition();
+    runSteps({call([this] {
+                  skeletonRise();
+                  focusStart();
+              }),
+              wait(hitFrame), call([this] {
+                  focusEnd();
+                  cureStep();
+              }),
+              wait(std::max(d - hitFrame + 0.2, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                  castLine("ends");
+                  endStep(false);
+              })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqBaseSuperCureMpSkill::cureStep() {
+    for (kqHero* target : targetList) {
+        target->addAndDecMp(addMpValue);
+        showMpChangeBubble(target, addMpValue);
+        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
+    }
+}
