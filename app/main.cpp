@@ -25,6 +25,7 @@
 #include "protocol/kqStandInSdkUsers.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamemain/kqGame.hpp"
 
 namespace {
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
+    kqLevelBattleEntry::requestOnCity(opts->levelBattle);
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
     double owed = 0;
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
             scriptOver = !script->beforeFrame(*backend);
             if (scriptOver && script->quitRequested()) return false;
         }
+        kqLevelBattleEntry::update();
         director->stepFrame();
         ++frame;
         return true;

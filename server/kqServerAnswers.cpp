@@ -12,6 +12,7 @@
 #include "server/kqServerAwards.hpp"
 #include "server/kqServerRole.hpp"
 #include "server/kqServerFeatures.hpp"
+#include "server/kqServerSocial.hpp"
 
 namespace kqserver {
 
@@ -53,6 +54,8 @@ std::chrono::seconds PlayerState::steadyNow() {
 
 PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixture)), m_clock(std::move(clock)) {
     if (!m_fixture.contains("Players")) m_fixture["Players"] = Json::object();
+    for (const char* key : {"Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip"})
+        if (!m_fixture[key].is_object()) m_fixture[key] = Json::object();
     // Made here, so that no answer adds a member to the record it holds references into.
     Json& game = m_fixture["EnterGame"];
     if (game.is_object() && !game["OnlineAwardInfo"].is_object()) game["OnlineAwardInfo"] = Json::object();
@@ -79,6 +82,9 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
             onlineAwardLeft();
+            // Battle tickets are signed with the login ticket the role entered with.
+            if (msg.is_object() && msg.contains("Ticket") && msg["Ticket"].is_string())
+                m_battles.useLoginTicket(msg["Ticket"].get<std::string>());
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -165,11 +171,23 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         default:
+            if (std::optional<FeatureAnswer> answer = m_battles.answer(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
+            if (std::optional<FeatureAnswer> answer = answerSocialRequest(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices)
+                                     : ok(std::move(answer->retData));
             if (std::optional<FeatureAnswer> answer = answerFeatureRequest(game, msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;
     }
     return makeErrorAnswer(EErrorCode_InvalidRequest, notices);
+}
+
+void PlayerState::noteLoginTicket(const Json& msg) {
+    const auto ticket = msg.is_object() ? msg.find("Ticket") : msg.end();
+    if (!msg.is_object() || ticket == msg.end() || !ticket->is_string()) return;
+    if (!m_fixture["Session"].is_object()) m_fixture["Session"] = Json::object();
+    m_fixture["Session"]["LoginTicket"] = *ticket;
 }
 
 Json PlayerState::answerWebSocket(int msgId, const Json& msg) {

@@ -1,5 +1,8 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 
 engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
@@ -11,5 +14,7 @@ engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
 void kqWnd::registerBattleWnds(kqWndTable& table) {
     table.add({
         {Embattle, "kqEmbattleWnd", kqMadeBy<kqEmbattleWnd>, {.fullScreen = true}},
+        {Combat, "kqCombatWnd", kqMadeBy<kqCombatWnd>, {.fullScreen = true}},
+        {CombatTalk, "kqCombatTalkWnd", kqMadeBy<kqCombatTalkWnd>, {}},
     });
 }

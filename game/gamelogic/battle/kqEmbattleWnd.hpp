@@ -14,7 +14,8 @@ public:
 };
 
 namespace kqWnd {
-// The embattle window's row of the main scene's window table (the main scene keeps it by type,
-// as wndEmbattle).
+// The battle folder's rows of the main scene's window table: the embattle window (the main
+// scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat) and the battle
+// talk window.
 void registerBattleWnds(kqWndTable& table);
 }  // namespace kqWnd

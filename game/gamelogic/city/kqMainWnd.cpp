@@ -11,6 +11,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamelogic/city/kqCityNotices.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
@@ -81,10 +82,12 @@ void kqMainWnd::init() {
 
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { startTime(); }, kqGameEvent::Event_OnlineAward_Ack);
     startTime();
+    kqWnd::watchCityNotices(this);
 }
 
 void kqMainWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_OnlineAward_Ack);
+    kqWnd::unwatchCityNotices(this);
     timeLabelHelper.reset();
 }
 

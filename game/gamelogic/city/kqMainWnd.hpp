@@ -33,7 +33,7 @@ public:
     // --- lifecycle ------------------------------------------------------------------------
     // Loads the layout "main" and takes its parts (a missing layout or part leaves that part
     // out, with the loader's log line), binds the online button, starts the count-down,
-    // registers the window's events.
+    // registers the window's events, and starts the city's red dots (kqCityNotices).
     void init();
     // Unregisters the window's events and stops the count-down.
     void doDestroy() override;

@@ -11,10 +11,8 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // battle/: battles, their results and the lineup
-        {CombatTalk, "kqCombatTalkWnd", kNotBuiltYet, {}},
         {BalanceWin, "kqBalanceWinWnd", kNotBuiltYet, {.fullScreen = true}},
         {BalanceLose, "kqBalanceLoseWnd", kNotBuiltYet, {.fullScreen = true}},
-        {Combat, "kqCombatWnd", kNotBuiltYet, {.fullScreen = true}},
         {CombatPause, "kqCombatPauseWnd", kNotBuiltYet, {}},
         {DamageStat, "kqDamageStatWnd", kNotBuiltYet, {}},
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},

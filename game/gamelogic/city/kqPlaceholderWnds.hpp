@@ -13,7 +13,6 @@ class kqMainScene;
 namespace kqWnd {
 
 // battle/: battles, their results and the lineup
-inline constexpr kqWndId CombatTalk{"wndCombatTalk"};
 inline constexpr kqWndId BalanceWin{"wndBalanceWin"};
 inline constexpr kqWndId BalanceLose{"wndBalanceLose"};
 inline constexpr kqWndId CombatPause{"wndCombatPause"};

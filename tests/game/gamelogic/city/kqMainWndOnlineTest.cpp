@@ -67,6 +67,7 @@ protected:
     kqMainWnd& openCity(std::optional<Json> onlineAwardInfo) {
         if (onlineAwardInfo) (*g_GameData)["OnlineAwardInfo"] = *onlineAwardInfo;
         scene->showMain();
+        answerNoticePoll();
         city = scene->mainWnd();
         frame();
         return *city;
