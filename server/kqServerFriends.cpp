@@ -7,6 +7,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -39,13 +40,6 @@ Json playerInfo(const Json& profile) {
         if (profile.contains(key)) info[key] = profile[key];
     info["Online"] = 0;
     return info;
-}
-
-// The text a duel's result ticket signs (the client's result ticket, level id 0).
-std::string resultTicketText(const Json& result, const Json& energy, const Json& seed, long long playerId,
-                             const std::string& ticket) {
-    return "Result:" + ticketNumber(result) + ";Energy:" + ticketNumber(energy) + ";RandomSeed:" + ticketNumber(seed) +
-           ";LevelId:0;PlayerId:" + std::to_string(playerId) + ";Ticket:" + ticket;
 }
 
 }  // namespace
@@ -168,9 +162,9 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             const Json duel = session["Duel"];
             const Json& result = msg.contains("BattleResult") && msg["BattleResult"].is_object() ? msg["BattleResult"] : Json();
             const std::string expected =
-                md5HexUpper(resultTicketText(result.value("Result", Json(0)), result.value("Energy", Json(0)),
-                                             msg.value("RandomSeed", Json(0)), intField(duel, "PlayerId").value_or(0),
-                                             loginTicket(fixture)));
+                resultTicket(result.value("Result", Json(0)), result.value("Energy", Json(0)),
+                             msg.value("RandomSeed", Json(0)), Json(0), Json(intField(duel, "PlayerId").value_or(0)),
+                             loginTicket(fixture));
             const bool sameDuel = playerId == intField(duel, "PlayerId") && intField(msg, "RandomSeed") == intField(duel, "RandomSeed") &&
                                   msg.value("LayOut", Json()) == duel["LayOut"];
             if (!sameDuel || !result.contains("Ticket") || !result["Ticket"].is_string() ||

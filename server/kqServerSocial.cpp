@@ -13,15 +13,6 @@ std::string loginTicket(const Json& fixture) {
     return ticket != session->end() && ticket->is_string() ? ticket->get<std::string>() : std::string();
 }
 
-std::string ticketNumber(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (!value.is_number()) return "0";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14g", value.get<double>());
-    return text;
-}
-
 void grantAwards(Json& game, const Json& awards, DataChange& change) {
     if (!awards.is_array()) return;
     for (const Json& award : awards) {

@@ -32,9 +32,6 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
 // ---- what the families share ---------------------------------------------------------------
 // The login ticket of the session ("" before an admitted enter-game request).
 std::string loginTicket(const Json& fixture);
-// Numbers in ticket and sign texts: whole numbers without a decimal point, others with at
-// most 14 significant digits; text as it is.
-std::string ticketNumber(const Json& value);
 // Grants every award triple [type, id, count] of the list.
 void grantAwards(Json& game, const Json& awards, DataChange& change);
 // A record's member as a record, or as a list, made one when it is none.

@@ -8,6 +8,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {

@@ -5,6 +5,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -82,6 +83,16 @@ void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> cri
 // The fight-power popup and the event-complete tip have no window yet: the log tells what
 // they would show.
 void kqScreenPresenter::showFightPower() { echoInfo("showFightPower"); }
+
+void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<double> duration) {
+    onScene([&](kqMainScene& scene) {
+        kqMainWnd* wnd = scene.mainWnd();
+        if (!wnd || !wnd->mainScene) return;
+        std::optional<float> seconds;
+        if (duration) seconds = static_cast<float>(*duration);
+        wnd->mainScene->rotateScene(static_cast<float>(angle), animated, seconds);
+    });
+}
 
 void kqScreenPresenter::popupEventComplete(const std::string& text) { echoInfo("popupEventComplete: " + text); }
 

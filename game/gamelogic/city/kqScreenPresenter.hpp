@@ -21,6 +21,7 @@ public:
     void showGodEquip() override;
     void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
+    void rotateScene(double angle, bool animated, std::optional<double> duration) override;
     void bubbleInfo(const std::string& text) override;
     void bubbleNoticeInfo(const std::string& text) override;
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
