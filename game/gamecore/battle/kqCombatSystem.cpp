@@ -7,6 +7,7 @@
 #include "engine/Director.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
@@ -116,15 +117,16 @@ kqCombatSystem* kqCombatSystem::create() {
     g_CombatFormula = kqCombatFormula::create();
     g_CombatFormulaCure = kqCombatFormulaCure::create();
     g_CombatFormulaLegend = kqCombatFormulaLegend::create();
-    g_DarkNode = kqDarkNode::create();
     g_CombatPreload = kqCombatPreLoad::create();
+    g_DarkNode = kqDarkNode::create();
     return system;
 }
 
 kqCombatSystem::~kqCombatSystem() {
     if (g_CombatSystem == this) g_CombatSystem = nullptr;
     if (!m_ownsParts) return;
-    // The dark layer may hang under a hero: it leaves before the heroes go.
+    // The dark layer may hang under a hero and holds itself: it leaves, giving its hold back,
+    // before the heroes go.
     if (g_DarkNode) g_DarkNode->free();
     g_DarkNode = nullptr;
     if (g_CombatPreload) g_CombatPreload->free();
@@ -161,6 +163,7 @@ void kqCombatSystem::update() {
         if (g_BuffSystem) g_BuffSystem->update(dt);
         if (g_CombatBubble) g_CombatBubble->update(static_cast<float>(dt));
         if (g_DarkNode) g_DarkNode->update(dt);
+        // The two treasure controllers are updated here once they are part of the battle.
     }
     // The battle talk window's update does nothing; the preloader loads while paused too.
     if (g_CombatPreload) g_CombatPreload->update(dt);
@@ -184,8 +187,8 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
         }
     }
     if (g_CombatBubble) g_CombatBubble->clear();
-    if (g_EffectSystem) g_EffectSystem->clear();
     if (g_DarkNode) g_DarkNode->clear();
+    if (g_EffectSystem) g_EffectSystem->clear();
     // A battle's waits start afresh: no big-skill time and no picture draw of the last battle
     // carries into this one.
     kqHero::resetSideBigSkillTimes();
