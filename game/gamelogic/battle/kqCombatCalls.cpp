@@ -71,6 +71,8 @@ std::optional<LevelOfBattle> levelOfBattle() {
     level.levelMode = number("LevelMode", 1);
     level.forceMapId = number("ForceMapId", 0);
     level.forceLevelId = number("ForceLevelId", 0);
+    // A local battle without a level (a test set-up of its own) is no campaign level.
+    if (level.forceLevelId <= 0) return std::nullopt;
     return level;
 }
 bool isWin() {
