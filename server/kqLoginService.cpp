@@ -1,5 +1,6 @@
 #include "server/kqLoginService.hpp"
 
+#include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,12 @@ std::string md5Hex(const std::string& text) {
     if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
         throw std::runtime_error("stand-in server: MD5 failed");
     return hex(std::string(reinterpret_cast<char*>(digest), size));
+}
+
+std::string md5HexUpper(const std::string& text) {
+    std::string out = md5Hex(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 std::string hex(const std::string& bytes) {

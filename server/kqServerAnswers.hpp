@@ -31,6 +31,9 @@ public:
     const Json& fixture() const { return m_fixture; }
     // The campaign battles started and their checks (kqServerBattle.hpp).
     BattleDesk& battles() { return m_battles; }
+    // The login ticket of an admitted enter-game request, kept as the session's: the player's
+    // purchase orders and battle results are signed with it.
+    void noteLoginTicket(const Json& enterGameMsg);
 
 private:
     // Seconds until the online award is due (0: due), or -1 when none is left; the record's

@@ -126,6 +126,7 @@ long long freshSeed() {
 
 std::string ticketNumber(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
     if (!value.is_number()) return "0";
     char text[64];
     std::snprintf(text, sizeof text, "%.14g", value.get<double>());
@@ -133,16 +134,16 @@ std::string ticketNumber(const Json& value) {
 }
 
 std::string startTicket(const Json& battleInfo, const std::string& loginTicket) {
-    return upper(md5Hex(loginTicket + sideText(battleInfo.value("EnemyHeroList", Json())) +
+    return md5HexUpper(loginTicket + sideText(battleInfo.value("EnemyHeroList", Json())) +
                         sideText(battleInfo.value("SelfHeroList", Json())) +
-                        ticketNumber(battleInfo.value("RandomSeed", Json(0)))));
+                        ticketNumber(battleInfo.value("RandomSeed", Json(0))));
 }
 
 std::string resultTicket(const Json& result, const Json& energy, const Json& seed, const Json& levelId,
                          const Json& playerId, const std::string& loginTicket) {
-    return upper(md5Hex("Result:" + ticketNumber(result) + ";Energy:" + ticketNumber(energy) + ";RandomSeed:" +
+    return md5HexUpper("Result:" + ticketNumber(result) + ";Energy:" + ticketNumber(energy) + ";RandomSeed:" +
                         ticketNumber(seed) + ";LevelId:" + ticketNumber(levelId) + ";PlayerId:" +
-                        ticketNumber(playerId) + ";Ticket:" + loginTicket));
+                        ticketNumber(playerId) + ";Ticket:" + loginTicket);
 }
 
 std::string defaultBattleProgram() {

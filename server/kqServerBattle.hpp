@@ -38,7 +38,8 @@ BattleRun runBattleProgram(const std::string& program, const Json& input);
 // The battle program next to the running executable ("kq-battle").
 std::string defaultBattleProgram();
 
-// A number in a ticket text: "%.14g" (4096, never 4096.0); a text stays as it is.
+// A number in a ticket or sign text: a whole number as it is, another with at most 14
+// significant digits (4096, never 4096.0); a text stays as it is.
 std::string ticketNumber(const Json& value);
 // The start ticket of a BattleInfo for the login ticket.
 std::string startTicket(const Json& battleInfo, const std::string& loginTicket);

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using Json = kqGodEquipHandler::Json;
@@ -59,6 +60,9 @@ const rvGodEquipRecord* godEquipRecord(int templateId) {
     return g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(templateId)
                                                           : nullptr;
 }
+
+// The chapter text of a god equipment that no chapter brings.
+constexpr int kStrNoChapter = 600388;
 
 const kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
 
@@ -241,6 +245,11 @@ kqGodEquipHandler::MaxAttr kqGodEquipHandler::getGodequipMaxAttr(int templateId)
     const size_t best = static_cast<size_t>(std::max_element(sums, sums + 3) - sums);
     if (std::count(sums, sums + 3, sums[best]) > 1) return {"", EAttrType_MaxNum};
     return {getItemPropStr(kTypes[best]), kTypes[best]};
+}
+
+std::string kqGodEquipHandler::getMapName(int forceId) {
+    std::string name = g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
+    return name.empty() ? getStringTable(kStrNoChapter) : name;
 }
 
 // ---- parts ---------------------------------------------------------------------------------------

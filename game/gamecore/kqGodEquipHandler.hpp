@@ -79,6 +79,10 @@ public:
     };
     MaxAttr getGodequipMaxAttr(int templateId) const;
 
+    // The name of the campaign chapter (force) whose conquest brings a god equipment; string
+    // 600388 for none (one owned from the start).
+    static std::string getMapName(int forceId);
+
     // --- parts ----------------------------------------------------------------------------
     // The bag's equipment entry of that part template; nullptr when none.
     const Json* getGodEquipPartData(int partTemplateId) const;

@@ -13,11 +13,13 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqActivenessHandler.hpp"
 #include "game/gamecore/kqBagHandler.hpp"
 #include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqFragHandler.hpp"
+#include "game/gamecore/kqFriendHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
@@ -195,6 +197,21 @@ void kqNotifyHandler::refreshFrag() {
     setEvent(ENoticeEvent::ItemFragCompose, frags.hasComposeEquipFrag());
     setEvent(ENoticeEvent::GodEquipFragData, frags.hasComposeGodFrag());
     setEvent(ENoticeEvent::HeroFragCompose, frags.hasComposeHeroFrag());
+}
+
+void kqNotifyHandler::refreshFriend() {
+    if (!g_Self || !g_Self->kFriendHandler) return;
+    const kqFriendHandler& friends = *g_Self->kFriendHandler;
+    setEvent(ENoticeEvent::FriendsApply, friends.hasNewApplyNotify);
+    setEvent(ENoticeEvent::FriendsAction, friends.hasNewActionNotify);
+    setEvent(ENoticeEvent::FriendsData, friends.hasNewFriendsNotify);
+}
+
+void kqNotifyHandler::refreshActiveTask() {
+    constexpr int kActivenessRedDotLevel = 7;
+    if (!g_Self || !g_Self->kActivenessHandler) return;
+    setEvent(ENoticeEvent::ActiveTaskHasAward,
+             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAwardToTake());
 }
 
 void kqNotifyHandler::refreshHeroTrain() {

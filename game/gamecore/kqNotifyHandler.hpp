@@ -62,8 +62,10 @@ public:
     virtual void refreshFrag();
     // HeroSkillUpgrade: the hero handler's hasHeroTrainState.
     virtual void refreshHeroTrain();
-    virtual void refreshFriend() {}
-    virtual void refreshActiveTask() {}
+    // FriendsApply, FriendsAction and FriendsData: the friend handler's notice flags.
+    virtual void refreshFriend();
+    // ActiveTaskHasAward: an activeness award to take, from level 7 on.
+    virtual void refreshActiveTask();
 
     // --- the local-notification schedule ---------------------------------------------------
     // Completion slots: 1 the main city's upgrade, 2 the farm's, 3..10 training rooms 1..8.

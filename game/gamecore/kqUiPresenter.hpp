@@ -14,6 +14,9 @@
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
+// The feature windows the model opens or asks about by name.
+enum class kqFeatureWnd { Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp };
+
 class kqUiPresenter {
 public:
     virtual ~kqUiPresenter() = default;
@@ -85,6 +88,26 @@ public:
     // Every game event sent, after all its listeners have seen it: the new-function banners
     // and the tutorial start from events.
     virtual void followGameEvent(const std::string& name) {}
+
+    // --- windows of the social and welfare features ---------------------------------------
+    // The new-hero reveal of [{TemplateId, Star}], then onClose after its last hero. Where
+    // nothing is shown, onClose runs at once.
+    virtual void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) {
+        showHeroNewShowWnd(heroList);
+        if (onClose) onClose();
+    }
+    // The role level-up window with the role's new level; onClose when it closes (at once
+    // where nothing is shown).
+    virtual void showNewRoleLevel(std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    // Opens (made on first use, kept) one of the feature windows and refreshes it.
+    virtual void showFeatureWnd(kqFeatureWnd wnd) {}
+    // Whether that window exists and shows.
+    virtual bool isFeatureWndShowing(kqFeatureWnd wnd) { return false; }
+    // Asks the window, when it exists, to run one of its own operations (a panel's refresh,
+    // the VIP level-up window's vipGiftBuyAck).
+    virtual void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) {}
 };
 
 // The presenter in place, or one that shows nothing.

@@ -5,7 +5,9 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -20,6 +22,39 @@ void onScene(Call&& call) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     call(*scene);
+}
+
+kqWndId rowOf(kqFeatureWnd wnd) {
+    switch (wnd) {
+        case kqFeatureWnd::Friend: return kqWnd::Friend;
+        case kqFeatureWnd::Mail: return kqWnd::Mail;
+        case kqFeatureWnd::Activeness: return kqWnd::Activeness;
+        case kqFeatureWnd::Task: return kqWnd::Task;
+        case kqFeatureWnd::DailyReward: return kqWnd::DailyReward;
+        case kqFeatureWnd::ActSeven: return kqWnd::ActSeven;
+        case kqFeatureWnd::ActivityComm: return kqWnd::ActivityComm;
+        case kqFeatureWnd::VipLevelUp: return kqWnd::VipLevelUp;
+    }
+    return kqWnd::Friend;
+}
+
+// The window's own operation; a placeholder logs it.
+void callFeature(kqBaseWnd* wnd, const std::string& method) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call(method);
+}
+
+// A placeholder stands in until the window is built: closing it is the window's end, so what
+// was to follow the real window follows it.
+void whenClosed(kqBaseWnd* wnd, std::function<void()> onClose) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) {
+        // Once: a later opening of the same window by another opener leads nowhere.
+        stand->setCloseAction([stand, onClose = std::move(onClose)] {
+            stand->setCloseAction(nullptr);
+            if (onClose) onClose();
+        });
+    } else if (onClose) {
+        onClose();
+    }
 }
 
 }  // namespace
@@ -48,6 +83,16 @@ void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> cri
 // The fight-power popup and the event-complete tip have no window yet: the log tells what
 // they would show.
 void kqScreenPresenter::showFightPower() { echoInfo("showFightPower"); }
+
+void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<double> duration) {
+    onScene([&](kqMainScene& scene) {
+        kqMainWnd* wnd = scene.mainWnd();
+        if (!wnd || !wnd->mainScene) return;
+        std::optional<float> seconds;
+        if (duration) seconds = static_cast<float>(*duration);
+        wnd->mainScene->rotateScene(static_cast<float>(angle), animated, seconds);
+    });
+}
 
 void kqScreenPresenter::popupEventComplete(const std::string& text) { echoInfo("popupEventComplete: " + text); }
 
@@ -117,4 +162,36 @@ void kqScreenPresenter::followGameEvent(const std::string& name) {
     // Each exists only while its state allows.
     if (g_NewFuncOpen) g_NewFuncOpen->performNewFunc(name);
     if (g_Guide) g_Guide->guideEventNotify(name);
+}
+
+void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&, std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    onScene([&](kqMainScene& scene) { whenClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
+}
+
+void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    onScene([&](kqMainScene& scene) {
+        kqWnd::showNewRoleLevel(scene);
+        whenClosed(scene.getWnd(kqWnd::NewRoleLevel), std::move(onClose));
+    });
+}
+
+void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
+    onScene([&](kqMainScene& scene) { callFeature(scene.openWnd(rowOf(wnd)), "refresh"); });
+}
+
+bool kqScreenPresenter::isFeatureWndShowing(kqFeatureWnd wnd) {
+    const kqBaseWnd* held = g_MainScene ? g_MainScene->getWnd(rowOf(wnd)) : nullptr;
+    return held && held->isShow();
+}
+
+void kqScreenPresenter::callFeatureWnd(kqFeatureWnd wnd, const std::string& method) {
+    onScene([&](kqMainScene& scene) { callFeature(scene.getWnd(rowOf(wnd)), method); });
 }

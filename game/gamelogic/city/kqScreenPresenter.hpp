@@ -21,6 +21,7 @@ public:
     void showGodEquip() override;
     void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
+    void rotateScene(double angle, bool animated, std::optional<double> duration) override;
     void bubbleInfo(const std::string& text) override;
     void bubbleNoticeInfo(const std::string& text) override;
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
@@ -31,4 +32,10 @@ public:
     void finishCombatTalk() override;
     bool roundCombatTalk(int wave, int round) override;
     void followGameEvent(const std::string& name) override;
+
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
+    void showNewRoleLevel(std::function<void()> onClose) override;
+    void showFeatureWnd(kqFeatureWnd wnd) override;
+    bool isFeatureWndShowing(kqFeatureWnd wnd) override;
+    void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;
 };

@@ -6,6 +6,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -174,6 +175,22 @@ TEST_F(GodEquipHandlerTest, TheLargestPartAttributeIsNamedOnlyWhenItStandsAlone)
     EXPECT_EQ(force.type, EAttrType_Force);
     data().erase("GodEquipsInfo");
     EXPECT_EQ(gods().getGodequipMaxAttr(kTiger).type, std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GodEquipHandlerTest, TheChapterThatBringsAGodEquipmentIsNamedOrOwnedFromTheStart) {
+    // The chapters' names are data texts, shown through the translation.
+    config->m_kForceTable = std::make_shared<const kqCsvRows>(
+        kqCsvRows{{"id", "name"}, {"id", "name"}, {"1", "黄巾"}, {"2", "董卓"}});
+    config->m_kTranslationCfg = std::make_unique<kqTranslationTable>();
+    config->m_kTranslationCfg->records["董卓"] = "Đổng Trác";
+    EXPECT_EQ(kqGodEquipHandler::getMapName(2), "Đổng Trác");
+    loadStringTable();
+    EXPECT_EQ(kqGodEquipHandler::getMapName(0), "Sở hữu từ đầu");
+    EXPECT_EQ(kqGodEquipHandler::getMapName(3), "Sở hữu từ đầu");
 }
 
 }  // namespace

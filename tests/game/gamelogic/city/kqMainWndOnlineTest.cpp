@@ -70,6 +70,10 @@ protected:
         answerNoticePoll();
         city = scene->mainWnd();
         frame();
+        // The city asks for the notices when it is made; these tests watch what its online
+        // button sends.
+        net().HandlerMsg(nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0)));
+        transport->sent.clear();
         return *city;
     }
     // One frame of the Scene state: the engine's, then the main scene's window updates.
