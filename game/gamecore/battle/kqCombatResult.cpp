@@ -1,3 +1,4 @@
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
 #include <nlohmann/json.hpp>
@@ -51,7 +52,7 @@ void kqCombatResult::registerSender(int recordKind, Sender sender, int answerId)
 
 void kqCombatResult::clearSenders() { senders().clear(); }
 
-double kqCombatResult::legendEnergy() { return 0; }
+double kqCombatResult::legendEnergy() { return g_CombatLegend ? g_CombatLegend->energy : 0; }
 
 std::pair<int, int> kqCombatResult::calcFightResult() {
     using namespace EBattleResult;

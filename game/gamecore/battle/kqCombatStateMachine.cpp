@@ -1,3 +1,4 @@
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
 #include "game/gamecore/battle/kqCombatData.hpp"
@@ -72,7 +73,7 @@ void kqFightSubState_NextSection::enter() {
     kqCombatPlayer* next = side(s);
     if (next) next->gotoNextSection();
     if (kqCombatPlayer* other = side(o)) other->clearHeroAddedProperty();
-    // The treasure controllers would run their passive skills again here.
+    if (kqCombatLegend* legend = s == ForceType::Left ? g_CombatLegend : g_CombatEnemyLegend) legend->execInitPassiveSkill();
     if (next)
         for (const auto& hero : next->heros) hero->setCurrState(HeroState_Enter);
     if (s == ForceType::Left) kqUi().refreshHeroUIList();

@@ -1,3 +1,4 @@
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqHeroStates.hpp"
 
 #include "engine/Action.hpp"
@@ -155,7 +156,10 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
     }
     hero.isRealDied = hero.curHp <= 0;
     if (!hero.isRealDied) return;
+    // Only the viewer's controller hears deaths: it drops the balls of both sides.
+    if (g_CombatLegend) g_CombatLegend->heroDied(&hero);
     hero.removeBossHalo();
+    hero.removeXdssFx();
     for (const auto& skill : hero.skillList) skill->onHeroDied();
 }
 

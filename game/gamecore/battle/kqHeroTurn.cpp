@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -76,6 +77,10 @@ void kqHero::update(float dt) {
     for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
         if (layer) layer->update(dt);
     updateRotationY();
+    updateHubenjunGongShouZiRu();
+    updateDianweiTuwei();
+    upateDaqiaoJingxinzhou();
+    updateZCHSiji(dt);
     updateRoundSkill(dt);
     updateBigSkill(dt);
     updateRoundEndFlag();
@@ -407,7 +412,7 @@ void kqHero::updateBigSkill(double) {
 
 void kqHero::checkAndExecBigSkill(bool forced) {
     if (!isFightSubStateFight()) return;
-    // The player's treasure casting its own big skill would stop this here.
+    if (g_CombatLegend && g_CombatLegend->isExecBigSkilling()) return;
     if (curMp < maxMp) return;
     kqCombatPlayer* enemies = g_CombatSystem ? g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(forceType)) : nullptr;
     if (!enemies || enemies->getCurTotalHp() <= 0) return;
