@@ -317,8 +317,9 @@ void kqCombatSystem::startCombatTest(const Json& r) {
 void kqCombatSystem::finish() {
     setInterval(kClientInterval);
     if (g_EffectSystem) g_EffectSystem->clear();
-    // A treasure timeline still running is cut off.
+    // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
     if (g_CombatLegend && g_CombatLegend->nodeAction) g_CombatLegend->nodeAction->stopAllActions();
+    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
     if (combatData) combatData->free();
     if (g_SkillSystem) g_SkillSystem->onBattleEnd();
 }

@@ -9,6 +9,8 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatPlainStage.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
@@ -38,6 +40,14 @@ struct RecordingScreen : kqUiPresenter {
     std::vector<Ball> balls;
     std::vector<std::string> bubbles;
     int energyFx = 0;
+    // The heroes stand on a stage of the running scene, as on the battle screen.
+    engine::RefPtr<kqCombatPlainStage> stage = kqCombatPlainStage::create();
+    void showCombat() override {
+        if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr) {
+            data->leftPlayer->attachHeros(stage.get());
+            data->rightPlayer->attachHeros(stage.get());
+        }
+    }
     void spawnEnergyBall(int side, engine::Vec2 position, double energy) override {
         balls.push_back({side, position, energy});
     }
@@ -72,6 +82,7 @@ Json treasure(int templateId, double energy, double attr, int s1, int s2 = 0, in
 class CombatLegendTest : public BattleSystemTest {
 protected:
     CombatLegendTest() {
+        scene->addChild(screen.stage.get());
         kqSetUiPresenter(&screen);
         oldAudio = g_Audio;
         g_Audio = &audio;
@@ -81,6 +92,9 @@ protected:
         kqGlobalUtil::Instance().setRandomObserver(nullptr);
         g_Audio = oldAudio;
         kqSetUiPresenter(nullptr);
+        // The heroes leave the stage before it goes.
+        if (g_CombatSystem) g_CombatSystem->finish();
+        screen.stage->removeFromParentAndCleanup(true);
     }
 
     // A battle of the kind with the two treasure records (absent when null).
@@ -339,6 +353,7 @@ TEST_F(CombatLegendTest, TheDarkLayerGivesWayToTheHeroDarkLayerButTheCastGoesOn)
     g_DarkNode->showDarkNode(caster);
     ASSERT_TRUE(g_CombatLegend->execBigSkill());
     tickFor(0.05);
+    ASSERT_NE(caster->getParent(), nullptr);
     EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
     EXPECT_TRUE(g_CombatLegend->isExecBigSkilling());
     g_DarkNode->checkHide();
@@ -390,6 +405,54 @@ TEST_F(CombatLegendTest, TreasuresAgainstAPlayerCastInTheHeadlessFightAndItRepea
     EXPECT_GT(countLogs("legend attack"), strikes);
     EXPECT_NE(once["log"], plain["log"]);
     EXPECT_EQ(play(info), once);
+}
+
+TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) {
+    start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
+    ASSERT_TRUE(g_CombatLegend->execBigSkill());
+    tickFor(1);
+    ASSERT_NE(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    g_CombatSystem->finish();
+    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
+    // The next battle starts afresh.
+    start(COMBAT_TYPE_LEVEL, treasure(1, 10, 20, 111));
+    EXPECT_FALSE(g_CombatLegend->isExecBigSkilling());
+    // The battle system's replacement frees the registry and both controllers.
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
+    EXPECT_FALSE(g_LegendSkillSystem || g_CombatLegend || g_CombatEnemyLegend);
+    g_CombatSystem = kqCombatSystem::create();
+}
+
+TEST_F(CombatLegendTest, AReplayGivesTheViewersControllerTheViewersSide) {
+    g_GameData = std::make_shared<Json>(Json{{"BaseInfo", {{"PlayerId", 7}}}});
+    g_Self = createSelfRole();
+    Json info = fiveAgainstFive({});
+    info["SelfGodEquip"] = treasure(1, 0, 20, 111);
+    info["EnemyGodEquip"] = treasure(5, 0, 20, 511);
+    struct Case {
+        int selfRole, enemyRole;
+        int myTemplate, mySide, otherTemplate;
+    } cases[] = {{7, 8, 1, ForceType::Left, 5}, {8, 7, 5, ForceType::Right, 1}, {8, 9, 0, ForceType::Left, 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(g_CombatSystem->startBattle(
+            COMBAT_TYPE_ARENARECORD, Json{{"BattleInfo", info}, {"SelfRoleId", c.selfRole}, {"EnemyRoleId", c.enemyRole}}));
+        EXPECT_EQ(g_CombatLegend->getTemplateId(), c.myTemplate) << c.selfRole;
+        EXPECT_EQ(g_CombatLegend->forceType, c.mySide) << c.selfRole;
+        EXPECT_EQ(g_CombatEnemyLegend->getTemplateId(), c.otherTemplate) << c.selfRole;
+        g_CombatSystem->finish();
+    }
+}
+
+TEST_F(CombatLegendTest, ANewWaveRunsThePassivesAgainWithoutKeepingThem) {
+    start(COMBAT_TYPE_LEVEL, treasure(1, 0, 20, 111, 121));
+    const double once = side(ForceType::Left).front()->absMagicAttack;
+    ASSERT_GT(once, 0);
+    const size_t skills = g_CombatLegend->skillList.size();
+    g_CombatLegend->execInitPassiveSkill();
+    EXPECT_DOUBLE_EQ(side(ForceType::Left).front()->absMagicAttack, 2 * once);
+    EXPECT_EQ(g_CombatLegend->skillList.size(), skills);
 }
 
 // ---- Passive and round skills -------------------------------------------------------------------------
