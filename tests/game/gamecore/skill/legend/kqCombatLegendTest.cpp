@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -473,6 +474,14 @@ TEST_F(CombatLegendTest, RoundSkillsPickTheirHeroesAndTheChanceIsDrawnOncePerRou
     for (kqHero* hero : side(ForceType::Left)) {
         const bool magic = hero->getTemplateId() == kZhenji || hero->getTemplateId() == kYishi;
         EXPECT_EQ(hero->absMagicAttack > 0, magic) << hero->getTemplateId();
+        // Its bonus is to magic attack, and so is the state bubble it shows.
+        int magicUp = 0, physicUp = 0;
+        for (const auto& bubble : hero->bubbleNodes) {
+            magicUp += bubble.bubbleType == ECombatBubble::MagicAttackUp;
+            physicUp += bubble.bubbleType == ECombatBubble::PhysicAttackUp;
+        }
+        EXPECT_EQ(magicUp, magic ? 1 : 0) << hero->getTemplateId();
+        EXPECT_EQ(physicUp, 0) << hero->getTemplateId();
     }
     // Xuanwupifeng's draws once a round for the whole side, and nothing in round 1.
     start(COMBAT_TYPE_LEVEL, treasure(5, 0, 20, 511, 0, 0, 541));
