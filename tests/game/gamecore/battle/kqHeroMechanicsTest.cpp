@@ -3,6 +3,8 @@
 // immunity and Taishici's charge.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -110,6 +112,40 @@ TEST_F(HeroMechanicsTest, TaishicisChargeAppliesOnceAndStunsHimWhenItEnds) {
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 1));
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 58));
     EXPECT_FALSE(hero->tscXuling);
+}
+
+TEST_F(HeroMechanicsTest, KillAndCounterRewardsAddUpAndHealFromTheBaseMaximum) {
+    kqHero* hero = left(0);
+    hero->curHp = 100;
+    const double attack = hero->buffPhysicAttackAdd;
+    hero->checkTscCanDoubleAttack();
+    hero->checkTscShejianjiqiao();
+    hero->checkMachaoRebackFightGift();
+    EXPECT_EQ(hero->curHp, 100);  // none of them is his rule yet
+    hero->tscCanDoubleAttack = hero->tscShejianjiqiao = hero->machaoRebackFightGift = true;
+    hero->tscCanDoubleHpBackRatio = 0.1;
+    hero->tscShejianjiqiaoPhyAttackAdd = 0.2;
+    hero->machaoRebackFightGiftRatio = 0.05;
+    hero->checkTscCanDoubleAttack();
+    EXPECT_TRUE(hero->needRedo);
+    EXPECT_EQ(hero->curHp, 100 + std::ceil(hero->baseMaxHp * 0.1));
+    hero->checkTscShejianjiqiao();
+    hero->checkTscShejianjiqiao();
+    hero->checkMachaoRebackFightGift();
+    EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, attack + 0.4 + 0.05);
+}
+
+TEST_F(HeroMechanicsTest, TheFireMarkIsMadeOnceAndHiddenAtDeath) {
+    kqHero* hero = left(0);
+    hero->addXdssFx();
+    ASSERT_TRUE(hero->xdssFx);
+    engine::Node* mark = hero->xdssFx.get();
+    EXPECT_EQ(mark->getParent(), hero);
+    hero->removeXdssFx();
+    EXPECT_FALSE(mark->isVisible());
+    hero->addXdssFx();
+    EXPECT_EQ(hero->xdssFx.get(), mark);
+    EXPECT_TRUE(mark->isVisible());
 }
 
 }  // namespace
