@@ -1,4 +1,3 @@
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 

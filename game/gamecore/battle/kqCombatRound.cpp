@@ -1,4 +1,3 @@
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatRound* g_CombatRound = nullptr;
 

@@ -1,4 +1,3 @@
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 
 #include <map>
@@ -16,6 +15,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;

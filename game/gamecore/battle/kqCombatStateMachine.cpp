@@ -1,4 +1,3 @@
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
 #include "game/gamecore/battle/kqCombatData.hpp"
@@ -11,6 +10,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatStateMachine* g_CombatStateMachine = nullptr;
 int g_NextSectionForceType = 0;

@@ -1,4 +1,3 @@
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/battle/kqHeroStates.hpp"
 
 #include "engine/Action.hpp"
@@ -17,6 +16,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 

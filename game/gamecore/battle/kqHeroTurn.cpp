@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -20,6 +19,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 
