@@ -75,6 +75,12 @@ void kqCombatLegend::start(int side, const Json* record) {
         engine::Director* director = engine::Director::peekInstance();
         if (director && director->getRunningScene()) director->getRunningScene()->addChild(nodeAction.get());
     }
+    // A timeline of the skills about to go must not outlive them (a start without the last
+    // battle's finish).
+    if (isExecBigSkilling() && g_CombatLegend && g_CombatLegend->nodeAction) {
+        g_CombatLegend->nodeAction->stopAllActions();
+        if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+    }
     forceType = side;
     energy = 0;
     bigSkill = nullptr;

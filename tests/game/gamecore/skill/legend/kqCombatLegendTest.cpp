@@ -416,9 +416,15 @@ TEST_F(CombatLegendTest, TheBattlesEndCutsATimelineOffAndTakesItsDarkLayerAway) 
     g_CombatSystem->finish();
     EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
     EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
-    // The next battle starts afresh.
+    // The next battle starts afresh, also when the last one was not finished mid-cast.
+    start(COMBAT_TYPE_LEVEL, treasure(1, 100, 20, 111));
+    ASSERT_TRUE(g_CombatLegend->execBigSkill());
+    tickFor(1);
     start(COMBAT_TYPE_LEVEL, treasure(1, 10, 20, 111));
     EXPECT_FALSE(g_CombatLegend->isExecBigSkilling());
+    EXPECT_EQ(g_CombatLegend->nodeAction->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(g_LegendSkillSystem->legendDarkNode->getParent(), nullptr);
+    tickFor(5);
     // The battle system's replacement frees the registry and both controllers.
     delete g_CombatSystem;
     g_CombatSystem = nullptr;
