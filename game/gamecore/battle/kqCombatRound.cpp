@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 kqCombatRound* g_CombatRound = nullptr;
@@ -102,8 +103,8 @@ void kqCombatRoundSequence::nextRound() {
     echo(line);
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : heroesOf(side, false)) hero->clearRoundFlag();
-    // The treasure controllers and the tutorial-battle dispatcher take the new round here once
-    // they are part of the battle.
+    // The treasure controllers take the new round here once they are part of the battle.
+    if (g_CombatGuide) g_CombatGuide->newRound(curRound);
     if (g_BuffSystem) g_BuffSystem->update(0);
 }
 
@@ -114,6 +115,7 @@ void kqCombatRoundSequence::update(double dt) {
         kqCombatPlayer* right = sideOf(ForceType::Right);
         const int wave = right ? right->curSection : 1;
         if (kqUi().roundCombatTalk(wave, curRound + 1)) return;
+        if (g_CombatGuide && g_CombatGuide->newRoundNeedPause(wave, curRound + 1)) return;
         nextRound();
     }
     updateCurrRound(dt);
@@ -195,7 +197,7 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
         std::snprintf(line, sizeof line, "---------------------warnning: normal attack timeout: %g", lastNormalSeqTime);
         echo(line);
     }
-    // The tutorial-battle dispatcher may hold every turn here once it exists.
+    if (g_CombatGuide && g_CombatGuide->heroAllWait()) return;
     if (curRoundForceTypeIsOver(ForceType::Left)) {
         currAttackForceType = ForceType::Right;
     } else if (curRoundForceTypeIsOver(ForceType::Right)) {
@@ -207,7 +209,10 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
     lastNormalSeqTime = 0;
     attackerHero = left ? getCurRoundAttackHero(ForceType::Left, curSelfFightIndex)
                         : getCurRoundAttackHero(ForceType::Right, curEnemyFightIndex);
-    if (attackerHero) attackerHero->roundBegin();
+    if (attackerHero) {
+        attackerHero->roundBegin();
+        if (g_CombatGuide) g_CombatGuide->heroRoundBegin(curRound, attackerHero);
+    }
     currAttackForceType = left ? ForceType::Right : ForceType::Left;
 }
 
