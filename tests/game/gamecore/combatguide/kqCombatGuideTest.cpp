@@ -16,6 +16,7 @@
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -229,6 +230,43 @@ TEST_F(CombatGuideTest, Level10001TunesZhaoyunAndStrengthensTheEnemiesSilently) 
     EXPECT_FALSE(heroOf(ForceType::Left, kZhenji)->showMpFinger);
     EXPECT_NEAR(lvbu->maxHp, maxHp + 0.3 * lvbu->baseMaxHp, 1e-6);
     EXPECT_TRUE(g_ShowBubble && g_ShowHp);
+}
+
+// The MP tunings of levels 10002 and 10005 and the physical weakness of 10005's heroes.
+TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
+    constexpr int kArmyDoctor = 2017, kWhiteHorse = 2007, kCaocao = 1016;
+    startLevel(10002, ELevelMode::ELevelMode_Normal, side({wave({hero(kZhaoyun, 2), hero(kArmyDoctor, 5)})}),
+               side({wave({hero(kLvbu, 2)})}));
+    g_CombatGuide->start();
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 0.2);
+    EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->mpBackFactor, 3);
+    EXPECT_FALSE(heroOf(ForceType::Left, kArmyDoctor)->showMpFinger);
+    g_CombatSystem->finish();
+
+    startLevel(10005, ELevelMode::ELevelMode_Normal,
+               side({wave({hero(kWhiteHorse, 2), hero(kArmyDoctor, 4), hero(kCaocao, 5), hero(kZhaoyun, 8)})}),
+               side({wave({hero(kLvbu, 2)})}));
+    std::vector<double> defends;
+    for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left)) defends.push_back(h->buffPhysicDefendAdd);
+    g_CombatGuide->start();
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kWhiteHorse)->mpBackFactor, 1.6);
+    EXPECT_TRUE(heroOf(ForceType::Left, kWhiteHorse)->showMpFinger);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->mpBackFactor, 0.3);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kCaocao)->mpBackFactor, 0.3);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 1);
+    const auto heroes = g_CombatSystem->getHeros(ForceType::Left);
+    ASSERT_EQ(heroes.size(), defends.size());
+    for (size_t i = 0; i < heroes.size(); ++i) EXPECT_DOUBLE_EQ(heroes[i]->buffPhysicDefendAdd, defends[i] - 0.5);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Right, kLvbu)->buffPhysicDefendAdd, 0);
+}
+
+TEST_F(CombatGuideTest, AStarCountsOnlyInTheModeItWasWonIn) {
+    giveStars(10003, ELevelMode::ELevelMode_Elite, 2);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(ELevelMode::ELevelMode_Elite, 1, 10003), 2);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(ELevelMode::ELevelMode_Normal, 1, 10003), 0);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(ELevelMode::ELevelMode_Elite, 2, 10003), 0);
+    EXPECT_NE(g_CombatGuide->getGuideLevel(ELevelMode::ELevelMode_Normal, 1, 10003), nullptr);
 }
 
 // ---- The prologue -------------------------------------------------------------------------
