@@ -1,5 +1,6 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
@@ -71,13 +72,16 @@ void kqGuide::showCombatTalk(const std::vector<std::string>& texts, std::functio
     whenPlaceholderClosed(overlay, std::move(onClose));
 }
 
-void kqGuide::showCombatPointer(engine::Vec2, const std::string&, std::function<void()> onTap) {
+void kqGuide::showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap) {
     if (!g_MainScene) {
         if (onTap) onTap();
         return;
     }
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     kqBaseWnd* overlay = reopenGuide(*scene);
+    // The stand-in overlay has no finger of its own: the log tells where it would point.
+    echoInfo("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(point.x)) + ", " +
+             std::to_string(static_cast<int>(point.y)) + ") " + text);
     callGuide(overlay, "setFingerPosition");
     callGuide(overlay, "setDialogContent");
     callGuide(overlay, "setTouchFunction");

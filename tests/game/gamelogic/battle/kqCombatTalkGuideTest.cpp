@@ -8,6 +8,8 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -59,6 +61,35 @@ TEST_F(CombatTalkGuideTest, Level10003TalksOnceTheOpeningIsOverAndTheTalkHoldsTh
     EXPECT_FALSE(g_CombatSystem->isPaused());
     for (int frame = 0; frame < 30 * 5; ++frame) director()->stepFrame();
     EXPECT_FALSE(g_CombatSystem->isPaused()) << "the talk came once";
+}
+
+TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnAndTheTapSwitchesItOn) {
+    data().combatTalkId = 424242;
+    Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 2}, {"ForceLevelId", 20001},
+                {"BattleInfo", fiveAgainstFive({})}};
+    // The player stands at 20001, past the level whose star lets a role fight automatically.
+    g_Self->kWarPathHandler->normalLevelMode->curForceId = 2;
+    g_Self->kWarPathHandler->normalLevelMode->curLevelId = 20001;
+    g_CombatSystem->setAutoCombat(false);
+    g_CombatSystem->startLevelBattle(record);
+    g_CombatSystem->setAutoCombat(false);
+    kqPlaceholderWnd* overlay = nullptr;
+    for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
+        director()->stepFrame();
+        overlay = main->getWnd<kqPlaceholderWnd>(kqWnd::Guide);
+    }
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(g_CombatSystem->isPaused());
+    auto* screen = dynamic_cast<kqCombatWnd*>(main->wndCombat.get());
+    ASSERT_TRUE(screen && screen->layerUIAutoFight);
+    const engine::Vec2 button = screen->layerUIAutoFight->getPosition();
+    // A 1136 x 640 frame is wider than 4:3: 85 to the left, 110 up.
+    EXPECT_EQ(countLogs("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(button.x - 85)) + ", " +
+                        std::to_string(static_cast<int>(button.y + 110)) + ")"),
+              1);
+    h.tapNode(overlay->closeButton());
+    EXPECT_FALSE(g_CombatSystem->isPaused());
+    EXPECT_TRUE(g_CombatSystem->isAutoCombat());
 }
 
 }  // namespace
