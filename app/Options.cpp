@@ -39,6 +39,8 @@ std::string usageText(const std::string& defaultRoot) {
            "                      this run (https, or http to this machine); the signing secret\n"
            "                      and application id come from KQ_PUBLISHER_SECRET and\n"
            "                      KQ_PUBLISHER_APP_ID, never from the command line\n"
+           "  --level-battle ID   once the city shows, fight the campaign level ID (such as\n"
+           "                      10001) on automatic, with the strongest heroes held\n"
            "  --help              show this text\n";
 }
 
@@ -167,6 +169,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.publisher = *url;
+        } else if (a == "--level-battle") {
+            long n;
+            if (!value(v)) return std::nullopt;
+            // A force id of 1 or more and a level index of 1 to 9999.
+            if (!parseWholeNumber(v, n) || n < 10001 || n > 999999 || n % 10000 == 0) {
+                error = "--level-battle takes a level id such as 10001, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.levelBattle = static_cast<int>(n);
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');

@@ -24,6 +24,9 @@ struct Options {
     // The publisher's account service and statistics endpoint of this run, without a
     // trailing "/"; empty: the stored settings.
     std::string publisher;
+    // A campaign level (force id and four digits, 10001) whose battle starts once the city
+    // shows, played on automatic; nothing: none.
+    std::optional<int> levelBattle;
     bool help = false;
 };
 

@@ -25,6 +25,7 @@
 #include "protocol/kqStandInSdkUsers.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamemain/kqGame.hpp"
 
 namespace {
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
+    kqLevelBattleEntry::requestOnCity(opts->levelBattle);
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
     double owed = 0;
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
             scriptOver = !script->beforeFrame(*backend);
             if (scriptOver && script->quitRequested()) return false;
         }
+        kqLevelBattleEntry::update();
         director->stepFrame();
         ++frame;
         return true;
@@ -182,10 +185,11 @@ int main(int argc, char** argv) {
             if (!runFrame()) break;
         } else {
             auto now = std::chrono::steady_clock::now();
-            owed += std::chrono::duration<double>(now - last).count();
+            // The step rate (the battle's speed) runs more fixed steps per second of real time.
+            owed += std::chrono::duration<double>(now - last).count() * director->getStepRate();
             last = now;
             // Catch up at most a few frames after a stall rather than spiral.
-            if (owed > 0.25) owed = 0.25;
+            if (owed > 0.25 * director->getStepRate()) owed = 0.25 * director->getStepRate();
             bool quit = false;
             while (!quit && owed >= director->getAnimationInterval()) {
                 owed -= director->getAnimationInterval();

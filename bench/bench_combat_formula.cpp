@@ -80,7 +80,6 @@ void BM_CalcDamage(benchmark::State& state) {
     g_DataConfig = config;
     g_CombatSystem = kqCombatSystem::create();
     g_CombatSystem->combatType = COMBAT_TYPE_LEVEL;
-    g_CombatBubble = kqCombatBubble::create();
     auto scene = engine::Scene::create();
     scene->addChild(g_CombatBubble->getBubbleLayer());
     engine::Director::getInstance()->runWithScene(scene.get());
@@ -106,8 +105,7 @@ void BM_CalcDamage(benchmark::State& state) {
         target->free();
     }
 
-    delete g_CombatBubble;
-    g_CombatBubble = nullptr;
+    // The battle system frees its bubbles.
     delete g_CombatSystem;
     g_CombatSystem = nullptr;
     delete g_DataConfig;

@@ -59,6 +59,10 @@ public:
     // --- frames and the clock -------------------------------------------------------
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return m_interval; }
+    // How many frame steps a window runs per step's worth of real time (1: real time). The
+    // step itself never changes with it, so what runs is the same at every rate.
+    void setStepRate(double rate) { m_stepRate = rate > 0 ? rate : 1; }
+    double getStepRate() const { return m_stepRate; }
     void stepFrame();
     // Seconds since start-up on the director's clock.
     double getTotalTime() const { return m_totalTime; }
@@ -129,6 +133,7 @@ private:
     double m_fadeElapsed = 0;
     Color3B m_fadeColor;
 
+    double m_stepRate = 1;
     double m_interval = 1.0 / 30.0;
     double m_totalTime = 0;
     uint64_t m_frames = 0;

@@ -6,6 +6,7 @@
 // kqStandInPlatform, and a test may install its own.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,13 @@ public:
     // --- the battle random generator (BattleRandom.hpp) --------------------------------------
     void RandomSeed(int64_t seed) { m_random.reseed(seed); }
     // The next whole number from 0 to 99.
-    int RandomRange() { return m_random.next(); }
+    int RandomRange() {
+        const int draw = m_random.next();
+        if (m_drawObserver) m_drawObserver(draw);
+        return draw;
+    }
+    // Sees every draw of the battle generator, in order (a battle log lists them); nullptr: none.
+    void setRandomObserver(std::function<void(int)> observer) { m_drawObserver = std::move(observer); }
 
     // --- engine and state notices -----------------------------------------------------------
     // 1 in the game, 0 after logout. Nothing on the desktop depends on it.
@@ -87,6 +94,7 @@ private:
 
     std::string m_platform = "win32";
     BattleRandom m_random;
+    std::function<void(int)> m_drawObserver;
     int m_gameState = 0;
     bool m_pvrPremultiplied = false;
     std::atomic<int> m_payOrderState{0};

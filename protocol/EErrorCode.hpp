@@ -39,6 +39,11 @@ enum EErrorCode : int {
     EErrorCode_NameHoldsBannedWord = 1035,
     // A head icon the role does not offer (neither a lord icon nor a hero of 3 stars or more).
     EErrorCode_HeadIconNotOffered = 1036,
+    // A battle result the server's own run of the battle does not confirm (another outcome,
+    // or a treasure energy outside 0 to 100).
+    EErrorCode_BattleResultRefused = 1060,
+    // A battle result whose ticket, seed or level is not the battle's the server started.
+    EErrorCode_BattleTicketWrong = 1061,
 };
 
 // Every member above, for the check that each has its text.
@@ -48,4 +53,5 @@ inline constexpr EErrorCode kEErrorCodes[] = {
     EErrorCode_LS_WrongAccount,  EErrorCode_LS_NameTaken,    EErrorCode_LS_PasswordsDiffer,
     EErrorCode_LS_BadName,       EErrorCode_AS_ServerClosed, EErrorCode_LS_BadPassword,
     EErrorCode_AwardNotDue,     EErrorCode_NameHoldsBannedWord, EErrorCode_HeadIconNotOffered,
+    EErrorCode_BattleResultRefused, EErrorCode_BattleTicketWrong,
 };

@@ -1794,23 +1794,42 @@ def merge_translations():
 # ---- Skill templates: how a registered skill acts until its kit arrives --------------------------
 # One row per skill id: the template that plays it, its targeting (side, target, area and sex
 # types of the battle's skill enumerations), the hero sequence it plays, the hit time, the
-# damage ratio by level (the kit's ladder above), two buffs with their chances, and the passive
-# trigger. Only normal attacks have rows yet.
+# ratio by level (the kit's ladder above: damage, heal, or the chance of a passive's gate), two
+# buffs with their chances, the passive trigger, and the optional cells autoSkill, hpBack,
+# roundLimit and addMpValue (empty: the template's default).
 TEMPLATE_COLUMNS = ["id", "template", "sideType", "targetType", "subTargetType", "sexType", "sequence", "hitFrame"] + \
-    ["damageRatio%d" % n for n in range(1, 11)] + ["buffId1", "buffId1Rate", "buffId2", "buffId2Rate", "passiveTrigger"]
+    ["damageRatio%d" % n for n in range(1, 11)] + ["buffId1", "buffId1Rate", "buffId2", "buffId2Rate", "passiveTrigger",
+                                                   "autoSkill", "hpBack", "roundLimit", "addMpValue"]
 TEMPLATE_COMMENTS = ["技能编号", "模板", "阵营", "目标", "范围", "性别", "动作", "命中时间"] + \
-    ["%d级伤害系数" % n for n in range(1, 11)] + ["buff1", "buff1几率", "buff2", "buff2几率", "被动触发"]
-ENEMY, DEFAULT, ALL, ROW, COLUMN = 2, 1, 1, 2, 3
-SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence, hit time
-    (1, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3),
-    (2, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3),
-    (11, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
-    (21, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
-    (27, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4),
-    (1005, 0, "MagicAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4),
-    (1013, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3),
-    (1021, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3),
-    (1025, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4),
+    ["%d级伤害系数" % n for n in range(1, 11)] + ["buff1", "buff1几率", "buff2", "buff2几率", "被动触发",
+                                               "主动播报", "复活血量", "复活回合限制", "回复士气"]
+SELF, ENEMY = 1, 2
+DEFAULT, RANDOM_5, SELF_TARGET, MIN_HP_PERCENT = 1, 6, 21, 36
+ALL, ROW, COLUMN = 1, 2, 3
+DIED_END, RE_ATTACK_CHECK = 6, 15
+H = repr(25 / 30)  # the big skills' hit frame, 25 frames at 30 a second
+SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence, hit time, further cells
+    (1, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (1, 1, "SuperAddBuff", SELF, SELF_TARGET, ALL, "skill1", 0, {"buffId1": 54, "buffId1Rate": 1}),
+    (2, 0, "DoubleNormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
+    (2, 2, "AddAttack", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": RE_ATTACK_CHECK}),
+    (11, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (11, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {"buffId1": 28, "buffId1Rate": 1}),
+    (21, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (21, 1, "SuperCureHp", SELF, RANDOM_5, ALL, "skill1", H, {}),
+    (21, 2, "Cure", SELF, MIN_HP_PERCENT, ALL, "phyattack", 0.25, {"autoSkill": 1}),
+    (27, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4, {}),
+    (27, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (27, 2, "Revive", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": DIED_END, "hpBack": 0.5,
+                                                               "roundLimit": 30}),
+    (1005, 0, "MagicAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4, {}),
+    (1005, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {}),
+    (1013, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
+    (1013, 1, "Super", ENEMY, DEFAULT, COLUMN, "skill1", H, {}),
+    (1021, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (1021, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (1025, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (1025, 1, "SuperMissileRain", ENEMY, RANDOM_5, ALL, "skill1", H, {"buffId1": 2, "buffId1Rate": 1}),
 ]
 
 
@@ -1818,10 +1837,12 @@ def skill_templates():
     kits = {t[0]: t[9] for t in TROOPS}
     kits.update({h[0]: h[12] for h in HEROES})
     rows = []
-    for tid, slot, template, side, target, area, sequence, hit in SKILL_TEMPLATES:
+    for tid, slot, template, side, target, area, sequence, hit, more in SKILL_TEMPLATES:
         skill = next(s for s in kits[tid] if s["slot"] == slot)
-        rows.append([tid * 10000 + slot, template, side, target, area, 0, sequence, hit] +
-                    [fmt(v) for v in values_of(skill["by_level"])] + [0, 0, 0, 0, 0])
+        cells = [more.get(k, 0) for k in ("buffId1", "buffId1Rate", "buffId2", "buffId2Rate", "passiveTrigger")]
+        cells += [more.get(k, "") for k in ("autoSkill", "hpBack", "roundLimit", "addMpValue")]
+        rows.append([tid * 10000 + slot, template, side, target, area, 0, sequence, fmt(hit)] +
+                    [fmt(v) for v in values_of(skill["by_level"])] + [fmt(v) if v != "" else "" for v in cells])
     write_csv("skill_template.csv", TEMPLATE_COMMENTS, TEMPLATE_COLUMNS, rows)
 
 

@@ -28,14 +28,6 @@ SaltedDigest saltedDigest(const std::string& password) {
     return made;
 }
 
-std::string md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
-        throw std::runtime_error("stand-in server: MD5 failed");
-    return hex(std::string(reinterpret_cast<char*>(digest), size));
-}
-
 }  // namespace
 
 std::optional<std::vector<std::pair<std::string, std::string>>> formFields(const std::string& body) {

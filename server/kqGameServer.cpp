@@ -138,6 +138,8 @@ void GameServer::Impl::loadState() {
     if (!options.accountsPath.empty()) logins->useStore(options.accountsPath);
     if (options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
     state = std::make_unique<PlayerState>(std::move(fixture));
+    const std::string program = options.battleProgram.empty() ? defaultBattleProgram() : options.battleProgram;
+    state->battles().useRunner([program](const Json& input) { return runBattleProgram(program, input); });
 }
 
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
@@ -149,6 +151,7 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
     }
     if (msgId == MSG_ID::Enter_Game_Req) {
         if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
+        state->noteLoginTicket(msg);
     }
     return state->answerHttp(msgId, msg, *notices);
 }

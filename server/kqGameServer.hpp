@@ -150,6 +150,9 @@ public:
         // How long a connection may wait for the rest of a request or for its next one, and
         // how long a channel may stay silent (its peer not even answering pings).
         std::chrono::milliseconds idleTimeout{std::chrono::seconds(30)};
+        // The headless battle program that checks battle results; empty: kq-battle next to
+        // the running program.
+        std::string battleProgram;
     };
     // How many requests and how many frames the records keep: the latest ones.
     static constexpr size_t kRecordLimit = 1000;

@@ -12,10 +12,14 @@
 #include "server/kqServerAwards.hpp"
 #include "server/kqServerRole.hpp"
 #include "server/kqServerFeatures.hpp"
+#include "server/kqServerSocial.hpp"
 
 namespace kqserver {
 
 namespace {
+
+// The notice of a new mail (the client's ENoticeEvent number).
+constexpr int kNoticeMailNew = 7;
 
 // The members of the player's game data that the daily refresh hands out again.
 const char* const kDailyMembers[] = {"BaseInfo",       "GameLevelInfo", "TaskInfo",       "ActiveTask",
@@ -53,9 +57,12 @@ std::chrono::seconds PlayerState::steadyNow() {
 
 PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixture)), m_clock(std::move(clock)) {
     if (!m_fixture.contains("Players")) m_fixture["Players"] = Json::object();
+    for (const char* key : {"Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip"})
+        if (!m_fixture[key].is_object()) m_fixture[key] = Json::object();
     // Made here, so that no answer adds a member to the record it holds references into.
     Json& game = m_fixture["EnterGame"];
     if (game.is_object() && !game["OnlineAwardInfo"].is_object()) game["OnlineAwardInfo"] = Json::object();
+    startBuildingCountDowns(game);
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;
     m_onlineDueAt = m_clock() + std::chrono::seconds(std::max(seconds, 0LL));
@@ -79,6 +86,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
             onlineAwardLeft();
+            settleBuildings(game);
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -89,7 +97,11 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             Json m = Json::object();
             m["Ret"] = 0;
             m["RetData"] = Json::object();
-            return makeAnswer(ack, m, notices);
+            // The stand-in always has a new mail to tell of, so the city's mail dot can be seen.
+            std::vector<int> withMail = notices;
+            if (std::find(withMail.begin(), withMail.end(), kNoticeMailNew) == withMail.end())
+                withMail.push_back(kNoticeMailNew);
+            return makeAnswer(ack, m, withMail);
         }
         case MSG_ID::DailyRefresh_Req: {
             Json data = Json::object();
@@ -165,11 +177,25 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         default:
+            if (std::optional<FeatureAnswer> answer = m_battles.answer(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
+            if (std::optional<FeatureAnswer> answer = answerSocialRequest(m_fixture, msgId, msg))
+                return answer->error ? makeErrorAnswer(answer->error, notices)
+                                     : ok(std::move(answer->retData));
             if (std::optional<FeatureAnswer> answer = answerFeatureRequest(game, msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;
     }
     return makeErrorAnswer(EErrorCode_InvalidRequest, notices);
+}
+
+void PlayerState::noteLoginTicket(const Json& msg) {
+    const auto ticket = msg.is_object() ? msg.find("Ticket") : msg.end();
+    if (!msg.is_object() || ticket == msg.end() || !ticket->is_string()) return;
+    if (!m_fixture["Session"].is_object()) m_fixture["Session"] = Json::object();
+    m_fixture["Session"]["LoginTicket"] = *ticket;
+    // Battle tickets are signed with it too.
+    m_battles.useLoginTicket(ticket->get<std::string>());
 }
 
 Json PlayerState::answerWebSocket(int msgId, const Json& msg) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerFormat.hpp"
 
 namespace kqserver {
@@ -16,7 +17,9 @@ public:
     using Clock = std::function<std::chrono::seconds()>;
     static std::chrono::seconds steadyNow();
 
-    // The fixture: {"EnterGame": <the enter-game answer's RetData>, "Players": {<id>: profile}}.
+    // The fixture: {"EnterGame": <the enter-game answer's RetData>, "Players": {<id>: profile},
+    // "Levels": {<level id>: {"Waves": [[{TemplateId, Level, FormationIndex, HP, Attack,
+    // Defend, IsBoss}, ...], ...], "MaxRoundNum"}}}.
     // Its OnlineAwardInfo.LeftTm starts counting down now.
     explicit PlayerState(Json fixture, Clock clock = steadyNow);
 
@@ -26,6 +29,11 @@ public:
     Json answerWebSocket(int msgId, const Json& msg);
 
     const Json& fixture() const { return m_fixture; }
+    // The campaign battles started and their checks (kqServerBattle.hpp).
+    BattleDesk& battles() { return m_battles; }
+    // The login ticket of an admitted enter-game request, kept as the session's: the player's
+    // purchase orders and battle results are signed with it.
+    void noteLoginTicket(const Json& enterGameMsg);
 
 private:
     // Seconds until the online award is due (0: due), or -1 when none is left; the record's
@@ -34,6 +42,7 @@ private:
 
     Json m_fixture;
     Clock m_clock;
+    BattleDesk m_battles;
     std::chrono::seconds m_onlineDueAt{0};
 };
 

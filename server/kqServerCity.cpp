@@ -17,7 +17,7 @@ constexpr long long kUpgradeGoldPerLevel = 1000;  // a building's upgrade, per l
 constexpr long long kUpgradeSecondsPerLevel = 60;
 constexpr long long kFinishSecondsPerDiamond = 60;  // finishing at once, at least kFinishMinimum
 constexpr long long kFinishMinimum = 10;
-constexpr long long kLevy = 500;  // gold of the main city, food of the farm
+constexpr long long kLevyPerSecond = 10;  // gold of the main city, food of the farm, per second gathered
 constexpr long long kScienceGoldPerLevel = 500;
 constexpr long long kScienceFightValue = 10;
 // The money types of a levy (the client's EAwardType numbers).
@@ -46,12 +46,33 @@ Json* building(Json& game, long long id) {
     return nullptr;
 }
 
-// The count-downs as of now: an upgrade whose time has run out is done.
-void settle(Json& game) {
+}  // namespace
+
+namespace {
+
+bool holdsBuildings(const Json& game) {
+    return game.is_object() && game.contains("BuildingInfo") && game["BuildingInfo"].is_object();
+}
+
+}  // namespace
+
+void startBuildingCountDowns(Json& game) {
+    if (!holdsBuildings(game)) return;
     const long long t = now();
     for (Json& b : buildings(game)) {
+        const long long left = intField(b, "LeftTime").value_or(0);
+        if (left > 0 && intField(b, "UpdateTime").value_or(0) <= 0) b["UpdateTime"] = t + left;
+    }
+}
+
+// The count-downs as of now: an upgrade whose time has run out is done.
+void settleBuildings(Json& game) {
+    if (!holdsBuildings(game)) return;
+    const long long t = now();
+    for (Json& b : buildings(game)) {
+        const long long left = intField(b, "LeftTime").value_or(0);
         const long long end = intField(b, "UpdateTime").value_or(0);
-        if (intField(b, "LeftTime").value_or(0) <= 0 || end <= 0) continue;
+        if (left <= 0 || end <= 0) continue;
         if (end <= t) {
             b["BuildingLevel"] = intField(b, "BuildingLevel").value_or(1) + 1;
             b["LeftTime"] = 0;
@@ -61,6 +82,10 @@ void settle(Json& game) {
         }
     }
 }
+
+namespace {
+
+void settle(Json& game) { settleBuildings(game); }
 
 Json resInfo(Json& game) {
     Json& base = game["BaseInfo"];
@@ -136,7 +161,12 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
             const std::optional<long long> type = intField(msg, "MoneyType");
             if (type != kAwardGold && type != kAwardFood) return bad;
             if (!building(game, type == kAwardGold ? kMainCity : kFarm)) return bad;
-            earn(game, type == kAwardGold ? "MoneyGold" : "Food", kLevy);
+            // The seconds the building gathered since its last levy; its counter starts again.
+            const char* counter = type == kAwardGold ? "GoldTm" : "FoodTm";
+            Json& wealth = wealthOf(game);
+            const long long gathered = std::max(0LL, intField(wealth, counter).value_or(0));
+            wealth[counter] = 0;
+            earn(game, type == kAwardGold ? "MoneyGold" : "Food", kLevyPerSecond * gathered);
             a.retData["Wealth"] = wealthOf(game);
             return a;
         }

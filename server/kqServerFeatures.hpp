@@ -13,6 +13,12 @@ namespace kqserver {
 
 std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json& msg);
+// The building count-downs as of now (entering the game reads them so): an upgrade whose time
+// has run out is done. Nothing for a record without buildings.
+void settleBuildings(Json& game);
+// Gives every running upgrade that has no end yet (as a fixture writes one: LeftTime only) its
+// end, LeftTime seconds from now; the stand-in calls it when it takes a fixture.
+void startBuildingCountDowns(Json& game);
 std::optional<FeatureAnswer> answerEquipRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerBagRequest(Json& game, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json& msg);

@@ -1,6 +1,7 @@
 #include "server/kqServerHoldings.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -204,6 +205,27 @@ bool changeFrag(Json& game, Json& list, long long templateId, long long delta, D
         change.equipFrag(entry, held != nullptr);
     recount(game);
     return true;
+}
+
+void grantAward(Json& game, long long type, long long id, long long count, DataChange& change) {
+    static constexpr std::pair<long long, const char*> kCurrencies[] = {
+        {1, "MoneyGold"},  {2, "MoneyDiamond"},    {3, "Food"},       {10, "Soal"},           {11, "RankMoney"},
+        {12, "Junling"},   {13, "YuanZhengMoney"}, {14, "EquipMoney"}, {15, "MoneyNightmare"}, {16, "LegionMoney"}};
+    constexpr long long kHero = 4, kItem = 6, kHeroFrag = 9;
+    if (count <= 0) return;
+    if (type == kItem) {
+        addToBag(game, id, count, change);
+    } else if (type == kHeroFrag) {
+        changeFrag(game, heroFragList(game), id, count, change, true);
+    } else if (type == kHero) {
+        if (heroOf(game, id))
+            changeFrag(game, heroFragList(game), id, kHeroDupFrags * count, change, true);
+        else
+            addHero(game, id, change);
+    } else {
+        for (const auto& [award, name] : kCurrencies)
+            if (award == type) earn(game, name, count);
+    }
 }
 
 }  // namespace kqserver

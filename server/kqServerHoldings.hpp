@@ -81,6 +81,12 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
 // A hero new to the player: level 1, one star, white.
 void addHero(Json& game, long long templateId, DataChange& change);
+// One award triple given: a currency (gold, diamonds, food, stamina, soul, rank, expedition,
+// equipment, nightmare and legion coins by their award type) grows, an item goes to the bag,
+// hero fragments to theirs, and a hero new to the player joins (one held already comes as
+// kHeroDupFrags of its fragments). Other types give nothing.
+inline constexpr long long kHeroDupFrags = 10;
+void grantAward(Json& game, long long type, long long id, long long count, DataChange& change);
 // `delta` of a fragment template (negative: taken; false when fewer are held).
 bool changeFrag(Json& game, Json& list, long long templateId, long long delta, DataChange& change, bool hero);
 

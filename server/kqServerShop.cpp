@@ -13,14 +13,13 @@ namespace {
 
 // The stand-in's own rules.
 constexpr long long kShopRefreshDiamonds = 20;
-constexpr long long kHeroDupFrags = 10;  // a hero drawn or bought again comes as fragments
 // Draw prices: the common draw in gold, the advanced one in diamonds; ten draws cost nine.
 constexpr long long kCommonGold = 10000, kAdvanceDiamonds = 100;
 constexpr long long kGoldTouchGold = 10000, kGoldTouchFood = 10000, kGoldTouchStamina = 100;
 constexpr long long kSkillBook = 4003001;
 constexpr long long kStaminaSeconds = 360;
 // Award and currency types (the client's EAwardType and money numbers).
-constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardHero = 4, kAwardItem = 6, kAwardHeroFrag = 9;
+constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardItem = 6;
 constexpr long long kBarCommon = 1, kBarAdvance = 2, kBarHero = 3;
 
 const char* currencyName(long long moneyType) {
@@ -36,23 +35,6 @@ Json* shop(Json& game, long long type) {
     if (!shops.is_object()) return nullptr;
     auto it = shops.find(std::to_string(type));
     return it == shops.end() || !it->is_object() ? nullptr : &*it;
-}
-
-// Gives one award; a hero already held comes as fragments.
-void grant(Json& game, long long type, long long id, long long count, DataChange& change) {
-    if (type == kAwardItem) {
-        addToBag(game, id, count, change);
-    } else if (type == kAwardHeroFrag) {
-        changeFrag(game, heroFragList(game), id, count, change, true);
-    } else if (type == kAwardHero) {
-        if (heroOf(game, id)) {
-            changeFrag(game, heroFragList(game), id, kHeroDupFrags * count, change, true);
-            return;
-        }
-        addHero(game, id, change);
-    } else if (const char* name = currencyName(type)) {
-        earn(game, name, count);
-    }
 }
 
 }  // namespace
@@ -86,7 +68,7 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             (*goods)["SaleState"] = EShopItemState::EShopItemState_Saleout;
             const long long itemType = intField(*goods, "ItemType").value_or(kAwardItem);
             const long long count = intField(*goods, "Count").value_or(1);
-            grant(game, itemType, *tid, count, change);
+            grantAward(game, itemType, *tid, count, change);
             a.retData["Wealth"] = wealthOf(game);
             break;
         }
@@ -134,7 +116,7 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
                 award["AwardType"] = e[0];
                 award["AwardId"] = e[1];
                 award["AwardCount"] = e[2];
-                grant(game, e[0].get<long long>(), e[1].get<long long>(), e[2].get<long long>(), change);
+                grantAward(game, e[0].get<long long>(), e[1].get<long long>(), e[2].get<long long>(), change);
                 awards.push_back(std::move(award));
             }
             game["BarPoolNext"] = next;

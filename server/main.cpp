@@ -18,6 +18,7 @@ void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
     out << "usage: kq-server [--port N] [--fixture FILE] [--new-role] [--accounts FILE] [--lifetime SECONDS]\n"
+           "                 [--battle-program FILE]\n"
            "The login server, the area server and the game server of the demo, on one port\n"
            "of 127.0.0.1. Point the client at it with kq-client --server http://127.0.0.1:PORT.\n"
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
@@ -26,6 +27,8 @@ void usage(std::ostream& out) {
            "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"
            "                      digests and roles; default: in memory until the server stops)\n"
            "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n"
+           "  --battle-program FILE  the headless battle program that checks battle results\n"
+           "                      (default: kq-battle next to kq-server)\n"
            "The publisher's account service (/OAuth1/User/) and statistics endpoint (/index.php)\n"
            "check every signature with the secret of KQ_PUBLISHER_SECRET; without it they refuse\n"
            "every post. The verification codes they would send are written here instead.\n";
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
             options.fixturePath = argv[++i];
         } else if (arg == "--accounts" && i + 1 < argc) {
             options.accountsPath = argv[++i];
+        } else if (arg == "--battle-program" && i + 1 < argc) {
+            options.battleProgram = argv[++i];
         } else if (arg == "--new-role") {
             options.newRole = true;
         } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {

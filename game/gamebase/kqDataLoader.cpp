@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,14 +25,16 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// The blanks trimmed off cells and numbers: space, tab, LF, VT, FF and CR.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view trimmed(std::string_view s) {
-    auto b = s.find_first_not_of(kBlanks);
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(kBlanks);
-    return s.substr(b, e - b + 1);
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -87,7 +91,7 @@ public:
 
 private:
     void skipBlanks() {
-        while (m_i < m_s.size() && kBlanks.find(m_s[m_i]) != std::string_view::npos) ++m_i;
+        while (m_i < m_s.size() && isBlank(m_s[m_i])) ++m_i;
     }
 
     std::optional<kqBracketValue> value(int depth) {
@@ -210,10 +214,14 @@ std::string decodeDataText(const std::string& raw) {
 template <class Fn>
 void forEachLine(std::string_view text, Fn&& fn) {
     const size_t n = text.size();
+    const char* const base = text.data();
     size_t pos = 0;
     while (pos < n) {
-        size_t end = pos;
-        while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+        // The first CR or LF from pos: the next LF, or a CR before it.
+        const void* lf = std::memchr(base + pos, '\n', n - pos);
+        size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - base) : n;
+        if (const void* cr = std::memchr(base + pos, '\r', end - pos))
+            end = static_cast<size_t>(static_cast<const char*>(cr) - base);
         if (end > pos) fn(text.substr(pos, end - pos));
         pos = end;
         while (pos < n && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
@@ -222,6 +230,7 @@ void forEachLine(std::string_view text, Fn&& fn) {
 
 kqRowModulePtr parseRowModule(const std::string& text, const std::string& name) {
     auto rows = std::make_shared<kqCsvRows>();
+    rows->reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t lineNo = 0;
     forEachLine(text, [&](std::string_view line) {
         ++lineNo;
@@ -253,6 +262,13 @@ std::optional<double> kqToNumber(std::string_view text) {
         auto v = hexNumber(body.substr(2));
         if (!v) return std::nullopt;
         return negative ? -*v : *v;
+    }
+    if (!body.empty() && body.size() <= 15 && std::all_of(body.begin(), body.end(), isDigit)) {
+        // Most cells are small whole numbers, which a double holds exactly.
+        int64_t whole = 0;
+        for (char c : body) whole = whole * 10 + (c - '0');
+        const double v = static_cast<double>(whole);
+        return negative ? -v : v;
     }
     if (!isDecimalSpelling(body)) return std::nullopt;
     double v = 0;
@@ -369,6 +385,16 @@ std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
     size_t pos = 0;
     std::string cell;
     for (;;) {
+        size_t next = pos;
+        while (next < n && line[next] != ',' && line[next] != '"') ++next;
+        if (next == n || line[next] == ',') {
+            // No quote: the field is the text up to the comma, taken as it stands.
+            out.emplace_back(trimmed(line.substr(pos, next - pos)));
+            pos = next;
+            if (pos >= n) break;
+            ++pos;
+            continue;
+        }
         cell.clear();
         while (pos < n && line[pos] != ',') {
             if (line[pos] == '"') {

@@ -39,13 +39,6 @@ ClockFields clockFields(double seconds) {
     return {floorDiv(s, 3600), floorDiv(floorMod(s, 3600), 60), floorMod(s, 60)};
 }
 
-std::tm localTime(double timeStamp) {
-    std::time_t t = static_cast<std::time_t>(std::floor(timeStamp));
-    std::tm fields{};
-    localtime_r(&t, &fields);
-    return fields;
-}
-
 // "YYYY-MM-DD HH:MM:SS" as the server writes event times.
 std::optional<std::tm> parseDateTime(std::string_view text, const char* who) {
     std::tm fields{};
@@ -68,6 +61,13 @@ std::optional<std::tm> parseDateTime(std::string_view text, const char* who) {
 }
 
 }  // namespace
+
+std::tm localTime(double timeStamp) {
+    std::time_t t = static_cast<std::time_t>(std::floor(timeStamp));
+    std::tm fields{};
+    localtime_r(&t, &fields);
+    return fields;
+}
 
 // ---- Clock and date texts ------------------------------------------------------------------
 

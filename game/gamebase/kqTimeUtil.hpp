@@ -6,6 +6,7 @@
 // Clock texts are two-digit fields joined by ":" (other code compares them as texts, so the
 // zeros matter). Times are seconds, with a fraction allowed: since the epoch (server or device
 // clock) or durations.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ std::string getDateBySecond(double timeStamp);
 // "DD.MM " (with a trailing blank). "" (logged) for a text of another form.
 std::string SprintfHHCh(std::string_view dateTime);
 std::string SprintfMMDDCh(std::string_view dateTime);
+// The device-local calendar fields of a time stamp (its whole seconds).
+std::tm localTime(double timeStamp);
 // The time stamp of a device-local date-time text; nothing (logged) for a text of another form.
 std::optional<long long> GetTimeByDate(std::string_view dateTime);
 

@@ -142,3 +142,4 @@ void kqBuildingHandler::popupTipEvent(const Json& oldInfo, const Json& newInfo) 
     else if (rose(kBuildingTypeFarm))
         kqUi().popupEventComplete(getStringTable(kStrFarmUp));
 }
+

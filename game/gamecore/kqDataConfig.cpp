@@ -419,6 +419,21 @@ const kqCsvRecord* kqDataConfig::getLevelPrize(int n) const {
 
 const kqCsvRecord* kqDataConfig::getOnlineAward(int online) const { return findRow(m_kOnlineAwardTable, "online", online); }
 
+std::string kqDataConfig::rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const {
+    if (!rows || rows->empty()) return "";
+    const kqCsvRow& columns = rows->front();
+    size_t nameCol = columns.size();
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c] == "name") nameCol = c;
+    if (nameCol == columns.size()) return "";
+    std::string name;
+    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
+        if (key == id) name = kqTypedCell::text(row, nameCol);
+    });
+    if (!name.empty() && m_kTranslationCfg) return m_kTranslationCfg->getRecord(name);
+    return name;
+}
+
 double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
     if (!m_kCommonCfg) return -1;
     const json* group = member(*m_kCommonCfg, "heroExchangeSoal");

@@ -100,6 +100,9 @@ public:
     const kqCsvRecord* getLevelPrize(int n) const;
     // The online-award row whose `online` equals the argument, or nullptr.
     const kqCsvRecord* getOnlineAward(int online) const;
+    // The translated `name` of the row keyed by id of a row module (moduleName for its log
+    // lines); "" without one.
+    std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const;
     // soalNum of heroExchangeSoal.qualityList for that quality; -1 when none.
     double getHeroExchangeSoalNum(int quality) const;
     // The n-th data row (1-based) of config.building (callers pass the building type).

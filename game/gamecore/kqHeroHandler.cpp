@@ -112,7 +112,10 @@ void kqHeroHandler::updateHeroTrainData(const Json& trainRoomInfo) {
     if (!trainRoomInfo.is_object() || !g_GameData) return;
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["TrainRoomInfo"] = trainRoomInfo;
-    if (auto* n = notices()) n->refreshHeroTrain();
+    if (auto* n = notices()) {
+        n->refresHeroTrainNoticeData();
+        n->refreshHeroTrain();
+    }
 }
 
 // ---- merges ------------------------------------------------------------------------------------

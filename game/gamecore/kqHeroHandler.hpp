@@ -129,7 +129,8 @@ public:
     void updateTrainTime();
     // Keeps the room opened last (index), which the training window's hint shows.
     void updateOpenIndex(int roomIndex) { index = roomIndex; }
-    // Replaces TrainRoomInfo of the game data; nothing for a value that is no record.
+    // Replaces TrainRoomInfo of the game data, then reschedules the training notifications
+    // and the training red dot; nothing for a value that is no record.
     void updateHeroTrainData(const Json& trainRoomInfo);
 
     // --- equipment and set tests (L is the player level) -----------------------------------

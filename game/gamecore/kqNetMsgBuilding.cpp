@@ -9,6 +9,7 @@
 #include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -31,6 +32,11 @@ const Json& heldBuildings() {
     return g_GameData ? kqRecord::at(*g_GameData, "BuildingInfo") : none;
 }
 
+// The device's building-completion notices follow every new building list.
+void rescheduleBuildingNotices() {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refresBuildingLevelNoticeData();
+}
+
 // Replaces the building list with the answer's; false (nothing changed) when it has none.
 bool takeBuildings(const Json& data, const char* answer) {
     const Json* info = record(data, "BuildingInfo", answer);
@@ -38,6 +44,7 @@ bool takeBuildings(const Json& data, const char* answer) {
     if (g_Self && g_Self->kBuildingHandler) g_Self->kBuildingHandler->popupTipEvent(heldBuildings(), *info);
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["BuildingInfo"] = *info;
+    rescheduleBuildingNotices();
     return true;
 }
 
@@ -48,6 +55,7 @@ void UpgradeBuilding_Ack(const Json& msg) {
     if (const Json* info = record(data, "BuildingInfo", "UpgradeBuilding_Ack"); info && g_GameData) {
         if (!g_GameData->is_object()) *g_GameData = Json::object();
         (*g_GameData)["BuildingInfo"] = *info;
+        rescheduleBuildingNotices();
     }
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     sendEvent(kqGameEvent::Event_UpgradeBuildingAck);

@@ -33,6 +33,12 @@ const Json* record(const Json& data, std::string_view key, std::string_view answ
     return nullptr;
 }
 
+void setGameData(std::string_view key, const Json& value) {
+    if (!g_GameData || value.is_null()) return;
+    if (!g_GameData->is_object()) *g_GameData = Json::object();
+    (*g_GameData)[std::string(key)] = value;
+}
+
 bool isWholeNumber(const Json& v) {
     if (v.is_number_integer()) return true;
     if (!v.is_number_float()) return false;

@@ -19,6 +19,10 @@ const nlohmann::ordered_json& retData(const nlohmann::ordered_json& msg);
 const nlohmann::ordered_json* record(const nlohmann::ordered_json& retData, std::string_view key,
                                      std::string_view answer);
 
+// g_GameData's member `key` replaced by an answer's part, as received; nothing for an absent
+// part or without game data.
+void setGameData(std::string_view key, const nlohmann::ordered_json& value);
+
 // A number without a fractional part (ids and counts of request entries).
 bool isWholeNumber(const nlohmann::ordered_json& value);
 

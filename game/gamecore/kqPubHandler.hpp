@@ -1,6 +1,34 @@
 #pragma once
-// The tavern handler of the player object (g_Self->kPubHandler). The feature's own flow fills
-// it in; until then it answers the player object's lifecycle.
+// The tavern handler of the player object (g_Self->kPubHandler): the free common and
+// advanced draws' waiting times, counted down on the client between draw answers, and
+// whether the player can pay a draw. The draws live in BarInfo of the game data: {Common,
+// Advance, BarHero}, each draw kind with FreeCount (free draws left), FreeCountdown (seconds
+// until the next free one) and ForOnTimeCount (draws made). Without BarInfo nothing is held:
+// no draw is free and no count-down runs.
 #include "game/gamecore/kqHandler.hpp"
 
-class kqPubHandler : public kqHandler {};
+class kqPubHandler : public kqHandler {
+public:
+    // --- lifecycle ------------------------------------------------------------------------
+    // lastTime now.
+    void init() override;
+    void onAfterEnterGame() override;
+    // Lowers both FreeCountdown fields by the local time since the last step, never below 0
+    // (the common one only while its FreeCount is 0 or more).
+    void update(double dt) override;
+
+    // --- tests (kind: an EBarGameType member) ---------------------------------------------
+    // FreeCount above 0 and FreeCountdown 0 or less.
+    bool isFreeGame(int kind) const;
+    // A single draw is free now, or its price (gold for cost type 0, diamonds for 1) is not
+    // above what the player holds; true for another cost type and for the hero draw.
+    bool checkOnceMoneyEnough(int kind) const;
+    // The same for ten draws at ten prices times BAR_DISCOUNT; never free.
+    bool checkTenMoneyEnough(int kind) const;
+    // ForOnTimeCount of the advanced and of the common draw; 0 without BarInfo.
+    int getAdvanceBuyTimes() const;
+    int getCommonBuyTimes() const;
+
+    // The local time (os_timenow) of the last count-down step.
+    double lastTime = 0;
+};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,10 +154,106 @@ private:
     std::optional<std::string> m_yn;
 };
 
+// The shape every shipped list has, read in one pass over the text with no general reader:
+// a list of objects holding exactly the members "ch" and "yn" once each, each a string with
+// no escape, no control character and only valid UTF-8. Gives nothing for any other text,
+// which the general reader then reads, so both give the same table and the same refusals.
+class PlainPairScanner {
+public:
+    explicit PlainPairScanner(std::string_view text) : m_s(text) {}
+
+    std::optional<std::vector<std::pair<std::string_view, std::string_view>>> scan() {
+        std::vector<std::pair<std::string_view, std::string_view>> pairs;
+        if (!take('[')) return std::nullopt;
+        if (!take(']')) {
+            do {
+                std::string_view ch, yn;
+                if (!take('{') || !member(ch, yn) || !take(',') || !member(ch, yn) || !take('}'))
+                    return std::nullopt;
+                pairs.emplace_back(ch, yn);
+            } while (take(','));
+            if (!take(']')) return std::nullopt;
+        }
+        skipBlanks();
+        if (m_i != m_s.size()) return std::nullopt;
+        return pairs;
+    }
+
+private:
+    void skipBlanks() {
+        while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
+            ++m_i;
+    }
+    bool take(char c) {
+        skipBlanks();
+        if (m_i >= m_s.size() || m_s[m_i] != c) return false;
+        ++m_i;
+        return true;
+    }
+    // "ch": "..." or "yn": "...", each at most once per entry.
+    bool member(std::string_view& ch, std::string_view& yn) {
+        std::string_view name, value;
+        if (!string(name) || !take(':') || !string(value)) return false;
+        std::string_view& slot = name == "ch" ? ch : name == "yn" ? yn : m_none;
+        if (&slot == &m_none || slot.data() != nullptr) return false;
+        slot = value;  // never null: it points into the text
+        return true;
+    }
+    bool string(std::string_view& out) {
+        if (!take('"')) return false;
+        const size_t start = m_i;
+        const size_t size = m_s.size();
+        while (m_i < size) {
+            const auto c = static_cast<unsigned char>(m_s[m_i]);
+            if (c >= 0x80) {
+                const size_t n = utf8Length(m_i);
+                if (n == 0) return false;
+                m_i += n;
+            } else if (c == '"') {
+                out = m_s.substr(start, m_i - start);
+                ++m_i;
+                return true;
+            } else if (c == '\\' || c < 0x20) {
+                return false;
+            } else {
+                ++m_i;
+            }
+        }
+        return false;
+    }
+    // The length of the well-formed UTF-8 sequence at `i`, or 0 (overlong forms, surrogates
+    // and code points beyond U+10FFFF are not well formed).
+    size_t utf8Length(size_t i) const {
+        const size_t left = m_s.size() - i;
+        auto at = [&](size_t k) { return k < left ? static_cast<unsigned char>(m_s[i + k]) : 0u; };
+        auto cont = [](unsigned b, unsigned lo = 0x80, unsigned hi = 0xBF) { return b >= lo && b <= hi; };
+        const unsigned c = at(0);
+        if (c >= 0xC2 && c <= 0xDF) return cont(at(1)) ? 2 : 0;
+        if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+            return cont(at(1), lo, hi) && cont(at(2)) ? 3 : 0;
+        }
+        if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+            return cont(at(1), lo, hi) && cont(at(2)) && cont(at(3)) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    std::string_view m_s;
+    size_t m_i = 0;
+    std::string_view m_none;
+};
+
 }  // namespace
 
 kqTranslationTable& kqTranslationTable::load(std::string_view moduleName) {
     const kqStructuredText module = readStructuredModuleText(moduleName);
+    if (auto pairs = PlainPairScanner(module.text).scan()) {
+        records.reserve(records.size() + pairs->size());
+        for (const auto& [ch, yn] : *pairs) records.insert_or_assign(std::string(ch), std::string(yn));
+        return *this;
+    }
     TranslationReader reader;
     const bool read = nlohmann::json::sax_parse(module.text.begin(), module.text.end(), &reader);
     const std::string name(moduleName);
@@ -179,10 +276,10 @@ kqTranslationTable& kqTranslationTable::load(std::string_view moduleName) {
     return *this;
 }
 
-std::string kqTranslationTable::getRecord(const std::string& text) const {
-    if (m_languageType == kTranslationChinese) return text;
+std::string kqTranslationTable::getRecord(std::string_view text) const {
+    if (m_languageType == kTranslationChinese) return std::string(text);
     auto it = records.find(text);
     if (it != records.end()) return it->second;
-    engine::logLine("not find yuenan id = " + text);
+    engine::logLine("not find yuenan id = " + std::string(text));
     return {};
 }

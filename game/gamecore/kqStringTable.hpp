@@ -3,6 +3,7 @@
 // an object of id -> Vietnamese text, loaded by start-up before any other module); texts of
 // the data tables are Chinese in the files and replaced once, while each table loads, by
 // their Vietnamese text through the translation table (config/traslation_yn.json).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,12 +39,17 @@ public:
     kqTranslationTable& load(std::string_view moduleName);
     // Chinese: the text unchanged. Vietnamese: the yn text whose ch equals the text byte for
     // byte, or "" with the log line "not find yuenan id = <text>".
-    std::string getRecord(const std::string& text) const;
+    std::string getRecord(std::string_view text) const;
 
     void setLanguageType(int languageType) { m_languageType = languageType; }
     int languageType() const { return m_languageType; }
 
-    std::unordered_map<std::string, std::string> records;
+    // Looked up by any text, with no copy of it made for the lookup.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> records;
 
 private:
     int m_languageType = kTranslationVietnamese;

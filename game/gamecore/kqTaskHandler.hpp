@@ -1,6 +1,26 @@
 #pragma once
-// The main-task handler of the player object (g_Self->kTaskHandler). The feature's own flow
-// fills it in; until then it answers the player object's lifecycle.
+// The main-task handler of the player object (g_Self->kTaskHandler): the main tasks of
+// g_GameData.TaskInfo.MainTask, the mark of changed task states (set by init and by the
+// server's notice) that makes the next opening of the task window ask for them, and the
+// heroes of the task award about to be requested, for the answer to reveal.
+#include <nlohmann/json.hpp>
+
 #include "game/gamecore/kqHandler.hpp"
 
-class kqTaskHandler : public kqHandler {};
+class kqTaskHandler : public kqHandler {
+public:
+    void init() override;
+
+    // Replaces TaskInfo.MainTask, raises Event_Task_MainTask.
+    void updateAchiveTaskData(const nlohmann::ordered_json& mainTask);
+    void newTaskStateNotify() { m_changed = true; }
+    // Shows the task window; when marked, clears the mark and asks for the main tasks.
+    void openTaskWnd();
+    bool hasChanged() const { return m_changed; }
+
+    // [{TemplateId, Star}] of the award about to be requested; the main task item fills it.
+    nlohmann::ordered_json lastReqAwardHeroList = nlohmann::ordered_json::array();
+
+private:
+    bool m_changed = true;
+};

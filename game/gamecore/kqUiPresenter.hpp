@@ -14,6 +14,9 @@
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
+// The feature windows the model opens or asks about by name.
+enum class kqFeatureWnd { Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp };
+
 class kqUiPresenter {
 public:
     virtual ~kqUiPresenter() = default;
@@ -35,6 +38,8 @@ public:
     virtual void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) {}
     // The use-item toast (kind: E_EATITEM_TYPE) of `count` items of a template, after `delay` s.
     virtual void showUseItemResult(int kind, int templateId, double count, double delay) {}
+    // The god-equipment window.
+    virtual void showGodEquip() {}
     // The grade-up window of a god equipment, modal.
     virtual void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) {}
     // The god-equipment level-up window, when it exists, takes the levelled record.
@@ -70,11 +75,39 @@ public:
     virtual void finishCombatTalk() {}
     // True when a battle dialogue for that wave and round starts now (each round talks once).
     virtual bool roundCombatTalk(int wave, int round) { return false; }
+    // The battle screen's parts the battle's states call: every energy ball on the field
+    // gathered at once; both sides' formation badges (true when one shows); the hero
+    // portraits refreshed; the boss warning flashed and the boss panel filled.
+    virtual void gatherEnergyBallImmediate() {}
+    virtual bool showFormationEffect() { return false; }
+    virtual void refreshHeroUIList() {}
+    virtual void showBossWarning() {}
+    virtual void refreshBoss() {}
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners
     // and the tutorial start from events.
     virtual void followGameEvent(const std::string& name) {}
+
+    // --- windows of the social and welfare features ---------------------------------------
+    // The new-hero reveal of [{TemplateId, Star}], then onClose after its last hero. Where
+    // nothing is shown, onClose runs at once.
+    virtual void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) {
+        showHeroNewShowWnd(heroList);
+        if (onClose) onClose();
+    }
+    // The role level-up window with the role's new level; onClose when it closes (at once
+    // where nothing is shown).
+    virtual void showNewRoleLevel(std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    // Opens (made on first use, kept) one of the feature windows and refreshes it.
+    virtual void showFeatureWnd(kqFeatureWnd wnd) {}
+    // Whether that window exists and shows.
+    virtual bool isFeatureWndShowing(kqFeatureWnd wnd) { return false; }
+    // Asks the window, when it exists, to run one of its own operations (a panel's refresh,
+    // the VIP level-up window's vipGiftBuyAck).
+    virtual void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) {}
 };
 
 // The presenter in place, or one that shows nothing.

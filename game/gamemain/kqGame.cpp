@@ -14,15 +14,22 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqMusicState.hpp"
+#include "game/gamecore/kqNetMsgActivity.hpp"
 #include "game/gamecore/kqNetMsgBag.hpp"
 #include "game/gamecore/kqNetMsgBuilding.hpp"
 #include "game/gamecore/kqNetMsgEquip.hpp"
+#include "game/gamecore/kqNetMsgFriend.hpp"
+#include "game/gamecore/kqNetMsgGift.hpp"
 #include "game/gamecore/kqNetMsgGem.hpp"
 #include "game/gamecore/kqNetMsgGodEquip.hpp"
 #include "game/gamecore/kqNetMsgHero.hpp"
+#include "game/gamecore/kqNetMsgMail.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
+#include "game/gamecore/kqNetMsgRank.hpp"
 #include "game/gamecore/kqNetMsgScience.hpp"
 #include "game/gamecore/kqNetMsgShop.hpp"
+#include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/kqNetMsgVip.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -31,6 +38,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
@@ -141,6 +149,14 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgShop::registerHandlers(net);
     kqNetMsgOnlineAward::registerHandlers(net);
     kqNetMsgChat::registerHandlers(net);
+    kqNetMsgFriend::registerHandlers(net);
+    kqNetMsgFriendFight::registerHandlers(net);
+    kqNetMsgRank::registerHandlers(net);
+    kqNetMsgMail::registerHandlers(net);
+    kqNetMsgGift::registerHandlers(net);
+    kqNetMsgActivity::registerHandlers(net);
+    kqNetMsgTask::registerHandlers(net);
+    kqNetMsgVip::registerHandlers(net);
 }
 
 namespace {

@@ -51,8 +51,9 @@ TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
         {"reset", MSG_ID::HeroReset_Req, R"({"TemplateId": 1002, "ResetType": 0})", 0},
         {"reset while cooling down", MSG_ID::HeroReset_Req, R"({"TemplateId": 1001, "ResetType": 0})",
          EErrorCode_InvalidRequest},
-        {"upgrade the main city", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 1})", 0},
-        {"finish it", MSG_ID::UpgradeBuildingComplete_Req, R"({"BuildingId": 1})", 0},
+        {"the main city already rises", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 1})", EErrorCode_InvalidRequest},
+        {"upgrade the farm", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0},
+        {"finish it", MSG_ID::UpgradeBuildingComplete_Req, R"({"BuildingId": 5})", 0},
         {"sync", MSG_ID::BuildingInfoSyn_Req, "", 0},
         {"levy", MSG_ID::WealthIncome_Req, R"({"MoneyType": 3})", 0},
         {"science", MSG_ID::UpgradeScience_Req, R"({"ScienceType": 1001})", 0},
@@ -135,8 +136,8 @@ TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
-    game()["BaseInfo"]["Level"] = 10;  // the main city's level
-    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 1})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);
+    game()["BaseInfo"]["Level"] = 8;  // the farm's level (the main city is rising already)
+    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);
     game()["BaseInfo"]["Wealth"]["MoneyGold"] = 10;
     EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 2})", 0})["Msg"]["RetCode"], EErrorCode_GoldNotEnough);
     game()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;

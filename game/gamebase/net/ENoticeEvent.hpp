@@ -35,4 +35,18 @@ inline constexpr int ItemFragCompose = 103;
 inline constexpr int GodEquipFragData = 104;
 inline constexpr int HeroFragCompose = 105;
 inline constexpr int HeroSkillUpgrade = 106;
+inline constexpr int BarFreeGame = 107;
+inline constexpr int TechUpgrade = 108;
+inline constexpr int ForceAward = 109;
+inline constexpr int ArenaFreeChallenge = 110;
+
+// Every member above, for clearing all the flags at once.
+inline constexpr int kMembers[] = {MainTask,         TaskHasAward,     RewardTask,      RewardTaskHasAward,
+                                   ActiveTask,       ActiveTaskHasAward, MailNew,       FriendsApply,
+                                   FriendsAction,    FriendsData,      WorldNewLog,     WorldResOccupy,
+                                   WorldCityOccupy,  ArenaFight,       LegionOut,       LegionDismiss,
+                                   LegionJoin,       LegionMemberList, LegionBaseinfo,  PayNtf,
+                                   ItemEquip,        BagData,          ItemFragCompose, GodEquipFragData,
+                                   HeroFragCompose,  HeroSkillUpgrade, BarFreeGame,     TechUpgrade,
+                                   ForceAward,       ArenaFreeChallenge};
 }  // namespace ENoticeEvent

@@ -32,8 +32,8 @@ bool endsWith(std::string_view s, std::string_view tail) {
 }  // namespace
 
 bool isCredentialMember(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> exact = {"pass", "passwd", "sign", "extrastr", "receipt",
-                                                              "password", "pwd"};
+    static constexpr std::array<std::string_view, 9> exact = {"pass",     "passwd", "sign",    "extrastr",   "receipt",
+                                                              "password", "pwd",    "orderid", "callbackstr"};
     static constexpr std::array<std::string_view, 5> tails = {"pwd", "password", "token", "ticket", "receipt"};
     const std::string n = lower(name);
     if (std::find(exact.begin(), exact.end(), n) != exact.end()) return true;

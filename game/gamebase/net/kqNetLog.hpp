@@ -8,8 +8,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 // Whether a member of that name holds a credential: Pass, Ticket, Token, token, Sign and
-// their kin (any letter case; names ending in Pwd, Password, Token, Ticket or Receipt), and
-// ExtraStr, which carries the store receipt.
+// their kin (any letter case; names ending in Pwd, Password, Token, Ticket or Receipt),
+// ExtraStr, which carries the store receipt, and a payment order's OrderId and CallBackStr,
+// with which the order can be paid or claimed.
 bool isCredentialMember(std::string_view name);
 
 // A copy of the value with each credential member's value replaced by "***". A value nested

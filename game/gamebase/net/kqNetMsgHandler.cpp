@@ -234,11 +234,13 @@ bool kqNetMsgHandler::hasPendingBattleResult() const {
 void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
     auto it = m_state.handlerMap.find(msgId);
     if (it == m_state.handlerMap.end()) return;
-    // Any answer the server gives shows that it took the pending result.
-    if (hasPendingBattleResult()) {
+    // Only the result's own answer shows that the server took it: an answer to another
+    // request that was in flight says nothing about the result. Any handled answer gives the
+    // time-out its two resends back.
+    if (hasPendingBattleResult() && m_state.pendingResult.answers && m_state.pendingResult.answers(msgId)) {
         if (m_state.pendingResult.settle) m_state.pendingResult.settle();
-        m_state.leftCombatReqTimes = 2;
     }
+    m_state.leftCombatReqTimes = 2;
     // The game's clock stands still within a frame, so the slow-handler measure is the
     // only place that reads the wall clock; it only writes a log line.
     const auto start = std::chrono::steady_clock::now();

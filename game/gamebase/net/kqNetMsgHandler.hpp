@@ -95,6 +95,7 @@ public:
     // The battle result that waits for the server's answer (lent by the battle).
     struct PendingResult {
         std::function<bool()> pending;  // whether a result waits for its answer
+        std::function<bool(int msgId)> answers;  // whether an answer of that id is the result's own
         std::function<void()> settle;   // it waits no longer: answered, or given up
         std::function<void()> resend;   // sends it again, still pending
     };

@@ -1,15 +1,72 @@
 #pragma once
-// The result sender of the battle system (g_CombatSystem->combatResult): when a battle ends
-// it sends the result request of the battle's kind, and the message core sends it again
+// The outcome of a battle (the battle system's combatResult): it grades the battle (a failure,
+// or a win of one, two or three stars, from the viewer's side) and reports it with the result
+// request of the battle's mode, signed with a battle ticket; the message core sends it again
 // when that request failed or timed out (through the pending-result hooks the battle lends it).
+//
+// The requests live with the protocol of each mode, which registers its sender here by the
+// kind of record it answers (COMBAT_TYPE_...); a mode without a sender logs its result and
+// sends nothing. The two modes answered on the client (a replay and a local test battle) are
+// settled at once: nothing stays pending after them.
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace EBattleResult {
+inline constexpr int EBattleResult_fail = 0;
+inline constexpr int EBattleResult_win1 = 1;
+inline constexpr int EBattleResult_win2 = 2;
+inline constexpr int EBattleResult_win3 = 3;
+}  // namespace EBattleResult
+
 class kqCombatResult {
 public:
-    virtual ~kqCombatResult() = default;
-    // Marks the result pending, then sends the result request of the running battle's kind
-    // (the battle's modes fill in what each sends).
-    virtual void sendServerResult() { breqCombatResult = true; }
+    struct ClientBattleResult {
+        int Result = EBattleResult::EBattleResult_fail;
+    };
+    // Sends the request of one mode for the graded result (or answers it locally).
+    using Sender = std::function<void(const ClientBattleResult&)>;
 
-    // Set by every sendServerResult; cleared only through the message core's pending-result
-    // hooks, when an answer arrives or the result is given up.
+    kqCombatResult() { clearData(); }
+    virtual ~kqCombatResult() = default;
+
+    void clearData();
+    void free() {}
+    // (winning side, result); both kept.
+    std::pair<int, int> calcFightResult();
+    // Marks the result pending and sends the request of the first record the battle data
+    // holds, in the order of the result table; the local modes settle at once.
+    virtual void sendServerResult();
+    // The message id of the answer that settles the pending result (0 when none is awaited).
+    int pendingAnswerId() const { return m_pendingAnswerId; }
+    // The pending result is settled: answered, or given up.
+    void settle() {
+        breqCombatResult = false;
+        m_pendingAnswerId = 0;
+    }
+
+    // The mode's request for a record kind, and the id of the answer that settles it (0 for a
+    // mode answered on the client).
+    static void registerSender(int recordKind, Sender sender, int answerId);
+    static void clearSenders();
+
+    ClientBattleResult clientBattleResult;
+    int winForce = -1;
+    // Set by every send; cleared only by settle.
     bool breqCombatResult = false;
+
+    // The player's treasure energy for the request (0 while no treasure controller runs).
+    static double legendEnergy();
+
+protected:
+    // The answer that will settle the result just sent.
+    void awaitAnswer(int answerId) { m_pendingAnswerId = answerId; }
+
+private:
+    int m_pendingAnswerId = 0;
 };
+
+#include <nlohmann/json_fwd.hpp>
+// The RetData of the last battle result answer of any mode (a replay stores its client result
+// there); the win and lose windows read it.
+extern nlohmann::ordered_json& g_BattleResultSynAck;

@@ -1,7 +1,30 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatFormulaCure.hpp"
+#include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqBaseEffect.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "native/kqAnimCacheUtil.hpp"
+
+using Json = nlohmann::ordered_json;
 
 kqCombatSystem* g_CombatSystem = nullptr;
 
@@ -21,6 +44,277 @@ engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std
 
 void clearFightSkeletonAnimation() { g_FightAnimTable.clear(); }
 
+namespace {
+
+// The battle's frame step; the client runs at 1/30 s otherwise.
+constexpr double kBattleInterval = 1.0 / 32.0;
+constexpr double kClientInterval = 1.0 / 30.0;
+constexpr int kLocalTestRounds = 30;
+constexpr int kLegionBossTestRounds = 15;
+
+// The names of the player-against-player kinds.
+constexpr int kStrOccupyPlayer = 600343, kStrOccupyCity = 600344, kStrArena = 600345, kStrFriend = 600346,
+              kStrRandRob = 600347;
+
+// The world city's formation types (EWorldFormationType).
+namespace EWorldFormationType {
+constexpr int FormationType2 = 2, FormationType3 = 3;
+}
+
+void setInterval(double seconds) {
+    if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
+}
+
+template <class T>
+void drop(T*& global) {
+    delete global;
+    global = nullptr;
+}
+
+const Json* member(const Json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(key);
+    return it == record.end() ? nullptr : &*it;
+}
+
+// The first field of a start record that a battle cannot do without, or nothing when all are
+// there: BattleInfo, both side records, and a wave list in each.
+std::optional<std::string> missingStartField(const Json& record) {
+    const Json* info = member(record, "BattleInfo");
+    if (!info || !info->is_object()) return "BattleInfo";
+    for (const char* side : {"SelfHeroList", "EnemyHeroList"}) {
+        const Json* list = member(*info, side);
+        if (!list || !list->is_object()) return std::string("BattleInfo.") + side;
+        const Json* waves = member(*list, "FightSideList");
+        if (!waves || !waves->is_array() || waves->empty()) return std::string("BattleInfo.") + side + ".FightSideList";
+    }
+    return std::nullopt;
+}
+
+int64_t seedOf(const Json& record) {
+    const Json* info = member(record, "BattleInfo");
+    const Json* seed = info ? member(*info, "RandomSeed") : nullptr;
+    return seed && seed->is_number() ? seed->get<int64_t>() : 0;
+}
+
+}  // namespace
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+kqCombatSystem* kqCombatSystem::create() {
+    auto* system = new kqCombatSystem();
+    system->m_ownsParts = true;
+    system->combatData = new kqCombatData();
+    g_CombatStateMachine = new kqCombatStateMachine();
+    g_CombatBubble = kqCombatBubble::create();
+    g_SkillSystem = kqSkillSystem::create();
+    g_EffectSystem = kqEffectSystem::create();
+    g_BuffSystem = kqBuffSystem::create();
+    g_CombatRound = new kqCombatRound();
+    g_CombatFormula = kqCombatFormula::create();
+    g_CombatFormulaCure = kqCombatFormulaCure::create();
+    g_CombatFormulaLegend = kqCombatFormulaLegend::create();
+    return system;
+}
+
+kqCombatSystem::~kqCombatSystem() {
+    if (g_CombatSystem == this) g_CombatSystem = nullptr;
+    if (!m_ownsParts) return;
+    // The sides go first: their heroes hold buffs and effects of the systems below.
+    if (combatData) combatData->free();
+    if (g_CombatStateMachine) g_CombatStateMachine->free();
+    drop(g_CombatStateMachine);
+    drop(g_SkillSystem);
+    if (g_EffectSystem) g_EffectSystem->free();
+    drop(g_EffectSystem);
+    drop(g_BuffSystem);
+    drop(g_CombatBubble);
+    delete combatData;
+    combatData = nullptr;
+    drop(g_CombatRound);
+    drop(g_CombatFormula);
+    drop(g_CombatFormulaCure);
+    drop(g_CombatFormulaLegend);
+}
+
+// ---- The tick ------------------------------------------------------------------------------------
+
+void kqCombatSystem::update() {
+    const double now = os_timenow();
+    if (lastTime < 0) lastTime = now;
+    const double dt = now - lastTime;
+    lastTime = now;
+    // The tutorial-battle dispatcher is updated here, paused or not, once it exists.
+    if (!isPause) {
+        if (g_CombatStateMachine) g_CombatStateMachine->update(dt);
+        if (combatData) combatData->update(dt);
+        if (g_EffectSystem) g_EffectSystem->update(dt);
+        if (g_BuffSystem) g_BuffSystem->update(dt);
+        if (g_CombatBubble) g_CombatBubble->update(static_cast<float>(dt));
+    }
+    // The battle talk window's update does nothing; the preloader is updated here once it exists.
+}
+
+// ---- Starting and ending ---------------------------------------------------------------------
+
+void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
+    combatType = type;
+    if (autoFlag >= 0) autoCombat = autoFlag == 1;
+    setInterval(kBattleInterval);
+    const Json* info = member(record, "BattleInfo");
+    const Json* rounds = info ? member(*info, "MaxRoundNum") : nullptr;
+    if (g_CombatRound) {
+        if (type == COMBAT_TYPE_LOCALTEST) {
+            g_CombatRound->setMaxRound(g_CombatLegionBossTest ? kLegionBossTestRounds : kLocalTestRounds);
+        } else if (rounds && rounds->is_number()) {
+            g_CombatRound->setMaxRound(rounds->get<int>());
+        } else {
+            g_CombatRound->setMaxRound(FIGHT_TOTAL_ROUND);
+        }
+    }
+    if (g_CombatBubble) g_CombatBubble->clear();
+    if (g_EffectSystem) g_EffectSystem->clear();
+    // A battle's waits start afresh: no big-skill time and no picture draw of the last battle
+    // carries into this one.
+    kqHero::resetSideBigSkillTimes();
+    kqCombatGlobal::seedPictureRandom(kqCombatFormula::getRandomSeed());
+    if (type == COMBAT_TYPE_OCCUPY_CITY && combatData) {
+        const Json* formation = member(record, "FormationType");
+        const int kind = formation && formation->is_number() ? formation->get<int>() : 0;
+        if (kind == EWorldFormationType::FormationType2) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION2;
+        if (kind == EWorldFormationType::FormationType3) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION3;
+    }
+    if (combatData) {
+        switch (type) {
+            case COMBAT_TYPE_LEVEL: combatData->setLevelBattleReadyAckData(record); break;
+            case COMBAT_TYPE_ARENA: combatData->setArenaBattleReadyAckData(record); break;
+            case COMBAT_TYPE_FRIEND: combatData->setFriendBattleReadyAckData(record); break;
+            case COMBAT_TYPE_LEGIONBOSS: combatData->setLegionBossBattleReadyAckData(record); break;
+            case COMBAT_TYPE_ARENARECORD: combatData->setArenaFightRecordData(record); break;
+            case COMBAT_TYPE_YUANZHENG: combatData->setYuanZhengFightReadyAckData(record); break;
+            case COMBAT_TYPE_OCCUPY_RES: combatData->setOccupyResFightReadyAckData(record); break;
+            case COMBAT_TYPE_OCCUPY_CITY: combatData->setOccupyCityFightReadyAckData(record); break;
+            case COMBAT_TYPE_OCCUPY_PLAYER: combatData->setOccupyPlayerFightReadyAckData(record); break;
+            case COMBAT_TYPE_RANDROB: combatData->setRandRobFightReadyAckData(record); break;
+            case COMBAT_TYPE_YUANZHENG_TASK: combatData->setYuanzhengTaskFightAckData(record); break;
+            case COMBAT_TYPE_PATA: combatData->setPataFightAckData(record); break;
+            case COMBAT_TYPE_HERO_TRIAL: combatData->setHeroTrialAckData(record); break;
+            case COMBAT_TYPE_LEGIONBATTLE: combatData->setLegionFightAckData(record); break;
+            case COMBAT_TYPE_LOCALTEST: combatData->setCombatTestData(record); break;
+            default: break;
+        }
+    }
+    // The two treasure controllers start here once they are part of the battle.
+    if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Ready);
+    kqUi().showCombat();
+}
+
+bool kqCombatSystem::startBattle(int type, const Json& record) {
+    if (auto field = missingStartField(record)) {
+        echo("kqCombatSystem: battle not started, the record lacks " + *field);
+        return false;
+    }
+    switch (type) {
+        case COMBAT_TYPE_LEVEL: startLevelBattle(record); return true;
+        case COMBAT_TYPE_ARENA: startArenaBattle(record); return true;
+        case COMBAT_TYPE_FRIEND: startFriendBattle(record); return true;
+        case COMBAT_TYPE_LEGIONBOSS: startLegionBossBattle(record); return true;
+        case COMBAT_TYPE_ARENARECORD: startCombatRecord(record); return true;
+        case COMBAT_TYPE_YUANZHENG: startYuanZhengBattle(record); return true;
+        case COMBAT_TYPE_OCCUPY_RES: startOccupyResBattle(record); return true;
+        case COMBAT_TYPE_OCCUPY_CITY: startOccupyCityBattle(record); return true;
+        case COMBAT_TYPE_OCCUPY_PLAYER: startOccupyPlayerBattle(record); return true;
+        case COMBAT_TYPE_RANDROB: startRandRobBattle(record); return true;
+        case COMBAT_TYPE_YUANZHENG_TASK: startYuanzhengTaskBattle(record); return true;
+        case COMBAT_TYPE_PATA: startPataFight(record); return true;
+        case COMBAT_TYPE_HERO_TRIAL: startHeroTrialFight(record); return true;
+        case COMBAT_TYPE_LEGIONBATTLE: startLegionBattle(record); return true;
+        case COMBAT_TYPE_LOCALTEST: startCombatTest(record); return true;
+        default:
+            echo("kqCombatSystem: battle not started, no start for combatType " + std::to_string(type));
+            return false;
+    }
+}
+
+void kqCombatSystem::startLevelBattle(const Json& r) { startCommon(COMBAT_TYPE_LEVEL, -1, r); }
+void kqCombatSystem::startArenaBattle(const Json& r) { startCommon(COMBAT_TYPE_ARENA, 1, r); }
+void kqCombatSystem::startFriendBattle(const Json& r) { startCommon(COMBAT_TYPE_FRIEND, 1, r); }
+void kqCombatSystem::startLegionBossBattle(const Json& r) { startCommon(COMBAT_TYPE_LEGIONBOSS, 1, r); }
+void kqCombatSystem::startCombatRecord(const Json& r) { startCommon(COMBAT_TYPE_ARENARECORD, 1, r); }
+void kqCombatSystem::startYuanZhengBattle(const Json& r) { startCommon(COMBAT_TYPE_YUANZHENG, 1, r); }
+void kqCombatSystem::startOccupyResBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_RES, 0, r); }
+void kqCombatSystem::startOccupyCityBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_CITY, 0, r); }
+void kqCombatSystem::startOccupyPlayerBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_PLAYER, 0, r); }
+void kqCombatSystem::startRandRobBattle(const Json& r) { startCommon(COMBAT_TYPE_RANDROB, 0, r); }
+void kqCombatSystem::startYuanzhengTaskBattle(const Json& r) { startCommon(COMBAT_TYPE_YUANZHENG_TASK, 1, r); }
+void kqCombatSystem::startPataFight(const Json& r) { startCommon(COMBAT_TYPE_PATA, -1, r); }
+void kqCombatSystem::startHeroTrialFight(const Json& r) { startCommon(COMBAT_TYPE_HERO_TRIAL, -1, r); }
+void kqCombatSystem::startLegionBattle(const Json& r) { startCommon(COMBAT_TYPE_LEGIONBATTLE, 0, r); }
+
+void kqCombatSystem::startCombatTest(const Json& r) {
+    // A local battle has no answer handler to seed it: its record's seed does.
+    kqCombatFormula::setRandomSeed(seedOf(r));
+    startCommon(COMBAT_TYPE_LOCALTEST, -1, r);
+}
+
+void kqCombatSystem::finish() {
+    setInterval(kClientInterval);
+    if (g_EffectSystem) g_EffectSystem->clear();
+    // The treasure controller's action node stops here once it is part of the battle.
+    if (combatData) combatData->free();
+    if (g_SkillSystem) g_SkillSystem->onBattleEnd();
+}
+
+// ---- Speed, automatic battle, pause ----------------------------------------------------------
+
+double kqCombatSystem::getSpeed() const { return g_CombatSpeed; }
+
+void kqCombatSystem::setSpeed(double factor) {
+    g_CombatSpeed = factor;
+    if (engine::Director* director = engine::Director::peekInstance()) director->setStepRate(factor);
+}
+
+namespace {
+
+// Effects and bubbles stop with the heroes.
+void pauseOthers(bool paused) {
+    if (g_EffectSystem)
+        for (const auto& effect : g_EffectSystem->effects()) pauseBattleNode(effect.get(), paused);
+    if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
+}
+
+}  // namespace
+
+void kqCombatSystem::pause() {
+    isPause = true;
+    if (!combatData) return;
+    combatData->leftPlayer->pause();
+    combatData->rightPlayer->pause();
+    pauseOthers(true);
+}
+
+void kqCombatSystem::resume() {
+    isPause = false;
+    if (!combatData) return;
+    combatData->leftPlayer->resume();
+    combatData->rightPlayer->resume();
+    pauseOthers(false);
+}
+
+void kqCombatSystem::pauseExclude(kqHero* hero) {
+    if (!combatData) return;
+    combatData->leftPlayer->pauseExclude(hero);
+    combatData->rightPlayer->pauseExclude(hero);
+}
+
+void kqCombatSystem::resumeExclude(kqHero* hero) {
+    if (!combatData) return;
+    combatData->leftPlayer->resumeExclude(hero);
+    combatData->rightPlayer->resumeExclude(hero);
+}
+
+// ---- Questions -----------------------------------------------------------------------------------
+
 bool kqCombatSystem::isPvPCombatType() const {
     switch (combatType) {
         case COMBAT_TYPE_OCCUPY_PLAYER:
@@ -34,8 +328,84 @@ bool kqCombatSystem::isPvPCombatType() const {
     }
 }
 
-std::vector<kqHero*> kqCombatSystem::getHeros(int, bool) const { return {}; }
+std::string kqCombatSystem::getPvPCombatTypeDesc() const {
+    switch (combatType) {
+        case COMBAT_TYPE_OCCUPY_PLAYER: return getStringTable(kStrOccupyPlayer);
+        case COMBAT_TYPE_OCCUPY_CITY: return getStringTable(kStrOccupyCity);
+        case COMBAT_TYPE_ARENA:
+        case COMBAT_TYPE_ARENARECORD: return getStringTable(kStrArena);
+        case COMBAT_TYPE_FRIEND: return getStringTable(kStrFriend);
+        case COMBAT_TYPE_RANDROB: return getStringTable(kStrRandRob);
+        default: return "";
+    }
+}
 
-void kqCombatSystem::finish() {
-    if (g_SkillSystem) g_SkillSystem->onBattleEnd();
+kqCombatPlayer* kqCombatSystem::getCombatPlayer(int side) const {
+    return combatData ? combatData->getSide(side) : nullptr;
+}
+
+std::vector<kqHero*> kqCombatSystem::getHeros(int side, bool livingOnly) const {
+    std::vector<kqHero*> out;
+    kqCombatPlayer* player = getCombatPlayer(side);
+    if (!player) return out;
+    for (const auto& hero : player->heros)
+        if (!livingOnly || hero->curHp > 0) out.push_back(hero.get());
+    return out;
+}
+
+kqHero* kqCombatSystem::getHero(int side, int index) const {
+    const auto heroes = getHeros(side);
+    return index >= 1 && index <= static_cast<int>(heroes.size()) ? heroes[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+kqHero* kqCombatSystem::getHeroByTemplateId(int side, int templateId) const {
+    for (kqHero* hero : getHeros(side))
+        if (hero->getTemplateId() == templateId) return hero;
+    return nullptr;
+}
+
+kqHero* kqCombatSystem::getFriendMinHpHero(kqHero* hero) const {
+    if (!hero) return nullptr;
+    kqHero* best = nullptr;
+    for (kqHero* ally : getHeros(hero->getForceType(), true)) {
+        if (ally == hero) continue;
+        if (!best || ally->curHp < best->curHp) best = ally;
+    }
+    return best ? best : hero;
+}
+
+int kqCombatSystem::getMyForceType() const {
+    if (combatType != COMBAT_TYPE_ARENARECORD || !combatData || !g_Self) return ForceType::Left;
+    const Json* record = combatData->getRecord(COMBAT_TYPE_ARENARECORD);
+    if (!record) return ForceType::Left;
+    const auto idOf = [&](const char* key) {
+        const Json* v = member(*record, key);
+        return v && v->is_number() ? v->get<long long>() : -1;
+    };
+    const long long me = g_Self->getPlayerId();
+    return idOf("EnemyRoleId") == me && idOf("SelfRoleId") != me ? ForceType::Right : ForceType::Left;
+}
+
+bool kqCombatSystem::isFightState() const {
+    return g_CombatStateMachine && g_CombatStateMachine->getCurrStateId() == CombatState_Fight;
+}
+
+bool kqCombatSystem::isFightSubStateFight() const {
+    if (!isFightState()) return false;
+    const auto* fight = dynamic_cast<const kqCombatState_Fight*>(g_CombatStateMachine->getCurrState());
+    return fight && fight->getSubStateId() == FightSubState_Fight;
+}
+
+bool kqCombatSystem::isBossLevel() const { return combatData && combatData->isBossLevel(); }
+
+std::pair<int, int> kqCombatSystem::getBossIdSkillId() const {
+    return combatData ? combatData->getBossIdSkillId() : std::pair<int, int>{-1, -1};
+}
+
+std::optional<int> kqCombatSystem::getHeroTrialType() const {
+    if (!combatData) return std::nullopt;
+    const Json* record = combatData->getRecord(COMBAT_TYPE_HERO_TRIAL);
+    const Json* type = record ? member(*record, "HeroTrialType") : nullptr;
+    if (!type || !type->is_number()) return std::nullopt;
+    return type->get<int>();
 }

@@ -1,16 +1,26 @@
 #pragma once
-// The battle system (g_CombatSystem), made anew on every entry into the Scene state: the
-// battle type of the running or last battle, its result sender, and the questions about the
-// battle that its fighters, formulas and bubbles ask.
+// The battle system (g_CombatSystem), made anew on every entry into the Scene state: the entry
+// point of the battle. It makes every part of the battle and publishes the shared ones, starts
+// a battle of any mode from its battle-ready answer, runs the per-frame tick the battle screen
+// calls, holds the battle type, speed, automatic-battle and pause flags, ends the battle, and
+// answers the questions about sides, heroes and the battle's kind.
 //
-// The answers that depend on the battle's states, data and sides are virtual: the battle's
-// modes and states answer them as they arrive; until a battle is running they say no battle
-// (no heroes, not fighting, no boss level, no trial).
+// Road of one battle: the answer handler checks the ticket and seeds the generator; a start
+// function builds both sides' first waves and switches the state machine to ready; the battle
+// screen shows and ticks; the fight state runs the rounds and the waves; the finish state
+// grades the outcome, sends the result request and, once answered, the mode's end event; the
+// win or lose window closes with finish.
+//
+// A test may stand in a subclass made with the protected constructor: it owns no parts, and its
+// virtual answers say what the test needs.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.hpp"
 #include "engine/Skeleton.hpp"
@@ -18,46 +28,124 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
 class kqHero;
+class kqBaseSkill;
+class kqCombatData;
+class kqCombatPlayer;
+class kqCombatStage;
 
 class kqCombatSystem {
 public:
-    static kqCombatSystem* create() { return new kqCombatSystem(); }
-    virtual ~kqCombatSystem() = default;
+    // A battle system with every part of the battle made and published in its global, in
+    // this order: the battle data, the result, then the state machine, bubbles, skill
+    // registry, effect system, buff system, round controller and the three formulas. (The
+    // treasure controllers, the test battles and the tutorial-battle dispatcher are not
+    // built yet; the dark layer and the preloader join when they exist.)
+    static kqCombatSystem* create();
+    // Frees every part it made and clears their globals. A battle system made without
+    // create (a test's stand-in) frees nothing.
+    virtual ~kqCombatSystem();
 
-    // Clears the battle's pause and resumes both sides' heroes.
-    virtual void resume() {}
+    // --- the tick ----------------------------------------------------------------------------
+    // Once a frame while the battle screen shows. dt is the director's clock since the last
+    // tick (0 on the first): the speed never scales it, and time spent paused is not made up.
+    void update();
+
+    // --- starting and ending -----------------------------------------------------------------
+    // Each takes the mode's record (the RetData of its battle-ready answer, BattleInfo with
+    // both side records); the answer handler has checked the ticket and seeded the generator.
+    void startLevelBattle(const nlohmann::ordered_json& record);
+    void startArenaBattle(const nlohmann::ordered_json& record);
+    void startFriendBattle(const nlohmann::ordered_json& record);
+    void startLegionBossBattle(const nlohmann::ordered_json& record);
+    void startCombatRecord(const nlohmann::ordered_json& record);
+    void startYuanZhengBattle(const nlohmann::ordered_json& record);
+    void startOccupyResBattle(const nlohmann::ordered_json& record);
+    void startOccupyCityBattle(const nlohmann::ordered_json& record);
+    void startOccupyPlayerBattle(const nlohmann::ordered_json& record);
+    void startRandRobBattle(const nlohmann::ordered_json& record);
+    void startYuanzhengTaskBattle(const nlohmann::ordered_json& record);
+    void startPataFight(const nlohmann::ordered_json& record);
+    void startHeroTrialFight(const nlohmann::ordered_json& record);
+    void startLegionBattle(const nlohmann::ordered_json& record);
+    // A local battle from built data (test battles, the prologue): 30 rounds (15 while
+    // g_CombatLegionBossTest), the record's RandomSeed seeding the generator.
+    void startCombatTest(const nlohmann::ordered_json& record);
+    // The start of a battle of that kind (COMBAT_TYPE_...); false, with a log line naming the
+    // field, for a record without BattleInfo or without both side records with waves (nothing
+    // starts then) or a kind without a start.
+    bool startBattle(int type, const nlohmann::ordered_json& record);
+
     // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed; the
-    // skill registry lets go of its list of the battle's skills. An override calls this too.
+    // skill registry lets go of its list of the battle's skills.
     virtual void finish();
+
+    // --- speed, automatic battle, pause --------------------------------------------------------
+    double getSpeed() const;
+    // 1, 1.3 or 1.6: how many fixed steps the window runs per second of real time. The step,
+    // the scheduler's time scale and every duration stay as they are.
+    void setSpeed(double factor);
+    bool isAutoCombat() const { return autoCombat; }
+    void setAutoCombat(bool flag) { autoCombat = flag; }
+    // Both sides' heroes, their actions and effects freeze; the battle's states see no time.
+    void pause();
+    virtual void resume();
+    bool isPaused() const { return isPause; }
+    // A big skill freezes the field but its caster (and other casters); resumeExclude lets
+    // everyone but the caster go on.
+    virtual void pauseExclude(kqHero* hero);
+    virtual void resumeExclude(kqHero* hero);
 
     // --- questions -----------------------------------------------------------------------
     int getCombatType() const { return combatType; }
     // Player against player: occupy player, occupy city, arena, arena record, friend, legion
     // battle and random rob.
     bool isPvPCombatType() const;
+    // The name of the player-against-player kind for the battle screen's refusals; "" else.
+    std::string getPvPCombatTypeDesc() const;
+    kqCombatPlayer* getCombatPlayer(int side) const;
     // The side's heroes in cell order; with livingOnly those whose HP is above 0. Empty for a
     // value that is no side.
     virtual std::vector<kqHero*> getHeros(int side, bool livingOnly = false) const;
+    kqHero* getHero(int side, int index) const;
+    kqHero* getHeroByTemplateId(int side, int templateId) const;
+    // The living ally with the fewest HP (first in cell order on a tie); the hero itself
+    // without one.
+    kqHero* getFriendMinHpHero(kqHero* hero) const;
+    // Left, except in a replay where the player was the defender.
+    int getMyForceType() const;
     // The combat state machine is in its fight state (the heroes have entered, rounds run).
-    virtual bool isFightState() const { return false; }
+    virtual bool isFightState() const;
+    // The fight state with its sub-state fighting (no wave coming in).
+    bool isFightSubStateFight() const;
     // The battle is a force's last campaign level (its boss level).
-    virtual bool isBossLevel() const { return false; }
+    virtual bool isBossLevel() const;
     // The boss of a campaign boss level (or of the prologue): its template id and its big skill
     // id; (-1, -1) where nothing applies.
-    virtual std::pair<int, int> getBossIdSkillId() const { return {-1, -1}; }
+    virtual std::pair<int, int> getBossIdSkillId() const;
     // The trial type (EHeroTrialType) of a hero-trial battle whose trial answer is present.
-    virtual std::optional<int> getHeroTrialType() const { return std::nullopt; }
+    virtual std::optional<int> getHeroTrialType() const;
 
+    // The battle data (sides, records, scene and talk ids); nothing in a test's stand-in.
+    kqCombatData* combatData = nullptr;
     // The result sender; its pending flag tells the message core a result is out.
     std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
     // The running battle's kind (COMBAT_TYPE_...); COMBAT_TYPE_UNKNOWN before the first battle.
     int combatType = COMBAT_TYPE_UNKNOWN;
+    // The director's clock at the last tick; -1 before the first.
+    double lastTime = -1;
+    bool isPause = false;
+    bool autoCombat = false;
+    // Told of every skill a hero starts (its turn, a big skill, an out-of-turn action), for a
+    // battle log; nothing by default.
+    std::function<void(kqHero& hero, kqBaseSkill& skill)> onHeroAction;
 
-    // --- big-skill focus ------------------------------------------------------------------
-    // Freezes every hero of both sides but the caster and those running a big skill of their
-    // own, and lets them go again. Nothing until the battle's sides answer them.
-    virtual void pauseExclude(kqHero* caster) { (void)caster; }
-    virtual void resumeExclude(kqHero* caster) { (void)caster; }
+protected:
+    kqCombatSystem() = default;
+
+private:
+    // The ten steps every start shares; auto: 1 on, 0 off, -1 unchanged.
+    void startCommon(int type, int autoFlag, const nlohmann::ordered_json& record);
+    bool m_ownsParts = false;
 };
 
 // The kinds of hero trial (the trial answer's HeroTrialType).

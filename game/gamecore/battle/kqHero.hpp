@@ -122,6 +122,65 @@ public:
     // The hero owns a passive skill of that trigger.
     bool hasPassiveSkill(int triggerType) const;
 
+    // ---- Turn actions (kqHeroTurn.cpp) ----------------------------------------------------------
+    // The hero answers the round controller through roundEnded: false while it holds the floor
+    // (in or out of turn) or still owes its part of the round, true when its action and its
+    // round-end passives are over. Out-of-turn actions save roundEnded when they start and put
+    // it back when they end (loot attack and clear-debuff put nothing back).
+    //
+    // The frame, called by the side: state machine, animation, HUD, shadow, count-down, drawing
+    // order, passive bubble, buff visuals, facing, the turn's skill, the big skill, the round
+    // end, the timed HP and MP.
+    void update(float dt) override;
+    void clearRoundFlag();
+    // Turn-start regeneration (HP and MP per turn, the turn's MP), the values, the buffs' round.
+    void newMyRound(int round);
+    void roundBegin();
+    void roundSimpleNoAction();
+    bool isRoundEnd() const { return roundEnded; }
+    void execNormalSkill();
+    void execSequenceSkill();
+    // An enemy that spends its turn on its big skill when its MP is full.
+    bool isSequenceExecBigSkill() const;
+    void updateRoundSkill(double dt);
+    void updateRoundEndFlag();
+    void updateRoundEndFlagSimple();
+    // Any skill in progress.
+    bool isExecSkill() const;
+    void setNeedRedo(bool useSequence = true);
+    bool checkRedoBegin();
+    void checkRedoEnd();
+    bool checkRebackAttackBegin();
+    void checkRebackAttackEnd();
+    bool checkExecFightBackSkill();
+    bool fightBackIsOver() const;
+    void checkFightBackSkillEnd();
+    bool checkExecXuZhuHpFullSkill();
+    bool xuZhuHpFullIsOver() const;
+    void checkXuZhuHpFullSkillEnd();
+    bool hasLootAttackSkill() const;
+    bool execLootAttackSkill();
+    bool lootAttackIsOver() const;
+    bool immEndLootAttackSkill();
+    bool hasClearDebuffSkill() const;
+    bool execClearDebuffSkill();
+    bool clearDebuffSkillIsOver() const;
+    void setAddAttackFlag(bool flag) { addAttackFlag = flag; }
+    bool getAddAttackFlag() const { return addAttackFlag; }
+    // Right-side heroes always; left-side ones while the battle's auto flag is on.
+    bool isAutoCombat() const;
+    void updateBigSkill(double dt);
+    // Casts the big skill when the rules allow; forced (a touch, an enemy's turn) skips the
+    // automatic waits.
+    void checkAndExecBigSkill(bool forced);
+    double getLastSuperSkillTime() const { return lastSuperSkillTime; }
+    void updateLastSuperSkillTime();
+    void breakSkill();
+    // The side-wide time of the last big skill (the director's clock), and its reset at each
+    // battle start, so that no wait is carried from one battle into the next.
+    static double getSideBigSkillTime(int side);
+    static void resetSideBigSkillTimes();
+
     // ---- Modifiers --------------------------------------------------------------------------------
     // Fractions of the damage dealt (attack) or taken off (defence); they act in the damage formula.
     void addBuffPhysicAttack(double v);

@@ -45,10 +45,11 @@ kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslatio
     forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
         kqSkillRecord r;
         r.id = number(row, 0);
-        r.name = text(row, 1);
-        // Column 3 is the designers' reference note.
-        r.descBase = text(row, 3);
-        for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = text(row, 4 + n);
+        // The texts are translated straight from their cells. Column 3 is the designers'
+        // reference note.
+        r.name = translation.getRecord(view(row, 1));
+        r.descBase = translation.getRecord(view(row, 3));
+        for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = translation.getRecord(view(row, 4 + n));
         r.icon = text(row, 14);
         r.defaultOpen = number(row, 15);
         r.maxLevel = number(row, 16);
@@ -65,10 +66,7 @@ kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslatio
         r.skillType = number(row, 45);
         r.skillClass = number(row, 46);
         if (isBlank(r.icon)) r.icon = kDefaultSkillIcon;
-        r.name = translation.getRecord(r.name);
-        r.descBase = translation.getRecord(r.descBase);
-        for (std::string& d : r.descriptionLevel) d = translation.getRecord(d);
-        records[key] = std::move(r);
+        records.insert_or_assign(key, std::move(r));
     });
     commonRecord = makeCommonRecord();
     return *this;

@@ -16,6 +16,10 @@ namespace kqTypedCell {
 std::optional<double> number(const kqCsvRow& row, size_t col);
 // The cell unchanged; the empty text when missing.
 std::string text(const kqCsvRow& row, size_t col);
+// The same, seen in place (for a text that is only looked up, such as one to translate).
+inline std::string_view view(const kqCsvRow& row, size_t col) {
+    return col < row.size() ? std::string_view(row[col]) : std::string_view();
+}
 // The cell unchanged; "nil" when the row has no such cell.
 std::string stringified(const kqCsvRow& row, size_t col);
 // True when the cell reads as the number 1.

@@ -16,6 +16,7 @@
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTechHandler.hpp"
 #include "native/kqGameCore.hpp"
 
 namespace {
@@ -41,28 +42,6 @@ double fightValue(int templateId) {
 
 bool validSlot(int index) { return index >= 1 && index <= kqBaseFormation::kSlotCount; }
 
-const Json* scienceList() {
-    const Json* list = nullptr;
-    if (!g_GameData) return nullptr;
-    if (g_GameData->is_object() && g_GameData->contains("ScienceInfo")) {
-        const Json& info = (*g_GameData)["ScienceInfo"];
-        if (info.is_object() && info.contains("ScienceInfoList")) list = &info["ScienceInfoList"];
-    }
-    return list && list->is_array() ? list : nullptr;
-}
-
-// The learnt level of a science; nothing while it is not learnt.
-std::optional<int> scienceLevel(double scienceId) {
-    const Json* list = scienceList();
-    if (!list) return std::nullopt;
-    for (const Json& s : *list) {
-        if (!s.is_object() || !s.contains("ScienceId") || !s["ScienceId"].is_number()) continue;
-        if (s["ScienceId"].get<double>() != scienceId) continue;
-        return s.contains("Level") && s["Level"].is_number() ? s["Level"].get<int>() : 0;
-    }
-    return std::nullopt;
-}
-
 // attrBase1 + level × attrGrowth1 of a partner position's science.
 std::optional<double> partnerFactor(int position) {
     std::optional<int> level = kqBaseFormation::partnerTechLevel(position);
@@ -79,16 +58,20 @@ double heroStat(const Json& hero, const char* key) {
 }  // namespace
 
 std::optional<int> kqBaseFormation::partnerTechLevel(int position) {
-    if (!g_DataConfig || !g_DataConfig->m_kTechTable) return std::nullopt;
+    if (!g_DataConfig || !g_DataConfig->m_kTechTable || !g_Self || !g_Self->kTechHandler) return std::nullopt;
     const kqTechRecord* tech = g_DataConfig->m_kTechTable->getParterTechRecord(position);
     if (!tech || !tech->templateId) return std::nullopt;
-    return scienceLevel(*tech->templateId);
+    const Json* learnt = g_Self->kTechHandler->getStudyedTech(static_cast<int>(*tech->templateId));
+    if (!learnt) return std::nullopt;
+    return g_Self->kTechHandler->getParterTechLevelByPos(position);
 }
 
 std::vector<int> kqBaseFormation::knownFormations() {
     std::vector<int> out;
-    for (const auto& entry : FormationSlots())
-        if (scienceLevel(entry.first).value_or(0) >= 1) out.push_back(entry.first);
+    if (!g_Self || !g_Self->kTechHandler) return out;
+    for (const kqTechRecord* r : g_Self->kTechHandler->sortFormationList())
+        if (r->templateId && FormationSlots().count(static_cast<int>(*r->templateId)))
+            out.push_back(static_cast<int>(*r->templateId));
     return out;
 }
 

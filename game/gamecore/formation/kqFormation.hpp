@@ -76,7 +76,7 @@ public:
     static int matchFormation(const std::array<int, kCellCount>& occupied);
     // The learnt level of a partner position's science (1 to 3); nothing while not learnt.
     static std::optional<int> partnerTechLevel(int position);
-    // The learnt formation sciences, by id.
+    // The learnt formation sciences, in the science handler's order.
     static std::vector<int> knownFormations();
     // Parses a stored value: twelve comma-joined whole numbers, or nothing.
     static std::optional<std::array<int, kSlotCount>> parseSlots(std::string_view text);

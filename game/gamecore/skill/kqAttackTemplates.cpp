@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -34,6 +36,27 @@ bool kqAttackTemplate::beginUse() {
     chooseTargets();
     if (targetList.empty()) actioning = false;
     return actioning;
+}
+
+bool kqAttackTemplate::beginCast() {
+    skillDurationTime = sequenceDuration();
+    return beginUse();
+}
+
+void kqAttackTemplate::healTargets() {
+    for (kqHero* target : targetList) {
+        if (g_CombatFormulaCure) g_CombatFormulaCure->calcCure(hero, target, this);
+        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
+    }
+}
+
+void kqAttackTemplate::changeTargetsMp(double amount) {
+    for (kqHero* target : targetList) {
+        target->addAndDecMp(amount);
+        if (g_CombatBubble)
+            g_CombatBubble->showBubble(target, amount >= 0 ? ECombatBubble::MpUp : ECombatBubble::MpDown, 0, 0, 1);
+        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
+    }
 }
 
 void kqAttackTemplate::riseStep(bool withCommon) {
@@ -305,15 +328,9 @@ void kqBaseMissileAttack::update(double dt) { guard(accumTime, dt); }
 void kqBaseDoubleMissileAttack::action() {
     addAttack = false;
     curHitCount = 0;
-    actioning = true;
     accumTime = 0;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
     addAttack = checkSecondTurn(hero);
     const auto play = [this] {
         if (hero->anim) hero->anim->setAnimation(sequenceName, false);

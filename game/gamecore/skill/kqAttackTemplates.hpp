@@ -37,6 +37,12 @@ protected:
     void chooseTargets();
     // Raises the running flag and chooses the targets; false (flag lowered) without targets.
     bool beginUse();
+    // The same, with the sequence's duration measured into skillDurationTime first.
+    bool beginCast();
+    // The heals of a healing skill on every target, each with the record's hit effect.
+    void healTargets();
+    // MP added to (or, when negative, taken from) every target, with its bubble and hit effect.
+    void changeTargetsMp(double amount);
     // The missile templates' guard on frame time.
     void guard(double& accumTime, double dt);
     int effectId(std::optional<double> id) const { return id ? static_cast<int>(*id) : -1; }

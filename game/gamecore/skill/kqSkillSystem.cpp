@@ -1,7 +1,10 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 
@@ -36,38 +39,97 @@ bool kqSkillSystem::isLeadSkill(int skillId) { return isLeadAttackSkill(skillId)
 
 namespace {
 
+// The gates of table-made passives roll the row's ratio at the skill's level as their chance.
+class kqTableAddAttackSkill : public kqBaseAddAttackSkill {
+public:
+    using kqBaseAddAttackSkill::kqBaseAddAttackSkill;
+    bool isCanTriiger() override { return kqCombatFormula::isSucceedRate(getDamageRatio(nullptr) * 1000); }
+};
+
+class kqTableReviveSkill : public kqBaseReviveSkill {
+public:
+    using kqBaseReviveSkill::kqBaseReviveSkill;
+    bool checkReviveRate() override { return kqCombatFormula::isSucceedRate(getDamageRatio(nullptr) * 1000); }
+};
+
 template <class T>
 std::unique_ptr<kqAttackTemplate> make(kqHero* hero, int id) {
     return std::make_unique<T>(hero, id);
 }
 
+std::unique_ptr<kqAttackTemplate> makeKind(kqHero* hero, const kqSkillTemplateRecord& row) {
+    using K = kqSkillTemplateKind;
+    const int id = row.id;
+    switch (row.kind) {
+    case K::NormalAttack: return make<kqBaseNormalAttack>(hero, id);
+    case K::DoubleNormalAttack: return make<kqBaseDoubleNormalAttack>(hero, id);
+    case K::BackAttack: return make<kqBaseBackAttack>(hero, id);
+    case K::NormalCenterAttack: return make<kqBaseNormalCenterAttack>(hero, id);
+    case K::MagicAttack: return make<kqBaseMagicAttack>(hero, id);
+    case K::MagicAttack2: return make<kqBaseMagicAttack2>(hero, id);
+    case K::DoubleMagicAttack: return make<kqBaseDoubleMagicAttack>(hero, id);
+    case K::MissileAttack: return make<kqBaseMissileAttack>(hero, id);
+    case K::DoubleMissileAttack: return make<kqBaseDoubleMissileAttack>(hero, id);
+    case K::AddAttack: return make<kqTableAddAttackSkill>(hero, id);
+    case K::AttackBuff: return make<kqBaseAttackBuffSkill>(hero, id);
+    case K::BeattackBuff: return make<kqBaseBeattackBuffSkill>(hero, id);
+    case K::ReviveAddBuff: return make<kqBaseReviveAddBuffSkill>(hero, id);
+    case K::RoundBeginBuff: return make<kqBaseRoundBeginBuffSkill>(hero, id);
+    case K::RoundEndBuff: return make<kqBaseRoundEndBuffSkill>(hero, id);
+    case K::PreBuff: return make<kqBasePreBuffSkill>(hero, id);
+    case K::Revive: {
+        auto skill = std::make_unique<kqTableReviveSkill>(hero, id);
+        skill->hpBack = row.hpBack;
+        skill->roundLimit = row.roundLimit;
+        return skill;
+    }
+    case K::Buff: return make<kqBaseBuffSkill>(hero, id);
+    case K::Cure: return make<kqBaseCureSkill>(hero, id);
+    case K::CureMp: {
+        auto skill = std::make_unique<kqBaseCureMpSkill>(hero, id);
+        skill->addMpValue = row.addMpValue;
+        return skill;
+    }
+    case K::Super: return make<kqBaseSuperSkill>(hero, id);
+    case K::CenterSuper: return make<kqBaseCenterSuperSkill>(hero, id);
+    case K::SuperAddBuff: return make<kqBaseSuperAddBuffSkill>(hero, id);
+    case K::SuperCureHp: return make<kqBaseSuperCureHpSkill>(hero, id);
+    case K::SuperCureMp: {
+        auto skill = std::make_unique<kqBaseSuperCureMpSkill>(hero, id);
+        skill->addMpValue = row.addMpValue;
+        return skill;
+    }
+    case K::MagicSuper2: return make<kqBaseMagicSuper2Skill>(hero, id);
+    case K::MagicSuperBomb: return make<kqBaseMagicSuperBombSkill>(hero, id);
+    case K::MissileSuper: return make<kqBaseMissileSuperSkill>(hero, id);
+    case K::MissileBombSuper: return make<kqBaseMissileBombSuperSkill>(hero, id);
+    case K::MissileSuperEx: return make<kqBaseMissileSuperSkillEx>(hero, id);
+    case K::SuperMissileRain: return make<kqBaseSuperMissileRainSkill>(hero, id);
+    case K::SuperFallRain: return make<kqBaseSuperFallRainSkil>(hero, id);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<kqBaseSkill> kqSkillSystem::createFromTemplate(kqHero* hero, const kqSkillTemplateRecord& row) {
-    std::unique_ptr<kqAttackTemplate> skill;
-    switch (row.kind) {
-    case kqSkillTemplateKind::NormalAttack: skill = make<kqBaseNormalAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::DoubleNormalAttack: skill = make<kqBaseDoubleNormalAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::BackAttack: skill = make<kqBaseBackAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::NormalCenterAttack: skill = make<kqBaseNormalCenterAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::MagicAttack: skill = make<kqBaseMagicAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::MagicAttack2: skill = make<kqBaseMagicAttack2>(hero, row.id); break;
-    case kqSkillTemplateKind::DoubleMagicAttack: skill = make<kqBaseDoubleMagicAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::MissileAttack: skill = make<kqBaseMissileAttack>(hero, row.id); break;
-    case kqSkillTemplateKind::DoubleMissileAttack: skill = make<kqBaseDoubleMissileAttack>(hero, row.id); break;
-    }
+    std::unique_ptr<kqAttackTemplate> skill = makeKind(hero, row);
+    if (!skill) return nullptr;
     skill->sideType = row.sideType;
     skill->targetType = row.targetType;
     skill->subTargetType = row.subTargetType;
     skill->targetSexType = row.sexType;
     skill->hitFrame = row.hitFrame;
     skill->setSequenceName(row.sequence);
+    // The buff skill's wait before its buffs is the row's hit time.
+    if (auto* buff = dynamic_cast<kqBaseBuffSkill*>(skill.get())) buff->t1 = row.hitFrame;
     skill->buffId1 = row.buffId1;
     skill->buffId1Rate = row.buffId1Rate;
     skill->buffId2 = row.buffId2;
     skill->buffId2Rate = row.buffId2Rate;
     skill->passiveTriggerType = row.passiveTrigger;
     skill->isPassiveSkill = row.passiveTrigger != EPassiveTriggerType::Unknown;
+    skill->isAutoSkill = row.autoSkill;
     skill->damageRatioByLevel = row.damageRatio;
     skill->hasDamageRatioByLevel = true;
     return skill;

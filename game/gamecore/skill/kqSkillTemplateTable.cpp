@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, kqSkillTemplateKind>, 9> kKinds = {{
+constexpr std::array<std::pair<std::string_view, kqSkillTemplateKind>, 32> kKinds = {{
     {"NormalAttack", kqSkillTemplateKind::NormalAttack},
     {"DoubleNormalAttack", kqSkillTemplateKind::DoubleNormalAttack},
     {"BackAttack", kqSkillTemplateKind::BackAttack},
@@ -17,6 +17,29 @@ constexpr std::array<std::pair<std::string_view, kqSkillTemplateKind>, 9> kKinds
     {"DoubleMagicAttack", kqSkillTemplateKind::DoubleMagicAttack},
     {"MissileAttack", kqSkillTemplateKind::MissileAttack},
     {"DoubleMissileAttack", kqSkillTemplateKind::DoubleMissileAttack},
+    {"AddAttack", kqSkillTemplateKind::AddAttack},
+    {"AttackBuff", kqSkillTemplateKind::AttackBuff},
+    {"BeattackBuff", kqSkillTemplateKind::BeattackBuff},
+    {"ReviveAddBuff", kqSkillTemplateKind::ReviveAddBuff},
+    {"RoundBeginBuff", kqSkillTemplateKind::RoundBeginBuff},
+    {"RoundEndBuff", kqSkillTemplateKind::RoundEndBuff},
+    {"PreBuff", kqSkillTemplateKind::PreBuff},
+    {"Revive", kqSkillTemplateKind::Revive},
+    {"Buff", kqSkillTemplateKind::Buff},
+    {"Cure", kqSkillTemplateKind::Cure},
+    {"CureMp", kqSkillTemplateKind::CureMp},
+    {"Super", kqSkillTemplateKind::Super},
+    {"CenterSuper", kqSkillTemplateKind::CenterSuper},
+    {"SuperAddBuff", kqSkillTemplateKind::SuperAddBuff},
+    {"SuperCureHp", kqSkillTemplateKind::SuperCureHp},
+    {"SuperCureMp", kqSkillTemplateKind::SuperCureMp},
+    {"MagicSuper2", kqSkillTemplateKind::MagicSuper2},
+    {"MagicSuperBomb", kqSkillTemplateKind::MagicSuperBomb},
+    {"MissileSuper", kqSkillTemplateKind::MissileSuper},
+    {"MissileBombSuper", kqSkillTemplateKind::MissileBombSuper},
+    {"MissileSuperEx", kqSkillTemplateKind::MissileSuperEx},
+    {"SuperMissileRain", kqSkillTemplateKind::SuperMissileRain},
+    {"SuperFallRain", kqSkillTemplateKind::SuperFallRain},
 }};
 
 // Reads the cells of one row and says which one is bad.
@@ -35,6 +58,8 @@ public:
                  kqNumberText(high));
         return *v;
     }
+    // A cell that is missing or empty gives the default.
+    bool has(size_t col) const { return !kqTypedCell::text(m_row, col).empty(); }
     int whole(size_t col, const char* name, int low, int high) const {
         const double v = real(col, name, low, high);
         if (v != static_cast<int>(v)) fail(std::string(name) + " " + kqNumberText(v) + " is no whole number");
@@ -86,6 +111,10 @@ kqSkillTemplateTable& kqSkillTemplateTable::load(std::string_view moduleName) {
         rec.buffId2Rate = cells.real(21, "buffId2Rate", 0, 1);
         rec.passiveTrigger =
             cells.whole(22, "passiveTrigger", EPassiveTriggerType::Unknown, EPassiveTriggerType::BeLeadAttacking);
+        if (cells.has(23)) rec.autoSkill = cells.whole(23, "autoSkill", 0, 1) == 1;
+        if (cells.has(24)) rec.hpBack = cells.real(24, "hpBack", 0, 1);
+        if (cells.has(25)) rec.roundLimit = cells.whole(25, "roundLimit", 0, 1000);
+        if (cells.has(26)) rec.addMpValue = cells.whole(26, "addMpValue", -1000, 1000);
         records[rec.id] = std::move(rec);
     }
     return *this;

@@ -40,23 +40,10 @@ void kqBaseMagicSuper2Skill::targetEffects() {
 }
 
 void kqBaseMagicSuper2Skill::action() {
-    actioning = true;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
     const engine::Vec2 home = hero->getFixPosition();
-    std::vector<ActionPtr> steps = {call([this] {
-                                        skeletonRise();
-                                        focusStart();
-                                    }),
-                                    wait(hitFrame), call([this] {
-                                        focusEnd();
-                                        targetEffects();
-                                    })};
+    std::vector<ActionPtr> steps = riseSteps([this] { targetEffects(); });
     if (attackHitDelayTime > 0) steps.push_back(wait(attackHitDelayTime));
     steps.insert(steps.end(),
                  {call([this] {
@@ -98,37 +85,26 @@ kqBaseMissileSuperSkill::kqBaseMissileSuperSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 25.0 / 30.0) {}
 
 void kqBaseMissileSuperSkill::action() {
-    actioning = true;
     accumTime = 0;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
     curCongyi = hero->energy ? hero->energy->getCongYi() : 0;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
     const engine::Vec2 home = hero->getFixPosition();
-    runSteps({call([this] {
-                  skeletonRise();
-                  focusStart();
-              }),
-              wait(hitFrame), call([this] {
-                  focusEnd();
-                  for (kqHero* target : targetList) {
-                      if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
-                      if (hitExtraBuffId != -1 && kqCombatFormula::isSucceedRate(hitExtraBuffRate * 1000) &&
-                          g_BuffSystem)
-                          g_BuffSystem->createBuff(hero, target, hitExtraBuffId, 0, 0);
-                  }
-                  if (hero->energy) hero->energy->clearCongYi();
-              }),
-              wait(std::max(d - hitFrame + 0.15, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
-              wait(FIGHT_RANGEWAIT_TIME), call([this] {
-                  castLine("ends");
-                  if (hitAllExtraAction) hitAllExtraAction();
-                  onSkillExecEnd();
-              })});
+    std::vector<ActionPtr> steps = riseSteps([this] {
+        for (kqHero* target : targetList) {
+            if (g_EffectSystem) g_EffectSystem->createMissileEffect(hero, target, this);
+            if (hitExtraBuffId != -1 && kqCombatFormula::isSucceedRate(hitExtraBuffRate * 1000) && g_BuffSystem)
+                g_BuffSystem->createBuff(hero, target, hitExtraBuffId, 0, 0);
+        }
+        if (hero->energy) hero->energy->clearCongYi();
+    });
+    steps.insert(steps.end(), {wait(std::max(d - hitFrame + 0.15, 0.1)), moveTo(FIGHT_RETREAT_TIME, home),
+                               call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME), call([this] {
+                                   castLine("ends");
+                                   if (hitAllExtraAction) hitAllExtraAction();
+                                   onSkillExecEnd();
+                               })});
+    runSteps(std::move(steps));
     popupSkillBubble();
     castLine("starts");
 }
@@ -150,28 +126,16 @@ kqBaseMissileBombSuperSkill::kqBaseMissileBombSuperSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::All, 15.0 / 30.0) {}
 
 void kqBaseMissileBombSuperSkill::action() {
-    actioning = true;
     accumTime = 0;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
-    runSteps({call([this] {
-                  skeletonRise();
-                  focusStart();
-              }),
-              wait(hitFrame), call([this] {
-                  focusEnd();
-                  launchStep();
-              }),
-              wait(std::max(d - hitFrame, 0.1)), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),
-              call([this] {
-                  castLine("ends");
-                  onSkillExecEnd();
-              })});
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
+    std::vector<ActionPtr> steps = riseSteps([this] { launchStep(); });
+    steps.insert(steps.end(), {wait(std::max(d - hitFrame, 0.1)), call([this] { restStep(); }),
+                               wait(FIGHT_RANGEWAIT_TIME), call([this] {
+                                   castLine("ends");
+                                   onSkillExecEnd();
+                               })});
+    runSteps(std::move(steps));
     triggerBuff();
     popupSkillBubble();
     castLine("starts");
@@ -194,31 +158,20 @@ void kqBaseMissileSuperSkillEx::launch(void (kqBaseMissileSuperSkillEx::*hitActi
 }
 
 void kqBaseMissileSuperSkillEx::action() {
-    actioning = true;
     accumTime = 0;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
     target = targetList.front();
-    runSteps({call([this] {
-                  skeletonRise();
-                  focusStart();
-              }),
-              wait(hitFrame), call([this] {
-                  focusEnd();
-                  launch(&kqBaseMissileSuperSkillEx::myHitAction1);
-              }),
-              wait(hitFrame2), call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction2); }), wait(hitFrame3),
-              call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction3); }),
-              wait(std::max(d - hitFrame - hitFrame2 - hitFrame3 + 0.35, 0.1)), call([this] { restStep(); }),
-              wait(FIGHT_RANGEWAIT_TIME), call([this] {
-                  castLine("ends");
-                  onSkillExecEnd();
-              })});
+    std::vector<ActionPtr> steps = riseSteps([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction1); });
+    steps.insert(steps.end(),
+                 {wait(hitFrame2), call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction2); }), wait(hitFrame3),
+                  call([this] { launch(&kqBaseMissileSuperSkillEx::myHitAction3); }),
+                  wait(std::max(d - hitFrame - hitFrame2 - hitFrame3 + 0.35, 0.1)), call([this] { restStep(); }),
+                  wait(FIGHT_RANGEWAIT_TIME), call([this] {
+                      castLine("ends");
+                      onSkillExecEnd();
+                  })});
+    runSteps(std::move(steps));
     popupSkillBubble();
     hitTargeted = false;
     castLine("starts");
@@ -272,20 +225,10 @@ void kqBaseSuperMissileRainSkill::action() {
     randomList3 = pictureCellOrder(kCells);
     randomIndex = 0;
     accumTime = 0;
-    actioning = true;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
+    const double d = skillDurationTime;
     const engine::Vec2 home = hero->getFixPosition();
-    std::vector<ActionPtr> steps = {call([this] {
-                                        skeletonRise();
-                                        focusStart();
-                                    }),
-                                    wait(hitFrame), call([this] { focusEnd(); })};
+    std::vector<ActionPtr> steps = riseSteps();
     double t = hitFrame;
     for (const std::vector<int>* wave : {&randomList, &randomList2, &randomList3}) {
         for (int cell : *wave) {
@@ -359,19 +302,9 @@ void kqBaseSuperFallRainSkil::action() {
     randomList = pictureCellOrder(kCells);
     randomIndex = 0;
     firstHit = false;
-    actioning = true;
-    skillDurationTime = sequenceDuration();
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
     const engine::Vec2 home = hero->getFixPosition();
-    std::vector<ActionPtr> steps = {call([this] {
-                                        skeletonRise();
-                                        focusStart();
-                                    }),
-                                    wait(hitFrame), call([this] { focusEnd(); })};
+    std::vector<ActionPtr> steps = riseSteps();
     for (int cell : randomList) {
         steps.push_back(wait(rainGap()));
         steps.push_back(call([this, cell] { strike(cell); }));

@@ -5,13 +5,11 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
-#include "game/gamecore/skill/kqSupportTemplates.hpp"
 
 namespace {
 // The daze buff: a strike that gives it interrupts the struck heroes' skills.
@@ -39,6 +37,17 @@ void kqBigSkillTemplate::focusStart() {
 void kqBigSkillTemplate::focusEnd() {
     if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
     if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+}
+
+std::vector<engine::ActionPtr> kqBigSkillTemplate::riseSteps(std::function<void()> atFocusEnd) {
+    return {call([this] {
+                skeletonRise();
+                focusStart();
+            }),
+            wait(hitFrame), call([this, atFocusEnd = std::move(atFocusEnd)] {
+                focusEnd();
+                if (atFocusEnd) atFocusEnd();
+            })};
 }
 
 void kqBigSkillTemplate::castLine(const char* what) const {
@@ -115,12 +124,7 @@ kqBaseCenterSuperSkill::kqBaseCenterSuperSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Default, ESubTargetType::Row, 25.0 / 30.0) {}
 
 void kqBaseCenterSuperSkill::action() {
-    actioning = true;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginUse()) return;
     const engine::Vec2 home = hero->getFixPosition();
     const engine::Vec2 strike = kqCombatDefine::getFormationCenterPos(hero->getForceType());
     hero->setMovingFlag(true);
@@ -149,77 +153,44 @@ kqBaseSuperAddBuffSkill::kqBaseSuperAddBuffSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Random_1, ESubTargetType::All, 0) {}
 
 void kqBaseSuperAddBuffSkill::action() {
-    actioning = true;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();  // only tells whether anyone is there: the buffs choose their own
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
-    runSteps({call([this] {
-                  skeletonRise();
-                  focusStart();
-              }),
-              wait(hitFrame), call([this] {
-                  g_UseJuDunTieJia = true;
-                  focusEnd();
-                  triggerBuff();
-                  popupSkillBubble();
-                  g_UseJuDunTieJia = false;
-              }),
-              wait(std::max(d - hitFrame + 0.4, 0.1)), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
-              call([this] {
-                  castLine("ends");
-                  endStep(false);
-              })});
+    if (!beginCast()) return;  // the targets only tell whether anyone is there: the buffs choose their own
+    std::vector<engine::ActionPtr> steps = riseSteps([this] {
+        g_UseJuDunTieJia = true;
+        triggerBuff();
+        popupSkillBubble();
+        g_UseJuDunTieJia = false;
+    });
+    steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.4, 0.1)), call([this] { restStep(); }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                                   castLine("ends");
+                                   endStep(false);
+                               })});
+    runSteps(std::move(steps));
 }
 
 kqBaseSuperCureHpSkill::kqBaseSuperCureHpSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Random_1, ESubTargetType::All, 0) {}
 
 void kqBaseSuperCureHpSkill::cureStep() {
-    if (customCureAction) {
+    if (customCureAction)
         customCureAction();
-        return;
-    }
-    for (kqHero* target : targetList) {
-        if (g_CombatFormulaCure) g_CombatFormulaCure->calcCure(hero, target, this);
-        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
-    }
+    else
+        healTargets();
 }
 
 void kqBaseSuperCureHpSkill::action() {
-    actioning = true;
-    const double d = sequenceDuration();
-    skillDurationTime = d;
-    chooseTargets();
-    if (targetList.empty()) {
-        actioning = false;
-        return;
-    }
+    if (!beginCast()) return;
     const engine::Vec2 home = hero->getFixPosition();
-    runSteps({call([this] {
-                  skeletonRise();
-                  focusStart();
-              }),
-              wait(hitFrame), call([this] {
-                  focusEnd();
-                  cureStep();
-              }),
-              wait(std::max(d - hitFrame + 0.2, 0.1)), moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
-              wait(FIGHT_NORMALWAIT_TIME), call([this] {
-                  castLine("ends");
-                  endStep(false);
-              })});
+    std::vector<engine::ActionPtr> steps = riseSteps([this] { cureStep(); });
+    steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.2, 0.1)),
+                               moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }),
+                               wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                                   castLine("ends");
+                                   endStep(false);
+                               })});
+    runSteps(std::move(steps));
     triggerBuff();
     popupSkillBubble();
 }
 
-void kqBaseSuperCureMpSkill::cureStep() {
-    for (kqHero* target : targetList) {
-        target->addAndDecMp(addMpValue);
-        showMpChangeBubble(target, addMpValue);
-        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
-    }
-}
+void kqBaseSuperCureMpSkill::cureStep() { changeTargetsMp(addMpValue); }

@@ -8,6 +8,7 @@
 // The shared steps (skeleton rise, focus start and end) live in kqBigSkillTemplate; the
 // missile and rain templates build on it too.
 #include <functional>
+#include <vector>
 
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 
@@ -23,6 +24,9 @@ protected:
     void focusStart();
     // The dark layer goes, then the others resume.
     void focusEnd();
+    // The opening of a cast in place: the skeleton rise and the focus start, hitFrame, then
+    // the focus end followed by atFocusEnd.
+    std::vector<engine::ActionPtr> riseSteps(std::function<void()> atFocusEnd = nullptr);
     // A log line naming the side, the caster and the skill.
     void castLine(const char* what) const;
 };

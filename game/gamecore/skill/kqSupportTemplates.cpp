@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
@@ -35,11 +33,6 @@ void makePassive(kqBaseSkill& skill, int trigger) {
 }
 
 }  // namespace
-
-void showMpChangeBubble(kqHero* target, double addMpValue) {
-    if (g_CombatBubble)
-        g_CombatBubble->showBubble(target, addMpValue >= 0 ? ECombatBubble::MpUp : ECombatBubble::MpDown, 0, 0, 1);
-}
 
 // ---- Passives ----------------------------------------------------------------------------------
 
@@ -175,14 +168,11 @@ kqBaseBuffSkill::kqBaseBuffSkill(kqHero* owner, int id) : kqAttackTemplate(owner
 }
 
 void kqBaseBuffSkill::action() {
-    actioning = true;
-    skillDurationTime = sequenceDuration();
-    chooseTargets();
     const auto end = [this] {
         actioning = false;
         onSkillExecEnd();
     };
-    if (targetList.empty()) {
+    if (!beginCast()) {
         echo("warning: kqBaseBuffSkill " + std::to_string(skillId) + " finds no target");
         end();
         return;
@@ -204,23 +194,15 @@ kqBaseCureSkill::kqBaseCureSkill(kqHero* owner, int id) : kqAttackTemplate(owner
 }
 
 void kqBaseCureSkill::cureStep() {
-    if (customCureAction) {
+    if (customCureAction)
         customCureAction();
-        return;
-    }
-    for (kqHero* target : targetList) {
-        if (g_CombatFormulaCure) g_CombatFormulaCure->calcCure(hero, target, this);
-        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
-    }
+    else
+        healTargets();
 }
 
 void kqBaseCureSkill::action() {
-    actioning = true;
-    skillDurationTime = sequenceDuration();
-    chooseTargets();
-    if (targetList.empty()) {
+    if (!beginCast()) {
         echo("warning: skill " + std::to_string(skillId) + " finds no one to heal or refill");
-        actioning = false;
         return;
     }
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] { cureStep(); }),
@@ -232,10 +214,4 @@ void kqBaseCureSkill::action() {
 
 kqBaseCureMpSkill::kqBaseCureMpSkill(kqHero* owner, int id) : kqBaseCureSkill(owner, id) { hitFrame = 0; }
 
-void kqBaseCureMpSkill::cureStep() {
-    for (kqHero* target : targetList) {
-        target->addAndDecMp(addMpValue);
-        showMpChangeBubble(target, addMpValue);
-        if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(target, effectId(skillRecord->hitEffectId));
-    }
-}
+void kqBaseCureMpSkill::cureStep() { changeTargetsMp(addMpValue); }

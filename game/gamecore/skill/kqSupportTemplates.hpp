@@ -145,6 +145,3 @@ public:
 protected:
     void cureStep() override;
 };
-
-// The MP bubble of a change of that sign over the hero (held 1 s).
-void showMpChangeBubble(kqHero* target, double addMpValue);

@@ -1,5 +1,7 @@
 #include "game/gamelogic/battle/kqCombatScene.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.hpp"
@@ -7,6 +9,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqLayout.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -45,6 +48,7 @@ engine::RefPtr<kqCombatScene> kqCombatScene::create() {
 void kqCombatScene::init() {
     config = nullptr;
     skeletonList.clear();
+    heroList.clear();
 }
 
 const Json* kqCombatScene::getConfig(int sceneId) {
@@ -115,30 +119,80 @@ void kqCombatScene::load(int sceneId) {
         }
     }
     adapter();
+    showHeros();
+}
+
+kqCombatScene::Factors kqCombatScene::factors() const {
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    Factors f;
+    f.frameWidth = g_Layout ? g_Layout->FRAME_WIDTH : frame.width;
+    f.frameHeight = g_Layout ? g_Layout->FRAME_HEIGHT : frame.height;
+    f.narrow = g_Layout ? g_Layout->isWHRatio4_3() : f.frameWidth * 3 - f.frameHeight * 4 <= 0.0001;
+    const engine::Size size = getContentSize();
+    f.horizontal = f.frameWidth / (size.width > 0 ? size.width : kDesignWidth);
+    f.vertical = f.narrow ? f.horizontal : f.frameHeight / (size.height > 0 ? size.height : kDesignHeight);
+    return f;
 }
 
 void kqCombatScene::adapter() {
     setContentSize({kDesignWidth, kDesignHeight});
     setAnchorPoint({0, 0});
-    setPosition(0, 0);
-    const engine::Size frame = engine::Director::getInstance()->getWinSize();
-    const double W = g_Layout ? g_Layout->FRAME_WIDTH : frame.width;
-    const double H = g_Layout ? g_Layout->FRAME_HEIGHT : frame.height;
-    const bool narrow = g_Layout ? g_Layout->isWHRatio4_3() : W * 3 - H * 4 <= 0.0001;
-    const double kx = W / kDesignWidth;
-    const double ky = narrow ? kx : H / kDesignHeight;
-    setPosition(static_cast<float>((W - kDesignWidth * kx) / 2), static_cast<float>((H - kDesignHeight * ky) / 2));
-    setScale(static_cast<float>(kx), static_cast<float>(ky));
-    if (!narrow) {
+    const Factors f = factors();
+    setPosition(static_cast<float>((f.frameWidth - kDesignWidth * f.horizontal) / 2),
+                static_cast<float>((f.frameHeight - kDesignHeight * f.vertical) / 2));
+    setScale(static_cast<float>(f.horizontal), static_cast<float>(f.vertical));
+    if (!f.narrow) {
         // Each picture and animation keeps its proportions while the stage spans the width.
-        const float keep = static_cast<float>(ky / kx);
+        const float keep = static_cast<float>(f.vertical / f.horizontal);
         for (const auto& child : getChildren()) child->setScaleX(child->getScaleX() * keep);
     }
+}
+
+void kqCombatScene::adapterHero(kqHero* hero) const {
+    if (!hero || hero->getParent()) return;
+    const Factors f = factors();
+    if (f.narrow) return;
+    hero->setScaleX(hero->getScaleX() * static_cast<float>(f.vertical / f.horizontal));
+}
+
+void kqCombatScene::addHero(kqHero* hero, int zorder) {
+    if (!hero) return;
+    engine::RefPtr<kqHero> hold(hero);
+    adapterHero(hero);
+    const int z = hero->getForceType() == ForceType::Left ? zorder : zorder + kRightSideZOrder;
+    hero->setInitZOrder(z);
+    if (hero->getParent() != this) {
+        if (hero->getParent()) hero->removeFromParentAndCleanup(false);
+        addChild(hero, z);
+    } else {
+        hero->setLocalZOrder(z);
+    }
+    if (std::find(heroList.begin(), heroList.end(), hold) == heroList.end()) heroList.push_back(hold);
+}
+
+void kqCombatScene::removeHero(kqHero* hero) {
+    std::erase_if(heroList, [hero](const engine::RefPtr<kqHero>& h) { return h.get() == hero; });
+}
+
+void kqCombatScene::addBubbleLayer(engine::Node* node) {
+    if (!node) return;
+    engine::RefPtr<engine::Node> hold(node);
+    if (node->getParent()) node->removeFromParentAndCleanup(false);
+    addChild(node, kBubbleLayerZOrder);
+}
+
+void kqCombatScene::showHeros() {
+    for (const auto& hero : heroList) hero->setVisible(true);
+}
+
+void kqCombatScene::hideHeros() {
+    for (const auto& hero : heroList) hero->setVisible(false);
 }
 
 void kqCombatScene::free() {
     for (auto& skeleton : skeletonList) skeleton->removeFromParentAndCleanup(true);
     skeletonList.clear();
+    heroList.clear();
     removeAllChildrenWithCleanup(true);
     config = nullptr;
 }

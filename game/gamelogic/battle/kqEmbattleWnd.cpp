@@ -5,7 +5,8 @@
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
@@ -16,10 +17,13 @@
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
-#include "protocol/MsgIds.hpp"
 
 using kqLoginWndKit::child;
 using kqLoginWndKit::onClick;
@@ -198,13 +202,8 @@ void kqEmbattleWnd::onFight() {
         const kqRowModulePtr levels = g_DataConfig ? g_DataConfig->m_kForceLevelDataTable : nullptr;
         combatSceneId = static_cast<int>(rowNumber(levels, "config.force/force_set", levelId, "sceneId").value_or(kDefaultSceneId));
         combatTalkId = static_cast<int>(rowNumber(levels, "config.force/force_set", levelId, "talkId").value_or(0));
-        Json req = {{"LevelMode", levelMode},
-                    {"ForceMapId", forceId},
-                    {"ForceLevelId", levelId},
-                    {"FormationId", tmpFormation->techId},
-                    {"LayOut", layoutOf(*tmpFormation)}};
-        if (g_NetMsgHandler) g_NetMsgHandler->PackMsg(req, MSG_ID::LevelBattleReady_Req);
-        echoInfo("LevelBattleReady_Req");
+        writeSceneAndTalk();
+        kqNetMsgBattle::LevelBattleReady_Req(levelMode, forceId, levelId, tmpFormation->techId, layoutOf(*tmpFormation));
         return;
     }
     combatTalkId = 0;
@@ -216,16 +215,23 @@ void kqEmbattleWnd::onFight() {
         combatSceneId = battleMode == EMBATTLE_TYPE_ARENA || battleMode == EMBATTLE_TYPE_FRIEND ? kArenaSceneId
                                                                                                : kDefaultSceneId;
     }
+    writeSceneAndTalk();
     // The other modes' requests come with their features' messages.
     echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+}
+
+void kqEmbattleWnd::writeSceneAndTalk() const {
+    if (!g_CombatSystem || !g_CombatSystem->combatData) return;
+    g_CombatSystem->combatData->combatSceneId = combatSceneId;
+    g_CombatSystem->combatData->combatTalkId = combatTalkId;
 }
 
 void kqEmbattleWnd::onAutoFormation() {
     if (!tmpFormation) return;
     std::vector<int> known = kqBaseFormation::knownFormations();
     if (known.empty()) known.push_back(kqCombatDefine::FormationSlots().begin()->first);
-    auto next = std::upper_bound(known.begin(), known.end(), autoFormationId);
-    autoFormationId = next == known.end() ? known.front() : *next;
+    auto at = std::find(known.begin(), known.end(), autoFormationId);
+    autoFormationId = at == known.end() || at + 1 == known.end() ? known.front() : *(at + 1);
     const auto& pattern = kqCombatDefine::FormationSlots().at(autoFormationId);
 
     std::vector<int> heroes;
@@ -261,5 +267,7 @@ void kqEmbattleWnd::gotoPrevWnd() {
 void kqWnd::registerBattleWnds(kqWndTable& table) {
     table.add({
         {Embattle, "kqEmbattleWnd", kqMadeBy<kqEmbattleWnd>, {.fullScreen = true}},
+        {Combat, "kqCombatWnd", kqMadeBy<kqCombatWnd>, {.fullScreen = true}},
+        {CombatTalk, "kqCombatTalkWnd", kqMadeBy<kqCombatTalkWnd>, {}},
     });
 }

@@ -78,12 +78,15 @@ private:
     bool init();
     void enterMode(int mode, std::shared_ptr<kqBaseFormation> lineup);
     bool refuseEmpty() const;
+    // Into the battle data, before a battle request goes out.
+    void writeSceneAndTalk() const;
 
     engine::RefPtr<engine::LayoutReader> m_reader;
 };
 
 namespace kqWnd {
-// The battle windows' rows of the main scene's window table (the main scene keeps the
-// embattle window by type, as wndEmbattle).
+// The battle folder's rows of the main scene's window table: the embattle window (the main
+// scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat) and the battle
+// talk window.
 void registerBattleWnds(kqWndTable& table);
 }  // namespace kqWnd

@@ -1,8 +1,27 @@
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "protocol/MsgIds.hpp"
+
+using Json = nlohmann::ordered_json;
 
 namespace kqNetMsgBattle {
 
@@ -10,7 +29,181 @@ namespace {
 
 kqCombatResult* currentResult() { return g_CombatSystem ? g_CombatSystem->combatResult.get() : nullptr; }
 
+// The lineup of the last campaign ready request: -1 and an empty text before any.
+struct CampaignLineup {
+    int formationId = -1;
+    Json layOut = "";
+};
+
+CampaignLineup& campaignLineup() {
+    static CampaignLineup lineup;
+    return lineup;
+}
+
+const Json* member(const Json* record, const char* key) {
+    if (!record || !record->is_object()) return nullptr;
+    auto it = record->find(key);
+    return it == record->end() ? nullptr : &*it;
+}
+
+// The god equipment the player has selected for battle; none until the god-equipment
+// handler keeps one.
+int selectedGodEquipId() { return 0; }
+
+// The extra values of a battle hero that the start ticket runs over, in its order.
+constexpr const char* kTicketSkillLevels[] = {"Skill0Level", "Skill1Level", "Skill2Level",
+                                              "Skill3Level", "Skill4Level", "Skill5Level"};
+constexpr const char* kTicketExtraValues[] = {"HP",      "PhysicAttack", "PhysicDefend", "MagicAttack",
+                                              "MagicDefend", "Violent",  "Tough",        "Hit",
+                                              "Dodge",   "Resist",       "ResistPercent", "MagicResistPercent"};
+
+std::string sideText(const Json* side) {
+    std::string text;
+    const Json* waves = member(side, "FightSideList");
+    const Json* waveCount = member(side, "FightSideListLen");
+    if (!waves || !waves->is_array() || !waveCount || !waveCount->is_number()) return text;
+    const int waveLen = waveCount->get<int>();
+    for (int w = 0; w < waveLen && w < static_cast<int>(waves->size()); ++w) {
+        const Json& wave = (*waves)[static_cast<size_t>(w)];
+        const Json* heroes = member(&wave, "BattleHeroList");
+        const Json* heroCount = member(&wave, "BattleHeroListLen");
+        if (!heroes || !heroes->is_array() || !heroCount || !heroCount->is_number()) continue;
+        const int heroLen = heroCount->get<int>();
+        for (int h = 0; h < heroLen && h < static_cast<int>(heroes->size()); ++h) {
+            const Json& hero = (*heroes)[static_cast<size_t>(h)];
+            if (!hero.is_object()) continue;
+            const Json* main = member(&hero, "HeroMainAttrInfo");
+            const Json* extra = member(&hero, "HeroExtraAttrInfo");
+            for (const char* key : kTicketSkillLevels) text += ticketText(member(main, key));
+            for (const char* key : kTicketExtraValues) text += ticketText(member(extra, key));
+        }
+    }
+    return text;
+}
+
+std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
+
+std::string loginTicket() { return g_Login ? g_Login->ticket() : std::string(); }
+
+// The made-up answer a local test battle hands the level result handler.
+void answerLocalLevelResult(const kqCombatResult::ClientBattleResult& result) {
+    const Json* record = g_CombatSystem && g_CombatSystem->combatData
+                             ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_LOCALTEST)
+                             : nullptr;
+    Json data = Json::object();
+    for (const char* key : {"ForceMapId", "ForceLevelId", "LevelMode"})
+        if (const Json* v = member(record, key)) data[key] = *v;
+    data["Result"] = result.Result;
+    LevelBattleResultSyn_Ack(Json{{"Ret", 0}, {"RetData", data}});
+}
+
+void sendLevelResult(const kqCombatResult::ClientBattleResult& result) {
+    const Json* record = g_CombatSystem && g_CombatSystem->combatData
+                             ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_LEVEL)
+                             : nullptr;
+    const auto number = [&](const char* key) {
+        const Json* v = member(record, key);
+        return v && v->is_number() ? v->get<int>() : 0;
+    };
+    LevelBattleResultSyn_Req(number("LevelMode"), number("ForceMapId"), number("ForceLevelId"), result.Result);
+}
+
 }  // namespace
+
+std::string ticketText(TicketValue value) {
+    if (!value || value->is_null()) return "0";
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_boolean()) return value->get<bool>() ? "1" : "0";
+    if (value->is_number_integer()) return std::to_string(value->get<long long>());
+    if (value->is_number()) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.14g", value->get<double>());
+        return text;
+    }
+    return "0";
+}
+
+std::string getCombatCheckTicket(TicketValue result, TicketValue energy, TicketValue seed, TicketValue levelId,
+                                 TicketValue playerId) {
+    const std::string text = "Result:" + ticketText(result) + ";Energy:" + ticketText(energy) +
+                             ";RandomSeed:" + ticketText(seed) + ";LevelId:" + ticketText(levelId) +
+                             ";PlayerId:" + ticketText(playerId) + ";Ticket:" + loginTicket();
+    return md5(text);
+}
+
+bool checkStartCombatTicket(const Json* battleInfo) {
+    if (!battleInfo || !battleInfo->is_object()) return false;
+    const Json* ticket = member(battleInfo, "Ticket");
+    if (!ticket || !ticket->is_string()) return false;
+    const std::string seed = ticketText(member(battleInfo, "RandomSeed"));
+    if (md5(seed) == ticket->get<std::string>()) return true;
+    const std::string text = loginTicket() + sideText(member(battleInfo, "EnemyHeroList")) +
+                             sideText(member(battleInfo, "SelfHeroList")) + seed;
+    return md5(text) == ticket->get<std::string>();
+}
+
+void LevelBattleReady_Req(int levelMode, int forceMapId, int forceLevelId, int formationId, const Json& layOut) {
+    Json& body = msgTemplateOf(MSG_ID::LevelBattleReady_Req);
+    body["LevelMode"] = levelMode;
+    body["ForceMapId"] = forceMapId;
+    body["ForceLevelId"] = forceLevelId;
+    body["FormationId"] = formationId;
+    body["LayOut"] = layOut;
+    body["GodEquipId"] = selectedGodEquipId();
+    kqNetMsgFamily::send(&body, MSG_ID::LevelBattleReady_Req, "LevelBattleReady_Req");
+    campaignLineup() = {formationId, layOut};
+}
+
+void LevelBattleReady_Ack(const Json& msg) {
+    echoInfo("LevelBattleReady_Ack");
+    const Json& data = kqNetMsgFamily::retData(msg);
+    if (const Json* wealth = member(&data, "Wealth")) kqAwardGet::updateWealthPlain(*wealth);
+    const Json* info = member(&data, "BattleInfo");
+    if (!checkStartCombatTicket(info)) {
+        echo("LevelBattleReady_Ack: the start ticket does not match; no battle");
+        return;
+    }
+    kqCombatFormula::setRandomSeed(member(info, "RandomSeed") && (*info)["RandomSeed"].is_number()
+                                       ? (*info)["RandomSeed"].get<int64_t>()
+                                       : 0);
+    if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, data)) return;
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleReady_Ack);
+}
+
+void LevelBattleResultSyn_Req(int levelMode, int forceMapId, int forceLevelId, int result) {
+    Json& body = msgTemplateOf(MSG_ID::LevelBattleResultSyn_Req);
+    const Json resultValue = result;
+    const Json energy = kqCombatResult::legendEnergy();
+    const Json seed = kqCombatFormula::getRandomSeed();
+    const Json levelId = forceLevelId;
+    const Json playerId = 0;
+    body["LevelMode"] = levelMode;
+    body["ForceMapId"] = forceMapId;
+    body["ForceLevelId"] = forceLevelId;
+    body["FormationId"] = campaignLineup().formationId;
+    body["LayOut"] = campaignLineup().layOut;
+    body["RandomSeed"] = seed;
+    body["GodEquipId"] = selectedGodEquipId();
+    body["BattleResult"] = Json{{"Result", resultValue},
+                                {"Energy", energy},
+                                {"Ticket", getCombatCheckTicket(&resultValue, &energy, &seed, &levelId, &playerId)}};
+    kqNetMsgFamily::send(&body, MSG_ID::LevelBattleResultSyn_Req, "LevelBattleResultSyn_Req");
+}
+
+void LevelBattleResultSyn_Ack(const Json& msg) {
+    echoInfo("LevelBattleResultSyn_Ack");
+    const Json& data = kqNetMsgFamily::retData(msg);
+    g_BattleResultSynAck = data;
+    if (g_Self) {
+        if (const Json* base = member(&data, "BaseInfo"); base && base->is_object()) g_Self->updateBaseInfo(*base);
+        if (const Json* change = member(&data, "DataChange"); change && change->is_object())
+            g_Self->updateBagAndHeroData(*change);
+    }
+    // The level's stars and the elite counts go to the campaign handler once it keeps them.
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleResultSyn_Ack);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_GodEquip_ListDataAck);
+    if (g_Self && g_Self->kHeroHandler) g_Self->kHeroHandler->checkClientShowHero2007();
+}
 
 void registerHandlers(kqNetMsgHandler& net) {
     kqNetMsgHandler::PendingResult result;
@@ -18,13 +211,21 @@ void registerHandlers(kqNetMsgHandler& net) {
         const kqCombatResult* r = currentResult();
         return r && r->breqCombatResult;
     };
+    result.answers = [](int msgId) {
+        const kqCombatResult* r = currentResult();
+        return r && r->breqCombatResult && r->pendingAnswerId() == msgId;
+    };
     result.settle = [] {
-        if (kqCombatResult* r = currentResult()) r->breqCombatResult = false;
+        if (kqCombatResult* r = currentResult()) r->settle();
     };
     result.resend = [] {
         if (kqCombatResult* r = currentResult()) r->sendServerResult();
     };
     net.setPendingResult(std::move(result));
+    net.registerAck(MSG_ID::LevelBattleReady_Ack, LevelBattleReady_Ack);
+    net.registerAck(MSG_ID::LevelBattleResultSyn_Ack, LevelBattleResultSyn_Ack);
+    kqCombatResult::registerSender(COMBAT_TYPE_LEVEL, sendLevelResult, MSG_ID::LevelBattleResultSyn_Ack);
+    kqCombatResult::registerSender(COMBAT_TYPE_LOCALTEST, answerLocalLevelResult, 0);
 }
 
 }  // namespace kqNetMsgBattle

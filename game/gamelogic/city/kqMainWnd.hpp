@@ -1,18 +1,25 @@
 #pragma once
-// The city window (g_MainScene->mainWnd(), row kqWnd::Main): the city's own layer with its head panel, money
-// bar, shortcuts, main menu, chat and online buttons and count-down, and the dark layer the
-// city shows behind windows that ask for it. The main scene evaluates the darkening over its
-// shown windows and tells this window the result.
+// The city window (g_MainScene->mainWnd(), row kqWnd::Main): the head-up display of the city.
+// From the layout "main" it carries, bottom to top, the city map view (kqMainWnd_Scene), the
+// head panel (kqMainWnd_Info), the shortcut bar, the main menu, the online-award button with
+// its count-down, then the money bar (food, gold, stamina, diamonds) and the chat button. One
+// frame update fans out to them; a few game events recompute the red-dot flags. The main scene
+// evaluates the darkening over its shown windows and tells this window the result.
 //
-// Built so far from the layout "main": the online-award layer. The server says when the next
-// online award can be taken (g_GameData.OnlineAwardInfo: LeftTm seconds, negative when none
-// is left; OnlineIndex, the online-award record that comes next). While the count-down runs a
-// touch on the button previews that record's awards; at zero the button glows and a touch
-// asks for the award, whose answer restarts the count-down (Event_OnlineAward_Ack).
+// The server says when the next online award can be taken (g_GameData.OnlineAwardInfo:
+// LeftTm seconds, negative when none is left; OnlineIndex, the online-award record that comes
+// next). While the count-down runs a touch on the button previews that record's awards; at
+// zero the button glows and a touch asks for the award, whose answer restarts the count-down
+// (Event_OnlineAward_Ack).
 #include <memory>
 
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
+class kqMainMenu;
+class kqMainWnd_Info;
+class kqMainWnd_Scene;
+class kqMainWnd_Shortcut;
+class kqMoneyPanel;
 class kqTimeLabel;
 class kqWndTable;
 namespace engine {
@@ -32,17 +39,31 @@ public:
 
     // --- lifecycle ------------------------------------------------------------------------
     // Loads the layout "main" and takes its parts (a missing layout or part leaves that part
-    // out, with the loader's log line), binds the online button, starts the count-down,
-    // registers the window's events.
+    // out, with a log line), builds the map view, the head panel, the shortcut bar, the menu
+    // (unfolded), the money bar and the chat button, binds the online button, registers the
+    // window's events, starts the count-down and the city's red dots and notice poll
+    // (kqCityNotices).
     void init();
-    // Unregisters the window's events and stops the count-down.
+    // Frees the money bar, the head panel and the map view, unregisters the window's events and
+    // stops the count-down.
     void doDestroy() override;
-    // While shown: the glow follows the count-down (on exactly at zero).
+    // The menu's, the map's and the shortcut bar's frames, the chat dot, then the online glow
+    // (on exactly at zero).
     void onFrameUpdate(double dt) override;
+    // The point lies on a visible menu item, the head button, a visible shortcut button, a
+    // money item, the chat button or the online button.
+    bool isTouchOnUI(float x, float y) const;
+    // The menu's hide, which leaves it folded or unfolded.
+    void hideMainMenu();
+    // Event_BuildingLevelUp and Event_Update_Hero: the equipment and science flags anew.
+    void onBuildingLevelup();
+    // Event_Update_Bag: the gift-bag flag anew.
+    void onRefreshBagEquip();
 
     // --- the window stack ------------------------------------------------------------------
     // Shows the dark layer, shows or hides the head panel and the money bar by the flags, and
-    // hides the city's own controls. The online layer keeps its own visibility.
+    // hides the shortcut bar, the menu, the chat button and the online button and count-down.
+    // The online layer keeps its own visibility; the map keeps turning.
     virtual void onDark(bool showHead, bool showRes);
     // Hides the dark layer and shows the city's controls again.
     virtual void onLight();
@@ -60,6 +81,18 @@ public:
 
     // --- parts -----------------------------------------------------------------------------
     engine::RefPtr<engine::Node> uiLayer;
+    engine::Node* mapLayer = nullptr;
+    engine::Node* headLayer = nullptr;
+    engine::Node* shortcutLayer = nullptr;
+    engine::Node* darkLayer = nullptr;
+    engine::Node* popupMenuDummyMain = nullptr;
+    engine::Node* mainMenyBg_1 = nullptr;
+    engine::Node* mainMenyBg_2 = nullptr;
+    engine::RefPtr<kqMainWnd_Scene> mainScene;
+    engine::RefPtr<kqMainWnd_Info> mainInfo;
+    engine::RefPtr<kqMainWnd_Shortcut> mainShortcut;
+    engine::RefPtr<kqMainMenu> mainMenu;
+    engine::RefPtr<kqMoneyPanel> moneyPanel;
     engine::Node* layOnline = nullptr;
     engine::ControlButton* btnOnline = nullptr;
     engine::Label* lbCountDown = nullptr;
@@ -67,8 +100,6 @@ public:
     engine::RefPtr<engine::SkeletonAnimation> fxOnline;
 
     static constexpr const char* kLayoutName = "main";
-    static constexpr const char* kOnlineGlowSkeleton = "effect/spine/ui_anniukedianji/ui_anniukedianji.json";
-    static constexpr const char* kOnlineGlowAtlas = "effect/spine/ui_anniukedianji/ui_anniukedianji.atlas";
 };
 
 namespace kqWnd {

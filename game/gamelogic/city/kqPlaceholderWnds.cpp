@@ -11,10 +11,8 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // battle/: battles, their results and the lineup
-        {CombatTalk, "kqCombatTalkWnd", kNotBuiltYet, {}},
         {BalanceWin, "kqBalanceWinWnd", kNotBuiltYet, {.fullScreen = true}},
         {BalanceLose, "kqBalanceLoseWnd", kNotBuiltYet, {.fullScreen = true}},
-        {Combat, "kqCombatWnd", kNotBuiltYet, {.fullScreen = true}},
         {CombatPause, "kqCombatPauseWnd", kNotBuiltYet, {}},
         {DamageStat, "kqDamageStatWnd", kNotBuiltYet, {}},
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
@@ -245,5 +243,25 @@ void showVipLevelUp(kqMainScene& scene, int level) {
 }
 
 void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
+
+void showBuilding(kqMainScene& scene, int buildingType) {
+    (void)buildingType;
+    open(scene, Building, {"refresh"});
+}
+void showDecomposeList(kqMainScene& scene) { open(scene, DecomposeList, {"refresh"}); }
+void showTechMenuWnd(kqMainScene& scene) { open(scene, TechMenu, {"refresh"}); }
+void showShoplist(kqMainScene& scene) { open(scene, ShopList, {"refresh"}); }
+void openArenaWnd(kqMainScene& scene) { open(scene, Arena, {"refresh"}); }
+void showYanwuchang(kqMainScene& scene) { open(scene, Yanwuchang, {"refresh"}); }
+void openGodEquipWnd(kqMainScene& scene) { open(scene, GodEquip, {"refresh"}); }
+void showRankList(kqMainScene& scene) { open(scene, RankList, {"refresh"}); }
+void showWarPath(kqMainScene& scene) { open(scene, WarPath, {"refresh"}); }
+void showBag(kqMainScene& scene) { open(scene, Bag, {"refresh"}); }
+void showEquipForgeBag(kqMainScene& scene) { open(scene, EquipForgeBag, {"refresh"}); }
+void openFriend(kqMainScene& scene) { open(scene, Friend, {"refresh"}); }
+void openMailBox(kqMainScene& scene) { open(scene, Mail, {"refresh"}); }
+void openTaskWnd(kqMainScene& scene) { open(scene, Task, {"refresh"}); }
+void openDailyRewardWnd(kqMainScene& scene) { open(scene, DailyReward, {"refresh"}); }
+void openActiveness(kqMainScene& scene) { open(scene, Activeness, {"refresh"}); }
 
 }  // namespace kqWnd

@@ -13,7 +13,6 @@ class kqMainScene;
 namespace kqWnd {
 
 // battle/: battles, their results and the lineup
-inline constexpr kqWndId CombatTalk{"wndCombatTalk"};
 inline constexpr kqWndId BalanceWin{"wndBalanceWin"};
 inline constexpr kqWndId BalanceLose{"wndBalanceLose"};
 inline constexpr kqWndId CombatPause{"wndCombatPause"};
@@ -227,5 +226,25 @@ void showVipRecharge(kqMainScene& scene);
 void showVipLevelUp(kqMainScene& scene, int level);
 // guide/: the guide overlay.
 void showGuide(kqMainScene& scene);
+// What the city's buildings, main menu and shortcut bar open: the building window of the
+// palace or the farm, the decomposition list, the academy menu, the shop list, the arena, the
+// training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// the equipment forge, friends, mail, tasks, the bounty tasks and the activeness.
+void showBuilding(kqMainScene& scene, int buildingType);
+void showDecomposeList(kqMainScene& scene);
+void showTechMenuWnd(kqMainScene& scene);
+void showShoplist(kqMainScene& scene);
+void openArenaWnd(kqMainScene& scene);
+void showYanwuchang(kqMainScene& scene);
+void openGodEquipWnd(kqMainScene& scene);
+void showRankList(kqMainScene& scene);
+void showWarPath(kqMainScene& scene);
+void showBag(kqMainScene& scene);
+void showEquipForgeBag(kqMainScene& scene);
+void openFriend(kqMainScene& scene);
+void openMailBox(kqMainScene& scene);
+void openTaskWnd(kqMainScene& scene);
+void openDailyRewardWnd(kqMainScene& scene);
+void openActiveness(kqMainScene& scene);
 
 }  // namespace kqWnd

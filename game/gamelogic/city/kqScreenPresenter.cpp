@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -19,6 +22,39 @@ void onScene(Call&& call) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     call(*scene);
+}
+
+kqWndId rowOf(kqFeatureWnd wnd) {
+    switch (wnd) {
+        case kqFeatureWnd::Friend: return kqWnd::Friend;
+        case kqFeatureWnd::Mail: return kqWnd::Mail;
+        case kqFeatureWnd::Activeness: return kqWnd::Activeness;
+        case kqFeatureWnd::Task: return kqWnd::Task;
+        case kqFeatureWnd::DailyReward: return kqWnd::DailyReward;
+        case kqFeatureWnd::ActSeven: return kqWnd::ActSeven;
+        case kqFeatureWnd::ActivityComm: return kqWnd::ActivityComm;
+        case kqFeatureWnd::VipLevelUp: return kqWnd::VipLevelUp;
+    }
+    return kqWnd::Friend;
+}
+
+// The window's own operation; a placeholder logs it.
+void callFeature(kqBaseWnd* wnd, const std::string& method) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call(method);
+}
+
+// A placeholder stands in until the window is built: closing it is the window's end, so what
+// was to follow the real window follows it.
+void whenClosed(kqBaseWnd* wnd, std::function<void()> onClose) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) {
+        // Once: a later opening of the same window by another opener leads nowhere.
+        stand->setCloseAction([stand, onClose = std::move(onClose)] {
+            stand->setCloseAction(nullptr);
+            if (onClose) onClose();
+        });
+    } else if (onClose) {
+        onClose();
+    }
 }
 
 }  // namespace
@@ -48,6 +84,16 @@ void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> cri
 // they would show.
 void kqScreenPresenter::showFightPower() { echoInfo("showFightPower"); }
 
+void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<double> duration) {
+    onScene([&](kqMainScene& scene) {
+        kqMainWnd* wnd = scene.mainWnd();
+        if (!wnd || !wnd->mainScene) return;
+        std::optional<float> seconds;
+        if (duration) seconds = static_cast<float>(*duration);
+        wnd->mainScene->rotateScene(static_cast<float>(angle), animated, seconds);
+    });
+}
+
 void kqScreenPresenter::popupEventComplete(const std::string& text) { echoInfo("popupEventComplete: " + text); }
 
 // The windows below are placeholders until their features are built: they open as the real
@@ -58,6 +104,10 @@ void kqScreenPresenter::showHeroDeatilXilianResult(const nlohmann::ordered_json&
 
 void kqScreenPresenter::showUseItemResult(int kind, int templateId, double count, double delay) {
     onScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
+}
+
+void kqScreenPresenter::showGodEquip() {
+    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquip); });
 }
 
 void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
@@ -86,8 +136,62 @@ void kqScreenPresenter::bubbleSystemNotice(std::function<std::optional<nlohmann:
     g_BubbleBroadcast->bubbleSystemNotic();
 }
 
+void kqScreenPresenter::showCombat() {
+    onScene([](kqMainScene& scene) { kqWnd::showCombat(scene); });
+}
+
+void kqScreenPresenter::showBalance(int result) {
+    onScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
+}
+
+void kqScreenPresenter::startCombatTalk(int section) {
+    onScene([&](kqMainScene& scene) { kqWnd::startCombatTalk(scene, section); });
+}
+
+void kqScreenPresenter::finishCombatTalk() {
+    onScene([](kqMainScene& scene) { kqWnd::finishCombatTalk(scene); });
+}
+
+bool kqScreenPresenter::roundCombatTalk(int wave, int round) {
+    bool started = false;
+    onScene([&](kqMainScene& scene) { started = kqWnd::roundCombatTalk(scene, wave, round); });
+    return started;
+}
+
 void kqScreenPresenter::followGameEvent(const std::string& name) {
     // Each exists only while its state allows.
     if (g_NewFuncOpen) g_NewFuncOpen->performNewFunc(name);
     if (g_Guide) g_Guide->guideEventNotify(name);
+}
+
+void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&, std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    onScene([&](kqMainScene& scene) { whenClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
+}
+
+void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    onScene([&](kqMainScene& scene) {
+        kqWnd::showNewRoleLevel(scene);
+        whenClosed(scene.getWnd(kqWnd::NewRoleLevel), std::move(onClose));
+    });
+}
+
+void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
+    onScene([&](kqMainScene& scene) { callFeature(scene.openWnd(rowOf(wnd)), "refresh"); });
+}
+
+bool kqScreenPresenter::isFeatureWndShowing(kqFeatureWnd wnd) {
+    const kqBaseWnd* held = g_MainScene ? g_MainScene->getWnd(rowOf(wnd)) : nullptr;
+    return held && held->isShow();
+}
+
+void kqScreenPresenter::callFeatureWnd(kqFeatureWnd wnd, const std::string& method) {
+    onScene([&](kqMainScene& scene) { callFeature(scene.getWnd(rowOf(wnd)), method); });
 }

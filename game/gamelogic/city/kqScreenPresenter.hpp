@@ -18,11 +18,24 @@ public:
     void popupEventComplete(const std::string& text) override;
     void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) override;
     void showUseItemResult(int kind, int templateId, double count, double delay) override;
+    void showGodEquip() override;
     void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
+    void rotateScene(double angle, bool animated, std::optional<double> duration) override;
     void bubbleInfo(const std::string& text) override;
     void bubbleNoticeInfo(const std::string& text) override;
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
     void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) override;
+    void showCombat() override;
+    void showBalance(int result) override;
+    void startCombatTalk(int section) override;
+    void finishCombatTalk() override;
+    bool roundCombatTalk(int wave, int round) override;
     void followGameEvent(const std::string& name) override;
+
+    void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
+    void showNewRoleLevel(std::function<void()> onClose) override;
+    void showFeatureWnd(kqFeatureWnd wnd) override;
+    bool isFeatureWndShowing(kqFeatureWnd wnd) override;
+    void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;
 };

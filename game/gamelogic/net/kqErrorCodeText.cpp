@@ -45,6 +45,8 @@ const std::map<int, std::string>& EErrorCodeMap_YueNan() {
         {EErrorCode_AS_ServerClosed, "Máy chủ đang bảo trì, hãy chọn máy chủ khác"},
         {EErrorCode_LS_BadPassword, "Mật khẩu không được để trống hoặc quá dài"},
         {EErrorCode_AwardNotDue, "Chưa đến lúc nhận thưởng"},
+        {EErrorCode_BattleResultRefused, "Kết quả trận đấu không khớp, trận đấu không được ghi nhận"},
+        {EErrorCode_BattleTicketWrong, "Thông tin trận đấu không hợp lệ, hãy đánh lại"},
         {5007, "Bạn đã bị cấm ngôn, hãy liên hệ chăm sóc khách hàng"},
     };
     return table;
@@ -92,6 +94,8 @@ const std::map<int, std::string>& EErrorCodeMap() {
         {EErrorCode_AS_ServerClosed, "服务器维护中，请选择其他服务器"},
         {EErrorCode_LS_BadPassword, "密码不能为空或过长"},
         {EErrorCode_AwardNotDue, "尚未到领取奖励的时间"},
+        {EErrorCode_BattleResultRefused, "战斗结果不符，本场战斗不予记录"},
+        {EErrorCode_BattleTicketWrong, "战斗信息无效，请重新战斗"},
         {5007, "您已被禁言，请联系客服"},
     };
     return table;

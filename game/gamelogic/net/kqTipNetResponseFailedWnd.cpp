@@ -47,7 +47,7 @@ void kqTipNetResponseFailedWnd::doHide() {
 
     // The result never reached the server: the battle is given up and the player goes back
     // to the screen the battle was started from.
-    combat->combatResult->breqCombatResult = false;
+    combat->combatResult->settle();
     combat->resume();
     combat->finish();
     if (g_MainScene && g_MainScene->wndCombat) g_MainScene->wndCombat->hide();

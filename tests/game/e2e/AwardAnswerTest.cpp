@@ -24,17 +24,12 @@
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "engine/Label.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamecore/kqAwardGet.hpp"
-#include "game/gamecore/kqRecord.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using nettest::Json;
-
-// The bounty-task award answer in the common form.
-void RewardTaskAward_Ack(const Json& msg) { kqAwardGet::showAwardGet(kqRecord::at(msg, "RetData"), true); }
 
 class AwardAnswerTest : public nettest::NetTest {
 protected:
@@ -46,9 +41,9 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
 
-        // The network object talking to the server, with the test's answer beside the game's.
+        // The network object talking to the server; the bounty-task award answer is the
+        // game's own (data change first).
         net().setTransport(nullptr);
-        net().registerAck(MSG_ID::RewardTaskAward_Ack, RewardTaskAward_Ack);
         net().setGameServerUrl(server->httpUrl());
 
         auto* config = new kqDataConfig();

@@ -14,7 +14,8 @@ using standin::Json;
 
 const char* const kCity = R"({
     "BaseInfo": {"PlayerId": 100001, "Level": 20, "BaseResInfo": {},
-                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 100000, "Food": 0, "Junling": 3600}},
+                 "Wealth": {"MoneyDiamond": 100, "MoneyGold": 100000, "Food": 0, "Junling": 3600,
+                            "GoldTm": 50, "FoodTm": 50}},
     "BuildingInfo": {"BuildingList": [
         {"BuildingId": 1, "BuildingLevel": 19, "UpdateTime": 0, "LeftTime": 0},
         {"BuildingId": 2, "BuildingLevel": 20, "UpdateTime": 0, "LeftTime": 0},
@@ -123,7 +124,9 @@ TEST_F(CityRequestsTest, IncomeOfEachKind) {
             EXPECT_TRUE(shown.popups.empty());
         } else {
             ASSERT_EQ(shown.popups.size(), 1u);
-            EXPECT_EQ(shown.popups[0], c.popup);
+            EXPECT_EQ(shown.popups[0], c.popup) << "ten a second of the 50 gathered";
+            EXPECT_EQ(game()["BaseInfo"]["Wealth"][c.moneyType == EAwardType_Gold ? "GoldTm" : "FoodTm"], 0)
+                << "the counter starts again";
         }
     }
 }

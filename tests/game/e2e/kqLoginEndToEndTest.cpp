@@ -121,7 +121,14 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
     EXPECT_EQ(net().gameServerUrl(), "127.0.0.1:" + port + "/index.php?data=");
     EXPECT_EQ(L().getWSGameServerUrl(), "ws://127.0.0.1:" + port);
     ASSERT_TRUE(g_GameData);
-    EXPECT_EQ((*g_GameData)["BaseInfo"], server->player()["EnterGame"]["BaseInfo"]);
+    // The levy counters are the client's own to count on, once a second, from what came.
+    auto withoutLevy = [](Json base) {
+        base["Wealth"].erase("GoldTm");
+        base["Wealth"].erase("FoodTm");
+        return base;
+    };
+    EXPECT_EQ(withoutLevy((*g_GameData)["BaseInfo"]), withoutLevy(server->player()["EnterGame"]["BaseInfo"]));
+    EXPECT_GE((*g_GameData)["BaseInfo"]["Wealth"]["GoldTm"], server->player()["EnterGame"]["BaseInfo"]["Wealth"]["GoldTm"]);
     EXPECT_EQ(L().lastServerId(), serverId);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID), std::to_string(serverId));
     // The city stands: a few frames of it run without an error.

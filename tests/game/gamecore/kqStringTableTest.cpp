@@ -113,6 +113,33 @@ TEST_F(TranslationTest, OtherMembersAreSkippedHoweverTheyNest) {
     EXPECT_EQ(t.getRecord("甲"), "một");
 }
 
+TEST_F(TranslationTest, EveryWayOfWritingAListReadsAsJson) {
+    useOwnRoot();
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> records;
+    } cases[] = {
+        {"[]", {}},
+        {" \r\n[ {\"yn\":\"một\",\"ch\":\"甲\"}\t] \n", {{"甲", "một"}}},
+        {R"([{"ch": "", "yn": ""}, {"ch": "😀", "yn": "ǅ"}])", {{"", ""}, {"😀", "ǅ"}}},
+        // Escapes, and a member named twice: the later one counts.
+        {R"([{"ch": "a\"b\u00e9", "yn": "x\ny"}])", {{"a\"bé", "x\ny"}}},
+        {R"([{"ch": "甲", "ch": "乙", "yn": "hai"}])", {{"乙", "hai"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        write("config/tr.json", c.text);
+        kqTranslationTable t;
+        t.load("config/tr");
+        EXPECT_EQ(t.records.size(), c.records.size());
+        for (const auto& [ch, yn] : c.records) {
+            auto it = t.records.find(ch);
+            ASSERT_NE(it, t.records.end()) << ch;
+            EXPECT_EQ(it->second, yn);
+        }
+    }
+}
+
 TEST_F(TranslationTest, AListThatCannotBeReadIsRefusedAndAddsNothing) {
     useOwnRoot();
     const std::string deep = std::string(200, '[') + std::string(200, ']');
@@ -125,6 +152,12 @@ TEST_F(TranslationTest, AListThatCannotBeReadIsRefusedAndAddsNothing) {
         R"([{"ch": "丙", "yn": "ba", "ch": ["x"]}])",
         R"([{"ch": "丙", "yn": "ba"},)",
         R"([{"ch": "丙", "yn": "ba"}] [])",
+        // Bytes that are no UTF-8: a broken sequence, an overlong form, a surrogate, and a
+        // control character, which JSON texts may not hold as they stand.
+        "[{\"ch\": \"\xC3\x28\", \"yn\": \"ba\"}]",
+        "[{\"ch\": \"\xC0\xAF\", \"yn\": \"ba\"}]",
+        "[{\"ch\": \"\xED\xA0\x80\", \"yn\": \"ba\"}]",
+        "[{\"ch\": \"\x01\", \"yn\": \"ba\"}]",
     };
     std::vector<std::string> cases(std::begin(kCases), std::end(kCases));
     cases.push_back(R"([{"ch": "丙", "yn": "ba", "x": )" + deep + "}]");

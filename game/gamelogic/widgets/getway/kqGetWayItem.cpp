@@ -41,28 +41,12 @@ void openWith(void (*open)(kqMainScene&)) {
 
 // ---- names and gates ---------------------------------------------------------------------
 
-// The translated `name` of the row of a row module keyed by id; "" without one.
-std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) {
-    if (!rows || rows->empty()) return "";
-    const kqCsvRow& columns = rows->front();
-    size_t nameCol = columns.size();
-    for (size_t c = 0; c < columns.size(); ++c)
-        if (columns[c] == "name") nameCol = c;
-    if (nameCol == columns.size()) return "";
-    std::string name;
-    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
-        if (key == id) name = kqTypedCell::text(row, nameCol);
-    });
-    if (!name.empty() && g_DataConfig->m_kTranslationCfg) return g_DataConfig->m_kTranslationCfg->getRecord(name);
-    return name;
-}
-
 std::string forceName(int forceId) {
-    return g_DataConfig ? rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
+    return g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
 }
 
 std::string levelName(int levelId) {
-    return g_DataConfig ? rowName(g_DataConfig->m_kForceLevelDataTable, "config.force/force_set", levelId) : "";
+    return g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceLevelDataTable, "config.force/force_set", levelId) : "";
 }
 
 int wayTitle(int wayType) {

@@ -85,6 +85,7 @@ struct SendingResult : kqCombatResult {
     int sends = 0;
     void sendServerResult() override {
         breqCombatResult = true;
+        awaitAnswer(MSG_ID::LevelBattleResultSyn_Ack);
         ++sends;
         Json body = Json::object();
         body["Result"] = 1;
@@ -174,6 +175,14 @@ protected:
     }
 
     kqNetMsgHandler& net() { return *g_NetMsgHandler; }
+    // The city's window polls the notices when it is made: the server answers, and the poll
+    // leaves the record of what was sent, so a test sees only what came after it.
+    void answerNoticePoll() {
+        ASSERT_EQ(transport->sent.size(), 1u);
+        ASSERT_EQ(transport->msgIdOf(0), MSG_ID::GetNotice_Req);
+        transport->sent.clear();
+        net().HandlerMsg(answerText(MSG_ID::GetNotice_Ack, retMsg(0)));
+    }
     // The windows start-up lends the network.
     kqNetWindows& windows() { return dynamic_cast<kqNetWindows&>(*g_NetMsgHandler->screen()); }
     bool spinnerShows() const { return g_NetMsgHandler->connectTitle()->isShow(); }

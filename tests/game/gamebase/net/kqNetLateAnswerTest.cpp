@@ -110,7 +110,7 @@ TEST_F(NetLateAnswerTest, ATimedOutBattleResultsLateAnswersNeitherSettleNorResen
     EXPECT_TRUE(result->breqCombatResult);
     EXPECT_EQ(net().leftCombatReqTimes(), 1);
 
-    net().onAnswer(resend, answerText(MSG_ID::GetNotice_Ack, retMsg(0)));
+    net().onAnswer(resend, answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
     EXPECT_FALSE(result->breqCombatResult);
     EXPECT_EQ(net().leftCombatReqTimes(), 2);
 }

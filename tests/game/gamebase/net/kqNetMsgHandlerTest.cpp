@@ -264,20 +264,23 @@ TEST_F(NetMsgHandlerTest, AFailedResultRequestIsSentOnceMoreAndNoLongerPending) 
     EXPECT_EQ(lastBubble(), getStringTable(500014));
 }
 
-TEST_F(NetMsgHandlerTest, AnyRegisteredAnswerEndsThePendingResultBeforeItsHandler) {
+TEST_F(NetMsgHandlerTest, OnlyTheResultsOwnAnswerEndsThePendingResultBeforeItsHandler) {
     nettest::SendingResult* result = startPendingResult();
     h.stepSeconds(15.2);  // one resend used
     EXPECT_EQ(net().leftCombatReqTimes(), 1);
+    // The answer of another request in flight says nothing of the result, but any handled
+    // answer gives the time-out its resends back.
     Json err = Json::object();
     err["Ret"] = 1003;
     err["RetCode"] = 1003;
     net().HandlerMsg(answerText(MSG_ID::ErrorCode_Ack, err));
-    EXPECT_FALSE(result->breqCombatResult);
+    EXPECT_TRUE(result->breqCombatResult);
     EXPECT_EQ(net().leftCombatReqTimes(), 2);
-    // An answer nobody handles does not count.
-    result->breqCombatResult = true;
+    // An answer nobody handles does not count either.
     net().HandlerMsg(answerText(MSG_ID::WorldBOSSInfo_Ack, retMsg(0)));
     EXPECT_TRUE(result->breqCombatResult);
+    net().HandlerMsg(answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
+    EXPECT_FALSE(result->breqCombatResult);
 }
 
 TEST_F(NetMsgHandlerTest, AnAnswerAfterItsTimeOutIsStillDispatched) {

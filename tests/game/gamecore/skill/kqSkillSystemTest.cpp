@@ -7,7 +7,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
@@ -137,6 +140,63 @@ TEST_F(SkillSystemTest, TheHerosLoaderNamesAnInvalidIdButNotZeroOrMinusOne) {
     g_SkillSystem = nullptr;
 }
 
+TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
+    director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
+    config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
+    config->m_kSkillTemplateTable->load("config/skill_template");
+    kqHero* hero = addHero(ForceType::Left, 1);
+    const auto make = [&](int id) {
+        skills.push_back(registry->createSkill(hero, id));
+        EXPECT_TRUE(skills.back()) << id;
+        return skills.back().get();
+    };
+    const auto* addBuff = dynamic_cast<kqBaseSuperAddBuffSkill*>(make(SKILLID_DAODUNBING_1));
+    ASSERT_TRUE(addBuff);
+    EXPECT_EQ(addBuff->buffId1, 54);
+    EXPECT_DOUBLE_EQ(addBuff->buffId1Rate, 1);
+    const auto* pursuit = dynamic_cast<kqBaseAddAttackSkill*>(make(SKILLID_CHANGQIANGBING_2));
+    ASSERT_TRUE(pursuit);
+    EXPECT_TRUE(pursuit->isPassiveSkill);
+    EXPECT_EQ(pursuit->passiveTriggerType, EPassiveTriggerType::ReAttackCheck);
+    EXPECT_TRUE(dynamic_cast<kqBaseDoubleNormalAttack*>(make(SKILLID_CHANGQIANGBING_0))) << "it has a second swing to give";
+    EXPECT_EQ(make(SKILLID_GONGJIANSHOU_1)->buffId1, 28);
+    EXPECT_TRUE(dynamic_cast<kqBaseMissileSuperSkill*>(make(SKILLID_GONGJIANSHOU_1)));
+    EXPECT_TRUE(dynamic_cast<kqBaseSuperCureHpSkill*>(make(SKILLID_YISHI_1)));
+    const kqBaseSkill* firstAid = make(SKILLID_YISHI_2);
+    EXPECT_TRUE(dynamic_cast<const kqBaseCureSkill*>(firstAid));
+    EXPECT_TRUE(firstAid->isAutoSkill);
+    EXPECT_FALSE(firstAid->isPassiveSkill);
+    EXPECT_TRUE(dynamic_cast<kqBaseMagicSuper2Skill*>(make(SKILLID_DAOSHI_1)));
+    const auto* revive = dynamic_cast<kqBaseReviveSkill*>(make(SKILLID_DAOSHI_2));
+    ASSERT_TRUE(revive);
+    EXPECT_EQ(revive->roundLimit, 30);
+    EXPECT_DOUBLE_EQ(revive->hpBack, 0.5);
+    EXPECT_EQ(revive->passiveTriggerType, EPassiveTriggerType::Died_End);
+    EXPECT_TRUE(dynamic_cast<kqBaseSuperMissileRainSkill*>(make(SKILLID_ZHENJI_1)));
+    EXPECT_TRUE(dynamic_cast<kqBaseSuperSkill*>(make(SKILLID_ZHAOYUN_1)));
+    EXPECT_TRUE(dynamic_cast<kqBaseSuperSkill*>(make(SKILLID_LVBU_1)));
+    EXPECT_TRUE(dynamic_cast<kqBaseMissileSuperSkill*>(make(SKILLID_DIAOCHAN_1)));
+}
+
+TEST_F(SkillSystemTest, ATableRevivesGateRollsItsRatioAtTheSkillsLevel) {
+    director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
+    config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
+    config->m_kSkillTemplateTable->load("config/skill_template");
+    kqCombatRound round;
+    g_CombatRound = &round;
+    for (const bool succeeds : {false, true}) {
+        kqHero* hero = addHero(ForceType::Left, 1);
+        std::unique_ptr<kqBaseSkill> revive = registry->createSkill(hero, SKILLID_DAOSHI_2);
+        ASSERT_TRUE(revive);
+        hero->addAndDecHp(-hero->curHp);
+        // Level 1: a chance of 0.5, per mille (r * 10) % 1000 <= 500.
+        drawNext({succeeds ? atMost(50) : atLeast(51)});
+        revive->execPassiveSkill();
+        EXPECT_EQ(hero->isDie(), !succeeds);
+    }
+    g_CombatRound = nullptr;
+}
+
 // ---- The template table ------------------------------------------------------------------------
 
 class SkillTemplateTableTest : public datatest::DataTest {};
@@ -156,7 +216,7 @@ TEST_F(SkillTemplateTableTest, TheShippedRowsAreRegisteredNormalAttacksWithSkill
     for (const auto& [id, row] : table.records) {
         EXPECT_TRUE(registered.count(id)) << id;
         EXPECT_TRUE(skillIds.count(std::to_string(id))) << id << " has no skill row";
-        EXPECT_EQ(id % 10000, 0) << "only normal attacks have rows yet";
+        EXPECT_LE(id % 10000, 5) << id;
     }
 }
 

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Sprite.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroBattleData.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -41,9 +44,22 @@ protected:
                           {"fgPosY", 90},
                           {"layerList", {{{"sprite", "image/combat/yingzi.png"}, {"zorder", 3}}, {{"zorder", 4}}}}});
         cfg.m_kSceneTable = std::make_shared<const Json>(std::move(scenes));
+        // One fighter template, its avatar of the same id.
+        cfg.m_kHeroTable = std::make_unique<kqHeroTable>();
+        cfg.m_kAvatarTable = std::make_unique<kqAvatarTable>();
+        rvHeroRecord hero;
+        hero.id = kTemplate;
+        hero.name = "hero";
+        hero.avatarId = kTemplate;
+        cfg.m_kHeroTable->records[kTemplate] = hero;
+        kqAvatarRecord avatar;
+        avatar.templateID = kTemplate;
+        cfg.m_kAvatarTable->records[kTemplate] = avatar;
         g_DataConfig = &cfg;
     }
     ~kqCombatSceneTest() override {
+        for (auto& hero : heroes) hero->free();
+        heroes.clear();
         g_DataConfig = nullptr;
         g_Layout = nullptr;
         delete layout;
@@ -54,9 +70,23 @@ protected:
         return out;
     }
 
+    // A fighter of the side, not yet on any stage; the fixture frees it.
+    kqHero* hero(int side) {
+        auto data = std::make_shared<kqHeroBattleData>();
+        data->HeroBaseInfo.TemplateId = kTemplate;
+        data->HeroBaseInfo.FormationIndex = 1;
+        data->HeroExtraAttrInfo.HP = 100;
+        engine::RefPtr<kqHero> made = kqHero::create(side, data);
+        EXPECT_TRUE(made);
+        heroes.push_back(made);
+        return made.get();
+    }
+
+    static constexpr int kTemplate = 9001;
     engine::testing::Harness h;
     kqLayout* layout = nullptr;
     kqDataConfig cfg;
+    std::vector<engine::RefPtr<kqHero>> heroes;
 };
 
 TEST_F(kqCombatSceneTest, LoginSceneHasItsBackgroundAndALoopingLayer) {
@@ -108,6 +138,59 @@ TEST_F(kqCombatSceneTest, FreeEmptiesTheScene) {
     EXPECT_EQ(scene->config, nullptr);
 }
 
+TEST_F(kqCombatSceneTest, HeroesStandInTheirSidesOrderUnderTheBubbleLayer) {
+    auto scene = kqCombatScene::create();
+    scene->load(2);
+    engine::RefPtr<engine::Node> bubbles = engine::Node::create();
+    auto holder = engine::Node::create();
+    holder->addChild(bubbles.get());
+    scene->addBubbleLayer(bubbles.get());
+    EXPECT_EQ(bubbles->getParent(), scene.get());
+    EXPECT_EQ(bubbles->getLocalZOrder(), 11000000);
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+
+    kqHero* left = hero(ForceType::Left);
+    kqHero* right = hero(ForceType::Right);
+    scene->addHero(left, 23);
+    scene->addHero(right, 12);
+    // The right side's hero is drawn 100 above the order given: above every left-side hero.
+    EXPECT_EQ(left->getLocalZOrder(), 23);
+    EXPECT_EQ(left->getInitZOrder(), 23);
+    EXPECT_EQ(right->getLocalZOrder(), 112);
+    EXPECT_EQ(right->getInitZOrder(), 112);
+    ASSERT_EQ(scene->heroList.size(), 2u);
+    EXPECT_EQ(scene->heroList[0].get(), left);
+    EXPECT_EQ(scene->heroList[1].get(), right);
+    // Not a second entry for a hero added again.
+    scene->addHero(left, 23);
+    EXPECT_EQ(scene->heroList.size(), 2u);
+
+    scene->hideHeros();
+    EXPECT_FALSE(left->isVisible());
+    EXPECT_FALSE(right->isVisible());
+    EXPECT_TRUE(bubbles->isVisible());
+    scene->showHeros();
+    EXPECT_TRUE(left->isVisible());
+
+    scene->removeHero(left);
+    ASSERT_EQ(scene->heroList.size(), 1u);
+    EXPECT_EQ(scene->heroList[0].get(), right);
+    // free empties the stage: the heroes and the bubble layer leave it, their owners keep them.
+    scene->free();
+    EXPECT_TRUE(scene->heroList.empty());
+    EXPECT_EQ(right->getParent(), nullptr);
+    EXPECT_EQ(bubbles->getParent(), nullptr);
+}
+
+TEST_F(kqCombatSceneTest, HeroesAndBubblesGoOnAnEmptyScene) {
+    auto scene = kqCombatScene::create();
+    scene->load(77);
+    kqHero* left = hero(ForceType::Left);
+    scene->addHero(left, 1);
+    EXPECT_EQ(left->getParent(), scene.get());
+    EXPECT_FLOAT_EQ(left->getScaleX(), 1);
+}
+
 class kqCombatSceneFitTest : public kqCombatSceneTest {
 protected:
     kqCombatSceneFitTest() : kqCombatSceneTest({1024, 768}) {}
@@ -134,6 +217,24 @@ TEST_F(kqCombatSceneWideTest, WideFrameKeepsEachPicturesProportions) {
     EXPECT_NEAR(scene->getScaleY(), 1.6875, 1e-5);
     for (const auto& child : scene->getChildren())
         EXPECT_NEAR(child->getScaleX(), 1.6875 / (2160.0 / 1136), 1e-5) << child->kindName();
+    EXPECT_NEAR(scene->factors().horizontal, 1.9014, 1e-4);
+    EXPECT_NEAR(scene->factors().vertical, 1.6875, 1e-4);
+    EXPECT_NEAR(1.6875 / (2160.0 / 1136), 0.8875, 1e-4);
+}
+
+TEST_F(kqCombatSceneWideTest, AHeroIsFittedOnceAndTheBubbleLayerNever) {
+    auto scene = kqCombatScene::create();
+    scene->load(COMBAT_SCENE_LOGIN);
+    engine::RefPtr<engine::Node> bubbles = engine::Node::create();
+    scene->addBubbleLayer(bubbles.get());
+    kqHero* left = hero(ForceType::Left);
+    const float before = left->getScaleX();
+    scene->addHero(left, 1);
+    EXPECT_NEAR(left->getScaleX(), before * 0.8875, 1e-4);
+    // Already on the stage: not corrected a second time.
+    scene->addHero(left, 1);
+    EXPECT_NEAR(left->getScaleX(), before * 0.8875, 1e-4);
+    EXPECT_FLOAT_EQ(bubbles->getScaleX(), 1);
 }
 
 }  // namespace

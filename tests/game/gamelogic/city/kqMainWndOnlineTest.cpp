@@ -67,8 +67,13 @@ protected:
     kqMainWnd& openCity(std::optional<Json> onlineAwardInfo) {
         if (onlineAwardInfo) (*g_GameData)["OnlineAwardInfo"] = *onlineAwardInfo;
         scene->showMain();
+        answerNoticePoll();
         city = scene->mainWnd();
         frame();
+        // The city asks for the notices when it is made; these tests watch what its online
+        // button sends.
+        net().HandlerMsg(nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0)));
+        transport->sent.clear();
         return *city;
     }
     // One frame of the Scene state: the engine's, then the main scene's window updates.

@@ -45,6 +45,7 @@ protected:
         login->useAccount("zhaoyun", "");
         g_Audio = createAudioSystem();
         scene->showMain();
+        answerNoticePoll();
         h.stepFrames(1);
     }
     ~RoleWndTest() override {

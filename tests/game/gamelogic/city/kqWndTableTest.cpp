@@ -104,7 +104,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
     struct Case { kqWndId id; bool built; };
     const Case cases[] = {
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
-        {kqWnd::Welcomeback, true}, {kqWnd::Combat, false},  {kqWnd::Hero, false},
+        {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, false},
         {kqWnd::Shop, false},
     };
     for (const Case& c : cases) {

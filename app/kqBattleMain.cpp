@@ -1,0 +1,112 @@
+// kq-battle FILE: plays the battle a JSON file describes, headless on the fixed-step clock, and
+// prints its outcome and per-round log as JSON. It sends nothing and keeps nothing.
+//
+//   input:  {"BattleInfo": <the battle-ready answer's form>, "combatType": <int, the local test
+//           battle by default>, "auto": <bool>}
+//   output: {"result", "winSide", "rounds", "seed", "energy", "log": [{"round", "actions":
+//           [{"side", "cell", "skill", "targets", "damage", "kills"}], "draws"}]}
+//
+// Bad input gets one line naming the field on stderr and exit code 2, and nothing runs.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ResourceRoot.hpp"
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/battle/kqCombatRunner.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamemain/kqGame.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kq-battle [--root DIR] [--log] FILE\n"
+    "  plays the battle FILE describes headless and prints its outcome as JSON\n";
+
+int fail(const std::string& text) {
+    std::fprintf(stderr, "kq-battle: %s\n", text.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string root = app::defaultResourceRoot(app::runningProgram(argv[0]));
+    std::string file;
+    bool log = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--root" && i + 1 < argc) {
+            root = argv[++i];
+        } else if (arg == "--log") {
+            log = true;
+        } else if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (file.empty() && !arg.empty() && arg[0] != '-') {
+            file = arg;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (file.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("cannot read " + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto input = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (input.is_discarded()) return fail(file + ": not JSON");
+    std::string error;
+    const auto battle = kqCombatRunner::parseInput(input, error);
+    if (!battle) return fail(error);
+    if (!std::filesystem::is_directory(root)) return fail("the resource root " + root + " is not a folder");
+
+    engine::setLogOutput(log);
+    engine::Director* director = engine::Director::getInstance();
+    engine::FileUtils* files = director->getFileUtils();
+    files->setResourceRoots({root});
+    for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
+    int code = 0;
+    try {
+        loadStringTable();
+        g_DataConfig = createDataConfig();
+        g_GameEventMgr = createGameEventMgr();
+        director->runWithScene(engine::Scene::create().get());
+        g_CombatSystem = kqCombatSystem::create();
+        nlohmann::ordered_json outcome;
+        {
+            kqCombatRunner runner;
+            outcome = runner.play(*battle);
+        }
+        if (outcome.contains("error")) {
+            std::fprintf(stderr, "kq-battle: %s\n", outcome["error"].get<std::string>().c_str());
+            code = 1;
+        }
+        std::printf("%s\n", outcome.dump().c_str());
+    } catch (const kqMissingDataModule& e) {
+        code = fail("the resource root " + root + " holds no game data: " + e.what());
+    }
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
+    delete g_GameEventMgr;
+    g_GameEventMgr = nullptr;
+    delete g_DataConfig;
+    g_DataConfig = nullptr;
+    engine::Director::destroyInstance();
+    return code;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The battle's last two states. The finish state has the outcome graded, waits for the
+// finishing talk, then sends the mode's result request, poses the winners, and 3.5 s after the
+// talk (unpaused time), once the result answer has arrived, sends the mode's end event, on
+// which the mode's window opens the win or lose window. The first-combat-finish state is the
+// prologue's empty end.
+//
+// The finish state's eight listeners stay registered on the event bus for the state's life,
+// whichever state is current; free takes them off.
+#include "engine/Node.hpp"
+#include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+
+class kqCombatState_Finish : public kqCombatState {
+public:
+    static constexpr double kEndWaitSeconds = 3.5;
+
+    // Sets the fields and registers the eight result listeners.
+    void init(int id) override;
+    // Unregisters them.
+    void free() override;
+    void enter() override;
+    void update(double dt) override;
+    void talkOver() override;
+
+    // The winners' pose: every living hero of the winning side.
+    void playWinnerPos();
+
+    bool talking = true;
+    bool recvLevelResultAck = false;
+    bool recvArenaResultAck = false;
+    bool recvFriendResultAck = false;
+    bool recvYuanzhengResultAck = false;
+    bool recvPataResultAck = false;
+    bool recvHeroTrialResultAck = false;
+    bool recvLegionBossResultAck = false;
+    bool recordArenaFightOver = false;
+    bool sendUIEvent = false;
+    double accumTime = 0;
+    // The owner the listeners are registered under.
+    engine::RefPtr<engine::Node> notityNode;
+
+private:
+    bool m_registered = false;
+};
+
+class kqCombatState_FirstCombatFinish : public kqCombatState {};

@@ -1,0 +1,113 @@
+#include "game/gamecore/battle/kqCombatResult.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+
+namespace {
+
+nlohmann::ordered_json& lastResultAnswer() {
+    static nlohmann::ordered_json answer;
+    return answer;
+}
+
+struct Registered {
+    kqCombatResult::Sender sender;
+    int answerId = 0;
+};
+
+std::map<int, Registered>& senders() {
+    static std::map<int, Registered> table;
+    return table;
+}
+
+// The records of the battle data in the order the result request is chosen by.
+constexpr int kResultOrder[] = {
+    COMBAT_TYPE_LEVEL,        COMBAT_TYPE_YUANZHENG,      COMBAT_TYPE_ARENA,        COMBAT_TYPE_FRIEND,
+    COMBAT_TYPE_LEGIONBOSS,   COMBAT_TYPE_OCCUPY_RES,     COMBAT_TYPE_OCCUPY_PLAYER, COMBAT_TYPE_RANDROB,
+    COMBAT_TYPE_OCCUPY_CITY,  COMBAT_TYPE_YUANZHENG_TASK, COMBAT_TYPE_LEGIONBATTLE, COMBAT_TYPE_ARENARECORD,
+    COMBAT_TYPE_PATA,         COMBAT_TYPE_HERO_TRIAL,     COMBAT_TYPE_LOCALTEST,
+};
+
+}  // namespace
+
+nlohmann::ordered_json& g_BattleResultSynAck = lastResultAnswer();
+
+void kqCombatResult::clearData() {
+    clientBattleResult = {};
+    winForce = -1;
+    settle();
+}
+
+void kqCombatResult::registerSender(int recordKind, Sender sender, int answerId) {
+    senders()[recordKind] = {std::move(sender), answerId};
+}
+
+void kqCombatResult::clearSenders() { senders().clear(); }
+
+double kqCombatResult::legendEnergy() { return 0; }
+
+std::pair<int, int> kqCombatResult::calcFightResult() {
+    using namespace EBattleResult;
+    const int viewer = g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left;
+    const int enemy = kqCombatDefine::getFlipForceType(viewer);
+    kqCombatPlayer* own = g_CombatSystem ? g_CombatSystem->getCombatPlayer(viewer) : nullptr;
+    kqCombatPlayer* other = g_CombatSystem ? g_CombatSystem->getCombatPlayer(enemy) : nullptr;
+    const int ownLiving = own ? own->getLivedHeroCount() : 0;
+    const int ownDeaths = own ? own->getTotalHeroCount() - ownLiving : 0;
+    const int enemyLiving = other ? other->getLivedHeroCount() : 0;
+    const bool expedition = g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_YUANZHENG;
+    const bool timeOver = g_CombatRound && g_CombatRound->getCurRound() > g_CombatRound->maxRound;
+
+    int result = EBattleResult_fail;
+    if (ownLiving == 0 && enemyLiving == 0 && expedition) {
+        result = EBattleResult_win1;
+    } else if (ownLiving == 0 || enemyLiving > 0 || timeOver) {
+        result = EBattleResult_fail;
+    } else if (ownDeaths == 0) {
+        result = EBattleResult_win3;
+    } else if (ownDeaths == 1) {
+        result = EBattleResult_win2;
+    } else {
+        result = EBattleResult_win1;
+    }
+    clientBattleResult.Result = result;
+    winForce = result >= EBattleResult_win1 ? viewer : enemy;
+    return {winForce, result};
+}
+
+void kqCombatResult::sendServerResult() {
+    breqCombatResult = true;
+    const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
+    int kind = COMBAT_TYPE_UNKNOWN;
+    for (int candidate : kResultOrder)
+        if (data && data->getRecord(candidate)) {
+            kind = candidate;
+            break;
+        }
+    if (kind == COMBAT_TYPE_ARENARECORD) {
+        // A replay is answered here: its result is the stored answer.
+        g_BattleResultSynAck = nlohmann::ordered_json{{"Result", clientBattleResult.Result}};
+        settle();
+        if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaFightRecordEnd_Ack);
+        return;
+    }
+    auto it = senders().find(kind);
+    if (it == senders().end() || !it->second.sender) {
+        echo("kqCombatResult:sendServerResult: no result request for battle kind " + std::to_string(kind) +
+             ", result " + std::to_string(clientBattleResult.Result));
+        settle();
+        return;
+    }
+    awaitAnswer(it->second.answerId);
+    const Sender sender = it->second.sender;
+    // A local answer settles the result before it is handled, as nothing will answer it.
+    if (m_pendingAnswerId == 0) settle();
+    sender(clientBattleResult);
+}

@@ -1,0 +1,274 @@
+#include "game/gamecore/battle/kqCombatRunner.hpp"
+
+#include <map>
+#include <vector>
+
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatPlainStage.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "native/kqGlobalUtil.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The screen starts the rounds this long after it first shows its controls.
+constexpr float kRoundStartDelay = 0.7f;
+constexpr const char* kTickKey = "kqCombatRunner.tick";
+constexpr const char* kRoundStartKey = "kqCombatRunner.rounds";
+
+// A field the runner needs of a side record, checked before anything runs.
+std::optional<std::string> checkSide(const Json& info, const char* side) {
+    const std::string at = std::string("BattleInfo.") + side;
+    auto it = info.find(side);
+    if (it == info.end() || !it->is_object()) return at;
+    auto waves = it->find("FightSideList");
+    if (waves == it->end() || !waves->is_array() || waves->empty()) return at + ".FightSideList";
+    for (size_t w = 0; w < waves->size(); ++w) {
+        const std::string waveAt = at + ".FightSideList[" + std::to_string(w) + "]";
+        const Json& wave = (*waves)[w];
+        if (!wave.is_object()) return waveAt;
+        auto heroes = wave.find("BattleHeroList");
+        if (heroes == wave.end() || !heroes->is_array()) return waveAt + ".BattleHeroList";
+        for (size_t h = 0; h < heroes->size(); ++h) {
+            const std::string heroAt = waveAt + ".BattleHeroList[" + std::to_string(h) + "]";
+            const Json& hero = (*heroes)[h];
+            auto base = hero.is_object() ? hero.find("HeroBaseInfo") : hero.end();
+            if (!hero.is_object() || base == hero.end() || !base->is_object()) return heroAt + ".HeroBaseInfo";
+            for (const char* key : {"TemplateId", "FormationIndex"}) {
+                auto v = base->find(key);
+                if (v == base->end() || !v->is_number_integer()) return heroAt + ".HeroBaseInfo." + key;
+            }
+            const int cell = (*base)["FormationIndex"].get<int>();
+            if (cell < 1 || cell > 12) return heroAt + ".HeroBaseInfo.FormationIndex";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct kqCombatRunner::Action {
+    engine::RefPtr<kqHero> actor;
+    int round = 0;
+    int side = 0;
+    int cell = 0;
+    int skill = 0;
+    std::vector<int> targets;
+    double damage = 0;
+    std::vector<int> kills;
+};
+
+struct kqCombatRunner::State {
+    std::vector<Action> actions;
+    bool open = false;
+    // Draws by round, in order.
+    std::map<int, std::vector<int>> draws;
+    // Each hero's HP at the last look (held, so that no address is reused meanwhile).
+    std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
+};
+
+std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& input, std::string& error) {
+    if (!input.is_object()) {
+        error = "the input is not a JSON object";
+        return std::nullopt;
+    }
+    Input out;
+    out.combatType = COMBAT_TYPE_LOCALTEST;
+    auto info = input.find("BattleInfo");
+    if (info == input.end() || !info->is_object()) {
+        error = "BattleInfo: missing or not an object";
+        return std::nullopt;
+    }
+    for (const char* side : {"SelfHeroList", "EnemyHeroList"}) {
+        if (auto bad = checkSide(*info, side)) {
+            error = *bad + ": missing or not valid";
+            return std::nullopt;
+        }
+    }
+    if (auto seed = info->find("RandomSeed"); seed != info->end() && !seed->is_number_integer()) {
+        error = "BattleInfo.RandomSeed: not a whole number";
+        return std::nullopt;
+    }
+    if (auto rounds = info->find("MaxRoundNum"); rounds != info->end() && !rounds->is_number_integer()) {
+        error = "BattleInfo.MaxRoundNum: not a whole number";
+        return std::nullopt;
+    }
+    if (auto type = input.find("combatType"); type != input.end()) {
+        if (!type->is_number_integer() || type->get<int>() < 1 || type->get<int>() > COMBAT_TYPE_LEGIONBOSS ||
+            type->get<int>() == COMBAT_TYPE_CAMPAIGIN || type->get<int>() == COMBAT_TYPE_DAOFEI_TASK) {
+            error = "combatType: not a battle type with a start";
+            return std::nullopt;
+        }
+        out.combatType = type->get<int>();
+    }
+    if (auto automatic = input.find("auto"); automatic != input.end()) {
+        if (!automatic->is_boolean()) {
+            error = "auto: not true or false";
+            return std::nullopt;
+        }
+        out.autoCombat = automatic->get<bool>();
+    }
+    out.battleInfo = *info;
+    return out;
+}
+
+kqCombatRunner::kqCombatRunner() : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()) {
+    m_previous = &kqUi();
+    kqSetUiPresenter(this);
+}
+
+kqCombatRunner::~kqCombatRunner() {
+    kqGlobalUtil::Instance().setRandomObserver(nullptr);
+    if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
+    m_stage->unscheduleAllCallbacks();
+    m_stage->removeFromParentAndCleanup(true);
+    kqSetUiPresenter(m_previous);
+}
+
+void kqCombatRunner::showCombat() {
+    kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
+    if (!data) return;
+    data->leftPlayer->attachHeros(m_stage.get());
+    data->rightPlayer->attachHeros(m_stage.get());
+}
+
+void kqCombatRunner::startCombatTalk(int) {
+    // No talk shows: the battle goes on, and the first time the rounds start as the screen
+    // starts them once its controls show.
+    if (g_CombatSystem) g_CombatSystem->resume();
+    if (m_roundsStarted) return;
+    m_roundsStarted = true;
+    m_stage->scheduleOnce([](float) {
+        if (g_CombatRound) g_CombatRound->start();
+    }, kRoundStartDelay, kRoundStartKey);
+}
+
+void kqCombatRunner::finishCombatTalk() {
+    if (g_CombatSystem) g_CombatSystem->resume();
+    if (!g_CombatStateMachine || g_CombatStateMachine->getCurrStateId() != CombatState_Finish) return;
+    if (kqCombatState* finish = g_CombatStateMachine->getCurrState()) finish->talkOver();
+    m_graded = true;
+}
+
+void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
+    closeAction();
+    Action action;
+    action.actor = &hero;
+    action.round = g_CombatRound ? g_CombatRound->getCurRound() : 0;
+    action.side = hero.getForceType();
+    action.cell = hero.getFormationIndex();
+    action.skill = skill.skillId;
+    m_state->actions.push_back(std::move(action));
+    m_state->open = true;
+}
+
+void kqCombatRunner::onDraw(int draw) {
+    m_state->draws[g_CombatRound ? g_CombatRound->getCurRound() : 0].push_back(draw);
+}
+
+void kqCombatRunner::closeAction() {
+    if (!m_state->open || m_state->actions.empty()) return;
+    observeHp();
+    Action& action = m_state->actions.back();
+    action.targets.clear();
+    if (action.actor)
+        for (const auto& target : action.actor->lastTargetList)
+            if (target) action.targets.push_back(target->getForceType() * 100 + target->getFormationIndex());
+    m_state->open = false;
+}
+
+void kqCombatRunner::observeHp() {
+    std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> now;
+    for (int side : {ForceType::Left, ForceType::Right})
+        for (kqHero* hero : g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{})
+            now[hero] = {engine::RefPtr<kqHero>(hero), hero->curHp};
+    if (m_state->open && !m_state->actions.empty()) {
+        Action& action = m_state->actions.back();
+        for (const auto& [hero, entry] : now) {
+            const double hp = entry.second;
+            auto before = m_state->hp.find(hero);
+            if (before == m_state->hp.end() || hero->getForceType() == action.side) continue;
+            const double was = before->second.second;
+            if (hp < was) action.damage += was - hp;
+            if (was > 0 && hp <= 0) action.kills.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
+        }
+        if (action.actor && !action.actor->lastTargetList.empty()) {
+            action.targets.clear();
+            for (const auto& target : action.actor->lastTargetList)
+                if (target) action.targets.push_back(target->getForceType() * 100 + target->getFormationIndex());
+        }
+    }
+    m_state->hp = std::move(now);
+}
+
+Json kqCombatRunner::roundEntry(int round) {
+    Json entry = Json::object();
+    entry["round"] = round;
+    Json actions = Json::array();
+    for (const Action& a : m_state->actions) {
+        if (a.round != round) continue;
+        Json targets = Json::array();
+        for (int t : a.targets) targets.push_back({{"side", t / 100}, {"cell", t % 100}});
+        Json kills = Json::array();
+        for (int k : a.kills) kills.push_back({{"side", k / 100}, {"cell", k % 100}});
+        actions.push_back({{"side", a.side}, {"cell", a.cell}, {"skill", a.skill}, {"targets", targets},
+                           {"damage", a.damage}, {"kills", kills}});
+    }
+    entry["actions"] = actions;
+    auto draws = m_state->draws.find(round);
+    entry["draws"] = draws == m_state->draws.end() ? Json::array() : Json(draws->second);
+    return entry;
+}
+
+Json kqCombatRunner::play(const Input& input, double maxSeconds) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!g_CombatSystem || !director->getRunningScene()) return Json{{"error", "no battle system or no running scene"}};
+    director->getRunningScene()->addChild(m_stage.get());
+    g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
+    kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
+    g_CombatSystem->setAutoCombat(input.autoCombat);
+
+    const Json record = Json{{"BattleInfo", input.battleInfo}};
+    const auto seed = input.battleInfo.contains("RandomSeed") ? input.battleInfo["RandomSeed"].get<int64_t>() : 0;
+    // The answer handler seeds a server battle; a local one seeds itself from its record.
+    if (input.combatType != COMBAT_TYPE_LOCALTEST) kqCombatFormula::setRandomSeed(seed);
+    g_CombatSystem->lastTime = -1;
+    if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
+
+    m_stage->schedule([this](float) {
+        g_CombatSystem->update();
+        observeHp();
+    }, kTickKey);
+    const double end = director->getTotalTime() + maxSeconds;
+    while (!m_graded && director->getTotalTime() < end) director->stepFrame();
+    m_stage->unschedule(kTickKey);
+    closeAction();
+
+    Json out = Json::object();
+    if (!m_graded) out["error"] = "the battle did not end in time";
+    const kqCombatResult& result = *g_CombatSystem->combatResult;
+    out["result"] = result.clientBattleResult.Result;
+    out["winSide"] = result.winForce;
+    out["rounds"] = g_CombatRound ? g_CombatRound->getCurRound() : 0;
+    out["seed"] = kqCombatFormula::getRandomSeed();
+    out["energy"] = static_cast<int>(kqCombatResult::legendEnergy());
+    Json log = Json::array();
+    for (int round = 0; round <= out["rounds"].get<int>(); ++round) {
+        Json entry = roundEntry(round);
+        if (round == 0 && entry["actions"].empty() && entry["draws"].empty()) continue;
+        log.push_back(std::move(entry));
+    }
+    out["log"] = std::move(log);
+    g_CombatSystem->finish();
+    return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A battle played to its grading without the battle screen, on the director's fixed-step
+// clock, back to back: the headless program (kq-battle), the benchmark and the tests use it.
+// It stands in for the battle screen and its talk window (no talk: the battle goes on at once,
+// and the rounds start 0.7 s after the opening talk, as the screen starts them), puts the heroes
+// on a stage of its own on the running scene, ticks g_CombatSystem once a step from that stage,
+// as the screen does from its frame callback, and keeps a log of every action and every draw of
+// the battle generator. It sends nothing: a battle whose mode has no result sender registered
+// grades and stops.
+//
+// Needs the director with a running scene, the data tables (g_DataConfig) and a battle system
+// made with kqCombatSystem::create.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Ref.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+
+class kqCombatPlainStage;
+class kqHero;
+class kqBaseSkill;
+
+class kqCombatRunner : public kqUiPresenter {
+public:
+    // The runner's input: {"BattleInfo": <the ready answer's form>, "combatType": <COMBAT_TYPE_...,
+    // the local test by default>, "auto": <bool, false by default>}.
+    struct Input {
+        nlohmann::ordered_json battleInfo;
+        int combatType = 0;
+        bool autoCombat = false;
+    };
+    // The input, or the error naming the first bad field (nothing runs then).
+    static std::optional<Input> parseInput(const nlohmann::ordered_json& input, std::string& error);
+
+    kqCombatRunner();
+    ~kqCombatRunner() override;
+
+    // Plays the battle to the finish state's grading (at most maxSeconds of battle time) and
+    // returns {"result", "winSide", "rounds", "seed", "energy", "log"}: the log holds one entry a
+    // round with its actions (side, cell, skill, targets, damage, kills) and the draws made in it.
+    // A battle that does not start or does not end in time gives an "error" member instead.
+    nlohmann::ordered_json play(const Input& input, double maxSeconds = 3600);
+
+    // --- the battle screen's and talk window's parts ------------------------------------------
+    void showCombat() override;
+    void startCombatTalk(int section) override;
+    void finishCombatTalk() override;
+
+private:
+    struct Action;
+    void onAction(kqHero& hero, kqBaseSkill& skill);
+    void onDraw(int draw);
+    void closeAction();
+    void observeHp();
+    nlohmann::ordered_json roundEntry(int round);
+
+    engine::RefPtr<kqCombatPlainStage> m_stage;
+    kqUiPresenter* m_previous = nullptr;
+    bool m_roundsStarted = false;
+    bool m_graded = false;
+    struct State;
+    std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,217 @@
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGuideHelper.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/ui/RichLabelTTF.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+constexpr int kBlackTag = 1, kLeftTag = 2, kRightTag = 3, kTouchTag = 4;
+constexpr int kNameTag = 1, kTextTag = 2;
+// A speaker named so stands for the player.
+constexpr int kPlayerNameTexts[] = {400130, 400131};
+
+std::optional<int> intOf(const Json& record, const char* key) {
+    auto it = record.find(key);
+    if (it == record.end() || !it->is_number()) return std::nullopt;
+    return static_cast<int>(it->get<double>());
+}
+
+std::string textOf(const Json& record, const char* key) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const Json* lines(const Json& entry) {
+    auto it = entry.find("content");
+    return it != entry.end() && it->is_array() ? &*it : nullptr;
+}
+
+// The player's name in place of the placeholder speaker.
+std::string speakerName(const std::string& name) {
+    if (name.empty()) return name;
+    for (int id : kPlayerNameTexts)
+        if (name == getStringTable(id)) return g_Self ? g_Self->Name : name;
+    return name;
+}
+
+kqCombatWnd* combatWnd() {
+    return g_MainScene ? dynamic_cast<kqCombatWnd*>(g_MainScene->wndCombat.get()) : nullptr;
+}
+}  // namespace
+
+engine::RefPtr<kqCombatTalkWnd> kqCombatTalkWnd::create() {
+    auto wnd = engine::make<kqCombatTalkWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqCombatTalkWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    layerBlack = layout.root->getChildByTag(kBlackTag);
+    nodeLeft = layout.root->getChildByTag(kLeftTag);
+    nodeRight = layout.root->getChildByTag(kRightTag);
+    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag));
+    for (engine::Node* panel : {nodeLeft, nodeRight}) {
+        if (!panel || !dynamic_cast<engine::Label*>(panel->getChildByTag(kNameTag)) ||
+            !dynamic_cast<engine::Label*>(panel->getChildByTag(kTextTag))) {
+            echo("kqCombatTalkWnd: the layout lacks a talk panel");
+            return false;
+        }
+    }
+    if (!btnTouch) {
+        echo("kqCombatTalkWnd: the layout lacks the touch button");
+        return false;
+    }
+    btnTouch->setSoundTag(SOUNDTAG_GUIDE);
+    // The button is a child of this window, so the window outlives its handler.
+    btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                         [this](engine::Control*, engine::ControlEvent) { onTouch(); });
+    addChild(layout.root.get());
+    return true;
+}
+
+const Json* kqCombatTalkWnd::findEntry(int talkId, int section, int round) {
+    const Json* talk = g_DataConfig ? g_DataConfig->getCombatTalk(talkId) : nullptr;
+    if (!talk || !talk->is_array()) return nullptr;
+    for (const Json& entry : *talk) {
+        if (!entry.is_object()) continue;
+        const std::optional<int> s = intOf(entry, "section");
+        if (s && *s != section) continue;
+        if (intOf(entry, "triggerRound") == round) return &entry;
+    }
+    return nullptr;
+}
+
+bool kqCombatTalkWnd::isTalkSkipped() {
+    const std::optional<kqCombatCalls::LevelOfBattle> level = kqCombatCalls::levelOfBattle();
+    if (!level) return false;
+    if (level->levelMode != ELevelMode::ELevelMode_Normal) return true;
+    return kqGuideHelper::checkCurForceState(level->forceMapId, level->forceLevelId) == 1;
+}
+
+void kqCombatTalkWnd::newBattle() {
+    m_talked.clear();
+    m_talk = Talk::None;
+    m_step = 0;
+}
+
+void kqCombatTalkWnd::start(int section) {
+    engine::RefPtr<kqCombatTalkWnd> hold(this);
+    const Json* entry = isTalkSkipped() ? nullptr : findEntry(kqCombatCalls::combatTalkId(), section, kOpeningRound);
+    if (!entry || !m_talked.insert({section, kOpeningRound}).second || !play(*entry, Talk::Opening)) backToBattle();
+}
+
+bool kqCombatTalkWnd::newRound(int section, int round) {
+    engine::RefPtr<kqCombatTalkWnd> hold(this);
+    if (m_talk == Talk::Opening) return false;
+    const Json* entry = isTalkSkipped() ? nullptr : findEntry(kqCombatCalls::combatTalkId(), section, round);
+    if (!entry || m_talked.count({section, round})) {
+        if (m_talk == Talk::None) hide();
+        return false;
+    }
+    m_talked.insert({section, round});
+    if (!play(*entry, Talk::Round)) {
+        backToBattle();
+        return false;
+    }
+    return true;
+}
+
+void kqCombatTalkWnd::finish() {
+    engine::RefPtr<kqCombatTalkWnd> hold(this);
+    const Json* entry = kqCombatCalls::isWin() && !isTalkSkipped()
+                            ? findEntry(kqCombatCalls::combatTalkId(), 1, kClosingRound)
+                            : nullptr;
+    if (entry && m_talked.insert({1, kClosingRound}).second && play(*entry, Talk::Closing)) return;
+    m_talk = Talk::None;
+    hide();
+    closingOver();
+}
+
+bool kqCombatTalkWnd::play(const Json& entry, Talk kind) {
+    const Json* content = lines(entry);
+    if (!content || content->empty()) return false;
+    m_entry = entry;
+    m_talk = kind;
+    m_step = 1;
+    kqCombatCalls::pause();
+    if (kqCombatWnd* screen = combatWnd()) screen->hideUI();
+    showLine();
+    return true;
+}
+
+void kqCombatTalkWnd::showLine() {
+    const Json& line = (*lines(m_entry))[m_step - 1];
+    const Json empty = Json::object();
+    const Json& l = line.is_object() ? line : empty;
+    m_shownDir = intOf(l, "dir").value_or(0);
+    m_shownName = speakerName(textOf(l, "name"));
+    m_shownText = stripColorTags(textOf(l, "desc"));
+    const bool left = m_shownDir == 1;
+    nodeLeft->setVisible(left);
+    nodeRight->setVisible(!left);
+    engine::Node* panel = left ? nodeLeft : nodeRight;
+    static_cast<engine::Label*>(panel->getChildByTag(kNameTag))->setString(m_shownName);
+    static_cast<engine::Label*>(panel->getChildByTag(kTextTag))->setString(m_shownText);
+}
+
+void kqCombatTalkWnd::onTouch() {
+    engine::RefPtr<kqCombatTalkWnd> hold(this);
+    if (m_talk == Talk::None) return;
+    if (m_step < static_cast<int>(lines(m_entry)->size())) {
+        ++m_step;
+        showLine();
+        return;
+    }
+    endTalk();
+}
+
+void kqCombatTalkWnd::endTalk() {
+    const Talk kind = std::exchange(m_talk, Talk::None);
+    m_step = 0;
+    if (intOf(m_entry, "jump2RoleCreate") == 1 && g_Self && g_Self->Name.empty()) {
+        // The prologue's end: role creation comes next, not the result.
+        kqCombatCalls::resume();
+        kqCombatCalls::toFirstCombatFinish();
+        if (kqCombatWnd* screen = combatWnd()) screen->hide();
+        hide();
+        return;
+    }
+    if (kind == Talk::Closing) {
+        hide();
+        closingOver();
+        return;
+    }
+    backToBattle();
+}
+
+void kqCombatTalkWnd::backToBattle() {
+    m_talk = Talk::None;
+    m_step = 0;
+    hide();
+    kqCombatCalls::resume();
+    if (kqCombatWnd* screen = combatWnd()) screen->showUI();
+}
+
+void kqCombatTalkWnd::closingOver() {
+    kqCombatCalls::resume();
+    if (kqCombatCalls::combatStateId() == CombatState_Finish) kqCombatCalls::talkOver();
+}

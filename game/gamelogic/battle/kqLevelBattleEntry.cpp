@@ -1,0 +1,58 @@
+#include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
+
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+
+namespace kqLevelBattleEntry {
+
+namespace {
+std::optional<int> s_level;
+bool s_autoPlay = false;
+// The cells a lineup of the entry fills, in order.
+constexpr int kCells[] = {2, 1, 3, 5, 4};
+}  // namespace
+
+void requestOnCity(std::optional<int> levelId) { s_level = levelId; }
+
+std::array<int, 12> standInLayOut() {
+    std::array<int, 12> slots{};
+    if (!g_Self || !g_Self->kHeroHandler || !g_DataConfig || !g_DataConfig->m_kHeroTable) return slots;
+    size_t next = 0;
+    for (const auto& hero : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All)) {
+        if (next == std::size(kCells)) break;
+        const int id = hero.value("TemplateId", 0);
+        if (!g_DataConfig->m_kHeroTable->getRecord(id)) continue;
+        slots[kCells[next++] - 1] = id;
+    }
+    return slots;
+}
+
+void update() {
+    if (!s_level || !g_MainScene) return;
+    kqMainWnd* city = g_MainScene->mainWnd();
+    if (!city || !city->isShow()) return;
+    const int level = *s_level;
+    s_level.reset();
+    const std::array<int, 12> layOut = standInLayOut();
+    echoInfo("level battle " + std::to_string(level) + ": the ready request goes out");
+    // The campaign's first scene; the talk of a level bears the level's id.
+    kqCombatCalls::setSceneAndTalk(1, level);
+    s_autoPlay = true;
+    kqCombatCalls::sendLevelBattleReady(ELevelMode::ELevelMode_Normal, forceOfLevel(level), level, 0,
+                                        std::vector<int>(layOut.begin(), layOut.end()));
+}
+
+bool takeAutoPlay() { return std::exchange(s_autoPlay, false); }
+
+}  // namespace kqLevelBattleEntry

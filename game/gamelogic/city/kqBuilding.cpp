@@ -1,0 +1,470 @@
+#include "game/gamelogic/city/kqBuilding.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Log.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqBuildingHandler.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqNetMsgBuilding.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqCityGates.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/ui/kqUIAnimation2.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kDoubleRefreshSeconds = 60;
+constexpr float kLevyFxScale = 0.8f;
+constexpr float kBadgeSwing = 15;
+constexpr float kArrowSwing = 3;
+constexpr float kSwingSeconds = 1.1f;
+// Below this level no count-down and no levy badge shows.
+constexpr int kFirstLevelOfTheDisplays = 4;
+// Play modes of the double-drop offers (EFuBenType) the training ground and the trial button
+// tell of.
+constexpr int kFubenPata = 3, kFubenHeroTrial = 4, kFubenBgz = 5;
+// The features named by the opening bubbles.
+constexpr int kStrLegion = 500208, kStrWorld = 500088, kStrRank = 600188;
+
+using kqCityGates::lockedText;
+using kqCityGates::playerLevel;
+
+const Json& wealth() {
+    static const Json none;
+    if (!g_GameData) return none;
+    const Json& w = (*g_GameData)["BaseInfo"]["Wealth"];
+    return w.is_object() ? w : none;
+}
+
+double wealthNumber(const char* key) {
+    const Json& w = wealth();
+    return w.contains(key) && w[key].is_number() ? w[key].get<double>() : 0;
+}
+
+double resCap(const char* key) {
+    if (!g_GameData) return 0;
+    const Json& base = (*g_GameData)["BaseInfo"];
+    if (!base.is_object() || !base.contains("BaseResInfo")) return 0;
+    const Json& res = base["BaseResInfo"];
+    return res.is_object() && res.contains(key) && res[key].is_number() ? res[key].get<double>() : 0;
+}
+
+using kqCityGates::noticeFlag;
+
+void bubble(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
+}
+
+
+// A node of the building's layout part, with a log line when the layout lacks it.
+engine::Node* part(engine::Node* parent, const char* name, int buildingType) {
+    engine::Node* n = parent ? parent->getChildByName(name) : nullptr;
+    if (!n) engine::logLine("kqBuilding " + std::to_string(buildingType) + ": the layout has no " + name);
+    return n;
+}
+
+engine::RefPtr<engine::RepeatForever> swingForever(engine::Vec2 delta) {
+    auto there = engine::MoveBy::create(kSwingSeconds, delta);
+    auto back = engine::MoveBy::create(kSwingSeconds, engine::Vec2{-delta.x, -delta.y});
+    return engine::RepeatForever::create(engine::Sequence::create({there, back}));
+}
+
+}  // namespace
+
+engine::RefPtr<kqBuilding> kqBuilding::create(engine::Node* buildingLayer, const kqBuildingDefine::BuildingConfig& config) {
+    auto b = engine::RefPtr<kqBuilding>(new kqBuilding());
+    b->init(buildingLayer, config);
+    return b;
+}
+
+kqBuilding::~kqBuilding() { free(); }
+
+bool kqBuilding::hasLevels() const {
+    return buildingType == EBuildingType_MainCity || buildingType == EBuildingType_Farm;
+}
+
+void kqBuilding::init(engine::Node* buildingLayer, const kqBuildingDefine::BuildingConfig& entry) {
+    config = entry;
+    buildingType = entry.buildingType;
+    node = buildingLayer ? buildingLayer->getChildByTag(buildingType) : nullptr;
+    if (!node) {
+        engine::logLine("kqBuilding: the city layout has no building " + std::to_string(buildingType));
+        return;
+    }
+    btnTouch = dynamic_cast<engine::ControlButton*>(part(node.get(), "btnTouch", buildingType));
+    dummyAnimNode = part(node.get(), "dummyAnimNode", buildingType);
+    spriteBanner = part(node.get(), "spriteBanner", buildingType);
+    spriteHighlight = part(node.get(), "spriteHighlight", buildingType);
+    if (hasLevels()) {
+        levelup = part(node.get(), "levelup", buildingType);
+        if (levelup) {
+            levelup_fg = levelup->getChildByName("levelup_fg");
+            levelup_time = dynamic_cast<engine::Label*>(levelup->getChildByName("levelup_time"));
+        }
+        levy = part(node.get(), "levy", buildingType);
+        if (levy) {
+            levy_bj = dynamic_cast<engine::Sprite*>(levy->getChildByName("levy_bj"));
+            levy_btn = dynamic_cast<engine::ControlButton*>(levy->getChildByName("levy_btn"));
+        }
+    }
+
+    // The idle animation in place of the holder's placeholder.
+    if (dummyAnimNode) {
+        engine::Node* placeholder = dummyAnimNode->getChildByName("animPlaceholder");
+        anim = createSkeletonAnimation(config.json, config.atlas);
+        if (anim) {
+            anim->setPosition(config.pos);
+            if (placeholder) anim->setAnchorPoint(placeholder->getAnchorPoint());
+            anim->setAnimation(0, "idle", true);
+            anim->setRotation(config.rotate);
+            dummyAnimNode->addChild(anim.get());
+        }
+        if (placeholder) placeholder->removeFromParent();
+    }
+    if (hasLevels() && dummyAnimNode) {
+        fxChuizhi = createUIAnimation2();
+        fxChuizhi->refresh(kHammerSkeleton, kHammerAtlas);
+        fxChuizhi->setPosition(config.pos);
+        fxChuizhi->setRotation(config.rotate);
+        fxChuizhi->setVisible(false);
+        dummyAnimNode->addChild(fxChuizhi.get());
+    }
+
+    const bool hasRedDot = buildingType == EBuildingType_Pub || buildingType == EBuildingType_Smithy ||
+                           buildingType == EBuildingType_School || buildingType == EBuildingType_Arena ||
+                           buildingType == EBuildingType_BattleDrill || buildingType == EBuildingType_WorldArea ||
+                           buildingType == EBuildingType_GodEquip;
+    if (spriteBanner) {
+        // The banner names the building, so that a player tells the buildings apart.
+        if (auto* lbName = dynamic_cast<engine::Label*>(spriteBanner->getChildByName("lbName")))
+            if (const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(buildingType) : nullptr)
+                lbName->setString(record->text("name").value_or(""));
+        const engine::Size size = spriteBanner->getContentSize();
+        if (hasRedDot) spriteNotify = kqCityGates::addNotifyDot(spriteBanner, {size.width - 5, size.height - 5});
+        if (hasLevels()) {
+            spriteLevelBg = engine::Sprite::create(kLevelBg);
+            if (spriteLevelBg) {
+                spriteLevelBg->setPosition({0, size.height / 2});
+                spriteLevelBg->setVisible(false);
+                const engine::Size bg = spriteLevelBg->getContentSize();
+                lbLevel = engine::Label::create("", "", 20);
+                lbLevel->setPosition({bg.width / 2, bg.height / 2});
+                ui::setTTFStroke(lbLevel.get());
+                spriteLevelBg->addChild(lbLevel.get());
+                spriteBanner->addChild(spriteLevelBg.get(), 1);
+            }
+        }
+    }
+
+    if (levelup) levelup->setVisible(false);
+    if (levy_btn)
+        levy_btn->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) { onLevy(); });
+    if (levy)
+        levy->runAction(swingForever(buildingType == EBuildingType_MainCity ? engine::Vec2{0, 2 * kBadgeSwing}
+                                                                            : engine::Vec2{2 * kBadgeSwing, 0})
+                            .get());
+    if (levy) levy->setPositionY(levy->getPositionY() - (buildingType == EBuildingType_MainCity ? kBadgeSwing : 0));
+    if (levy) levy->setPositionX(levy->getPositionX() - (buildingType == EBuildingType_Farm ? kBadgeSwing : 0));
+
+    if (buildingType == EBuildingType_BattleDrill && dummyAnimNode) {
+        bgDouble = engine::Sprite::create(kDoubleBadge);
+        if (bgDouble) {
+            bgDouble->setRotation(45);
+            bgDouble->setPosition({config.pos.x + 40, config.pos.y + 60});
+            dummyAnimNode->addChild(bgDouble.get(), 3);
+        }
+    }
+
+    if (btnTouch) {
+        btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
+        // The map behind it takes the same touch, so a drag that starts on a building turns the city.
+        btnTouch->setSwallowsTouches(false);
+        btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) { onTouch(); });
+    }
+    if (spriteHighlight) spriteHighlight->setVisible(false);
+
+    createBuildingLevelUpTag();
+    createLevyEffects();
+    if (hasLevels() && g_GameEventMgr) {
+        g_GameEventMgr->registerEvent(node.get(), [this] { onLevyAck(); }, kqGameEvent::Event_WealthIncome_Ack);
+        g_GameEventMgr->registerEvent(node.get(), [this] { onLevelUpAnimAck(); }, kqGameEvent::Event_BuildingLevelUpAnim);
+        m_registered = true;
+    }
+    lastDoubleRefreshAccumTime = 0;
+    refreshDoubleTitle();
+}
+
+void kqBuilding::free() {
+    if (!m_registered || !node) return;
+    m_registered = false;
+    if (g_GameEventMgr) {
+        g_GameEventMgr->unregisterEvent(node.get(), kqGameEvent::Event_WealthIncome_Ack);
+        g_GameEventMgr->unregisterEvent(node.get(), kqGameEvent::Event_BuildingLevelUpAnim);
+    }
+}
+
+void kqBuilding::createBuildingLevelUpTag() {
+    if (!hasLevels() || !spriteBanner) return;
+    levelup_tag = engine::Sprite::create(kLevelUpTag);
+    if (!levelup_tag) return;
+    const engine::Size size = spriteBanner->getContentSize();
+    levelup_tag->setPosition({size.width + 12, size.height / 2 - kArrowSwing});
+    levelup_tag->setVisible(false);
+    levelup_tag->runAction(swingForever({0, 2 * kArrowSwing}).get());
+    spriteBanner->addChild(levelup_tag.get(), 1);
+}
+
+void kqBuilding::createLevyEffects() {
+    if (!hasLevels() || !dummyAnimNode) return;
+    const bool palace = buildingType == EBuildingType_MainCity;
+    LayoutLoadResult fx =
+        LayoutLoader(palace ? kLevyEffect : kHarvestEffect, engine::LayoutReader::create().get(), true, "", true);
+    if (!fx) return;
+    fx.root->setPosition(config.pos);
+    fx.root->setRotation(config.rotate);
+    fx.root->setScale(kLevyFxScale);
+    fx.root->setVisible(false);
+    engine::ParticleSystem* particles = nullptr;
+    for (const auto& child : fx.root->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child.get())) particles = p;
+    if (particles) particles->stopSystem();
+    dummyAnimNode->addChild(fx.root.get(), 4);
+    if (palace) {
+        levyFxNode = fx.root;
+        particalLevy = particles;
+    } else {
+        harvestFxNode = fx.root;
+        particalHarvest = particles;
+    }
+}
+
+void kqBuilding::refreshDoubleTitle() {
+    if (!bgDouble) return;
+    const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
+    const bool on = season && (season->doActivityDrop(kFubenPata) || season->doActivityDrop(kFubenHeroTrial) ||
+                               season->doActivityDrop(kFubenBgz));
+    bgDouble->setVisible(on);
+}
+
+void kqBuilding::onFrameUpdate(double dt) {
+    lastDoubleRefreshAccumTime += dt;
+    if (lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
+        lastDoubleRefreshAccumTime = 0;
+        refreshDoubleTitle();
+    }
+    updateBuilding();
+    updateNotify();
+}
+
+bool kqBuilding::levyShows() const { return levy && levy->isVisible(); }
+
+void kqBuilding::updateBuilding() {
+    if (!hasLevels() || !node) return;
+    const kqBuildingHandler* handler = g_Self ? g_Self->kBuildingHandler.get() : nullptr;
+    const Json* info = handler ? handler->getBuildingInfo(buildingType) : nullptr;
+    const int level = playerLevel();
+
+    if (info && levelup) {
+        const double left = info->contains("LeftTime") && (*info)["LeftTime"].is_number() ? (*info)["LeftTime"].get<double>() : 0;
+        const bool hammering = fxChuizhi && fxChuizhi->isVisible();
+        const bool bouncing = dummyAnimNode && dummyAnimNode->getScale() > 1.01f;
+        levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing);
+        if (left > 0) {
+            double duration = 0;
+            if (g_DataConfig && g_DataConfig->m_kBuildingUpgradeTable)
+                if (auto up = g_DataConfig->m_kBuildingUpgradeTable->getLevelUpInfo(buildingType, handler->getBuildingLevel(buildingType)))
+                    duration = up->seconds.value_or(0);
+            if (levelup_fg) levelup_fg->setScaleX(duration > 0 ? static_cast<float>(std::clamp((duration - left) / duration, 0.0, 1.0)) : 0.f);
+            if (levelup_time) levelup_time->setString(kqUtil::SprintfHHMMSSNo24(std::round(left)));
+        }
+    }
+
+    // The levy badge.
+    const bool palace = buildingType == EBuildingType_MainCity;
+    const double gathered = wealthNumber(palace ? "GoldTm" : "FoodTm");
+    const double share = gathered / std::max(resCap(palace ? "MaxGold" : "MaxFood"), 1.0);
+    std::string& pic = palace ? levySilverPic : levyFoodPic;
+    if (level >= kFirstLevelOfTheDisplays && share >= kqBuildingDefine::LEVY_PERCENT_TIP) {
+        if (levy) levy->setVisible(true);
+        if (pic != kqBuildingDefine::LEVY_UN_FULL) {
+            if (levy_bj) levy_bj->setTexture(std::string(kqBuildingDefine::LEVY_UN_FULL));
+            pic = kqBuildingDefine::LEVY_UN_FULL;
+        }
+    } else {
+        pic.clear();
+        if (levy) levy->setVisible(false);
+    }
+
+    if (levelup_tag) levelup_tag->setVisible(handler && handler->isCanLevelUp(buildingType));
+    if (spriteLevelBg && info) {
+        spriteLevelBg->setVisible(true);
+        if (lbLevel) lbLevel->setString(std::to_string(handler->getBuildingLevel(buildingType)));
+    }
+}
+
+void kqBuilding::updateNotify() {
+    if (!spriteNotify) return;
+    bool on = false;
+    switch (buildingType) {
+        case EBuildingType_School: on = noticeFlag(ENoticeEvent::HeroSkillUpgrade); break;
+        case EBuildingType_GodEquip:
+            on = g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->godEquipCanUpgrade;
+            break;
+        default: break;
+    }
+    spriteNotify->setVisible(on);
+}
+
+void kqBuilding::touchBegan(float x, float y) {
+    if (spriteHighlight) spriteHighlight->setVisible(btnTouch && ui::PointInCtrl(btnTouch, x, y));
+}
+
+void kqBuilding::touchMoved(float x, float y) { touchBegan(x, y); }
+
+void kqBuilding::touchEnded(float x, float y) {
+    (void)x;
+    (void)y;
+    if (spriteHighlight) spriteHighlight->setVisible(false);
+}
+
+void kqBuilding::onTouch() {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    const int level = playerLevel();
+    if (buildingType == EBuildingType_Legion) {
+        if (level < OPEN_LEGION_LEVEL) {
+            bubble(lockedText(OPEN_LEGION_LEVEL, kStrLegion));
+            return;
+        }
+        const Json& legionId = g_GameData ? (*g_GameData)["LegionId"] : Json();
+        if (legionId.is_number() && legionId.get<double>() > 0)
+            kqNetMsgLegion::LegionInfo_Req();
+        else
+            kqWnd::showLegionNoJoinWnd(*scene);
+        return;
+    }
+    const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(buildingType) : nullptr;
+    if (record) {
+        const double visibleMax = record->number("visibleMax").value_or(0);
+        if (level < visibleMax) {
+            bubble(getStringTable(400193) + std::to_string(static_cast<int>(visibleMax)) + getStringTable(400374) +
+                   record->text("name").value_or("") + "]");
+            return;
+        }
+    }
+    switch (buildingType) {
+        case EBuildingType_MainCity:
+        case EBuildingType_Farm:
+            if (levyShows())
+                onLevy();
+            else
+                kqWnd::showBuilding(*scene, buildingType);
+            return;
+        case EBuildingType_Pub: kqWnd::showPub(*scene); return;
+        case EBuildingType_Smithy: kqWnd::showDecomposeList(*scene); return;
+        case EBuildingType_School: kqWnd::showTechMenuWnd(*scene); return;
+        case EBuildingType_Shop: kqWnd::showShoplist(*scene); return;
+        case EBuildingType_Arena: kqWnd::openArenaWnd(*scene); return;
+        case EBuildingType_BattleDrill: kqWnd::showYanwuchang(*scene); return;
+        case EBuildingType_GodEquip: kqWnd::openGodEquipWnd(*scene); return;
+        case EBuildingType_WorldArea:
+            // Joined without a blank, as every other opening bubble is.
+            if (level < OPEN_WORLD_LEVEL)
+                bubble(lockedText(OPEN_WORLD_LEVEL, kStrWorld));
+            else
+                kqWnd::showWorld(*scene);
+            return;
+        case EBuildingType_Rank:
+            if (level < OPEN_RANK_LEVEL)
+                bubble(lockedText(OPEN_RANK_LEVEL, kStrRank));
+            else
+                kqWnd::showRankList(*scene);
+            return;
+        default: return;
+    }
+}
+
+void kqBuilding::onLevy() {
+    if (buildingType == EBuildingType_MainCity) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Gold);
+    if (buildingType == EBuildingType_Farm) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Food);
+}
+
+void kqBuilding::onLevelUpAnimAck() {
+    if (buildingType != g_LastUpgradeReqBuildingType || !dummyAnimNode) return;
+    dummyAnimNode->stopAllActions();
+    engine::RefPtr<kqUIAnimation2> hammer = fxChuizhi;
+    dummyAnimNode->runAction(engine::Sequence::create({
+        engine::CallFunc::create([hammer] {
+            if (!hammer) return;
+            hammer->setAnimation("animation", true);
+            hammer->setVisible(true);
+            if (g_Audio) g_Audio->playSound(kUpgradeSound);
+        }),
+        engine::DelayTime::create(kHammerSeconds),
+        engine::CallFunc::create([hammer] {
+            if (!hammer) return;
+            if (hammer->skeleton) hammer->skeleton->clearTracks();
+            hammer->setVisible(false);
+        }),
+        engine::ScaleTo::create(0.25f, 1.15f),
+        engine::ScaleTo::create(0.15f, 1.0f),
+    }).get());
+}
+
+void kqBuilding::onLevyAck() {
+    const Json& req = msgTemplate("WealthIncomeReq");
+    const int moneyType = req.is_object() && req.contains("MoneyType") && req["MoneyType"].is_number()
+                              ? req["MoneyType"].get<int>()
+                              : 0;
+    engine::Node* fx = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    if (moneyType == EAwardType_Gold && buildingType == EBuildingType_MainCity) {
+        fx = levyFxNode.get();
+        particles = particalLevy.get();
+    } else if (moneyType == EAwardType_Food && buildingType == EBuildingType_Farm) {
+        fx = harvestFxNode.get();
+        particles = particalHarvest.get();
+    } else {
+        return;
+    }
+    if (fx) fx->setVisible(true);
+    if (particles) {
+        particles->setVisible(true);
+        particles->resetSystem();
+    }
+    if (g_Audio) g_Audio->playSound(kLevySound);
+}

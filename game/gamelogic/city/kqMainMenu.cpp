@@ -1,0 +1,267 @@
+#include "game/gamelogic/city/kqMainMenu.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/Director.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/kqBuildingHandler.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqCityGates.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+namespace {
+
+// The features named by the opening bubbles.
+constexpr int kStrFriend = 500010, kStrWorld = 500088, kStrLegion = 500208, kStrTask = 500211, kStrTrial = 600189;
+// Play modes of the double-drop offers (EFuBenType).
+constexpr int kFubenNormal = 1, kFubenElite = 2, kFubenPata = 3, kFubenHeroTrial = 4, kFubenBgz = 5;
+constexpr engine::Vec2 kNotifyPos{90, 70};
+
+using kqCityGates::opensAt;
+using kqCityGates::playerLevel;
+bool flag(int notice) { return kqCityGates::noticeFlag(notice); }
+
+template <class Open>
+void onScene(Open&& open) {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    open(*scene);
+}
+
+bool doubleDrop(std::initializer_list<int> modes) {
+    const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
+    if (!season) return false;
+    for (int m : modes)
+        if (season->doActivityDrop(m)) return true;
+    return false;
+}
+
+void show(engine::Sprite* dot, bool on) {
+    if (dot) dot->setVisible(on);
+}
+
+}  // namespace
+
+engine::RefPtr<kqMainMenu> kqMainMenu::create() {
+    auto menu = engine::make<kqMainMenu>();
+    menu->init();
+    return menu;
+}
+
+engine::RefPtr<engine::ControlButton> kqMainMenu::item(const std::string& sequence, void (kqMainMenu::*action)()) {
+    return createSpineMenuItem(sequence, [this, action] { (this->*action)(); });
+}
+
+engine::RefPtr<engine::Sprite> kqMainMenu::notifyOn(engine::ControlButton* button) {
+    return kqCityGates::addNotifyDot(button, kNotifyPos);
+}
+
+void kqMainMenu::init() {
+    createMenu();
+    menuSize = kMenuSize;
+    lastShakeTime = 0;
+    m_warpathSequence = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
+    m_trialSequence = doubleDrop({kFubenPata, kFubenHeroTrial, kFubenBgz}) ? "mm_trial_double" : "mm_trial";
+    menuWarpath = item(m_warpathSequence, &kqMainMenu::onWarPath);
+    menuTrial = item(m_trialSequence, &kqMainMenu::onTrial);
+    menuWorld = item("mm_world", &kqMainMenu::onWorld);
+    menuPop = item("externbg", &kqMainMenu::onPopupMenu);
+    menuHero = item("mm_hero", &kqMainMenu::onHero);
+    menuBag = item("mm_bag", &kqMainMenu::onBag);
+    menuEquip = item("mm_equip", &kqMainMenu::onEquip);
+    menuFriend = item("mm_friend", &kqMainMenu::onFriend);
+    menuLegion = item("mm_legion", &kqMainMenu::onLegion);
+    menuMail = item("mm_mail", &kqMainMenu::onMail);
+    menuTask = item("mm_task", &kqMainMenu::onTask);
+
+    setMenuExtern(menuPop.get());
+    for (engine::ControlButton* row : {menuTask.get(), menuMail.get(), menuLegion.get(), menuFriend.get(),
+                                       menuEquip.get(), menuBag.get(), menuHero.get()})
+        addMenuItem(row);
+    for (engine::ControlButton* column : {menuWorld.get(), menuTrial.get(), menuWarpath.get()})
+        addMenuItem(column, std::nullopt, true);
+    if (menuPop) menuPop->setLocalZOrder(ZORDER_TOP);
+
+    notifyWarpath = notifyOn(menuWarpath.get());
+    notifyHero = notifyOn(menuHero.get());
+    notifyBag = notifyOn(menuBag.get());
+    notifyEquip = notifyOn(menuEquip.get());
+    notifyMail = notifyOn(menuMail.get());
+    notifyTask = notifyOn(menuTask.get());
+    notifyFriend = notifyOn(menuFriend.get());
+    notifyTrial = notifyOn(menuTrial.get());
+    notifyWorld = notifyOn(menuWorld.get());
+    notifyLegion = notifyOn(menuLegion.get());
+    if (menuPop) {
+        addTag = engine::Sprite::create(kAddTag);
+        if (addTag) {
+            const engine::Size size = menuPop->getContentSize();
+            addTag->setPosition({size.width / 2, size.height / 2});
+            menuPop->addChild(addTag.get(), 1);
+        }
+    }
+    lastDoubleRefreshAccumTime = 0;
+    refreshDoubleTitle();
+}
+
+void kqMainMenu::setDummy(engine::Node* layer, engine::Node* anchor) {
+    uiLayer = layer;
+    parent = anchor;
+    if (anchor) {
+        menuBg1 = anchor->getChildByName("mainMenyBg_1");
+        menuBg2 = anchor->getChildByName("mainMenyBg_2");
+    }
+    if (!menuPopuped) shrinkAndextern();
+}
+
+void kqMainMenu::beginShrink() {
+    if (menuBg1) menuBg1->setVisible(false);
+    if (menuBg2) menuBg2->setVisible(false);
+}
+
+void kqMainMenu::endExtern() {
+    if (menuBg1) menuBg1->setVisible(true);
+    if (menuBg2) menuBg2->setVisible(true);
+}
+
+void kqMainMenu::refreshDoubleTitle() {
+    const std::string warpath = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
+    const std::string trial = doubleDrop({kFubenPata, kFubenHeroTrial, kFubenBgz}) ? "mm_trial_double" : "mm_trial";
+    if (engine::SkeletonAnimation* a = anim(menuWarpath.get())) a->setAnimation(0, warpath, false);
+    if (engine::SkeletonAnimation* a = anim(menuTrial.get())) a->setAnimation(0, trial, false);
+    m_warpathSequence = warpath;
+    m_trialSequence = trial;
+}
+
+void kqMainMenu::onFrameUpdate(double dt) {
+    lastDoubleRefreshAccumTime += dt;
+    if (lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
+        lastDoubleRefreshAccumTime = 0;
+        refreshDoubleTitle();
+    }
+    onUpdateNotify();
+    lastShakeTime += dt;
+    if (lastShakeTime > kShakeEverySeconds && menuWarpath && menuWarpath->getNumberOfRunningActions() == 0) {
+        lastShakeTime = 0;
+        menuWarpath->stopAllActions();
+        engine::RefPtr<engine::ControlButton> button = menuWarpath;
+        menuWarpath->runAction(engine::Sequence::create({
+            engine::DelayTime::create(0.1f),
+            engine::RotateBy::create(0.1f, 10),
+            engine::RotateBy::create(0.1f, -19),
+            engine::RotateBy::create(0.1f, 17),
+            engine::RotateBy::create(0.1f, -13),
+            engine::RotateBy::create(0.1f, 10),
+            engine::CallFunc::create([button] { button->setRotation(0); }),
+        }).get());
+    }
+}
+
+void kqMainMenu::onUpdateNotify() {
+    const int level = playerLevel();
+    using namespace ENoticeEvent;
+    show(notifyHero.get(), flag(HeroFragCompose));
+    show(notifyBag.get(), flag(BagData) || flag(GodEquipFragData));
+    show(notifyEquip.get(), flag(ItemFragCompose));
+    show(notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (flag(FriendsApply) || flag(FriendsAction) || flag(FriendsData)));
+    show(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (flag(LegionJoin) || flag(LegionBaseinfo)));
+    show(notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && flag(MailNew));
+    show(notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && flag(TaskHasAward));
+}
+
+// ---- The buttons -----------------------------------------------------------------------------
+
+void kqMainMenu::onWarPath() {
+    onScene([](kqMainScene& s) { kqWnd::showWarPath(s); });
+}
+
+void kqMainMenu::onTrial() {
+    if (!opensAt(OPEN_PATA_LEVEL, kStrTrial)) return;
+    if (g_Self && g_Self->kBuildingHandler) g_Self->kBuildingHandler->rotateToBuilding(EBuildingType_BattleDrill, true);
+    onScene([](kqMainScene& s) { kqWnd::showYanwuchang(s); });
+}
+
+void kqMainMenu::onWorld() {
+    if (!opensAt(OPEN_WORLD_LEVEL, kStrWorld)) return;
+    onScene([](kqMainScene& s) { kqWnd::showWorld(s); });
+}
+
+void kqMainMenu::onPopupMenu() {
+    shrinkAndextern();
+    if (!addTag) return;
+    addTag->stopAllActions();
+    engine::RefPtr<engine::Sprite> tag = addTag;
+    addTag->runAction(engine::Sequence::create(
+        {engine::RotateBy::create(0.3f, 180), engine::CallFunc::create([tag] { tag->setRotation(0); })}).get());
+}
+
+void kqMainMenu::onHero() {
+    onScene([](kqMainScene& s) { kqWnd::showHero(s); });
+}
+
+void kqMainMenu::onBag() {
+    onScene([](kqMainScene& s) { kqWnd::showBag(s); });
+}
+
+void kqMainMenu::onEquip() {
+    onScene([](kqMainScene& s) { kqWnd::showEquipForgeBag(s); });
+}
+
+void kqMainMenu::onFriend() {
+    if (!opensAt(OPEN_FRIENDS_LEVEL, kStrFriend)) return;
+    onScene([](kqMainScene& s) { kqWnd::openFriend(s); });
+}
+
+void kqMainMenu::onLegion() {
+    if (!opensAt(OPEN_LEGION_LEVEL, kStrLegion)) return;
+    const nlohmann::ordered_json* legionId = g_GameData && g_GameData->contains("LegionId") ? &(*g_GameData)["LegionId"] : nullptr;
+    if (legionId && legionId->is_number() && legionId->get<double>() > 0)
+        kqNetMsgLegion::LegionInfo_Req();
+    else
+        onScene([](kqMainScene& s) { kqWnd::showLegionNoJoinWnd(s); });
+}
+
+void kqMainMenu::onMail() {
+    onScene([](kqMainScene& s) { kqWnd::openMailBox(s); });
+}
+
+void kqMainMenu::onTask() {
+    if (!opensAt(OPEN_MAINTASK_LEVEL, kStrTask)) return;
+    onScene([](kqMainScene& s) { kqWnd::openTaskWnd(s); });
+}
+
+// ---- Places for the tutorial -----------------------------------------------------------------
+
+engine::Vec2 kqMainMenu::getMainMenuPos(int index) const {
+    engine::Node* target = nullptr;
+    if (index <= 6) {
+        if (index == 1) target = menuTask.get();
+        if (index == 2) target = menuMail.get();
+        if (index == 5) target = menuBag.get();
+        if (index == 6) target = menuHero.get();
+    } else {
+        target = menuWarpath.get();
+    }
+    const engine::Vec2 p = target ? target->getPosition() : engine::Vec2{0, 0};
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const double w = frame.width, h = frame.height;
+    if (g_Layout && g_Layout->isWHRatio4_3()) {
+        const double offset = g_Layout->fullScreenWndOffsetY();
+        return {p.x, static_cast<float>(index <= 6 ? offset : p.y + offset)};
+    }
+    const double x = p.x * (w / 1136) / (h / 640) - 240 * (1.777 - w / h);
+    return {static_cast<float>(x), index <= 6 ? 110.f : p.y + 110.f};
+}

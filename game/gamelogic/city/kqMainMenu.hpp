@@ -1,0 +1,67 @@
+#pragma once
+// The city's main menu: a toggle with a "+" in a lower corner of the city window that folds
+// and unfolds a row of seven feature buttons to its left (tasks, mail, legion, friends,
+// equipment, bag, heroes) and a column of three above it (world, trial, campaign). A button
+// opens its feature from its opening level, else shows the bubble of that level; red dots
+// follow the notice flags every frame, and the campaign button shakes about every 3.5 s.
+#include <string>
+#include <vector>
+
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/widgets/menu/kqBaseMenu.hpp"
+
+class kqMainMenu : public kqBaseMenu {
+public:
+    static constexpr float kMenuSize = 105;
+    static constexpr const char* kAddTag = "image/main/add.png";
+    static constexpr double kShakeEverySeconds = 3.5;
+    static constexpr double kDoubleRefreshSeconds = 60;
+
+    static engine::RefPtr<kqMainMenu> create();
+    const char* kindName() const override { return "kqMainMenu"; }
+
+    void init();
+    // Keeps the window's layout root and the menu anchor, then unfolds the menu.
+    void setDummy(engine::Node* uiLayer, engine::Node* anchor) override;
+    void onFrameUpdate(double dt);
+    void onUpdateNotify();
+    // The campaign and trial buttons in their double-drop forms while a double drop runs.
+    void refreshDoubleTitle();
+
+    void beginShrink() override;
+    void endExtern() override;
+
+    // --- the buttons ------------------------------------------------------------------------
+    void onWarPath();
+    void onTrial();
+    void onWorld();
+    void onPopupMenu();
+    void onHero();
+    void onBag();
+    void onEquip();
+    void onFriend();
+    void onLegion();
+    void onMail();
+    void onTask();
+
+    // The place of an item for the tutorial's pointer, in the menu anchor's space: tasks (1),
+    // mail (2), bag (5), heroes (6), the campaign (7 and above); (0, 0) for any other index.
+    engine::Vec2 getMainMenuPos(int index) const;
+
+    engine::RefPtr<engine::ControlButton> menuWarpath, menuTrial, menuWorld, menuPop, menuHero, menuBag, menuEquip,
+        menuFriend, menuLegion, menuMail, menuTask;
+    engine::RefPtr<engine::Sprite> notifyWarpath, notifyHero, notifyBag, notifyEquip, notifyMail, notifyTask,
+        notifyFriend, notifyTrial, notifyWorld, notifyLegion;
+    engine::RefPtr<engine::Sprite> addTag;
+    engine::Node* uiLayer = nullptr;
+    engine::Node* menuBg1 = nullptr;
+    engine::Node* menuBg2 = nullptr;
+    double lastDoubleRefreshAccumTime = 0;
+    double lastShakeTime = 0;
+
+private:
+    engine::RefPtr<engine::ControlButton> item(const std::string& sequence, void (kqMainMenu::*action)());
+    engine::RefPtr<engine::Sprite> notifyOn(engine::ControlButton* item);
+    std::string m_warpathSequence;
+    std::string m_trialSequence;
+};

@@ -1,0 +1,129 @@
+#include "game/gamelogic/city/kqMainWnd_Info.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqPalette.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+
+namespace {
+
+constexpr float kVipScale = 0.45f;
+constexpr int kVipGlyphWidth = 31, kVipGlyphHeight = 47;
+
+const char* const kEvents[] = {
+    kqGameEvent::Event_Update_BaseInfo,      kqGameEvent::Event_Update_Wealth,       kqGameEvent::Event_Junling_Changed,
+    kqGameEvent::Event_PlayerNameChange_Ack, kqGameEvent::Event_PlayerHeadChange_Ack, kqGameEvent::Event_BuildingUpdate,
+};
+
+double baseNumber(const char* key) {
+    if (!g_GameData) return 0;
+    const auto& base = (*g_GameData)["BaseInfo"];
+    return base.is_object() && base.contains(key) && base[key].is_number() ? base[key].get<double>() : 0;
+}
+
+std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+engine::RefPtr<kqMainWnd_Info> kqMainWnd_Info::createMainWndInfo(engine::Node* uiLayer) {
+    auto info = engine::RefPtr<kqMainWnd_Info>(new kqMainWnd_Info());
+    info->init(uiLayer);
+    return info;
+}
+
+void kqMainWnd_Info::init(engine::Node* uiLayer) {
+    mainLayer = uiLayer;
+    headLayer = uiLayer ? uiLayer->getChildByName("headLayer") : nullptr;
+    if (headLayer) {
+        btnHeadMenu = dynamic_cast<engine::ControlButton*>(headLayer->getChildByName("btnHeadMenu"));
+        name = dynamic_cast<engine::Label*>(headLayer->getChildByName("name"));
+        level = dynamic_cast<engine::Label*>(headLayer->getChildByName("level"));
+        lbExp = dynamic_cast<engine::Label*>(headLayer->getChildByName("lbExp"));
+        spritexp = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("spritexp"));
+        headFrame = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("headFrame"));
+        headIcon = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("headIcon"));
+        for (engine::Label* l : {name, level, lbExp})
+            if (l) ui::setTTFStroke(l, std::nullopt, std::nullopt, TITLE_STROKE_COLOR);
+        if (spritexp)
+            if (auto bar = engine::Sprite::create(kExpBar)) {
+                exppre = engine::ProgressTimer::create(bar.get());
+                exppre->setMidpoint({0, 0.5f});
+                exppre->setBarChangeRate({1, 0});
+                const engine::Size size = spritexp->getContentSize();
+                exppre->setPosition({size.width / 2, size.height / 2});
+                spritexp->addChild(exppre.get());
+            }
+        if (engine::Node* vipPlace = headLayer->getChildByName("lbVip")) {
+            vipLevel = engine::LabelAtlas::create("0", kVipFont, kVipGlyphWidth, kVipGlyphHeight, '+');
+            if (vipLevel) {
+                vipLevel->setScale(kVipScale);
+                ui::replaceCtrl(vipPlace, vipLevel.get());
+            }
+        }
+    }
+    if (btnHeadMenu)
+        btnHeadMenu->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                [this](engine::Control*, engine::ControlEvent) { onMenu(); });
+    if (g_GameEventMgr && mainLayer) {
+        using Handler = void (kqMainWnd_Info::*)();
+        const Handler handlers[] = {&kqMainWnd_Info::onBaseInfoRefresh, &kqMainWnd_Info::onWealthChanged,
+                                    &kqMainWnd_Info::onWealthChanged,   &kqMainWnd_Info::onUpdateHeadName,
+                                    &kqMainWnd_Info::onUpdateHeadPhoto, &kqMainWnd_Info::onBaseInfoRefresh};
+        for (size_t i = 0; i < std::size(kEvents); ++i)
+            g_GameEventMgr->registerEvent(mainLayer.get(), [this, h = handlers[i]] { (this->*h)(); }, kEvents[i]);
+        m_registered = true;
+    }
+    onRefresh();
+}
+
+void kqMainWnd_Info::free() {
+    if (!m_registered) return;
+    m_registered = false;
+    if (g_GameEventMgr)
+        for (const char* e : kEvents) g_GameEventMgr->unregisterEvent(mainLayer.get(), e);
+}
+
+void kqMainWnd_Info::onRefresh() { onBaseInfoRefresh(); }
+
+void kqMainWnd_Info::onBaseInfoRefresh() {
+    onUpdateHeadName();
+    if (level && g_Self) level->setString(std::to_string(g_Self->getLevel()));
+    const double exp = baseNumber("Exp");
+    double need = 0;
+    if (g_DataConfig && g_DataConfig->m_kRoleLevelTable)
+        need = g_DataConfig->m_kRoleLevelTable->getExpNeed(static_cast<int>(baseNumber("Level")));
+    if (lbExp) lbExp->setString(whole(exp) + "/" + whole(need));
+    if (exppre) exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
+    if (vipLevel) vipLevel->setString(whole(baseNumber("VipLevel")));
+    onUpdateHeadPhoto();
+}
+
+void kqMainWnd_Info::onUpdateHeadName() {
+    if (name && g_Self) name->setString(g_Self->Name);
+}
+
+void kqMainWnd_Info::onUpdateHeadPhoto() {
+    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(baseNumber("HeadIconId")), headFrame, headIcon);
+}
+
+void kqMainWnd_Info::onMenu() {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::showRoleDetail(*scene);
+}
+
+bool kqMainWnd_Info::isContained(float x, float y) const { return kqUtil::PointInCtrl(btnHeadMenu, x, y); }

@@ -1,0 +1,131 @@
+#include "game/gamelogic/city/kqMainWnd_Shortcut.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqCityGates.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+namespace {
+
+constexpr int kStrBounty = 500087, kStrActiveness = 500212;
+constexpr engine::Vec2 kNotifyPos{85, 70};
+constexpr float kGlowScale = 0.9f;
+
+using kqCityGates::opensAt;
+using kqCityGates::playerLevel;
+bool flag(int notice) { return kqCityGates::noticeFlag(notice); }
+
+engine::ControlButton* button(engine::Node* layer, const char* name) {
+    return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByName(name)) : nullptr;
+}
+
+// Bounty tasks are left today.
+bool bountiesLeft() {
+    if (!g_GameData) return false;
+    const auto& info = (*g_GameData)["TaskInfo"];
+    if (!info.is_object() || !info.contains("RewardTask") || !info["RewardTask"].is_object()) return false;
+    const auto& r = info["RewardTask"];
+    auto num = [&](const char* k) { return r.contains(k) && r[k].is_number() ? r[k].get<double>() : 0.0; };
+    return num("CurFinishCount") < num("CurMaxFinishCount");
+}
+
+}  // namespace
+
+engine::RefPtr<kqMainWnd_Shortcut> kqMainWnd_Shortcut::createMainWndShortcut(engine::Node* shortcutLayer) {
+    auto bar = engine::RefPtr<kqMainWnd_Shortcut>(new kqMainWnd_Shortcut());
+    bar->init(shortcutLayer);
+    return bar;
+}
+
+void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
+    node = shortcutLayer;
+    btnXuanShang = button(node, "btnXuanShang");
+    btnDaily = button(node, "btnDaily");
+    btnActivity = button(node, "btnActivity");
+    btnRecharge = button(node, "btnRecharge");
+    btnReward = button(node, "btnReward");
+    btnSeven = button(node, "btnSeven");
+    btnFiRecharge = button(node, "btnFiRecharge");
+    for (engine::ControlButton* hidden : {btnActivity, btnRecharge, btnReward, btnSeven, btnFiRecharge})
+        if (hidden) hidden->setVisible(false);
+    notifyXuanShang = kqCityGates::addNotifyDot(btnXuanShang, kNotifyPos);
+    notifyDaily = kqCityGates::addNotifyDot(btnDaily, kNotifyPos);
+    if (btnXuanShang)
+        btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                                 [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
+    if (btnDaily)
+        btnDaily->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                             [this](engine::Control*, engine::ControlEvent) { onDaily(); });
+}
+
+void kqMainWnd_Shortcut::onFrameUpdate() {
+    const int level = playerLevel();
+    if (notifyXuanShang) notifyXuanShang->setVisible(flag(ENoticeEvent::RewardTaskHasAward));
+    const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && flag(ENoticeEvent::ActiveTaskHasAward);
+    if (notifyDaily) notifyDaily->setVisible(activeness);
+    setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
+    setfxDaily(activeness);
+}
+
+bool kqMainWnd_Shortcut::isContained(float x, float y) const {
+    for (engine::ControlButton* b : {btnXuanShang, btnDaily, btnActivity, btnRecharge, btnReward, btnSeven, btnFiRecharge})
+        if (kqUtil::PointInCtrl(b, x, y)) return true;
+    return false;
+}
+
+engine::Vec2 kqMainWnd_Shortcut::getShortcutMenuPos(int index) const {
+    engine::ControlButton* target = nullptr;
+    if (index == 1) target = btnXuanShang;
+    if (index == 2) target = btnActivity;
+    if (index == 3) target = btnRecharge;
+    if (index == 5) target = btnReward;
+    if (index == 6) target = btnDaily;
+    const engine::Vec2 p = target ? target->getPosition() : engine::Vec2{0, 0};
+    const float y = (node ? node->getPositionY() : 0) + 55;
+    if (g_Layout && g_Layout->isWHRatio4_3()) return {p.x, y};
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const double w = frame.width, h = frame.height;
+    return {static_cast<float>(p.x * (w / 1136) / (h / 640) - 240 * (1.777 - w / h)), y};
+}
+
+void kqMainWnd_Shortcut::onXuanShang() {
+    if (!opensAt(OPEN_DAILYTASK_LEVEL, kStrBounty) || !g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::openDailyRewardWnd(*scene);
+}
+
+void kqMainWnd_Shortcut::onDaily() {
+    if (!opensAt(OPEN_ACTIVENESS_LEVEL, kStrActiveness) || !g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWnd::openActiveness(*scene);
+}
+
+void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* on, bool show) {
+    if (show && !fx && on) {
+        fx = engine::SkeletonAnimation::create(kGlowSkeleton, kGlowAtlas);
+        if (fx) {
+            const engine::Size size = on->getContentSize();
+            fx->setPosition({size.width / 2, size.height / 2});
+            fx->setScale(kGlowScale);
+            fx->setAnimation(0, "animation", true);
+            on->addChild(fx.get());
+        }
+    }
+    if (fx) fx->setVisible(show);
+}
+
+void kqMainWnd_Shortcut::setfxXuanShang(bool on) { setGlow(fxXuanShang, btnXuanShang, on); }
+void kqMainWnd_Shortcut::setfxDaily(bool on) { setGlow(fxDaily, btnDaily, on); }

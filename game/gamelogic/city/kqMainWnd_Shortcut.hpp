@@ -1,0 +1,44 @@
+#pragma once
+// The city window's shortcut bar: the buttons of the daily bounty tasks and of the daily
+// activeness, each with its opening level, red dot and looping glow. The layout's other
+// buttons (activities, recharge, common activities, seven-day activity, first recharge) are
+// hidden when the bar is made and stay hidden.
+#include "engine/ControlButton.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+
+class kqMainWnd_Shortcut : public engine::Ref {
+public:
+    static constexpr const char* kGlowSkeleton = "effect/spine/ui_anniukedianji/ui_anniukedianji.json";
+    static constexpr const char* kGlowAtlas = "effect/spine/ui_anniukedianji/ui_anniukedianji.atlas";
+
+    static engine::RefPtr<kqMainWnd_Shortcut> createMainWndShortcut(engine::Node* shortcutLayer);
+
+    void init(engine::Node* shortcutLayer);
+    void onFrameUpdate();
+    // The point lies on a visible button.
+    bool isContained(float x, float y) const;
+    // The place of a button for the tutorial's pointer: bounty tasks (1), activities (2),
+    // recharge (3), common activities (5), activeness (6); (0, 0) for any other index.
+    engine::Vec2 getShortcutMenuPos(int index) const;
+
+    void onXuanShang();
+    void onDaily();
+    void setfxXuanShang(bool on);
+    void setfxDaily(bool on);
+    // The looping glow of a city button ("ui_anniukedianji" at scale 0.9): made on the button
+    // the first time it is wanted, afterwards only shown or hidden. Without the skeleton's
+    // files the button simply does not glow.
+    static void setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* button, bool on);
+
+    engine::Node* node = nullptr;
+    engine::ControlButton* btnXuanShang = nullptr;
+    engine::ControlButton* btnDaily = nullptr;
+    engine::ControlButton* btnActivity = nullptr;
+    engine::ControlButton* btnRecharge = nullptr;
+    engine::ControlButton* btnReward = nullptr;
+    engine::ControlButton* btnSeven = nullptr;
+    engine::ControlButton* btnFiRecharge = nullptr;
+    engine::RefPtr<engine::Sprite> notifyXuanShang, notifyDaily;
+    engine::RefPtr<engine::SkeletonAnimation> fxXuanShang, fxDaily;
+};

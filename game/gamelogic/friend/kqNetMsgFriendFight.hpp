@@ -1,0 +1,24 @@
+#pragma once
+// The friend duel: a fight against a friend's (or a legion member's) lineup. The ready answer
+// carries the battle data with its seed and start ticket; the battle's end sends the result
+// with its result ticket.
+//
+// The duel's result carries the lineup the duel was fought with, kept from its request.
+#include <nlohmann/json_fwd.hpp>
+
+class kqNetMsgHandler;
+
+// The last duel result answer, whole, for the duel's result window.
+extern nlohmann::ordered_json FriendPlayFightResultSynAck;
+
+namespace kqNetMsgFriendFight {
+
+// layOut: the twelve slots of the lineup; playerId: the friend's, or the legion member's
+// ArenaBaseInfo.PlayerId.
+void FriendPlayFight_Req(int formationId, const nlohmann::ordered_json& layOut, long long playerId);
+// Built by the battle system when the duel ends, with the client battle result {Result}.
+void FriendPlayFightResultSyn_Req(const nlohmann::ordered_json& result);
+
+void registerHandlers(kqNetMsgHandler& net);
+
+}  // namespace kqNetMsgFriendFight

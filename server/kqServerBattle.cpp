@@ -1,0 +1,368 @@
+#include "server/kqServerBattle.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "protocol/kqJsonLimit.hpp"
+#include "server/kqLoginService.hpp"
+
+extern char** environ;
+
+namespace kqserver {
+
+namespace {
+
+// The stand-in's own numbers for the player's heroes in battle, by hero level.
+constexpr long long kHpBase = 400, kHpPerLevel = 80;
+constexpr long long kAttackBase = 40, kAttackPerLevel = 8;
+constexpr long long kDefendBase = 20, kDefendPerLevel = 4;
+constexpr long long kMaxRounds = 30;
+constexpr long long kMaxFighters = 5, kLastCell = 9, kSlots = 12;
+constexpr long long kGoldPerStar = 100;
+constexpr long long kAwardGold = 1;  // the client's EAwardType of gold
+constexpr int kCombatTypeLevel = 1;  // COMBAT_TYPE_LEVEL
+constexpr std::chrono::seconds kRunLimit{20};
+
+const char* const kTicketMainValues[] = {"Skill0Level", "Skill1Level", "Skill2Level",
+                                         "Skill3Level", "Skill4Level", "Skill5Level"};
+const char* const kTicketExtraValues[] = {"HP",    "PhysicAttack", "PhysicDefend",  "MagicAttack",
+                                          "MagicDefend", "Violent",  "Tough",       "Hit",
+                                          "Dodge", "Resist",       "ResistPercent", "MagicResistPercent"};
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// One fighter of a BattleInfo.
+Json fighter(long long templateId, long long level, long long cell, long long hp, long long attack, long long defend,
+             const Json& held = Json::object(), bool boss = false) {
+    Json base = {{"TemplateId", templateId}, {"Level", level},          {"Star", held.value("Star", 1)},
+                 {"Quality", held.value("Quality", 1)}, {"FormationIndex", cell}, {"IsBoss", boss ? 1 : 0},
+                 {"Soldier", 0}, {"MaxSoldier", 0}, {"numScale", 1}};
+    Json main = {{"Force", 0}, {"Intelligence", 0}, {"Tili", 0}};
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::string id = "Skill" + std::to_string(slot) + "Id", lv = "Skill" + std::to_string(slot) + "Level";
+        main[id] = held.contains(id) && held[id].is_number_integer() ? held[id] : Json(0);
+        main[lv] = held.contains(lv) && held[lv].is_number_integer() ? held[lv] : Json(0);
+    }
+    Json extra = {{"HP", hp},
+                  {"PhysicAttack", attack},
+                  {"PhysicDefend", defend},
+                  {"MagicAttack", attack},
+                  {"MagicDefend", defend},
+                  {"Violent", 0},
+                  {"Tough", 1000},
+                  {"Hit", 1000},
+                  {"Dodge", 0},
+                  {"Resist", 0},
+                  {"ResistPercent", 0},
+                  {"MagicResistPercent", 0},
+                  {"ExceptResist", 0},
+                  {"Reback", 0},
+                  {"RebackHurt", 0},
+                  {"EnergyBack", 0},
+                  {"PierceDamage", 0},
+                  {"Block", 0},
+                  {"ViolentPercent", 1.5},
+                  {"Courage", 0},
+                  {"Knowledge", 0},
+                  {"MagicResist", 0}};
+    return {{"HeroBaseInfo", base}, {"HeroMainAttrInfo", main}, {"HeroExtraAttrInfo", extra}};
+}
+
+Json side(const Json& waves) {
+    Json list = Json::array();
+    for (const Json& heroes : waves)
+        list.push_back({{"BattleHeroListLen", heroes.size()},
+                        {"BattleHeroList", heroes},
+                        {"FormationInfo", {{"FormationId", 0}, {"FormationLevel", 0}}}});
+    return {{"FightSideListLen", list.size()}, {"FightSideList", list}};
+}
+
+// The side text of the start ticket: the waves and heroes the counts name, each hero's values.
+std::string sideText(const Json& sideRecord) {
+    std::string text;
+    if (!sideRecord.is_object()) return text;
+    const Json waves = sideRecord.value("FightSideList", Json::array());
+    const long long waveCount = intField(sideRecord, "FightSideListLen").value_or(0);
+    for (long long w = 0; w < waveCount && waves.is_array() && w < static_cast<long long>(waves.size()); ++w) {
+        const Json& wave = waves[w];
+        if (!wave.is_object()) continue;
+        const Json heroes = wave.value("BattleHeroList", Json::array());
+        const long long heroCount = intField(wave, "BattleHeroListLen").value_or(0);
+        for (long long i = 0; i < heroCount && heroes.is_array() && i < static_cast<long long>(heroes.size()); ++i) {
+            const Json& hero = heroes[i];
+            if (!hero.is_object()) continue;
+            const Json main = hero.value("HeroMainAttrInfo", Json::object());
+            const Json extra = hero.value("HeroExtraAttrInfo", Json::object());
+            for (const char* key : kTicketMainValues) text += ticketNumber(main.value(key, Json(0)));
+            for (const char* key : kTicketExtraValues) text += ticketNumber(extra.value(key, Json(0)));
+        }
+    }
+    return text;
+}
+
+long long freshSeed() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return static_cast<long long>(generator() % 2147483646) + 1;
+}
+
+}  // namespace
+
+std::string ticketNumber(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    if (!value.is_number()) return "0";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14g", value.get<double>());
+    return text;
+}
+
+std::string startTicket(const Json& battleInfo, const std::string& loginTicket) {
+    return md5HexUpper(loginTicket + sideText(battleInfo.value("EnemyHeroList", Json())) +
+                        sideText(battleInfo.value("SelfHeroList", Json())) +
+                        ticketNumber(battleInfo.value("RandomSeed", Json(0))));
+}
+
+std::string resultTicket(const Json& result, const Json& energy, const Json& seed, const Json& levelId,
+                         const Json& playerId, const std::string& loginTicket) {
+    return md5HexUpper("Result:" + ticketNumber(result) + ";Energy:" + ticketNumber(energy) + ";RandomSeed:" +
+                        ticketNumber(seed) + ";LevelId:" + ticketNumber(levelId) + ";PlayerId:" +
+                        ticketNumber(playerId) + ";Ticket:" + loginTicket);
+}
+
+std::string defaultBattleProgram() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("kq-battle") : (self.parent_path() / "kq-battle").string();
+}
+
+BattleRun runBattleProgram(const std::string& program, const Json& input) {
+    BattleRun run;
+    std::string path = (std::filesystem::temp_directory_path() / "kq-server-battle-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd < 0) {
+        run.error = "cannot make a temporary file";
+        return run;
+    }
+    const std::string text = input.dump();
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    struct Removal {
+        std::string path;
+        ~Removal() { std::remove(path.c_str()); }
+    } removal{path};
+    if (!written) {
+        run.error = "cannot write the battle record";
+        return run;
+    }
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        run.error = "cannot make a pipe";
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), path.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        run.error = "cannot start " + program;
+        return run;
+    }
+
+    std::string output;
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    bool timedOut = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{out[0], POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        output.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    if (timedOut) kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut) {
+        run.error = program + " took too long";
+        return run;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.error = program + " failed";
+        return run;
+    }
+    // The outcome is the JSON object the program prints first.
+    const size_t start = output.find('{');
+    std::optional<Json> outcome = start == std::string::npos ? std::nullopt : kqParseJson(output.substr(start));
+    if (!outcome || !outcome->is_object()) {
+        run.error = program + " printed no outcome";
+        return run;
+    }
+    run.outcome = std::move(outcome);
+    return run;
+}
+
+BattleDesk::BattleDesk() : m_seeds(freshSeed) {
+    m_runner = [](const Json& input) { return runBattleProgram(defaultBattleProgram(), input); };
+}
+
+std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const Json& msg) {
+    switch (msgId) {
+        case MSG_ID::LevelBattleReady_Req:
+            return ready(fixture, msg);
+        case MSG_ID::LevelBattleResultSyn_Req:
+            return result(fixture, msg);
+        default:
+            return std::nullopt;
+    }
+}
+
+FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const std::optional<long long> levelId = intField(msg, "ForceLevelId");
+    const std::optional<long long> levelMode = intField(msg, "LevelMode");
+    const std::optional<long long> forceMapId = intField(msg, "ForceMapId");
+    if (!levelId || !levelMode || !forceMapId) return bad;
+    const Json levels = fixture.value("Levels", Json::object());
+    const Json level = levels.is_object() ? levels.value(std::to_string(*levelId), Json()) : Json();
+    if (!level.is_object() || !level.contains("Waves") || !level["Waves"].is_array()) return bad;
+
+    // The player's lineup: owned heroes in cells 1 to 9, five at most.
+    if (!msg.is_object() || !msg.contains("LayOut") || !msg["LayOut"].is_array() || msg["LayOut"].size() > kSlots)
+        return bad;
+    Json& game = fixture["EnterGame"];
+    Json own = Json::array();
+    const Json& layOut = msg["LayOut"];
+    for (long long cell = 1; cell <= kLastCell && cell <= static_cast<long long>(layOut.size()); ++cell) {
+        const Json& slot = layOut[cell - 1];
+        if (!slot.is_number_integer() || slot.get<long long>() == 0) continue;
+        const Json* held = heroOf(game, slot.get<long long>());
+        if (!held) return bad;
+        const long long lv = intField(*held, "Level").value_or(1);
+        own.push_back(fighter(slot.get<long long>(), lv, cell, kHpBase + kHpPerLevel * lv,
+                              kAttackBase + kAttackPerLevel * lv, kDefendBase + kDefendPerLevel * lv, *held));
+    }
+    if (own.empty() || static_cast<long long>(own.size()) > kMaxFighters) return bad;
+
+    Json enemyWaves = Json::array();
+    for (const Json& wave : level["Waves"]) {
+        if (!wave.is_array()) return bad;
+        Json heroes = Json::array();
+        for (const Json& h : wave) {
+            const std::optional<long long> t = intField(h, "TemplateId"), cell = intField(h, "FormationIndex");
+            if (!t || !cell) return bad;
+            heroes.push_back(fighter(*t, intField(h, "Level").value_or(1), *cell, intField(h, "HP").value_or(kHpBase),
+                                     intField(h, "Attack").value_or(kAttackBase),
+                                     intField(h, "Defend").value_or(kDefendBase), Json::object(),
+                                     intField(h, "IsBoss").value_or(0) != 0));
+        }
+        enemyWaves.push_back(std::move(heroes));
+    }
+
+    Json info = Json::object();
+    info["RandomSeed"] = m_seeds();
+    info["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
+    info["SelfHeroList"] = side(Json::array({own}));
+    info["EnemyHeroList"] = side(enemyWaves);
+    info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
+    info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};
+    info["Ticket"] = startTicket(info, m_loginTicket);
+    m_started[*levelId] = Started{info, *levelMode, *forceMapId};
+
+    FeatureAnswer a;
+    a.retData["BattleInfo"] = info;
+    a.retData["LevelMode"] = *levelMode;
+    a.retData["ForceMapId"] = *forceMapId;
+    a.retData["ForceLevelId"] = *levelId;
+    return a;
+}
+
+FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
+    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    const std::optional<long long> levelId = intField(msg, "ForceLevelId");
+    auto it = levelId ? m_started.find(*levelId) : m_started.end();
+    if (it == m_started.end()) return wrong;
+    const Started& started = it->second;
+    const Json battleResult = msg.value("BattleResult", Json::object());
+    if (!battleResult.is_object()) return wrong;
+    const Json seed = msg.value("RandomSeed", Json());
+    if (ticketNumber(seed) != ticketNumber(started.battleInfo["RandomSeed"])) return wrong;
+    const Json result = battleResult.value("Result", Json()), energy = battleResult.value("Energy", Json());
+    const Json ticket = battleResult.value("Ticket", Json());
+    if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
+                                          resultTicket(result, energy, seed, *levelId, 0, m_loginTicket)))
+        return wrong;
+    const std::optional<long long> stars = intField(battleResult, "Result");
+    // A refused result leaves the battle kept: the true one may still be reported.
+    if (!stars || *stars < 0 || *stars > 3 || !energy.is_number() || energy.get<double>() < 0 ||
+        energy.get<double>() > 100)
+        return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+
+    Json input = {{"BattleInfo", started.battleInfo}, {"combatType", kCombatTypeLevel}, {"auto", true}};
+    BattleRun run = m_runner(input);
+    if (!run.outcome) {
+        // Nothing confirms the result: the battle is kept for the client's next try.
+        std::fprintf(stderr, "stand-in server: cannot check a battle result: %s\n", run.error.c_str());
+        return FeatureAnswer::refuse(EErrorCode_UnknownError);
+    }
+    if (intField(*run.outcome, "result") != stars) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+    const long long levelMode = started.levelMode, forceMapId = started.forceMapId;
+    m_started.erase(it);
+
+    Json& game = fixture["EnterGame"];
+    long long& best = m_stars[*levelId];
+    best = std::max(best, *stars);
+    Json reward = Json::array();
+    if (*stars > 0) {
+        earn(game, "MoneyGold", kGoldPerStar * *stars);
+        reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * *stars}));
+    }
+    FeatureAnswer a;
+    a.retData["Result"] = *stars;
+    a.retData["LevelMode"] = levelMode;
+    a.retData["ForceMapId"] = forceMapId;
+    a.retData["ForceLevelId"] = *levelId;
+    a.retData["BaseInfo"] = game["BaseInfo"];
+    a.retData["DataChange"] = Json::object();
+    a.retData["LevelInfo"] = {{"LevelId", *levelId}, {"ObtainStar", best}, {"Count", 0}, {"MaxCount", 0},
+                              {"RefreshCount", 0}};
+    a.retData["RewardData"] = reward;
+    return a;
+}
+
+}  // namespace kqserver

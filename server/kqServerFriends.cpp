@@ -1,0 +1,183 @@
+// The stand-in's friends: the friend list with intimacy, the applications, the players to
+// find and recommend (the fixture's "Players"), friendly actions, and the duel against a
+// friend's lineup, whose result ticket is checked.
+#include <random>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+Json& friendList(Json& friends) { return listPart(part(friends, "FriendsListInfo"), "FriendsList"); }
+Json& applyList(Json& friends) { return listPart(part(friends, "FriendsApplyListInfo"), "FriendsApplyList"); }
+
+// The index of the entry of that player in a friend or application list.
+std::optional<size_t> indexOf(const Json& list, long long playerId) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        if (entry.is_object() && entry.contains("PlayerInfo") && intField(entry["PlayerInfo"], "PlayerId") == playerId)
+            return i;
+    }
+    return std::nullopt;
+}
+
+Json* profile(Json& fixture, long long playerId) {
+    Json& players = fixture["Players"];
+    if (!players.is_object()) return nullptr;
+    auto it = players.find(std::to_string(playerId));
+    return it == players.end() || !it->is_object() ? nullptr : &*it;
+}
+
+Json playerInfo(const Json& profile) {
+    Json info = Json::object();
+    for (const char* key : {"PlayerId", "RoleName", "Level", "HeadIconId", "FightValue"})
+        if (profile.contains(key)) info[key] = profile[key];
+    info["Online"] = 0;
+    return info;
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    Json& friends = part(fixture, "Friends");
+    // The members of the part made before any reference into it is held.
+    for (const char* key : {"ActionCosts", "ActionIntimacy", "FriendsBaseInfo", "Lineups"}) part(friends, key);
+    friendList(friends);
+    applyList(friends);
+    FeatureAnswer a;
+    const std::optional<long long> playerId = intField(msg, "PlayerId");
+    switch (msgId) {
+        case MSG_ID::FriendsInfo_Req: {
+            a.retData = Json::object();
+            for (const char* key : {"FriendsBaseInfo", "FriendsListInfo", "FriendsApplyListInfo"})
+                a.retData[key] = friends.contains(key) ? friends[key] : Json::object();
+            return a;
+        }
+        case MSG_ID::FriendsDel_Req: {
+            Json& list = friendList(friends);
+            const std::optional<size_t> at = playerId ? indexOf(list, *playerId) : std::nullopt;
+            if (!at) return bad;
+            list.erase(list.begin() + static_cast<long>(*at));
+            a.retData = *playerId;
+            return a;
+        }
+        case MSG_ID::FriendsApply_Req: {
+            // A known player who is no friend yet, and not the player.
+            if (!playerId || !profile(fixture, *playerId) || indexOf(friendList(friends), *playerId)) return bad;
+            return a;
+        }
+        case MSG_ID::FriendsApplyAdd_Req: {
+            Json& applies = applyList(friends);
+            const std::optional<size_t> at = playerId ? indexOf(applies, *playerId) : std::nullopt;
+            if (!at) return bad;
+            Json entry = applies[*at];
+            applies.erase(applies.begin() + static_cast<long>(*at));
+            entry["FriendsData"] = Json{{"Intimacy", 0}};
+            friendList(friends).push_back(entry);
+            a.retData["FriendsInfo"] = entry;
+            return a;
+        }
+        case MSG_ID::FriendsApplyDel_Req: {
+            Json& applies = applyList(friends);
+            const std::optional<size_t> at = playerId ? indexOf(applies, *playerId) : std::nullopt;
+            if (!at) return bad;
+            applies.erase(applies.begin() + static_cast<long>(*at));
+            a.retData = *playerId;
+            return a;
+        }
+        case MSG_ID::FriendsApplyDelAll_Req:
+            applyList(friends) = Json::array();
+            return a;
+        case MSG_ID::FriendsAction_Req: {
+            const std::optional<long long> type = intField(msg, "ActionType");
+            Json& list = friendList(friends);
+            const std::optional<size_t> at = playerId ? indexOf(list, *playerId) : std::nullopt;
+            const std::string key = type ? std::to_string(*type) : "";
+            if (!at || !friends["ActionCosts"].contains(key)) return bad;
+            const long long cost = intField(friends["ActionCosts"], key).value_or(0);
+            if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            Json& entry = list[*at];
+            if (!entry["FriendsData"].is_object()) entry["FriendsData"] = Json::object();
+            entry["FriendsData"]["Intimacy"] = intField(entry["FriendsData"], "Intimacy").value_or(0) +
+                                               intField(friends["ActionIntimacy"], key).value_or(0);
+            friends["FriendsBaseInfo"]["ActionCount"] = intField(friends["FriendsBaseInfo"], "ActionCount").value_or(0) + 1;
+            a.retData["FriendsBaseInfo"] = friends["FriendsBaseInfo"];
+            a.retData["FriendsInfo"] = entry;
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::SearchFriends_Req: {
+            const auto it = msg.is_object() ? msg.find("RoleName") : msg.end();
+            if (!msg.is_object() || it == msg.end() || !it->is_string() || it->get<std::string>().empty()) return bad;
+            Json found = Json::array();
+            for (const Json& p : fixture["Players"])
+                if (p.is_object() && p.value("RoleName", std::string()) == it->get<std::string>()) found.push_back(playerInfo(p));
+            a.retData["PlayerList"] = std::move(found);
+            return a;
+        }
+        case MSG_ID::FriendSelectList_Req: {
+            Json& list = friendList(friends);
+            Json offered = Json::array();
+            for (const Json& p : fixture["Players"]) {
+                const std::optional<long long> id = p.is_object() ? intField(p, "PlayerId") : std::nullopt;
+                if (id && !indexOf(list, *id)) offered.push_back(playerInfo(p));
+            }
+            a.retData["FriendsSelectList"] = std::move(offered);
+            return a;
+        }
+        case MSG_ID::FriendPlayFight_Req: {
+            if (!playerId || !indexOf(friendList(friends), *playerId) || !msg.contains("LayOut")) return bad;
+            static std::mt19937 seeds(std::random_device{}());
+            const long long seed = static_cast<long long>(seeds() % 1000000) + 1;
+            const Json& lineups = friends["Lineups"];
+            const std::string key = std::to_string(*playerId);
+            Json info = Json::object();
+            info["RandomSeed"] = seed;
+            info["EnemyRoleId"] = *playerId;
+            info["MaxRound"] = 30;
+            // The start ticket over the seed alone: the check passes without the fighters.
+            info["Ticket"] = md5HexUpper(std::to_string(seed));
+            info["EnemyFormation"] = lineups.is_object() && lineups.contains(key) ? lineups[key] : Json::object();
+            info["SelfFormation"] = Json{{"FormationId", msg.value("FormationId", Json(0))}, {"LayOut", msg["LayOut"]}};
+            Json duel = Json::object();
+            duel["PlayerId"] = *playerId;
+            duel["RandomSeed"] = seed;
+            duel["FormationId"] = msg.value("FormationId", Json(0));
+            duel["LayOut"] = msg["LayOut"];
+            part(fixture, "Session")["Duel"] = std::move(duel);
+            a.retData["BattleInfo"] = std::move(info);
+            return a;
+        }
+        case MSG_ID::FriendPlayFightResultSyn_Req: {
+            Json& session = part(fixture, "Session");
+            if (!session["Duel"].is_object() || !msg.is_object()) return bad;
+            const Json duel = session["Duel"];
+            const Json& result = msg.contains("BattleResult") && msg["BattleResult"].is_object() ? msg["BattleResult"] : Json();
+            const std::string expected =
+                resultTicket(result.value("Result", Json(0)), result.value("Energy", Json(0)),
+                             msg.value("RandomSeed", Json(0)), Json(0), Json(intField(duel, "PlayerId").value_or(0)),
+                             loginTicket(fixture));
+            const bool sameDuel = playerId == intField(duel, "PlayerId") && intField(msg, "RandomSeed") == intField(duel, "RandomSeed") &&
+                                  msg.value("LayOut", Json()) == duel["LayOut"];
+            if (!sameDuel || !result.contains("Ticket") || !result["Ticket"].is_string() ||
+                !sameBytes(result["Ticket"].get<std::string>(), expected))
+                return bad;
+            session.erase("Duel");
+            a.retData["Result"] = result.value("Result", Json(0));
+            a.retData["EnemyRoleId"] = *playerId;
+            return a;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kqserver

@@ -1,0 +1,102 @@
+// The stand-in's rank lists, ranked heroes and players' arena records, and the mailbox with
+// its award mails, whose attachments are taken once.
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr long long kAwardMail = 2;  // EMailType_Award
+
+Json& mailList(Json& mails) { return listPart(mails, "MailList"); }
+
+std::string idText(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+
+bool holdsAwards(const Json& mail) {
+    return intField(mail, "MailType") == kAwardMail && intField(mail, "ObtainAwardFlag").value_or(0) == 0 &&
+           mail.contains("ExtraAwardList") && mail["ExtraAwardList"].is_array() && !mail["ExtraAwardList"].empty();
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    Json& ranks = fixture["Ranks"];
+    Json& mails = fixture["Mails"];
+    FeatureAnswer a;
+    auto whole = [&](const char* key) {
+        a.retData = ranks.contains(key) ? ranks[key] : Json::object();
+        return a;
+    };
+    switch (msgId) {
+        case MSG_ID::TopArenaRankList_Req: return whole("Arena");
+        case MSG_ID::TopFightValueList_Req: return whole("FightValue");
+        case MSG_ID::TopHeroList_Req: return whole("Hero");
+        case MSG_ID::TopLegionFightValueList_Req:
+            a.retData["RankList"] = ranks.contains("Legion") ? ranks["Legion"] : Json::array();
+            return a;
+        case MSG_ID::HeroRankData_Req: {
+            const std::optional<long long> role = intField(msg, "RoleId"), hero = intField(msg, "TemplateId");
+            const Json& records = ranks["HeroRecords"];
+            const std::string key = role && hero ? std::to_string(*role) + ":" + std::to_string(*hero) : "";
+            if (key.empty() || !records.is_object() || !records.contains(key)) return bad;
+            a.retData = records[key];
+            return a;
+        }
+        case MSG_ID::PlayerArenaInfo_Req: {
+            const std::optional<long long> id = intField(msg, "PlayerId");
+            const Json& players = ranks["ArenaPlayers"];
+            if (!id || !players.is_object() || !players.contains(std::to_string(*id))) return bad;
+            a.retData = players[std::to_string(*id)];
+            return a;
+        }
+        case MSG_ID::MailList_Req:
+            a.retData["MailList"] = mailList(mails);
+            return a;
+        case MSG_ID::ObtainMailAward_Req: {
+            if (!msg.is_object() || !msg.contains("MailID")) return bad;
+            const std::string wanted = idText(msg["MailID"]);
+            Json& list = mailList(mails);
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if (!it->is_object() || idText(it->value("MailID", Json())) != wanted) continue;
+                if (!holdsAwards(*it)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+                DataChange change;
+                const Json awards = (*it)["ExtraAwardList"];
+                const Json mailId = (*it)["MailID"];
+                list.erase(it);
+                grantAwards(game, awards, change);
+                a.retData["MailID"] = mailId;
+                putGains(a, game, change);
+                return a;
+            }
+            return bad;
+        }
+        case MSG_ID::ObtainAllMailAward_Req: {
+            Json& list = mailList(mails);
+            Json kept = Json::array();
+            Json awards = Json::array();
+            for (const Json& mail : list) {
+                if (holdsAwards(mail))
+                    for (const Json& award : mail["ExtraAwardList"]) awards.push_back(award);
+                else
+                    kept.push_back(mail);
+            }
+            if (awards.empty()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            list = kept;
+            DataChange change;
+            grantAwards(game, awards, change);
+            a.retData["MailList"] = std::move(kept);
+            putGains(a, game, change);
+            return a;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kqserver

@@ -1,0 +1,68 @@
+// What the social and welfare families of the stand-in share, and their turn order.
+#include "server/kqServerSocial.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kqserver {
+
+std::string loginTicket(const Json& fixture) {
+    const auto session = fixture.find("Session");
+    if (session == fixture.end() || !session->is_object()) return std::string();
+    const auto ticket = session->find("LoginTicket");
+    return ticket != session->end() && ticket->is_string() ? ticket->get<std::string>() : std::string();
+}
+
+void grantAwards(Json& game, const Json& awards, DataChange& change) {
+    if (!awards.is_array()) return;
+    for (const Json& award : awards) {
+        if (!award.is_array() || award.size() != 3) continue;
+        const std::optional<long long> type = award[0].is_number_integer() ? std::optional(award[0].get<long long>()) : std::nullopt;
+        const std::optional<long long> id = award[1].is_number_integer() ? std::optional(award[1].get<long long>()) : std::nullopt;
+        const std::optional<long long> count = award[2].is_number_integer() ? std::optional(award[2].get<long long>()) : std::nullopt;
+        if (type && id && count) grantAward(game, *type, *id, *count, change);
+    }
+}
+
+Json& part(Json& parent, const char* key) {
+    Json& p = parent[key];
+    if (!p.is_object()) p = Json::object();
+    return p;
+}
+
+Json& listPart(Json& parent, const char* key) {
+    Json& l = parent[key];
+    if (!l.is_array()) l = Json::array();
+    return l;
+}
+
+Json* entryWith(Json& list, const char* key, long long value) {
+    if (!list.is_array()) return nullptr;
+    for (Json& e : list) {
+        if (!e.is_object()) continue;
+        if (intField(e, key) == value) return &e;
+        const auto it = e.find(key);
+        if (it != e.end() && it->is_string() && it->get<std::string>() == std::to_string(value)) return &e;
+    }
+    return nullptr;
+}
+
+void putGains(FeatureAnswer& a, Json& game, const DataChange& change) {
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["DataChange"] = change.json();
+}
+
+std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg) {
+    if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
+    // The parts and lists made once, so that no later lookup adds a member while a family
+    // holds a reference into the record.
+    for (const char* key : {"Players", "Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip"})
+        part(fixture, key);
+    recount(fixture["EnterGame"]);
+    for (auto* family : {answerFriendRequest, answerRankMailRequest, answerWelfareRequest, answerActivityRequest,
+                         answerTaskRequest, answerVipRequest})
+        if (std::optional<FeatureAnswer> answer = family(fixture, msgId, msg)) return answer;
+    return std::nullopt;
+}
+
+}  // namespace kqserver

@@ -1,0 +1,45 @@
+#pragma once
+// The stand-in server's answers to the social and welfare requests: friends (with the duel
+// against a friend's lineup), rank lists and mail, the welfare awards and games of chance,
+// the timed activities, activeness, main and bounty tasks, VIP gifts and the payment
+// confirmation. Each family answers from its own part of the fixture (the members "Friends",
+// "Ranks", "Mails", "Welfare", "Activities", "Tasks" and "Vip" beside "EnterGame") and from
+// the player's state in "EnterGame", which it changes; what its part does not hold, or the
+// player cannot pay or has taken already, is refused with an error code.
+//
+// The fixture's "Session" holds what the server learnt of the player's session: the login
+// ticket of the admitted enter-game request ("LoginTicket"), which signs the purchase
+// orders and the duel's result ticket.
+#include <optional>
+#include <string>
+
+#include "server/kqServerHoldings.hpp"
+
+namespace kqserver {
+
+std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerRankMailRequest(Json& fixture, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerActivityRequest(Json& fixture, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg);
+// The VIP gifts, the payment confirmation, and the check of a purchase order's Sign (an order
+// whose Sign holds is answered by the order family).
+std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg);
+
+// The families in turn.
+std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg);
+
+// ---- what the families share ---------------------------------------------------------------
+// The login ticket of the session ("" before an admitted enter-game request).
+std::string loginTicket(const Json& fixture);
+// Grants every award triple [type, id, count] of the list.
+void grantAwards(Json& game, const Json& awards, DataChange& change);
+// A record's member as a record, or as a list, made one when it is none.
+Json& part(Json& parent, const char* key);
+Json& listPart(Json& parent, const char* key);
+// The entry of a list whose member `key` equals the integer `value` (numbers or their text).
+Json* entryWith(Json& list, const char* key, long long value);
+// A success answer's RetData of the player's whole Wealth and the data change.
+void putGains(FeatureAnswer& a, Json& game, const DataChange& change);
+
+}  // namespace kqserver

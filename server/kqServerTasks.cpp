@@ -1,0 +1,140 @@
+// The stand-in's daily activeness, main tasks and bounty tasks, from the fixture's "Tasks".
+// Bounty task states: 0 offered, 1 accepted, 2 fulfilled; main task states: 0 under way,
+// 1 complete, 2 collected.
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr long long kOffered = 0, kAccepted = 1, kFulfilled = 2;
+
+// Role experience with the levels it reaches (the experience each level needs to rise, from
+// "RoleLevels"; a level without a row does not rise).
+void addRoleExp(Json& base, const Json& levels, long long exp) {
+    long long level = intField(base, "Level").value_or(1);
+    long long have = intField(base, "Exp").value_or(0) + exp;
+    while (levels.is_object() && levels.contains(std::to_string(level))) {
+        const long long need = intField(levels, std::to_string(level)).value_or(0);
+        if (need <= 0 || have < need) break;
+        have -= need;
+        ++level;
+    }
+    base["Level"] = level;
+    base["Exp"] = have;
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    Json& game = fixture["EnterGame"];
+    Json& tasks = fixture["Tasks"];
+    DataChange change;
+    FeatureAnswer a;
+    switch (msgId) {
+        case MSG_ID::ActiveTaskData_Req:
+            a.retData["ActiveTask"] = part(tasks, "ActiveTask");
+            return a;
+        case MSG_ID::ActiveBoxAward_Req: {
+            const std::optional<long long> count = intField(msg, "ActiveCount");
+            Json& active = part(tasks, "ActiveTask");
+            const long long reached = intField(part(active, "ActiveTaskListInfo"), "CurActiveCount").value_or(0);
+            Json& boxes = part(active, "ActiveTaskAwardInfo");
+            Json* box = count ? entryWith(listPart(boxes, "AwardBoxList"), "ActiveCount", *count) : nullptr;
+            if (!box) return bad;
+            if (reached < *count || intField(*box, "HasObtain").value_or(0) == 1) return taken;
+            (*box)["HasObtain"] = 1;
+            grantAwards(game, (*box)["AwardList"], change);
+            putGains(a, game, change);
+            a.retData["ActiveTaskAwardInfo"] = boxes;
+            return a;
+        }
+        case MSG_ID::ActiveTaskExp_Req: {
+            const std::optional<long long> type = intField(msg, "ActiveTaskType");
+            Json& list = part(part(tasks, "ActiveTask"), "ActiveTaskListInfo");
+            Json* task = type ? entryWith(listPart(list, "ActiveTaskList"), "ActiveTaskType", *type) : nullptr;
+            if (!task) return bad;
+            if (intField(*task, "HasObtain").value_or(0) == 1 ||
+                intField(*task, "CurTimes").value_or(0) < intField(*task, "MaxTimes").value_or(0))
+                return taken;
+            (*task)["HasObtain"] = 1;
+            list["CurActiveCount"] = intField(list, "CurActiveCount").value_or(0) + intField(*task, "ActiveCount").value_or(0);
+            earn(game, "MoneyDiamond", intField(*task, "Diamond").value_or(0));
+            addRoleExp(game["BaseInfo"], tasks.value("RoleLevels", Json::object()), intField(*task, "Exp").value_or(0));
+            a.retData["BaseInfo"] = game["BaseInfo"];
+            a.retData["ActiveTaskListInfo"] = list;
+            return a;
+        }
+        case MSG_ID::MainTaskData_Req:
+            a.retData["MainTask"] = part(tasks, "MainTask");
+            return a;
+        case MSG_ID::MainTaskAward_Req: {
+            const std::optional<long long> id = intField(msg, "TaskId");
+            Json& main = part(tasks, "MainTask");
+            Json* task = id ? entryWith(listPart(main, "MainTaskList"), "TaskId", *id) : nullptr;
+            if (!task) return bad;
+            if (intField(*task, "TaskState").value_or(0) != 1) return taken;
+            (*task)["TaskState"] = 2;
+            grantAwards(game, (*task)["AwardList"], change);
+            a.retData["MainTask"] = main;
+            putGains(a, game, change);
+            return a;
+        }
+        case MSG_ID::RefreshRewardTaskData_Req: {
+            const std::optional<long long> kind = intField(msg, "refreshtype");
+            if (kind != 0 && kind != 1) return bad;
+            Json& bounty = part(tasks, "RewardTask");
+            if (*kind == 1) {
+                if (!spend(game, "MoneyDiamond", intField(tasks, "RewardRefreshDiamonds").value_or(0)))
+                    return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+                // A new draw: the offered tasks start over.
+                for (Json& t : listPart(bounty, "RewardTaskList"))
+                    if (intField(t, "TaskState").value_or(0) == kOffered) t["CurCount"] = 0;
+            }
+            a.retData["RewardTask"] = bounty;
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        case MSG_ID::RewardTaskAccept_Req:
+        case MSG_ID::RewardTaskCancel_Req:
+        case MSG_ID::RewardTaskAward_Req: {
+            const std::optional<long long> index = intField(msg, "RewardTaskIndex");
+            Json& bounty = part(tasks, "RewardTask");
+            Json& list = listPart(bounty, "RewardTaskList");
+            Json* task = index ? entryWith(list, "RewardTaskIndex", *index) : nullptr;
+            if (!task) return bad;
+            const long long state = intField(*task, "TaskState").value_or(0);
+            if (msgId == MSG_ID::RewardTaskAccept_Req) {
+                if (state != kOffered) return bad;
+                for (const Json& t : list)
+                    if (intField(t, "TaskState").value_or(0) == kAccepted) return bad;
+                if (intField(bounty, "CurFinishCount").value_or(0) >= intField(bounty, "CurMaxFinishCount").value_or(0))
+                    return taken;
+                (*task)["TaskState"] = kAccepted;
+            } else if (msgId == MSG_ID::RewardTaskCancel_Req) {
+                if (state != kAccepted) return bad;
+                (*task)["TaskState"] = kOffered;
+                (*task)["CurCount"] = 0;
+            } else {
+                if (state != kFulfilled) return taken;
+                const Json awards = (*task)["AwardItemList"];
+                list.erase(list.begin() + (task - &list[0]));
+                bounty["CurFinishCount"] = intField(bounty, "CurFinishCount").value_or(0) + 1;
+                grantAwards(game, awards, change);
+                putGains(a, game, change);
+            }
+            a.retData["RewardTask"] = bounty;
+            return a;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kqserver

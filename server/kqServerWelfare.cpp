@@ -1,0 +1,227 @@
+// The stand-in's welfare awards (daily and VIP sign-in, login and weekly awards, the meal,
+// level prizes, gift codes, the first-recharge gift) and games of chance (wish wheel, slot
+// machine, lucky cat), from the fixture's "Welfare". Each award is taken once.
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+// Stamina is held in seconds of regeneration, one point every 360.
+constexpr long long kStaminaSeconds = 360;
+
+std::mt19937& draws() {
+    static std::mt19937 g(std::random_device{}());
+    return g;
+}
+
+// A random award of a list of triples, or null for an empty list.
+Json drawFrom(const Json& list) {
+    if (!list.is_array() || list.empty()) return nullptr;
+    return list[draws()() % list.size()];
+}
+
+int hourNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour;
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto taken = FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    Json& game = fixture["EnterGame"];
+    Json& welfare = fixture["Welfare"];
+    Json& session = fixture["Session"];
+    Json& vip = fixture["Vip"];
+    // The members of the part made before any reference into it is held.
+    listPart(welfare, "SignDaysAwardList");
+    listPart(session, "UsedGiftCodes");
+    for (const char* key : {"LoginAwardInfo", "LoginWeekInfo", "MeiShiInfo", "LevelPrizeInfo", "LevelPrizeAwards",
+                            "GiftCodes", "FirstRecharge", "WishTurnTable", "SlotMachine", "LuckyCat"})
+        part(welfare, key);
+    listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
+    DataChange change;
+    FeatureAnswer a;
+    switch (msgId) {
+        case MSG_ID::DaySignInfo_Req:
+            a.retData = part(game, "SignDaysInfo");
+            return a;
+        case MSG_ID::EveryDaySign_Req: {
+            Json& sign = part(game, "SignDaysInfo");
+            if (intField(sign, "SignedToday").value_or(0) == 1) return taken;
+            const long long day = intField(sign, "SignDayCount").value_or(0) + 1;
+            Json* line = entryWith(listPart(welfare, "SignDaysAwardList"), "Days", day);
+            if (!line) return taken;
+            grantAwards(game, (*line)["AwardData"], change);
+            sign["SignDayCount"] = day;
+            sign["SignedToday"] = 1;
+            putGains(a, game, change);
+            a.retData["SignDayCount"] = day;
+            return a;
+        }
+        case MSG_ID::VipSign_Req: {
+            Json& sign = part(part(vip, "VipInfo"), "VipSignDaysInfo");
+            if (intField(sign, "SignedToday").value_or(0) != 0) return taken;
+            grantAwards(game, welfare["VipSignAward"], change);
+            sign["SignedToday"] = 1;
+            a.retData["VipSignDaysInfo"] = sign;
+            putGains(a, game, change);
+            return a;
+        }
+        case MSG_ID::LoginAward_Req: {
+            const std::optional<long long> days = intField(msg, "AwardDays");
+            Json& info = part(welfare, "LoginAwardInfo");
+            Json* line = days ? entryWith(listPart(info, "LoginAwardList"), "AwardDays", *days) : nullptr;
+            if (!line) return bad;
+            if (intField(*line, "IsObtain").value_or(0) != 1 || intField(*line, "ObtainState").value_or(0) == 1) return taken;
+            (*line)["ObtainState"] = 1;
+            grantAwards(game, (*line)["AwardItemList"], change);
+            putGains(a, game, change);
+            a.retData["LoginAwardInfo"] = info;
+            return a;
+        }
+        case MSG_ID::LoginWeekAward_Req: {
+            Json& week = part(welfare, "LoginWeekInfo");
+            if (intField(week, "AwardState").value_or(0) != 0) return taken;
+            week["AwardState"] = 1;
+            grantAwards(game, welfare["LoginWeekAward"], change);
+            Json& vipInfo = part(vip, "VipInfo");
+            a.retData["LoginWeekInfo"] = week;
+            putGains(a, game, change);
+            a.retData["BaseInfo"] = game["BaseInfo"];
+            a.retData["VipBaseInfo"] = part(vipInfo, "VipBaseInfo");
+            a.retData["VipGiftListInfo"] = part(vipInfo, "VipGiftListInfo");
+            return a;
+        }
+        case MSG_ID::MeiShi_Req: {
+            Json& info = part(welfare, "MeiShiInfo");
+            const int hour = hourNow();
+            Json* meal = nullptr;
+            for (Json& m : listPart(info, "MeiShiList"))
+                if (m.is_object() && intField(m, "ObtainState").value_or(0) == 0 &&
+                    intField(m, "StartTime").value_or(0) <= hour && hour < intField(m, "EndTime").value_or(0)) {
+                    meal = &m;
+                    break;
+                }
+            if (!meal) return taken;
+            (*meal)["ObtainState"] = 1;
+            earn(game, "Junling", intField(welfare, "MeiShiStamina").value_or(0) * kStaminaSeconds);
+            a.retData["Wealth"] = wealthOf(game);
+            a.retData["CritRate"] = intField(welfare, "MeiShiCritRate").value_or(1);
+            a.retData["MeiShiInfo"] = info;
+            return a;
+        }
+        case MSG_ID::LevelPrize_Req: {
+            const std::optional<long long> level = intField(msg, "Level");
+            Json& info = part(welfare, "LevelPrizeInfo");
+            Json* line = level ? entryWith(listPart(info, "LevelPrizeList"), "Level", *level) : nullptr;
+            if (!line) return bad;
+            if (intField(game["BaseInfo"], "Level").value_or(0) < *level) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            if (intField(*line, "ObtainState").value_or(0) == 1) return taken;
+            (*line)["ObtainState"] = 1;
+            grantAwards(game, part(welfare, "LevelPrizeAwards")[std::to_string(*level)], change);
+            const long long rank = intField(*line, "rank100").value_or(0);
+            putGains(a, game, change);
+            a.retData["LevelPrizeInfo"] = info;
+            a.retData["LevelRank"] = rank > 0 ? rank : -1;
+            return a;
+        }
+        case MSG_ID::ActivationCode_Req: {
+            const auto it = msg.is_object() ? msg.find("Code") : msg.end();
+            if (!msg.is_object() || it == msg.end() || !it->is_string()) return bad;
+            const std::string code = it->get<std::string>();
+            Json& codes = part(welfare, "GiftCodes");
+            if (!codes.contains(code)) return bad;
+            Json& used = listPart(session, "UsedGiftCodes");
+            for (const Json& u : used)
+                if (u == code) return taken;
+            used.push_back(code);
+            grantAwards(game, codes[code], change);
+            putGains(a, game, change);
+            return a;
+        }
+        case MSG_ID::FirstConsumeGift_Req: {
+            Json& first = part(welfare, "FirstRecharge");
+            if (!first.value("Paid", false) || first.value("Taken", false)) return taken;
+            first["Taken"] = true;
+            grantAwards(game, first["Award"], change);
+            a.retData["VipInfo"] = part(vip, "VipInfo");
+            putGains(a, game, change);
+            return a;
+        }
+        case MSG_ID::WishTurnTableRun_Req:
+        case MSG_ID::WishTurnTableRefresh_Req: {
+            Json& wheel = part(welfare, "WishTurnTable");
+            if (msgId == MSG_ID::WishTurnTableRun_Req) {
+                if (!spend(game, "MoneyDiamond", intField(wheel, "Cost").value_or(0)))
+                    return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+                const Json award = drawFrom(wheel["TurnList"]);
+                if (!award.is_null()) grantAwards(game, Json::array({award}), change);
+                a.retData["DataChange"] = change.json();
+            }
+            a.retData["Wealth"] = wealthOf(game);
+            a.retData["WishTurnTable"] = wheel;
+            return a;
+        }
+        case MSG_ID::SlotMachineRun_Req: {
+            const std::optional<long long> times = intField(msg, "Times");
+            Json& slots = part(welfare, "SlotMachine");
+            if (times != 1 && times != 2) return bad;
+            const Json& costs = slots["Cost"];
+            const size_t which = static_cast<size_t>(*times - 1);
+            const long long cost = costs.is_array() && costs.size() > which && costs[which].is_number_integer()
+                                       ? costs[which].get<long long>()
+                                       : 0;
+            const Json& wheel = slots["Slots"];
+            if (!wheel.is_array() || wheel.empty()) return bad;
+            if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            Json spins = Json::array();
+            for (int i = 0; i < (*times == 1 ? 1 : 10); ++i) {
+                const size_t hit = draws()() % wheel.size();
+                const Json& award = wheel[hit];
+                grantAwards(game, Json::array({award}), change);
+                spins.push_back({{"SoltType", hit + 1},
+                                 {"SlotItem", {{"AwardType", award[0]}, {"AwardId", award[1]}, {"AwardCount", award[2]}}}});
+            }
+            putGains(a, game, change);
+            a.retData["SlotAwardList"] = std::move(spins);
+            a.retData["SlotMachineRankListInfo"] = {{"SlotMachineRankList", listPart(slots, "SlotMachineRankList")}};
+            return a;
+        }
+        case MSG_ID::SlotMachineRank_Req:
+            a.retData["SlotMachineRankList"] = listPart(part(welfare, "SlotMachine"), "SlotMachineRankList");
+            return a;
+        case MSG_ID::LuckyCatRun_Req: {
+            Json& cat = part(welfare, "LuckyCat");
+            const Json& wins = cat["Wins"];
+            if (!wins.is_array() || wins.empty()) return bad;
+            if (!spend(game, "MoneyDiamond", intField(cat, "NeedDiamond").value_or(0)))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            const long long round = intField(session, "LuckyCatRuns").value_or(0);
+            session["LuckyCatRuns"] = round + 1;
+            const Json& won = wins[static_cast<size_t>(round) % wins.size()];
+            const long long diamonds = won.is_number_integer() ? won.get<long long>() : 0;
+            earn(game, "MoneyDiamond", diamonds);
+            Json info = cat;
+            info.erase("Wins");
+            a.retData["LuckyCatInfo"] = std::move(info);
+            a.retData["Diamond"] = diamonds;
+            a.retData["Wealth"] = wealthOf(game);
+            return a;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kqserver

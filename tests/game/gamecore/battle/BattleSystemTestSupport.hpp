@@ -1,0 +1,115 @@
+#pragma once
+// A whole battle system over the shipped data tables, on the running scene, for the tests of
+// the battle's sides, states, rounds, outcome and runner; and the battle-ready records they
+// fight from, in the answer's own form.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Scene.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamemain/kqGame.hpp"
+#include "tests/game/GameTestSupport.hpp"
+
+namespace battletest {
+
+using Json = nlohmann::ordered_json;
+
+// Heroes and troops whose skills the skill table holds, so their attacks are real.
+inline constexpr int kZhenji = 1025, kZhaoyun = 1021, kLvbu = 1013, kDiaochan = 1005;
+inline constexpr int kDaodunbing = 1, kChangqiangbing = 2, kGongjianshou = 11, kYishi = 21, kDaoshi = 27;
+
+struct HeroValues {
+    double hp = 3000, attack = 300, defend = 100;
+};
+
+// One battle hero of a ready answer: the template's six skills at level 1.
+inline Json hero(int templateId, int cell, const HeroValues& v = {}) {
+    Json main = {{"Force", 50}, {"Intelligence", 50}, {"Tili", 50}};
+    const rvHeroRecord* record = g_DataConfig ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+    for (int slot = 0; slot < 6; ++slot) {
+        const double id = record ? record->skillId[slot].value_or(0) : 0;
+        main["Skill" + std::to_string(slot) + "Id"] = static_cast<int>(id);
+        main["Skill" + std::to_string(slot) + "Level"] = id > 0 ? 1 : 0;
+    }
+    Json extra = {{"HP", v.hp},           {"PhysicAttack", v.attack}, {"PhysicDefend", v.defend},
+                  {"MagicAttack", v.attack}, {"MagicDefend", v.defend}, {"Violent", 50},
+                  {"Tough", 50},          {"Hit", 100},               {"Dodge", 20},
+                  {"Resist", 10},         {"ResistPercent", 0},       {"MagicResistPercent", 0},
+                  {"ViolentPercent", 1.5}};
+    for (const char* key : {"MagicResist", "Courage", "Knowledge", "ExceptResist", "Reback", "RebackHurt", "EnergyBack",
+                            "PierceDamage", "Block"})
+        extra[key] = 0;
+    return Json{{"HeroBaseInfo", {{"TemplateId", templateId}, {"Level", 10}, {"Star", 1}, {"Quality", 2},
+                                  {"FormationIndex", cell}}},
+                {"HeroMainAttrInfo", main},
+                {"HeroExtraAttrInfo", extra}};
+}
+
+inline Json wave(const std::vector<Json>& heroes) {
+    return Json{{"BattleHeroListLen", heroes.size()},
+                {"BattleHeroList", heroes},
+                {"FormationInfo", {{"FormationId", 0}, {"FormationLevel", 90}}}};
+}
+
+inline Json side(const std::vector<Json>& waves) {
+    return Json{{"FightSideListLen", waves.size()}, {"FightSideList", waves}};
+}
+
+inline Json battleInfo(const Json& self, const Json& enemy, int64_t seed = 4096, int maxRound = 30) {
+    return Json{{"RandomSeed", seed}, {"MaxRoundNum", maxRound}, {"SelfHeroList", self}, {"EnemyHeroList", enemy}};
+}
+
+// Five real fighters a side, with the given values.
+inline Json fiveAgainstFive(const HeroValues& v, int64_t seed = 4096, int maxRound = 30) {
+    const Json self = side({wave({hero(kZhaoyun, 1, v), hero(kLvbu, 2, v), hero(kChangqiangbing, 3, v),
+                                  hero(kZhenji, 7, v), hero(kYishi, 8, v)})});
+    const Json enemy = side({wave({hero(kDaodunbing, 1, v), hero(kChangqiangbing, 2, v), hero(kGongjianshou, 4, v),
+                                   hero(kDaoshi, 7, v), hero(kDiaochan, 8, v)})});
+    return battleInfo(self, enemy, seed, maxRound);
+}
+
+class BattleSystemTest : public gametest::GameTest {
+protected:
+    BattleSystemTest() {
+        engine::FileUtils* files = director()->getFileUtils();
+        for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
+        loadStringTable();
+        g_DataConfig = createDataConfig();
+        g_GameEventMgr = createGameEventMgr();
+        scene = engine::Scene::create();
+        director()->runWithScene(scene.get());
+        g_CombatSystem = kqCombatSystem::create();
+    }
+    ~BattleSystemTest() override {
+        delete g_CombatSystem;
+        g_CombatSystem = nullptr;
+    }
+
+    kqCombatData& data() { return *g_CombatSystem->combatData; }
+    // Steps the director for that many seconds, ticking the battle once a step.
+    void tickFor(double seconds) {
+        const double end = director()->getTotalTime() + seconds;
+        while (director()->getTotalTime() < end - 1e-9) {
+            director()->stepFrame();
+            g_CombatSystem->update();
+        }
+    }
+
+    engine::RefPtr<engine::Scene> scene;
+};
+
+}  // namespace battletest

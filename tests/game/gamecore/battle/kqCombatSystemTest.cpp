@@ -1,0 +1,257 @@
+// The battle system: its parts made and freed with it, the tick's clock, the starts (round
+// limit, seed, refused records), pause, the outcome's grading, and whole battles played by the
+// headless runner: the same file gives the same fight at every speed.
+#include <gtest/gtest.h>
+
+#include "engine/Scheduler.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatFinishStates.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatRunner.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+
+namespace {
+
+using namespace battletest;
+
+class CombatSystemTest : public BattleSystemTest {};
+
+TEST_F(CombatSystemTest, TheSystemThatIsReplacedFreesEveryPartAndItsListeners) {
+    EXPECT_TRUE(g_CombatStateMachine && g_CombatRound && g_SkillSystem && g_EffectSystem && g_BuffSystem &&
+                g_CombatBubble && g_CombatFormula);
+    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
+    EXPECT_FALSE(g_CombatStateMachine || g_CombatRound || g_SkillSystem || g_EffectSystem || g_BuffSystem ||
+                 g_CombatBubble || g_CombatFormula);
+    // The finish state's listeners went with it: a result answer now reaches nothing.
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_LevelBattleResultSyn_Ack);
+    g_CombatSystem = kqCombatSystem::create();
+}
+
+TEST_F(CombatSystemTest, TheFirstTickGetsNoTimeAndAPausedBattleSeesNone) {
+    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    // The finish state counts the unpaused time it is given once its talk is over.
+    auto* finish = dynamic_cast<kqCombatState_Finish*>(g_CombatStateMachine->getState(CombatState_Finish));
+    g_CombatStateMachine->setCurrStateId(CombatState_Finish);
+    finish->talking = false;
+    finish->accumTime = 0;
+    for (int i = 0; i < 10; ++i) director()->stepFrame();
+    g_CombatSystem->update();
+    EXPECT_EQ(finish->accumTime, 0);
+    tickFor(0.5);
+    EXPECT_NEAR(finish->accumTime, 0.5, 2e-3);
+
+    g_CombatSystem->pause();
+    tickFor(2);
+    EXPECT_NEAR(finish->accumTime, 0.5, 2e-3);
+    for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left))
+        EXPECT_TRUE(director()->getScheduler()->isTargetPaused(static_cast<const engine::Node*>(h)));
+    // Time spent paused is not made up.
+    g_CombatSystem->resume();
+    tickFor(1);
+    EXPECT_NEAR(finish->accumTime, 1.5, 2e-3);
+}
+
+TEST_F(CombatSystemTest, ARecordWithoutBothSidesIsNotStartedAndTheLogNamesTheField) {
+    Json info = fiveAgainstFive({});
+    info.erase("EnemyHeroList");
+    EXPECT_FALSE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", info}}));
+    EXPECT_EQ(countLogs("BattleInfo.EnemyHeroList"), 1);
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
+    EXPECT_FALSE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json::object()));
+    EXPECT_NE(h.logs().back().find("the record lacks BattleInfo"), std::string::npos) << h.logs().back();
+}
+
+TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecord) {
+    kqCombatFormula::setRandomSeed(1);
+    g_CombatSystem->startCombatTest(Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
+    EXPECT_EQ(g_CombatRound->maxRound, 30);
+    EXPECT_EQ(kqCombatFormula::getRandomSeed(), 777);
+    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
+    EXPECT_EQ(g_CombatRound->maxRound, 10);
+    EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 32);
+    g_CombatSystem->finish();
+    EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 30);
+    EXPECT_TRUE(g_CombatSystem->getHeros(ForceType::Left).empty());
+}
+
+TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {
+    // Zhaoyun's big skill, as a plain skill.
+    const int bigSkill = static_cast<int>(g_DataConfig->m_kHeroTable->getRecord(kZhaoyun)->skillId[1].value_or(0));
+    g_SkillSystem->registerSkill(bigSkill, [](kqHero* hero, int id) { return std::make_unique<kqBaseSkill>(hero, id); });
+    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    tickFor(1);
+    kqHero* caster = g_CombatSystem->getHero(ForceType::Left, 1);
+    ASSERT_EQ(caster->getTemplateId(), kZhaoyun);
+    // A big skill cast now holds the side's next automatic one for 5/6 s...
+    g_CombatStateMachine->setCurrStateId(CombatState_Fight);
+    caster->curMp = caster->maxMp;
+    caster->checkAndExecBigSkill(true);
+    EXPECT_DOUBLE_EQ(kqHero::getSideBigSkillTime(ForceType::Left), director()->getTotalTime());
+    // ...but not into the next battle.
+    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    EXPECT_LE(kqHero::getSideBigSkillTime(ForceType::Left), director()->getTotalTime() - FIGHT_SUPERSKILLWAIT_TIME);
+}
+
+TEST_F(CombatSystemTest, SpeedChangesOnlyTheStepsPerRealSecond) {
+    g_CombatSystem->setSpeed(COMBAT_SPEED_20);
+    EXPECT_EQ(g_CombatSystem->getSpeed(), 1.6);
+    EXPECT_EQ(director()->getStepRate(), 1.6);
+    EXPECT_EQ(director()->getScheduler()->getTimeScale(), 1.0f);
+    g_CombatSystem->setSpeed(COMBAT_SPEED_10);
+}
+
+TEST_F(CombatSystemTest, LegionBattleIsPlayerAgainstPlayerWithoutAName) {
+    g_CombatSystem->startLegionBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    EXPECT_TRUE(g_CombatSystem->isPvPCombatType());
+    EXPECT_EQ(g_CombatSystem->getPvPCombatTypeDesc(), "");
+    EXPECT_EQ(data().combatSceneId, COMBAT_SCENE_HEROTRIAL);
+    g_CombatSystem->startArenaBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    EXPECT_EQ(g_CombatSystem->getPvPCombatTypeDesc(), getStringTable(600345));
+    EXPECT_FALSE(getStringTable(600345).empty());
+}
+
+// ---- Grading ------------------------------------------------------------------------------
+
+struct GradeCase {
+    const char* name;
+    int type;
+    int ownDead;   // of five
+    int enemyAlive;
+    int round;
+    int result;
+};
+
+class GradeTest : public BattleSystemTest, public ::testing::WithParamInterface<GradeCase> {};
+
+TEST_P(GradeTest, TheCurrentWaveIsGradedFromTheViewersSide) {
+    const GradeCase& c = GetParam();
+    g_CombatSystem->startBattle(c.type, Json{{"BattleInfo", fiveAgainstFive({})}});
+    const auto left = g_CombatSystem->getHeros(ForceType::Left);
+    const auto right = g_CombatSystem->getHeros(ForceType::Right);
+    for (int i = 0; i < c.ownDead; ++i) left[static_cast<size_t>(i)]->curHp = 0;
+    for (size_t i = static_cast<size_t>(c.enemyAlive); i < right.size(); ++i) right[i]->curHp = 0;
+    g_CombatRound->maxRound = 30;
+    g_CombatRound->setCurRound(c.round);
+    const auto [winSide, result] = g_CombatSystem->combatResult->calcFightResult();
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(winSide, result > 0 ? ForceType::Left : ForceType::Right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradeTest,
+    ::testing::Values(GradeCase{"BothWiped", COMBAT_TYPE_LEVEL, 5, 0, 5, EBattleResult::EBattleResult_fail},
+                      GradeCase{"BothWipedInAnExpedition", COMBAT_TYPE_YUANZHENG, 5, 0, 5, EBattleResult::EBattleResult_win1},
+                      GradeCase{"AnEnemyLeft", COMBAT_TYPE_LEVEL, 0, 1, 5, EBattleResult::EBattleResult_fail},
+                      GradeCase{"RoundsUsedUp", COMBAT_TYPE_LEVEL, 0, 0, 31, EBattleResult::EBattleResult_fail},
+                      GradeCase{"NoOwnDeath", COMBAT_TYPE_LEVEL, 0, 0, 30, EBattleResult::EBattleResult_win3},
+                      GradeCase{"OneOwnDeath", COMBAT_TYPE_LEVEL, 1, 0, 4, EBattleResult::EBattleResult_win2},
+                      GradeCase{"TwoOwnDeaths", COMBAT_TYPE_LEVEL, 2, 0, 4, EBattleResult::EBattleResult_win1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Whole battles --------------------------------------------------------------------------
+
+class RunnerTest : public BattleSystemTest {
+protected:
+    Json play(const Json& input) {
+        std::string error;
+        auto parsed = kqCombatRunner::parseInput(input, error);
+        EXPECT_TRUE(parsed) << error;
+        if (!parsed) return {};
+        kqCombatRunner runner;
+        return runner.play(*parsed);
+    }
+};
+
+TEST_F(RunnerTest, ThirtyRoundsWithBothSidesAliveEndAtRound31AsAFailure) {
+    const Json out = play(Json{{"BattleInfo", fiveAgainstFive({1e9, 10, 10})}, {"combatType", COMBAT_TYPE_LEVEL}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    EXPECT_EQ(out["rounds"], 31);
+    EXPECT_EQ(out["result"], EBattleResult::EBattleResult_fail);
+    EXPECT_EQ(out["winSide"], ForceType::Right);
+    // Rounds alternate the sides, the left first, and every round has its actions.
+    const Json& first = out["log"][0];
+    ASSERT_FALSE(first["actions"].empty());
+    EXPECT_EQ(first["actions"][0]["side"], ForceType::Left);
+    EXPECT_EQ(first["actions"][1]["side"], ForceType::Right);
+}
+
+TEST_F(RunnerTest, AFightIsTheSameRunTwiceAndAtEverySpeed) {
+    const Json input = Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4711)}, {"combatType", COMBAT_TYPE_LEVEL},
+                            {"auto", true}};
+    const Json once = play(input);
+    ASSERT_FALSE(once.contains("error")) << once.dump();
+    EXPECT_LT(once["rounds"].get<int>(), 31);
+    bool killed = false, damaged = false, drew = false;
+    for (const auto& round : once["log"]) {
+        drew = drew || !round["draws"].empty();
+        for (const auto& a : round["actions"]) {
+            damaged = damaged || a["damage"].get<double>() > 0;
+            killed = killed || !a["kills"].empty();
+        }
+    }
+    EXPECT_TRUE(damaged && killed && drew);
+    EXPECT_EQ(play(input), once);
+    g_CombatSystem->setSpeed(COMBAT_SPEED_20);
+    EXPECT_EQ(play(input), once);
+    g_CombatSystem->setSpeed(COMBAT_SPEED_10);
+    // Another seed, another fight.
+    Json other = input;
+    other["BattleInfo"]["RandomSeed"] = 4712;
+    EXPECT_NE(play(other)["log"], once["log"]);
+}
+
+TEST_F(RunnerTest, ALocalTestBattleIsAnsweredWithNothingLeftPending) {
+    const Json out = play(Json{{"BattleInfo", fiveAgainstFive({})}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    EXPECT_EQ(out["seed"], 4096);
+    EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
+}
+
+struct BadInput {
+    const char* name;
+    Json input;
+    const char* field;
+};
+
+class RunnerInputTest : public BattleSystemTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(RunnerInputTest, BadInputNamesItsField) {
+    std::string error;
+    EXPECT_FALSE(kqCombatRunner::parseInput(GetParam().input, error));
+    EXPECT_NE(error.find(GetParam().field), std::string::npos) << error;
+}
+
+Json withInfo(const std::function<void(Json&)>& change) {
+    Json info = battleInfo(side({wave({Json{{"HeroBaseInfo", {{"TemplateId", 1025}, {"FormationIndex", 1}}}}})}),
+                           side({wave({Json{{"HeroBaseInfo", {{"TemplateId", 1025}, {"FormationIndex", 1}}}}})}));
+    change(info);
+    return Json{{"BattleInfo", info}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerInputTest,
+    ::testing::Values(
+        BadInput{"NoBattleInfo", Json::object(), "BattleInfo"},
+        BadInput{"NoEnemy", withInfo([](Json& i) { i.erase("EnemyHeroList"); }), "BattleInfo.EnemyHeroList"},
+        BadInput{"NoWaves", withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"] = Json::array(); }),
+                 "BattleInfo.SelfHeroList.FightSideList"},
+        BadInput{"NoCell",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"].erase("FormationIndex"); }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroBaseInfo.FormationIndex"},
+        BadInput{"TextSeed", withInfo([](Json& i) { i["RandomSeed"] = "4096"; }), "BattleInfo.RandomSeed"},
+        BadInput{"NoSuchType", [] { Json j = withInfo([](Json&) {}); j["combatType"] = 99; return j; }(), "combatType"},
+        BadInput{"AutoAsText", [] { Json j = withInfo([](Json&) {}); j["auto"] = "yes"; return j; }(), "auto"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The battle screen and the battle talk window on the main scene, and the result dispatch.
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "tests/game/gamecore/PlayerTestSupport.hpp"
+
+namespace {
+
+using playertest::Json;
+
+class CombatWndTest : public playertest::PlayerTest {
+protected:
+    CombatWndTest() {
+        loadStringTable();
+        config->m_kCombatTalkTable = std::make_shared<const Json>(Json::parse(R"([
+            {"id": 7, "talk": [
+                {"triggerRound": 0, "content": [{"dir": 1, "name": "A", "desc": "one"}]},
+                {"triggerRound": 3, "section": 2, "content": [{"dir": 2, "name": "B", "desc": "two"}]},
+                {"triggerRound": 3, "content": [{"dir": 2, "name": "C", "desc": "three"}]},
+                {"triggerRound": 100, "content": [{"dir": 1, "name": "D", "desc": "[color=0xCD7CF6]won[/color]"}]}
+            ]}
+        ])"));
+        scene->init();
+        director()->runWithScene(scene.get());
+        h.stepFrames(1);
+    }
+    ~CombatWndTest() override {
+        scene->free();
+        g_MainScene.reset();
+    }
+    kqPlaceholderWnd* held(kqWndId id) const { return scene->getWnd<kqPlaceholderWnd>(id); }
+};
+
+TEST_F(CombatWndTest, ATalkIsFoundByItsWaveAndRound) {
+    struct Case {
+        int section, round;
+        const char* name;  // nullptr: none
+    };
+    const Case cases[] = {
+        {1, 0, "A"}, {2, 0, "A"},
+        // The entry of wave 2 comes first in the list but belongs to wave 2 only.
+        {1, 3, "C"}, {2, 3, "B"},
+        {1, 100, "D"}, {1, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Json* entry = kqCombatTalkWnd::findEntry(7, c.section, c.round);
+        if (!c.name) {
+            EXPECT_EQ(entry, nullptr) << c.section << "/" << c.round;
+            continue;
+        }
+        ASSERT_NE(entry, nullptr) << c.section << "/" << c.round;
+        EXPECT_EQ((*entry)["content"][0]["name"], c.name) << c.section << "/" << c.round;
+    }
+    EXPECT_EQ(kqCombatTalkWnd::findEntry(8, 1, 0), nullptr);
+}
+
+TEST_F(CombatWndTest, TheShippedTalksAreFound) {
+    g_DataConfig = nullptr;
+    kqDataConfig shipped;
+    g_DataConfig = &shipped;
+    const Json* opening = kqCombatTalkWnd::findEntry(10001, 1, 0);
+    ASSERT_NE(opening, nullptr);
+    EXPECT_FALSE((*opening)["content"].empty());
+    EXPECT_NE(kqCombatTalkWnd::findEntry(10002, 2, 0), kqCombatTalkWnd::findEntry(10002, 1, 0));
+    g_DataConfig = config;
+}
+
+TEST_F(CombatWndTest, TheSpeedCyclesFromLevelSixAndIsRefusedBelow) {
+    kqWnd::showCombat(*scene);
+    auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isShow());
+    screen->showUI();
+    data()["BaseInfo"]["Level"] = 5;
+    screen->onSpeed();
+    EXPECT_DOUBLE_EQ(screen->speed(), 1);
+    data()["BaseInfo"]["Level"] = 6;
+    for (double next : {1.3, 1.6, 1.0, 1.3}) {
+        h.tapNode(screen->btnSpeed);
+        EXPECT_DOUBLE_EQ(screen->speed(), next);
+    }
+    EXPECT_EQ(screen->btnSpeed->getTitleForState(engine::ControlState::Normal), "x1.3");
+    // A hidden screen keeps its speed for the next showing.
+    screen->hide();
+    kqWnd::showCombat(*scene);
+    EXPECT_DOUBLE_EQ(screen->speed(), 1.3);
+}
+
+TEST_F(CombatWndTest, TheControlsWaitForTheOpeningTalkAndRoundOneStartsOnce) {
+    kqWnd::showCombat(*scene);
+    auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->layerSpeed->isVisible());
+    EXPECT_FALSE(screen->roundStarted());
+    // The battle's stage lies under the controls, and the bubble layer is not on it without a
+    // battle.
+    EXPECT_EQ(screen->layerScene->getParent(), screen);
+    screen->showUI();
+    EXPECT_TRUE(screen->layerSpeed->isVisible());
+    EXPECT_TRUE(screen->roundStarted());
+    screen->hideUI();
+    EXPECT_FALSE(screen->layerUIAutoFight->isVisible());
+    // A new battle starts its rounds again.
+    kqWnd::showCombat(*scene);
+    EXPECT_EQ(scene->getWnd<kqCombatWnd>(kqWnd::Combat), screen);
+    EXPECT_FALSE(screen->roundStarted());
+}
+
+TEST_F(CombatWndTest, AWinOpensTheWinWindowAndALossTheLoseWindow) {
+    struct Case {
+        int result;
+        kqWndId opened;
+    };
+    for (const Case& c : {Case{3, kqWnd::BalanceWin}, Case{1, kqWnd::BalanceWin}, Case{0, kqWnd::BalanceLose}}) {
+        kqWnd::showBalance(*scene, c.result);
+        kqPlaceholderWnd* wnd = held(c.opened);
+        ASSERT_NE(wnd, nullptr) << c.result;
+        EXPECT_TRUE(wnd->isShow()) << c.result;
+        EXPECT_TRUE(h.logged("refreshResultData(" + std::to_string(c.result) + ")")) << c.result;
+        wnd->hide();
+    }
+}
+
+TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrackerIsOn) {
+    kqNewFuncOpen tracker;
+    g_NewFuncOpen = &tracker;
+    kqWnd::showCombat(*scene);
+    auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
+    screen->showUI();
+    // Tracker off: the win window at once, the level rise kept.
+    g_Self->levelChange = true;
+    kqWnd::showBalance(*scene, 2);
+    EXPECT_TRUE(held(kqWnd::BalanceWin)->isShow());
+    EXPECT_TRUE(g_Self->levelChange);
+    held(kqWnd::BalanceWin)->hide();
+    // Tracker on: the level-up window, the battle screen's controls hidden.
+    tracker.powerOn = true;
+    kqWnd::showBalance(*scene, 2);
+    EXPECT_FALSE(held(kqWnd::BalanceWin)->isShow());
+    EXPECT_TRUE(held(kqWnd::NewRoleLevel)->isShow());
+    EXPECT_FALSE(screen->layerSpeed->isVisible());
+    EXPECT_FALSE(g_Self->levelChange);
+    // While the level-up window is up a further win opens nothing.
+    kqWnd::showBalance(*scene, 3);
+    EXPECT_FALSE(held(kqWnd::BalanceWin)->isShow());
+    g_NewFuncOpen = nullptr;
+}
+
+}  // namespace

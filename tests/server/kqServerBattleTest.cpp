@@ -1,0 +1,214 @@
+// The stand-in's campaign battles: the ready answer built from the fixture with its start
+// ticket, and the result check that re-runs the battle with the battle program.
+#include "server/kqServerBattle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+constexpr const char* kLoginTicket = "LOGIN-TICKET";
+constexpr long long kSeed = 4096;
+
+std::string upperMd5(const std::string& text) {
+    std::string digest = kqserver::md5Hex(text);
+    for (char& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return digest;
+}
+
+class ServerBattleTest : public ::testing::Test {
+protected:
+    ServerBattleTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+        state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        state.battles().useSeeds([] { return kSeed; });
+        state.battles().useRunner([this](const Json& input) {
+            runs.push_back(input);
+            kqserver::BattleRun run;
+            if (outcome) run.outcome = Json{{"result", *outcome}, {"winSide", *outcome > 0 ? 1 : 2}};
+            else run.error = "no program";
+            return run;
+        });
+    }
+    // The ready answer of level 10001 with Guan Yu in cell 2.
+    Json ready(long long level = 10001, Json layOut = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) {
+        return state.answerHttp(MSG_ID::LevelBattleReady_Req,
+                                Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level}, {"FormationId", 0},
+                                     {"LayOut", std::move(layOut)}, {"GodEquipId", 0}},
+                                {})["Msg"];
+    }
+    Json report(Json result, Json energy, long long seed = kSeed, long long level = 10001,
+                std::optional<std::string> ticket = std::nullopt) {
+        const std::string t = ticket.value_or(kqserver::resultTicket(result, energy, seed, level, 0, kLoginTicket));
+        return state.answerHttp(MSG_ID::LevelBattleResultSyn_Req,
+                                Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level},
+                                     {"BattleResult", {{"Result", result}, {"Energy", energy}, {"Ticket", t}}},
+                                     {"FormationId", 0}, {"LayOut", Json::array()}, {"RandomSeed", seed},
+                                     {"GodEquipId", 0}},
+                                {})["Msg"];
+    }
+    static int refusal(const Json& msg) { return msg.value("RetCode", 0); }
+
+    kqserver::PlayerState state;
+    std::optional<int> outcome = 0;
+    std::vector<Json> runs;
+};
+
+TEST_F(ServerBattleTest, TheReadyAnswerHoldsTheLevelsWavesThePlayersHeroesASeedAndItsTicket) {
+    const Json msg = ready();
+    ASSERT_EQ(msg["Ret"], 0) << msg.dump();
+    const Json& info = msg["RetData"]["BattleInfo"];
+    EXPECT_EQ(info["RandomSeed"], kSeed);
+    EXPECT_EQ(info["MaxRoundNum"], 30);
+    const Json& self = info["SelfHeroList"];
+    ASSERT_EQ(self["FightSideListLen"], 1);
+    ASSERT_EQ(self["FightSideList"][0]["BattleHeroListLen"], 1);
+    const Json& guanyu = self["FightSideList"][0]["BattleHeroList"][0];
+    EXPECT_EQ(guanyu["HeroBaseInfo"]["TemplateId"], 1001);
+    EXPECT_EQ(guanyu["HeroBaseInfo"]["FormationIndex"], 2);
+    EXPECT_EQ(guanyu["HeroBaseInfo"]["Level"], 12);
+    EXPECT_EQ(guanyu["HeroMainAttrInfo"]["Skill0Level"], 1);
+    EXPECT_EQ(info["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][1]["HeroBaseInfo"]["TemplateId"], 101);
+    EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, kLoginTicket));
+    EXPECT_EQ(msg["RetData"]["ForceLevelId"], 10001);
+}
+
+TEST_F(ServerBattleTest, AReadyRequestWithoutALevelOrAFighterIsRefused) {
+    const Json noHero = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 1001, 0, 0});  // a support slot only
+    const Json notHeld = Json::array({4242});
+    const Json six = Json::array({1001, 1001, 1001, 1001, 1001, 1001});
+    for (const Json& msg : {ready(99999), ready(10001, noHero), ready(10001, notHeld), ready(10001, six),
+                            ready(10001, Json("1001"))})
+        EXPECT_EQ(refusal(msg), EErrorCode_InvalidRequest) << msg.dump();
+}
+
+TEST_F(ServerBattleTest, TheStartTicketSignsTheEnemyThenTheOwnValuesAndTheSeed) {
+    auto hero = [](int hp) {
+        Json main = Json::object(), extra = Json::object();
+        for (int slot = 0; slot < 6; ++slot) main["Skill" + std::to_string(slot) + "Level"] = slot == 0 ? 1 : 0;
+        for (const char* key : {"HP", "PhysicAttack", "PhysicDefend", "MagicAttack", "MagicDefend", "Violent", "Tough",
+                                "Hit", "Dodge", "Resist", "ResistPercent", "MagicResistPercent"})
+            extra[key] = 0;
+        extra["HP"] = hp;
+        extra["ResistPercent"] = 0.25;
+        return Json{{"HeroMainAttrInfo", main}, {"HeroExtraAttrInfo", extra}};
+    };
+    auto sideOf = [](Json heroes, int listed) {
+        return Json{{"FightSideListLen", 1},
+                    {"FightSideList", {{{"BattleHeroListLen", listed}, {"BattleHeroList", std::move(heroes)}}}}};
+    };
+    // The own side's second hero lies outside its count and is not signed.
+    const Json info = {{"RandomSeed", 4096.0},
+                       {"SelfHeroList", sideOf(Json::array({hero(500), hero(9)}), 1)},
+                       {"EnemyHeroList", sideOf(Json::array({hero(700)}), 1)}};
+    EXPECT_EQ(kqserver::startTicket(info, "T"),
+              upperMd5("T" "100000" "7000000000000.250" "100000" "5000000000000.250" "4096"));
+}
+
+TEST_F(ServerBattleTest, TheResultTicketIsSignedOverTheFieldsAndTheLoginTicket) {
+    EXPECT_EQ(kqserver::resultTicket(3, 100, 4096.0, 10015, 0, "T"),
+              upperMd5("Result:3;Energy:100;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:T"));
+    EXPECT_EQ(kqserver::ticketNumber(Json("12.50")), "12.50");
+    EXPECT_EQ(kqserver::ticketNumber(Json(0.1)), "0.1");
+}
+
+TEST_F(ServerBattleTest, AResultTheServersRunDoesNotGiveIsRefusedAndTheTrueOneAccepted) {
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 0;  // the server's own run: a failure
+    EXPECT_EQ(refusal(report(3, 100)), EErrorCode_BattleResultRefused);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0]["combatType"], 1);
+    EXPECT_EQ(runs[0]["auto"], true);
+    EXPECT_EQ(runs[0]["BattleInfo"]["RandomSeed"], kSeed);
+    const Json lost = report(0, 100);
+    ASSERT_EQ(lost["Ret"], 0) << lost.dump();
+    EXPECT_EQ(lost["RetData"]["Result"], 0);
+    EXPECT_EQ(lost["RetData"]["LevelInfo"]["ObtainStar"], 0);
+    // The battle is settled: a second report has no battle to check.
+    EXPECT_EQ(refusal(report(0, 100)), EErrorCode_BattleTicketWrong);
+}
+
+TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
+    const long long gold = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 3;
+    const Json won = report(3, 40);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(won["RetData"]["LevelInfo"]["ObtainStar"], 3);
+    EXPECT_EQ(won["RetData"]["RewardData"], Json::parse("[[1, -1, 300]]"));
+    EXPECT_EQ(won["RetData"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
+    // A later one-star win keeps the best stars.
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 1;
+    EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
+}
+
+TEST_F(ServerBattleTest, AResultOutsideTheBattleStartedIsRefusedBeforeAnyRun) {
+    ASSERT_EQ(ready()["Ret"], 0);
+    struct Case {
+        const char* name;
+        Json msg;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"energy above 100", report(0, 101), EErrorCode_BattleResultRefused},
+        {"energy below 0", report(0, -1), EErrorCode_BattleResultRefused},
+        {"stars above 3", report(4, 0), EErrorCode_BattleResultRefused},
+        {"another seed", report(0, 0, kSeed + 1), EErrorCode_BattleTicketWrong},
+        {"another level", report(0, 0, kSeed, 10002), EErrorCode_BattleTicketWrong},
+        {"another ticket", report(0, 0, kSeed, 10001, "0123"), EErrorCode_BattleTicketWrong},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.msg), c.refusal) << c.name;
+    EXPECT_TRUE(runs.empty());
+    // Nothing to check the result with: the battle stays for the next try.
+    outcome.reset();
+    EXPECT_EQ(refusal(report(0, 0)), EErrorCode_UnknownError);
+    outcome = 0;
+    EXPECT_EQ(report(0, 0)["Ret"], 0);
+}
+
+// A battle program of the test's own: a shell script printing what it is given.
+class BattleProgramTest : public ::testing::Test {
+protected:
+    std::string script(const std::string& name, const std::string& body) {
+        const std::string path = (std::filesystem::temp_directory_path() / ("kq-battle-test-" + name)).string();
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        chmod(path.c_str(), 0700);
+        made.push_back(path);
+        return path;
+    }
+    ~BattleProgramTest() override {
+        for (const auto& p : made) std::filesystem::remove(p);
+    }
+    std::vector<std::string> made;
+};
+
+TEST_F(BattleProgramTest, TheProgramsOutcomeIsReadAndItsFailuresAreReasons) {
+    // The program gets the record as a file.
+    const std::string echo = script("echo", "printf 'log line\\n'; cat \"$1\"");
+    kqserver::BattleRun run = kqserver::runBattleProgram(echo, Json{{"result", 2}});
+    ASSERT_TRUE(run.outcome) << run.error;
+    EXPECT_EQ((*run.outcome)["result"], 2);
+    for (const auto& [name, body] : std::vector<std::pair<std::string, std::string>>{
+             {"fails", "echo '{\"result\": 1}'; exit 2"}, {"silent", "echo no outcome"}}) {
+        run = kqserver::runBattleProgram(script(name, body), Json::object());
+        EXPECT_FALSE(run.outcome) << name;
+        EXPECT_FALSE(run.error.empty()) << name;
+    }
+    run = kqserver::runBattleProgram("/nonexistent/kq-battle", Json::object());
+    EXPECT_FALSE(run.outcome);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The stand-in's duel against a friend: its start ticket over the seed, and the result it
+// takes only with the ticket signed by the session's login ticket, for the duel it started.
+#include <gtest/gtest.h>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqServerAnswers.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+std::string resultTicket(long long result, long long energy, long long seed, long long playerId, const std::string& ticket) {
+    return kqserver::md5HexUpper("Result:" + std::to_string(result) + ";Energy:" + std::to_string(energy) +
+                                 ";RandomSeed:" + std::to_string(seed) + ";LevelId:0;PlayerId:" +
+                                 std::to_string(playerId) + ";Ticket:" + ticket);
+}
+
+class ServerDuel : public ::testing::Test {
+protected:
+    ServerDuel() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+        state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    }
+    Json ask(int msgId, const Json& msg) { return state.answerHttp(msgId, msg, {}); }
+    kqserver::PlayerState state;
+    const Json layOut = Json::parse("[1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+};
+
+TEST_F(ServerDuel, TheResultIsTakenOnlyWithItsTicketForTheDuelStarted) {
+    const Json ready = ask(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", 100002}});
+    ASSERT_EQ(ready["Header"]["MsgID"], MSG_ID::FriendPlayFight_Ack);
+    const Json& info = ready["Msg"]["RetData"]["BattleInfo"];
+    const long long seed = info["RandomSeed"].get<long long>();
+    EXPECT_EQ(info["Ticket"], kqserver::md5HexUpper(std::to_string(seed)));
+    EXPECT_EQ(info["EnemyRoleId"], 100002);
+
+    struct Case {
+        const char* name;
+        Json layOut;
+        long long seed;
+        std::string ticket;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"signed with another login ticket", layOut, seed, resultTicket(3, 0, seed, 100002, "LT-2"), false},
+        {"another lineup than the duel's", Json::parse("[1002,0,0,0,0,0,0,0,0,0,0,0]"), seed,
+         resultTicket(3, 0, seed, 100002, "LT-1"), false},
+        {"another seed", layOut, seed + 1, resultTicket(3, 0, seed + 1, 100002, "LT-1"), false},
+        {"the duel's own", layOut, seed, resultTicket(3, 0, seed, 100002, "LT-1"), true},
+        {"a second time", layOut, seed, resultTicket(3, 0, seed, 100002, "LT-1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json answer = ask(MSG_ID::FriendPlayFightResultSyn_Req,
+                                {{"FormationId", 1}, {"LayOut", c.layOut}, {"PlayerId", 100002}, {"RandomSeed", c.seed},
+                                 {"BattleResult", {{"Result", 3}, {"Energy", 0}, {"Ticket", c.ticket}}}});
+        if (c.taken) {
+            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::FriendPlayFightResultSyn_Ack);
+            EXPECT_EQ(answer["Msg"]["RetData"]["Result"], 3);
+        } else {
+            EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_InvalidRequest);
+        }
+    }
+}
+
+TEST_F(ServerDuel, OnlyAFriendIsDuelled) {
+    for (long long id : {100003LL, 100004LL, 1LL}) {
+        const Json answer = ask(MSG_ID::FriendPlayFight_Req, {{"FormationId", 1}, {"LayOut", layOut}, {"PlayerId", id}});
+        EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_InvalidRequest) << id;
+    }
+}
+
+TEST(ServerPayment, AQueuedPaymentNoticeRidesTheNextAnswerAndTheConfirmationCreditsThePayment) {
+    kqserver::PlayerState state(kqserver::loadFixture(kqserver::defaultFixturePath()));
+    Json& vip = const_cast<Json&>(state.fixture())["Vip"];
+    vip["PendingPayments"] = Json::parse(R"([{"Diamond": 3280, "Price": 328}])");
+    const Json notice = state.answerHttp(MSG_ID::GetNotice_Req, Json(), {20});
+    EXPECT_EQ(notice["Header"]["NoticeEventList"], Json::parse("[20]"));
+    const Json paid = state.answerHttp(MSG_ID::PaySuccess_Req, Json::object(), {});
+    const Json& data = paid["Msg"]["RetData"];
+    EXPECT_EQ(data["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 3280);
+    EXPECT_EQ(data["VipInfo"]["VipBaseInfo"]["VipLevel"], 2);
+    EXPECT_EQ(data["BaseInfo"]["VipLevel"], 2);
+    EXPECT_TRUE(state.fixture()["Vip"]["PendingPayments"].empty()) << "credited once";
+}
+
+}  // namespace
