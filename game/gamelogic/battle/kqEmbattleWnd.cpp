@@ -188,8 +188,13 @@ bool kqEmbattleWnd::init() {
         for (const char* changed :
              {Event_DefaultFormation_SlotHeroChanged, Event_ArenaAttackFormation_SlotHeroChanged,
               Event_YuanZhengFormation_SlotHeroChanged, Event_PataFormation_SlotHeroChanged,
-              Event_HeroTria_SlotHeroChanged, Event_HeroWnd_RefreshFormation})
+              Event_HeroTria_SlotHeroChanged})
             g_GameEventMgr->registerEvent(this, [this] { refreshFormation(); }, changed);
+        // The editor has stored the lineup it edited: the one on screen reads it again.
+        g_GameEventMgr->registerEvent(this, [this] {
+            if (tmpFormation) tmpFormation->load();
+            refreshFormation();
+        }, Event_HeroWnd_RefreshFormation);
         g_GameEventMgr->registerEvent(this, [this] { refreshGodEquip(); }, Event_Embattle_GodEquipChange);
     }
     return true;
@@ -493,6 +498,63 @@ void kqEmbattleWnd::gotoPrevWnd() {
     default: break;
     }
 }
+
+namespace kqWnd {
+
+namespace {
+
+// Fills the held (or new) embattle window through `enter`, then shows it.
+template <class Enter>
+kqEmbattleWnd* showEmbattle(kqMainScene& scene, Enter&& enter) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    auto* wnd = scene.getOrMakeWnd<kqEmbattleWnd>(Embattle);
+    if (!wnd) return nullptr;
+    engine::RefPtr<kqBaseWnd> keep(wnd);
+    enter(*wnd);
+    scene.openWnd(Embattle);
+    return wnd;
+}
+
+}  // namespace
+
+kqEmbattleWnd* showEmbattleLevel(kqMainScene& scene, int levelMode, int chapterId, int levelId) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLevel(levelMode, chapterId, levelId); });
+}
+kqEmbattleWnd* showEmbattleArena(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshArena(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleFriend(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshFriend(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleLegiond(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegiond(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleYuanzheng(kqMainScene& scene, const Json& rival) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzheng(rival); });
+}
+kqEmbattleWnd* showEmbattleOccupyRes(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); });
+}
+kqEmbattleWnd* showEmbattleOccupyPlayer(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); });
+}
+kqEmbattleWnd* showEmbattleRandRob(kqMainScene& scene, const Json& area) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshRandRobArea(area); });
+}
+kqEmbattleWnd* showEmbattleYuanzhengTask(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzhengTaskNode(node); });
+}
+kqEmbattleWnd* showEmbattlePata(kqMainScene& scene, int levelIndex) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshPata(levelIndex); });
+}
+kqEmbattleWnd* showEmbattleHeroTrial(kqMainScene& scene, int trialType, int level) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshHeroTrial(trialType, level); });
+}
+kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const Json& boss) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegionBoss(boss); });
+}
+
+}  // namespace kqWnd
 
 void kqWnd::registerBattleWnds(kqWndTable& table) {
     table.add({

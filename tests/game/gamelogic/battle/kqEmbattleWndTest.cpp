@@ -242,6 +242,30 @@ TEST_F(EmbattleWndTest, TheExpeditionTaskOnlyCoversTheWorldAndUncoversItOnTheWay
     for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) EXPECT_TRUE(scene->getWnd(id)->isVisible());
 }
 
+TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
+    scene->openWnd(kqWnd::Arena);
+    kqEmbattleWnd* shown = kqWnd::showEmbattleArena(*scene, Json::parse(R"({"HeroList": []})"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, scene->wndEmbattle.get());
+    EXPECT_TRUE(shown->isShow());
+    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_ARENA);
+    EXPECT_FALSE(scene->getWnd(kqWnd::Arena)->isShow());
+    // The one window serves the next mode.
+    EXPECT_EQ(kqWnd::showEmbattlePata(*scene, 4), shown);
+    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_FUBEN_PATA);
+    EXPECT_EQ(shown->pataLevelIndex, 4);
+}
+
+TEST_F(EmbattleWndTest, TheLineupTheEditorStoredIsReadAgain) {
+    wnd->refreshLevel(1, 1, 10001);
+    kqDefaultFormation edited;
+    edited.slots = {0, 0, 0, 0, 1006, 0, 0, 0, 0, 0, 0, 0};
+    edited.save();
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
+    EXPECT_EQ(wnd->tmpFormation->slots, edited.slots);
+    EXPECT_EQ(wnd->shownHero(5), 1006);
+}
+
 TEST_F(EmbattleWndTest, TheBattleAnswerClosesTheWindow) {
     wnd->refreshLevel(1, 1, 10001);
     wnd->show(scene.get());
