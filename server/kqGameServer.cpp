@@ -151,7 +151,6 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
     }
     if (msgId == MSG_ID::Enter_Game_Req) {
         if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
-        state->noteLoginTicket(msg);
     }
     return state->answerHttp(msgId, msg, *notices);
 }

@@ -86,6 +86,8 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     switch (msgId) {
         case MSG_ID::Enter_Game_Req:
             onlineAwardLeft();
+            // Called only for a request the login service admitted.
+            noteLoginTicket(msg);
             settleBuildings(game);
             return ok(game);
         case MSG_ID::Login_Out_Req: {

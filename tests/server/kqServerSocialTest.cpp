@@ -2,6 +2,8 @@
 // takes only with the ticket signed by the session's login ticket, for the duel it started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
@@ -79,7 +81,9 @@ TEST(ServerPayment, AQueuedPaymentNoticeRidesTheNextAnswerAndTheConfirmationCred
     Json& vip = const_cast<Json&>(state.fixture())["Vip"];
     vip["PendingPayments"] = Json::parse(R"([{"Diamond": 3280, "Price": 328}])");
     const Json notice = state.answerHttp(MSG_ID::GetNotice_Req, Json(), {20});
-    EXPECT_EQ(notice["Header"]["NoticeEventList"], Json::parse("[20]"));
+    // The stand-in's poll also tells of its new mail; the queued payment notice rides along.
+    const Json& list = notice["Header"]["NoticeEventList"];
+    EXPECT_NE(std::find(list.begin(), list.end(), Json(20)), list.end()) << list.dump();
     const Json paid = state.answerHttp(MSG_ID::PaySuccess_Req, Json::object(), {});
     const Json& data = paid["Msg"]["RetData"];
     EXPECT_EQ(data["BaseInfo"]["Wealth"]["MoneyDiamond"], 500 + 3280);
