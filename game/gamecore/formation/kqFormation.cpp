@@ -7,6 +7,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -262,24 +263,37 @@ std::string kqBaseFormation::getPartPropertyAdd(int position) const {
     int id = slots[kFirstPartnerSlot + position - 2];
     const Json* hero = owns(id) ? ownedHero(id) : nullptr;
     if (!hero) return getStringTable(600351 + position - 1);
-    const rvHeroRecord* record = nullptr;
-    if (g_DataConfig && g_DataConfig->m_kHeroTable) {
-        auto it = g_DataConfig->m_kHeroTable->records.find(id);
-        if (it != g_DataConfig->m_kHeroTable->records.end()) record = &it->second;
-    }
+    const rvHeroRecord* record =
+        g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(id) : nullptr;
     bool magic = record && record->attackType.value_or(E_AttackType::E_PhysicAttack) == E_AttackType::E_MagicAttack;
-    int label = 0;
+    // The hero's own numbers: on its record, or in its main attributes.
+    auto it = hero->find("HeroMainAttrInfo");
+    const Json& attrs = it != hero->end() && it->is_object() ? *it : *hero;
+    kqFateHeroStats stats;
+    stats.PhysicAttack = heroStat(attrs, "PhysicAttack");
+    stats.MagicAttack = heroStat(attrs, "MagicAttack");
+    stats.PhysicDefend = heroStat(attrs, "PhysicDefend");
+    stats.MagicDefend = heroStat(attrs, "MagicDefend");
+    stats.HP = attrs.contains("HP") ? heroStat(attrs, "HP") : heroStat(attrs, "Hp");
+    int label = 0, fateAttr = 0;
     double stat = 0;
     if (position == 1) {
         label = magic ? 600355 : 600354;
-        stat = heroStat(*hero, magic ? "MagicAttack" : "PhysicAttack");
+        fateAttr = EFateAttrType::EFateAttrType_Attack;
+        stat = magic ? stats.MagicAttack : stats.PhysicAttack;
     } else if (position == 2) {
         label = 600356;
-        stat = heroStat(*hero, magic ? "MagicDefend" : "PhysicDefend");
+        fateAttr = EFateAttrType::EFateAttrType_Defend;
+        stat = magic ? stats.MagicDefend : stats.PhysicDefend;
     } else {
         label = 600357;
-        stat = heroStat(*hero, "Hp");
+        fateAttr = EFateAttrType::EFateAttrType_HP;
+        stat = stats.HP;
     }
+    // Its fates of that attribute that this lineup completes add their share.
+    if (g_DataConfig && g_DataConfig->m_kFateTable)
+        stat += g_DataConfig->m_kFateTable->getPartFateAttrAdd(stats, id, fateAttr,
+                                                               std::vector<int>(slots.begin(), slots.end()));
     long long bonus = static_cast<long long>(std::ceil(stat * *factor));
     return getStringTable(label) + std::to_string(bonus) + "  (" + (record ? record->name : std::string()) + ")";
 }

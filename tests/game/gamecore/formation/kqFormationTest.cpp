@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "native/kqGameCore.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
@@ -132,6 +135,40 @@ TEST_F(FormationTest, CombatPowerAddsPartnersScaledByTheirScienceAndTheFighterCo
     data()["ScienceInfo"]["ScienceInfoList"][0]["Level"] = 2;
     EXPECT_EQ(f.getCombatPower(), 500 + 63);  // ceil(100 x 0.3125 x 2)
     EXPECT_EQ(lineup({0, 0, 0, 0, 0, 0, 0, 0, 0, 1003, 0, 0}).getCombatPower(), 0);
+}
+
+TEST_F(FormationTest, ThePartnerTextTellsTheLockedSlotTheEmptySlotOrTheBonusWithTheFates) {
+    loadStringTable();
+    config->m_kTechTable = std::make_unique<kqTechTable>();
+    for (int id : {kParterTechAttack, kParterTechDefend}) {
+        kqTechRecord& tech = config->m_kTechTable->records[id];
+        tech.templateId = id;
+        tech.type = 4;
+        tech.attrBase1 = 0.1;
+        tech.attrGrowth1 = 0.05;
+    }
+    hero(1001, 1).name = "Quan Vu";
+    config->m_kHeroTable->records[1001].attackType = E_AttackType::E_MagicAttack;
+    data()["HeroList"]["HeroDataList"][0]["HeroMainAttrInfo"] = {{"MagicAttack", 1000}, {"PhysicAttack", 1}};
+    data()["ScienceInfo"]["ScienceInfoList"] = Json::parse(R"([{"ScienceId": 4001, "Level": 2}])");
+    config->m_kFateTable = std::make_unique<kqFateTable>();
+    config->m_kFateTable->link(config->m_kHeroTable.get());
+    kqFateRecord fate;
+    fate.templateId = 1001;
+    fate.fateType = EFateType::EFateAttr_Hero;
+    fate.fateAttr = EFateAttrType::EFateAttrType_Attack;
+    fate.fateCondition = {1002};
+    fate.growthPercent = 0.5;
+    config->m_kFateTable->records[1001] = {fate};
+
+    auto f = lineup({0, 0, 0, 0, 1003, 0, 0, 0, 0, 1001, 0, 0});
+    EXPECT_EQ(f.getPartPropertyAdd(3), getStringTable(600350));  // HP support science not learnt
+    data()["ScienceInfo"]["ScienceInfoList"].push_back({{"ScienceId", 4002}, {"Level", 1}});
+    EXPECT_EQ(f.getPartPropertyAdd(2), getStringTable(600352));  // learnt, nobody there
+    // Magic attack 1000 x (0.1 + 2 x 0.05); the fate with 1002 is not complete.
+    EXPECT_EQ(f.getPartPropertyAdd(1), getStringTable(600355) + "200  (Quan Vu)");
+    f.replace(4, 1002);  // completes the fate: + 0.5 x 1000
+    EXPECT_EQ(f.getPartPropertyAdd(1), getStringTable(600355) + "300  (Quan Vu)");
 }
 
 TEST_F(FormationTest, ClearingSavesTheEmptyLineupAndFilteringDropsTheFallen) {
