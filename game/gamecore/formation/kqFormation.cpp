@@ -192,6 +192,20 @@ bool kqBaseFormation::isEqualTo(const kqBaseFormation& other) const {
     return getWorkingHeroCount() == other.getWorkingHeroCount() && slots == other.slots;
 }
 
+bool kqBaseFormation::admits(int templateId) const {
+    if (!E_Formation_Limite) return true;
+    const rvHeroRecord* record =
+        g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+    auto is = [](const std::optional<double>& v, int want) { return v && static_cast<int>(*v) == want; };
+    switch (*E_Formation_Limite) {
+    case E_Formation_Limite::E_MAN: return record && is(record->gender, ESex::ESex_Male);
+    case E_Formation_Limite::E_WOMAN: return record && is(record->gender, ESex::ESex_Female);
+    case E_Formation_Limite::E_Magic: return record && is(record->attackType, E_AttackType::E_MagicAttack);
+    case E_Formation_Limite::E_Physic: return record && is(record->attackType, E_AttackType::E_PhysicAttack);
+    default: return true;
+    }
+}
+
 int kqBaseFormation::matchFormation(const std::array<int, kCellCount>& occupied) {
     int count = 0;
     for (int v : occupied) count += v;

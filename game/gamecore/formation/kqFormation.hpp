@@ -58,6 +58,10 @@ public:
     void copy(const kqBaseFormation& other);
     bool isEqualTo(const kqBaseFormation& other) const;
 
+    // Whether the lineup's limit lets the hero in: any hero without a limit; men, women, magic
+    // or physical attackers for those limits (by the hero table); anyone for the others.
+    bool admits(int templateId) const;
+
     void refreshFormationId();
     int getWorkingHeroCount() const;
     bool isWorking(int templateId) const;

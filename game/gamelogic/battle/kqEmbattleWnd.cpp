@@ -434,7 +434,9 @@ void kqEmbattleWnd::onAutoFormation() {
     std::vector<int> heroes;
     if (g_Self && g_Self->kHeroHandler)
         for (const Json& h : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All))
-            if (h.contains("TemplateId") && h["TemplateId"].is_number()) heroes.push_back(h["TemplateId"].get<int>());
+            // A hero-trial lineup takes only the heroes its trial admits.
+            if (h.contains("TemplateId") && h["TemplateId"].is_number() && tmpFormation->admits(h["TemplateId"].get<int>()))
+                heroes.push_back(h["TemplateId"].get<int>());
     std::array<int, kqBaseFormation::kSlotCount> slots{};
     size_t taken = 0;
     for (int cell = 1; cell <= kqBaseFormation::kCellCount && taken < heroes.size(); ++cell)

@@ -57,7 +57,8 @@ public:
     // level (400413, level, 400414); else writes the battle's scene and talk and sends the
     // mode's battle request.
     void onFight();
-    // The next known formation (wrapping), filled with the strongest heroes, then saved.
+    // The next known formation (wrapping), filled with the strongest heroes the lineup admits
+    // (a hero trial's limit), then saved.
     void onAutoFormation();
     // Without god equipment 500131; else the treasure choice.
     void onSelectGodEquip();

@@ -100,6 +100,32 @@ TEST_F(FormationTest, EachLineupKindHasItsOwnKeyAndEvent) {
     EXPECT_FALSE(kqDefaultFormation().E_Formation_Limite);
 }
 
+TEST_F(FormationTest, ATrialLineupAdmitsOnlyTheHeroesOfItsLimit) {
+    rvHeroRecord& woman = hero(1001, 1);
+    woman.gender = ESex::ESex_Female;
+    woman.attackType = E_AttackType::E_MagicAttack;
+    rvHeroRecord& man = hero(1002, 1);
+    man.gender = ESex::ESex_Male;
+    man.attackType = E_AttackType::E_PhysicAttack;
+    const kqDefaultFormation campaign;
+    const kqHeroTrial2Formation women;
+    const kqHeroTrial4Formation magic;
+    const kqHeroTrial5Formation physic;
+    const kqHeroTrial6Formation strongest;
+    struct Case {
+        const kqBaseFormation& lineup;
+        bool woman, man, unknown;
+    } cases[] = {
+        {campaign, true, true, true},  {women, true, false, false},    {magic, true, false, false},
+        {physic, false, true, false},  {strongest, true, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.lineup.admits(1001), c.woman) << c.lineup.suffix();
+        EXPECT_EQ(c.lineup.admits(1002), c.man) << c.lineup.suffix();
+        EXPECT_EQ(c.lineup.admits(4242), c.unknown) << c.lineup.suffix();
+    }
+}
+
 TEST_F(FormationTest, QuestionsOfTheCells) {
     auto f = lineup({0, 1001, 0, 0, 9999, 1003, 0, 0, 0, 1004, 0, 0});
     EXPECT_EQ(f.getWorkingHeroCount(), 2);  // 9999 is not owned, 1004 is a partner

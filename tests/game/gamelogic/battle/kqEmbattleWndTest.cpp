@@ -132,6 +132,14 @@ TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAn
     EXPECT_EQ(wnd->tmpFormation->techId, 2006);  // wraps
 }
 
+TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
+    for (int id : {1002, 1005, 1007}) config->m_kHeroTable->records[id].gender = ESex::ESex_Female;
+    wnd->refreshHeroTrial(2, 1);
+    wnd->onAutoFormation();
+    // The default formation's cells 2, 4, 5, 6, 8 in strength order; two cells stay empty.
+    EXPECT_EQ(wnd->tmpFormation->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1002, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
     wnd->refreshLevel(1, 1, 10001);
     wnd->show(scene.get());
