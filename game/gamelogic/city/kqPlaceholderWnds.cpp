@@ -18,7 +18,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
         {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
         // city/: the buildings, science and tasks
-        {Building, "kqBuildingWnd", kNotBuiltYet, {.update = 2}},
         {Tech, "kqTechWnd_New", kNotBuiltYet, {.update = 27, .heavy = 7, .fullScreen = true}},
         {TechMenu, "kqTechMenuWnd", kNotBuiltYet, {.heavy = 28}},
         {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
@@ -244,10 +243,7 @@ void showVipLevelUp(kqMainScene& scene, int level) {
 
 void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
 
-void showBuilding(kqMainScene& scene, int buildingType) {
-    (void)buildingType;
-    open(scene, Building, {"refresh"});
-}
+void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"refresh"}); }
 void showDecomposeList(kqMainScene& scene) { open(scene, DecomposeList, {"refresh"}); }
 void showTechMenuWnd(kqMainScene& scene) { open(scene, TechMenu, {"refresh"}); }
 void showShoplist(kqMainScene& scene) { open(scene, ShopList, {"refresh"}); }

@@ -21,7 +21,6 @@ inline constexpr kqWndId Formation{"wndFormation"};
 inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
 // city/: the buildings, science and tasks
-inline constexpr kqWndId Building{"wndBuilding"};
 inline constexpr kqWndId Tech{"wndTech"};
 inline constexpr kqWndId TechMenu{"wndTechMenu"};
 inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
@@ -226,11 +225,11 @@ void showVipRecharge(kqMainScene& scene);
 void showVipLevelUp(kqMainScene& scene, int level);
 // guide/: the guide overlay.
 void showGuide(kqMainScene& scene);
-// What the city's buildings, main menu and shortcut bar open: the building window of the
-// palace or the farm, the decomposition list, the academy menu, the shop list, the arena, the
-// training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// What the city's buildings, main menu and shortcut bar open: the decomposition list, the
+// academy menu, the shop list, the arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
 // the equipment forge, friends, mail, tasks, the bounty tasks and the activeness.
-void showBuilding(kqMainScene& scene, int buildingType);
+// The diamond purchase prompt (diamonds short for what the player chose).
+void popupTipBuyDiamond(kqMainScene& scene);
 void showDecomposeList(kqMainScene& scene);
 void showTechMenuWnd(kqMainScene& scene);
 void showShoplist(kqMainScene& scene);
