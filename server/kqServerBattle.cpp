@@ -267,9 +267,127 @@ std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const 
             return ready(fixture, msg);
         case MSG_ID::LevelBattleResultSyn_Req:
             return result(fixture, msg);
+        case MSG_ID::SaoDang_Req:
+            return sweep(fixture, msg);
+        case MSG_ID::ForceStarAwardObtain_Req:
+            return starAward(fixture, msg);
+        case MSG_ID::ResetEliteLevel_Req:
+            return resetElite(fixture, msg);
+        case MSG_ID::PataInfo_Req: {
+            FeatureAnswer a;
+            a.retData = pataInfo(fixture);
+            return a;
+        }
+        case MSG_ID::PataFight_Req:
+            return pataFight(fixture, msg);
+        case MSG_ID::PataFightResult_Req:
+            return pataResult(fixture, msg);
+        case MSG_ID::PataSaoDang_Req:
+            return pataSweep(fixture, msg);
+        case MSG_ID::PataScoreAward_Req:
+            return pataScoreAward(fixture, msg);
+        case MSG_ID::PataRandAward_Req:
+            return pataCard(fixture, msg);
+        case MSG_ID::TopPataScoreList_Req:
+            return pataRank(fixture);
+        case MSG_ID::HeroTrialInfo_Req: {
+            FeatureAnswer a;
+            a.retData = trialInfo(fixture);
+            return a;
+        }
+        case MSG_ID::HeroTrialFight_Req:
+            return trialFight(fixture, msg);
+        case MSG_ID::HeroTrialFightResult_Req:
+            return trialResult(fixture, msg);
+        case MSG_ID::HeroTrialSaoDang_Req:
+            return trialSweep(fixture, msg);
+        case MSG_ID::YuanZhengInfo_Req: {
+            FeatureAnswer a;
+            a.retData = expeditionInfo(fixture);
+            return a;
+        }
+        case MSG_ID::YuanZhengLevelRival_Req:
+            return expeditionRival(fixture, msg);
+        case MSG_ID::YuanZhengLevelFight_Req:
+            return expeditionFight(fixture, msg);
+        case MSG_ID::YuanZhengFightResultSyn_Req:
+            return expeditionResult(fixture, msg);
+        case MSG_ID::YuanZhengLevelBoxAward_Req:
+            return expeditionBox(fixture, msg);
+        case MSG_ID::YuanZhengScoreAward_Req:
+            return expeditionScoreAward(fixture, msg);
+        case MSG_ID::YuanZhengReset_Req:
+            return expeditionReset(fixture);
+        case MSG_ID::BgzEventInfo_Req: {
+            FeatureAnswer a;
+            a.retData = fixture.value("YuanZheng", Json::object()).value("Event", Json::object());
+            return a;
+        }
+        case MSG_ID::TopBgzScoreList_Req:
+            return expeditionRank(fixture);
         default:
             return std::nullopt;
     }
+}
+
+std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, const Json& msg) {
+    if (!waves.is_array() || !msg.is_object() || !msg.contains("LayOut")) return std::nullopt;
+    // The player's lineup: owned heroes in cells 1 to 9, five at most.
+    const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg["LayOut"]);
+    if (!own) return std::nullopt;
+    Json enemyWaves = Json::array();
+    for (const Json& wave : waves) {
+        if (!wave.is_array()) return std::nullopt;
+        Json heroes = Json::array();
+        for (const Json& h : wave) {
+            const std::optional<long long> t = intField(h, "TemplateId"), cell = intField(h, "FormationIndex");
+            if (!t || !cell) return std::nullopt;
+            heroes.push_back(fighter(*t, intField(h, "Level").value_or(1), *cell, intField(h, "HP").value_or(kHpBase),
+                                     intField(h, "Attack").value_or(kAttackBase),
+                                     intField(h, "Defend").value_or(kDefendBase), Json::object(),
+                                     intField(h, "IsBoss").value_or(0) != 0));
+        }
+        enemyWaves.push_back(std::move(heroes));
+    }
+    Json info = Json::object();
+    info["RandomSeed"] = m_seeds();
+    info["MaxRoundNum"] = kMaxRounds;
+    info["SelfHeroList"] = side(Json::array({*own}));
+    info["EnemyHeroList"] = side(enemyWaves);
+    info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
+    info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};
+    info["Ticket"] = startTicket(info, m_loginTicket);
+    return info;
+}
+
+std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int combatType, const Json& msg,
+                                                     const Json& levelId, const Json& playerId, long long& stars) {
+    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    const Json battleResult = msg.value("BattleResult", Json::object());
+    if (!battleResult.is_object()) return wrong;
+    const Json seed = msg.value("RandomSeed", Json());
+    if (ticketNumber(seed) != ticketNumber(battleInfo["RandomSeed"])) return wrong;
+    const Json result = battleResult.value("Result", Json()), energy = battleResult.value("Energy", Json());
+    const Json ticket = battleResult.value("Ticket", Json());
+    if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
+                                          resultTicket(result, energy, seed, levelId, playerId, m_loginTicket)))
+        return wrong;
+    const std::optional<long long> reported = intField(battleResult, "Result");
+    // A refused result leaves the battle kept: the true one may still be reported.
+    if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
+        energy.get<double>() > 100)
+        return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+
+    Json input = {{"BattleInfo", battleInfo}, {"combatType", combatType}, {"auto", true}};
+    BattleRun run = m_runner(input);
+    if (!run.outcome) {
+        // Nothing confirms the result: the battle is kept for the client's next try.
+        std::fprintf(stderr, "stand-in server: cannot check a battle result: %s\n", run.error.c_str());
+        return FeatureAnswer::refuse(EErrorCode_UnknownError);
+    }
+    if (intField(*run.outcome, "result") != reported) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
+    stars = *reported;
+    return std::nullopt;
 }
 
 FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
@@ -280,40 +398,15 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     if (!levelId || !levelMode || !forceMapId) return bad;
     const Json levels = fixture.value("Levels", Json::object());
     const Json level = levels.is_object() ? levels.value(std::to_string(*levelId), Json()) : Json();
-    if (!level.is_object() || !level.contains("Waves") || !level["Waves"].is_array()) return bad;
-
-    // The player's lineup: owned heroes in cells 1 to 9, five at most.
-    if (!msg.is_object() || !msg.contains("LayOut")) return bad;
-    const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg["LayOut"]);
-    if (!own) return bad;
-
-    Json enemyWaves = Json::array();
-    for (const Json& wave : level["Waves"]) {
-        if (!wave.is_array()) return bad;
-        Json heroes = Json::array();
-        for (const Json& h : wave) {
-            const std::optional<long long> t = intField(h, "TemplateId"), cell = intField(h, "FormationIndex");
-            if (!t || !cell) return bad;
-            heroes.push_back(fighter(*t, intField(h, "Level").value_or(1), *cell, intField(h, "HP").value_or(kHpBase),
-                                     intField(h, "Attack").value_or(kAttackBase),
-                                     intField(h, "Defend").value_or(kDefendBase), Json::object(),
-                                     intField(h, "IsBoss").value_or(0) != 0));
-        }
-        enemyWaves.push_back(std::move(heroes));
-    }
-
-    Json info = Json::object();
-    info["RandomSeed"] = m_seeds();
-    info["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
-    info["SelfHeroList"] = side(Json::array({*own}));
-    info["EnemyHeroList"] = side(enemyWaves);
-    info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
-    info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};
-    info["Ticket"] = startTicket(info, m_loginTicket);
-    m_started[*levelId] = Started{info, *levelMode, *forceMapId};
+    if (!level.is_object()) return bad;
+    std::optional<Json> info = battleInfo(fixture, level.value("Waves", Json()), msg);
+    if (!info) return bad;
+    (*info)["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
+    (*info)["Ticket"] = startTicket(*info, m_loginTicket);
+    m_started[*levelId] = Started{*info, *levelMode, *forceMapId};
 
     FeatureAnswer a;
-    a.retData["BattleInfo"] = info;
+    a.retData["BattleInfo"] = *info;
     a.retData["LevelMode"] = *levelMode;
     a.retData["ForceMapId"] = *forceMapId;
     a.retData["ForceLevelId"] = *levelId;
@@ -321,54 +414,35 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
 }
 
 FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
-    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const std::optional<long long> levelId = intField(msg, "ForceLevelId");
     auto it = levelId ? m_started.find(*levelId) : m_started.end();
-    if (it == m_started.end()) return wrong;
-    const Started& started = it->second;
-    const Json battleResult = msg.value("BattleResult", Json::object());
-    if (!battleResult.is_object()) return wrong;
-    const Json seed = msg.value("RandomSeed", Json());
-    if (ticketNumber(seed) != ticketNumber(started.battleInfo["RandomSeed"])) return wrong;
-    const Json result = battleResult.value("Result", Json()), energy = battleResult.value("Energy", Json());
-    const Json ticket = battleResult.value("Ticket", Json());
-    if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
-                                          resultTicket(result, energy, seed, *levelId, 0, m_loginTicket)))
-        return wrong;
-    const std::optional<long long> stars = intField(battleResult, "Result");
-    // A refused result leaves the battle kept: the true one may still be reported.
-    if (!stars || *stars < 0 || *stars > 3 || !energy.is_number() || energy.get<double>() < 0 ||
-        energy.get<double>() > 100)
-        return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-
-    Json input = {{"BattleInfo", started.battleInfo}, {"combatType", kCombatTypeLevel}, {"auto", true}};
-    BattleRun run = m_runner(input);
-    if (!run.outcome) {
-        // Nothing confirms the result: the battle is kept for the client's next try.
-        std::fprintf(stderr, "stand-in server: cannot check a battle result: %s\n", run.error.c_str());
-        return FeatureAnswer::refuse(EErrorCode_UnknownError);
-    }
-    if (intField(*run.outcome, "result") != stars) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-    const long long levelMode = started.levelMode, forceMapId = started.forceMapId;
+    if (it == m_started.end()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    long long stars = 0;
+    if (std::optional<FeatureAnswer> refused = checkReport(it->second.battleInfo, kCombatTypeLevel, msg, *levelId, 0, stars))
+        return *refused;
+    const long long levelMode = it->second.levelMode, forceMapId = it->second.forceMapId;
     m_started.erase(it);
 
     Json& game = fixture["EnterGame"];
-    long long& best = m_stars[*levelId];
-    best = std::max(best, *stars);
+    Json& info = levelProgress(fixture, levelMode)[std::to_string(*levelId)];
+    if (!info.is_object())
+        info = {{"LevelId", *levelId}, {"ObtainStar", 0}, {"Count", 0}, {"MaxCount", levelMode == 2 ? 3 : levelMode == 3 ? 1 : 0},
+                {"RefreshCount", 0}};
+    info["ObtainStar"] = std::max(intField(info, "ObtainStar").value_or(0), stars);
+    if (levelMode != 1 && stars > 0) info["Count"] = intField(info, "Count").value_or(0) + 1;
     Json reward = Json::array();
-    if (*stars > 0) {
-        earn(game, "MoneyGold", kGoldPerStar * *stars);
-        reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * *stars}));
+    if (stars > 0) {
+        earn(game, "MoneyGold", kGoldPerStar * stars);
+        reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * stars}));
     }
     FeatureAnswer a;
-    a.retData["Result"] = *stars;
+    a.retData["Result"] = stars;
     a.retData["LevelMode"] = levelMode;
     a.retData["ForceMapId"] = forceMapId;
     a.retData["ForceLevelId"] = *levelId;
     a.retData["BaseInfo"] = game["BaseInfo"];
     a.retData["DataChange"] = Json::object();
-    a.retData["LevelInfo"] = {{"LevelId", *levelId}, {"ObtainStar", best}, {"Count", 0}, {"MaxCount", 0},
-                              {"RefreshCount", 0}};
+    a.retData["LevelInfo"] = info;
     a.retData["RewardData"] = reward;
     return a;
 }

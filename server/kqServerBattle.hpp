@@ -16,6 +16,19 @@
 //   kept, so its true result may still come). Else the level keeps
 //   its best stars and the answer carries Result, the level and its LevelInfo, BaseInfo, an
 //   empty DataChange and RewardData (gold by stars, written into the wealth).
+// - SaoDang_Req, ForceStarAwardObtain_Req, ResetEliteLevel_Req: from the campaign progress
+//   of the fixture's "Campaign" (a level is swept once won with three stars; elite and
+//   nightmare sweeps use its attempts; a sweep costs stamina and gives the level's AwardList
+//   and RoleExp each time; a star award once per threshold the force's stars reach).
+// - The tower (Pata*_Req, TopPataScoreList_Req) from the fixture's "Pata": its record, the
+//   floors' two levels, score awards, cards and ranking; a tower result is checked as a
+//   campaign result is, with the level index as the ticket's level id.
+// - The hero trials (HeroTrial*_Req) from the fixture's "HeroTrials": the record, each type's
+//   levels and the daily count; a result's ticket is over the trial level and player 0.
+// - The expedition (YuanZheng*_Req, BgzEventInfo_Req, TopBgzScoreList_Req) from the fixture's
+//   "YuanZheng": the bases in turn, each a rival's lineup; the fight carries both sides' hero
+//   states, the result's ticket is over the base index and the rival's id, and its states (in
+//   percent, held to 0 to 100) carry to the next fight.
 #include <functional>
 #include <map>
 #include <optional>
@@ -70,13 +83,61 @@ public:
 private:
     FeatureAnswer ready(Json& fixture, const Json& msg);
     FeatureAnswer result(Json& fixture, const Json& msg);
+    // The campaign's other requests and the tower (kqServerBattleModes.cpp).
+    FeatureAnswer sweep(Json& fixture, const Json& msg);
+    FeatureAnswer starAward(Json& fixture, const Json& msg);
+    FeatureAnswer resetElite(Json& fixture, const Json& msg);
+    FeatureAnswer pataFight(Json& fixture, const Json& msg);
+    FeatureAnswer pataResult(Json& fixture, const Json& msg);
+    FeatureAnswer pataSweep(Json& fixture, const Json& msg);
+    FeatureAnswer pataScoreAward(Json& fixture, const Json& msg);
+    FeatureAnswer pataCard(Json& fixture, const Json& msg);
+    FeatureAnswer pataRank(Json& fixture);
+    static Json& pataInfo(Json& fixture);
+    FeatureAnswer trialFight(Json& fixture, const Json& msg);
+    FeatureAnswer trialResult(Json& fixture, const Json& msg);
+    FeatureAnswer trialSweep(Json& fixture, const Json& msg);
+    static Json& trialInfo(Json& fixture);
+    FeatureAnswer expeditionRival(Json& fixture, const Json& msg);
+    FeatureAnswer expeditionFight(Json& fixture, const Json& msg);
+    FeatureAnswer expeditionResult(Json& fixture, const Json& msg);
+    FeatureAnswer expeditionBox(Json& fixture, const Json& msg);
+    FeatureAnswer expeditionScoreAward(Json& fixture, const Json& msg);
+    FeatureAnswer expeditionReset(Json& fixture);
+    FeatureAnswer expeditionRank(Json& fixture);
+    static Json& expeditionInfo(Json& fixture);
+    static long long currentBase(Json& fixture);
+    // The trial entry of the request's HeroTrialType whose Level the fixture has (*level set).
+    static Json* trialOf(Json& fixture, const Json& msg, const Json** level);
+    // A won trial level's (or sweep's) awards and experience, and the answer's parts.
+    static FeatureAnswer trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a);
+    // "Campaign"."Progress" of a mode: level records by level id.
+    static Json& levelProgress(Json& fixture, long long levelMode);
+
+    // A BattleInfo with its start ticket: the enemy waves in the fixture's form against the
+    // request's lineup (LayOut, FormationId); nothing for a bad wave or lineup.
+    std::optional<Json> battleInfo(Json& fixture, const Json& waves, const Json& msg);
+    // Checks a reported result against the battle it belongs to: the seed, the ticket over
+    // levelId and playerId, the energy and the battle program's own run. Nothing when it
+    // holds (stars then has the result), else the refusal.
+    std::optional<FeatureAnswer> checkReport(const Json& battleInfo, int combatType, const Json& msg,
+                                             const Json& levelId, const Json& playerId, long long& stars);
 
     struct Started {
         Json battleInfo;
         long long levelMode = 1, forceMapId = 0;
     };
+    struct PataStarted {
+        Json battleInfo;
+        long long floor = 0, levelIndex = 0;
+    };
     std::map<long long, Started> m_started;  // by level id
-    std::map<long long, long long> m_stars;  // best stars by level id
+    std::optional<PataStarted> m_pata;
+    std::optional<PataStarted> m_trial;       // floor: the trial type, levelIndex: its level
+    std::optional<PataStarted> m_expedition;  // floor: the base, levelIndex: the rival's id
+    Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
+    bool m_pataCardDue = false;
+    long long m_pataDeals = 0;
     BattleRunner m_runner;
     Seeds m_seeds;
     std::string m_loginTicket;

@@ -207,6 +207,20 @@ bool changeFrag(Json& game, Json& list, long long templateId, long long delta, D
     return true;
 }
 
+void addRoleExp(Json& base, const Json& levels, long long exp) {
+    long long level = intField(base, "Level").value_or(1);
+    long long have = intField(base, "Exp").value_or(0) + exp;
+    while (levels.is_object() && levels.contains(std::to_string(level))) {
+        const long long need = intField(levels, std::to_string(level)).value_or(0);
+        if (need <= 0 || have < need) break;
+        have -= need;
+        ++level;
+    }
+    base["Level"] = level;
+    base["Exp"] = have;
+}
+
+
 void grantAward(Json& game, long long type, long long id, long long count, DataChange& change) {
     static constexpr std::pair<long long, const char*> kCurrencies[] = {
         {1, "MoneyGold"},  {2, "MoneyDiamond"},    {3, "Food"},       {10, "Soal"},           {11, "RankMoney"},

@@ -36,6 +36,10 @@ long long currency(Json& game, std::string_view name);
 bool spend(Json& game, std::string_view name, long long amount);
 void earn(Json& game, std::string_view name, long long amount);
 
+// Role experience on a BaseInfo with the levels it reaches (`levels`: the experience each
+// level needs to rise, by level; a level without a row does not rise).
+void addRoleExp(Json& base, const Json& levels, long long exp);
+
 // ---- bag, heroes, fragments ------------------------------------------------------------------
 // BagInfo.BagItemInfo.BagEquipList, HeroList.HeroDataList, the two fragment lists: as arrays.
 Json& bagList(Json& game);

@@ -13,21 +13,6 @@ namespace {
 
 constexpr long long kOffered = 0, kAccepted = 1, kFulfilled = 2;
 
-// Role experience with the levels it reaches (the experience each level needs to rise, from
-// "RoleLevels"; a level without a row does not rise).
-void addRoleExp(Json& base, const Json& levels, long long exp) {
-    long long level = intField(base, "Level").value_or(1);
-    long long have = intField(base, "Exp").value_or(0) + exp;
-    while (levels.is_object() && levels.contains(std::to_string(level))) {
-        const long long need = intField(levels, std::to_string(level)).value_or(0);
-        if (need <= 0 || have < need) break;
-        have -= need;
-        ++level;
-    }
-    base["Level"] = level;
-    base["Exp"] = have;
-}
-
 }  // namespace
 
 std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const Json& msg) {

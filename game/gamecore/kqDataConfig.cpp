@@ -10,6 +10,7 @@
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
+#include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -156,10 +157,29 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }},
         {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }},
         {"config.legion/legion_boss_award", [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }},
-        {"config.force/force", [](C& c, const char* m) { c.m_kForceTable = loadRowModule(m); }},
-        {"config.force/force_award", [](C& c, const char* m) { c.m_kForceLevelAwardTable = loadRowModule(m); }},
-        {"config.force/force_set", [](C& c, const char* m) { c.m_kForceLevelDataTable = loadRowModule(m); }},
-        {"config.force/force_hero", [](C& c, const char* m) { c.m_kForceLevelHeroTable = loadRowModule(m); }},
+        {"config.force/force",
+         [](C& c, const char* m) {
+             c.m_kForceTable = loadRowModule(m);
+             c.m_kForceRecords = translated<kqForceTable>(m, c);
+         }},
+        {"config.force/force_award",
+         [](C& c, const char* m) {
+             c.m_kForceLevelAwardTable = loadRowModule(m);
+             c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
+         }},
+        {"config.force/force_set",
+         [](C& c, const char* m) {
+             c.m_kForceLevelDataTable = loadRowModule(m);
+             c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
+             c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords,
+                                              c.m_kGetWayItemTable.get());
+         }},
+        {"config.force/force_hero",
+         [](C& c, const char* m) {
+             c.m_kForceLevelHeroTable = loadRowModule(m);
+             c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
+             c.m_kForceLevelDataRecords->heroes = c.m_kForceHeroRecords.get();
+         }},
     };
     return steps;
 }

@@ -36,6 +36,10 @@ class kqEffectTable;
 class kqEmboitementTable;
 class kqEquipDecomposeTable;
 class kqFateTable;
+class kqForceTable;
+class kqForceLevelAwardTable;
+class kqForceLevelDataTable;
+class kqForceHeroDataTable;
 class kqGemRemoveCostTable;
 class kqGodEquipTable;
 class kqGodEquipUpgradeTable;
@@ -196,6 +200,11 @@ public:
     kqRowModulePtr m_kForceLevelAwardTable;
     kqRowModulePtr m_kForceLevelDataTable;
     kqRowModulePtr m_kForceLevelHeroTable;
+    // The campaign tables as records, read from the same four modules.
+    std::unique_ptr<kqForceTable> m_kForceRecords;
+    std::unique_ptr<kqForceLevelAwardTable> m_kForceLevelAwardRecords;
+    std::unique_ptr<kqForceLevelDataTable> m_kForceLevelDataRecords;
+    std::unique_ptr<kqForceHeroDataTable> m_kForceHeroRecords;
 
     // The hero tag globals (config/herotag), loaded once with the class.
     kqStructuredPtr m_kHeroTagCfg;

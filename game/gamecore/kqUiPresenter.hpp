@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -126,6 +127,30 @@ public:
     virtual void showNewRoleLevel(std::function<void()> onClose) {
         if (onClose) onClose();
     }
+    // --- the campaign and the tower ---------------------------------------------------------
+    // Hides the campaign's level window when it exists.
+    virtual void hideWarPathLevel() {}
+    // The role level-up window in its sweep form, with the sweep answer (roleExpAdd added);
+    // onClose when it closes (at once where nothing is shown).
+    virtual void showNewRoleLevelSweep(const nlohmann::ordered_json& sweepAnswer, std::function<void()> onClose) {
+        showNewRoleLevel(std::move(onClose));
+    }
+    // The sweep result window: the sweeps' rewards and the role experience they gave.
+    virtual void showLevelSweep(int levelMode, int forceMapId, int forceLevelId, const nlohmann::ordered_json& rewardData,
+                                double expGain) {}
+    // The tower window; the tower's win window (sweep: its sweep form) with a result answer;
+    // the tower's score ranking window.
+    virtual void showPata() {}
+    virtual void showPataBalanceWin(const nlohmann::ordered_json& answer, bool sweep) {}
+    virtual void showPataScoreRank() {}
+    // The hero trial window (over the training ground); the trial sweep window with a sweep
+    // answer and the role experience it gave.
+    virtual void showHeroTrial() {}
+    virtual void showTrialSweep(const nlohmann::ordered_json& answer, double expGain) {}
+    // The expedition's ranking window; the expedition window, when it exists, back at step 1.
+    virtual void showYuanZhengRank() {}
+    virtual void resetYuanZhengStep() {}
+
     // Opens (made on first use, kept) one of the feature windows and refreshes it.
     virtual void showFeatureWnd(kqFeatureWnd wnd) {}
     // Whether that window exists and shows.

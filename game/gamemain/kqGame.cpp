@@ -41,6 +41,7 @@
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
@@ -49,8 +50,11 @@
 #include "game/gamelogic/login/kqNetMsgOvanta.hpp"
 #include "game/gamelogic/net/kqNetMsgError.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
+#include "game/gamelogic/pata/kqNetMsgPata.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/state/kqLogoScene.hpp"
+#include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
+#include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -135,6 +139,10 @@ void registerNetMessages(kqNetMsgHandler& net) {
     net.setScreen(std::make_unique<kqNetWindows>());
     kqNetMsgError::registerHandlers(net);
     kqNetMsgBattle::registerHandlers(net);
+    kqNetMsgWarPath::registerHandlers(net);
+    kqNetMsgPata::registerHandlers(net);
+    kqNetMsgHeroTrial::registerHandlers(net);
+    kqNetMsgYuanZheng::registerHandlers(net);
     kqNetMsgLogin::registerHandlers(net);
     kqNetMsgOvanta::registerHandlers(net);
     kqNetMsgIap::registerHandlers(net);

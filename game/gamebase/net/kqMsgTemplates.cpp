@@ -120,6 +120,16 @@ std::vector<kqTemplateLayout> makeLayouts() {
         {"RefreshShopItemsReq", {{"ShopType"}}},
         {"GoldTouchReq", {{"Type"}}},
         {"CreateOrderReq", {{"GoodsId"}, {"GoodsType"}, {"Sign"}, {"ExtraStr"}}},
+        // the campaign, the tower and the hero trials
+        {"ForceStarAwardObtainReq", {{"LevelMode"}, {"ForceMapId"}, {"StarCount"}}},
+        {"SaoDangReq", {{"LevelMode"}, {"ForceMapId"}, {"ForceLevelId"}, {"Count"}}},
+        {"ResetEliteLevelReq", {{"ForceMapId"}, {"ForceLevelId"}, {"LevelMode"}}},
+        {"PataFightReq", {{"CurLevel"}, {"LevelIndex"}, {"FormationId"}, {"LayOut"}, {"GodEquipId"}}},
+        {"PataFightResultReq",
+         {{"CurLevel"}, {"LevelIndex"}, {"FormationId"}, {"LayOut"}, {"GodEquipId"}, {"RandomSeed"}, {"BattleResult", C}}},
+        {"PataSaoDangReq", {{"CurLevel"}, {"LevelIndex"}}},
+        {"HeroTrialFightResultReq",
+         {{"HeroTrialType"}, {"Level"}, {"FormationId"}, {"LayOut"}, {"GodEquipId"}, {"RandomSeed"}, {"BattleResult", C}}},
     };
 }
 

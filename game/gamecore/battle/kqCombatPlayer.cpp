@@ -180,8 +180,10 @@ void kqCombatPlayer::setFightHeroHpMpList(const Json& states) {
         const int templateId = static_cast<int>(number(entry, "HeroTemplateId"));
         for (const auto& hero : heros) {
             if (hero->getTemplateId() != templateId) continue;
-            hero->curHp = std::max(std::ceil(hero->maxHp * number(entry, "CurHp") * 0.01), 0.0);
-            hero->curMp = std::max(std::ceil(hero->maxMp * number(entry, "CurMp") * 0.01), 0.0);
+            // A percent outside 0 to 100 is held to it, so no hero starts above its maximum.
+            const auto percent = [&](const char* key) { return std::clamp(number(entry, key), 0.0, 100.0); };
+            hero->curHp = std::ceil(hero->maxHp * percent("CurHp") * 0.01);
+            hero->curMp = std::ceil(hero->maxMp * percent("CurMp") * 0.01);
         }
     }
 }

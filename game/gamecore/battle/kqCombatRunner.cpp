@@ -122,6 +122,15 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
         }
         out.combatType = type->get<int>();
     }
+    for (const char* key : {"HeroStateListInfo", "PlayerHeroStateListInfo"}) {
+        auto states = input.find(key);
+        if (states == input.end()) continue;
+        if (!states->is_object()) {
+            error = std::string(key) + ": not an object";
+            return std::nullopt;
+        }
+        out.heroStates[key] = *states;
+    }
     if (auto automatic = input.find("auto"); automatic != input.end()) {
         if (!automatic->is_boolean()) {
             error = "auto: not true or false";
@@ -292,7 +301,8 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
     g_CombatSystem->setAutoCombat(input.autoCombat);
 
-    const Json record = Json{{"BattleInfo", input.battleInfo}};
+    Json record = input.heroStates;
+    record["BattleInfo"] = input.battleInfo;
     const auto seed = input.battleInfo.contains("RandomSeed") ? input.battleInfo["RandomSeed"].get<int64_t>() : 0;
     // The answer handler seeds a server battle; a local one seeds itself from its record.
     if (input.combatType != COMBAT_TYPE_LOCALTEST) kqCombatFormula::setRandomSeed(seed);

@@ -26,9 +26,11 @@ class kqBaseSkill;
 class kqCombatRunner : public kqUiPresenter {
 public:
     // The runner's input: {"BattleInfo": <the ready answer's form>, "combatType": <COMBAT_TYPE_...,
-    // the local test by default>, "auto": <bool, false by default>}.
+    // the local test by default>, "auto": <bool, false by default>}, and for an expedition
+    // battle the hero states it starts with ("HeroStateListInfo", "PlayerHeroStateListInfo").
     struct Input {
         nlohmann::ordered_json battleInfo;
+        nlohmann::ordered_json heroStates = nlohmann::ordered_json::object();
         int combatType = 0;
         bool autoCombat = false;
     };

@@ -14,10 +14,15 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -26,6 +31,9 @@ using Json = nlohmann::ordered_json;
 namespace kqNetMsgBattle {
 
 namespace {
+
+// "The battle cannot start": a ready answer whose start ticket fails.
+constexpr int kBattleRefusedText = 600901;
 
 kqCombatResult* currentResult() { return g_CombatSystem ? g_CombatSystem->combatResult.get() : nullptr; }
 
@@ -45,10 +53,6 @@ const Json* member(const Json* record, const char* key) {
     auto it = record->find(key);
     return it == record->end() ? nullptr : &*it;
 }
-
-// The god equipment the player has selected for battle; none until the god-equipment
-// handler keeps one.
-int selectedGodEquipId() { return 0; }
 
 // The extra values of a battle hero that the start ticket runs over, in its order.
 constexpr const char* kTicketSkillLevels[] = {"Skill0Level", "Skill1Level", "Skill2Level",
@@ -121,6 +125,18 @@ std::string ticketText(TicketValue value) {
         return text;
     }
     return "0";
+}
+
+int selectedGodEquipId() {
+    return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId : 0;
+}
+
+const Json* checkedBattleInfo(const Json& retData, const char* mode) {
+    const Json* info = member(&retData, "BattleInfo");
+    if (checkStartCombatTicket(info)) return info;
+    echo(std::string(mode) + ": the start ticket does not match; no battle");
+    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kBattleRefusedText));
+    return nullptr;
 }
 
 std::string getCombatCheckTicket(TicketValue result, TicketValue energy, TicketValue seed, TicketValue levelId,
@@ -199,7 +215,16 @@ void LevelBattleResultSyn_Ack(const Json& msg) {
         if (const Json* change = member(&data, "DataChange"); change && change->is_object())
             g_Self->updateBagAndHeroData(*change);
     }
-    // The level's stars and the elite counts go to the campaign handler once it keeps them.
+    if (kqWarPathHandler* h = g_Self ? g_Self->kWarPathHandler.get() : nullptr) {
+        const auto number = [&](const char* key) {
+            const Json* v = member(&data, key);
+            return v && v->is_number() ? v->get<int>() : 0;
+        };
+        const int mode = number("LevelMode"), force = number("ForceMapId");
+        if (number("Result") > 0) h->updateLevelStar(mode, force, number("ForceLevelId"), number("Result"));
+        if (const Json* info = member(&data, "LevelInfo"); info && mode != ELevelMode::ELevelMode_Normal)
+            h->ResetEliteLevel(force, *info, mode);
+    }
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleResultSyn_Ack);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_GodEquip_ListDataAck);
     if (g_Self && g_Self->kHeroHandler) g_Self->kHeroHandler->checkClientShowHero2007();

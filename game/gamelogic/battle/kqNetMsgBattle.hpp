@@ -27,6 +27,11 @@ std::string getCombatCheckTicket(TicketValue result, TicketValue energy, TicketV
 bool checkStartCombatTicket(const nlohmann::ordered_json* battleInfo);
 // A number or text of a ticket as the ticket texts write it.
 std::string ticketText(TicketValue value);
+// The BattleInfo of a mode's ready answer when its start ticket passes; else nullptr, with a
+// log line naming the mode and the bubble that the battle cannot start.
+const nlohmann::ordered_json* checkedBattleInfo(const nlohmann::ordered_json& retData, const char* mode);
+// The treasure the player has chosen for battle (0 for none), sent as GodEquipId.
+int selectedGodEquipId();
 
 // The campaign pair. The ready request remembers the lineup for the result request.
 void LevelBattleReady_Req(int levelMode, int forceMapId, int forceLevelId, int formationId,

@@ -219,6 +219,14 @@ void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
     });
 }
 
+void kqScreenPresenter::showPata() {
+    onScene([](kqMainScene& scene) { kqWnd::showPata(scene); });
+}
+
+void kqScreenPresenter::showHeroTrial() {
+    onScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
+}
+
 void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
     onScene([&](kqMainScene& scene) { callFeature(scene.openWnd(rowOf(wnd)), "refresh"); });
 }

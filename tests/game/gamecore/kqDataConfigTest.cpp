@@ -318,7 +318,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(c.getPlottitle(1), nullptr);
     EXPECT_EQ(c.getCombatTalk(1), nullptr);
     EXPECT_EQ(c.getWorldEvent(1, 1), nullptr);
-    EXPECT_EQ(c.getForceStarAward(1, 1, 1), nullptr);
+    EXPECT_EQ(c.getForceStarAward(1, 99, 1), nullptr);
     EXPECT_EQ(c.getActiveRecord(1), nullptr);
     EXPECT_EQ(c.getLevelPrize(1), nullptr);
     EXPECT_EQ(c.getOnlineAward(2), nullptr);

@@ -1,0 +1,193 @@
+#include "game/gamecore/data/kqForceTables.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+using namespace kqTypedCell;
+
+namespace {
+
+template <class M>
+const typename M::mapped_type* find(const M& records, int id) {
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+// ---- Forces -----------------------------------------------------------------------------
+
+kqForceTable& kqForceTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvForceRecord r;
+        r.id = number(row, 0);
+        r.name = translation.getRecord(view(row, 1));
+        r.loginLevel = number(row, 2);
+        r.normalMaxFight = number(row, 3);
+        r.loginNormalLevelUseJunLing = number(row, 4);
+        r.winNormalLevelUseJunLing = number(row, 5);
+        r.winNormalLevelSkillPoint = number(row, 6);
+        r.winNormalLevelRoleExp = number(row, 7);
+        r.eliteMaxFight = number(row, 8);
+        r.loginEliteLevelUseJunLing = number(row, 9);
+        r.winEliteLevelUseJunLing = number(row, 10);
+        r.winEliteLevelSkillPoint = number(row, 11);
+        r.winEliteLevelRoleExp = number(row, 12);
+        r.nightmareMaxFight = number(row, 13);
+        r.loginNightmareLevelUseJunLing = number(row, 14);
+        r.winNightmareLevelUseJunLing = number(row, 15);
+        r.winNightmareLevelSkillPoint = number(row, 16);
+        r.winNightmareLevelRoleExp = number(row, 17);
+        r.awardLua = text(row, 18);
+        r.staraward = text(row, 19);
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const rvForceRecord* kqForceTable::getRecord(int id) const { return find(records, id); }
+
+std::string kqForceTable::getRecordName(int id) const {
+    const rvForceRecord* r = getRecord(id);
+    return r ? r->name : std::string();
+}
+
+// ---- Award lists ------------------------------------------------------------------------
+
+kqForceLevelAwardTable& kqForceLevelAwardTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvForceLevelAwardRecord r;
+        r.awardID = number(row, 0);
+        for (size_t g = 0; g < 5; ++g) {
+            const size_t c = 1 + g * 4;
+            if (view(row, c).empty()) continue;
+            r.awardList.push_back({number(row, c), number(row, c + 1), number(row, c + 2), number(row, c + 3)});
+        }
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const rvForceLevelAwardRecord* kqForceLevelAwardTable::getRecord(int id) const { return find(records, id); }
+
+// ---- Enemy lineups ----------------------------------------------------------------------
+
+kqForceHeroDataTable& kqForceHeroDataTable::load(std::string_view moduleName) {
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvForceHeroRecord r;
+        r.npcID = number(row, 0);
+        for (size_t g = 0; g < 5; ++g) {
+            const size_t c = 1 + g * 5;
+            std::optional<double> templateId = number(row, c);
+            if (view(row, c).empty() || templateId.value_or(0) == 0) continue;
+            r.heroList.push_back({templateId, number(row, c + 1), number(row, c + 2), number(row, c + 3), number(row, c + 4)});
+        }
+        records[key] = std::move(r);
+    });
+    return *this;
+}
+
+const rvForceHeroRecord* kqForceHeroDataTable::getRecord(int id) const { return find(records, id); }
+
+// ---- Levels -----------------------------------------------------------------------------
+
+std::vector<double> kqForceLevelDataTable::parseContains(std::string_view text) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), '[', '{');
+    std::replace(s.begin(), s.end(), ']', '}');
+    const auto v = rvUnserialize(std::string_view(s));
+    std::vector<double> out;
+    if (v.is_number()) out.push_back(v.get<double>());
+    if (v.is_array())
+        for (const auto& e : v)
+            if (e.is_number()) out.push_back(e.get<double>());
+    return out;
+}
+
+kqForceLevelDataTable& kqForceLevelDataTable::load(std::string_view moduleName, const kqTranslationTable& translation,
+                                                   const kqForceLevelAwardTable& awards, kqGetWayItemTable* ways) {
+    m_awards = &awards;
+    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+        rvForceLevelRecord r;
+        r.levelId = number(row, 0);
+        r.forceId = number(row, 1);
+        r.name = translation.getRecord(view(row, 2));
+        r.talkId = number(row, 3);
+        r.desc1 = translation.getRecord(view(row, 4));
+        r.desc2 = translation.getRecord(view(row, 5));
+        r.sceneId = number(row, 6);
+        r.levelMode = number(row, 7);
+        r.heroListNormal = parseContains(view(row, 8));
+        r.awardExpNormal = number(row, 9);
+        r.awardGoldNormal = number(row, 10);
+        r.awardItemListNormal = number(row, 11);
+        r.heroListElite = parseContains(view(row, 12));
+        r.awardExpElite = number(row, 13);
+        r.awardGoldElite = number(row, 14);
+        r.awardItemListElite = number(row, 15);
+        r.heroListNightmare = parseContains(view(row, 16));
+        r.awardExpNightmare = number(row, 17);
+        r.awardGoldNightmare = number(row, 18);
+        r.awardItemListNightmare = number(row, 19);
+        const rvForceLevelRecord& stored = records[key] = std::move(r);
+        if (ways == nullptr) return;
+        // The way registry takes the lists as its own award form, only while this call runs.
+        std::vector<kqWayAward> lists[3];
+        kqWayCampaignLevel level{kqIntOf(stored.levelMode).value_or(0), kqIntOf(stored.forceId).value_or(0), key, {}};
+        const std::optional<double>* ids[3] = {&stored.awardItemListNormal, &stored.awardItemListElite,
+                                               &stored.awardItemListNightmare};
+        for (int m = 0; m < 3; ++m) {
+            const rvForceLevelAwardRecord* list = ids[m]->has_value() ? awards.getRecord(kqIntOf(*ids[m]).value_or(0)) : nullptr;
+            if (list == nullptr) continue;
+            for (const kqForceAwardEntry& e : list->awardList)
+                lists[m].push_back({kqIntOf(e.awardId).value_or(0), kqIntOf(e.awardType).value_or(0)});
+            level.awardLists[m] = &lists[m];
+        }
+        ways->addItem(EItemGetWayType::GetWay_WarPath, level);
+    });
+    return *this;
+}
+
+const rvForceLevelRecord* kqForceLevelDataTable::getRecord(int levelId) const { return find(records, levelId); }
+
+std::string kqForceLevelDataTable::getRecordName(int levelId) const {
+    const rvForceLevelRecord* r = getRecord(levelId);
+    return r ? r->name : std::string();
+}
+
+std::optional<std::vector<kqForceHeroEntry>> kqForceLevelDataTable::getLevelHeroList(int levelId, int levelMode) const {
+    const rvForceLevelRecord* r = getRecord(levelId);
+    if (r == nullptr) return std::nullopt;
+    const std::vector<double>& list = levelMode == ELevelMode::ELevelMode_Normal ? r->heroListNormal
+                                      : levelMode == ELevelMode::ELevelMode_Elite ? r->heroListElite
+                                                                                   : r->heroListNightmare;
+    if (!list.empty() && list.back() > 0 && heroes != nullptr)
+        if (const rvForceHeroRecord* lineup = heroes->getRecord(kqIntOf(list.back()).value_or(0))) return lineup->heroList;
+    return std::vector<kqForceHeroEntry>{};
+}
+
+std::optional<kqLevelAwardItems> kqForceLevelDataTable::getLevelAwardItems(int levelId, int levelMode) const {
+    const rvForceLevelRecord* r = getRecord(levelId);
+    if (r == nullptr) return std::nullopt;
+    kqLevelAwardItems out;
+    std::optional<double> listId;
+    if (levelMode == ELevelMode::ELevelMode_Normal) {
+        listId = r->awardItemListNormal, out.gold = r->awardGoldNormal, out.exp = r->awardExpNormal;
+    } else if (levelMode == ELevelMode::ELevelMode_Elite) {
+        listId = r->awardItemListElite, out.gold = r->awardGoldElite, out.exp = r->awardExpElite;
+    } else {
+        listId = r->awardItemListNightmare, out.gold = r->awardGoldNightmare, out.exp = r->awardExpNightmare;
+    }
+    if (listId.value_or(0) > 0 && m_awards != nullptr)
+        if (const rvForceLevelAwardRecord* list = m_awards->getRecord(kqIntOf(*listId).value_or(0))) out.items = list->awardList;
+    return out;
+}

@@ -1,0 +1,587 @@
+// The stand-in's campaign requests besides the level battle (sweeps, star awards, a new round
+// of attempts), the tower, the hero trials and the expedition, from the fixture's "Levels",
+// "Campaign", "Pata", "HeroTrials" and "YuanZheng".
+//
+// Campaign progress ("Campaign"."Progress", by mode then level id) holds each cleared level's
+// {LevelId, ObtainStar, Count, MaxCount, RefreshCount}; won level battles write it too.
+#include <algorithm>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerBattle.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr long long kModeNormal = 1;
+constexpr long long kMaxSweeps = 10;
+constexpr long long kSweepJunling = 6;      // stamina per sweep
+constexpr long long kResetDiamonds = 50;    // diamonds per new round of attempts
+constexpr int kCombatTypePata = 7;          // COMBAT_TYPE_PATA
+constexpr long long kPataLeft = 1, kPataRight = 2;
+constexpr long long kCards = 3;
+constexpr int kCombatTypeHeroTrial = 12;  // COMBAT_TYPE_HERO_TRIAL
+constexpr int kCombatTypeYuanZheng = 2;   // COMBAT_TYPE_YUANZHENG
+
+// The star thresholds of a force's awards in a mode.
+bool isStarThreshold(long long mode, long long stars) {
+    static constexpr long long kNormal[] = {5, 10, 15}, kNightmare[] = {1, 4, 6};
+    const auto& list = mode == 3 ? kNightmare : kNormal;
+    return std::find(std::begin(list), std::end(list), stars) != std::end(list);
+}
+
+Json& objectIn(Json& record, const std::string& key) {
+    if (!record.is_object()) record = Json::object();
+    Json& v = record[key];
+    if (!v.is_object()) v = Json::object();
+    return v;
+}
+
+Json& arrayIn(Json& record, const std::string& key) {
+    if (!record.is_object()) record = Json::object();
+    Json& v = record[key];
+    if (!v.is_array()) v = Json::array();
+    return v;
+}
+
+// Gives every award triple [type, id, count] of a list; the triples given.
+Json grantAll(Json& game, const Json& awards, DataChange& change) {
+    Json given = Json::array();
+    if (!awards.is_array()) return given;
+    for (const Json& a : awards) {
+        if (!a.is_array() || a.size() < 3 || !a[0].is_number_integer() || !a[1].is_number_integer() ||
+            !a[2].is_number_integer())
+            continue;
+        grantAward(game, a[0].get<long long>(), a[1].get<long long>(), a[2].get<long long>(), change);
+        given.push_back(Json::array({a[0], a[1], a[2]}));
+    }
+    return given;
+}
+
+// A score award: `score` must be a threshold of `awards` the total has reached and not taken.
+FeatureAnswer scoreAward(Json& game, Json& scoreInfo, const Json& awards, const Json& msg) {
+    const auto score = intField(msg, "Score");
+    if (!score || !awards.is_object() || !awards.contains(std::to_string(*score)))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& taken = arrayIn(scoreInfo, "ScoreAwardList");
+    if (intField(scoreInfo, "TotalScore").value_or(0) < *score ||
+        std::find(taken.begin(), taken.end(), Json(*score)) != taken.end())
+        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    taken.push_back(*score);
+    DataChange change;
+    grantAll(game, awards[std::to_string(*score)], change);
+    FeatureAnswer a;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["DataChange"] = change.json();
+    a.retData["ScoreInfo"] = scoreInfo;
+    return a;
+}
+
+// A score ranking: the fixture's entries and the player's own, best first, ranked from 1.
+FeatureAnswer scoreRank(Json list, const Json& base, long long ownScore) {
+    if (!list.is_array()) list = Json::array();
+    list.push_back({{"PlayerId", base.value("PlayerId", Json(0))}, {"RoleName", base.value("RoleName", Json(""))},
+                    {"Level", base.value("Level", Json(1))}, {"TotalScore", ownScore}});
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        return intField(a, "TotalScore").value_or(0) > intField(b, "TotalScore").value_or(0);
+    });
+    long long rank = 0;
+    for (Json& e : list) e["Rank"] = ++rank;
+    FeatureAnswer a;
+    a.retData["TopListLen"] = list.size();
+    a.retData["TopList"] = list;
+    return a;
+}
+
+}  // namespace
+
+Json& BattleDesk::levelProgress(Json& fixture, long long levelMode) {
+    return objectIn(objectIn(objectIn(fixture, "Campaign"), "Progress"), std::to_string(levelMode));
+}
+
+// ---- campaign ---------------------------------------------------------------------------------
+
+FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"),
+               levelId = intField(msg, "ForceLevelId"), count = intField(msg, "Count");
+    if (!mode || !force || !levelId || !count || *count < 1 || *count > kMaxSweeps || *mode < 1 || *mode > 3)
+        return bad;
+    const Json level = fixture.value("Levels", Json::object()).value(std::to_string(*levelId), Json());
+    if (!level.is_object()) return bad;
+    Json& progress = levelProgress(fixture, *mode);
+    Json& info = progress[std::to_string(*levelId)];
+    // Only a level won with three stars is swept.
+    if (!info.is_object() || intField(info, "ObtainStar").value_or(0) < 3) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    const bool counted = *mode != kModeNormal;
+    if (counted && intField(info, "Count").value_or(0) + *count > intField(info, "MaxCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    Json& game = fixture["EnterGame"];
+    if (!spend(game, "Junling", kSweepJunling * *count)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+    if (counted) info["Count"] = intField(info, "Count").value_or(0) + *count;
+
+    DataChange change;
+    Json rewards = Json::array();
+    const long long exp = intField(level, "RoleExp").value_or(0);
+    for (long long i = 0; i < *count; ++i) {
+        Json one = grantAll(game, level.value("AwardList", Json::array()), change);
+        if (exp > 0) one.push_back(Json::array({8, -1, exp}));
+        rewards.push_back(std::move(one));
+    }
+    addRoleExp(game["BaseInfo"], fixture.value("Tasks", Json::object()).value("RoleLevels", Json::object()),
+               exp * *count);
+    FeatureAnswer a;
+    a.retData["LevelMode"] = *mode;
+    a.retData["ForceMapId"] = *force;
+    a.retData["ForceLevelId"] = *levelId;
+    a.retData["LevelInfo"] = info;
+    a.retData["BaseInfo"] = game["BaseInfo"];
+    a.retData["DataChange"] = change.json();
+    a.retData["RewardData"] = rewards;
+    return a;
+}
+
+FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
+    const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"), stars = intField(msg, "StarCount");
+    if (!mode || !force || !stars || !isStarThreshold(*mode, *stars)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    // The force's stars in the mode: the sum over its levels (level id / 10000 is the force).
+    long long held = 0;
+    for (const auto& [id, info] : levelProgress(fixture, *mode).items())
+        if (info.is_object() && intField(info, "LevelId").value_or(0) / 10000 == *force)
+            held += intField(info, "ObtainStar").value_or(0);
+    Json& taken = arrayIn(objectIn(objectIn(fixture, "Campaign"), "StarAwardsTaken"),
+                          std::to_string(*mode) + ":" + std::to_string(*force));
+    if (held < *stars || std::find(taken.begin(), taken.end(), Json(*stars)) != taken.end())
+        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    taken.push_back(*stars);
+    Json& game = fixture["EnterGame"];
+    DataChange change;
+    const Json awards = fixture.value("Campaign", Json::object()).value("StarAwards", Json::object())
+                            .value(std::to_string(*stars), Json::array());
+    grantAll(game, awards, change);
+    FeatureAnswer a;
+    a.retData["LevelMode"] = *mode;
+    a.retData["ForceMapId"] = *force;
+    a.retData["StarCount"] = *stars;
+    a.retData["DataChange"] = change.json();
+    a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
+FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
+    const auto mode = intField(msg, "LevelMode"), force = intField(msg, "ForceMapId"),
+               levelId = intField(msg, "ForceLevelId");
+    if (!mode || !force || !levelId || *mode == kModeNormal) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& info = levelProgress(fixture, *mode)[std::to_string(*levelId)];
+    if (!info.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    // A new round only when this one is used up.
+    if (intField(info, "Count").value_or(0) < intField(info, "MaxCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    const long long price = kResetDiamonds * (intField(info, "RefreshCount").value_or(0) + 1);
+    if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    info["Count"] = 0;
+    info["RefreshCount"] = intField(info, "RefreshCount").value_or(0) + 1;
+    FeatureAnswer a;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["LevelMode"] = *mode;
+    a.retData["ForceId"] = *force;
+    a.retData["LevelInfo"] = info;
+    return a;
+}
+
+// ---- the tower ----------------------------------------------------------------------------------
+
+Json& BattleDesk::pataInfo(Json& fixture) { return objectIn(objectIn(fixture, "Pata"), "Info"); }
+
+FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto floor = intField(msg, "CurLevel"), side = intField(msg, "LevelIndex");
+    Json& info = pataInfo(fixture);
+    if (!floor || !side || (*side != kPataLeft && *side != kPataRight) || *floor != intField(info, "CurLevel"))
+        return bad;
+    if (intField(info, "FailedCount").value_or(0) >= intField(info, "FailedMaxCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    const Json levels =
+        fixture["Pata"].value("Floors", Json::object()).value(std::to_string(*floor), Json::object()).value("Levels", Json());
+    if (!levels.is_array() || static_cast<long long>(levels.size()) < *side) return bad;
+    std::optional<Json> battle = battleInfo(fixture, levels[*side - 1].value("Waves", Json()), msg);
+    if (!battle) return bad;
+    m_pata = PataStarted{*battle, *floor, *side};
+    FeatureAnswer a;
+    a.retData["BattleInfo"] = *battle;
+    a.retData["CurLevel"] = *floor;
+    a.retData["LevelIndex"] = *side;
+    return a;
+}
+
+FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
+    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    if (!m_pata || intField(msg, "CurLevel") != m_pata->floor || intField(msg, "LevelIndex") != m_pata->levelIndex)
+        return wrong;
+    const long long floor = m_pata->floor, side = m_pata->levelIndex;
+    long long stars = 0;
+    if (std::optional<FeatureAnswer> refused = checkReport(m_pata->battleInfo, kCombatTypePata, msg, side, 0, stars))
+        return *refused;
+    m_pata.reset();
+
+    Json& game = fixture["EnterGame"];
+    Json& info = pataInfo(fixture);
+    const Json level = fixture["Pata"]["Floors"][std::to_string(floor)]["Levels"][side - 1];
+    DataChange change;
+    Json rewards = Json::array();
+    if (stars > 0) {
+        rewards = grantAll(game, level.value("Awards", Json::array()), change);
+        Json& score = objectIn(info, "PataScoreInfo");
+        score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(level, "Score").value_or(0);
+        info["MaxLevel"] = std::max(intField(info, "MaxLevel").value_or(0), floor);
+        info["SaoDangLevel"] = std::max(intField(info, "SaoDangLevel").value_or(0), floor);
+        info["CurLevel"] = floor + 1;
+        m_pataCardDue = true;
+    } else {
+        info["FailedCount"] = intField(info, "FailedCount").value_or(0) + 1;
+    }
+    FeatureAnswer a;
+    a.retData["Result"] = stars;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["PataInfo"] = info;
+    a.retData["DataChange"] = change.json();
+    a.retData["RewardData"] = rewards;
+    return a;
+}
+
+FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
+    const auto floor = intField(msg, "CurLevel"), side = intField(msg, "LevelIndex");
+    Json& info = pataInfo(fixture);
+    if (!floor || !side || (*side != kPataLeft && *side != kPataRight) || *floor != intField(info, "CurLevel"))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const long long last = intField(info, "SaoDangLevel").value_or(0);
+    if (*floor > last) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    // Every floor from the current one up to the highest swept floor, on the side chosen.
+    Json& game = fixture["EnterGame"];
+    DataChange change;
+    Json rewards = Json::array();
+    Json& score = objectIn(info, "PataScoreInfo");
+    const Json floors = fixture["Pata"].value("Floors", Json::object());
+    for (long long f = *floor; f <= last; ++f) {
+        const Json levels = floors.value(std::to_string(f), Json::object()).value("Levels", Json());
+        if (!levels.is_array() || static_cast<long long>(levels.size()) < *side) continue;
+        const Json& level = levels[*side - 1];
+        for (const Json& r : grantAll(game, level.value("Awards", Json::array()), change)) rewards.push_back(r);
+        score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(level, "Score").value_or(0);
+    }
+    info["CurLevel"] = last + 1;
+    FeatureAnswer a;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["PataInfo"] = info;
+    a.retData["DataChange"] = change.json();
+    a.retData["RewardData"] = rewards;
+    a.retData["FromLevel"] = *floor;
+    a.retData["ToLevel"] = last;
+    return a;
+}
+
+FeatureAnswer BattleDesk::pataScoreAward(Json& fixture, const Json& msg) {
+    // The lookups first: each may add a member, which moves the others.
+    const Json awards = objectIn(fixture, "Pata").value("ScoreAwards", Json::object());
+    Json& scoreInfo = objectIn(pataInfo(fixture), "PataScoreInfo");
+    return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
+}
+
+FeatureAnswer BattleDesk::pataCard(Json& fixture, const Json& msg) {
+    const auto index = intField(msg, "AwardIndex");
+    if (!index || *index < 1 || *index > kCards) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    // One card for each won floor.
+    if (!m_pataCardDue) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    const Json cards = fixture["Pata"].value("Cards", Json::array());
+    if (!cards.is_array() || cards.empty()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    m_pataCardDue = false;
+    Json& game = fixture["EnterGame"];
+    DataChange change;
+    // The stand-in deals the cards in turn, the first of the deal under the card turned.
+    const Json& card = cards[static_cast<size_t>(m_pataDeals++ % static_cast<long long>(cards.size()))];
+    const Json given = grantAll(game, Json::array({card}), change);
+    FeatureAnswer a;
+    a.retData["AwardIndex"] = *index;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["DataChange"] = change.json();
+    a.retData["RewardData"] = given;
+    return a;
+}
+
+FeatureAnswer BattleDesk::pataRank(Json& fixture) {
+    const long long own = intField(objectIn(pataInfo(fixture), "PataScoreInfo"), "TotalScore").value_or(0);
+    return scoreRank(fixture["Pata"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
+}
+
+// ---- hero trials ----------------------------------------------------------------------------
+
+Json& BattleDesk::trialInfo(Json& fixture) { return objectIn(objectIn(fixture, "HeroTrials"), "Info"); }
+
+Json* BattleDesk::trialOf(Json& fixture, const Json& msg, const Json** level) {
+    const auto type = intField(msg, "HeroTrialType"), number = intField(msg, "Level");
+    if (!type || !number) return nullptr;
+    const Json& levels = objectIn(objectIn(fixture, "HeroTrials"), "Levels");
+    const auto ofType = levels.find(std::to_string(*type));
+    if (ofType == levels.end() || !ofType->is_object()) return nullptr;
+    const auto entry = ofType->find(std::to_string(*number));
+    if (entry == ofType->end() || !entry->is_object()) return nullptr;
+    *level = &*entry;
+    for (Json& trial : arrayIn(trialInfo(fixture), "HeroTrialList"))
+        if (trial.is_object() && intField(trial, "HeroTrialType") == type) return &trial;
+    return nullptr;
+}
+
+namespace {
+
+// The trial's level entry, made when missing.
+Json& trialLevel(Json& trial, long long number) {
+    for (Json& l : arrayIn(trial, "HeroTrialLevelList"))
+        if (l.is_object() && intField(l, "Level") == number) return l;
+    Json& list = arrayIn(trial, "HeroTrialLevelList");
+    list.push_back({{"Level", number}, {"StartCount", 0}, {"EnemyIndex", 1}});
+    return list.back();
+}
+
+bool trialCountLeft(const Json& fixture, const Json& trial) {
+    return intField(trial, "CombatCount").value_or(0) <
+           intField(fixture.value("HeroTrials", Json::object()), "MaxCombatCount").value_or(0);
+}
+
+}  // namespace
+
+FeatureAnswer BattleDesk::trialFight(Json& fixture, const Json& msg) {
+    const Json* level = nullptr;
+    Json* trial = trialOf(fixture, msg, &level);
+    if (!trial) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    if (!trialCountLeft(fixture, *trial)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    const long long number = *intField(msg, "Level");
+    // A level opens once the one before it is won.
+    if (number > 1 && intField(trialLevel(*trial, number - 1), "StartCount").value_or(0) == 0)
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    std::optional<Json> battle = battleInfo(fixture, level->value("Waves", Json()), msg);
+    if (!battle) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    m_trial = PataStarted{*battle, *intField(msg, "HeroTrialType"), number};
+    FeatureAnswer a;
+    a.retData["BattleInfo"] = *battle;
+    a.retData["Wealth"] = wealthOf(fixture["EnterGame"]);
+    a.retData["HeroTrialType"] = m_trial->floor;
+    a.retData["Level"] = number;
+    return a;
+}
+
+FeatureAnswer BattleDesk::trialGain(Json& fixture, Json& trial, const Json& level, long long stars, FeatureAnswer a) {
+    Json& game = fixture["EnterGame"];
+    DataChange change;
+    Json rewards = Json::array();
+    if (stars > 0) {
+        rewards = grantAll(game, level.value("Awards", Json::array()), change);
+        addRoleExp(game["BaseInfo"], fixture.value("Tasks", Json::object()).value("RoleLevels", Json::object()),
+                   intField(level, "RoleExp").value_or(0));
+        trial["CombatCount"] = intField(trial, "CombatCount").value_or(0) + 1;
+    }
+    a.retData["BaseInfo"] = game["BaseInfo"];
+    a.retData["DataChange"] = change.json();
+    a.retData["HeroTrial"] = trial;
+    a.retData["RewardData"] = rewards;
+    return a;
+}
+
+FeatureAnswer BattleDesk::trialResult(Json& fixture, const Json& msg) {
+    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    if (!m_trial || intField(msg, "HeroTrialType") != m_trial->floor || intField(msg, "Level") != m_trial->levelIndex)
+        return wrong;
+    const long long number = m_trial->levelIndex;
+    long long stars = 0;
+    if (std::optional<FeatureAnswer> refused = checkReport(m_trial->battleInfo, kCombatTypeHeroTrial, msg, number, 0, stars))
+        return *refused;
+    m_trial.reset();
+    const Json* level = nullptr;
+    Json* trial = trialOf(fixture, msg, &level);
+    if (!trial) return wrong;
+    Json& entry = trialLevel(*trial, number);
+    entry["StartCount"] = std::max(intField(entry, "StartCount").value_or(0), stars);
+    FeatureAnswer a;
+    a.retData["Result"] = stars;
+    return trialGain(fixture, *trial, *level, stars, std::move(a));
+}
+
+FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
+    const Json* level = nullptr;
+    Json* trial = trialOf(fixture, msg, &level);
+    if (!trial) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    // Only a level won with three stars is swept, on a count left.
+    if (intField(trialLevel(*trial, *intField(msg, "Level")), "StartCount").value_or(0) < 3 ||
+        !trialCountLeft(fixture, *trial))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    return trialGain(fixture, *trial, *level, 3, FeatureAnswer{});
+}
+
+// ---- the expedition ---------------------------------------------------------------------------
+
+Json& BattleDesk::expeditionInfo(Json& fixture) { return objectIn(objectIn(fixture, "YuanZheng"), "Info"); }
+
+// The first base not passed yet, 0 when every base is passed.
+long long BattleDesk::currentBase(Json& fixture) {
+    for (const Json& b : arrayIn(objectIn(expeditionInfo(fixture), "LevelListInfo"), "LevelStateList"))
+        if (b.is_object() && intField(b, "PassLevel").value_or(0) == 0) return intField(b, "BaseIndex").value_or(0);
+    return 0;
+}
+
+namespace {
+
+// A state list of the result request ([template, HP %, MP %] entries) as answer entries, each
+// percent held to 0 to 100; nothing for a list that is not one.
+std::optional<Json> heroStates(const Json& list) {
+    if (!list.is_array()) return std::nullopt;
+    Json out = Json::array();
+    for (const Json& e : list) {
+        if (!e.is_array() || e.size() != 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number())
+            return std::nullopt;
+        const auto percent = [](const Json& v) { return std::clamp<long long>(v.get<long long>(), 0, 100); };
+        out.push_back({{"HeroTemplateId", e[0].get<long long>()}, {"CurHp", percent(e[1])}, {"CurMp", percent(e[2])}});
+    }
+    return out;
+}
+
+}  // namespace
+
+FeatureAnswer BattleDesk::expeditionRival(Json& fixture, const Json& msg) {
+    const auto base = intField(msg, "BaseIndex");
+    if (!base || *base != currentBase(fixture)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const Json b = fixture["YuanZheng"].value("Bases", Json::object()).value(std::to_string(*base), Json());
+    if (!b.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    FeatureAnswer a;
+    a.retData["BaseIndex"] = *base;
+    a.retData["PlayerInfo"] = b.value("PlayerInfo", Json::object());
+    a.retData["PlayerHeroStateListInfo"] = {{"HeroStateList", b.value("HeroStateList", Json::array())}};
+    return a;
+}
+
+FeatureAnswer BattleDesk::expeditionFight(Json& fixture, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto base = intField(msg, "BaseIndex");
+    if (!base || *base != currentBase(fixture)) return bad;
+    const Json b = fixture["YuanZheng"].value("Bases", Json::object()).value(std::to_string(*base), Json());
+    if (!b.is_object()) return bad;
+    const Json rival = intField(b.value("PlayerInfo", Json::object()), "PlayerId").value_or(0);
+    if (intField(msg, "RivalId") != rival.get<long long>()) return bad;
+    std::optional<Json> battle = battleInfo(fixture, b.value("Waves", Json()), msg);
+    if (!battle) return bad;
+    (*battle)["EnemyRoleId"] = rival;
+    (*battle)["Ticket"] = startTicket(*battle, m_loginTicket);
+    Json own = objectIn(expeditionInfo(fixture), "HeroStateListInfo");
+    if (!own.contains("HeroStateList")) own["HeroStateList"] = Json::array();
+    const Json other = {{"HeroStateList", b.value("HeroStateList", Json::array())}};
+    m_expedition = PataStarted{*battle, *base, rival.get<long long>()};
+    m_expeditionStates = {{"HeroStateListInfo", own}, {"PlayerHeroStateListInfo", other}};
+    FeatureAnswer a;
+    a.retData["BaseIndex"] = *base;
+    a.retData["BattleInfo"] = *battle;
+    a.retData["HeroStateListInfo"] = own;
+    a.retData["PlayerHeroStateListInfo"] = other;
+    return a;
+}
+
+FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
+    const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    if (!m_expedition || intField(msg, "BaseIndex") != m_expedition->floor ||
+        intField(msg, "PlayerId") != m_expedition->levelIndex)
+        return wrong;
+    const std::optional<Json> own = heroStates(msg.value("HpMpState", Json()));
+    const std::optional<Json> other = heroStates(msg.value("PlayerHpMpState", Json()));
+    if (!own || !other) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const long long base = m_expedition->floor;
+    long long stars = 0;
+    // The server's own run starts from the same carried states.
+    const Json states = m_expeditionStates;
+    BattleRunner plain = m_runner;
+    m_runner = [&](Json input) {
+        for (const auto& [key, value] : states.items()) input[key] = value;
+        return plain(input);
+    };
+    std::optional<FeatureAnswer> refused =
+        checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, base, m_expedition->levelIndex, stars);
+    m_runner = plain;
+    if (refused) return *refused;
+    m_expedition.reset();
+
+    Json& info = expeditionInfo(fixture);
+    Json& game = fixture["EnterGame"];
+    const Json b = fixture["YuanZheng"]["Bases"][std::to_string(base)];
+    info["HeroStateListInfo"] = {{"HeroStateList", *own}};
+    if (stars > 0) {
+        for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+            if (s.is_object() && intField(s, "BaseIndex") == base) s["PassLevel"] = 1;
+        objectIn(info, "LevelIndexInfo")["CurLevel"] = base + 1;
+        Json& score = objectIn(info, "ScoreInfo");
+        score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(b, "Score").value_or(0);
+    } else {
+        fixture["YuanZheng"]["Bases"][std::to_string(base)]["HeroStateList"] = *other;
+    }
+    FeatureAnswer a;
+    a.retData["Result"] = stars;
+    a.retData["YuanZhengResult"] = stars > 0 ? 1 : 3;
+    a.retData["LevelListInfo"] = info["LevelListInfo"];
+    a.retData["LevelIndexInfo"] = info["LevelIndexInfo"];
+    a.retData["HeroStateListInfo"] = info["HeroStateListInfo"];
+    a.retData["ScoreInfo"] = info["ScoreInfo"];
+    a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
+FeatureAnswer BattleDesk::expeditionBox(Json& fixture, const Json& msg) {
+    const auto base = intField(msg, "BaseIndex");
+    Json& info = expeditionInfo(fixture);
+    Json* state = nullptr;
+    for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+        if (s.is_object() && base && intField(s, "BaseIndex") == *base) state = &s;
+    // A box opens once, for a base passed.
+    if (!state || intField(*state, "PassLevel").value_or(0) != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    (*state)["PassLevel"] = 2;
+    Json& game = fixture["EnterGame"];
+    DataChange change;
+    const Json given =
+        grantAll(game, fixture["YuanZheng"]["Bases"].value(std::to_string(*base), Json::object()).value("Box", Json::array()), change);
+    info["RewardBoxData"] = {{"BaseIndex", *base}, {"RewardData", given}};
+    FeatureAnswer a;
+    a.retData["LevelListInfo"] = info["LevelListInfo"];
+    a.retData["LevelIndexInfo"] = objectIn(info, "LevelIndexInfo");
+    a.retData["RewardBoxData"] = info["RewardBoxData"];
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["DataChange"] = change.json();
+    return a;
+}
+
+FeatureAnswer BattleDesk::expeditionScoreAward(Json& fixture, const Json& msg) {
+    // The lookups first: each may add a member, which moves the others.
+    const Json awards = objectIn(fixture, "YuanZheng").value("ScoreAwards", Json::object());
+    Json& scoreInfo = objectIn(expeditionInfo(fixture), "ScoreInfo");
+    return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
+}
+
+FeatureAnswer BattleDesk::expeditionReset(Json& fixture) {
+    Json& info = expeditionInfo(fixture);
+    Json& baseInfo = objectIn(info, "YuanZhengBaseInfo");
+    if (intField(baseInfo, "ResetCount").value_or(0) >= intField(baseInfo, "MaxResetCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    baseInfo["ResetCount"] = intField(baseInfo, "ResetCount").value_or(0) + 1;
+    for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+        if (s.is_object()) s["PassLevel"] = 0;
+    objectIn(info, "LevelIndexInfo")["CurLevel"] = 1;
+    info["HeroStateListInfo"] = {{"HeroStateList", Json::array()}};
+    info["RewardBoxData"] = Json::object();
+    m_expedition.reset();
+    FeatureAnswer a;
+    a.retData = info;
+    return a;
+}
+
+FeatureAnswer BattleDesk::expeditionRank(Json& fixture) {
+    const long long own = intField(objectIn(expeditionInfo(fixture), "ScoreInfo"), "TotalScore").value_or(0);
+    return scoreRank(fixture["YuanZheng"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
+}
+
+}  // namespace kqserver

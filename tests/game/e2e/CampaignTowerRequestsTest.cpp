@@ -1,0 +1,471 @@
+// The campaign's sweeps, star awards and new rounds of attempts, and the tower, against the
+// stand-in server: what each request sends, what its answer leaves in the player's state and
+// which windows and events follow. The tower floor is fought end to end, its battle played
+// headless by the battle program as the server checks it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqHeroTrialHandler.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
+#include "game/gamelogic/pata/kqNetMsgPata.hpp"
+#include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
+#include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "protocol/EErrorCode.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerBattle.hpp"
+#include "tests/game/e2e/StandInRequestsSupport.hpp"
+
+namespace {
+
+using nettest::Json;
+using namespace ELevelMode;
+
+constexpr const char* kLoginTicket = "SP2-LOGIN-TICKET";
+const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+class ModesPresenter : public standin::RecordingPresenter {
+public:
+    void showLevelSweep(int mode, int force, int level, const Json& rewards, double gain) override {
+        sweeps.push_back({{"mode", mode}, {"force", force}, {"level", level}, {"rewards", rewards}, {"gain", gain}});
+        order.push_back("sweep");
+    }
+    void showNewRoleLevelSweep(const Json& answer, std::function<void()> onClose) override {
+        levelUps.push_back(answer);
+        order.push_back("levelUp");
+        closeLevelUp = std::move(onClose);
+    }
+    void showPata() override { ++pataWnds; }
+    void showPataBalanceWin(const Json& answer, bool sweep) override { balances.push_back({answer, sweep}); }
+    void showPataScoreRank() override { ++ranks; }
+    void showHeroTrial() override { ++trialWnds; }
+    void showYuanZhengRank() override { ++expeditionRanks; }
+    void resetYuanZhengStep() override { ++stepResets; }
+    void showTrialSweep(const Json& answer, double gain) override { trialSweeps.push_back({answer, gain}); }
+
+    std::vector<Json> sweeps, levelUps;
+    std::vector<std::string> order;
+    std::function<void()> closeLevelUp;
+    std::vector<std::pair<Json, bool>> balances;
+    int pataWnds = 0, ranks = 0, trialWnds = 0, expeditionRanks = 0, stepResets = 0;
+    std::vector<std::pair<Json, double>> trialSweeps;
+};
+
+class CampaignTowerTest : public standin::StandInTest {
+protected:
+    CampaignTowerTest() {
+        const Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+        server = std::make_shared<standin::StandInTransport>(fixture);
+        server->state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        net().setTransport(server);
+        *g_GameData = fixture["EnterGame"];
+        login->markLoggedIn(Json(7), "account", kLoginTicket);
+        kqSetUiPresenter(&modes);
+        g_CombatSystem = kqCombatSystem::create();
+        // The shipped data (the heroes fight), with the role's experience curve as the
+        // stand-in counts it.
+        config.init();
+        config.m_kRoleLevelTable = std::make_unique<kqRoleLevelTable>();
+        for (auto [level, need] : {std::pair{12, 400}, {13, 600}, {14, 800}})
+            config.m_kRoleLevelTable->records[level] = {level, need};
+        g_DataConfig = &config;
+    }
+    ~CampaignTowerTest() override {
+        delete g_NewFuncOpen;
+        g_NewFuncOpen = nullptr;
+        g_DataConfig = nullptr;
+    }
+    // The error bubble of the last refusal since the bubble was cleared.
+    bool refusedWith(int code) const { return lastBubble().find("[" + std::to_string(code) + "]") != std::string::npos; }
+    bool refused() const { return lastBubble().find(".[") != std::string::npos; }
+    Json& serverFixture() { return const_cast<Json&>(server->state.fixture()); }
+    kqWarPathHandler& warPath() { return *g_Self->kWarPathHandler; }
+    kqFubenHandler& fuben() { return *g_Self->kFubenHandler; }
+    bool saw(const std::string& event, size_t from = 0) const {
+        return std::find(modes.events.begin() + static_cast<long>(std::min(from, modes.events.size())), modes.events.end(),
+                         event) != modes.events.end();
+    }
+    static std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
+
+    ModesPresenter modes;
+    kqDataConfig config;
+};
+
+// ---- the campaign ---------------------------------------------------------------------------
+
+TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
+    warPath().updateLevelStar(ELevelMode_Normal, 1, 10003, 3);
+    warPath().updateLevelStar(ELevelMode_Elite, 1, 10003, 3);
+    // A normal sweep reports its counts, which the client leaves alone.
+    serverFixture()["Campaign"]["Progress"]["1"]["10003"]["Count"] = 7;
+    size_t firstSent = 0;  // the case's request, before what its answer sends
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        int refusedWith;  // 0: answered
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"normal sweep of three", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 3); }, 0,
+         [&] {
+             EXPECT_EQ(server->sent[firstSent]["Msg"]["Count"], 3);
+             ASSERT_EQ(modes.sweeps.size(), 1u);
+             EXPECT_EQ(modes.sweeps[0]["rewards"].size(), 3u);
+             EXPECT_EQ(modes.sweeps[0]["rewards"][0][0], Json::parse("[1, -1, 110]"));
+             EXPECT_EQ(modes.sweeps[0]["gain"], 900);
+             EXPECT_EQ(warPath().levelRecord(ELevelMode_Normal, 10003)->at("Count"), 0);
+         }},
+        {"a level of two stars is not swept", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10002, 1); },
+         EErrorCode_LevelLimit, nullptr},
+        {"an elite sweep takes an attempt", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Elite, 1, 10003, 1); }, 0,
+         [&] { EXPECT_EQ(warPath().levelRecord(ELevelMode_Elite, 10003)->at("Count"), 3); }},
+        {"no attempt left", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Elite, 1, 10003, 1); }, EErrorCode_LevelLimit,
+         nullptr},
+        {"a new round", [] { kqNetMsgWarPath::ResetEliteLevel_Req(1, 10003, ELevelMode_Elite); }, 0,
+         [&] {
+             const Json* r = warPath().levelRecord(ELevelMode_Elite, 10003);
+             EXPECT_EQ(r->at("Count"), 0);
+             EXPECT_EQ(r->at("RefreshCount"), 1);
+             EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 450);
+         }},
+        {"no new round while attempts are left", [] { kqNetMsgWarPath::ResetEliteLevel_Req(1, 10003, ELevelMode_Elite); },
+         EErrorCode_InvalidRequest, nullptr},
+        {"the five-star award", [] { kqNetMsgWarPath::ForceStarAwardObtain_Req(ELevelMode_Normal, 1, 5); }, 0,
+         [&] {
+             EXPECT_TRUE(warPath().isForceAwardObtained(ELevelMode_Normal, 1, 5));
+             ASSERT_FALSE(modes.popups.empty());
+         }},
+        {"an award taken once only", [] { kqNetMsgWarPath::ForceStarAwardObtain_Req(ELevelMode_Normal, 1, 5); },
+         EErrorCode_AwardNotDue, nullptr},
+        {"stars not reached", [] { kqNetMsgWarPath::ForceStarAwardObtain_Req(ELevelMode_Normal, 1, 10); },
+         EErrorCode_AwardNotDue, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Bubble->lastBubbleText.clear();
+        const size_t eventsBefore = modes.events.size();
+        firstSent = sentCount();
+        c.send();
+        flush();
+        if (c.refusedWith)
+            EXPECT_TRUE(refusedWith(c.refusedWith)) << lastBubble();
+        else
+            EXPECT_FALSE(refused()) << lastBubble();
+        if (!c.refusedWith && std::string(c.name).find("award") != std::string::npos)
+            EXPECT_TRUE(saw("Event_ForceStarAwardObtain_Ack", eventsBefore));
+        if (!c.refusedWith && std::string(c.name).find("round") != std::string::npos)
+            EXPECT_TRUE(saw("Event_ResetEliteLevel_Ack", eventsBefore));
+        if (c.check) c.check();
+    }
+}
+
+TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
+    g_NewFuncOpen = kqNewFuncOpen::create();
+    g_NewFuncOpen->powerOn = true;
+    // 340 of 400 at level 12: one sweep of 300 rises to 13.
+    kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 1);
+    flush();
+    ASSERT_EQ(modes.levelUps.size(), 1u);
+    EXPECT_EQ(modes.levelUps[0]["roleExpAdd"], 300);
+    EXPECT_TRUE(modes.sweeps.empty());
+    EXPECT_FALSE(g_Self->levelChange);
+    ASSERT_TRUE(modes.closeLevelUp);
+    modes.closeLevelUp();
+    ASSERT_EQ(modes.sweeps.size(), 1u);
+    EXPECT_EQ(modes.sweeps[0]["gain"], 300);
+    EXPECT_EQ(modes.order, (std::vector<std::string>{"levelUp", "sweep"}));
+    EXPECT_EQ(game()["BaseInfo"]["Level"], 13);
+}
+
+TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {
+    warPath().updateLevelStar(ELevelMode_Elite, 1, 10003, 3);
+    const Json before = *warPath().levelRecord(ELevelMode_Elite, 10003);
+    const Json wealth = game()["BaseInfo"]["Wealth"];
+    for (const Json& data : {Json(), Json::array(), Json{{"LevelMode", 2}, {"ForceId", 1}, {"LevelInfo", "x"}, {"Wealth", 5}}}) {
+        kqNetMsgWarPath::ResetEliteLevel_Ack(Json{{"Ret", 0}, {"RetData", data}});
+        kqNetMsgWarPath::SaoDang_Ack(Json{{"Ret", 0}, {"RetData", data}});
+        kqNetMsgPata::PataSaoDang_Ack(Json{{"Ret", 0}, {"RetData", data}});
+    }
+    kqNetMsgPata::PataInfo_Ack(Json{{"Ret", 0}, {"RetData", Json::array()}});
+    EXPECT_EQ(*warPath().levelRecord(ELevelMode_Elite, 10003), before);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
+    EXPECT_FALSE(fuben().PataInfo.has_value());
+}
+
+// ---- the tower --------------------------------------------------------------------------------
+
+TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    fuben().openPata();
+    flush();
+    ASSERT_TRUE(fuben().PataInfo.has_value());
+    EXPECT_EQ(modes.pataWnds, 1);
+    const int floor = (*fuben().PataInfo)["CurLevel"].get<int>();
+    ASSERT_EQ(floor, 1);
+
+    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    const size_t from = modes.events.size();
+    kqNetMsgPata::PataFight_Req(floor, EPataLevelIndex::Right, 3, kGuanYu);
+    EXPECT_EQ(lastBody()["GodEquipId"], 5);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_PATA);
+    EXPECT_TRUE(saw("Event_PataFight_Ack", from));
+    // The player picks another treasure while the battle runs.
+    g_Self->kGodEquipHandler->curGodEquipId = 9;
+
+    // The battle played headless, as the server will check it.
+    const Json* battle = g_CombatSystem->combatData ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_PATA) : nullptr;
+    ASSERT_NE(battle, nullptr);
+    const kqserver::BattleRun run =
+        kqserver::runBattleProgram(program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 7}, {"auto", true}});
+    ASSERT_TRUE(run.outcome) << run.error;
+    const int result = (*run.outcome)["result"].get<int>();
+    EXPECT_GT(result, 0) << run.outcome->dump();
+
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    g_CombatSystem->combatResult->sendServerResult();
+    const Json sent = lastBody();
+    EXPECT_EQ(server->sent.back()["Header"]["MsgID"], MSG_ID::PataFightResult_Req);
+    EXPECT_EQ(sent["GodEquipId"], 5);
+    EXPECT_EQ(sent["CurLevel"], floor);
+    EXPECT_EQ(sent["LevelIndex"], EPataLevelIndex::Right);
+    EXPECT_EQ(sent["FormationId"], 3);
+    EXPECT_EQ(sent["LayOut"], kGuanYu);
+    const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
+    EXPECT_EQ(sent["RandomSeed"], seed);
+    EXPECT_EQ(sent["BattleResult"]["Ticket"],
+              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:2;PlayerId:0;Ticket:" +
+                  kLoginTicket));
+    const size_t beforeResult = modes.events.size();
+    flush();
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_TRUE(saw("Event_PataFightResult_Ack", beforeResult));
+    EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
+    EXPECT_EQ(g_PataResultSynAck["Result"], result);
+    EXPECT_EQ((*fuben().PataInfo)["CurLevel"], floor + 1);
+    EXPECT_EQ((*fuben().PataInfo)["PataScoreInfo"]["TotalScore"], 15);
+    EXPECT_EQ(modes.pataWnds, 1);  // the fight's record opens nothing
+
+    // A won floor lets one card turn; the award popup waits for the card.
+    const size_t popups = modes.popups.size();
+    kqNetMsgPata::PataRandAward_Req(2);
+    flush();
+    EXPECT_EQ(PataRandAwardAck["AwardIndex"], 2);
+    EXPECT_EQ(modes.popups.size(), popups);
+    EXPECT_TRUE(saw("Event_PataRandAward", beforeResult));
+    kqNetMsgPata::PataRandAward_Req(1);
+    flush();
+    EXPECT_TRUE(refusedWith(EErrorCode_AwardNotDue)) << lastBubble();
+
+    // The score award of 10, then the sweep of floor 2 and the ranking.
+    kqNetMsgPata::PataScoreAward_Req(10);
+    flush();
+    EXPECT_EQ((*fuben().PataInfo)["PataScoreInfo"]["ScoreAwardList"], Json::array({10}));
+    EXPECT_EQ(modes.popups.size(), popups + 1);
+    kqNetMsgPata::PataSaoDang_Req(2, EPataLevelIndex::Left);
+    flush();
+    ASSERT_EQ(modes.balances.size(), 1u);
+    EXPECT_TRUE(modes.balances[0].second);
+    EXPECT_EQ((*fuben().PataInfo)["CurLevel"], 3);
+    kqNetMsgPata::TopPataScoreList_Req();
+    flush();
+    EXPECT_EQ(modes.ranks, 1);
+    ASSERT_TRUE(fuben().topScoreList.has_value());
+    EXPECT_EQ((*fuben().topScoreList)["TopList"][0]["RoleName"], "Tào Tháo");
+}
+
+TEST_F(CampaignTowerTest, ATowerReadyAnswerWithABadTicketStartsNothing) {
+    kqNetMsgPata::PataFight_Req(1, EPataLevelIndex::Left, 0, kGuanYu);
+    ASSERT_EQ(server->answers.size(), 1u);
+    // The answer as the server sent it, with its ticket spoilt.
+    Json answer = Json::parse(server->answers[0].second);
+    server->answers.clear();
+    answer["Msg"]["RetData"]["BattleInfo"]["Ticket"] = "not the ticket";
+    const size_t from = modes.events.size();
+    net().onAnswer(server->last, answer.dump());
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
+    EXPECT_FALSE(saw("Event_PataFight_Ack", from));
+    EXPECT_EQ(countLogs("tower: the start ticket does not match"), 1);
+    EXPECT_EQ(lastBubble(), getStringTable(600901));
+}
+
+// ---- hero trials ------------------------------------------------------------------------------
+
+TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    g_Self->kHerotrialHandler->openHeroTrial();
+    flush();
+    ASSERT_TRUE(g_Self->kHerotrialHandler->HeroTrialInfo.has_value());
+    EXPECT_EQ(modes.trialWnds, 1);
+    EXPECT_EQ(server->sent.back().count("Msg"), 0u);  // the header alone
+
+    // Whatever form the caller made, it goes out as it is (here without a treasure).
+    const Json body = {{"Level", 2}, {"HeroTrialType", 1}, {"LayOut", kGuanYu}, {"FormationId", 4}};
+    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    kqNetMsgHeroTrial::HeroTrialFight_Req(body);
+    EXPECT_EQ(lastBody(), body);
+    const size_t from = modes.events.size();
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_HERO_TRIAL);
+    EXPECT_TRUE(saw("Event_HeroTrialFight_Ack", from));
+    const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_HERO_TRIAL);
+    ASSERT_NE(battle, nullptr);
+    const kqserver::BattleRun run =
+        kqserver::runBattleProgram(program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 12}, {"auto", true}});
+    ASSERT_TRUE(run.outcome) << run.error;
+    const int result = (*run.outcome)["result"].get<int>();
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    g_CombatSystem->combatResult->sendServerResult();
+    const Json sent = lastBody();
+    EXPECT_EQ(sent["Level"], 2);
+    EXPECT_EQ(sent["GodEquipId"], 0);
+    EXPECT_EQ(sent["FormationId"], 4);
+    const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
+    EXPECT_EQ(sent["BattleResult"]["Ticket"],
+              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:2;PlayerId:0;Ticket:" +
+                  kLoginTicket));
+    flush();
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_EQ(g_HeroTrialResultSynAck["Result"], result);
+    EXPECT_TRUE(saw("Event_HeroTrialResult_Ack", from));
+    const Json& trial = (*g_Self->kHerotrialHandler->HeroTrialInfo)["HeroTrialList"][0];
+    EXPECT_EQ(trial["CombatCount"], result > 0 ? 1 : 0);
+
+    // Level 1 has three stars: its sweep shows the trial sweep window with the experience.
+    kqNetMsgHeroTrial::HeroTrialSaoDang_Req(Json{{"HeroTrialType", 1}, {"Level", 1}});
+    flush();
+    ASSERT_EQ(modes.trialSweeps.size(), 1u);
+    EXPECT_EQ(modes.trialSweeps[0].second, 20);
+    EXPECT_TRUE(saw("Event_HeroTrialSaoDang_Ack", from));
+}
+
+TEST_F(CampaignTowerTest, AHeroTrialReadyAnswerWithABadTicketChangesNothing) {
+    kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", 1}, {"Level", 1}, {"LayOut", kGuanYu}});
+    ASSERT_EQ(server->answers.size(), 1u);
+    Json answer = Json::parse(server->answers[0].second);
+    server->answers.clear();
+    answer["Msg"]["RetData"]["BattleInfo"]["Ticket"] = "not the ticket";
+    answer["Msg"]["RetData"]["Wealth"]["MoneyGold"] = 1;
+    const Json wealth = game()["BaseInfo"]["Wealth"];
+    const size_t from = modes.events.size();
+    net().onAnswer(server->last, answer.dump());
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
+    EXPECT_EQ(modes.events.size(), from);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
+    EXPECT_EQ(countLogs("hero trial: the start ticket does not match"), 1);
+}
+
+// ---- the expedition ---------------------------------------------------------------------------
+
+TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainReset) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    kqYuanZhengHandler& h = *g_Self->kYuanZhengHandler;
+    const size_t from = modes.events.size();
+    kqNetMsgYuanZheng::YuanZhengInfo_Req();
+    flush();
+    ASSERT_TRUE(h.levelListInfo.has_value());
+    EXPECT_TRUE(saw("Event_YuanZhengWnd_Open", from));
+    kqNetMsgYuanZheng::YuanZhengLevelRival_Req(1, 1);
+    flush();
+    ASSERT_TRUE(h.rivalAck.has_value());
+    const int rival = (*h.rivalAck)["PlayerInfo"]["PlayerId"].get<int>();
+
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 6, kGuanYu, rival);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
+    EXPECT_TRUE(saw("Event_YuanZhengFight_Ack", from));
+    const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_YUANZHENG);
+    ASSERT_NE(battle, nullptr);
+    Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 2}, {"auto", true},
+                  {"HeroStateListInfo", (*battle)["HeroStateListInfo"]},
+                  {"PlayerHeroStateListInfo", (*battle)["PlayerHeroStateListInfo"]}};
+    const kqserver::BattleRun run = kqserver::runBattleProgram(program, input);
+    ASSERT_TRUE(run.outcome) << run.error;
+    const int result = (*run.outcome)["result"].get<int>();
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    g_CombatSystem->combatResult->sendServerResult();
+    const Json sent = lastBody();
+    // The fight request's own lineup, not the handler's empty one.
+    EXPECT_EQ(sent["FormationId"], 6);
+    EXPECT_EQ(sent["LayOut"], kGuanYu);
+    EXPECT_EQ(sent["PlayerId"], rival);
+    const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
+    EXPECT_EQ(sent["BattleResult"]["Ticket"],
+              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:1;PlayerId:" +
+                  std::to_string(rival) + ";Ticket:" + kLoginTicket));
+    ASSERT_EQ(sent["HpMpState"].size(), 1u);
+    EXPECT_EQ(sent["HpMpState"][0][0], 1001);
+    flush();
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_TRUE(saw("Event_YuanZhengFightResultSyn_Ack", from));
+    ASSERT_TRUE(h.heroStateListInfo.has_value());
+    EXPECT_EQ((*h.heroStateListInfo)["HeroStateList"].size(), 1u);
+
+    if (result > 0) {
+        const size_t popups = modes.popups.size();
+        kqNetMsgYuanZheng::YuanZhengLevelBoxAward_Req(1, 1);
+        flush();
+        EXPECT_EQ(modes.popups.size(), popups + 1);
+    }
+    kqNetMsgYuanZheng::YuanZhengReset_Req();
+    flush();
+    EXPECT_EQ(lastBubble(), getStringTable(500042));
+    EXPECT_EQ(modes.stepResets, 1);
+    EXPECT_EQ((*h.levelIndexInfo)["CurLevel"], 1);
+    kqNetMsgYuanZheng::TopBgzScoreList_Req();
+    flush();
+    EXPECT_EQ(modes.expeditionRanks, 1);
+}
+
+TEST_F(CampaignTowerTest, TheExpeditionResultReportsHeroStatesInWholePercentRoundedUp) {
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 0, kGuanYu, 200001);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
+    kqCombatPlayer* own = g_CombatSystem->getCombatPlayer(ForceType::Left);
+    ASSERT_EQ(own->heros.size(), 1u);
+    own->heros[0]->maxHp = 1000;
+    own->heros[0]->curHp = 1;
+    kqCombatPlayer* other = g_CombatSystem->getCombatPlayer(ForceType::Right);
+    ASSERT_FALSE(other->heros.empty());
+    other->heros[0]->curHp = 0;
+    g_CombatSystem->combatResult->clientBattleResult.Result = 1;
+    g_CombatSystem->combatResult->sendServerResult();
+    EXPECT_EQ(lastBody()["HpMpState"][0][1], 1);
+    EXPECT_EQ(lastBody()["PlayerHpMpState"][0][1], 0);
+}
+
+TEST_F(CampaignTowerTest, CarriedStatesAboveTheirMaximumStartAtTheMaximum) {
+    kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 0, kGuanYu, 200001);
+    ASSERT_EQ(server->answers.size(), 1u);
+    Json answer = Json::parse(server->answers[0].second);
+    server->answers.clear();
+    answer["Msg"]["RetData"]["HeroStateListInfo"]["HeroStateList"] =
+        Json::parse(R"([{"HeroTemplateId": 1001, "CurHp": 250, "CurMp": -5}])");
+    net().onAnswer(server->last, answer.dump());
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
+    const kqHero& guanYu = *g_CombatSystem->getCombatPlayer(ForceType::Left)->heros[0];
+    EXPECT_EQ(guanYu.curHp, guanYu.maxHp);
+    EXPECT_EQ(guanYu.curMp, 0);
+}
+
+}  // namespace

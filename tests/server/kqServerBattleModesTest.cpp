@@ -1,0 +1,191 @@
+// The stand-in's tower battle and the campaign's sweeps as the server checks them: a tower
+// result stands only with the ticket over the level index of the kept battle, the server's own
+// run decides the outcome, and what a request may not have is refused with our error codes.
+#include <gtest/gtest.h>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
+#include "server/kqServerBattle.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+constexpr const char* kLoginTicket = "LOGIN-TICKET";
+constexpr long long kSeed = 777;
+
+class ServerBattleModesTest : public ::testing::Test {
+protected:
+    ServerBattleModesTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+        state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        state.battles().useSeeds([] { return kSeed; });
+        state.battles().useRunner([this](const Json& input) {
+            runs.push_back(input);
+            kqserver::BattleRun run;
+            run.outcome = Json{{"result", outcome}};
+            return run;
+        });
+    }
+    Json send(int msgId, Json msg) { return state.answerHttp(msgId, std::move(msg), {})["Msg"]; }
+    Json fight(long long floor = 1, long long side = 1) {
+        return send(MSG_ID::PataFight_Req, Json{{"CurLevel", floor}, {"LevelIndex", side}, {"FormationId", 0},
+                                                {"LayOut", Json::array({0, 1001})}, {"GodEquipId", 0}});
+    }
+    Json report(long long result, long long ticketLevel, long long floor = 1, long long side = 1, long long seed = kSeed) {
+        return send(MSG_ID::PataFightResult_Req,
+                    Json{{"CurLevel", floor}, {"LevelIndex", side}, {"RandomSeed", seed},
+                         {"BattleResult",
+                          {{"Result", result},
+                           {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(result, 0, seed, ticketLevel, 0, kLoginTicket)}}}});
+    }
+    static int code(const Json& msg) { return msg.value("RetCode", 0); }
+    Json& pata() { return const_cast<Json&>(state.fixture())["Pata"]["Info"]; }
+
+    kqserver::PlayerState state;
+    int outcome = 3;
+    std::vector<Json> runs;
+};
+
+TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfTheKeptBattle) {
+    EXPECT_EQ(code(fight(2)), EErrorCode_InvalidRequest);  // not the current floor
+    EXPECT_EQ(code(fight(1, 3)), EErrorCode_InvalidRequest);
+    EXPECT_EQ(code(report(3, 1)), EErrorCode_BattleTicketWrong);  // no battle kept
+    const Json ready = fight(1, 2);
+    ASSERT_EQ(ready["Ret"], 0) << ready.dump();
+    EXPECT_EQ(ready["RetData"]["BattleInfo"]["Ticket"], kqserver::startTicket(ready["RetData"]["BattleInfo"], kLoginTicket));
+    struct Case {
+        const char* name;
+        Json answer;
+        int code;
+    };
+    const Case cases[] = {
+        {"the floor as the ticket's level", report(3, 1, 1, 2), EErrorCode_BattleTicketWrong},
+        {"another seed", report(3, 2, 1, 2, kSeed + 1), EErrorCode_BattleTicketWrong},
+        {"the other side", report(3, 1, 1, 1), EErrorCode_BattleTicketWrong},
+        {"a result the server's run does not give", report(1, 2, 1, 2), EErrorCode_BattleResultRefused},
+    };
+    for (const Case& c : cases) EXPECT_EQ(code(c.answer), c.code) << c.name << " " << c.answer.dump();
+    const Json won = report(3, 2, 1, 2);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(runs.back()["combatType"], 7);
+    EXPECT_EQ(won["RetData"]["PataInfo"]["CurLevel"], 2);
+    EXPECT_EQ(won["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 15);
+    EXPECT_EQ(code(report(3, 2, 1, 2)), EErrorCode_BattleTicketWrong);  // settled
+}
+
+TEST_F(ServerBattleModesTest, ALostFloorCountsAFailureUntilNoneIsLeft) {
+    outcome = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(fight()["Ret"], 0);
+        const Json lost = report(0, 1);
+        ASSERT_EQ(lost["Ret"], 0) << lost.dump();
+        EXPECT_EQ(lost["RetData"]["PataInfo"]["FailedCount"], i + 1);
+        EXPECT_EQ(lost["RetData"]["PataInfo"]["CurLevel"], 1);
+    }
+    EXPECT_EQ(code(fight()), EErrorCode_LevelLimit);
+    // No card after a loss.
+    EXPECT_EQ(code(send(MSG_ID::PataRandAward_Req, Json{{"AwardIndex", 1}})), EErrorCode_AwardNotDue);
+}
+
+TEST_F(ServerBattleModesTest, TowerSweepsAndScoreAwardsHoldToTheRecord) {
+    pata()["CurLevel"] = 3;
+    EXPECT_EQ(code(send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 3}, {"LevelIndex", 1}})), EErrorCode_LevelLimit);
+    pata()["CurLevel"] = 1;
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 10}})), EErrorCode_AwardNotDue);
+    const Json swept = send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 1}, {"LevelIndex", 1}});
+    ASSERT_EQ(swept["Ret"], 0) << swept.dump();
+    EXPECT_EQ(swept["RetData"]["PataInfo"]["CurLevel"], 3);
+    EXPECT_EQ(swept["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 30);
+    EXPECT_EQ(swept["RetData"]["RewardData"], Json::parse("[[1, -1, 500], [1, -1, 700]]"));
+    EXPECT_EQ(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})["Ret"], 0);
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})), EErrorCode_AwardNotDue);
+    EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 20}})), EErrorCode_InvalidRequest);
+}
+
+TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
+    const Json ready = send(MSG_ID::LevelBattleReady_Req, Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002},
+                                                               {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}});
+    ASSERT_EQ(ready["Ret"], 0) << ready.dump();
+    const Json won = send(MSG_ID::LevelBattleResultSyn_Req,
+                          Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"RandomSeed", kSeed},
+                               {"BattleResult",
+                                {{"Result", 3}, {"Energy", 0},
+                                 {"Ticket", kqserver::resultTicket(3, 0, kSeed, 10002, 0, kLoginTicket)}}}});
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(won["RetData"]["LevelInfo"], Json::parse(R"({"LevelId": 10002, "ObtainStar": 3, "Count": 1, "MaxCount": 3, "RefreshCount": 0})"));
+    // Now won with three stars, it can be swept on its two attempts left.
+    EXPECT_EQ(send(MSG_ID::SaoDang_Req, Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"Count", 2}})["Ret"], 0);
+    for (const Json& bad : {Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 11}},
+                            Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 0}},
+                            Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 99999}, {"Count", 1}},
+                            Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", "10003"}, {"Count", 1}}})
+        EXPECT_EQ(code(send(MSG_ID::SaoDang_Req, bad)), EErrorCode_InvalidRequest) << bad.dump();
+}
+
+TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAndCarriesItsOwn) {
+    Json& bases = const_cast<Json&>(state.fixture())["YuanZheng"]["Bases"];
+    bases["1"]["HeroStateList"] = Json::parse(R"([{"HeroTemplateId": 100, "CurHp": 40, "CurMp": 0}])");
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 2}})), EErrorCode_InvalidRequest);
+    EXPECT_EQ(send(MSG_ID::YuanZhengLevelRival_Req, Json{{"Level", 1}, {"BaseIndex", 1}})["RetData"]["PlayerInfo"]["PlayerId"],
+              200001);
+    const Json fightMsg = {{"BaseIndex", 1}, {"FormationId", 0}, {"RivalId", 200001}, {"LayOut", Json::array({0, 1001})}};
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelFight_Req, Json{{"BaseIndex", 1}, {"RivalId", 9}, {"LayOut", Json::array({0, 1001})}})),
+              EErrorCode_InvalidRequest);
+    const Json ready = send(MSG_ID::YuanZhengLevelFight_Req, fightMsg);
+    ASSERT_EQ(ready["Ret"], 0) << ready.dump();
+    EXPECT_EQ(ready["RetData"]["BattleInfo"]["EnemyRoleId"], 200001);
+    EXPECT_EQ(ready["RetData"]["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
+    const auto result = [&](long long ticketPlayer, Json states) {
+        return send(MSG_ID::YuanZhengFightResultSyn_Req,
+                    Json{{"BaseIndex", 1}, {"PlayerId", 200001}, {"RandomSeed", kSeed}, {"HpMpState", states},
+                         {"PlayerHpMpState", Json::array()},
+                         {"BattleResult",
+                          {{"Result", 3}, {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(3, 0, kSeed, 1, ticketPlayer, kLoginTicket)}}}});
+    };
+    EXPECT_EQ(code(result(0, Json::parse("[[1001, 50, 20]]"))), EErrorCode_BattleTicketWrong);
+    EXPECT_EQ(code(result(200001, Json::parse("[[1001, 50]]"))), EErrorCode_InvalidRequest);
+    const Json won = result(200001, Json::parse("[[1001, 150, -3]]"));
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    // The server's own run started from the same states.
+    EXPECT_EQ(runs.back()["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
+    EXPECT_EQ(runs.back()["combatType"], 2);
+    EXPECT_EQ(won["RetData"]["HeroStateListInfo"]["HeroStateList"][0],
+              Json::parse(R"({"HeroTemplateId": 1001, "CurHp": 100, "CurMp": 0})"));
+    EXPECT_EQ(won["RetData"]["LevelIndexInfo"]["CurLevel"], 2);
+    // The box of the base passed opens once; the reset starts the chain again, once a day.
+    EXPECT_EQ(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 2}, {"BaseIndex", 1}})["Ret"], 0);
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengLevelBoxAward_Req, Json{{"Level", 2}, {"BaseIndex", 1}})), EErrorCode_AwardNotDue);
+    const Json reset = send(MSG_ID::YuanZhengReset_Req, Json::object());
+    ASSERT_EQ(reset["Ret"], 0);
+    EXPECT_EQ(reset["RetData"]["LevelIndexInfo"]["CurLevel"], 1);
+    EXPECT_EQ(code(send(MSG_ID::YuanZhengReset_Req, Json::object())), EErrorCode_LevelLimit);
+}
+
+TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
+    const Json body = {{"HeroTrialType", 1}, {"Level", 2}, {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}};
+    EXPECT_EQ(code(send(MSG_ID::HeroTrialFight_Req, Json{{"HeroTrialType", 1}, {"Level", 3}, {"LayOut", Json::array({0, 1001})}})),
+              EErrorCode_LevelLimit);  // level 2 is not won yet
+    ASSERT_EQ(send(MSG_ID::HeroTrialFight_Req, body)["Ret"], 0);
+    const auto result = [&](long long ticketLevel) {
+        return send(MSG_ID::HeroTrialFightResult_Req,
+                    Json{{"HeroTrialType", 1}, {"Level", 2}, {"RandomSeed", kSeed},
+                         {"BattleResult",
+                          {{"Result", 3}, {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(3, 0, kSeed, ticketLevel, 0, kLoginTicket)}}}});
+    };
+    EXPECT_EQ(code(result(1)), EErrorCode_BattleTicketWrong);
+    const Json won = result(2);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(runs.back()["combatType"], 12);
+    EXPECT_EQ(won["RetData"]["HeroTrial"]["CombatCount"], 1);
+    EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 2}})["Ret"], 0);
+    EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})["Ret"], 0);
+    // Three of three used.
+    EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})), EErrorCode_LevelLimit);
+}
+
+}  // namespace
