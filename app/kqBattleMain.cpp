@@ -19,14 +19,9 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
-#include "engine/Scene.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/kqGame.hpp"
+#include "game/gamemain/kqBattleHost.hpp"
 
 namespace {
 
@@ -77,17 +72,10 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(root)) return fail("the resource root " + root + " is not a folder");
 
     engine::setLogOutput(log);
-    engine::Director* director = engine::Director::getInstance();
-    engine::FileUtils* files = director->getFileUtils();
-    files->setResourceRoots({root});
-    for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
+    engine::Director::getInstance()->getFileUtils()->setResourceRoots({root});
     int code = 0;
     try {
-        loadStringTable();
-        g_DataConfig = createDataConfig();
-        g_GameEventMgr = createGameEventMgr();
-        director->runWithScene(engine::Scene::create().get());
-        g_CombatSystem = kqCombatSystem::create();
+        kqBattleHost host;
         nlohmann::ordered_json outcome;
         {
             kqCombatRunner runner;
@@ -101,12 +89,6 @@ int main(int argc, char** argv) {
     } catch (const kqMissingDataModule& e) {
         code = fail("the resource root " + root + " holds no game data: " + e.what());
     }
-    delete g_CombatSystem;
-    g_CombatSystem = nullptr;
-    delete g_GameEventMgr;
-    g_GameEventMgr = nullptr;
-    delete g_DataConfig;
-    g_DataConfig = nullptr;
     engine::Director::destroyInstance();
     return code;
 }

@@ -8,18 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Director.hpp"
-#include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
-#include "engine/Scene.hpp"
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/kqGame.hpp"
+#include "game/gamemain/kqBattleHost.hpp"
 
 namespace {
 
@@ -29,14 +22,7 @@ void BM_Battle5v5(benchmark::State& state) {
     engine::setLogOutput(false);
     v_PutoutLog = false;
     engine::testing::Harness h;
-    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-    for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
-    loadStringTable();
-    g_DataConfig = createDataConfig();
-    g_GameEventMgr = createGameEventMgr();
-    auto scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene.get());
-    g_CombatSystem = kqCombatSystem::create();
+    kqBattleHost host;
 
     std::ifstream in(std::string(KQ_SOURCE_ROOT) + "/tests/fixtures/battle/five_against_five.json");
     std::stringstream text;
@@ -55,13 +41,6 @@ void BM_Battle5v5(benchmark::State& state) {
         if (outcome.contains("error") || outcome["rounds"] != 31) state.SkipWithError("the battle did not last 30 rounds");
     }
     state.SetItemsProcessed(state.iterations());
-
-    delete g_CombatSystem;
-    g_CombatSystem = nullptr;
-    delete g_GameEventMgr;
-    g_GameEventMgr = nullptr;
-    delete g_DataConfig;
-    g_DataConfig = nullptr;
     v_PutoutLog.reset();
 }
 BENCHMARK(BM_Battle5v5)->Iterations(kSeeds)->Unit(benchmark::kMillisecond);

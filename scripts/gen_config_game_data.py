@@ -1822,6 +1822,8 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (27, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (27, 2, "Revive", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": DIED_END, "hpBack": 0.5,
                                                                "roundLimit": 30}),
+    (1001, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (1001, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (1005, 0, "MagicAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4, {}),
     (1005, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {}),
     (1013, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),

@@ -136,9 +136,10 @@ std::string randomBytes(size_t n);
 // Lower-case hexadecimal text of the bytes, and back (throws on text that is none).
 std::string hex(const std::string& bytes);
 std::string unhex(const std::string& text);
-// The MD5 digest of the text in lower-case hexadecimal (the account service's signatures);
-// the game server's tickets and signs use the upper-case form of the same digits.
+// The MD5 digest of the text as lower-case hexadecimal; throws std::runtime_error when OpenSSL
+// cannot make it.
 std::string md5Hex(const std::string& text);
+// The same digest in upper-case hexadecimal: the game server's tickets and signs.
 std::string md5HexUpper(const std::string& text);
 // Compares in a time that does not depend on where the texts differ.
 bool sameBytes(const std::string& a, const std::string& b);

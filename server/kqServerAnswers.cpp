@@ -191,9 +191,12 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
     return makeErrorAnswer(EErrorCode_InvalidRequest, notices);
 }
 
+// Battle tickets, purchase orders and duel results are signed with the login ticket the role
+// entered with.
 void PlayerState::noteLoginTicket(const Json& msg) {
     const auto ticket = msg.is_object() ? msg.find("Ticket") : msg.end();
     if (!msg.is_object() || ticket == msg.end() || !ticket->is_string()) return;
+    m_battles.useLoginTicket(ticket->get<std::string>());
     if (!m_fixture["Session"].is_object()) m_fixture["Session"] = Json::object();
     m_fixture["Session"]["LoginTicket"] = *ticket;
     // Battle tickets are signed with it too.

@@ -32,7 +32,7 @@ public:
     // The campaign battles started and their checks (kqServerBattle.hpp).
     BattleDesk& battles() { return m_battles; }
     // The login ticket of an admitted enter-game request, kept as the session's: the player's
-    // purchase orders and battle results are signed with it.
+    // battle tickets, purchase orders and duel results are signed with it.
     void noteLoginTicket(const Json& enterGameMsg);
 
 private:

@@ -237,6 +237,26 @@ BattleRun runBattleProgram(const std::string& program, const Json& input) {
     return run;
 }
 
+std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut) {
+    if (!layOut.is_array() || layOut.size() > kSlots || !heroes.is_array()) return std::nullopt;
+    Json own = Json::array();
+    for (long long cell = 1; cell <= kLastCell && cell <= static_cast<long long>(layOut.size()); ++cell) {
+        const Json& slot = layOut[cell - 1];
+        if (!slot.is_number_integer() || slot.get<long long>() == 0) continue;
+        const Json* held = nullptr;
+        for (const Json& h : heroes)
+            if (h.is_object() && intField(h, "TemplateId") == slot.get<long long>()) held = &h;
+        if (!held) return std::nullopt;
+        const long long lv = intField(*held, "Level").value_or(1);
+        own.push_back(fighter(slot.get<long long>(), lv, cell, kHpBase + kHpPerLevel * lv,
+                              kAttackBase + kAttackPerLevel * lv, kDefendBase + kDefendPerLevel * lv, *held));
+    }
+    if (own.empty() || static_cast<long long>(own.size()) > kMaxFighters) return std::nullopt;
+    return own;
+}
+
+Json battleSide(const Json& waves) { return side(waves); }
+
 BattleDesk::BattleDesk() : m_seeds(freshSeed) {
     m_runner = [](const Json& input) { return runBattleProgram(defaultBattleProgram(), input); };
 }
@@ -263,21 +283,9 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     if (!level.is_object() || !level.contains("Waves") || !level["Waves"].is_array()) return bad;
 
     // The player's lineup: owned heroes in cells 1 to 9, five at most.
-    if (!msg.is_object() || !msg.contains("LayOut") || !msg["LayOut"].is_array() || msg["LayOut"].size() > kSlots)
-        return bad;
-    Json& game = fixture["EnterGame"];
-    Json own = Json::array();
-    const Json& layOut = msg["LayOut"];
-    for (long long cell = 1; cell <= kLastCell && cell <= static_cast<long long>(layOut.size()); ++cell) {
-        const Json& slot = layOut[cell - 1];
-        if (!slot.is_number_integer() || slot.get<long long>() == 0) continue;
-        const Json* held = heroOf(game, slot.get<long long>());
-        if (!held) return bad;
-        const long long lv = intField(*held, "Level").value_or(1);
-        own.push_back(fighter(slot.get<long long>(), lv, cell, kHpBase + kHpPerLevel * lv,
-                              kAttackBase + kAttackPerLevel * lv, kDefendBase + kDefendPerLevel * lv, *held));
-    }
-    if (own.empty() || static_cast<long long>(own.size()) > kMaxFighters) return bad;
+    if (!msg.is_object() || !msg.contains("LayOut")) return bad;
+    const std::optional<Json> own = lineupFighters(heroList(fixture["EnterGame"]), msg["LayOut"]);
+    if (!own) return bad;
 
     Json enemyWaves = Json::array();
     for (const Json& wave : level["Waves"]) {
@@ -297,7 +305,7 @@ FeatureAnswer BattleDesk::ready(Json& fixture, const Json& msg) {
     Json info = Json::object();
     info["RandomSeed"] = m_seeds();
     info["MaxRoundNum"] = intField(level, "MaxRoundNum").value_or(kMaxRounds);
-    info["SelfHeroList"] = side(Json::array({own}));
+    info["SelfHeroList"] = side(Json::array({*own}));
     info["EnemyHeroList"] = side(enemyWaves);
     info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
     info["EnemyFormation"] = {{"FormationId", 0}, {"FormationLevel", 0}};

@@ -47,6 +47,13 @@ std::string startTicket(const Json& battleInfo, const std::string& loginTicket);
 std::string resultTicket(const Json& result, const Json& energy, const Json& seed, const Json& levelId,
                          const Json& playerId, const std::string& loginTicket);
 
+// The fighters of a lineup (LayOut: twelve template ids, cells 1 to 9 fight) from the hero
+// records `heroes` (a HeroDataList), their values growing with each hero's level; nothing
+// when a cell names a hero the records lack, or for an empty lineup or one of over five.
+std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut);
+// A side of a BattleInfo, {FightSideListLen, FightSideList}, of waves of fighters.
+Json battleSide(const Json& waves);
+
 class BattleDesk {
 public:
     using Seeds = std::function<long long()>;

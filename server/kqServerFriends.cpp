@@ -134,22 +134,27 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             return a;
         }
         case MSG_ID::FriendPlayFight_Req: {
-            if (!playerId || !indexOf(friendList(friends), *playerId) || !msg.contains("LayOut")) return bad;
+            if (!playerId || !indexOf(friendList(friends), *playerId) || !msg.is_object() || !msg.contains("LayOut"))
+                return bad;
+            // Both sides from their lineups: the player's own heroes, and the friend's defence.
+            const Json lineup = friends["Lineups"].value(std::to_string(*playerId), Json::object());
+            const std::optional<Json> own = lineupFighters(heroList(game), msg["LayOut"]);
+            const std::optional<Json> enemy =
+                lineupFighters(lineup.value("Heroes", Json::array()), lineup.value("LayOut", Json::array()));
+            if (!own || !enemy) return bad;
             static std::mt19937 seeds(std::random_device{}());
-            const long long seed = static_cast<long long>(seeds() % 1000000) + 1;
-            const Json& lineups = friends["Lineups"];
-            const std::string key = std::to_string(*playerId);
             Json info = Json::object();
-            info["RandomSeed"] = seed;
+            info["RandomSeed"] = static_cast<long long>(seeds() % 2147483646) + 1;
             info["EnemyRoleId"] = *playerId;
-            info["MaxRound"] = 30;
-            // The start ticket over the seed alone: the check passes without the fighters.
-            info["Ticket"] = md5HexUpper(std::to_string(seed));
-            info["EnemyFormation"] = lineups.is_object() && lineups.contains(key) ? lineups[key] : Json::object();
-            info["SelfFormation"] = Json{{"FormationId", msg.value("FormationId", Json(0))}, {"LayOut", msg["LayOut"]}};
+            info["MaxRoundNum"] = 30;
+            info["SelfHeroList"] = battleSide(Json::array({*own}));
+            info["EnemyHeroList"] = battleSide(Json::array({*enemy}));
+            info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
+            info["EnemyFormation"] = {{"FormationId", intField(lineup, "FormationId").value_or(0)}, {"FormationLevel", 0}};
+            info["Ticket"] = startTicket(info, loginTicket(fixture));
             Json duel = Json::object();
             duel["PlayerId"] = *playerId;
-            duel["RandomSeed"] = seed;
+            duel["RandomSeed"] = info["RandomSeed"];
             duel["FormationId"] = msg.value("FormationId", Json(0));
             duel["LayOut"] = msg["LayOut"];
             part(fixture, "Session")["Duel"] = std::move(duel);
@@ -161,10 +166,10 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             if (!session["Duel"].is_object() || !msg.is_object()) return bad;
             const Json duel = session["Duel"];
             const Json& result = msg.contains("BattleResult") && msg["BattleResult"].is_object() ? msg["BattleResult"] : Json();
+            // The client's result ticket of a duel: level id 0, the friend's player id.
             const std::string expected =
-                resultTicket(result.value("Result", Json(0)), result.value("Energy", Json(0)),
-                             msg.value("RandomSeed", Json(0)), Json(0), Json(intField(duel, "PlayerId").value_or(0)),
-                             loginTicket(fixture));
+                resultTicket(result.value("Result", Json(0)), result.value("Energy", Json(0)), msg.value("RandomSeed", Json(0)),
+                             Json(0), duel["PlayerId"], loginTicket(fixture));
             const bool sameDuel = playerId == intField(duel, "PlayerId") && intField(msg, "RandomSeed") == intField(duel, "RandomSeed") &&
                                   msg.value("LayOut", Json()) == duel["LayOut"];
             if (!sameDuel || !result.contains("Ticket") || !result["Ticket"].is_string() ||

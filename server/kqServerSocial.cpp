@@ -1,8 +1,6 @@
 // What the social and welfare families of the stand-in share, and their turn order.
 #include "server/kqServerSocial.hpp"
 
-#include <cmath>
-#include <cstdio>
 
 namespace kqserver {
 

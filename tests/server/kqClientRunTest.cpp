@@ -204,6 +204,24 @@ TEST_F(ClientRunTest, ARoleWithoutANameEntersTheGameButNotYetTheCity) {
     EXPECT_FALSE(says(r, "Script error")) << r.output;
 }
 
+TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAndEndsInItsResultWindow) {
+    startServer(false);
+    // Taps on the talk window move its lines on; the battle plays itself.
+    std::string script = kQuickPlay;
+    script += "wait 200\n";
+    for (int i = 0; i < 12; ++i) script += "tap 568 320\nwait 150\n";
+    script += "wait 3000\n";
+    kqtest::ProgramRun r = play(script, " --level-battle 10001");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LevelBattleReady_Req), 1u) << r.output;
+    ASSERT_EQ(requestsOf(MSG_ID::LevelBattleResultSyn_Req), 1u) << r.output;
+    // The server's own run of the battle agreed: its answer, not a refusal, opened the window.
+    EXPECT_TRUE(says(r, "recv msg: LevelBattleResultSyn_Ack")) << r.output;
+    EXPECT_TRUE(says(r, "refreshResultData(")) << r.output;
+    EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
 TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
     startServer(false);
     kqtest::ProgramRun r = play("wait 5\ntap 2000 10\n");

@@ -212,3 +212,47 @@ TEST_F(BattleProgramTest, TheProgramsOutcomeIsReadAndItsFailuresAreReasons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server's check with the real battle program built beside the tests.
+class ServerBattleProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = kqserver::defaultBattleProgram();
+        if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+        state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+    }
+    Json send(int msgId, Json msg) { return state.answerHttp(msgId, std::move(msg), {})["Msg"]; }
+    Json report(long long level, const Json& seed, int result) {
+        return send(MSG_ID::LevelBattleResultSyn_Req,
+                    Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", level}, {"RandomSeed", seed},
+                         {"BattleResult",
+                          {{"Result", result},
+                           {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(result, 0, seed, level, 0, kLoginTicket)}}}});
+    }
+
+    std::string program;
+    kqserver::PlayerState state{kqserver::loadFixture(kqserver::defaultFixturePath())};
+};
+
+TEST_F(ServerBattleProgramTest, ALostBattleReportedAsThreeStarsIsRefusedAndItsTrueResultAccepted) {
+    // Guan Yu alone against level 10003's three strong fighters loses.
+    const Json ready = send(MSG_ID::LevelBattleReady_Req,
+                            Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"FormationId", 0},
+                                 {"LayOut", Json::array({0, 1001})}});
+    ASSERT_EQ(ready["Ret"], 0) << ready.dump();
+    const Json& info = ready["RetData"]["BattleInfo"];
+    const kqserver::BattleRun own =
+        kqserver::runBattleProgram(program, Json{{"BattleInfo", info}, {"combatType", 1}, {"auto", true}});
+    ASSERT_TRUE(own.outcome) << own.error;
+    ASSERT_EQ((*own.outcome)["result"], 0) << own.outcome->dump();
+    EXPECT_EQ((*own.outcome)["seed"], info["RandomSeed"]);
+
+    EXPECT_EQ(report(10003, info["RandomSeed"], 3).value("RetCode", 0), EErrorCode_BattleResultRefused);
+    const Json accepted = report(10003, info["RandomSeed"], 0);
+    EXPECT_EQ(accepted["Ret"], 0) << accepted.dump();
+}
+
+}  // namespace

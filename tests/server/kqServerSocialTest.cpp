@@ -8,6 +8,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerAnswers.hpp"
 
 namespace {
@@ -35,7 +36,8 @@ TEST_F(ServerDuel, TheResultIsTakenOnlyWithItsTicketForTheDuelStarted) {
     ASSERT_EQ(ready["Header"]["MsgID"], MSG_ID::FriendPlayFight_Ack);
     const Json& info = ready["Msg"]["RetData"]["BattleInfo"];
     const long long seed = info["RandomSeed"].get<long long>();
-    EXPECT_EQ(info["Ticket"], kqserver::md5HexUpper(std::to_string(seed)));
+    EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, "LT-1"));
+    EXPECT_EQ(info["EnemyHeroList"]["FightSideList"][0]["BattleHeroListLen"], 2) << "the friend's defence";
     EXPECT_EQ(info["EnemyRoleId"], 100002);
 
     struct Case {

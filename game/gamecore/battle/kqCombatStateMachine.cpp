@@ -3,8 +3,10 @@
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
@@ -30,6 +32,8 @@ void kqCombatState_Ready::enter() {
     for (int forceType : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = side(forceType))
             for (const auto& hero : player->heros) hero->setCurrState(HeroState_Enter);
+    // The skills' skeletal effects load while the fighters walk in.
+    if (g_CombatPreload) g_CombatPreload->start();
 }
 
 bool kqCombatState_Ready::allHeroesReady() {
@@ -78,7 +82,7 @@ void kqFightSubState_NextSection::enter() {
         kqUi().refreshBoss();
     }
     if (g_CombatRound) g_CombatRound->resetSection();
-    // The dark layer forgets the old wave here once it is part of the battle.
+    if (g_DarkNode) g_DarkNode->resetSection();
     for (int forceType : {ForceType::Left, ForceType::Right})
         if (kqCombatPlayer* player = side(forceType)) player->resume();
 }
@@ -126,7 +130,7 @@ void kqCombatState_Fight::enter() {
     formationEffectAccumTime = 0;
     hasFormationEffect = kqUi().showFormationEffect();
     fsm.setCurrState(FightSubState_Fight);
-    // The effect preloader stops here once it is part of the battle.
+    if (g_CombatPreload) g_CombatPreload->stop();
 }
 
 void kqCombatState_Fight::update(double dt) {

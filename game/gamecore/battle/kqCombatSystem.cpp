@@ -7,13 +7,16 @@
 #include "engine/Director.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
@@ -114,12 +117,20 @@ kqCombatSystem* kqCombatSystem::create() {
     g_CombatFormula = kqCombatFormula::create();
     g_CombatFormulaCure = kqCombatFormulaCure::create();
     g_CombatFormulaLegend = kqCombatFormulaLegend::create();
+    g_CombatPreload = kqCombatPreLoad::create();
+    g_DarkNode = kqDarkNode::create();
     return system;
 }
 
 kqCombatSystem::~kqCombatSystem() {
     if (g_CombatSystem == this) g_CombatSystem = nullptr;
     if (!m_ownsParts) return;
+    // The dark layer may hang under a hero and holds itself: it leaves, giving its hold back,
+    // before the heroes go.
+    if (g_DarkNode) g_DarkNode->free();
+    g_DarkNode = nullptr;
+    if (g_CombatPreload) g_CombatPreload->free();
+    drop(g_CombatPreload);
     // The sides go first: their heroes hold buffs and effects of the systems below.
     if (combatData) combatData->free();
     if (g_CombatStateMachine) g_CombatStateMachine->free();
@@ -151,8 +162,11 @@ void kqCombatSystem::update() {
         if (g_EffectSystem) g_EffectSystem->update(dt);
         if (g_BuffSystem) g_BuffSystem->update(dt);
         if (g_CombatBubble) g_CombatBubble->update(static_cast<float>(dt));
+        if (g_DarkNode) g_DarkNode->update(dt);
+        // The two treasure controllers are updated here once they are part of the battle.
     }
-    // The battle talk window's update does nothing; the preloader is updated here once it exists.
+    // The battle talk window's update does nothing; the preloader loads while paused too.
+    if (g_CombatPreload) g_CombatPreload->update(dt);
 }
 
 // ---- Starting and ending ---------------------------------------------------------------------
@@ -173,6 +187,7 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
         }
     }
     if (g_CombatBubble) g_CombatBubble->clear();
+    if (g_DarkNode) g_DarkNode->clear();
     if (g_EffectSystem) g_EffectSystem->clear();
     // A battle's waits start afresh: no big-skill time and no picture draw of the last battle
     // carries into this one.

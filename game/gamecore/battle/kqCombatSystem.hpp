@@ -37,9 +37,9 @@ class kqCombatSystem {
 public:
     // A battle system with every part of the battle made and published in its global, in
     // this order: the battle data, the result, then the state machine, bubbles, skill
-    // registry, effect system, buff system, round controller and the three formulas. (The
-    // treasure controllers, the test battles and the tutorial-battle dispatcher are not
-    // built yet; the dark layer and the preloader join when they exist.)
+    // registry, effect system, buff system, round controller, the three formulas, the effect
+    // preloader and the dark layer. (The treasure controllers, the test battles and the
+    // tutorial-battle dispatcher are not built yet.)
     static kqCombatSystem* create();
     // Frees every part it made and clears their globals. A battle system made without
     // create (a test's stand-in) frees nothing.

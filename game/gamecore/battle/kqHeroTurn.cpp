@@ -298,23 +298,32 @@ kqBaseSkill* firstOfTrigger(const kqHero& hero, int trigger) {
     return nullptr;
 }
 
+// The first skill of the trigger is not in progress (true without one).
+bool firstOfTriggerIsOver(const kqHero& hero, int trigger) {
+    const kqBaseSkill* skill = firstOfTrigger(hero, trigger);
+    return !skill || !skill->isActioning();
+}
+
+// An out-of-turn passive (fight-back, HP-full) made the hero's current skill: the hero's round
+// flag is the one saved, and `running` marks the action until its end check.
+void startOutOfTurnSkill(kqHero& hero, kqBaseSkill& skill, bool& running) {
+    hero.roundEnded = hero.oldRoundEndFlag;
+    running = true;
+    hero.curSkill = &skill;
+    started(hero, skill);
+    skill.execMySkill();
+}
+
 }  // namespace
 
 bool kqHero::checkExecFightBackSkill() {
     kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::FightBack);
     if (!skill || !energy || (energy->getYiTian() < 5 && energy->getLeiJie() < 5)) return false;
-    roundEnded = oldRoundEndFlag;
-    ccFightBacking = true;
-    curSkill = skill;
-    started(*this, *skill);
-    skill->execMySkill();
+    startOutOfTurnSkill(*this, *skill, ccFightBacking);
     return true;
 }
 
-bool kqHero::fightBackIsOver() const {
-    const kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::FightBack);
-    return !skill || !skill->isActioning();
-}
+bool kqHero::fightBackIsOver() const { return firstOfTriggerIsOver(*this, EPassiveTriggerType::FightBack); }
 
 void kqHero::checkFightBackSkillEnd() {
     if (!ccFightBacking || !fightBackIsOver()) return;
@@ -326,18 +335,11 @@ bool kqHero::checkExecXuZhuHpFullSkill() {
     if (!xuzhuNeedHpFull) return false;
     kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::HpFull);
     if (!skill) return false;
-    roundEnded = oldRoundEndFlag;
-    xuzhuHpFulling = true;
-    curSkill = skill;
-    started(*this, *skill);
-    skill->execMySkill();
+    startOutOfTurnSkill(*this, *skill, xuzhuHpFulling);
     return true;
 }
 
-bool kqHero::xuZhuHpFullIsOver() const {
-    const kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::HpFull);
-    return !skill || !skill->isActioning();
-}
+bool kqHero::xuZhuHpFullIsOver() const { return firstOfTriggerIsOver(*this, EPassiveTriggerType::HpFull); }
 
 void kqHero::checkXuZhuHpFullSkillEnd() {
     if (!xuzhuHpFulling || !xuZhuHpFullIsOver()) return;

@@ -1,5 +1,6 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 
+#include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -12,9 +13,6 @@
 namespace kqWnd {
 
 namespace {
-
-// EBattleResult_win1: one star, the least win.
-constexpr int kLeastWin = 1;
 
 kqCombatTalkWnd* openTalk(kqMainScene& scene) { return scene.openWnd<kqCombatTalkWnd>(CombatTalk); }
 
@@ -39,7 +37,7 @@ void showCombat(kqMainScene& scene) {
 
 void showBalance(kqMainScene& scene, int result) {
     engine::RefPtr<kqMainScene> hold(&scene);
-    if (result < kLeastWin) {
+    if (result < EBattleResult::EBattleResult_win1) {
         showBalanceLose(scene, result);
         return;
     }

@@ -1,35 +1,91 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStage.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
 namespace kqCombatCalls {
 
-void update() {}
-void pause() {}
+namespace {
+kqCombatData* data() { return g_CombatSystem ? g_CombatSystem->combatData : nullptr; }
+}  // namespace
+
+void update() {
+    if (g_CombatSystem) g_CombatSystem->update();
+}
+void pause() {
+    if (g_CombatSystem) g_CombatSystem->pause();
+}
 void resume() {
     if (g_CombatSystem) g_CombatSystem->resume();
 }
-void setSpeed(double) {}
-void setAutoCombat(bool) {}
-bool isAutoCombat() { return false; }
-void startRounds() {}
+void setSpeed(double speed) {
+    if (g_CombatSystem) g_CombatSystem->setSpeed(speed);
+}
+void setAutoCombat(bool on) {
+    if (g_CombatSystem) g_CombatSystem->setAutoCombat(on);
+}
+bool isAutoCombat() { return g_CombatSystem && g_CombatSystem->isAutoCombat(); }
+void startRounds() {
+    if (g_CombatRound) g_CombatRound->start();
+}
 
-int combatSceneId() { return 1; }
-int combatTalkId() { return 0; }
-void setSceneAndTalk(int, int) {}
-void sendLevelBattleReady(int, int, int, int, const std::vector<int>&) {}
-void attachSides(kqCombatStage&) {}
-int enemySection() { return 1; }
+int combatSceneId() { return data() ? data()->combatSceneId : 1; }
+int combatTalkId() { return data() ? data()->combatTalkId : 0; }
+void setSceneAndTalk(int sceneId, int talkId) {
+    if (!data()) return;
+    data()->combatSceneId = sceneId;
+    data()->combatTalkId = talkId;
+}
+void sendLevelBattleReady(int levelMode, int forceMapId, int forceLevelId, int formationId,
+                          const std::vector<int>& layOut) {
+    kqNetMsgBattle::LevelBattleReady_Req(levelMode, forceMapId, forceLevelId, formationId,
+                                         nlohmann::ordered_json(layOut));
+}
+void attachSides(kqCombatStage& stage) {
+    if (!data()) return;
+    if (data()->leftPlayer) data()->leftPlayer->attachHeros(&stage);
+    if (data()->rightPlayer) data()->rightPlayer->attachHeros(&stage);
+}
+int enemySection() { return data() && data()->rightPlayer ? data()->rightPlayer->curSection : 1; }
 int combatType() { return g_CombatSystem ? g_CombatSystem->getCombatType() : COMBAT_TYPE_UNKNOWN; }
 bool isPvP() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
-std::optional<LevelOfBattle> levelOfBattle() { return std::nullopt; }
-bool isWin() { return false; }
+std::optional<LevelOfBattle> levelOfBattle() {
+    if (!data()) return std::nullopt;
+    const int type = combatType();
+    if (type != COMBAT_TYPE_LEVEL && type != COMBAT_TYPE_LOCALTEST) return std::nullopt;
+    const nlohmann::ordered_json* record = data()->getRecord(type);
+    if (!record || !record->is_object()) return std::nullopt;
+    auto number = [&](const char* key, int fallback) {
+        auto it = record->find(key);
+        return it != record->end() && it->is_number() ? it->get<int>() : fallback;
+    };
+    LevelOfBattle level;
+    level.levelMode = number("LevelMode", 1);
+    level.forceMapId = number("ForceMapId", 0);
+    level.forceLevelId = number("ForceLevelId", 0);
+    // A local battle without a level (a test set-up of its own) is no campaign level.
+    if (level.forceLevelId <= 0) return std::nullopt;
+    return level;
+}
+bool isWin() {
+    return g_CombatSystem && g_CombatSystem->combatResult &&
+           g_CombatSystem->combatResult->clientBattleResult.Result >= EBattleResult::EBattleResult_win1;
+}
 int combatStateId() { return g_CombatStateMachine ? g_CombatStateMachine->getCurrStateId() : CombatState_Invalid; }
-void talkOver() {}
+void talkOver() {
+    if (!g_CombatStateMachine) return;
+    if (kqCombatState* state = g_CombatStateMachine->getState(CombatState_Finish)) state->talkOver();
+}
 void toFirstCombatFinish() {
-    if (g_CombatStateMachine) g_CombatStateMachine->setCurrStateId(CombatState_FirstCombatFinish);
+    if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_FirstCombatFinish);
 }
 
 }  // namespace kqCombatCalls

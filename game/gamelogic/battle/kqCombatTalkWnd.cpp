@@ -6,6 +6,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
@@ -45,7 +46,8 @@ const Json* lines(const Json& entry) {
 std::string speakerName(const std::string& name) {
     if (name.empty()) return name;
     for (int id : kPlayerNameTexts)
-        if (name == getStringTable(id)) return g_Self ? g_Self->Name : name;
+        if (const std::string* placeholder = findStringTable(id); placeholder && name == *placeholder)
+            return g_Self ? g_Self->Name : name;
     return name;
 }
 

@@ -7,7 +7,11 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -19,6 +23,8 @@ namespace kqLevelBattleEntry {
 namespace {
 std::optional<int> s_level;
 bool s_autoPlay = false;
+// The owner of the entry's listener.
+const int s_listener = 0;
 // The cells a lineup of the entry fills, in order.
 constexpr int kCells[] = {2, 1, 3, 5, 4};
 }  // namespace
@@ -49,6 +55,15 @@ void update() {
     // The campaign's first scene; the talk of a level bears the level's id.
     kqCombatCalls::setSceneAndTalk(1, level);
     s_autoPlay = true;
+    // The campaign's chapter window opens the result window at the battle's end; until it
+    // exists the entry does, once.
+    if (g_GameEventMgr) {
+        g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
+        g_GameEventMgr->registerEvent(&s_listener, [] {
+            if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
+            kqUi().showBalance(g_BattleResultSynAck.value("Result", 0));
+        }, kqGameEvent::Event_LevelBattleEnd);
+    }
     kqCombatCalls::sendLevelBattleReady(ELevelMode::ELevelMode_Normal, forceOfLevel(level), level, 0,
                                         std::vector<int>(layOut.begin(), layOut.end()));
 }

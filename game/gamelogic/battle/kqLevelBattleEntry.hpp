@@ -2,7 +2,7 @@
 // A campaign level's battle entered without the campaign's windows (kq-client --level-battle):
 // once the city shows, the ready request of the level goes out with a lineup of the player's
 // own strongest heroes, the battle's scene and talk are those the embattle window would set,
-// and the battle plays on automatic.
+// the battle plays on automatic, and its end opens the result window.
 #include <array>
 #include <optional>
 

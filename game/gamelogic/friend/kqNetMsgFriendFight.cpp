@@ -5,10 +5,15 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
-#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -22,32 +27,40 @@ namespace kqNetMsgFriendFight {
 
 namespace {
 
-// The duel under way: the lineup it was asked with, then the ready answer's battle data.
-struct Duel {
+// The lineup the duel under way was asked with: its result reports the lineup it was fought
+// with, whatever the arena's defence lineup reads by then.
+struct DuelLineup {
     int formationId = 0;
     Json layOut = Json::array();
-    long long playerId = 0;
-    Json battleInfo;
 };
-Duel s_duel;
+DuelLineup s_duel;
 
 // No treasure selector is in place yet: a duel is fought without a treasure.
 long long selectedTreasure() { return 0; }
 
 void FriendPlayFight_Ack(const Json& msg) {
-    const Json& info = kqRecord::at(retData(msg), "BattleInfo");
-    if (!info.is_object()) {
-        echoInfo("FriendPlayFight_Ack: no battle data in the answer");
+    echoInfo("FriendPlayFight_Ack");
+    const Json& data = retData(msg);
+    const Json& info = kqRecord::at(data, "BattleInfo");
+    if (!kqNetMsgBattle::checkStartCombatTicket(&info)) {
+        echo("FriendPlayFight_Ack: the start ticket does not match; no duel");
         return;
     }
-    s_duel.battleInfo = info;
-    // The battle system's friend duel is not in place yet: nothing starts.
-    echoInfo("FriendPlayFight_Ack: the duel cannot start yet, no battle system for it");
+    const Json& seed = kqRecord::at(info, "RandomSeed");
+    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, data)) return;
+    sendEvent(kqGameEvent::Event_FriendFight_Ack);
 }
 
 void FriendPlayFightResultSyn_Ack(const Json& msg) {
+    echoInfo("FriendPlayFightResultSyn_Ack");
+    g_BattleResultSynAck = retData(msg);
     FriendPlayFightResultSynAck = retData(msg);
     sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
+}
+
+void sendFriendResult(const kqCombatResult::ClientBattleResult& result) {
+    FriendPlayFightResultSyn_Req(Json{{"Result", result.Result}});
 }
 
 }  // namespace
@@ -58,17 +71,40 @@ void FriendPlayFight_Req(int formationId, const Json& layOut, long long playerId
     body["LayOut"] = layOut;
     body["PlayerId"] = playerId;
     body["GodEquipId"] = selectedTreasure();
-    s_duel = Duel{formationId, layOut, playerId, nullptr};
     send(&body, MSG_ID::FriendPlayFight_Req, "FriendPlayFight_Req");
+    s_duel = {formationId, layOut};
 }
 
-void FriendPlayFightResultSyn_Req(const Json&) {
-    echoInfo("FriendPlayFightResultSyn_Req: no duel result to send without the battle system");
+// Rebuilt whole at every send from the duel's lineup and its ready answer, so a resent result
+// equals the first.
+void FriendPlayFightResultSyn_Req(const Json& result) {
+    const Json* ready = g_CombatSystem && g_CombatSystem->combatData
+                            ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_FRIEND)
+                            : nullptr;
+    static const Json none;
+    const Json& info = ready ? kqRecord::at(*ready, "BattleInfo") : none;
+    const Json resultValue = kqRecord::at(result, "Result").is_null() ? Json(0) : kqRecord::at(result, "Result");
+    const Json energy = kqCombatResult::legendEnergy();
+    const Json seed = kqRecord::at(info, "RandomSeed");
+    const Json playerId = kqRecord::at(info, "EnemyRoleId");
+    const Json levelId = 0;
+    Json& body = msgTemplate("FriendPlayFightResultSynReq");
+    body["FormationId"] = s_duel.formationId;
+    body["LayOut"] = s_duel.layOut;
+    body["PlayerId"] = playerId;
+    body["RandomSeed"] = seed;
+    body["GodEquipId"] = selectedTreasure();
+    body["BattleResult"] =
+        Json{{"Result", resultValue},
+             {"Energy", energy},
+             {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &seed, &levelId, &playerId)}};
+    send(&body, MSG_ID::FriendPlayFightResultSyn_Req, "FriendPlayFightResultSyn_Req");
 }
 
 void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::FriendPlayFight_Ack, FriendPlayFight_Ack);
     net.registerAck(MSG_ID::FriendPlayFightResultSyn_Ack, FriendPlayFightResultSyn_Ack);
+    kqCombatResult::registerSender(COMBAT_TYPE_FRIEND, sendFriendResult, MSG_ID::FriendPlayFightResultSyn_Ack);
 }
 
 }  // namespace kqNetMsgFriendFight

@@ -226,7 +226,15 @@ TEST_F(SocialRequestsTest, TheDuelAsksWithItsLineupAndItsResultIsKept) {
     EXPECT_TRUE(lastBody().contains("GodEquipId"));
     const size_t first = ui.events.size();
     flush();
-    EXPECT_FALSE(saw("Event_FriendFight_Ack", first));
+    EXPECT_FALSE(saw("Event_FriendFight_Ack", first)) << "no battle system in this test: nothing starts";
+
+    // The result reports the lineup the duel was asked with.
+    kqNetMsgFriendFight::FriendPlayFightResultSyn_Req(Json{{"Result", 3}});
+    EXPECT_EQ(lastBody()["FormationId"], 2);
+    EXPECT_EQ(lastBody()["LayOut"], layOut);
+    EXPECT_EQ(lastBody()["BattleResult"]["Result"], 3);
+    flush();
+    EXPECT_TRUE(refusedWith(1003)) << "no seed of the duel: the server refuses the result";
 
     net().HandlerMsg(nettest::answerText(MSG_ID::FriendPlayFightResultSyn_Ack, nettest::retMsg(0, Json{{"Result", 3}})));
     EXPECT_EQ(FriendPlayFightResultSynAck["Result"], 3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamemain/kqGame.hpp"
+#include "game/gamemain/kqBattleHost.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace battletest {
@@ -84,20 +85,7 @@ inline Json fiveAgainstFive(const HeroValues& v, int64_t seed = 4096, int maxRou
 
 class BattleSystemTest : public gametest::GameTest {
 protected:
-    BattleSystemTest() {
-        engine::FileUtils* files = director()->getFileUtils();
-        for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
-        loadStringTable();
-        g_DataConfig = createDataConfig();
-        g_GameEventMgr = createGameEventMgr();
-        scene = engine::Scene::create();
-        director()->runWithScene(scene.get());
-        g_CombatSystem = kqCombatSystem::create();
-    }
-    ~BattleSystemTest() override {
-        delete g_CombatSystem;
-        g_CombatSystem = nullptr;
-    }
+    BattleSystemTest() : host(std::make_unique<kqBattleHost>()), scene(host->scene()) {}
 
     kqCombatData& data() { return *g_CombatSystem->combatData; }
     // Steps the director for that many seconds, ticking the battle once a step.
@@ -109,7 +97,8 @@ protected:
         }
     }
 
-    engine::RefPtr<engine::Scene> scene;
+    std::unique_ptr<kqBattleHost> host;
+    engine::Scene* scene;
 };
 
 }  // namespace battletest

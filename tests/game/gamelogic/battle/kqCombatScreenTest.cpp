@@ -1,0 +1,117 @@
+// A battle played on its screen over the shipped data: the screen's frame ticks the battle,
+// the talk window pauses it while its lines show, and at every speed the fight ends as the
+// headless runner (kq-battle) ends it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatRunner.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+
+namespace {
+
+using battletest::Json;
+
+struct Outcome {
+    int result = -1, winSide = -1, rounds = -1;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << "result " << o.result << ", side " << o.winSide << ", rounds " << o.rounds;
+}
+
+class CombatScreenTest : public battletest::BattleSystemTest {
+protected:
+    CombatScreenTest() {
+        g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 12, "RoleName": "Lưu Bị"}})"));
+        g_Self = createSelfRole();
+        main = engine::make<kqMainScene>();
+        g_MainScene = main;
+        director()->replaceScene(main.get());
+        director()->stepFrame();
+    }
+    ~CombatScreenTest() override {
+        main->free();
+        g_MainScene.reset();
+    }
+
+    kqCombatWnd* screen() const { return main->getWnd<kqCombatWnd>(kqWnd::Combat); }
+    kqCombatTalkWnd* talk() const { return main->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk); }
+
+    static Json battle() { return battletest::fiveAgainstFive({.hp = 1200, .attack = 300, .defend = 60}, 777); }
+
+    Outcome byRunner() {
+        kqCombatRunner runner;
+        kqCombatRunner::Input input;
+        input.battleInfo = battle();
+        input.combatType = COMBAT_TYPE_LOCALTEST;
+        input.autoCombat = true;
+        const Json out = runner.play(input);
+        EXPECT_FALSE(out.contains("error")) << out.dump();
+        return {out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>()};
+    }
+
+    // The battle on the screen as a local test battle, each talk line held `holdFrames` before it
+    // is tapped on; until the finish state has graded it.
+    Outcome onScreen(double speed, int talkId, int holdFrames) {
+        data().combatTalkId = talkId;
+        data().combatSceneId = 1;
+        g_CombatSystem->lastTime = -1;
+        g_CombatSystem->setAutoCombat(true);
+        EXPECT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", battle()}}));
+        kqCombatWnd* wnd = screen();
+        EXPECT_NE(wnd, nullptr);
+        if (!wnd) return {};
+        EXPECT_EQ(wnd->layerScene->heroList.size(), 10u);
+        g_CombatSystem->setAutoCombat(true);
+        while (wnd->speed() != speed) wnd->onSpeed();
+        EXPECT_DOUBLE_EQ(director()->getStepRate(), speed);
+        int held = 0;
+        for (int frame = 0; frame < 30 * 1200; ++frame) {
+            if (g_CombatStateMachine->getCurrStateId() == CombatState_Finish) break;
+            if (talk() && talk()->talking() != kqCombatTalkWnd::Talk::None) {
+                ++talkFrames;
+                EXPECT_TRUE(g_CombatSystem->isPaused());
+                if (++held >= holdFrames) {
+                    held = 0;
+                    talk()->onTouch();
+                }
+            }
+            director()->stepFrame();
+        }
+        EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_Finish);
+        Outcome o{g_CombatSystem->combatResult->clientBattleResult.Result, g_CombatSystem->combatResult->winForce,
+                  g_CombatRound->getCurRound()};
+        g_CombatSystem->finish();
+        return o;
+    }
+
+    engine::RefPtr<kqMainScene> main;
+    int talkFrames = 0;
+};
+
+TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughItsTalks) {
+    const Outcome expected = byRunner();
+    ASSERT_GE(expected.result, 0);
+    EXPECT_EQ(onScreen(1, 0, 0), expected);
+    EXPECT_EQ(onScreen(1.6, 0, 0), expected);
+    // The shipped talk of level 10001: an opening talk and one before round 3, each line held a
+    // second and a half; the battle stands still meanwhile.
+    EXPECT_EQ(onScreen(1.3, 10001, 45), expected);
+    EXPECT_GT(talkFrames, 45);
+    // A hidden screen puts the battle back to speed 1.
+    screen()->hide();
+    EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
+}
+
+}  // namespace
