@@ -6,11 +6,20 @@
 // "Boss": <the boss list answer>, "FightState": <the legion battle state answer>,
 // "Dinner": <the party state>, "DonationGold": gold a gold donation costs,
 // "DonationContribution": contribution it gives, "DailyGold": gold the daily award gives}.
+//
+// The world battles and the boss fight: the ready request is answered with both sides (the
+// player's heroes from the request's LayOut, the guards from "World": {"Guards": {Heroes,
+// LayOut, FormationId}}), a fresh seed and the start ticket, and the battle is kept in the
+// session by kind; its result is taken once, for the kept battle's seed and lineup, with the
+// ticket over the kind's level id (the node, the rob point's area, or for a boss the damage
+// with the share in the player id's place).
 #include <algorithm>
 #include <cmath>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -35,7 +44,137 @@ long long numberIn(const Json& record, const char* key, long long fallback = 0) 
     return intField(record, key).value_or(fallback);
 }
 
+// ---- battles ---------------------------------------------------------------------------------
+
+struct FightKind {
+    int readyId, resultId;
+    const char* name;    // the session's key of the kept battle
+    const char* target;  // the request's target member
+};
+constexpr FightKind kFights[] = {
+    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId"},
+    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId"},
+    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId"},
+    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId"},
+};
+
+// The ready answer's BattleInfo against the guards, or nothing for a lineup the player cannot
+// field.
+std::optional<Json> readyInfo(Json& fixture, const Json& msg) {
+    Json& game = fixture["EnterGame"];
+    const Json& guards = part(part(fixture, "World"), "Guards");
+    const std::optional<Json> own = lineupFighters(heroList(game), msg.value("LayOut", Json()));
+    const std::optional<Json> enemy =
+        lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
+    if (!own || !enemy) return std::nullopt;
+    return lineupBattleInfo(*own, *enemy, intField(msg, "FormationId").value_or(0),
+                            intField(guards, "FormationId").value_or(0), loginTicket(fixture));
+}
+
+// The list entry a battle of the kind is fought over, or nullptr.
+Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
+    const std::string name = kind.name;
+    Json& map = worldMap(fixture);
+    if (name == "NpcResource") return entryWith(listPart(part(map, "NpcResInfo"), "NpcResList"), "NodeId", id);
+    if (name == "PlayerResource") return entryWith(listPart(part(map, "PlayerResInfo"), "PlayerResList"), "NodeId", id);
+    if (name == "RandResource") return entryWith(listPart(part(map, "AreaRandResInfo"), "AreaRandResList"), "AreaId", id);
+    Json* boss = entryWith(listPart(part(part(fixture, "Legion"), "Boss"), "LegionBossList"), "BossId", id);
+    return boss && intField(*boss, "State") == 0 ? boss : nullptr;
+}
+
+void eraseEntry(Json& list, const Json* entry) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (&*it == entry) {
+            list.erase(it);
+            return;
+        }
+}
+
+FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
+    const std::optional<long long> id = intField(msg, kind.target);
+    if (!id || !fightTarget(fixture, kind, *id)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    std::optional<Json> info = readyInfo(fixture, msg);
+    if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json kept = Json::object();
+    kept["Target"] = *id;
+    kept["RandomSeed"] = (*info)["RandomSeed"];
+    kept["LayOut"] = msg["LayOut"];
+    part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
+    FeatureAnswer a;
+    a.retData["BattleInfo"] = std::move(*info);
+    if (std::string(kind.name) == "PlayerResource") a.retData["Wealth"] = wealthOf(fixture["EnterGame"]);
+    return a;
+}
+
+FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
+    Json& battles = part(part(fixture, "Session"), "WorldBattles");
+    if (!battles.contains(kind.name) || !battles[kind.name].is_object()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    const Json kept = battles[kind.name];
+    const bool boss = std::string(kind.name) == "LegionBoss";
+    const Json battle = msg.value("BattleResult", Json::object());
+    const Json levelId = boss ? msg.value("HpValue", Json(0)) : msg.value(kind.target, Json(0));
+    const Json playerId = boss ? msg.value("HpPercent", Json(0)) : Json(0);
+    const std::string expected = resultTicket(battle.value("Result", Json(0)), battle.value("Energy", Json(0)),
+                                              msg.value("RandomSeed", Json(0)), levelId, playerId, loginTicket(fixture));
+    const bool same = intField(msg, kind.target) == intField(kept, "Target") &&
+                      intField(msg, "RandomSeed") == intField(kept, "RandomSeed") && msg.value("LayOut", Json()) == kept["LayOut"];
+    const Json ticket = battle.value("Ticket", Json());
+    if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
+        return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    battles.erase(kind.name);
+    const long long id = *intField(kept, "Target");
+    const long long outcome = intField(battle, "Result").value_or(0);
+    const bool won = outcome > 0;
+    Json& game = fixture["EnterGame"];
+    FeatureAnswer a;
+    a.retData["Result"] = outcome;
+    a.retData[kind.target] = id;
+    Json* target = fightTarget(fixture, kind, id);
+    Json& map = worldMap(fixture);
+    if (boss) {
+        const double share = std::clamp(msg.value("HpPercent", Json(0)).is_number() ? msg["HpPercent"].get<double>() : 0.0, 0.0, 100.0);
+        if (target) {
+            const double left = std::max(0.0, (*target).value("LeftHP", Json(100)).get<double>() - share);
+            (*target)["LeftHP"] = left;
+            if (left <= 0) (*target)["State"] = 1;
+        }
+        Json& bossInfo = part(part(fixture, "Legion"), "Boss");
+        Json& base = part(bossInfo, "LegionBossBaseInfo");
+        base["LeftCount"] = std::max<long long>(0, intField(base, "LeftCount").value_or(0) - 1);
+        earn(game, "LegionMoney", 10);
+        a.retData["LegionBossListData"] = bossInfo;
+        a.retData["HpValue"] = msg.value("HpValue", Json(0));
+        putGains(a, game, DataChange());
+        return a;
+    }
+    if (won && target) {
+        Json occupied = Json::object();
+        occupied[kind.target] = id;
+        if (std::string(kind.name) == "RandResource") {
+            earn(game, "MoneyGold", 3000);
+            eraseEntry(map["AreaRandResInfo"]["AreaRandResList"], target);
+        } else {
+            occupied["OccupyTm"] = 0;
+            occupied["LastGainTm"] = 0;
+            occupied["GainItemList"] = Json::array();
+            const char* from = std::string(kind.name) == "NpcResource" ? "NpcResInfo" : "PlayerResInfo";
+            const char* list = std::string(kind.name) == "NpcResource" ? "NpcResList" : "PlayerResList";
+            eraseEntry(map[from][list], target);
+            listPart(part(map, "OccupyResInfo"), "OccupyResList").push_back(occupied);
+            a.retData["OccupyRes"] = occupied;
+            if (std::string(kind.name) == "PlayerResource") earn(game, "Food", 2000);
+        }
+    }
+    if (std::string(kind.name) == "NpcResource") a.retData["WorldGuideInfo"] = part(map, "WorldGuideInfo");
+    else a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
 std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& msg) {
+    for (const FightKind& kind : kFights) {
+        if (msgId == kind.readyId) return ready(fixture, kind, msg);
+        if (msgId == kind.resultId) return result(fixture, kind, msg);
+    }
     Json& game = fixture["EnterGame"];
     Json& world = part(fixture, "World");
     switch (msgId) {

@@ -6,6 +6,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerBattle.hpp"
 
 namespace {
 
@@ -13,7 +14,9 @@ using kqserver::Json;
 
 class ServerWorldLegion : public ::testing::Test {
 protected:
-    ServerWorldLegion() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {}
+    ServerWorldLegion() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+        state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    }
     Json ask(int msgId, const Json& msg = Json::object()) { return state.answerHttp(msgId, msg, {}); }
     // The answer's RetData, or its refusal code as {"RetCode": n}.
     static Json outcome(const Json& answer) {
@@ -118,6 +121,60 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
     const Json bosses = outcome(ask(MSG_ID::LegionBossList_Req));
     EXPECT_EQ(bosses["LegionBossList"][1]["State"], 3);
     EXPECT_EQ(bosses["LegionBossList"][0]["LeftHP"], 100);
+}
+
+TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
+    const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    struct Case {
+        const char* name;
+        int ready, result;
+        Json target;
+        bool boss;
+    };
+    const Case cases[] = {
+        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false},
+        {"another player's node", MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req,
+         {{"NodeId", 103}}, false},
+        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false},
+        {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json req = c.target;
+        req["FormationId"] = 0;
+        req["LayOut"] = layOut;
+        const Json ready = outcome(ask(c.ready, req));
+        ASSERT_TRUE(ready.contains("BattleInfo")) << ready.dump();
+        const Json& info = ready["BattleInfo"];
+        const Json seed = info["RandomSeed"];
+        EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, "LT-1"));
+        Json res = c.target;
+        res["LayOut"] = layOut;
+        res["RandomSeed"] = seed;
+        const Json levelId = c.boss ? Json(3457) : c.target.begin().value();
+        const Json playerId = c.boss ? Json(12.5) : Json(0);
+        if (c.boss) {
+            res["HpValue"] = 3457;
+            res["HpPercent"] = 12.5;
+        }
+        const std::string good = kqserver::resultTicket(Json(3), Json(0), seed, levelId, playerId, "LT-1");
+        res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(3), Json(0), seed, Json(999), playerId, "LT-1")}};
+        EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
+        res["BattleResult"]["Ticket"] = good;
+        const Json won = outcome(ask(c.result, res));
+        EXPECT_EQ(won["Result"], 3) << won.dump();
+        EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
+        if (c.boss) EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 87.5);
+    }
+    const Json map = outcome(ask(MSG_ID::WorldMap_Req));
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 3u);
+    EXPECT_TRUE(map["NpcResInfo"]["NpcResList"].empty());
+    EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
+    EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
+    // A node nobody guards is no battle.
+    EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 101}, {"LayOut", layOut}}))["RetCode"],
+              EErrorCode_InvalidRequest);
 }
 
 }  // namespace

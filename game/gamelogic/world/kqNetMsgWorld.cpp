@@ -275,9 +275,9 @@ void ChangeCityPlayer_Ack(const Json& msg) {
 
 void PlayerCityFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    // The city battle's price is taken whether or not its battle starts.
-    kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    startWorldBattle(data, {COMBAT_TYPE_OCCUPY_CITY, kqGameEvent::Event_World_OccupyCityFightAck}, nullptr);
+    // Its price is taken only with a battle that starts: a forged answer changes nothing.
+    startWorldBattle(data, {COMBAT_TYPE_OCCUPY_CITY, kqGameEvent::Event_World_OccupyCityFightAck},
+                     &kqRecord::at(data, "Wealth"), true);
 }
 
 void PlayerCityFightResult_Ack(const Json& msg) {

@@ -199,19 +199,18 @@ TEST_F(NetMsgWorldTest, AResultCarriesTheNodeAndLineupOfItsReadyRequest) {
               md5(std::string("Result:3;Energy:0;RandomSeed:4711;LevelId:103;PlayerId:0;Ticket:") + kLoginTicket));
 }
 
-TEST_F(NetMsgWorldTest, AReadyAnswerWithABadTicketStartsNothingButTheCityStillCharges) {
-    struct Case {
-        int ack;
-        bool charges;
-    };
-    for (const Case& c : {Case{MSG_ID::PlayerResourceFight_Ack, false}, Case{MSG_ID::RandResourceFight_Ack, false},
-                          Case{MSG_ID::PlayerCityFight_Ack, true}, Case{MSG_ID::NpcResourceFight_Ack, false}}) {
-        SCOPED_TRACE(c.ack);
-        (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 1000;
-        answer(c.ack, {{"BattleInfo", battleInfo(4711, false)}, {"Wealth", wealthWithGold(400)}});
+TEST_F(NetMsgWorldTest, AReadyAnswerWithABadTicketStartsNothingAndChargesNothing) {
+    for (int ack : {MSG_ID::PlayerResourceFight_Ack, MSG_ID::RandResourceFight_Ack, MSG_ID::PlayerCityFight_Ack,
+                    MSG_ID::NpcResourceFight_Ack}) {
+        SCOPED_TRACE(ack);
+        answer(ack, {{"BattleInfo", battleInfo(4711, false)}, {"Wealth", wealthWithGold(400)}});
         EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
-        EXPECT_EQ(gold(), c.charges ? 400 : 1000);
+        EXPECT_EQ(gold(), 1000);
     }
+    // With its ticket the city battle starts and its price is taken.
+    answer(MSG_ID::PlayerCityFight_Ack, {{"BattleInfo", battleInfo(4711)}, {"Wealth", wealthWithGold(400)}});
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_OCCUPY_CITY);
+    EXPECT_EQ(gold(), 400);
 }
 
 TEST_F(NetMsgWorldTest, ALostCityBattleChargesAndShowsTheCityResultWithTheListsUnchanged) {
