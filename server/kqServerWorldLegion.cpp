@@ -1,10 +1,13 @@
 // The stand-in's world map and legion answers, from the fixture's "World" and "Legion" parts.
 //
 // "World": {"Map": <the world data the map request answers>, "Areas": {<id>: {"NeedFood"}},
-// "AreaAward": gold an area's box gives, "HarvestFood": food a harvest gives, "Log": [...]}.
+// "AreaAward": gold an area's box gives, "HarvestFood": food a harvest gives, "Log": [...],
+// "Guards": the lineup that defends nodes, rob points and bosses}. World tasks are done at once
+// and always succeed; a finished one gives 5000 gold.
 // "Legion": {"Mine": <the player's legion record, or null outside one>, "List": [<LegionInfo>],
 // "Boss": <the boss list answer>, "FightState": <the legion battle state answer>,
-// "Dinner": <the party state>, "DonationGold": gold a gold donation costs,
+// "Dinner": <the party state>, "Treasure": <the treasure game state>, "BlessDiamond": the
+// blessing's price, "DonationGold": gold a gold donation costs,
 // "DonationContribution": contribution it gives, "DailyGold": gold the daily award gives}.
 //
 // The world battles and the boss fight: the ready request is answered with both sides (the
@@ -230,6 +233,100 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             data["AreaId"] = *area;
             return ok(std::move(data));
         }
+        case MSG_ID::PlayerResource_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            Json* res = node ? entryWith(listPart(part(worldMap(fixture), "PlayerResInfo"), "PlayerResList"), "NodeId", *node)
+                             : nullptr;
+            if (!res) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json data = Json::object();
+            data["PlayerRes"] = *res;
+            data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
+            return ok(std::move(data));
+        }
+        case MSG_ID::RandResourceInfo_Req: {
+            const std::optional<long long> area = intField(msg, "AreaId");
+            Json* point = area ? entryWith(listPart(part(worldMap(fixture), "AreaRandResInfo"), "AreaRandResList"), "AreaId", *area)
+                               : nullptr;
+            if (!point) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json data = Json::object();
+            data["AreaRandRes"] = *point;
+            data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
+            return ok(std::move(data));
+        }
+        case MSG_ID::OccupyEmptyCity_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            Json& map = worldMap(fixture);
+            Json& cities = listPart(part(map, "PlayerCityInfo"), "PlayerCityList");
+            Json* city = node ? entryWith(cities, "NodeId", *node) : nullptr;
+            // Only a city nobody holds is taken without a battle.
+            if (!city || (city->contains("PlayerInfo") && (*city)["PlayerInfo"].is_object()))
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            eraseEntry(cities, city);
+            Json base = Json::object();
+            base["NodeId"] = *node;
+            base["OccupyTm"] = 0;
+            base["BoxLeftTm"] = 3600;
+            base["BoxTotalTm"] = 3600;
+            base["CityFormationBaseInfo"] = {{"FormationList", Json::array()}};
+            Json& held = part(map, "OccupyCityInfo");
+            listPart(held, "OccupyCityList").push_back(base);
+            held["OccupyCityListLen"] = held["OccupyCityList"].size();
+            return ok(std::move(base));
+        }
+        case MSG_ID::GetOccupyCity_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            Json* base = node ? entryWith(listPart(part(worldMap(fixture), "OccupyCityInfo"), "OccupyCityList"), "NodeId", *node)
+                              : nullptr;
+            if (!base) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json data = Json::object();
+            data["OccupyCityBaseInfo"] = *base;
+            data["CityFormationInfo"] = {{"FormationList", Json::array()}};
+            return ok(std::move(data));
+        }
+        case MSG_ID::AcceptTask_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId"), task = intField(msg, "TaskId");
+            Json& map = worldMap(fixture);
+            Json* offered = node ? entryWith(listPart(part(map, "FreeTaskInfo"), "FreeTaskList"), "NodeId", *node) : nullptr;
+            if (!offered || !task || !msg.contains("HeroTidList") || !msg["HeroTidList"].is_array() || msg["HeroTidList"].empty())
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& ids = listPart(*offered, "TaskIdInfo");
+            const auto it = std::find(ids.begin(), ids.end(), Json(*task));
+            if (it == ids.end()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            ids.erase(it);
+            Json& states = part(map, "TaskStateInfo");
+            Json* nodeState = entryWith(listPart(states, "TaskStateList"), "NodeId", *node);
+            if (!nodeState) {
+                states["TaskStateList"].push_back({{"NodeId", *node}, {"NodeTaskStateList", Json::array()}});
+                states["TaskStateListLen"] = states["TaskStateList"].size();
+                nodeState = &states["TaskStateList"].back();
+            }
+            // The stand-in's tasks are done at once and always succeed.
+            listPart(*nodeState, "NodeTaskStateList")
+                .push_back({{"TaskId", *task}, {"NodeId", *node}, {"HeroTidList", msg["HeroTidList"]}, {"LeftTm", 0}, {"Result", 1}});
+            Json data = Json::object();
+            data["NodeId"] = *node;
+            data["FreeTaskList"] = *offered;
+            data["TaskStateList"] = *nodeState;
+            data["Wealth"] = wealthOf(game);
+            return ok(std::move(data));
+        }
+        case MSG_ID::CompleteTask_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            const Json taskIds = msg.is_object() ? msg.value("TaskIdList", Json::array()) : Json::array();
+            Json* nodeState = node ? entryWith(listPart(part(worldMap(fixture), "TaskStateInfo"), "TaskStateList"), "NodeId", *node)
+                                   : nullptr;
+            if (!nodeState || !taskIds.is_array() || taskIds.size() != 1 || !taskIds[0].is_number_integer())
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& tasks = listPart(*nodeState, "NodeTaskStateList");
+            Json* done = entryWith(tasks, "TaskId", taskIds[0].get<long long>());
+            if (!done || intField(*done, "LeftTm").value_or(1) > 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            eraseEntry(tasks, done);
+            earn(game, "MoneyGold", 5000);
+            FeatureAnswer a;
+            a.retData["TaskStateList"] = *nodeState;
+            putGains(a, game, DataChange());
+            return a;
+        }
         case MSG_ID::GetWorldLog_Req: {
             Json data = Json::object();
             data["WorldLogList"] = listPart(world, "Log");
@@ -335,6 +432,69 @@ std::optional<FeatureAnswer> answerLegion(Json& fixture, int msgId, const Json& 
         case MSG_ID::LegionBossList_Req:
             if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             return ok(part(legion, "Boss"));
+        case MSG_ID::LegionModifySignature_Req: {
+            if (!inLegion(legion) || !msg.contains("Signature") || !msg["Signature"].is_string())
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            part(legion["Mine"], "LegionInfo")["LegionSignature"] = msg["Signature"];
+            return ok(Json::object());
+        }
+        case MSG_ID::LegionBaseInfo_Req: {
+            const std::string name = msg.is_object() && msg.contains("LegionName") && msg["LegionName"].is_string()
+                                         ? msg["LegionName"].get<std::string>()
+                                         : std::string();
+            for (const Json& info : legion["List"])
+                if (info.value("LegionName", std::string()) == name) return ok(Json{{"LegionInfo", info}});
+            return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        }
+        case MSG_ID::LegionJumpTreasureState_Req:
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return ok(part(legion, "Treasure"));
+        case MSG_ID::LegionBlessBuy_Req: {
+            if (!inLegion(legion) || !intField(msg, "AttrType")) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            if (!spend(game, "MoneyDiamond", numberIn(legion, "BlessDiamond", 20)))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            Json bless = Json::object();
+            bless["AttrType"] = *intField(msg, "AttrType");
+            bless["LeftTm"] = 3600;
+            game["LegionBlessInfo"] = bless;
+            Json data = Json::object();
+            data["Wealth"] = wealthOf(game);
+            data["LegionBlessInfo"] = bless;
+            return ok(std::move(data));
+        }
+        case MSG_ID::LegionBossHurtRank_Req:
+        case MSG_ID::LegionBossPassRank_Req:
+            if (!inLegion(legion) || !intField(msg, "BossId")) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return ok(Json{{"BossId", *intField(msg, "BossId")}, {"RankList", Json::array()}});
+        case MSG_ID::LegionFightApply_Req: {
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& self = part(part(legion, "FightState"), "LegionFightSelf");
+            self["SelfApplyState"] = 1;
+            Json teams = Json::array();
+            for (int t = 1; t <= 3; ++t)
+                teams.push_back({{"FormationType", t}, {"LayOut", msg.value("LayOut" + std::to_string(t), Json::array())}});
+            part(legion, "Teams")["FormationList"] = std::move(teams);
+            return ok(Json::object());
+        }
+        case MSG_ID::LegionFightMatchingLegion_Req: {
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            const Json mine = part(legion["Mine"], "LegionInfo").value("LegionId", Json(0));
+            Json list = Json::array();
+            for (const Json& info : legion["List"])
+                if (info.value("LegionId", Json(0)) != mine)
+                    list.push_back({{"LegionId", info["LegionId"]}, {"LegionIconId", info.value("LegionIconId", Json(0))},
+                                    {"LegionName", info.value("LegionName", Json(""))}, {"LegionLvl", info.value("LegionLvl", Json(1))},
+                                    {"LegionRank", 0}, {"WinGetGrade", 10}, {"LegionGrade", 0}});
+            return ok(Json{{"LegionList", std::move(list)}});
+        }
+        case MSG_ID::LegionFightMemberState_Req:
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return ok(Json{{"LegionFormation", part(legion, "Teams")}});
+        case MSG_ID::LegionFightLogInfo_Req:
+        case MSG_ID::LegionFightMemberRank_Req:
+        case MSG_ID::LegionFightLegionList_Req:
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return ok(Json{{"List", Json::array()}});
         default:
             return std::nullopt;
     }

@@ -51,6 +51,18 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
         {"the same again", MSG_ID::GiveupRandResource_Req, {{"AreaId", 1}}, EErrorCode_InvalidRequest},
         {"a text for an id", MSG_ID::OpenArea_Req, {{"AreaId", "2; DROP"}}, EErrorCode_InvalidRequest},
         {"the log", MSG_ID::GetWorldLog_Req, Json::object(), 0},
+        {"another player's node", MSG_ID::PlayerResource_Req, {{"NodeId", 103}}, 0},
+        {"a rob point's holder", MSG_ID::RandResourceInfo_Req, {{"AreaId", 1}}, EErrorCode_InvalidRequest},
+        {"a held city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 202}}, EErrorCode_InvalidRequest},
+        {"an empty city", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}}, 0},
+        {"the city taken", MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}}, 0},
+        {"a task without heroes", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", Json::array()}},
+         EErrorCode_InvalidRequest},
+        {"a task", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", {1001}}}, 0},
+        {"the same task again", MSG_ID::AcceptTask_Req, {{"NodeId", 301}, {"TaskId", 1}, {"HeroTidList", {1001}}},
+         EErrorCode_InvalidRequest},
+        {"the task done", MSG_ID::CompleteTask_Req, {{"NodeId", 301}, {"TaskIdList", {1}}}, 0},
+        {"the task taken twice", MSG_ID::CompleteTask_Req, {{"NodeId", 301}, {"TaskIdList", {1}}}, EErrorCode_AwardNotDue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +79,10 @@ TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
     EXPECT_TRUE(map["AreaAwardInfo"]["AreaAwardList"].empty());
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
     EXPECT_EQ(held("Food"), food - 5000 + 500);
-    EXPECT_EQ(held("MoneyGold"), gold + 1000);
+    EXPECT_EQ(held("MoneyGold"), gold + 1000 + 5000);
+    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityListLen"], 1);
+    EXPECT_EQ(map["PlayerCityInfo"]["PlayerCityList"].size(), 1u);
+    EXPECT_EQ(map["FreeTaskInfo"]["FreeTaskList"][0]["TaskIdInfo"], Json::array({2, 3}));
     EXPECT_EQ(outcome(ask(MSG_ID::GetWorldLog_Req))["WorldLogList"].size(), 1u);
 }
 
@@ -98,6 +113,15 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         {"the party", MSG_ID::LegionDinnerState_Req, Json::object(), 0},
         {"the legion battle", MSG_ID::LegionFightStateInfo_Req, Json::object(), 0},
         {"the bosses", MSG_ID::LegionBossList_Req, Json::object(), 0},
+        {"a boss's damage rank", MSG_ID::LegionBossHurtRank_Req, {{"BossId", 1}}, 0},
+        {"the declaration", MSG_ID::LegionModifySignature_Req, {{"Signature", "<b>%s</b>"}}, 0},
+        {"a search", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "Tào Ngụy"}}, 0},
+        {"a search for none", MSG_ID::LegionBaseInfo_Req, {{"LegionName", "' OR 1=1"}}, EErrorCode_InvalidRequest},
+        {"the treasure game", MSG_ID::LegionJumpTreasureState_Req, Json::object(), 0},
+        {"a blessing", MSG_ID::LegionBlessBuy_Req, {{"AttrType", 2}}, 0},
+        {"signing up", MSG_ID::LegionFightApply_Req, {{"LayOut1", {1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}, 0},
+        {"the teams held", MSG_ID::LegionFightMemberState_Req, {{"PlayerId", 100001}, {"LegionId", 7}}, 0},
+        {"the matched legions", MSG_ID::LegionFightMatchingLegion_Req, Json::object(), 0},
         {"leaving", MSG_ID::LegionQuit_Req, {{"Message", "tt"}}, 0},
         {"the bosses outside", MSG_ID::LegionBossList_Req, Json::object(), EErrorCode_InvalidRequest},
     };
@@ -110,6 +134,10 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
             EXPECT_FALSE(out.contains("RetCode")) << out.dump();
     }
     EXPECT_EQ(held("MoneyGold"), gold - 1000 + 20000);
+    const Json& legion = state.fixture()["Legion"];
+    EXPECT_EQ(legion["FightState"]["LegionFightSelf"]["SelfApplyState"], 1);
+    EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
+    EXPECT_EQ(state.fixture()["EnterGame"]["LegionBlessInfo"]["AttrType"], 2);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 0);
 }
 

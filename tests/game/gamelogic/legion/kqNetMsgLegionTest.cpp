@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
@@ -220,6 +222,47 @@ TEST_F(NetMsgLegionTest, DonationAndDailyAwardWithoutALegionChangeOnlyTheWealth)
     mine["Contribution"] = 80;
     answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionRecord()["LegionInfo"]}, {"MyMemberInfo", mine}});
     EXPECT_EQ(legion().getMemberInfo(100001)->at("Contribution"), 80);
+}
+
+TEST_F(NetMsgLegionTest, ThePartyStateOpensThePartyWindowOnlyWhenItIsNotShown) {
+    const Json state = {{"LegionDinnerState", {{"DinnerType", 1}, {"DinnerState", 1}, {"SelfJoinState", 0}}}};
+    answer(MSG_ID::LegionDinnerState_Ack, state);
+    auto* party = dynamic_cast<kqPlaceholderWnd*>(scene->getWnd(kqWnd::LegionParty));
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->isShow());
+    const size_t calls = party->calls().size();
+    answer(MSG_ID::LegionDinnerState_Ack, state);
+    EXPECT_EQ(party->calls().size(), calls) << "shown already: it refreshes on its event only";
+    EXPECT_EQ(legion().LegionDinnerState["DinnerState"], 1);
+}
+
+TEST_F(NetMsgLegionTest, ATreasureReRollThatCostsDiamondsListsNothing) {
+    g_Self->awardListGet.clear();
+    Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
+    wealth["MoneyDiamond"] = 80;
+    answer(MSG_ID::LegionJumpTreasureStart_Ack,
+           {{"TreasureState", {{"OpenCount", 1}, {"RefreshCount", 1}, {"State", {1, 1, 2, 3, 4}}}}, {"Wealth", wealth}});
+    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 80);
+    EXPECT_EQ(legion().LegionJumpTreasureState["RefreshCount"], 1);
+}
+
+TEST_F(NetMsgLegionTest, APartyAwardListsStaminaInWholePoints) {
+    struct Case {
+        double gained;
+        long long points;  // 0: no stamina entry
+    };
+    for (const Case& c : {Case{359, 0}, Case{720, 2}, Case{1079, 2}}) {
+        SCOPED_TRACE(c.gained);
+        (*g_GameData)["BaseInfo"]["Wealth"]["Junling"] = 3600;
+        Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
+        wealth["Junling"] = 3600 + c.gained;
+        answer(MSG_ID::LegionDinnerGetAward_Ack, {{"LegionDinnerState", {{"SelfJoinState", 2}}}, {"Wealth", wealth}, {"CritRate", 2}});
+        long long listed = 0;
+        for (const kqAwardGetEntry& e : g_Self->awardListGet)
+            if (e.awardType == EAwardType_Junling) listed = e.awardNum;
+        EXPECT_EQ(listed, c.points);
+    }
 }
 
 }  // namespace
