@@ -53,20 +53,27 @@ struct FightKind {
     int readyId, resultId;
     const char* name;    // the session's key of the kept battle
     const char* target;  // the request's target member
+    const char* layOut;  // the lineup fought (the first team where there are three)
 };
 constexpr FightKind kFights[] = {
-    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId"},
-    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId"},
-    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId"},
-    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId"},
+    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId", "LayOut"},
+    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId", "LayOut"},
+    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId", "LayOut"},
+    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut"},
+    {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1"},
+    {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut"},
+    {MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionBattle", "LegionId",
+     "LayOut1"},
 };
+// The member of a matched legion the legion battle is fought against.
+constexpr long long kMatchedMemberBase = 200000;
 
 // The ready answer's BattleInfo against the guards, or nothing for a lineup the player cannot
 // field.
-std::optional<Json> readyInfo(Json& fixture, const Json& msg) {
+std::optional<Json> readyInfo(Json& fixture, const Json& msg, const char* layOut) {
     Json& game = fixture["EnterGame"];
     const Json& guards = part(part(fixture, "World"), "Guards");
-    const std::optional<Json> own = lineupFighters(heroList(game), msg.value("LayOut", Json()));
+    const std::optional<Json> own = lineupFighters(heroList(game), msg.value(layOut, Json()));
     const std::optional<Json> enemy =
         lineupFighters(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
     if (!own || !enemy) return std::nullopt;
@@ -81,7 +88,21 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
     if (name == "NpcResource") return entryWith(listPart(part(map, "NpcResInfo"), "NpcResList"), "NodeId", id);
     if (name == "PlayerResource") return entryWith(listPart(part(map, "PlayerResInfo"), "PlayerResList"), "NodeId", id);
     if (name == "RandResource") return entryWith(listPart(part(map, "AreaRandResInfo"), "AreaRandResList"), "AreaId", id);
-    Json* boss = entryWith(listPart(part(part(fixture, "Legion"), "Boss"), "LegionBossList"), "BossId", id);
+    if (name == "PlayerCity") {
+        Json* city = entryWith(listPart(part(map, "PlayerCityInfo"), "PlayerCityList"), "NodeId", id);
+        return city && city->contains("PlayerInfo") && (*city)["PlayerInfo"].is_object() ? city : nullptr;
+    }
+    if (name == "BgzTask") {
+        Json* task = entryWith(listPart(part(map, "BgzEventInfo"), "TaskList"), "TaskId", id);
+        return task && intField(*task, "Complete").value_or(0) == 0 ? task : nullptr;
+    }
+    Json& legion = part(fixture, "Legion");
+    if (name == "LegionBattle") {
+        if (!legion.contains("Mine") || !legion["Mine"].is_object()) return nullptr;
+        if (intField(part(legion["Mine"], "LegionInfo"), "LegionId") == id) return nullptr;
+        return entryWith(listPart(legion, "List"), "LegionId", id);
+    }
+    Json* boss = entryWith(listPart(part(legion, "Boss"), "LegionBossList"), "BossId", id);
     return boss && intField(*boss, "State") == 0 ? boss : nullptr;
 }
 
@@ -96,16 +117,27 @@ void eraseEntry(Json& list, const Json* entry) {
 FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const std::optional<long long> id = intField(msg, kind.target);
     if (!id || !fightTarget(fixture, kind, *id)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    std::optional<Json> info = readyInfo(fixture, msg);
+    std::optional<Json> info = readyInfo(fixture, msg, kind.layOut);
     if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const std::string name = kind.name;
+    Json& game = fixture["EnterGame"];
+    // The city battle is paid in food before it is fought.
+    if (name == "PlayerCity" && !spend(game, "Food", 1000)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
     Json kept = Json::object();
     kept["Target"] = *id;
     kept["RandomSeed"] = (*info)["RandomSeed"];
-    kept["LayOut"] = msg["LayOut"];
-    part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
+    kept["LayOut"] = msg[kind.layOut];
+    kept["PlayerId"] = name == "LegionBattle" ? kMatchedMemberBase + *id : 0;
     FeatureAnswer a;
     a.retData["BattleInfo"] = std::move(*info);
-    if (std::string(kind.name) == "PlayerResource") a.retData["Wealth"] = wealthOf(fixture["EnterGame"]);
+    if (name == "PlayerResource" || name == "PlayerCity" || name == "LegionBattle") a.retData["Wealth"] = wealthOf(game);
+    if (name == "PlayerCity") a.retData["FormationType"] = 2;
+    if (name == "BgzTask") a.retData["WealthInfo"] = wealthOf(game);
+    if (name == "LegionBattle") {
+        a.retData["LegionId"] = *id;
+        a.retData["PlayerId"] = kept["PlayerId"];
+    }
+    part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
     return a;
 }
 
@@ -113,14 +145,15 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
     Json& battles = part(part(fixture, "Session"), "WorldBattles");
     if (!battles.contains(kind.name) || !battles[kind.name].is_object()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const Json kept = battles[kind.name];
-    const bool boss = std::string(kind.name) == "LegionBoss";
+    const std::string name = kind.name;
+    const bool boss = name == "LegionBoss";
     const Json battle = msg.value("BattleResult", Json::object());
-    const Json levelId = boss ? msg.value("HpValue", Json(0)) : msg.value(kind.target, Json(0));
-    const Json playerId = boss ? msg.value("HpPercent", Json(0)) : Json(0);
+    const Json levelId = boss ? msg.value("HpValue", Json(0)) : name == "LegionBattle" ? Json(0) : msg.value(kind.target, Json(0));
+    const Json playerId = boss ? msg.value("HpPercent", Json(0)) : kept["PlayerId"];
     const std::string expected = resultTicket(battle.value("Result", Json(0)), battle.value("Energy", Json(0)),
                                               msg.value("RandomSeed", Json(0)), levelId, playerId, loginTicket(fixture));
     const bool same = intField(msg, kind.target) == intField(kept, "Target") &&
-                      intField(msg, "RandomSeed") == intField(kept, "RandomSeed") && msg.value("LayOut", Json()) == kept["LayOut"];
+                      intField(msg, "RandomSeed") == intField(kept, "RandomSeed") && msg.value(kind.layOut, Json()) == kept["LayOut"];
     const Json ticket = battle.value("Ticket", Json());
     if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
         return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
@@ -150,6 +183,37 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
         putGains(a, game, DataChange());
         return a;
     }
+    if (name == "LegionBattle") {
+        Json& self = part(part(part(fixture, "Legion"), "FightState"), "LegionFightSelf");
+        self["SelfGrade"] = std::max<long long>(0, intField(self, "SelfGrade").value_or(0) + (won ? 10 : -5));
+        self["SelfCount"] = intField(self, "SelfCount").value_or(0) + 1;
+        if (won) earn(game, "LegionMoney", 20);
+        a.retData["selfLegionInfo"] = self;
+        a.retData["Wealth"] = wealthOf(game);
+        return a;
+    }
+    if (name == "BgzTask") {
+        if (won && target) (*target)["Complete"] = 1;
+        a.retData["BgzEventInfo"] = part(map, "BgzEventInfo");
+        return a;
+    }
+    if (name == "PlayerCity") {
+        if (won && target) {
+            Json base = Json::object();
+            base["NodeId"] = id;
+            base["OccupyTm"] = 0;
+            base["BoxLeftTm"] = 3600;
+            base["BoxTotalTm"] = 3600;
+            base["CityFormationBaseInfo"] = {{"FormationList", Json::array()}};
+            eraseEntry(map["PlayerCityInfo"]["PlayerCityList"], target);
+            Json& held = part(map, "OccupyCityInfo");
+            listPart(held, "OccupyCityList").push_back(base);
+            held["OccupyCityListLen"] = held["OccupyCityList"].size();
+            a.retData["OccupyCityBaseInfo"] = base;
+        }
+        a.retData["Wealth"] = wealthOf(game);
+        return a;
+    }
     if (won && target) {
         Json occupied = Json::object();
         occupied[kind.target] = id;
@@ -165,7 +229,7 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
             eraseEntry(map[from][list], target);
             listPart(part(map, "OccupyResInfo"), "OccupyResList").push_back(occupied);
             a.retData["OccupyRes"] = occupied;
-            if (std::string(kind.name) == "PlayerResource") earn(game, "Food", 2000);
+            if (name == "PlayerResource") earn(game, "Food", 2000);
         }
     }
     if (std::string(kind.name) == "NpcResource") a.retData["WorldGuideInfo"] = part(map, "WorldGuideInfo");

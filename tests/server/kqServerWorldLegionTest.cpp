@@ -166,22 +166,30 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
          {{"NodeId", 103}}, false},
         {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false},
         {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true},
+        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false},
+        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false},
+        {"a matched legion's member", MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req,
+         {{"LegionId", 8}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool teams = c.ready == MSG_ID::PlayerCityFight_Req || c.ready == MSG_ID::LegionFightMatchingMember_Req;
+        const bool legionBattle = c.ready == MSG_ID::LegionFightMatchingMember_Req;
+        const char* layOutKey = teams ? "LayOut1" : "LayOut";
         Json req = c.target;
         req["FormationId"] = 0;
-        req["LayOut"] = layOut;
+        req[layOutKey] = layOut;
         const Json ready = outcome(ask(c.ready, req));
         ASSERT_TRUE(ready.contains("BattleInfo")) << ready.dump();
         const Json& info = ready["BattleInfo"];
         const Json seed = info["RandomSeed"];
         EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, "LT-1"));
         Json res = c.target;
-        res["LayOut"] = layOut;
+        res[layOutKey] = layOut;
         res["RandomSeed"] = seed;
-        const Json levelId = c.boss ? Json(3457) : c.target.begin().value();
-        const Json playerId = c.boss ? Json(12.5) : Json(0);
+        const Json levelId = c.boss ? Json(3457) : legionBattle ? Json(0) : c.target.begin().value();
+        const Json playerId = c.boss ? Json(12.5) : legionBattle ? ready["PlayerId"] : Json(0);
+        if (legionBattle) res["PlayerId"] = ready["PlayerId"];
         if (c.boss) {
             res["HpValue"] = 3457;
             res["HpPercent"] = 12.5;
@@ -200,6 +208,9 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
     EXPECT_TRUE(map["NpcResInfo"]["NpcResList"].empty());
     EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
     EXPECT_TRUE(map["AreaRandResInfo"]["AreaRandResList"].empty());
+    EXPECT_EQ(map["OccupyCityInfo"]["OccupyCityList"][0]["NodeId"], 202);
+    EXPECT_EQ(map["BgzEventInfo"]["TaskList"][0]["Complete"], 1);
+    EXPECT_EQ(state.fixture()["Legion"]["FightState"]["LegionFightSelf"]["SelfGrade"], 10);
     // A node nobody guards is no battle.
     EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 101}, {"LayOut", layOut}}))["RetCode"],
               EErrorCode_InvalidRequest);
