@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Geometry.hpp"
+
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
 // The feature windows the model opens or asks about by name.
@@ -86,6 +88,13 @@ public:
     virtual void refreshHeroUIList() {}
     virtual void showBossWarning() {}
     virtual void refreshBoss() {}
+    // An energy ball of a side carrying that treasure energy, at a point of the battle stage;
+    // gathered, its energy goes to the other side's treasure (kqCombatLegend::addEnergy).
+    virtual void spawnEnergyBall(int side, engine::Vec2 position, double energy) {}
+    // The viewer's treasure gains energy (the battle screen's gain effect).
+    virtual void playLegendEnergyGetFx() {}
+    // The battle talk window exists and is shown and visible.
+    virtual bool isCombatTalkShown() { return false; }
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners

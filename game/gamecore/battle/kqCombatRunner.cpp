@@ -15,6 +15,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -24,6 +25,8 @@ namespace {
 // The screen starts the rounds this long after it first shows its controls.
 constexpr float kRoundStartDelay = 0.7f;
 constexpr const char* kTickKey = "kqCombatRunner.tick";
+// A ball is gathered once it has shown this long.
+constexpr double kBallShownSeconds = 40.0 / 30.0;
 constexpr const char* kRoundStartKey = "kqCombatRunner.rounds";
 
 // A field the runner needs of a side record, checked before anything runs.
@@ -75,6 +78,13 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile).
     std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
+    // Energy balls on the field: the side that dropped each, its energy, when it showed.
+    struct Ball {
+        int side;
+        double energy;
+        double shownAt;
+    };
+    std::vector<Ball> balls;
 };
 
 std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& input, std::string& error) {
@@ -151,6 +161,34 @@ void kqCombatRunner::startCombatTalk(int) {
     m_stage->scheduleOnce([](float) {
         if (g_CombatRound) g_CombatRound->start();
     }, kRoundStartDelay, kRoundStartKey);
+}
+
+void kqCombatRunner::spawnEnergyBall(int side, engine::Vec2, double energy) {
+    if (energy <= 0) return;
+    m_state->balls.push_back({side, energy, engine::Director::getInstance()->getTotalTime()});
+}
+
+void kqCombatRunner::gatherEnergyBallImmediate() { gatherBalls(true); }
+
+void kqCombatRunner::gatherBalls(bool all) {
+    // As the screen gathers with no touch: the viewer's side's balls, and the other side's in an
+    // automatic battle, once shown long enough; every ball at a wave change. A ball's energy
+    // goes to the treasure of the side opposite to the ball's.
+    const double now = engine::Director::getInstance()->getTotalTime();
+    const int mine = g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left;
+    const bool automatic = g_CombatSystem && g_CombatSystem->isAutoCombat();
+    auto& balls = m_state->balls;
+    for (size_t i = 0; i < balls.size();) {
+        const auto ball = balls[i];
+        const bool due = all || ((ball.side == mine || automatic) && now - ball.shownAt >= kBallShownSeconds);
+        if (!due) {
+            ++i;
+            continue;
+        }
+        balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
+        kqCombatLegend* to = ball.side == mine ? g_CombatEnemyLegend : g_CombatLegend;
+        if (to) to->addEnergy(ball.energy);
+    }
 }
 
 void kqCombatRunner::finishCombatTalk() {
@@ -245,9 +283,14 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     g_CombatSystem->lastTime = -1;
     if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
 
+    m_state->balls.clear();
     m_stage->schedule([this](float) {
         g_CombatSystem->update();
         observeHp();
+        // The rest of the screen's frame: its balls, then each treasure may cast by itself.
+        gatherBalls(false);
+        if (g_CombatLegend) g_CombatLegend->checkAutoExecBigSkill();
+        if (g_CombatEnemyLegend) g_CombatEnemyLegend->checkAutoExecBigSkill();
     }, kTickKey);
     const double end = director->getTotalTime() + maxSeconds;
     while (!m_graded && director->getTotalTime() < end) director->stepFrame();

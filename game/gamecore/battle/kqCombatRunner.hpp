@@ -47,12 +47,16 @@ public:
     void showCombat() override;
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
+    // The energy balls, gathered as the screen gathers them when nobody touches it.
+    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
+    void gatherEnergyBallImmediate() override;
 
 private:
     struct Action;
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
     void closeAction();
+    void gatherBalls(bool all);
     void observeHp();
     nlohmann::ordered_json roundEntry(int round);
 
