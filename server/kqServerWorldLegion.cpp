@@ -496,6 +496,80 @@ std::optional<FeatureAnswer> answerLegion(Json& fixture, int msgId, const Json& 
         case MSG_ID::LegionBossList_Req:
             if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             return ok(part(legion, "Boss"));
+        case MSG_ID::LegionJoinQuick_Req: {
+            // The first legion that takes anyone at once.
+            for (const Json& info : legion["List"])
+                if (intField(info, "NeedConfirm").value_or(1) == 0)
+                    return answerLegion(fixture, MSG_ID::LegionJoin_Req, Json{{"LegionId", info["LegionId"]}});
+            return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        }
+        case MSG_ID::LegionDismiss_Req:
+            if (!inLegion(legion) || intField(part(legion["Mine"], "MyMemberInfo"), "LegionOffice") != 2)
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            legion["Mine"] = nullptr;
+            setLegionId(game, 0);
+            return ok(Json::object());
+        case MSG_ID::LegionMemberList_Req: {
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json data = Json::object();
+            data["MemberList"] = listPart(legion["Mine"], "MemberList");
+            data["MemberListLen"] = data["MemberList"].size();
+            return ok(std::move(data));
+        }
+        case MSG_ID::LegionKickOut_Req: {
+            const std::optional<long long> player = intField(msg, "PlayerId");
+            if (!inLegion(legion) || !player || player == intField(part(legion["Mine"], "MyMemberInfo"), "PlayerId"))
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& members = listPart(legion["Mine"], "MemberList");
+            Json* member = entryWith(members, "PlayerId", *player);
+            if (!member) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            eraseEntry(members, member);
+            legion["Mine"]["MemberListLen"] = members.size();
+            return ok(Json::object());
+        }
+        case MSG_ID::LegionJoinLimited_Req: {
+            const std::optional<long long> level = intField(msg, "LimitedLevel"), confirm = intField(msg, "NeedConfirm");
+            if (!inLegion(legion) || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1))
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& info = part(legion["Mine"], "LegionInfo");
+            info["LimitedLevel"] = *level;
+            info["NeedConfirm"] = *confirm;
+            return ok(info);
+        }
+        case MSG_ID::LegionDinnerJoin_Req: {
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& dinner = part(legion, "Dinner");
+            if (intField(dinner, "DinnerState") != 1 || intField(dinner, "SelfJoinState") != 0)
+                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            dinner["SelfJoinState"] = 1;
+            return ok(Json{{"LegionDinnerState", dinner}});
+        }
+        case MSG_ID::LegionDinnerGetAward_Req: {
+            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            Json& dinner = part(legion, "Dinner");
+            if (intField(dinner, "DinnerState") != 2 || intField(dinner, "SelfJoinState") != 1)
+                return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            dinner["SelfJoinState"] = 2;
+            // Two stamina points, in the regeneration units stamina is held in.
+            earn(game, "Junling", 720);
+            Json data = Json::object();
+            data["LegionDinnerState"] = dinner;
+            data["Wealth"] = wealthOf(game);
+            data["CritRate"] = 1;
+            return ok(std::move(data));
+        }
+        case MSG_ID::LegionBossPassAward_Req: {
+            const std::optional<long long> id = intField(msg, "BossId");
+            Json& bossInfo = part(legion, "Boss");
+            Json* boss = id && inLegion(legion) ? entryWith(listPart(bossInfo, "LegionBossList"), "BossId", *id) : nullptr;
+            if (!boss || intField(*boss, "State") != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            (*boss)["State"] = 2;
+            earn(game, "LegionMoney", 50);
+            FeatureAnswer a;
+            a.retData["LegionBossListData"] = bossInfo;
+            putGains(a, game, DataChange());
+            return a;
+        }
         case MSG_ID::LegionModifySignature_Req: {
             if (!inLegion(legion) || !msg.contains("Signature") || !msg["Signature"].is_string())
                 return FeatureAnswer::refuse(EErrorCode_InvalidRequest);

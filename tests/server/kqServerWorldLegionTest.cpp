@@ -122,6 +122,15 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
         {"signing up", MSG_ID::LegionFightApply_Req, {{"LayOut1", {1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}, 0},
         {"the teams held", MSG_ID::LegionFightMemberState_Req, {{"PlayerId", 100001}, {"LegionId", 7}}, 0},
         {"the matched legions", MSG_ID::LegionFightMatchingLegion_Req, Json::object(), 0},
+        {"dismissing without leading it", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, EErrorCode_InvalidRequest},
+        {"the members", MSG_ID::LegionMemberList_Req, {{"PageIndex", 0}, {"PageSize", 50}}, 0},
+        {"putting oneself out", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100001}}, EErrorCode_InvalidRequest},
+        {"a join limit", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 1}}, 0},
+        {"a join limit of no kind", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 20}, {"NeedConfirm", 5}},
+         EErrorCode_InvalidRequest},
+        {"a party not going", MSG_ID::LegionDinnerJoin_Req, Json::object(), EErrorCode_InvalidRequest},
+        {"a party's award before its end", MSG_ID::LegionDinnerGetAward_Req, Json::object(), EErrorCode_AwardNotDue},
+        {"a boss not beaten", MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}, EErrorCode_AwardNotDue},
         {"leaving", MSG_ID::LegionQuit_Req, {{"Message", "tt"}}, 0},
         {"the bosses outside", MSG_ID::LegionBossList_Req, Json::object(), EErrorCode_InvalidRequest},
     };
@@ -139,6 +148,8 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionBlessInfo"]["AttrType"], 2);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 0);
+    // Quick joining finds the legion that takes anyone at once.
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["LegionInfo"]["LegionId"], 7);
 }
 
 TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
@@ -149,6 +160,17 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
     const Json bosses = outcome(ask(MSG_ID::LegionBossList_Req));
     EXPECT_EQ(bosses["LegionBossList"][1]["State"], 3);
     EXPECT_EQ(bosses["LegionBossList"][0]["LeftHP"], 100);
+    // A beaten boss's award is taken once; a party's stamina once it has ended.
+    Json& kept = const_cast<Json&>(state.fixture())["Legion"];
+    kept["Boss"]["LegionBossList"][0]["State"] = 1;
+    kept["Dinner"]["DinnerState"] = 1;
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerJoin_Req))["LegionDinnerState"]["SelfJoinState"], 1);
+    kept["Dinner"]["DinnerState"] = 2;
+    const long long junling = held("Junling");
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerGetAward_Req))["Wealth"]["Junling"], junling + 720);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerGetAward_Req))["RetCode"], EErrorCode_AwardNotDue);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}))["LegionBossListData"]["LegionBossList"][0]["State"], 2);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionBossPassAward_Req, {{"BossId", 1}}))["RetCode"], EErrorCode_AwardNotDue);
 }
 
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
