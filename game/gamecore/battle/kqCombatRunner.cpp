@@ -14,6 +14,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -158,6 +159,8 @@ void kqCombatRunner::startCombatTalk(int) {
     if (g_CombatSystem) g_CombatSystem->resume();
     if (m_roundsStarted) return;
     m_roundsStarted = true;
+    // No talk is set: the opening is over at once.
+    if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
     m_stage->scheduleOnce([](float) {
         if (g_CombatRound) g_CombatRound->start();
     }, kRoundStartDelay, kRoundStartKey);
@@ -196,6 +199,19 @@ void kqCombatRunner::finishCombatTalk() {
     if (!g_CombatStateMachine || g_CombatStateMachine->getCurrStateId() != CombatState_Finish) return;
     if (kqCombatState* finish = g_CombatStateMachine->getCurrState()) finish->talkOver();
     m_graded = true;
+}
+
+void kqCombatRunner::tapFingeredPortraits() {
+    // A scripted battle may hold itself until the player taps the portrait it points at; the
+    // runner taps it as the portrait's tap does: the cast, then the battle goes on.
+    if (!g_CombatSystem->isPaused() || (g_CombatGuide && !g_CombatGuide->canTouchBigSkill())) return;
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left, true)) {
+        if (!hero->showMpFinger || hero->curMp < hero->maxMp) continue;
+        hero->checkAndExecBigSkill(true);
+        hero->showMpFinger = false;
+        g_CombatSystem->resume();
+        return;
+    }
 }
 
 void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
@@ -285,6 +301,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
 
     m_state->balls.clear();
     m_stage->schedule([this](float) {
+        tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
         // The rest of the screen's frame: its balls, then each treasure may cast by itself.

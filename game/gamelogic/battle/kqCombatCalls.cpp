@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -84,6 +85,10 @@ void talkOver() {
     if (!g_CombatStateMachine) return;
     if (kqCombatState* state = g_CombatStateMachine->getState(CombatState_Finish)) state->talkOver();
 }
+void levelStartTalkOver() {
+    if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
+}
+
 void toFirstCombatFinish() {
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_FirstCombatFinish);
 }

@@ -53,5 +53,7 @@ int combatStateId();
 void talkOver();
 // The prologue's end: the battle leaves its finish state for the first-battle finish.
 void toFirstCombatFinish();
+// The battle's script hears that the opening talk is over (or that the battle has none).
+void levelStartTalkOver();
 
 }  // namespace kqCombatCalls

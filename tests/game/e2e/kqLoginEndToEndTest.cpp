@@ -23,6 +23,10 @@
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
@@ -226,12 +230,24 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_TRUE(story->isShow());
     EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate));
 
-    // Tapping through the story opens role creation; the city and its channel wait for it.
+    // Tapping through the story and the prologue's talks opens role creation; the city and its
+    // channel wait for it. The prologue holds its battle at Zhaoyun's full MP until his portrait
+    // is tapped; this screen has no portraits yet, so the test does what that tap does.
     const engine::Vec2 middle{568, 320};
-    for (int i = 0; i < 20 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
+    bool fought = false;
+    for (int i = 0; i < 400 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
+        fought = fought || g_Guide->isFightingFirstCombat();
+        kqHero* zhaoyun = g_CombatSystem ? g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021) : nullptr;
+        auto* talk = g_MainScene->getWnd(kqWnd::CombatTalk);
+        if (zhaoyun && zhaoyun->showMpFinger && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
+            zhaoyun->checkAndExecBigSkill(true);
+            zhaoyun->showMpFinger = false;
+            g_CombatSystem->resume();
+        }
         h.tap(middle);
-        h.stepFrames(30);
+        h.stepFrames(10);
     }
+    EXPECT_TRUE(fought) << "the prologue battle comes between the story and role creation";
     kqBaseWnd* create = g_MainScene->getWnd(kqWnd::RoleCreate);
     ASSERT_TRUE(create);
     EXPECT_TRUE(create->isShow());
