@@ -257,6 +257,19 @@ std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut) {
 
 Json battleSide(const Json& waves) { return side(waves); }
 
+Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
+                      const std::string& loginTicket) {
+    Json info = Json::object();
+    info["RandomSeed"] = freshSeed();
+    info["MaxRoundNum"] = 30;
+    info["SelfHeroList"] = battleSide(Json::array({own}));
+    info["EnemyHeroList"] = battleSide(Json::array({enemy}));
+    info["SelfFormation"] = {{"FormationId", ownFormation}, {"FormationLevel", 0}};
+    info["EnemyFormation"] = {{"FormationId", enemyFormation}, {"FormationLevel", 0}};
+    info["Ticket"] = startTicket(info, loginTicket);
+    return info;
+}
+
 BattleDesk::BattleDesk() : m_seeds(freshSeed) {
     m_runner = [](const Json& input) { return runBattleProgram(defaultBattleProgram(), input); };
 }

@@ -66,6 +66,10 @@ std::string resultTicket(const Json& result, const Json& energy, const Json& see
 std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut);
 // A side of a BattleInfo, {FightSideListLen, FightSideList}, of waves of fighters.
 Json battleSide(const Json& waves);
+// The BattleInfo of a one-wave fight of two lineups' fighters (lineupFighters) with their
+// formation ids: a fresh seed, 30 rounds, and the start ticket for the login ticket.
+Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
+                      const std::string& loginTicket);
 
 class BattleDesk {
 public:

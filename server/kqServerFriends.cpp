@@ -1,7 +1,6 @@
 // The stand-in's friends: the friend list with intimacy, the applications, the players to
 // find and recommend (the fixture's "Players"), friendly actions, and the duel against a
 // friend's lineup, whose result ticket is checked.
-#include <random>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
@@ -142,16 +141,9 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             const std::optional<Json> enemy =
                 lineupFighters(lineup.value("Heroes", Json::array()), lineup.value("LayOut", Json::array()));
             if (!own || !enemy) return bad;
-            static std::mt19937 seeds(std::random_device{}());
-            Json info = Json::object();
-            info["RandomSeed"] = static_cast<long long>(seeds() % 2147483646) + 1;
+            Json info = lineupBattleInfo(*own, *enemy, intField(msg, "FormationId").value_or(0),
+                                         intField(lineup, "FormationId").value_or(0), loginTicket(fixture));
             info["EnemyRoleId"] = *playerId;
-            info["MaxRoundNum"] = 30;
-            info["SelfHeroList"] = battleSide(Json::array({*own}));
-            info["EnemyHeroList"] = battleSide(Json::array({*enemy}));
-            info["SelfFormation"] = {{"FormationId", intField(msg, "FormationId").value_or(0)}, {"FormationLevel", 0}};
-            info["EnemyFormation"] = {{"FormationId", intField(lineup, "FormationId").value_or(0)}, {"FormationLevel", 0}};
-            info["Ticket"] = startTicket(info, loginTicket(fixture));
             Json duel = Json::object();
             duel["PlayerId"] = *playerId;
             duel["RandomSeed"] = info["RandomSeed"];

@@ -54,11 +54,12 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
     if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
     // The parts and lists made once, so that no later lookup adds a member while a family
     // holds a reference into the record.
-    for (const char* key : {"Players", "Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip"})
+    for (const char* key : {"Players", "Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip",
+                            "World", "Legion"})
         part(fixture, key);
     recount(fixture["EnterGame"]);
     for (auto* family : {answerFriendRequest, answerRankMailRequest, answerWelfareRequest, answerActivityRequest,
-                         answerTaskRequest, answerVipRequest})
+                         answerTaskRequest, answerVipRequest, answerWorldLegionRequest})
         if (std::optional<FeatureAnswer> answer = family(fixture, msgId, msg)) return answer;
     return std::nullopt;
 }

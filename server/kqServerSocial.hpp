@@ -26,6 +26,9 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
 // whose Sign holds is answered by the order family).
 std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg);
 
+// The world map and the legion (kqServerWorldLegion.cpp).
+std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
+
 // The families in turn.
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg);
 

@@ -18,4 +18,5 @@ enum EAwardType : int {
     EAwardType_EquipMoney = 14,
     EAwardType_Nightmare = 15,
     EAwardType_Legion = 16,
+    EAwardType_WeiWang = 17,
 };

@@ -12,6 +12,8 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqWorldCityRewardTable.hpp"
+#include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemAwardBoxTable.hpp"
@@ -101,9 +103,9 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }},
         {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }},
         {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }},
-        {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = loadRowModule(m); }},
-        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = loadRowModule(m); }},
-        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = loadRowModule(m); }},
+        {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
+        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }},
+        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }},
         {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }},
         {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }},
         {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }},
@@ -146,7 +148,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }},
         {"config.legion/legion_daily_award",
          [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }},
-        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = loadRowModule(m); }},
+        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }},
         {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }},
         {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }},
         {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }},
@@ -318,6 +320,13 @@ void kqDataConfig::runPostSteps() {
     m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
 
     for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
+    if (m_kWorldCityRewardTable) {
+        kqWorldCityRewardTable cityRewards;
+        cityRewards.load(*m_kWorldCityRewardTable);
+        for (const auto& [key, r] : cityRewards.records)
+            ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
+    }
+    if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
     for (kqCsvRecord& row : m_kbgzScoreAwardTable) registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
     for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
     for (kqCsvRecord& row : m_KPataAwardCfg) {

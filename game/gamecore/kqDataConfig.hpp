@@ -17,6 +17,10 @@
 #include "game/gamebase/kqDataLoader.hpp"
 
 class kqTranslationTable;
+class kqWorldAreaTable;
+class kqWorldNodeTable;
+class kqWorldTaskTable;
+class kqWorldUpgradeTable;
 class kqRoleLevelTable;
 class kqRoleTable;
 class kqBuildingIncomeTable;
@@ -155,9 +159,9 @@ public:
     std::unique_ptr<kqOpenHoleCostTable> m_kOpenHoleCostTable;
     std::unique_ptr<kqGemRemoveCostTable> m_kGemRemoveCostTable;
     kqStructuredPtr m_kSceneTable;
-    kqRowModulePtr m_kWorldAreaTable;
-    kqRowModulePtr m_kWorldNodeTable;
-    kqRowModulePtr m_kWorldTaskTable;
+    std::unique_ptr<kqWorldAreaTable> m_kWorldAreaTable;
+    std::unique_ptr<kqWorldNodeTable> m_kWorldNodeTable;
+    std::unique_ptr<kqWorldTaskTable> m_kWorldTaskTable;
     kqStructuredPtr m_kWorldNodeResCfg;
     kqStructuredPtr m_kWorldEventCfg;
     kqRowModulePtr m_kWorldCityRewardTable;
@@ -186,7 +190,7 @@ public:
     kqStructuredPtr m_kLegionBattleCfg;
     kqStructuredPtr m_kLegionBlessCfg;
     std::unique_ptr<kqLegionDailyAwardTable> m_kLegionDailyAwardTable;
-    kqRowModulePtr m_kWorldUpgradeTable;
+    std::unique_ptr<kqWorldUpgradeTable> m_kWorldUpgradeTable;
     kqStructuredPtr m_kActivityDropCfg;
     kqCsvRecords m_kOpenServiceRankTable;
     kqCsvRecords m_kopenServiceArenaAwardTable;

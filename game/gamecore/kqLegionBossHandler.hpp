@@ -1,6 +1,32 @@
 #pragma once
-// The legion-boss handler of the player object (g_Self->kLegionBossHandler). The feature's own
-// flow fills it in; until then it answers the player object's lifecycle.
+// The legion-boss handler of the player object (g_Self->kLegionBossHandler): the legion's row
+// of bosses as the server last listed them ({LegionBossBaseInfo: {LeftCount}, LegionBossList:
+// [{BossId, State, LeftHP}]}), the boss of the fight under way and the boss whose pass award
+// the boss window last asked for.
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "game/gamecore/kqHandler.hpp"
 
-class kqLegionBossHandler : public kqHandler {};
+class kqLegionBossHandler : public kqHandler {
+public:
+    using Json = nlohmann::ordered_json;
+
+    void init() override;
+
+    // Sends the list request; its answer opens the boss window.
+    void openLegionBoss();
+    // Holds a list answer and opens the boss window; nothing for none.
+    void updateLegionBossInfo(const Json& answer);
+    // Holds a list an award or result answer brings; opens nothing.
+    void updateLegionBossListData(const Json& list);
+
+    Json legionBossInfo;
+    // The list entry chosen for the fight under way (set by the boss window).
+    Json fightBossInfo;
+    int getAwardbossId = -1;
+
+    // How the handler sends its list request (the legion boss family's builder).
+    static std::function<void()> sendListRequest;
+};

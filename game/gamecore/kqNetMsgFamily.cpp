@@ -8,6 +8,8 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqRecord.hpp"
 
 namespace kqNetMsgFamily {
@@ -32,6 +34,8 @@ const Json* record(const Json& data, std::string_view key, std::string_view answ
     echoInfo(std::string(answer) + ": no record " + std::string(key) + " in the answer");
     return nullptr;
 }
+
+int currentGodEquipId() { return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId : 0; }
 
 void setGameData(std::string_view key, const Json& value) {
     if (!g_GameData || value.is_null()) return;

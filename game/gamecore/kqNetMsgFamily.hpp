@@ -23,6 +23,10 @@ const nlohmann::ordered_json* record(const nlohmann::ordered_json& retData, std:
 // part or without game data.
 void setGameData(std::string_view key, const nlohmann::ordered_json& value);
 
+// The treasure the player takes into battles (GodEquipId of every battle request); 0 without a
+// player object.
+int currentGodEquipId();
+
 // A number without a fractional part (ids and counts of request entries).
 bool isWholeNumber(const nlohmann::ordered_json& value);
 

@@ -19,7 +19,10 @@
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
 // The feature windows the model opens or asks about by name.
-enum class kqFeatureWnd { Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp };
+enum class kqFeatureWnd {
+    Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp,
+    World, LegionBattleSign, LegionBoss
+};
 
 class kqUiPresenter {
 public:

@@ -39,6 +39,11 @@
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
@@ -165,6 +170,11 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgActivity::registerHandlers(net);
     kqNetMsgTask::registerHandlers(net);
     kqNetMsgVip::registerHandlers(net);
+    kqNetMsgLegion::registerHandlers(net);
+    kqNetMsgLegionActivity::registerHandlers(net);
+    kqNetMsgLegionBattle::registerHandlers(net);
+    kqNetMsgLegionBoss::registerHandlers(net);
+    kqNetMsgWorld::registerHandlers(net);
 }
 
 namespace {

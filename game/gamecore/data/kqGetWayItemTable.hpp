@@ -11,7 +11,9 @@ inline constexpr int kGetWayYuanzhengJiFen = 9;
 inline constexpr int kGetWayTrial = 10;
 inline constexpr int kGetWayPata = 11;
 inline constexpr int kGetWayPataJiFen = 12;
+inline constexpr int kGetWayWorldTask = 13;
 inline constexpr int kGetWayVipGift = 14;
+inline constexpr int kGetWayWorldNode = 15;
 
 struct kqItemWay {
     int wayType = 0;   // an EItemGetWayType member

@@ -40,6 +40,9 @@ kqWndId rowOf(kqFeatureWnd wnd) {
         case kqFeatureWnd::ActSeven: return kqWnd::ActSeven;
         case kqFeatureWnd::ActivityComm: return kqWnd::ActivityComm;
         case kqFeatureWnd::VipLevelUp: return kqWnd::VipLevelUp;
+        case kqFeatureWnd::World: return kqWnd::World;
+        case kqFeatureWnd::LegionBattleSign: return kqWnd::LegionBattleSign;
+        case kqFeatureWnd::LegionBoss: return kqWnd::LegionBoss;
     }
     return kqWnd::Friend;
 }
@@ -228,7 +231,13 @@ void kqScreenPresenter::showHeroTrial() {
 }
 
 void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
-    onScene([&](kqMainScene& scene) { callFeature(scene.openWnd(rowOf(wnd)), "refresh"); });
+    onScene([&](kqMainScene& scene) {
+        // The world map has its own opener (no modal layer, the map redrawn).
+        if (wnd == kqFeatureWnd::World)
+            kqWnd::showWorld(scene);
+        else
+            callFeature(scene.openWnd(rowOf(wnd)), "refresh");
+    });
 }
 
 bool kqScreenPresenter::isFeatureWndShowing(kqFeatureWnd wnd) {

@@ -12,6 +12,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"

@@ -21,6 +21,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"

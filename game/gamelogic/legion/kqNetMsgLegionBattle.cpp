@@ -1,0 +1,204 @@
+#include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqLegionBattleHandler.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "protocol/MsgIds.hpp"
+
+using kqRecord::Json;
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
+
+Json LegionFightMatchingMemberAckData;
+double LegionFightGradeGain = 0;
+
+namespace kqNetMsgLegionBattle {
+
+namespace {
+
+kqLegionBattleHandler* battle() { return g_Self ? g_Self->kLegionBattleHandler.get() : nullptr; }
+
+kqBaseWnd* heldWnd(kqWndId id) { return g_MainScene ? g_MainScene->getWnd(id) : nullptr; }
+
+// Opens a legion battle window and refreshes it; `under`, when it exists, is hidden with its
+// background and becomes the new window's previous one.
+kqBaseWnd* openOver(kqWndId id, kqBaseWnd* under, const char* method = "refresh") {
+    if (!g_MainScene) return nullptr;
+    engine::RefPtr<kqMainScene> hold(g_MainScene);
+    kqBaseWnd* w = g_MainScene->openWnd(id);
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(w)) stand->call(method);
+    if (w && under) {
+        under->setVisibleWithBackGround(false);
+        w->setPrevWnd(under);
+    }
+    return w;
+}
+
+void LegionFightStateInfo_Ack(const Json& msg) {
+    if (auto* h = battle()) h->updateLegionFightStateInfo(retData(msg));
+}
+
+void LegionFightApply_Ack(const Json&) {
+    auto* h = battle();
+    if (!h) return;
+    h->setSelfApplyState(1);
+    if (h->fightSetteam) {
+        h->fightSetteam = false;
+        sendEvent(kqGameEvent::Event_LegionBattleSetteam);
+    } else {
+        sendEvent(kqGameEvent::Event_LegionBattleApply);
+    }
+}
+
+void LegionFightMatchingLegion_Ack(const Json& msg) {
+    if (retData(msg).is_null()) return;
+    openOver(kqWnd::LegionBattleFight, nullptr);
+}
+
+void LegionFightMatchingMember_Ack(const Json& msg) {
+    const Json& data = retData(msg);
+    LegionFightMatchingMemberAckData = data;
+    kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
+    const Json& seed = kqRecord::at(kqRecord::at(data, "BattleInfo"), "RandomSeed");
+    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, data)) return;
+    sendEvent(kqGameEvent::Event_Legionbattle_Fight_Ack);
+}
+
+void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
+    const Json& data = retData(msg);
+    const Json& self = kqRecord::at(data, "selfLegionInfo");
+    auto* h = battle();
+    const double held = h ? kqRecord::number(kqRecord::at(h->LegionFightStateInfo, "LegionFightSelf"), "SelfGrade") : 0;
+    LegionFightGradeGain = kqRecord::number(self, "SelfGrade") - held;
+    if (h && self.is_object()) h->updateselfLegionInfo(self);
+    g_BattleResultSynAck = data;
+    openOver(kqWnd::LegionBattleBalanceLose, nullptr, "refreshResultData");
+}
+
+void LegionFightMemberState_Ack(const Json& msg) {
+    auto* h = battle();
+    if (!h) return;
+    h->updateLegionBattleFormation(retData(msg));
+    if (h->legionFight_req) {
+        h->legionFight_req = false;
+        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleFight));
+    } else if (h->legionSign_req) {
+        h->legionSign_req = false;
+        openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleSign));
+    }
+}
+
+void sendBattleResult(const kqCombatResult::ClientBattleResult& r) {
+    const Json& seed = kqRecord::at(kqRecord::at(LegionFightMatchingMemberAckData, "BattleInfo"), "RandomSeed");
+    LegionFightMatchingMemberFightSys_Req(0, Json::array(), seed, Json{{"Result", r.Result}});
+}
+
+}  // namespace
+
+void LegionFightStateInfo_Req() {
+    send(&msgTemplate("LegionFightStateInfoReq"), MSG_ID::LegionFightStateInfo_Req, "LegionFightStateInfo_Req");
+}
+
+void LegionFightApply_Req(const Json& teams) {
+    Json body = teams.is_object() ? teams : Json::object();
+    body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
+    send(&body, MSG_ID::LegionFightApply_Req, "LegionFightApply_Req");
+}
+
+void LegionFightMatchingLegion_Req() {
+    send(&msgTemplate("LegionFightMatchingLegionReq"), MSG_ID::LegionFightMatchingLegion_Req,
+         "LegionFightMatchingLegion_Req");
+}
+
+void LegionFightMatchingMember_Req(long long legionId) {
+    Json& body = msgTemplate("LegionFightMatchingMemberReq");
+    body["LegionId"] = legionId;
+    auto* h = battle();
+    if (!h || !h->hasFightFormations()) return;
+    for (int team = 1; team <= 3; ++team) {
+        const kqLineup& lineup = h->fightFormation(team);
+        body["FormationId" + std::to_string(team)] = lineup.techId;
+        body["LayOut" + std::to_string(team)] = lineup.layOut();
+    }
+    body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
+    send(&body, MSG_ID::LegionFightMatchingMember_Req, "LegionFightMatchingMember_Req");
+}
+
+// The teams are those of the matching request, whatever the lineups hold by now.
+void LegionFightMatchingMemberFightSys_Req(int, const Json&, const Json& randomSeed, const Json& result) {
+    const Json& matched = msgTemplate("LegionFightMatchingMemberReq");
+    Json body = Json::object();
+    body["LegionId"] = kqRecord::at(LegionFightMatchingMemberAckData, "LegionId");
+    body["PlayerId"] = kqRecord::at(LegionFightMatchingMemberAckData, "PlayerId");
+    for (const char* key : {"FormationId1", "FormationId2", "FormationId3", "LayOut1", "LayOut2", "LayOut3"})
+        body[key] = kqRecord::at(matched, key);
+    body["RandomSeed"] = randomSeed;
+    const Json resultValue = kqRecord::at(result, "Result").is_null() ? Json(0) : kqRecord::at(result, "Result");
+    const Json energy = kqCombatResult::legendEnergy();
+    const Json levelId = 0;
+    body["BattleResult"] = Json{
+        {"Result", resultValue},
+        {"Energy", energy},
+        {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &levelId, &body["PlayerId"])}};
+    body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
+    send(&body, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionFightMatchingMemberFightSys_Req");
+}
+
+void LegionFightMemberState_Req(long long playerId, long long legionId) {
+    Json& body = msgTemplate("LegionFightMemberStateReq");
+    body["PlayerId"] = playerId;
+    body["LegionId"] = legionId;
+    send(&body, MSG_ID::LegionFightMemberState_Req, "LegionFightMemberState_Req");
+}
+
+void LegionFightLogInfo_Req() {
+    send(&msgTemplate("LegionFightLogInfoReq"), MSG_ID::LegionFightLogInfo_Req, "LegionFightLogInfo_Req");
+}
+
+void LegionFightMemberRank_Req() {
+    send(&msgTemplate("LegionFightMemberRankReq"), MSG_ID::LegionFightMemberRank_Req, "LegionFightMemberRank_Req");
+}
+
+void LegionFightLegionList_Req() {
+    send(&msgTemplate("LegionFightLegionListReq"), MSG_ID::LegionFightLegionList_Req, "LegionFightLegionList_Req");
+}
+
+void registerHandlers(kqNetMsgHandler& net) {
+    LegionFightMatchingMemberAckData = nullptr;
+    kqLegionBattleHandler::sendStateRequest = LegionFightStateInfo_Req;
+    kqLegionBattleHandler::sendMatchingLegionRequest = LegionFightMatchingLegion_Req;
+    net.registerAck(MSG_ID::LegionFightStateInfo_Ack, LegionFightStateInfo_Ack);
+    net.registerAck(MSG_ID::LegionFightApply_Ack, LegionFightApply_Ack);
+    net.registerAck(MSG_ID::LegionFightMatchingLegion_Ack, LegionFightMatchingLegion_Ack);
+    net.registerAck(MSG_ID::LegionFightMatchingMember_Ack, LegionFightMatchingMember_Ack);
+    net.registerAck(MSG_ID::LegionFightMatchingMemberFightSys_Ack, LegionFightMatchingMemberFightSys_Ack);
+    net.registerAck(MSG_ID::LegionFightMemberState_Ack, LegionFightMemberState_Ack);
+    net.registerAck(MSG_ID::LegionFightLogInfo_Ack,
+                    [](const Json&) { openOver(kqWnd::LegionBattleLog, heldWnd(kqWnd::LegionBattleFight)); });
+    net.registerAck(MSG_ID::LegionFightMemberRank_Ack,
+                    [](const Json&) { openOver(kqWnd::LegionBattleMemberRank, heldWnd(kqWnd::LegionBattleFight)); });
+    net.registerAck(MSG_ID::LegionFightLegionList_Ack,
+                    [](const Json&) { openOver(kqWnd::LegionBattleLastweekRank, heldWnd(kqWnd::LegionBattleSign)); });
+    kqCombatResult::registerSender(COMBAT_TYPE_LEGIONBATTLE, sendBattleResult, MSG_ID::LegionFightMatchingMemberFightSys_Ack);
+}
+
+}  // namespace kqNetMsgLegionBattle
