@@ -79,6 +79,9 @@ public:
     // gathered at once; both sides' formation badges (true when one shows); the hero
     // portraits refreshed; the boss warning flashed and the boss panel filled.
     virtual void gatherEnergyBallImmediate() {}
+    // A fallen hero's energy ball of that side at a point of the battle stage; an energy of 0
+    // or less places nothing.
+    virtual void spawnEnergyBall(int side, double x, double y, double energy) {}
     virtual bool showFormationEffect() { return false; }
     virtual void refreshHeroUIList() {}
     virtual void showBossWarning() {}

@@ -13,8 +13,11 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/battle/kqEnergyBallState.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -75,6 +78,7 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile).
     std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
+    std::vector<kqEnergyBallState> balls;
 };
 
 std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& input, std::string& error) {
@@ -158,6 +162,27 @@ void kqCombatRunner::finishCombatTalk() {
     if (!g_CombatStateMachine || g_CombatStateMachine->getCurrStateId() != CombatState_Finish) return;
     if (kqCombatState* finish = g_CombatStateMachine->getCurrState()) finish->talkOver();
     m_graded = true;
+}
+
+void kqCombatRunner::spawnEnergyBall(int side, double, double, double energy) {
+    if (energy <= 0) {
+        echo("warning: energy is zero");
+        return;
+    }
+    m_state->balls.emplace_back(side, energy);
+}
+
+void kqCombatRunner::gatherEnergyBallImmediate() {
+    for (kqEnergyBallState& ball : m_state->balls) ball.gatherImmediate();
+}
+
+void kqCombatRunner::afterTick(double dt) {
+    auto& balls = m_state->balls;
+    for (kqEnergyBallState& ball : balls) ball.update(dt);
+    std::erase_if(balls, [](const kqEnergyBallState& ball) { return ball.isEnded(); });
+    for (kqEnergyBallState& ball : balls)
+        if (!ball.isGathering() && kqEnergyBallState::autoGathers(ball.side(), false)) ball.gather();
+    kqCombatTreasures::checkAutoExecBigSkill();
 }
 
 void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
@@ -245,9 +270,10 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     g_CombatSystem->lastTime = -1;
     if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
 
-    m_stage->schedule([this](float) {
+    m_stage->schedule([this](float dt) {
         g_CombatSystem->update();
         observeHp();
+        afterTick(dt);
     }, kTickKey);
     const double end = director->getTotalTime() + maxSeconds;
     while (!m_graded && director->getTotalTime() < end) director->stepFrame();

@@ -47,11 +47,17 @@ public:
     void showCombat() override;
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
+    // The screen's energy balls without their pictures, gathered as the screen gathers them
+    // (no one taps: the viewer's balls only in automatic battle).
+    void spawnEnergyBall(int side, double x, double y, double energy) override;
+    void gatherEnergyBallImmediate() override;
 
 private:
     struct Action;
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
+    // After each tick, in the screen's order: the balls, their gathering, the treasures' casts.
+    void afterTick(double dt);
     void closeAction();
     void observeHp();
     nlohmann::ordered_json roundEntry(int round);

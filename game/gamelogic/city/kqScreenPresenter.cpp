@@ -4,6 +4,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
@@ -156,6 +157,44 @@ bool kqScreenPresenter::roundCombatTalk(int wave, int round) {
     bool started = false;
     onScene([&](kqMainScene& scene) { started = kqWnd::roundCombatTalk(scene, wave, round); });
     return started;
+}
+
+namespace {
+// The battle screen's parts act only on a screen already made.
+template <class F>
+auto onCombatScreen(F&& f) {
+    kqCombatWnd* screen = g_MainScene ? g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat) : nullptr;
+    using R = decltype(f(*screen));
+    if (!screen) return R();
+    engine::RefPtr<kqCombatWnd> hold(screen);
+    return f(*screen);
+}
+}  // namespace
+
+void kqScreenPresenter::gatherEnergyBallImmediate() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.gatherEnergyBallImmediate(); });
+}
+
+void kqScreenPresenter::spawnEnergyBall(int side, double x, double y, double energy) {
+    onCombatScreen([&](kqCombatWnd& screen) {
+        screen.spawnEnergyBall(side, {static_cast<float>(x), static_cast<float>(y)}, energy);
+    });
+}
+
+bool kqScreenPresenter::showFormationEffect() {
+    return onCombatScreen([](kqCombatWnd& screen) { return screen.showFormationEffect(); });
+}
+
+void kqScreenPresenter::refreshHeroUIList() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.refreshHeroUIList(); });
+}
+
+void kqScreenPresenter::showBossWarning() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.showBossWarning(); });
+}
+
+void kqScreenPresenter::refreshBoss() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.refreshBoss(); });
 }
 
 void kqScreenPresenter::followGameEvent(const std::string& name) {
