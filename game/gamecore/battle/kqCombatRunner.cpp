@@ -177,6 +177,8 @@ void kqCombatRunner::gatherEnergyBallImmediate() {
 }
 
 void kqCombatRunner::afterTick(double dt) {
+    // The screen moves its balls and its treasures on only while the battle runs.
+    if (g_CombatSystem && g_CombatSystem->isPaused()) return;
     auto& balls = m_state->balls;
     for (kqEnergyBallState& ball : balls) ball.update(dt);
     std::erase_if(balls, [](const kqEnergyBallState& ball) { return ball.isEnded(); });

@@ -1,6 +1,7 @@
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 
 #include "engine/ControlButton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
@@ -50,7 +51,8 @@ bool kqBalanceLoseWnd::init() {
     return true;
 }
 
-void kqBalanceLoseWnd::refreshResultData(int) {
+void kqBalanceLoseWnd::refreshResultData(int result) {
+    echo("kqBalanceLoseWnd.refreshResultData(" + std::to_string(result) + ")");
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();
     btnRetry->setVisible(m_level.has_value());

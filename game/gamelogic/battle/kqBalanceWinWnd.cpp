@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ControlButton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -56,6 +57,7 @@ bool kqBalanceWinWnd::init() {
 }
 
 void kqBalanceWinWnd::refreshResultData(int result, std::optional<std::string> event) {
+    echo("kqBalanceWinWnd.refreshResultData(" + std::to_string(result) + ")");
     m_event = std::move(event);
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();

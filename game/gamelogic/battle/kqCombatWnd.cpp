@@ -11,6 +11,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
@@ -171,6 +172,11 @@ void kqCombatWnd::onFrameUpdate(double dt) {
     kqCombatCalls::update();
     for (kqCombatHeroUI* ui : m_heroUIs) ui->refreshState();
     const bool running = !kqCombatCalls::isPaused();
+    // A pause of the battle freezes its balls too, their pictures included.
+    if (running == m_ballsPaused) {
+        m_ballsPaused = !running;
+        for (const auto& ball : m_balls) pauseBattleNode(ball.get(), m_ballsPaused);
+    }
     if (running) updateBalls(dt);
     updateLegendEnergy();
     setShown(spriteLegendHalo, legendIsCanTouch());
@@ -347,6 +353,7 @@ void kqCombatWnd::spawnEnergyBall(int side, engine::Vec2 position, double energy
     engine::RefPtr<kqCombatEnergyBall> ball = kqCombatEnergyBall::create(side, position, energy);
     if (!ball) return;
     layerScene->addChild(ball.get(), kBallZOrder);
+    if (m_ballsPaused) pauseBattleNode(ball.get(), true);
     m_balls.push_back(ball);
 }
 

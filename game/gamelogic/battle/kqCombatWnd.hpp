@@ -169,6 +169,7 @@ private:
     bool m_roundStarted = false;
     bool m_popPanelOver = false;
     bool m_pauseHidden = false;
+    bool m_ballsPaused = false;
     double m_legendShown = 0;
     engine::RefPtr<kqHero> m_boss;
     std::array<kqCombatHeroUI*, kHeroUICount> m_heroUIs{};

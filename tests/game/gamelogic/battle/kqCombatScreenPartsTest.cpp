@@ -7,6 +7,7 @@
 
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
+#include "engine/Label.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -281,6 +282,36 @@ TEST_F(CombatScreenPartsTest, FormationBadgesShowForASideWithAFormationAndALevel
     g_CombatSystem->finish();
     wnd = start(info);
     EXPECT_FALSE(wnd->showFormationEffect());
+    g_CombatSystem->finish();
+}
+
+TEST_F(CombatScreenPartsTest, ThePanelsSlideInWhenTheControlsFirstShow) {
+    kqCombatWnd* wnd = start();
+    EXPECT_FALSE(wnd->popPanelOver());
+    untilFighting();
+    // The frame the controls came up in: the panels are on their way.
+    EXPECT_FALSE(wnd->popPanelOver());
+    frames(12);
+    EXPECT_TRUE(wnd->popPanelOver());
+    g_CombatSystem->finish();
+}
+
+TEST_F(CombatScreenPartsTest, TheBossPanelFollowsTheBattlesBossAndTheWarningWaitsForABossLevel) {
+    // In the prologue the boss is Lu Bu; here he stands on the right side.
+    g_Self->Name.clear();
+    const battletest::HeroValues v{};
+    Json info = battletest::battleInfo(battletest::side({battletest::wave({battletest::hero(battletest::kZhaoyun, 1, v)})}),
+                                       battletest::side({battletest::wave({battletest::hero(battletest::kLvbu, 2, v)})}));
+    kqCombatWnd* wnd = start(info);
+    wnd->refreshBoss();
+    kqHero* boss = g_CombatSystem->getHeroByTemplateId(ForceType::Right, kqCombatData::kqLvbuBossTemplate);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(wnd->lbBossName->getString(), boss->getHeroName());
+    boss->curHp = boss->maxHp / 2;
+    frames(1);
+    EXPECT_NEAR(wnd->barBossHp->getPercentage(), 50, 1);
+    wnd->showBossWarning();
+    EXPECT_FALSE(wnd->spriteBossWarning->isVisible());
     g_CombatSystem->finish();
 }
 
