@@ -10,7 +10,9 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -29,6 +31,33 @@ struct Outcome {
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << "result " << o.result << ", side " << o.winSide << ", rounds " << o.rounds;
 }
+
+// Counts the running ticks (each asks the treasures to cast by themselves), drops one energy
+// ball of the viewer's side through the presenter at tick kSpawnTick, and notes the tick its
+// energy reaches the other side's treasure.
+struct TickTreasures {
+    static constexpr int kSpawnTick = 90;
+    struct Side : kqTreasureController {
+        Side(TickTreasures& all, bool viewer) : all(all), viewer(viewer) {}
+        int getTemplateId() const override { return 1; }
+        double getEnergyPercent() const override { return 0; }
+        bool isCanExec() const override { return false; }
+        bool execBigSkill() override { return false; }
+        void addEnergy(double) override {
+            if (!viewer && all.gotAt < 0) all.gotAt = all.ticks;
+        }
+        void checkAutoExecBigSkill() override {
+            if (!viewer) return;
+            if (++all.ticks == kSpawnTick) kqUi().spawnEnergyBall(ForceType::Left, 300, 300, 30);
+        }
+        TickTreasures& all;
+        bool viewer;
+    };
+    TickTreasures() { kqCombatTreasures::setControllers(&own, &other); }
+    ~TickTreasures() { kqCombatTreasures::setControllers(nullptr, nullptr); }
+    int ticks = 0, gotAt = -1;
+    Side own{*this, true}, other{*this, false};
+};
 
 class CombatScreenTest : public battletest::BattleSystemTest {
 protected:
@@ -112,6 +141,19 @@ TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughIt
     // A hidden screen puts the battle back to speed 1.
     screen()->hide();
     EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
+}
+
+TEST_F(CombatScreenTest, AnEnergyBallGivesItsEnergyAtTheSameTickOnTheScreenAsHeadless) {
+    int headless = -1;
+    {
+        TickTreasures treasures;
+        byRunner();
+        headless = treasures.gotAt;
+    }
+    EXPECT_GT(headless, TickTreasures::kSpawnTick);
+    TickTreasures treasures;
+    onScreen(1.6, 0, 0);
+    EXPECT_EQ(treasures.gotAt, headless);
 }
 
 }  // namespace
