@@ -205,8 +205,12 @@ void kqCombatWnd::freeBalls() {
 }
 
 void kqCombatWnd::updateRoundAndWave() {
-    if (lbRound) lbRound->setString(fraction(kqCombatCalls::curRound(), kqCombatCalls::maxRound()));
-    if (lbWave) lbWave->setString(fraction(kqCombatCalls::curWave(), kqCombatCalls::maxWave()));
+    // A label measures its text anew at each change: only a new value is set.
+    auto show = [](engine::Label* label, const std::string& text) {
+        if (label && label->getString() != text) label->setString(text);
+    };
+    show(lbRound, fraction(kqCombatCalls::curRound(), kqCombatCalls::maxRound()));
+    show(lbWave, fraction(kqCombatCalls::curWave(), kqCombatCalls::maxWave()));
 }
 
 void kqCombatWnd::updateBoss() {

@@ -11,6 +11,7 @@
 #include "engine/ProgressTimer.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
@@ -282,6 +283,16 @@ TEST_F(CombatScreenPartsTest, FormationBadgesShowForASideWithAFormationAndALevel
     g_CombatSystem->finish();
     wnd = start(info);
     EXPECT_FALSE(wnd->showFormationEffect());
+    g_CombatSystem->finish();
+}
+
+TEST_F(CombatScreenPartsTest, TheRoundAndWaveLabelsFollowTheBattle) {
+    kqCombatWnd* wnd = start();
+    EXPECT_EQ(wnd->lbWave->getString(), "1/1");
+    untilFighting();
+    for (int k = 0; k < 30 * 60 && g_CombatRound->getCurRound() < 2; ++k) director()->stepFrame();
+    frames(1);
+    EXPECT_EQ(wnd->lbRound->getString(), std::to_string(g_CombatRound->getCurRound()) + "/30");
     g_CombatSystem->finish();
 }
 
