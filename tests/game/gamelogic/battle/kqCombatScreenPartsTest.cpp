@@ -93,11 +93,13 @@ protected:
     std::vector<std::string>& bubbles() { return static_cast<RecordingBubble*>(g_Bubble)->infos; }
 
     // A local battle on the screen, its controls shown; stepped into the fight.
-    kqCombatWnd* start(Json info = battletest::fiveAgainstFive({.hp = 5000, .attack = 100, .defend = 60}, 99)) {
+    static Json defaultBattle() { return battletest::fiveAgainstFive({.hp = 5000, .attack = 100, .defend = 60}, 99); }
+    kqCombatWnd* start(Json info = defaultBattle(), Json record = Json::object()) {
         data().combatTalkId = 0;
         data().combatSceneId = 1;
         g_CombatSystem->lastTime = -1;
-        EXPECT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", info}}));
+        record["BattleInfo"] = info;
+        EXPECT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, record));
         g_CombatSystem->setAutoCombat(false);
         kqCombatWnd* wnd = screen();
         EXPECT_NE(wnd, nullptr);
@@ -409,6 +411,27 @@ TEST_F(CombatScreenPartsTest, TheLoseWindowGoesBackWithItsEventsAndOffersNoRetry
     const kqBaseWnd* heroes = main->getWnd(kqWnd::Hero);
     ASSERT_NE(heroes, nullptr);
     EXPECT_TRUE(heroes->isShow());
+}
+
+TEST_F(CombatScreenPartsTest, AfterACampaignLevelRetryAndNextOpenTheLevelsDialog) {
+    const Json level = {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}};
+    start(defaultBattle(), level);
+    kqWnd::showBalance(*main, 0);
+    auto* lose = main->getWnd<kqBalanceLoseWnd>(kqWnd::BalanceLose);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->btnRetry->isVisible());
+    h.tapNode(lose->btnRetry);
+    const kqBaseWnd* dialog = main->getWnd(kqWnd::Level);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isShow());
+    main->getWnd(kqWnd::Level)->hide();
+    start(defaultBattle(), level);
+    kqWnd::showBalance(*main, 3);
+    auto* win = main->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->shownStars(), 3);
+    h.tapNode(win->btnNext);
+    EXPECT_TRUE(main->getWnd(kqWnd::Level)->isShow());
 }
 
 TEST_F(CombatScreenPartsTest, TheDamageStatisticsListEachSidesHeroesWithTheirDamage) {
