@@ -46,6 +46,8 @@ inline constexpr const char* UI_EQUIP_GEM_INSERT = "sound/ui_equip_gem_insert.mp
 inline constexpr const char* UI_EQUIP_GEM_REMOVE = "sound/ui_equip_gem_remove.mp3";
 // Re-rolling a piece's holes and changing a gem.
 inline constexpr const char* UI_EQUIP_OPEN_ATTR = "sound/ui_equip_open_attr.mp3";
+// A treasure's energy becomes full.
+inline constexpr const char* UI_BATTLE_MPFULL = "sound/ui_battle_mpfull.mp3";
 }  // namespace AudioDefine
 
 // Sound tags the windows set on their buttons; the click hook plays the tag's sound.

@@ -196,9 +196,10 @@ std::optional<double> kqGodEquipHandler::calculateAttr(int skillId, const Json& 
     const auto formula = std::find_if(std::begin(kSkillFormulas), std::end(kSkillFormulas),
                                       [&](const SkillFormula& f) { return f.skillId == skillId; });
     if (formula == std::end(kSkillFormulas)) return std::nullopt;
-    double force = kqRecord::number(godEquip, "Force");
-    double intelligence = kqRecord::number(godEquip, "Intelligence");
-    double tili = kqRecord::number(godEquip, "Tili");
+    // A negative attribute counts as 0: raised to 1.6 it would give no number at all.
+    double force = std::max(0.0, kqRecord::number(godEquip, "Force"));
+    double intelligence = std::max(0.0, kqRecord::number(godEquip, "Intelligence"));
+    double tili = std::max(0.0, kqRecord::number(godEquip, "Tili"));
     double& raised = formula->raised == Raised::Force ? force : formula->raised == Raised::Intelligence ? intelligence : tili;
     raised = std::pow(raised, kSkillPower);
     return formula->weight * force + formula->weight * intelligence + formula->weight * tili;

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Geometry.hpp"
+
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
 // The feature windows the model opens or asks about by name.
@@ -79,13 +81,17 @@ public:
     // gathered at once; both sides' formation badges (true when one shows); the hero
     // portraits refreshed; the boss warning flashed and the boss panel filled.
     virtual void gatherEnergyBallImmediate() {}
-    // A fallen hero's energy ball of that side at a point of the battle stage; an energy of 0
-    // or less places nothing.
-    virtual void spawnEnergyBall(int side, double x, double y, double energy) {}
     virtual bool showFormationEffect() { return false; }
     virtual void refreshHeroUIList() {}
     virtual void showBossWarning() {}
     virtual void refreshBoss() {}
+    // An energy ball of a side carrying that treasure energy, at a point of the battle stage;
+    // gathered, its energy goes to the other side's treasure (kqCombatLegend::addEnergy).
+    virtual void spawnEnergyBall(int side, engine::Vec2 position, double energy) {}
+    // The viewer's treasure gains energy (the battle screen's gain effect).
+    virtual void playLegendEnergyGetFx() {}
+    // The battle talk window exists and is shown and visible.
+    virtual bool isCombatTalkShown() { return false; }
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners

@@ -14,12 +14,14 @@ class kqHero;
 class kqCombatFormulaLegend {
 public:
     static kqCombatFormulaLegend* create() { return new kqCombatFormulaLegend(); }
+    virtual ~kqCombatFormulaLegend() = default;
     void free() {}
 
-    // The HP the hit took (0 for an immune target, which nothing changes).
-    long long calcLegendDamage(kqHero* target, int damageType, double value);
+    // The HP the hit took (0 for an immune target, which nothing changes). A test may stand in
+    // a subclass to see what the treasure skills hand it.
+    virtual long long calcLegendDamage(kqHero* target, int damageType, double value);
 
-private:
+protected:
     kqCombatFormulaLegend() = default;
 };
 

@@ -4,6 +4,7 @@
 
 kqLegendSkillSystem* g_LegendSkillSystem = nullptr;
 kqCombatLegend* g_CombatLegend = nullptr;
+kqCombatLegend* g_CombatEnemyLegend = nullptr;
 engine::Node* g_CombatTalk = nullptr;
 engine::Node* g_CombatFormation = nullptr;
 

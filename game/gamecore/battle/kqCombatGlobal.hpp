@@ -21,9 +21,11 @@ class Node;
 class kqLegendSkillSystem;
 class kqCombatLegend;
 
-// The treasure skill factory and the viewer's treasure controller (made by the battle system).
+// The treasure skill registry and the two treasure controllers, the viewer's side's and the
+// other's (made by the battle system; skill/legend/).
 extern kqLegendSkillSystem* g_LegendSkillSystem;
 extern kqCombatLegend* g_CombatLegend;
+extern kqCombatLegend* g_CombatEnemyLegend;
 // Declared for the battle talk and formation badges; nothing sets them.
 extern engine::Node* g_CombatTalk;
 extern engine::Node* g_CombatFormation;

@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 
@@ -51,7 +52,7 @@ void kqCombatResult::registerSender(int recordKind, Sender sender, int answerId)
 
 void kqCombatResult::clearSenders() { senders().clear(); }
 
-double kqCombatResult::legendEnergy() { return 0; }
+double kqCombatResult::legendEnergy() { return g_CombatLegend ? g_CombatLegend->energy : 0; }
 
 std::pair<int, int> kqCombatResult::calcFightResult() {
     using namespace EBattleResult;

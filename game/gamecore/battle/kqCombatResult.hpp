@@ -55,7 +55,7 @@ public:
     // Set by every send; cleared only by settle.
     bool breqCombatResult = false;
 
-    // The player's treasure energy for the request (0 while no treasure controller runs).
+    // The viewer's treasure energy for the request (0 without a treasure controller).
     static double legendEnergy();
 
 protected:

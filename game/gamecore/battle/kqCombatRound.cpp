@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatRound* g_CombatRound = nullptr;
 
@@ -102,13 +103,15 @@ void kqCombatRoundSequence::nextRound() {
     echo(line);
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : heroesOf(side, false)) hero->clearRoundFlag();
-    // The treasure controllers and the tutorial-battle dispatcher take the new round here once
-    // they are part of the battle.
+    if (g_CombatLegend) g_CombatLegend->newRound(curRound);
+    if (g_CombatEnemyLegend) g_CombatEnemyLegend->newRound(curRound);
+    // The tutorial-battle dispatcher takes the new round here once it is part of the battle.
     if (g_BuffSystem) g_BuffSystem->update(0);
 }
 
 void kqCombatRoundSequence::update(double dt) {
-    // The player's own treasure big skill would hold the sequence here.
+    // The viewer's treasure big skill holds the order until its timeline ends.
+    if (g_CombatLegend && g_CombatLegend->isExecBigSkilling()) return;
     if (g_CombatRound && g_CombatRound->isExecLootAttackSkilling()) return;
     if (curRoundIsOver() && curRound <= maxRound) {
         kqCombatPlayer* right = sideOf(ForceType::Right);

@@ -78,6 +78,7 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile).
     std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
+    // Energy balls on the field, under the rule the screen's balls follow.
     std::vector<kqEnergyBallState> balls;
 };
 
@@ -164,7 +165,7 @@ void kqCombatRunner::finishCombatTalk() {
     m_graded = true;
 }
 
-void kqCombatRunner::spawnEnergyBall(int side, double, double, double energy) {
+void kqCombatRunner::spawnEnergyBall(int side, engine::Vec2, double energy) {
     if (energy <= 0) {
         echo("warning: energy is zero");
         return;
@@ -272,6 +273,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     g_CombatSystem->lastTime = -1;
     if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
 
+    m_state->balls.clear();
     m_stage->schedule([this](float dt) {
         g_CombatSystem->update();
         observeHp();

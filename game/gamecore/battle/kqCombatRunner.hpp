@@ -48,8 +48,8 @@ public:
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
     // The screen's energy balls without their pictures, gathered as the screen gathers them
-    // (no one taps: the viewer's balls only in automatic battle).
-    void spawnEnergyBall(int side, double x, double y, double energy) override;
+    // (no one taps: the other side's balls only in automatic battle).
+    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
     void gatherEnergyBallImmediate() override;
 
 private:

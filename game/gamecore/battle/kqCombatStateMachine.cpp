@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatStateMachine* g_CombatStateMachine = nullptr;
 int g_NextSectionForceType = 0;
@@ -72,7 +73,7 @@ void kqFightSubState_NextSection::enter() {
     kqCombatPlayer* next = side(s);
     if (next) next->gotoNextSection();
     if (kqCombatPlayer* other = side(o)) other->clearHeroAddedProperty();
-    // The treasure controllers would run their passive skills again here.
+    if (kqCombatLegend* legend = s == ForceType::Left ? g_CombatLegend : g_CombatEnemyLegend) legend->execInitPassiveSkill();
     if (next)
         for (const auto& hero : next->heros) hero->setCurrState(HeroState_Enter);
     if (s == ForceType::Left) kqUi().refreshHeroUIList();

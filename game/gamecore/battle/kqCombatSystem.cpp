@@ -25,6 +25,8 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
+#include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -119,6 +121,11 @@ kqCombatSystem* kqCombatSystem::create() {
     g_CombatFormulaLegend = kqCombatFormulaLegend::create();
     g_CombatPreload = kqCombatPreLoad::create();
     g_DarkNode = kqDarkNode::create();
+    g_LegendSkillSystem = kqLegendSkillSystem::create();
+    g_CombatLegend = kqCombatLegend::create();
+    g_CombatEnemyLegend = kqCombatLegend::create();
+    // The hero dark layer stays while the viewer's treasure casts (up to its hard limit).
+    g_DarkNode->setTreasureCastingTest([] { return g_CombatLegend && g_CombatLegend->isExecBigSkilling(); });
     return system;
 }
 
@@ -129,6 +136,10 @@ kqCombatSystem::~kqCombatSystem() {
     // before the heroes go.
     if (g_DarkNode) g_DarkNode->free();
     g_DarkNode = nullptr;
+    // The treasures' skills and timelines go before the heroes they hold.
+    drop(g_CombatLegend);
+    drop(g_CombatEnemyLegend);
+    drop(g_LegendSkillSystem);
     if (g_CombatPreload) g_CombatPreload->free();
     drop(g_CombatPreload);
     // The sides go first: their heroes hold buffs and effects of the systems below.
@@ -163,7 +174,8 @@ void kqCombatSystem::update() {
         if (g_BuffSystem) g_BuffSystem->update(dt);
         if (g_CombatBubble) g_CombatBubble->update(static_cast<float>(dt));
         if (g_DarkNode) g_DarkNode->update(dt);
-        // The two treasure controllers are updated here once they are part of the battle.
+        if (g_CombatLegend) g_CombatLegend->update(dt);
+        if (g_CombatEnemyLegend) g_CombatEnemyLegend->update(dt);
     }
     // The battle talk window's update does nothing; the preloader loads while paused too.
     if (g_CombatPreload) g_CombatPreload->update(dt);
@@ -219,7 +231,7 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
             default: break;
         }
     }
-    // The two treasure controllers start here once they are part of the battle.
+    startLegends(type);
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Ready);
     kqUi().showCombat();
 }
@@ -266,6 +278,36 @@ void kqCombatSystem::startPataFight(const Json& r) { startCommon(COMBAT_TYPE_PAT
 void kqCombatSystem::startHeroTrialFight(const Json& r) { startCommon(COMBAT_TYPE_HERO_TRIAL, -1, r); }
 void kqCombatSystem::startLegionBattle(const Json& r) { startCommon(COMBAT_TYPE_LEGIONBATTLE, 0, r); }
 
+void kqCombatSystem::startLegends(int type) {
+    if (!g_CombatLegend || !g_CombatEnemyLegend) return;
+    const Json* info = combatData ? combatData->getBattleInfo(type) : nullptr;
+    const Json* self = info ? member(*info, "SelfGodEquip") : nullptr;
+    const Json* enemy = info ? member(*info, "EnemyGodEquip") : nullptr;
+    if (type != COMBAT_TYPE_ARENARECORD) {
+        g_CombatLegend->start(ForceType::Left, self);
+        g_CombatEnemyLegend->start(ForceType::Right, enemy);
+        return;
+    }
+    // A replay: the viewer's controller takes the viewer's side. A viewer who is neither of the two
+    // players sees no treasure (the last battle's must not linger).
+    const Json* record = combatData->getRecord(COMBAT_TYPE_ARENARECORD);
+    const auto idOf = [&](const char* key) {
+        const Json* v = record ? member(*record, key) : nullptr;
+        return v && v->is_number() ? v->get<long long>() : -1;
+    };
+    const long long me = g_Self ? g_Self->getPlayerId() : -2;
+    if (idOf("SelfRoleId") == me) {
+        g_CombatLegend->start(ForceType::Left, self);
+        g_CombatEnemyLegend->start(ForceType::Right, enemy);
+    } else if (idOf("EnemyRoleId") == me) {
+        g_CombatLegend->start(ForceType::Right, enemy);
+        g_CombatEnemyLegend->start(ForceType::Left, self);
+    } else {
+        g_CombatLegend->start(ForceType::Left, nullptr);
+        g_CombatEnemyLegend->start(ForceType::Right, nullptr);
+    }
+}
+
 void kqCombatSystem::startCombatTest(const Json& r) {
     // A local battle has no answer handler to seed it: its record's seed does.
     kqCombatFormula::setRandomSeed(seedOf(r));
@@ -275,7 +317,9 @@ void kqCombatSystem::startCombatTest(const Json& r) {
 void kqCombatSystem::finish() {
     setInterval(kClientInterval);
     if (g_EffectSystem) g_EffectSystem->clear();
-    // The treasure controller's action node stops here once it is part of the battle.
+    // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
+    if (g_CombatLegend && g_CombatLegend->nodeAction) g_CombatLegend->nodeAction->stopAllActions();
+    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
     if (combatData) combatData->free();
     if (g_SkillSystem) g_SkillSystem->onBattleEnd();
 }
@@ -296,6 +340,9 @@ void pauseOthers(bool paused) {
     if (g_EffectSystem)
         for (const auto& effect : g_EffectSystem->effects()) pauseBattleNode(effect.get(), paused);
     if (g_CombatBubble) pauseBattleNode(g_CombatBubble->getBubbleLayer(), paused);
+    // The treasure timelines stop with the heroes they freeze, so that a pause (a talk) changes
+    // nothing of the fight.
+    if (g_CombatLegend && g_CombatLegend->nodeAction) pauseBattleNode(g_CombatLegend->nodeAction.get(), paused);
 }
 
 }  // namespace

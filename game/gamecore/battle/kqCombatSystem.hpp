@@ -38,8 +38,8 @@ public:
     // A battle system with every part of the battle made and published in its global, in
     // this order: the battle data, the result, then the state machine, bubbles, skill
     // registry, effect system, buff system, round controller, the three formulas, the effect
-    // preloader and the dark layer. (The treasure controllers, the test battles and the
-    // tutorial-battle dispatcher are not built yet.)
+    // preloader, the dark layer, the treasure skill registry and the two treasure controllers.
+    // (The test battles and the tutorial-battle dispatcher are not built yet.)
     static kqCombatSystem* create();
     // Frees every part it made and clears their globals. A battle system made without
     // create (a test's stand-in) frees nothing.
@@ -145,6 +145,9 @@ protected:
 private:
     // The ten steps every start shares; auto: 1 on, 0 off, -1 unchanged.
     void startCommon(int type, int autoFlag, const nlohmann::ordered_json& record);
+    // Both treasure controllers loaded from the battle's SelfGodEquip and EnemyGodEquip (swapped
+    // in a replay the viewer defended).
+    void startLegends(int type);
     bool m_ownsParts = false;
 };
 

@@ -2,12 +2,14 @@
 // The two treasure controllers of a battle as the battle screen and the headless runner use
 // them: the viewer's (g_CombatLegend) and the other side's (g_CombatEnemyLegend). Every use of
 // a treasure controller outside the treasure code goes through here, so that the controllers
-// are reached in one place: the battle system puts them in place when it makes them
-// (setControllers) and takes them away when it frees them. Without a controller each call
-// answers "no treasure" and does nothing.
+// are reached in one place. By default these are the battle's own controllers (whichever of
+// the two globals exists); a test may put stand-ins in their place (setControllers). Without a
+// controller each call answers "no treasure" and does nothing.
 class kqTreasureController {
 public:
     virtual ~kqTreasureController() = default;
+    // The side has a treasure in this battle.
+    virtual bool hasTreasure() const { return getTemplateId() > 0; }
     // The treasure's template id; 0 without a treasure.
     virtual int getTemplateId() const = 0;
     // The treasure's energy, 0 to 100.
@@ -24,7 +26,7 @@ public:
 
 namespace kqCombatTreasures {
 
-// Not owned; nullptr for none.
+// Stand-ins, not owned; both nullptr put the battle's own controllers back.
 void setControllers(kqTreasureController* viewer, kqTreasureController* enemy);
 kqTreasureController* viewer();
 kqTreasureController* enemy();

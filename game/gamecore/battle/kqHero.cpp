@@ -61,6 +61,20 @@ constexpr int kWaveClearedBuffs[] = {1, 2, 3, 4, 5, 10, 11, 55, 34};
 constexpr int kLvbuTemplate = 1013;
 constexpr int kAvatarAtOwnPoint = 20;   // strikes from the target's own point
 constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Zhoutai's cover
+// Texts of the heroes' own rules, shown as they stand.
+constexpr const char* kXiaoqiaoTianxianText = "添香";
+constexpr const char* kLusuFankuiText = "反馈 ";
+// Taishici's charge: its look, the attack it adds, and the stun that follows it.
+constexpr int kTscXuliBuff = 58;
+constexpr double kTscXuliAttack = 0.5;
+constexpr int kStunBuff = 1;
+// Machao's counter-attack reward heals this share of his base maximum HP.
+constexpr double kMachaoGiftHp = 0.05;
+constexpr int kBuquExitEffect = 103200042;
+// Zhangchunhua's short immunity lasts this long.
+constexpr double kZchSijiSeconds = 2;
+// Xiandengsishi's fire mark: a skeleton's .json and .atlas.
+constexpr const char* kXdssFxFile = "effect/spine/xiandengsishi_skill1/001/xiandengsishi_skill1_1";
 
 }  // namespace
 
@@ -612,10 +626,12 @@ void kqHero::updateFightProperty() {
     resist = rated(absResist, baseResist, buffResist);
     magicResist = rated(absMagicResist, baseMagicResist, buffMagicResist);
     if (daqiaoJingxinzhou) {
-        // Daqiao's calm mind grows as her MP falls; it scales the stance shares of her defence.
+        // Daqiao's calm mind grows as her MP falls. It scales her base defence: the stance shares
+        // it was once tied to are Hubenjun's and always 0 for her, and the base (unlike her
+        // current defence) does not feed on itself when recomputed every frame.
         const double share = std::max(0.0, (100 - curMp) / 100 * daqiaoJingxinzhouDefend);
-        physicDefend += share * gszrPhysicDefend;
-        magicDefend += share * gszrMagicDefend;
+        physicDefend += share * basePhysicDefend;
+        magicDefend += share * baseMagicDefend;
     }
 }
 
@@ -1021,7 +1037,7 @@ void kqHero::checkTscXuli() {
     if (!tscHasXuliSkill || !tscXuling || tscXuliAdded) return;
     tscXuliAdded = true;
     addAbsViolent(tscXuliViolentRatio);
-    addBuffPhysicAttack(0.5);
+    addBuffPhysicAttack(kTscXuliAttack);
 }
 
 void kqHero::checkWeiyanShanbijili() {
@@ -1041,7 +1057,123 @@ void kqHero::lvbuGuiShengCheck() {
 void kqHero::checkLusuFankui() {
     if (!lusuFankui) return;
     addAndDecMp(lusuFankuiMpValue);
+    popupStringBubble(kLusuFankuiText);
     showTextBubble(ECombatBubble::MpUp);
+}
+
+void kqHero::updateHubenjunGongShouZiRu() {
+    if (!hasGongShouZiRu) return;
+    const bool attack = getHpPercent() >= 50;
+    gszrPhysicAttack = attack ? gszrSkillLevelRatio : 0;
+    gszrPhysicDefend = gszrMagicDefend = attack ? 0 : gszrSkillLevelRatio;
+}
+
+void kqHero::updateDianweiTuwei() {
+    if (!dianweiTuwei) return;
+    const size_t enemies =
+        g_CombatSystem ? g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(forceType), true).size() : 0;
+    const bool attack = enemies >= 3;
+    dianweiTuweiPhysicAttackAdd = attack ? dianweiTuweiRatio : 0;
+    dianweiTuweiDefendAdd = attack ? 0 : dianweiTuweiRatio;
+}
+
+void kqHero::upateDaqiaoJingxinzhou() {
+    if (daqiaoJingxinzhou) updateFightProperty();
+}
+
+void kqHero::updateZCHSiji(double dt) {
+    if (!zchSijiEnable) return;
+    zchSijiTime += dt;
+    if (zchSijiTime >= kZchSijiSeconds) exitZCHSiji();
+}
+
+void kqHero::enterZCHSiji() {
+    if (!zchSijiEnable) return;
+    zchSiji = true;
+    zchSijiTime = 0;
+    oldZCHPhysicImmune = bImmunePhysic;
+    oldZCHMagicImmune = bImmuneMagic;
+    setImmunePhysic(true);
+    setImmuneMagic(true);
+}
+
+void kqHero::exitZCHSiji() {
+    if (!zchSijiEnable || !zchSiji) return;
+    setImmunePhysic(oldZCHPhysicImmune);
+    setImmuneMagic(oldZCHMagicImmune);
+    zchSiji = false;
+}
+
+void kqHero::checkXiaoqiaoTianxian() {
+    if (!xqTianxian || !g_CombatSystem) return;
+    kqHero* best = nullptr;
+    for (kqHero* ally : g_CombatSystem->getHeros(forceType, true))
+        if (ally->curMp < 100 && (!best || ally->curMp > best->curMp)) best = ally;
+    if (!best) return;
+    best->addAndDecMp(xqTianxianMpFactor);
+    best->popupStringBubble(kXiaoqiaoTianxianText);
+    best->showTextBubble(ECombatBubble::MpUp);
+}
+
+void kqHero::setTscXuli(double criticalPoints) {
+    tscHasXuliSkill = tscXuling = true;
+    tscXuliViolentRatio = criticalPoints;
+    if (g_BuffSystem) g_BuffSystem->createBuff(this, this, kTscXuliBuff, 0);
+}
+
+void kqHero::removeTscXuli() {
+    if (!tscXuliAdded) return;
+    tscXuling = tscXuliAdded = false;
+    addAbsViolent(-tscXuliViolentRatio);
+    addBuffPhysicAttack(-kTscXuliAttack);
+    if (g_BuffSystem) {
+        g_BuffSystem->createBuff(this, this, kStunBuff, 0);
+        g_BuffSystem->removeBuff(this, kTscXuliBuff);
+    }
+}
+
+void kqHero::checkTscCanDoubleAttack() {
+    if (!tscCanDoubleAttack) return;
+    setNeedRedo(false);
+    addAndDecHp(baseMaxHp * tscCanDoubleHpBackRatio, false, 1);
+}
+
+void kqHero::checkTscShejianjiqiao() {
+    if (!tscShejianjiqiao) return;
+    addBuffPhysicAttack(tscShejianjiqiaoPhyAttackAdd);
+    showTextBubble(ECombatBubble::PhysicAttackUp);
+}
+
+void kqHero::checkMachaoRebackFightGift() {
+    if (!machaoRebackFightGift) return;
+    addBuffPhysicAttack(machaoRebackFightGiftRatio);
+    showTextBubble(ECombatBubble::PhysicAttackUp);
+    addAndDecHp(baseMaxHp * kMachaoGiftHp, false, 1);
+}
+
+void kqHero::execExecBuquAnim() {
+    zhoutaiBuquAnimTriggered = true;
+    if (anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_EXIT, getIdleWeakSequence(), 0.125f);
+    if (g_EffectSystem) g_EffectSystem->createInstantEffect(this, kBuquExitEffect);
+}
+
+void kqHero::addXdssFx() {
+    if (xdssFx) {
+        xdssFx->setVisible(true);
+        return;
+    }
+    auto fx = createFightSkeletonAnimation(std::string(kXdssFxFile) + ".json", std::string(kXdssFxFile) + ".atlas");
+    if (!fx) return;
+    // Turned to the hero's facing: mirrored when the hero faces the other way.
+    fx->setFlipX(static_cast<int>(std::lround(getRotationY())) % 360 == 180);
+    fx->setAnimation(0, "animation", true);
+    addChild(fx.get());
+    xdssFx = fx;
+    if (g_Audio) g_Audio->playSound("sound/skill_fire_hit.mp3");
+}
+
+void kqHero::removeXdssFx() {
+    if (xdssFx) xdssFx->setVisible(false);
 }
 
 void kqHero::checkBuqu(double amount, int bubbleKind) {

@@ -409,10 +409,35 @@ public:
 
     // ---- Hero-specific rules that HP changes and the damage formula apply ----------------------
     // Each does nothing until the hero's own skill switches its rule on.
+    // Frame checks (from update): the stance shares of Hubenjun (attack at 50 % HP or more, else
+    // defence) and of Dianwei (attack while 3 or more enemies live, else defence); Daqiao's values
+    // recomputed; Zhangchunhua's short immunity ended after 2 s.
+    void updateHubenjunGongShouZiRu();
+    void updateDianweiTuwei();
+    void upateDaqiaoJingxinzhou();
+    void updateZCHSiji(double dt);
+    // Xiaoqiao: the living ally (herself included) with the most MP below 100 gets her MP gift.
+    void checkXiaoqiaoTianxian();
     void checkTscXuli();
     void checkWeiyanShanbijili();
     void lvbuGuiShengCheck();
     void checkLusuFankui();
+    // Taishici: the charge (points of critical rating and +0.5 attack on his next strike, buff 58
+    // as its look), its end (the bonus off, stunned), acting again and the archery bonus on a kill.
+    void setTscXuli(double criticalPoints);
+    void removeTscXuli();
+    void checkTscCanDoubleAttack();
+    void checkTscShejianjiqiao();
+    // Machao's counter-attack reward: attack bonus and 5 % of his base maximum HP.
+    void checkMachaoRebackFightGift();
+    // Zhoutai's exit animation from the undying state (once).
+    void execExecBuquAnim();
+    // Zhangchunhua's short full immunity: both immunities on, then back as they were.
+    void enterZCHSiji();
+    void exitZCHSiji();
+    // Xiandengsishi's fire mark, made on first use and shown; hidden at real death.
+    void addXdssFx();
+    void removeXdssFx();
     // Zhoutai: may turn a lethal hit into the undying state instead of applying it.
     void checkBuqu(double amount, int bubbleKind);
     bool isBuqu() const { return zhoutaiBuqu; }

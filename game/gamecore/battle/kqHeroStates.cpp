@@ -16,6 +16,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 
@@ -155,7 +156,10 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
     }
     hero.isRealDied = hero.curHp <= 0;
     if (!hero.isRealDied) return;
+    // Only the viewer's controller hears deaths: it drops the balls of both sides.
+    if (g_CombatLegend) g_CombatLegend->heroDied(&hero);
     hero.removeBossHalo();
+    hero.removeXdssFx();
     for (const auto& skill : hero.skillList) skill->onHeroDied();
 }
 

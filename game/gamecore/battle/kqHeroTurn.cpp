@@ -19,6 +19,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 namespace {
 
@@ -76,6 +77,10 @@ void kqHero::update(float dt) {
     for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
         if (layer) layer->update(dt);
     updateRotationY();
+    updateHubenjunGongShouZiRu();
+    updateDianweiTuwei();
+    upateDaqiaoJingxinzhou();
+    updateZCHSiji(dt);
     updateRoundSkill(dt);
     updateBigSkill(dt);
     updateRoundEndFlag();
@@ -407,7 +412,7 @@ void kqHero::updateBigSkill(double) {
 
 void kqHero::checkAndExecBigSkill(bool forced) {
     if (!isFightSubStateFight()) return;
-    // The player's treasure casting its own big skill would stop this here.
+    if (g_CombatLegend && g_CombatLegend->isExecBigSkilling()) return;
     if (curMp < maxMp) return;
     kqCombatPlayer* enemies = g_CombatSystem ? g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(forceType)) : nullptr;
     if (!enemies || enemies->getCurTotalHp() <= 0) return;

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
 namespace kqCombatCalls {
@@ -116,7 +117,9 @@ std::string pvpTypeDesc() { return g_CombatSystem ? g_CombatSystem->getPvPCombat
 bool guideCanTouchBigSkill() { return true; }
 void guideCheckHeroMpFull(kqHero*) {}
 void guideHeroDiedShowBall(double, double) {}
-bool guidePanelShown() { return false; }
-void guideHideGodEquipBallGuide() {}
+bool guidePanelShown() { return kqCombatLegend::firstGuidePanelExists && kqCombatLegend::firstGuidePanelExists(); }
+void guideHideGodEquipBallGuide() {
+    if (kqCombatLegend::hideGodEquipGuide) kqCombatLegend::hideGodEquipGuide();
+}
 
 }  // namespace kqCombatCalls

@@ -87,9 +87,10 @@ bool isFighting();
 std::string pvpTypeDesc();
 
 // --- the tutorial battles' guide ------------------------------------------------------------
-// What the screens ask of the battle guide (g_CombatGuide). No guide is built yet, so each
-// answers as a battle without a guide does: big skills may be tapped, no first-battle panel
-// exists, and the hooks do nothing.
+// What the screens ask of the battle guide (g_CombatGuide). The first-battle panel is reached
+// through the hooks the tutorial installs on the treasure controller (none: no panel); the rest
+// of the guide is not built yet, so it answers as a battle without a guide does: big skills may
+// be tapped, and its hooks do nothing.
 bool guideCanTouchBigSkill();
 void guideCheckHeroMpFull(kqHero* hero);
 void guideHeroDiedShowBall(double x, double y);

@@ -186,8 +186,8 @@ void kqCombatWnd::onFrameUpdate(double dt) {
     const bool panel = kqCombatCalls::guidePanelShown();
     for (const auto& ball : m_balls)
         if (!ball->state().isGathering() && kqEnergyBallState::autoGathers(ball->state().side(), panel)) ball->gather();
-    // A treasure does not cast by itself while a talk is read.
-    if (!talkShown()) kqCombatTreasures::checkAutoExecBigSkill();
+    // Each treasure's own rules say when it casts (never while a talk is read).
+    kqCombatTreasures::checkAutoExecBigSkill();
 }
 
 void kqCombatWnd::updateBalls(double dt) {

@@ -116,6 +116,8 @@ public:
     bool popPanelOver() const { return m_popPanelOver; }
     // Automatic battle may be chosen in this battle.
     static bool autoCombatOffered();
+    // The battle talk window exists and is shown and visible.
+    static bool talkShown();
     // The account's key of the automatic-battle choice.
     static std::string autoCombatKey();
 
@@ -157,8 +159,6 @@ private:
     bool initLegend();
     void showSpeed();
     void showAuto();
-    // The talk window is shown and visible.
-    static bool talkShown();
     void updateBalls(double dt);
     void freeBalls();
     void updateRoundAndWave();

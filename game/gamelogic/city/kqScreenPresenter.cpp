@@ -175,11 +175,15 @@ void kqScreenPresenter::gatherEnergyBallImmediate() {
     onCombatScreen([](kqCombatWnd& screen) { screen.gatherEnergyBallImmediate(); });
 }
 
-void kqScreenPresenter::spawnEnergyBall(int side, double x, double y, double energy) {
-    onCombatScreen([&](kqCombatWnd& screen) {
-        screen.spawnEnergyBall(side, {static_cast<float>(x), static_cast<float>(y)}, energy);
-    });
+void kqScreenPresenter::spawnEnergyBall(int side, engine::Vec2 position, double energy) {
+    onCombatScreen([&](kqCombatWnd& screen) { screen.spawnEnergyBall(side, position, energy); });
 }
+
+void kqScreenPresenter::playLegendEnergyGetFx() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.playLegendEnergyGetFx(); });
+}
+
+bool kqScreenPresenter::isCombatTalkShown() { return kqCombatWnd::talkShown(); }
 
 bool kqScreenPresenter::showFormationEffect() {
     return onCombatScreen([](kqCombatWnd& screen) { return screen.showFormationEffect(); });

@@ -32,7 +32,9 @@ public:
     void finishCombatTalk() override;
     bool roundCombatTalk(int wave, int round) override;
     void gatherEnergyBallImmediate() override;
-    void spawnEnergyBall(int side, double x, double y, double energy) override;
+    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
+    void playLegendEnergyGetFx() override;
+    bool isCombatTalkShown() override;
     bool showFormationEffect() override;
     void refreshHeroUIList() override;
     void showBossWarning() override;

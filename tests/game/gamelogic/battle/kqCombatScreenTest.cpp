@@ -48,7 +48,7 @@ struct TickTreasures {
         }
         void checkAutoExecBigSkill() override {
             if (!viewer) return;
-            if (++all.ticks == kSpawnTick) kqUi().spawnEnergyBall(ForceType::Left, 300, 300, 30);
+            if (++all.ticks == kSpawnTick) kqUi().spawnEnergyBall(ForceType::Left, {300, 300}, 30);
         }
         TickTreasures& all;
         bool viewer;

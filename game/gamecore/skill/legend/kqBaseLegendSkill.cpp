@@ -1,0 +1,20 @@
+#include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+
+void kqBaseLegendSkill::initBase(int side, const nlohmann::ordered_json& info, int id) {
+    forceType = side;
+    godEquipInfo = info;
+    skillId = id;
+    skillRecord = nullptr;
+    if (g_DataConfig && g_DataConfig->m_kSkillTable && g_DataConfig->m_kSkillTable->hasRecord(id))
+        skillRecord = &g_DataConfig->m_kSkillTable->getRecord(id);
+    actioning = false;
+}
+
+double kqBaseLegendSkill::amount() const { return kqGodEquipHandler::calculateAttr(skillId, godEquipInfo).value_or(0); }
+
+int kqBaseLegendSkill::otherSide() const { return kqCombatDefine::getFlipForceType(forceType); }

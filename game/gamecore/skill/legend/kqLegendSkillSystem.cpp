@@ -1,0 +1,112 @@
+#include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/skill/legend/kqLegendSkills.hpp"
+
+// ---- The treasure dark layer ---------------------------------------------------------------------
+
+namespace {
+constexpr float kSide = 10000;
+}
+
+kqLegendDarkNode* kqLegendDarkNode::create() {
+    auto node = engine::make<kqLegendDarkNode>();
+    node->setColor({0, 0, 0});
+    node->setOpacity(0);
+    node->setAnchorPoint({0, 0});
+    node->setPosition({-kSide / 2, -kSide / 2});
+    node->setContentSize({kSide, kSide});
+    node->setCascadeOpacityEnabled(true);
+    node->retain();
+    return node.get();  // its own hold keeps it
+}
+
+void kqLegendDarkNode::showDarkNode() {
+    // Detached without clean-up: a fade under way is kept, then stopped below.
+    if (getParent()) removeFromParentAndCleanup(false);
+    if (g_DarkNode && g_DarkNode->isDarking()) return;
+    kqHero* first = nullptr;
+    if (g_CombatSystem) {
+        for (int side : {ForceType::Left, ForceType::Right}) {
+            const auto heroes = g_CombatSystem->getHeros(side);
+            if (!heroes.empty()) {
+                first = heroes.front();
+                break;
+            }
+        }
+    }
+    if (!first || !first->getParent()) return;
+    first->getParent()->addChild(this);
+    stopAllActions();
+    runAction(engine::FadeTo::create(kFadeSeconds, kDarkOpacity).get());
+}
+
+void kqLegendDarkNode::hideDarkNode() {
+    if (getParent()) removeFromParentAndCleanup(false);
+}
+
+void kqLegendDarkNode::free() {
+    if (getParent()) removeFromParentAndCleanup(true);
+    release();
+}
+
+// ---- The registry ----------------------------------------------------------------------------------
+
+kqLegendSkillSystem* kqLegendSkillSystem::create() {
+    auto* system = new kqLegendSkillSystem();
+    system->init();
+    return system;
+}
+
+kqLegendSkillSystem::~kqLegendSkillSystem() {
+    if (legendDarkNode) legendDarkNode->free();
+    legendDarkNode = nullptr;
+}
+
+void kqLegendSkillSystem::init() {
+    funCreator = {
+        {SKILLID_TAIPINGYAOSHU_1, &createLegendSkill<kqTaipingyaoshu_1>},
+        {SKILLID_TAIPINGYAOSHU_2, &createLegendSkill<kqTaipingyaoshu_2>},
+        {SKILLID_TAIPINGYAOSHU_3, &createLegendSkill<kqTaipingyaoshu_3>},
+        {SKILLID_TAIPINGYAOSHU_4, &createLegendSkill<kqTaipingyaoshu_4>},
+        {SKILLID_HUANGJINHUFU_1, &createLegendSkill<kqHuangjinhufu_1>},
+        {SKILLID_HUANGJINHUFU_2, &createLegendSkill<kqHuangjinhufu_2>},
+        {SKILLID_HUANGJINHUFU_3, &createLegendSkill<kqHuangjinhufu_3>},
+        {SKILLID_HUANGJINHUFU_4, &createLegendSkill<kqHuangjinhufu_4>},
+        {SKILLID_YAOWANGJINZHEN_1, &createLegendSkill<kqYaowangjinzhen_1>},
+        {SKILLID_YAOWANGJINZHEN_2, &createLegendSkill<kqYaowangjinzhen_2>},
+        {SKILLID_YAOWANGJINZHEN_3, &createLegendSkill<kqYaowangjinzhen_3>},
+        {SKILLID_YAOWANGJINZHEN_4, &createLegendSkill<kqYaowangjinzhen_4>},
+        {SKILLID_CHUANGUOYUXI_1, &createLegendSkill<kqChuanguoyuxi_1>},
+        {SKILLID_CHUANGUOYUXI_2, &createLegendSkill<kqChuanguoyuxi_2>},
+        {SKILLID_CHUANGUOYUXI_3, &createLegendSkill<kqChuanguoyuxi_3>},
+        {SKILLID_CHUANGUOYUXI_4, &createLegendSkill<kqChuanguoyuxi_4>},
+        {SKILLID_XUANWUPIFENG_1, &createLegendSkill<kqXuanwupifeng_1>},
+        {SKILLID_XUANWUPIFENG_2, &createLegendSkill<kqXuanwupifeng_2>},
+        {SKILLID_XUANWUPIFENG_3, &createLegendSkill<kqXuanwupifeng_3>},
+        {SKILLID_XUANWUPIFENG_4, &createLegendSkill<kqXuanwupifeng_4>},
+        {SKILLID_NANMANTENGJIA_1, &createLegendSkill<kqNanmantengjia_1>},
+        {SKILLID_NANMANTENGJIA_2, &createLegendSkill<kqNanmantengjia_2>},
+        {SKILLID_NANMANTENGJIA_3, &createLegendSkill<kqNanmantengjia_3>},
+        {SKILLID_NANMANTENGJIA_4, &createLegendSkill<kqNanmantengjia_4>},
+    };
+    if (!legendDarkNode) legendDarkNode = kqLegendDarkNode::create();
+}
+
+std::unique_ptr<kqBaseLegendSkill> kqLegendSkillSystem::createSkill(int forceType, const nlohmann::ordered_json& godEquip,
+                                                                   int skillId) {
+    auto it = funCreator.find(skillId);
+    if (it == funCreator.end() || !it->second) return nullptr;
+    auto skill = it->second(forceType, godEquip, skillId);
+    if (!skill) echo("warning: can not find valid legendSkill: " + std::to_string(skillId));
+    return skill;
+}

@@ -1,0 +1,341 @@
+#include "game/gamecore/skill/legend/kqLegendSkills.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatPlayer.hpp"
+#include "game/gamecore/battle/kqCombatRound.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
+#include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
+
+namespace {
+
+// Sounds of the treasure timelines.
+constexpr const char* kSoundOpening = "sound/action/legend_jinguangxuanmu.mp3";
+constexpr const char* kSoundFire = "sound/skill_fire_attack.mp3";
+constexpr const char* kSoundBlast = "sound/action/effect_baozha.mp3";
+constexpr const char* kSoundStrike = "sound/effect_baozha.mp3";
+constexpr const char* kSoundDirt = "sound/skill_dirt_attack.mp3";
+constexpr const char* kSoundHit = "sound/skill_fire_hit.mp3";
+constexpr const char* kSoundHeal = "sound/se_fight_magic_heal.mp3";
+constexpr const char* kSoundVines = "sound/action/attack_yishi_skill1.mp3";
+
+// The opening lasts 3 s before the effect step.
+constexpr double kOpening = 3;
+// The coma of a strike, and its chance.
+constexpr int kComaBuff = 1;
+constexpr double kComaRate = 300;
+constexpr int kBehitEffect = 1003;
+constexpr int kHealEffect = 100300002;
+constexpr int kVinesEffect = 8886112;
+constexpr int kXuanwuShieldBuff = 202, kNanmanShieldBuff = 201;
+// MP a Chuanguoyuxi strike drains and a Yaowangjinzhen heal gives.
+constexpr double kBigSkillMp = 20;
+// The middle cells of a side's grid.
+constexpr int kCentreCell = 5, kTopMiddleCell = 4;
+
+void playSound(const char* path) {
+    if (g_Audio) g_Audio->playSound(path);
+}
+
+std::vector<kqHero*> livingOf(int side) {
+    return g_CombatSystem ? g_CombatSystem->getHeros(side, true) : std::vector<kqHero*>{};
+}
+
+void showStateBubble(kqHero& hero, int kind) {
+    if (kind != ECombatBubble::Unknown && g_CombatBubble) g_CombatBubble->showBubble(&hero, kind, 0, 0, 1);
+}
+
+void resumeAnimation(kqHero& hero) {
+    if (hero.anim) hero.anim->resume();
+}
+
+// The place of an opening effect on a side: cell `cell`, moved by dx on the left side and by
+// mirrorDx on the right side, and by dy.
+engine::Vec2 cellPos(int side, int cell, float leftDx = 0, float rightDx = 0, float dy = 0) {
+    engine::Vec2 p = kqCombatDefine::getCombatHeroPos(side, cell);
+    p.x += side == ForceType::Left ? leftDx : rightDx;
+    p.y += dy;
+    return p;
+}
+
+}  // namespace
+
+// ---- Big skills: shared steps --------------------------------------------------------------------
+
+engine::ActionPtr kqLegendBigSkill::call(std::function<void()> fn) { return engine::CallFunc::create(std::move(fn)); }
+
+engine::ActionPtr kqLegendBigSkill::wait(double seconds) {
+    return engine::DelayTime::create(static_cast<float>(seconds));
+}
+
+bool kqLegendBigSkill::beginCast(int targetSide) {
+    targetList.clear();
+    for (kqHero* hero : livingOf(targetSide)) targetList.emplace_back(hero);
+    if (targetList.empty()) return false;
+    actioning = true;
+    return true;
+}
+
+void kqLegendBigSkill::runTimeline(std::vector<engine::ActionPtr> steps) {
+    engine::Node* node = g_CombatLegend ? g_CombatLegend->nodeAction.get() : nullptr;
+    if (!node) {
+        // No node to run on: the cast cannot play, so it must not hold the battle.
+        echo("warning: treasure skill " + std::to_string(skillId) + " has no action node; nothing played");
+        actioning = false;
+        return;
+    }
+    node->stopAllActions();
+    node->runAction(engine::Sequence::create(steps).get());
+}
+
+engine::Node* kqLegendBigSkill::openingStep(int effectId, int effectSide, engine::Vec2 position) {
+    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->showDarkNode();
+    for (int side : {ForceType::Left, ForceType::Right})
+        if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->pause();
+    const auto own = g_CombatSystem ? g_CombatSystem->getHeros(ownSide()) : std::vector<kqHero*>{};
+    kqBaseEffect* effect = nullptr;
+    if (!own.empty() && g_EffectSystem) effect = g_EffectSystem->createBombEffect(own.front(), effectSide, position, effectId, 0);
+    playSound(kSoundOpening);
+    return effect;
+}
+
+void kqLegendBigSkill::closingStep() {
+    if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+    for (int side : {ForceType::Left, ForceType::Right})
+        if (kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr) player->resume();
+}
+
+void kqLegendBigSkill::endStep() { actioning = false; }
+
+void kqLegendBigSkill::strike(kqHero& target, const char* sound, bool comaChance, int damageType, double base) {
+    playSound(sound);
+    if (comaChance && kqCombatFormula::isSucceedRate(kComaRate) && g_BuffSystem)
+        g_BuffSystem->createBuff(&target, &target, kComaBuff, 0, 0);
+    const double d = std::ceil(base);
+    if (g_CombatFormulaLegend) g_CombatFormulaLegend->calcLegendDamage(&target, damageType, d);
+    if (d > 0) {
+        target.playBehitAnimation(kBehitEffect);
+        playSound(kSoundHit);
+    }
+}
+
+void kqLegendBigSkill::shield(kqHero& target, int buffId, double size) {
+    // The shield takes its size from the shared record when it is made: the record holds s only
+    // for that creation and its own value again at once.
+    kqBuffRecord* record = g_DataConfig && g_DataConfig->m_kBuffTable ? g_DataConfig->m_kBuffTable->getRecord(buffId) : nullptr;
+    if (record && g_BuffSystem) {
+        const std::optional<double> own = record->param1;
+        record->param1 = size;
+        g_BuffSystem->createBuff(&target, &target, buffId, 0, 0);
+        record->param1 = own;
+    }
+    if (g_BuffSystem) g_BuffSystem->removeHeroAllDebuff(&target);
+    resumeAnimation(target);
+}
+
+// ---- Big skills ------------------------------------------------------------------------------------
+
+void kqTaipingyaoshu_1::action() {
+    if (!beginCast(otherSide())) return;
+    std::vector<engine::ActionPtr> steps{call([this] {
+                                             openingStep(8881111, ownSide(), cellPos(ownSide(), kCentreCell));
+                                             const auto own = g_CombatSystem->getHeros(ownSide());
+                                             if (!own.empty() && g_EffectSystem)
+                                                 g_EffectSystem->createBombEffect(own.front(), otherSide(),
+                                                                                  cellPos(otherSide(), kCentreCell), 8881112, 0);
+                                         }),
+                                         wait(kOpening)};
+    // Fire and blast by turns, 5/30 s apart: four of each from 3 s to 25/6 s.
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0) steps.push_back(wait(5.0 / 30.0));
+        steps.push_back(call([i] { playSound(i % 2 == 0 ? kSoundFire : kSoundBlast); }));
+    }
+    steps.push_back(call([this] {
+        closingStep();
+        for (const auto& target : targetList) strike(*target, kSoundStrike, true, ESkillDamageType::Magic, amount());
+    }));
+    steps.push_back(wait(0.5));
+    steps.push_back(call([this] { endStep(); }));
+    runTimeline(std::move(steps));
+}
+
+void kqTaipingyaoshu_1::endStep() {
+    kqLegendBigSkill::endStep();
+    // The prologue's cast falls within a hero's turn; the round order would wait for it forever.
+    if (kqCombatGlobal::isPrologueBattle() && g_CombatRound) g_CombatRound->sequenceRound.attackerHero = nullptr;
+}
+
+void kqHuangjinhufu_1::action() {
+    if (!beginCast(otherSide())) return;
+    runTimeline({call([this] { openingStep(8882111, otherSide(), cellPos(otherSide(), kCentreCell, 170, -170)); }),
+                 wait(kOpening), call([this] {
+                     closingStep();
+                     for (const auto& target : targetList)
+                         strike(*target, kSoundDirt, true, ESkillDamageType::Physic, amount());
+                 }),
+                 wait(2), call([this] { endStep(); })});
+}
+
+void kqChuanguoyuxi_1::action() {
+    if (!beginCast(otherSide())) return;
+    runTimeline({call([this] { openingStep(8884111, ownSide(), cellPos(ownSide(), kCentreCell)); }), wait(kOpening),
+                 call([this] {
+                     closingStep();
+                     for (const auto& target : targetList) {
+                         // The MP drain comes first: the strike's own MP gain follows it.
+                         playSound(kSoundDirt);
+                         target->addAndDecMp(-kBigSkillMp);
+                         showStateBubble(*target, ECombatBubble::MpDown);
+                         const double d = std::ceil(amount());
+                         if (g_CombatFormulaLegend) g_CombatFormulaLegend->calcLegendDamage(target.get(), ESkillDamageType::All, d);
+                         if (d > 0) {
+                             target->playBehitAnimation(kBehitEffect);
+                             playSound(kSoundHit);
+                         }
+                     }
+                 }),
+                 wait(2), call([this] { endStep(); })});
+}
+
+void kqYaowangjinzhen_1::action() {
+    if (!beginCast(ownSide())) return;
+    runTimeline({call([this] { openingStep(8883111, ownSide(), cellPos(ownSide(), kCentreCell, 160, -20)); }),
+                 wait(kOpening), call([this] {
+                     closingStep();
+                     const double h = std::ceil(amount());
+                     for (const auto& target : targetList) {
+                         target->addAndDecHp(h, false, 1);
+                         target->addAndDecMp(kBigSkillMp);
+                         resumeAnimation(*target);
+                         if (g_EffectSystem) g_EffectSystem->createInstantEffect(target.get(), kHealEffect);
+                         playSound(kSoundHeal);
+                     }
+                 }),
+                 wait(2), call([this] { endStep(); })});
+}
+
+void kqLegendBigSkill::shieldOpeningStep(int effectId) {
+    // Cloak and armour open over the own side's top middle cell, 180 higher and 30 toward the
+    // back of the field, at 0.7 of their size (only an effect that was made is scaled).
+    if (engine::Node* effect = openingStep(effectId, ownSide(), cellPos(ownSide(), kTopMiddleCell, -30, 30, 180)))
+        effect->setScale(0.7f);
+}
+
+void kqXuanwupifeng_1::action() {
+    if (!beginCast(ownSide())) return;
+    runTimeline({call([this] { shieldOpeningStep(8885111); }), wait(kOpening), call([this] {
+                     closingStep();
+                     const double s = std::ceil(amount());
+                     for (const auto& target : targetList) {
+                         shield(*target, kXuanwuShieldBuff, s);
+                         playSound(kSoundHeal);
+                     }
+                 }),
+                 wait(10.0 / 30.0), call([this] { endStep(); })});
+}
+
+void kqNanmantengjia_1::action() {
+    if (!beginCast(ownSide())) return;
+    runTimeline({call([this] { shieldOpeningStep(8886111); }), wait(kOpening), call([this] {
+                     closingStep();
+                     playSound(kSoundVines);
+                     for (const auto& target : targetList)
+                         if (g_EffectSystem) g_EffectSystem->createInstantEffect(target.get(), kVinesEffect);
+                 }),
+                 wait(25.0 / 30.0), call([this] {
+                     const double s = std::ceil(amount());
+                     // The armour's shields show its own look, not the cloak's.
+                     g_UseNanmantengjia = true;
+                     for (const auto& target : targetList) {
+                         shield(*target, kNanmanShieldBuff, s);
+                         playSound(kSoundHeal);
+                     }
+                     g_UseNanmantengjia = false;
+                 }),
+                 wait(20.0 / 30.0), call([this] { endStep(); })});
+}
+
+// ---- Passive skills --------------------------------------------------------------------------------
+
+void kqLegendPassiveSkill::action() {
+    for (kqHero* hero : livingOf(targetSide())) change(*hero);
+}
+
+void kqTaipingyaoshu_2::change(kqHero& hero) { hero.addAbsMagicAttack(amount()); }
+void kqTaipingyaoshu_3::change(kqHero& hero) { hero.addAbsViolent(amount()); }
+void kqHuangjinhufu_2::change(kqHero& hero) { hero.addAbsPhysicAttack(amount()); }
+void kqHuangjinhufu_3::change(kqHero& hero) { hero.addAbsViolent(amount()); }
+void kqYaowangjinzhen_3::change(kqHero& hero) { hero.addAbsTough(amount()); }
+void kqXuanwupifeng_2::change(kqHero& hero) { hero.addAbsMagicDefend(amount()); }
+void kqXuanwupifeng_3::change(kqHero& hero) { hero.addAbsResist(amount()); }
+void kqNanmantengjia_2::change(kqHero& hero) { hero.addAbsPhysicDefend(amount()); }
+void kqNanmantengjia_3::change(kqHero& hero) { hero.addAbsResist(amount()); }
+
+void kqYaowangjinzhen_2::change(kqHero& hero) {
+    if (hero.maxHp <= 0) return;
+    hero.addBuffMaxHp(std::ceil(amount()) / hero.maxHp);
+}
+
+void kqChuanguoyuxi_2::change(kqHero& hero) {
+    if (hero.maxHp <= 0) return;
+    // Forced, so that the cut also reaches the big bosses, which otherwise ignore a lowering.
+    hero.addBuffMaxHp(std::max(-std::ceil(amount()) / hero.maxHp, -0.9), true);
+}
+
+// ---- Round skills ----------------------------------------------------------------------------------
+
+void kqLegendRoundSkill::newRound() {
+    if (chance() > 0 && !kqCombatFormula::isSucceedRate(chance())) return;
+    for (kqHero* hero : livingOf(targetSide())) {
+        if (!passes(*hero)) continue;
+        change(*hero);
+        if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, effectId());
+        if (textId() != 0) hero->popupStringBubble(getStringTable(textId()));
+        showStateBubble(*hero, stateBubble());
+    }
+}
+
+namespace {
+bool attacksWith(const kqHero& hero, int attackType) {
+    return hero.heroRecord && hero.heroRecord->attackType && static_cast<int>(*hero.heroRecord->attackType) == attackType;
+}
+}  // namespace
+
+bool kqTaipingyaoshu_4::passes(const kqHero& hero) const { return attacksWith(hero, E_AttackType::E_MagicAttack); }
+void kqTaipingyaoshu_4::change(kqHero& hero) { hero.addAbsMagicAttack(amount()); }
+// The bonus is to magic attack, and so is its bubble.
+int kqTaipingyaoshu_4::stateBubble() const { return ECombatBubble::MagicAttackUp; }
+
+bool kqHuangjinhufu_4::passes(const kqHero& hero) const { return attacksWith(hero, E_AttackType::E_PhysicAttack); }
+void kqHuangjinhufu_4::change(kqHero& hero) { hero.addAbsPhysicAttack(amount()); }
+int kqHuangjinhufu_4::stateBubble() const { return ECombatBubble::PhysicAttackUp; }
+
+void kqYaowangjinzhen_4::change(kqHero& hero) { hero.addAndDecHp(std::ceil(amount()), false, 1); }
+
+void kqChuanguoyuxi_3::change(kqHero& hero) { hero.addAndDecMp(-std::ceil(amount())); }
+int kqChuanguoyuxi_3::stateBubble() const { return ECombatBubble::MpDown; }
+
+void kqChuanguoyuxi_4::change(kqHero& hero) { hero.addAndDecHp(-std::ceil(amount()), false, 1); }
+
+void kqXuanwupifeng_4::change(kqHero& hero) { hero.addAndDecMp(std::ceil(amount())); }
+int kqXuanwupifeng_4::stateBubble() const { return ECombatBubble::MpUp; }
+
+void kqNanmantengjia_4::change(kqHero& hero) { hero.addAndDecMp(std::ceil(amount())); }
+int kqNanmantengjia_4::stateBubble() const { return ECombatBubble::MpUp; }
