@@ -1,5 +1,6 @@
 #include "game/gamecore/kqDataConfig.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -432,6 +433,19 @@ std::string kqDataConfig::rowName(const kqRowModulePtr& rows, const char* module
     });
     if (!name.empty() && m_kTranslationCfg) return m_kTranslationCfg->getRecord(name);
     return name;
+}
+
+std::optional<double> kqDataConfig::rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id,
+                                              const char* column) {
+    if (!rows || rows->empty()) return std::nullopt;
+    const kqCsvRow& columns = rows->front();
+    auto col = std::find(columns.begin(), columns.end(), column);
+    if (col == columns.end()) return std::nullopt;
+    std::optional<double> out;
+    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
+        if (key == id) out = kqTypedCell::number(row, static_cast<size_t>(col - columns.begin()));
+    });
+    return out;
 }
 
 double kqDataConfig::getHeroExchangeSoalNum(int quality) const {

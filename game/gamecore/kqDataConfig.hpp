@@ -103,6 +103,10 @@ public:
     // The translated `name` of the row keyed by id of a row module (moduleName for its log
     // lines); "" without one.
     std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const;
+    // The number in a named column of the row of `id`; nothing without the column, the row or a
+    // number there.
+    static std::optional<double> rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id,
+                                           const char* column);
     // soalNum of heroExchangeSoal.qualityList for that quality; -1 when none.
     double getHeroExchangeSoalNum(int quality) const;
     // The n-th data row (1-based) of config.building (callers pass the building type).

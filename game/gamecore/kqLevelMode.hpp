@@ -20,4 +20,9 @@ public:
     int curForceId = 1;
     // The first level of the current force without a star in this mode.
     int curLevelId = 10001;
+
+    // The best stars won on the level in this mode (0 to 3), read from the enter-game data's
+    // GameLevelInfo.ForceRecordList every time; 0 when the force, its record of this mode or
+    // the level is missing.
+    int getLevelStar(int forceId, int levelId) const;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -69,6 +70,8 @@ public:
     // --- the battle -------------------------------------------------------------------------
     // The battle screen, made on first use, shown and refreshed for the battle just started.
     virtual void showCombat() {}
+    // The pre-battle lineup window hides, when the main scene holds one (a test battle starts).
+    virtual void hideEmbattle() {}
     // The win window for a result code at least EBattleResult_win1 (the new-function and
     // level-up windows possibly first), else the lose window.
     virtual void showBalance(int result) {}
@@ -92,6 +95,19 @@ public:
     virtual void playLegendEnergyGetFx() {}
     // The battle talk window exists and is shown and visible.
     virtual bool isCombatTalkShown() { return false; }
+
+    // --- the tutorial over a battle ---------------------------------------------------------
+    // The tutorial is switched on (it is from the start; only an explicit switch-off ends it).
+    virtual bool isGuidePowerOn() { return true; }
+    // The tutorial's adviser says the texts in turn over the battle; onClose when the player has
+    // closed the talk (at once where nothing is shown).
+    virtual void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    // The tutorial points at the battle screen's automatic-battle button with the text; the
+    // player's tap runs onTap, switches automatic battle on and hides the pointer. False where
+    // no pointer can show.
+    virtual bool showAutoCombatPointer(const std::string& text, std::function<void()> onTap) { return false; }
 
     // --- game events ---------------------------------------------------------------------
     // Every game event sent, after all its listeners have seen it: the new-function banners

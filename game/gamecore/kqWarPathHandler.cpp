@@ -8,3 +8,8 @@ void kqWarPathHandler::init() {
                   {ELevelMode::ELevelMode_Elite, eliteLevelMode},
                   {ELevelMode::ELevelMode_Nightmare, hardLevelMode}};
 }
+
+int kqWarPathHandler::getLevelStar(int levelMode, int forceId, int levelId) const {
+    auto it = levelModes.find(levelMode);
+    return it != levelModes.end() && it->second ? it->second->getLevelStar(forceId, levelId) : 0;
+}

@@ -17,4 +17,7 @@ public:
     std::shared_ptr<kqLevelMode> hardLevelMode;
     // By ELevelMode member.
     std::map<int, std::shared_ptr<kqLevelMode>> levelModes;
+
+    // The stars of a level in a mode; 0 for a mode without its object.
+    int getLevelStar(int levelMode, int forceId, int levelId) const;
 };

@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
@@ -105,7 +106,7 @@ void kqCombatRoundSequence::nextRound() {
         for (kqHero* hero : heroesOf(side, false)) hero->clearRoundFlag();
     if (g_CombatLegend) g_CombatLegend->newRound(curRound);
     if (g_CombatEnemyLegend) g_CombatEnemyLegend->newRound(curRound);
-    // The tutorial-battle dispatcher takes the new round here once it is part of the battle.
+    if (g_CombatGuide) g_CombatGuide->newRound(curRound);
     if (g_BuffSystem) g_BuffSystem->update(0);
 }
 
@@ -117,6 +118,7 @@ void kqCombatRoundSequence::update(double dt) {
         kqCombatPlayer* right = sideOf(ForceType::Right);
         const int wave = right ? right->curSection : 1;
         if (kqUi().roundCombatTalk(wave, curRound + 1)) return;
+        if (g_CombatGuide && g_CombatGuide->newRoundNeedPause(wave, curRound + 1)) return;
         nextRound();
     }
     updateCurrRound(dt);
@@ -198,7 +200,7 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
         std::snprintf(line, sizeof line, "---------------------warnning: normal attack timeout: %g", lastNormalSeqTime);
         echo(line);
     }
-    // The tutorial-battle dispatcher may hold every turn here once it exists.
+    if (g_CombatGuide && g_CombatGuide->heroAllWait()) return;
     if (curRoundForceTypeIsOver(ForceType::Left)) {
         currAttackForceType = ForceType::Right;
     } else if (curRoundForceTypeIsOver(ForceType::Right)) {
@@ -210,7 +212,10 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
     lastNormalSeqTime = 0;
     attackerHero = left ? getCurRoundAttackHero(ForceType::Left, curSelfFightIndex)
                         : getCurRoundAttackHero(ForceType::Right, curEnemyFightIndex);
-    if (attackerHero) attackerHero->roundBegin();
+    if (attackerHero) {
+        attackerHero->roundBegin();
+        if (g_CombatGuide) g_CombatGuide->heroRoundBegin(curRound, attackerHero);
+    }
     currAttackForceType = left ? ForceType::Right : ForceType::Left;
 }
 

@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battle/kqEnergyBallState.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -153,6 +154,8 @@ void kqCombatRunner::startCombatTalk(int) {
     if (g_CombatSystem) g_CombatSystem->resume();
     if (m_roundsStarted) return;
     m_roundsStarted = true;
+    // No talk is set: the opening is over at once.
+    if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
     m_stage->scheduleOnce([](float) {
         if (g_CombatRound) g_CombatRound->start();
     }, kRoundStartDelay, kRoundStartKey);
@@ -186,6 +189,19 @@ void kqCombatRunner::afterTick(double dt) {
     for (kqEnergyBallState& ball : balls)
         if (!ball.isGathering() && kqEnergyBallState::autoGathers(ball.side(), false)) ball.gather();
     kqCombatTreasures::checkAutoExecBigSkill();
+}
+
+void kqCombatRunner::tapFingeredPortraits() {
+    // A scripted battle may hold itself until the player taps the portrait it points at; the
+    // runner taps it as the portrait's tap does: the cast, then the battle goes on.
+    if (!g_CombatSystem->isPaused() || (g_CombatGuide && !g_CombatGuide->canTouchBigSkill())) return;
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left, true)) {
+        if (!hero->showMpFinger || hero->curMp < hero->maxMp) continue;
+        hero->checkAndExecBigSkill(true);
+        hero->showMpFinger = false;
+        g_CombatSystem->resume();
+        return;
+    }
 }
 
 void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
@@ -275,6 +291,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
 
     m_state->balls.clear();
     m_stage->schedule([this](float dt) {
+        tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
         afterTick(dt);

@@ -2,7 +2,8 @@
 // A battle played to its grading without the battle screen, on the director's fixed-step
 // clock, back to back: the headless program (kq-battle), the benchmark and the tests use it.
 // It stands in for the battle screen and its talk window (no talk: the battle goes on at once,
-// and the rounds start 0.7 s after the opening talk, as the screen starts them), puts the heroes
+// and the rounds start 0.7 s after the opening talk, as the screen starts them) and for the
+// portraits' tap where a scripted battle waits for it, puts the heroes
 // on a stage of its own on the running scene, ticks g_CombatSystem once a step from that stage,
 // as the screen does from its frame callback, and keeps a log of every action and every draw of
 // the battle generator. It sends nothing: a battle whose mode has no result sender registered
@@ -54,6 +55,8 @@ public:
 
 private:
     struct Action;
+    // Stands in for the portraits' tap on a hero the battle's script points at.
+    void tapFingeredPortraits();
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
     // After each tick, in the screen's order: the balls, their gathering, the treasures' casts.

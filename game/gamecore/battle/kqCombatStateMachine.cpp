@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
@@ -140,8 +141,8 @@ void kqCombatState_Fight::update(double dt) {
         if (formationEffectAccumTime <= kFormationEffectSeconds) return;
     }
     if (!checkCombatTalked) {
-        // The tutorial-battle dispatcher starts here once it exists.
         checkCombatTalked = true;
+        if (g_CombatGuide) g_CombatGuide->start();
         if (kqCombatPlayer* right = side(ForceType::Right)) kqUi().startCombatTalk(right->curSection);
         return;
     }
@@ -156,6 +157,10 @@ void kqCombatState_Fight::update(double dt) {
         }
     }
     if (isOver() && g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Finish);
+}
+
+void kqCombatState_Fight::exit() {
+    if (g_CombatGuide) g_CombatGuide->stop();
 }
 
 void kqCombatState_Fight::gotoNextSection(int forceType) {

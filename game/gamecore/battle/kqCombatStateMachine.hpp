@@ -98,6 +98,8 @@ public:
     static constexpr double kFormationEffectSeconds = 1.5;
 
     void enter() override;
+    // The battle's script (if any) stops.
+    void exit() override;
     void update(double dt) override;
     void updateSection(double dt) { fsm.update(dt); }
     void gotoNextSection(int side);

@@ -16,9 +16,11 @@
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatTest.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -106,10 +108,13 @@ int64_t seedOf(const Json& record) {
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 
+kqCombatSystem::kqCombatSystem() = default;
+
 kqCombatSystem* kqCombatSystem::create() {
     auto* system = new kqCombatSystem();
     system->m_ownsParts = true;
     system->combatData = new kqCombatData();
+    system->combatTest = kqCombatTest::create();
     g_CombatStateMachine = new kqCombatStateMachine();
     g_CombatBubble = kqCombatBubble::create();
     g_SkillSystem = kqSkillSystem::create();
@@ -126,6 +131,13 @@ kqCombatSystem* kqCombatSystem::create() {
     g_CombatEnemyLegend = kqCombatLegend::create();
     // The hero dark layer stays while the viewer's treasure casts (up to its hard limit).
     g_DarkNode->setTreasureCastingTest([] { return g_CombatLegend && g_CombatLegend->isExecBigSkilling(); });
+    g_CombatGuide = kqCombatGuide::create();
+    // The treasure asks the prologue's guide panel, when this battle has one, whether to hold its
+    // automatic cast and to take the treasure-skill pointer away after the player's cast.
+    kqCombatLegend::firstGuidePanelExists = [] { return g_CombatGuide && g_CombatGuide->firstGuidePanel; };
+    kqCombatLegend::hideGodEquipGuide = [] {
+        if (g_CombatGuide && g_CombatGuide->firstGuidePanel) g_CombatGuide->firstGuidePanel->hideGodEquipGuide();
+    };
     return system;
 }
 
@@ -157,6 +169,8 @@ kqCombatSystem::~kqCombatSystem() {
     drop(g_CombatFormula);
     drop(g_CombatFormulaCure);
     drop(g_CombatFormulaLegend);
+    if (g_CombatGuide) g_CombatGuide->free();
+    drop(g_CombatGuide);
 }
 
 // ---- The tick ------------------------------------------------------------------------------------
@@ -166,7 +180,8 @@ void kqCombatSystem::update() {
     if (lastTime < 0) lastTime = now;
     const double dt = now - lastTime;
     lastTime = now;
-    // The tutorial-battle dispatcher is updated here, paused or not, once it exists.
+    // A script may wait for a talk to close while the battle is paused.
+    if (g_CombatGuide) g_CombatGuide->update(dt);
     if (!isPause) {
         if (g_CombatStateMachine) g_CombatStateMachine->update(dt);
         if (combatData) combatData->update(dt);

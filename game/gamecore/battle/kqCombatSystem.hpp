@@ -32,14 +32,15 @@ class kqBaseSkill;
 class kqCombatData;
 class kqCombatPlayer;
 class kqCombatStage;
+class kqCombatTest;
 
 class kqCombatSystem {
 public:
     // A battle system with every part of the battle made and published in its global, in
     // this order: the battle data, the result, then the state machine, bubbles, skill
     // registry, effect system, buff system, round controller, the three formulas, the effect
-    // preloader, the dark layer, the treasure skill registry and the two treasure controllers.
-    // (The test battles and the tutorial-battle dispatcher are not built yet.)
+    // preloader, the dark layer, the treasure skill registry, the two treasure controllers, the
+    // scripted-battle dispatcher and the test battles.
     static kqCombatSystem* create();
     // Frees every part it made and clears their globals. A battle system made without
     // create (a test's stand-in) frees nothing.
@@ -129,6 +130,8 @@ public:
     kqCombatData* combatData = nullptr;
     // The result sender; its pending flag tells the message core a result is out.
     std::unique_ptr<kqCombatResult> combatResult = std::make_unique<kqCombatResult>();
+    // The local test battles; nothing in a test's stand-in.
+    std::unique_ptr<kqCombatTest> combatTest;
     // The running battle's kind (COMBAT_TYPE_...); COMBAT_TYPE_UNKNOWN before the first battle.
     int combatType = COMBAT_TYPE_UNKNOWN;
     // The director's clock at the last tick; -1 before the first.
@@ -140,7 +143,8 @@ public:
     std::function<void(kqHero& hero, kqBaseSkill& skill)> onHeroAction;
 
 protected:
-    kqCombatSystem() = default;
+    // Out of line: the parts held by pointer are complete only there.
+    kqCombatSystem();
 
 private:
     // The ten steps every start shares; auto: 1 on, 0 off, -1 unchanged.

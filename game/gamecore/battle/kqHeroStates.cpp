@@ -11,6 +11,7 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -128,7 +129,10 @@ void kqHeroState_Die::enter(kqHero& hero) {
                                               engine::CallFunc::create([h] { deathEnd(*h); }),
                                               engine::DelayTime::create(static_cast<float>(t.fadeStart - t.deathEnd)),
                                               engine::FadeOut::create(static_cast<float>(kFadeSeconds)),
-                                              engine::CallFunc::create([h] { h->setVisible(false); })})
+                                              engine::CallFunc::create([h] {
+                                                  h->setVisible(false);
+                                                  if (g_CombatGuide) g_CombatGuide->heroDied(h);
+                                              })})
                         .get());
     if (g_CombatBubble) g_CombatBubble->showDiedBubble(&hero, 1);
     if (g_CombatSystem) {
@@ -203,6 +207,7 @@ void kqHeroState_Revive::update(kqHero& hero, double dt) {
 void kqHeroState_Revive::exit(kqHero& hero) {
     if (hero.anim) hero.anim->setAnimation(hero.getIdleWeakSequence(), true);
     echo("kqHeroState_Revive: " + hero.getHeroName() + " fights again");
+    if (g_CombatGuide) g_CombatGuide->heroRevived(&hero);
 }
 
 // ---- Win --------------------------------------------------------------------------------------

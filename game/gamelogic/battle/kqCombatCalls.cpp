@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -10,7 +11,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
 namespace kqCombatCalls {
@@ -86,6 +87,10 @@ void talkOver() {
     if (!g_CombatStateMachine) return;
     if (kqCombatState* state = g_CombatStateMachine->getState(CombatState_Finish)) state->talkOver();
 }
+void levelStartTalkOver() {
+    if (g_CombatGuide) g_CombatGuide->levelStartTalkOver();
+}
+
 void toFirstCombatFinish() {
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_FirstCombatFinish);
 }
@@ -114,12 +119,16 @@ bool isFighting() {
 }
 std::string pvpTypeDesc() { return g_CombatSystem ? g_CombatSystem->getPvPCombatTypeDesc() : std::string(); }
 
-bool guideCanTouchBigSkill() { return true; }
-void guideCheckHeroMpFull(kqHero*) {}
-void guideHeroDiedShowBall(double, double) {}
-bool guidePanelShown() { return kqCombatLegend::firstGuidePanelExists && kqCombatLegend::firstGuidePanelExists(); }
+bool guideCanTouchBigSkill() { return !g_CombatGuide || g_CombatGuide->canTouchBigSkill(); }
+void guideCheckHeroMpFull(kqHero* hero) {
+    if (g_CombatGuide) g_CombatGuide->checkHeroMpFull(hero);
+}
+void guideHeroDiedShowBall(double x, double y) {
+    if (g_CombatGuide) g_CombatGuide->heroDiedShowBall({static_cast<float>(x), static_cast<float>(y)});
+}
+bool guidePanelShown() { return g_CombatGuide && g_CombatGuide->firstGuidePanel; }
 void guideHideGodEquipBallGuide() {
-    if (kqCombatLegend::hideGodEquipGuide) kqCombatLegend::hideGodEquipGuide();
+    if (g_CombatGuide && g_CombatGuide->firstGuidePanel) g_CombatGuide->firstGuidePanel->hideGodEquipBallGuide();
 }
 
 }  // namespace kqCombatCalls

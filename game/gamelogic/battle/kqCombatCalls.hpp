@@ -56,6 +56,8 @@ int combatStateId();
 void talkOver();
 // The prologue's end: the battle leaves its finish state for the first-battle finish.
 void toFirstCombatFinish();
+// The battle's script hears that the opening talk is over (or that the battle has none).
+void levelStartTalkOver();
 
 // --- what the battle screen shows ---------------------------------------------------------
 bool isPaused();
@@ -87,10 +89,9 @@ bool isFighting();
 std::string pvpTypeDesc();
 
 // --- the tutorial battles' guide ------------------------------------------------------------
-// What the screens ask of the battle guide (g_CombatGuide). The first-battle panel is reached
-// through the hooks the tutorial installs on the treasure controller (none: no panel); the rest
-// of the guide is not built yet, so it answers as a battle without a guide does: big skills may
-// be tapped, and its hooks do nothing.
+// What the screens ask of the scripted-battle dispatcher (g_CombatGuide) and the prologue's
+// first-battle panel it holds; without a dispatcher each answers as a battle without a script:
+// big skills may be tapped, no panel exists, and the hooks do nothing.
 bool guideCanTouchBigSkill();
 void guideCheckHeroMpFull(kqHero* hero);
 void guideHeroDiedShowBall(double x, double y);

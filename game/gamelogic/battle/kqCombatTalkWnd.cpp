@@ -103,6 +103,9 @@ const Json* kqCombatTalkWnd::findEntry(int talkId, int section, int round) {
 }
 
 bool kqCombatTalkWnd::isTalkSkipped() {
+    // The prologue is told through its talk (its closing talk leads to role creation); its
+    // built record names no campaign level the player could have passed.
+    if (g_Self && g_Self->Name.empty()) return false;
     const std::optional<kqCombatCalls::LevelOfBattle> level = kqCombatCalls::levelOfBattle();
     if (!level) return false;
     if (level->levelMode != ELevelMode::ELevelMode_Normal) return true;
@@ -117,8 +120,13 @@ void kqCombatTalkWnd::newBattle() {
 
 void kqCombatTalkWnd::start(int section) {
     engine::RefPtr<kqCombatTalkWnd> hold(this);
-    const Json* entry = isTalkSkipped() ? nullptr : findEntry(kqCombatCalls::combatTalkId(), section, kOpeningRound);
-    if (!entry || !m_talked.insert({section, kOpeningRound}).second || !play(*entry, Talk::Opening)) backToBattle();
+    const bool skipped = isTalkSkipped();
+    const Json* entry = skipped ? nullptr : findEntry(kqCombatCalls::combatTalkId(), section, kOpeningRound);
+    if (entry && m_talked.insert({section, kOpeningRound}).second && play(*entry, Talk::Opening)) return;
+    backToBattle();
+    // A battle without a talk set has its opening over at once; a skipped talk tells nobody.
+    if (section == 1 && !skipped && !(g_DataConfig && g_DataConfig->getCombatTalk(kqCombatCalls::combatTalkId())))
+        kqCombatCalls::levelStartTalkOver();
 }
 
 bool kqCombatTalkWnd::newRound(int section, int round) {
@@ -203,6 +211,7 @@ void kqCombatTalkWnd::endTalk() {
         return;
     }
     backToBattle();
+    if (kind == Talk::Opening) kqCombatCalls::levelStartTalkOver();
 }
 
 void kqCombatTalkWnd::backToBattle() {

@@ -11,7 +11,6 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
@@ -27,6 +26,8 @@
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
 #include "game/gamelogic/battle/kqCombatHeroUI.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqFormationBubble.hpp"
+#include "game/gamelogic/battle/kqFormationHelper.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -138,6 +139,14 @@ bool kqCombatWnd::init() {
         layerHeroUI->addChild(ui.get());
     }
     m_panelHome = {layerHeroUI->getPosition(), layerLegend->getPosition()};
+    // Each badge's bonus bubbles rise from under it.
+    for (size_t k = 0; k < 2; ++k) {
+        if (!nodeFormation[k]) continue;
+        engine::RefPtr<kqFormationBubble> bubbles = kqFormationBubble::create();
+        bubbles->setPosition(nodeFormation[k]->getPosition());
+        layerFormation->addChild(bubbles.get());
+        m_formationBubbles[k] = bubbles.get();
+    }
 
     layerScene = kqCombatScene::create();
     addChild(layerScene.get(), kSceneZOrder);
@@ -172,11 +181,8 @@ void kqCombatWnd::onFrameUpdate(double dt) {
     kqCombatCalls::update();
     for (kqCombatHeroUI* ui : m_heroUIs) ui->refreshState();
     const bool running = !kqCombatCalls::isPaused();
-    // A pause of the battle freezes its balls too, their pictures included.
-    if (running == m_ballsPaused) {
-        m_ballsPaused = !running;
-        for (const auto& ball : m_balls) pauseBattleNode(ball.get(), m_ballsPaused);
-    }
+    // The balls' clocks stand still while the battle is paused, but a ball stays touchable: the
+    // prologue pauses the battle to have its ball touched.
     if (running) updateBalls(dt);
     updateLegendEnergy();
     setShown(spriteLegendHalo, legendIsCanTouch());
@@ -357,7 +363,6 @@ void kqCombatWnd::spawnEnergyBall(int side, engine::Vec2 position, double energy
     engine::RefPtr<kqCombatEnergyBall> ball = kqCombatEnergyBall::create(side, position, energy);
     if (!ball) return;
     layerScene->addChild(ball.get(), kBallZOrder);
-    if (m_ballsPaused) pauseBattleNode(ball.get(), true);
     m_balls.push_back(ball);
 }
 
@@ -470,19 +475,14 @@ bool kqCombatWnd::showFormationEffect() {
         if (!badge) continue;
         const kqCombatCalls::FormationBadge f = kqCombatCalls::formationOf(sides[k]);
         badge->stopActionByTag(kActionTagBadge);
-        if (f.formationId <= 0 || f.level < 1) {
-            badge->setVisible(false);
-            continue;
-        }
-        char path[64];
-        std::snprintf(path, sizeof path, "image/icon/formation/formation_%d.png", f.formationId);
-        if (auto* image = childAs<engine::Sprite>(badge, kBadgeTag)) image->setTexture(path);
-        std::snprintf(path, sizeof path, "image/icon/formation/text_%d.png", f.formationId);
-        if (auto* name = childAs<engine::Sprite>(badge, kBadgeNameTag)) name->setTexture(path);
+        const bool shown = kqFormationHelper::formationAnimShow(childAs<engine::Sprite>(badge, kBadgeTag),
+                                                                childAs<engine::Sprite>(badge, kBadgeNameTag),
+                                                                f.formationId, f.level);
+        badge->setVisible(shown);
+        if (!shown) continue;
         if (auto* level = childAs<engine::Label>(badge, kBadgeLevelTag)) level->setString("Lv." + std::to_string(f.level));
-        badge->setVisible(true);
-        auto stay = engine::Sequence::create(
-            {engine::DelayTime::create(static_cast<float>(kFormationBadgeSeconds)), engine::Hide::create()});
+        if (m_formationBubbles[k]) m_formationBubbles[k]->showFormationType(f.formationId, f.level);
+        auto stay = engine::Sequence::create({engine::DelayTime::create(kqFormationHelper::kBadgePopSeconds), engine::Hide::create()});
         stay->setTag(kActionTagBadge);
         badge->runAction(stay.get());
         any = true;

@@ -32,6 +32,7 @@ class Sprite;
 }  // namespace engine
 class kqCombatEnergyBall;
 class kqCombatHeroUI;
+class kqFormationBubble;
 
 class kqCombatWnd : public kqBaseWnd {
 public:
@@ -50,8 +51,6 @@ public:
     static constexpr double kPanelPopSeconds = 0.3;
     // The treasure's energy bar moves to a new value in this time; its cast effect lasts so.
     static constexpr double kLegendBarSeconds = 0.35, kLegendCastSeconds = 0.5;
-    // A formation badge stays this long.
-    static constexpr double kFormationBadgeSeconds = 1.5;
 
     // Null (logged by the loader) when the layout is missing.
     static engine::RefPtr<kqCombatWnd> create();
@@ -107,7 +106,8 @@ public:
     void showBossWarning();
     // The boss panel from the battle's boss (hidden without one).
     void refreshBoss();
-    // Both sides' formation badges with their levels; true when at least one shows.
+    // Both sides' formation badges (the badge pop of kqFormationHelper) with their levels and
+    // their bonus bubbles; true when at least one shows.
     bool showFormationEffect();
 
     double speed() const { return m_speed; }
@@ -169,10 +169,10 @@ private:
     bool m_roundStarted = false;
     bool m_popPanelOver = false;
     bool m_pauseHidden = false;
-    bool m_ballsPaused = false;
     double m_legendShown = 0;
     engine::RefPtr<kqHero> m_boss;
     std::array<kqCombatHeroUI*, kHeroUICount> m_heroUIs{};
+    std::array<kqFormationBubble*, 2> m_formationBubbles{};
     std::array<engine::Vec2, 2> m_panelHome{};
     std::vector<engine::RefPtr<kqCombatEnergyBall>> m_balls;
     engine::RefPtr<engine::LayoutReader> m_reader;

@@ -1,19 +1,566 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqRandomUtil.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kStrEmptyLineup = 500128;
+constexpr int kStrNoGodEquip = 500131;
+constexpr int kStrLevelBefore = 400413;
+constexpr int kStrLevelAfter = 400414;
+// The expedition tasks are fought on one of these scenes.
+constexpr int kTaskScenes[] = {1, 3, 4, 9, 10};
+// The hero portrait a cell carries, above the cell's frame.
+constexpr int kTagCellHero = 100;
+// The arena shows at most this many of the rival's heroes.
+constexpr size_t kArenaShownHeroes = 5;
+
+void toast(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
+}
+
+const rvHeroRecord* heroRecord(int templateId) {
+    if (templateId <= 0 || !g_DataConfig || !g_DataConfig->m_kHeroTable) return nullptr;
+    return g_DataConfig->m_kHeroTable->getRecord(templateId);
+}
+
+// A whole number under the first of the keys that holds one.
+std::optional<int> intAt(const Json& record, std::initializer_list<const char*> keys) {
+    if (!record.is_object()) return std::nullopt;
+    for (const char* key : keys) {
+        auto it = record.find(key);
+        if (it != record.end() && it->is_number()) return it->get<int>();
+    }
+    return std::nullopt;
+}
+
+const Json& at(const Json& record, std::initializer_list<const char*> path) {
+    static const Json none;
+    const Json* cur = &record;
+    for (const char* key : path) {
+        if (!cur->is_object() || !cur->contains(key)) return none;
+        cur = &(*cur)[key];
+    }
+    return *cur;
+}
+
+// The heroes of a rival's list at their cells. The world nodes write their keys in lower case.
+std::vector<kqEmbattleWnd::EnemyHero> enemiesOf(const Json& list, size_t limit = SIZE_MAX,
+                                               bool livingOnly = false) {
+    std::vector<kqEmbattleWnd::EnemyHero> out;
+    if (!list.is_array()) return out;
+    for (const Json& hero : list) {
+        if (out.size() >= limit) break;
+        std::optional<int> cell = intAt(hero, {"FormationIndex", "formationIndex"});
+        std::optional<int> id = intAt(hero, {"TemplateId", "templateId"});
+        if (!cell || !id || !heroRecord(*id)) continue;
+        if (livingOnly && intAt(hero, {"CurHp"}).value_or(1) <= 0) continue;
+        out.push_back({*cell, *id, 1});
+    }
+    return out;
+}
+
+kqMainScene* scene() { return g_MainScene.get(); }
+
+void hideWnd(kqWndId id) {
+    if (!scene()) return;
+    if (kqBaseWnd* wnd = scene()->getWnd(id); wnd && wnd->isShow()) wnd->hide();
+}
+
+void setWndVisible(kqWndId id, bool visible) {
+    if (!scene()) return;
+    if (kqBaseWnd* wnd = scene()->getWnd(id)) wnd->setVisible(visible);
+}
+
+// The lineup editor's kind for the lineup a mode edits.
+int editTypeOf(int mode) {
+    switch (mode) {
+    case EMBATTLE_TYPE_ARENA:
+    case EMBATTLE_TYPE_FRIEND:
+    case EMBATTLE_TYPE_LEGIOND:
+    case EMBATTLE_TYPE_LEGIOND_BOSS: return FormationType_Arena_Attack;
+    case EMBATTLE_TYPE_YUANZHENG: return FormationType_Yuanzheng;
+    case EMBATTLE_TYPE_FUBEN_PATA: return FormationType_Pata;
+    case EMBATTLE_TYPE_HERO_TRIAL: return FormationType_HeroTrial;
+    default: return FormationType_Embattle;
+    }
+}
+
+}  // namespace
 
 engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
     auto wnd = engine::make<kqEmbattleWnd>();
     wnd->initBase();
+    if (!wnd->init()) return nullptr;
     return wnd;
 }
+
+kqEmbattleWnd::~kqEmbattleWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+bool kqEmbattleWnd::init() {
+    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return false;
+    m_reader = loaded.reader;
+    engine::Node* root = loaded.root.get();
+    addChild(root);
+    engine::Node* panel = root->getChildByTag(kTagPanel);
+    btnFight = child<engine::ControlButton>(panel, kTagFight);
+    btnAutoFormation = child<engine::ControlButton>(panel, kTagAutoFormation);
+    btnFormation = child<engine::ControlButton>(panel, kTagFormation);
+    btnGodEquip = child<engine::ControlButton>(panel, kTagGodEquip);
+    nodeGodEquip = panel ? panel->getChildByTag(kTagGodEquipArea) : nullptr;
+    btnGodEquipFrame = child<engine::ControlButton>(nodeGodEquip, kTagGodEquipFrame);
+    m_cells.godEquipIcon = child<engine::Sprite>(nodeGodEquip, kTagGodEquipIcon);
+    m_cells.godEquipLevel = child<engine::Label>(nodeGodEquip, kTagGodEquipLevel);
+    m_cells.combatPower = child<engine::Label>(panel, kTagCombatPower);
+    engine::Node* playerCells = panel ? panel->getChildByTag(kTagPlayerCells) : nullptr;
+    engine::Node* enemyCells = panel ? panel->getChildByTag(kTagEnemyCells) : nullptr;
+    auto portraitOn = [](engine::Node* cells, int tag) -> engine::Sprite* {
+        auto* frame = child<engine::Sprite>(cells, tag);
+        if (!frame) return nullptr;
+        engine::RefPtr<engine::Sprite> icon = engine::Sprite::create();
+        icon->setTag(kTagCellHero);
+        icon->setPosition(engine::Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+        icon->setVisible(false);
+        frame->addChild(icon.get());
+        return icon.get();
+    };
+    for (int slot = 1; slot <= kqBaseFormation::kSlotCount; ++slot)
+        m_cells.player[slot - 1] = portraitOn(playerCells, slot);
+    for (int cell = 1; cell <= kqBaseFormation::kCellCount; ++cell)
+        m_cells.enemy[cell - 1] = portraitOn(enemyCells, cell);
+
+    onClick(btnFight, [this] { onFight(); });
+    onClick(btnAutoFormation, [this] { onAutoFormation(); });
+    onClick(btnFormation, [this] { onFormation(); });
+    onClick(btnGodEquip, [this] { onSelectGodEquip(); });
+    onClick(btnGodEquipFrame, [this] { onSelectGodEquip(); });
+    onClick(child<engine::ControlButton>(panel, kTagClose), [this] { gotoPrevWnd(); });
+    setShowCallback([this] { onShow(); });
+    if (g_GameEventMgr) {
+        // Each mode's battle answer closes the window; the battle screen takes over.
+        for (const char* ack : {kqGameEvent::Event_LevelBattleReady_Ack, kqGameEvent::Event_ArenaFight_Ack,
+                                kqGameEvent::Event_FriendFight_Ack, kqGameEvent::Event_LegionBossFight_Ack,
+                                kqGameEvent::Event_PataFight_Ack, kqGameEvent::Event_YuanZhengFight_Ack,
+                                kqGameEvent::Event_HeroTrialFight_Ack})
+            g_GameEventMgr->registerEvent(this, [this] {
+                engine::RefPtr<kqBaseWnd> hold(this);
+                if (isShow()) hide();
+            }, ack);
+        // Whatever lineup changed, the one on screen is redrawn (the editor edits it in place).
+        using namespace kqGameEvent;
+        for (const char* changed :
+             {Event_DefaultFormation_SlotHeroChanged, Event_ArenaAttackFormation_SlotHeroChanged,
+              Event_YuanZhengFormation_SlotHeroChanged, Event_PataFormation_SlotHeroChanged,
+              Event_HeroTria_SlotHeroChanged})
+            g_GameEventMgr->registerEvent(this, [this] { refreshFormation(); }, changed);
+        // The editor has stored the lineup it edited: the one on screen reads it again.
+        g_GameEventMgr->registerEvent(this, [this] {
+            if (tmpFormation) tmpFormation->load();
+            refreshFormation();
+        }, Event_HeroWnd_RefreshFormation);
+        g_GameEventMgr->registerEvent(this, [this] { refreshGodEquip(); }, Event_Embattle_GodEquipChange);
+    }
+    return true;
+}
+
+// --- the modes ------------------------------------------------------------------------------
+
+void kqEmbattleWnd::enterMode(int mode, std::shared_ptr<kqBaseFormation> lineup) {
+    battleMode = mode;
+    tmpFormation = std::move(lineup);
+    if (btnAutoFormation) btnAutoFormation->setVisible(mode != EMBATTLE_TYPE_YUANZHENG);
+    setEnemies({});
+    refreshFormation();
+    refreshGodEquip();
+}
+
+void kqEmbattleWnd::refreshLevel(int mode, int chapter, int level) {
+    levelMode = mode;
+    chapterId = chapter;
+    levelId = level;
+    enterMode(EMBATTLE_TYPE_LEVEL, kqDefaultFormation::create());
+}
+
+void kqEmbattleWnd::refreshArena(const Json& playerInfo) {
+    target = playerInfo;
+    enterMode(EMBATTLE_TYPE_ARENA, kqArenaAttackFormation::create());
+    setEnemies(enemiesOf(at(target, {"HeroList"}), kArenaShownHeroes));
+}
+
+void kqEmbattleWnd::refreshFriend(const Json& playerInfo) {
+    target = playerInfo;
+    enterMode(EMBATTLE_TYPE_FRIEND, kqArenaAttackFormation::create());
+    setEnemies(enemiesOf(at(target, {"HeroList"})));
+}
+
+void kqEmbattleWnd::refreshLegiond(const Json& playerInfo) {
+    target = playerInfo;
+    enterMode(EMBATTLE_TYPE_LEGIOND, kqArenaAttackFormation::create());
+    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+}
+
+void kqEmbattleWnd::refreshYuanzheng(const Json& rival) {
+    target = rival;
+    // The fallen heroes leave the lineup (filterLiveHero) once the expedition handler keeps
+    // their carried HP; until then none is known fallen.
+    enterMode(EMBATTLE_TYPE_YUANZHENG, kqYuanZhengFormation::create());
+    const Json& info = at(target, {"PlayerInfo"});
+    const Json& list = at(info, {"FormationHeroInfo", "HeroList"}).is_array() ? at(info, {"FormationHeroInfo", "HeroList"})
+                                                                             : at(info, {"HeroList"});
+    setEnemies(enemiesOf(list, SIZE_MAX, true));
+}
+
+void kqEmbattleWnd::refreshOccupyResNode(const Json& node) {
+    target = node;
+    enterMode(EMBATTLE_TYPE_OCCUPY_RES, kqDefaultFormation::create());
+    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+}
+
+void kqEmbattleWnd::refreshOccupyPlayerNode(const Json& node) {
+    target = node;
+    enterMode(EMBATTLE_TYPE_OCCUPY_PLAYER, kqDefaultFormation::create());
+    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+}
+
+void kqEmbattleWnd::refreshRandRobArea(const Json& area) {
+    target = area;
+    enterMode(EMBATTLE_TYPE_RAND_ROB, kqDefaultFormation::create());
+    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+}
+
+void kqEmbattleWnd::refreshYuanzhengTaskNode(const Json& node) {
+    target = node;
+    enterMode(EMBATTLE_TYPE_YUANZHENG_TASK, kqDefaultFormation::create());
+    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+}
+
+void kqEmbattleWnd::refreshPata(int levelIndex) {
+    pataLevelIndex = levelIndex;
+    enterMode(EMBATTLE_TYPE_FUBEN_PATA, kqPataFormation::create());
+}
+
+void kqEmbattleWnd::refreshHeroTrial(int type, int level) {
+    trialType = type;
+    trialLevel = level;
+    std::shared_ptr<kqBaseFormation> lineup;
+    switch (type) {
+    case 2: lineup = kqHeroTrial2Formation::create(); break;
+    case 4: lineup = kqHeroTrial4Formation::create(); break;
+    case 5: lineup = kqHeroTrial5Formation::create(); break;
+    default: lineup = kqHeroTrial6Formation::create(); break;
+    }
+    enterMode(EMBATTLE_TYPE_HERO_TRIAL, std::move(lineup));
+}
+
+void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {
+    target = boss;
+    enterMode(EMBATTLE_TYPE_LEGIOND_BOSS, kqArenaAttackFormation::create());
+    if (std::optional<int> id = intAt(target, {"templateId1"}); id && heroRecord(*id))
+        setEnemies({{kBossCell, *id, kBossScale}});
+}
+
+void kqEmbattleWnd::onShow() {
+    switch (battleMode) {
+    case EMBATTLE_TYPE_LEVEL: hideWnd(kqWnd::WarForce); break;
+    case EMBATTLE_TYPE_ARENA: hideWnd(kqWnd::Arena); break;
+    case EMBATTLE_TYPE_YUANZHENG: hideWnd(kqWnd::YuanZheng); break;
+    case EMBATTLE_TYPE_FUBEN_PATA: hideWnd(kqWnd::Pata); break;
+    case EMBATTLE_TYPE_HERO_TRIAL: hideWnd(kqWnd::HeroTrialDetail); break;
+    case EMBATTLE_TYPE_OCCUPY_RES:
+    case EMBATTLE_TYPE_OCCUPY_PLAYER:
+    case EMBATTLE_TYPE_RAND_ROB: hideWnd(kqWnd::World); break;
+    case EMBATTLE_TYPE_YUANZHENG_TASK:
+        // The task list keeps its place under the fight: it is only made invisible.
+        setWndVisible(kqWnd::World, false);
+        setWndVisible(kqWnd::WorldTaskList, false);
+        break;
+    default: break;
+    }
+}
+
+// --- drawing --------------------------------------------------------------------------------
+
+void kqEmbattleWnd::drawHero(engine::Sprite* icon, int templateId, float scale) {
+    if (!icon) return;
+    const rvHeroRecord* record = heroRecord(templateId);
+    std::string path = record ? record->getIconPath() : std::string();
+    if (path.empty() || !icon->setTexture(path)) {
+        icon->setVisible(false);
+        return;
+    }
+    icon->setScale(scale);
+    icon->setVisible(true);
+}
+
+void kqEmbattleWnd::refreshFormation() {
+    for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {
+        int id = tmpFormation ? tmpFormation->slots[i] : 0;
+        m_cells.playerIds[i] = heroRecord(id) ? id : 0;
+        drawHero(m_cells.player[i], m_cells.playerIds[i]);
+    }
+    if (m_cells.combatPower) m_cells.combatPower->setString(shownCombatPower());
+}
+
+std::string kqEmbattleWnd::shownCombatPower() const {
+    return kqNumberText(tmpFormation ? tmpFormation->getCombatPower() : 0);
+}
+
+void kqEmbattleWnd::setEnemies(const std::vector<EnemyHero>& enemies) {
+    m_cells.enemyIds.fill(0);
+    std::array<float, kqBaseFormation::kCellCount> scales{};
+    scales.fill(1);
+    for (const EnemyHero& e : enemies) {
+        if (e.cell < 1 || e.cell > kqBaseFormation::kCellCount) continue;
+        m_cells.enemyIds[e.cell - 1] = e.templateId;
+        scales[e.cell - 1] = e.scale;
+    }
+    for (int i = 0; i < kqBaseFormation::kCellCount; ++i) drawHero(m_cells.enemy[i], m_cells.enemyIds[i], scales[i]);
+}
+
+int kqEmbattleWnd::shownHero(int slot) const {
+    return slot >= 1 && slot <= kqBaseFormation::kSlotCount ? m_cells.playerIds[slot - 1] : 0;
+}
+
+int kqEmbattleWnd::shownEnemy(int cell) const {
+    return cell >= 1 && cell <= kqBaseFormation::kCellCount ? m_cells.enemyIds[cell - 1] : 0;
+}
+
+void kqEmbattleWnd::refreshGodEquip() {
+    const kqGodEquipHandler* handler = g_Self ? g_Self->kGodEquipHandler.get() : nullptr;
+    const Json* current = handler ? handler->getCurGodEqiup() : nullptr;
+    const rvGodEquipRecord* record = current && g_DataConfig && g_DataConfig->m_kGodEquipTable
+                                         ? g_DataConfig->m_kGodEquipTable->getRecord(handler->curGodEquipId)
+                                         : nullptr;
+    if (nodeGodEquip) nodeGodEquip->setVisible(current != nullptr);
+    if (!current) return;
+    if (m_cells.godEquipIcon && record && !record->icon.empty()) m_cells.godEquipIcon->setTexture(record->icon + ".png");
+    if (m_cells.godEquipLevel) m_cells.godEquipLevel->setString("Lv." + std::to_string(intAt(*current, {"Level"}).value_or(1)));
+}
+
+// --- the buttons ----------------------------------------------------------------------------
+
+bool kqEmbattleWnd::refuseEmpty() const {
+    if (tmpFormation && tmpFormation->getWorkingHeroCount() > 0) return false;
+    toast(getStringTable(kStrEmptyLineup));
+    return true;
+}
+
+void kqEmbattleWnd::onFight() {
+    if (!tmpFormation || refuseEmpty()) return;
+    const std::vector<int> layOut(tmpFormation->slots.begin(), tmpFormation->slots.end());
+    if (battleMode == EMBATTLE_TYPE_LEVEL) {
+        int forceId = chapterId > 0 ? chapterId : levelId / 10000;
+        const kqRowModulePtr forces = g_DataConfig ? g_DataConfig->m_kForceTable : nullptr;
+        int need = static_cast<int>(kqDataConfig::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
+        if (g_Self && need > g_Self->getLevel()) {
+            toast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
+            return;
+        }
+        const kqRowModulePtr levels = g_DataConfig ? g_DataConfig->m_kForceLevelDataTable : nullptr;
+        const char* module = "config.force/force_set";
+        combatSceneId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "sceneId").value_or(kDefaultSceneId));
+        combatTalkId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "talkId").value_or(0));
+        kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
+        kqCombatCalls::sendLevelBattleReady(levelMode, forceId, levelId, tmpFormation->techId, layOut);
+        return;
+    }
+    combatTalkId = 0;
+    switch (battleMode) {
+    case EMBATTLE_TYPE_YUANZHENG_TASK:
+        // The scene only dresses the fight; the client's own generator picks it, never the
+        // battle's, so it cannot move a battle draw.
+        combatSceneId = kTaskScenes[kqUtil::random(0, static_cast<int>(std::size(kTaskScenes)) - 1)];
+        break;
+    case EMBATTLE_TYPE_ARENA:
+    case EMBATTLE_TYPE_FRIEND: combatSceneId = kArenaSceneId; break;
+    default: combatSceneId = kDefaultSceneId; break;
+    }
+    kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
+    if (battleMode == EMBATTLE_TYPE_FRIEND) {
+        const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
+        kqNetMsgFriendFight::FriendPlayFight_Req(tmpFormation->techId, Json(layOut),
+                                                 playerId.is_number() ? playerId.get<long long>() : 0);
+        return;
+    }
+    // The other modes' requests come with their features' messages.
+    echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+}
+
+void kqEmbattleWnd::onAutoFormation() {
+    if (!tmpFormation) return;
+    std::vector<int> known = kqBaseFormation::knownFormations();
+    if (known.empty()) known.push_back(kqCombatDefine::FormationSlots().begin()->first);
+    auto at = std::find(known.begin(), known.end(), autoFormationId);
+    autoFormationId = at == known.end() || at + 1 == known.end() ? known.front() : *(at + 1);
+    const auto& pattern = kqCombatDefine::FormationSlots().at(autoFormationId);
+
+    std::vector<int> heroes;
+    if (g_Self && g_Self->kHeroHandler)
+        for (const Json& h : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All))
+            // A hero-trial lineup takes only the heroes its trial admits.
+            if (h.contains("TemplateId") && h["TemplateId"].is_number() && tmpFormation->admits(h["TemplateId"].get<int>()))
+                heroes.push_back(h["TemplateId"].get<int>());
+    std::array<int, kqBaseFormation::kSlotCount> slots{};
+    size_t taken = 0;
+    for (int cell = 1; cell <= kqBaseFormation::kCellCount && taken < heroes.size(); ++cell)
+        if (pattern[cell - 1] == 1) slots[cell - 1] = heroes[taken++];
+    for (int pos = 1; pos <= 3 && taken < heroes.size(); ++pos)
+        if (kqBaseFormation::partnerTechLevel(pos)) slots[kqBaseFormation::kFirstPartnerSlot + pos - 2] = heroes[taken++];
+    tmpFormation->replaceSlots(std::vector<int>(slots.begin(), slots.end()));
+    tmpFormation->save();
+    refreshFormation();
+}
+
+void kqEmbattleWnd::onSelectGodEquip() {
+    int owned = g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->getGodEquipCount() : 0;
+    if (owned == 0) {
+        toast(getStringTable(kStrNoGodEquip));
+        return;
+    }
+    if (scene()) kqWnd::showEmbattleGodSelect(*scene(), 0);
+}
+
+void kqEmbattleWnd::onFormation() {
+    if (scene()) kqWnd::showFormationEdit(*scene(), editTypeOf(battleMode));
+}
+
+void kqEmbattleWnd::gotoPrevWnd() {
+    engine::RefPtr<kqBaseWnd> hold(this);
+    if (battleMode == EMBATTLE_TYPE_YUANZHENG_TASK) {
+        setWndVisible(kqWnd::World, true);
+        setWndVisible(kqWnd::WorldTaskList, true);
+    }
+    if (isShow()) hide();
+    kqMainScene* main = scene();
+    switch (battleMode) {
+    case EMBATTLE_TYPE_LEVEL:
+        if (main) kqWnd::showWarForce(*main, levelMode, chapterId > 0 ? chapterId : levelId / 10000);
+        break;
+    case EMBATTLE_TYPE_ARENA:
+        if (main) kqWnd::openArenaWnd(*main);
+        break;
+    case EMBATTLE_TYPE_FRIEND:
+        if (main) kqWnd::openFriend(*main);
+        break;
+    case EMBATTLE_TYPE_LEGIOND: kqNetMsgLegion::LegionInfo_Req(); break;
+    case EMBATTLE_TYPE_LEGIOND_BOSS:
+        if (main) kqWnd::openLegionBoss(*main);
+        break;
+    case EMBATTLE_TYPE_YUANZHENG:
+        if (main) kqWnd::showYuanZheng(*main);
+        break;
+    case EMBATTLE_TYPE_OCCUPY_RES:
+    case EMBATTLE_TYPE_OCCUPY_PLAYER:
+    case EMBATTLE_TYPE_RAND_ROB:
+        if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
+        break;
+    case EMBATTLE_TYPE_FUBEN_PATA:
+        if (main) kqWnd::showPata(*main);
+        break;
+    case EMBATTLE_TYPE_HERO_TRIAL:
+        if (main) kqWnd::showHeroTrialDetailWnd(*main, trialType);
+        break;
+    default: break;
+    }
+}
+
+namespace kqWnd {
+
+namespace {
+
+// Fills the held (or new) embattle window through `enter`, then shows it.
+template <class Enter>
+kqEmbattleWnd* showEmbattle(kqMainScene& scene, Enter&& enter) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    auto* wnd = scene.getOrMakeWnd<kqEmbattleWnd>(Embattle);
+    if (!wnd) return nullptr;
+    engine::RefPtr<kqBaseWnd> keep(wnd);
+    enter(*wnd);
+    scene.openWnd(Embattle);
+    return wnd;
+}
+
+}  // namespace
+
+kqEmbattleWnd* showEmbattleLevel(kqMainScene& scene, int levelMode, int chapterId, int levelId) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLevel(levelMode, chapterId, levelId); });
+}
+kqEmbattleWnd* showEmbattleArena(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshArena(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleFriend(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshFriend(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleLegiond(kqMainScene& scene, const Json& playerInfo) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegiond(playerInfo); });
+}
+kqEmbattleWnd* showEmbattleYuanzheng(kqMainScene& scene, const Json& rival) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzheng(rival); });
+}
+kqEmbattleWnd* showEmbattleOccupyRes(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); });
+}
+kqEmbattleWnd* showEmbattleOccupyPlayer(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); });
+}
+kqEmbattleWnd* showEmbattleRandRob(kqMainScene& scene, const Json& area) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshRandRobArea(area); });
+}
+kqEmbattleWnd* showEmbattleYuanzhengTask(kqMainScene& scene, const Json& node) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzhengTaskNode(node); });
+}
+kqEmbattleWnd* showEmbattlePata(kqMainScene& scene, int levelIndex) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshPata(levelIndex); });
+}
+kqEmbattleWnd* showEmbattleHeroTrial(kqMainScene& scene, int trialType, int level) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshHeroTrial(trialType, level); });
+}
+kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const Json& boss) {
+    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegionBoss(boss); });
+}
+
+}  // namespace kqWnd
 
 void kqWnd::registerBattleWnds(kqWndTable& table) {
     table.add({

@@ -37,7 +37,7 @@
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
-#include "game/gamelogic/ui/kqUIAnimation2.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 

@@ -42,10 +42,18 @@ void kqMainScene::init() {
     g_MainScene = this;
     if (g_Self) {
         if (g_Self->Name.empty()) {
-            // A new role: the story first, then the name; the city waits for role creation.
+            // A new role: the story first, then the prologue battle, then the name; the city waits
+            // for role creation.
             if (g_Guide) g_Guide->powerOn = true;
             kqWnd::showSubtitle(*this, 2, [] {
-                if (g_MainScene) kqWnd::showRoleCreate(*g_MainScene);
+                auto createRole = [] {
+                    if (g_MainScene) kqWnd::showRoleCreate(*g_MainScene);
+                };
+                if (g_Guide) {
+                    g_Guide->startFirstCombat(createRole);
+                } else {
+                    createRole();
+                }
             });
         } else {
             // No guide starts while the special-subject window is up; closing it resumes them.

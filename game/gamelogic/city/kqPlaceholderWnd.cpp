@@ -143,3 +143,15 @@ void kqPlaceholderWnd::popup(engine::Node* parent) {
     if (m_className == "kqWelcomebackWnd" && (!g_Self || g_Self->Name.empty())) return;
     show(parent);
 }
+
+void whenPlaceholderClosed(kqBaseWnd* wnd, std::function<void()> onClose) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) {
+        // Once: a later opening of the same window by another opener leads nowhere.
+        stand->setCloseAction([stand, onClose = std::move(onClose)] {
+            stand->setCloseAction(nullptr);
+            if (onClose) onClose();
+        });
+    } else if (onClose) {
+        onClose();
+    }
+}

@@ -43,3 +43,8 @@ private:
     std::vector<std::string> m_calls;
     int m_frameUpdates = 0;
 };
+
+// A placeholder stands in until the window is built: closing it is the window's end, so what
+// was to follow the real window follows it, once. For a real window (or none) onClose runs at
+// once.
+void whenPlaceholderClosed(kqBaseWnd* wnd, std::function<void()> onClose);

@@ -220,6 +220,19 @@ void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forc
 void showYuanZheng(kqMainScene& scene) { open(scene, YuanZheng, {"refresh"}); }
 void showPata(kqMainScene& scene) { open(scene, Pata, {"refresh"}); }
 void showHeroTrialWnd(kqMainScene& scene) { open(scene, HeroTrial, {}); }
+void showHeroTrialDetailWnd(kqMainScene& scene, int trialType) {
+    (void)trialType;
+    open(scene, HeroTrialDetail, {"refresh"});
+}
+void showFormationEdit(kqMainScene& scene, int lineupType) {
+    (void)lineupType;
+    open(scene, Formation, {"refresh"});
+}
+void showEmbattleGodSelect(kqMainScene& scene, int type) {
+    (void)type;
+    open(scene, GodSelect, {"refresh"});
+}
+void openLegionBoss(kqMainScene& scene) { open(scene, LegionBoss, {"refresh"}); }
 void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
 void showPub(kqMainScene& scene) { open(scene, Pub, {}); }
 void showHeroDecompose(kqMainScene& scene) { open(scene, HeroDecompose, {}); }

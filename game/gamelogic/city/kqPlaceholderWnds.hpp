@@ -202,6 +202,14 @@ void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forc
 void showYuanZheng(kqMainScene& scene);
 void showPata(kqMainScene& scene);
 void showHeroTrialWnd(kqMainScene& scene);
+// campaign/: the difficulty window of a hero-trial kind.
+void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
+// battle/: the lineup editor on a lineup kind, the god equipment choice of the embattle window
+// (type 0) or of the editor.
+void showFormationEdit(kqMainScene& scene, int lineupType);
+void showEmbattleGodSelect(kqMainScene& scene, int type);
+// legion/: the legion boss window.
+void openLegionBoss(kqMainScene& scene);
 // hero/: the hero list, the tavern, hero rebirth.
 void showHero(kqMainScene& scene);
 void showPub(kqMainScene& scene);

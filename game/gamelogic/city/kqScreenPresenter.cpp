@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqLayout.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
@@ -42,20 +44,6 @@ kqWndId rowOf(kqFeatureWnd wnd) {
 // The window's own operation; a placeholder logs it.
 void callFeature(kqBaseWnd* wnd, const std::string& method) {
     if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call(method);
-}
-
-// A placeholder stands in until the window is built: closing it is the window's end, so what
-// was to follow the real window follows it.
-void whenClosed(kqBaseWnd* wnd, std::function<void()> onClose) {
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) {
-        // Once: a later opening of the same window by another opener leads nowhere.
-        stand->setCloseAction([stand, onClose = std::move(onClose)] {
-            stand->setCloseAction(nullptr);
-            if (onClose) onClose();
-        });
-    } else if (onClose) {
-        onClose();
-    }
 }
 
 }  // namespace
@@ -141,6 +129,39 @@ void kqScreenPresenter::showCombat() {
     onScene([](kqMainScene& scene) { kqWnd::showCombat(scene); });
 }
 
+void kqScreenPresenter::hideEmbattle() {
+    onScene([](kqMainScene& scene) {
+        if (scene.wndEmbattle) scene.wndEmbattle->hide();
+    });
+}
+
+bool kqScreenPresenter::isGuidePowerOn() { return !g_Guide || g_Guide->isPowerOn(); }
+
+void kqScreenPresenter::showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) {
+    if (!g_Guide) {
+        if (onClose) onClose();
+        return;
+    }
+    g_Guide->showCombatTalk(texts, std::move(onClose));
+}
+
+bool kqScreenPresenter::showAutoCombatPointer(const std::string& text, std::function<void()> onTap) {
+    if (!g_Guide || !g_MainScene) return false;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    engine::RefPtr<kqCombatWnd> screen(dynamic_cast<kqCombatWnd*>(scene->wndCombat.get()));
+    if (!screen || !screen->layerUIAutoFight) return false;
+    // Above the button, and to its left by how the screen fits the design.
+    engine::Vec2 point = screen->layerUIAutoFight->getPosition();
+    point.y += 110;
+    const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
+    point.x -= frame960 ? 155 : (g_Layout && g_Layout->isWHRatio4_3() ? 60 : 85);
+    g_Guide->showCombatPointer(point, text, [screen, onTap = std::move(onTap)] {
+        if (onTap) onTap();
+        screen->onAuto();
+    });
+    return true;
+}
+
 void kqScreenPresenter::showBalance(int result) {
     onScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
 }
@@ -212,7 +233,7 @@ void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&, std::f
         if (onClose) onClose();
         return;
     }
-    onScene([&](kqMainScene& scene) { whenClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
+    onScene([&](kqMainScene& scene) { whenPlaceholderClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
 }
 
 void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
@@ -222,7 +243,7 @@ void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
     }
     onScene([&](kqMainScene& scene) {
         kqWnd::showNewRoleLevel(scene);
-        whenClosed(scene.getWnd(kqWnd::NewRoleLevel), std::move(onClose));
+        whenPlaceholderClosed(scene.getWnd(kqWnd::NewRoleLevel), std::move(onClose));
     });
 }
 

@@ -27,6 +27,10 @@ public:
     void bubbleBroadcast(const nlohmann::ordered_json& record) override;
     void bubbleSystemNotice(std::function<std::optional<nlohmann::ordered_json>()> source) override;
     void showCombat() override;
+    void hideEmbattle() override;
+    bool isGuidePowerOn() override;
+    void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) override;
+    bool showAutoCombatPointer(const std::string& text, std::function<void()> onTap) override;
     void showBalance(int result) override;
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;

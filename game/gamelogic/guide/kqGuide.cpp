@@ -1,7 +1,13 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
 void kqGuide::guideEventNotify(const std::string& name) {
     if (!powerOn || name != kqGameEvent::Event_PlayerNameChange_Ack) return;
@@ -10,11 +16,74 @@ void kqGuide::guideEventNotify(const std::string& name) {
     m_roleNamed = true;
 }
 
+kqGuide::kqGuide() = default;
+kqGuide::~kqGuide() = default;
+
+void kqGuide::startFirstCombat(std::function<void()> then) {
+    auto prologue = std::make_unique<kqGuideFirstCombat>();
+    if (!prologue->start()) {
+        if (then) then();
+        return;
+    }
+    m_firstCombat = std::move(prologue);
+    m_afterFirstCombat = std::move(then);
+}
+
 void kqGuide::update(double) {
+    if (m_firstCombat && m_firstCombat->isOver()) {
+        m_firstCombat.reset();
+        if (g_CombatSystem) g_CombatSystem->finish();
+        if (g_CombatGuide) g_CombatGuide->firstGuidePanel.reset();
+        if (auto then = std::move(m_afterFirstCombat)) then();
+    }
     if (!m_roleNamed) return;
     m_roleNamed = false;
     if (g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
         scene->showMain();
     }
+}
+
+namespace {
+
+// The overlay opened afresh over the scene (the main scene's showGuide).
+kqBaseWnd* reopenGuide(kqMainScene& scene) {
+    if (kqBaseWnd* shown = scene.getWnd(kqWnd::Guide)) shown->hide();
+    kqWnd::showGuide(scene);
+    return scene.getWnd(kqWnd::Guide);
+}
+
+// The overlay's own operations; its stand-in logs them.
+void callGuide(kqBaseWnd* wnd, const std::string& method) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call(method);
+}
+
+}  // namespace
+
+void kqGuide::showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqBaseWnd* overlay = reopenGuide(*scene);
+    callGuide(overlay, texts.size() == 1 ? "setDialogContent" : "setDialogContentList");
+    callGuide(overlay, "setFingerVisible");
+    whenPlaceholderClosed(overlay, std::move(onClose));
+}
+
+void kqGuide::showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap) {
+    if (!g_MainScene) {
+        if (onTap) onTap();
+        return;
+    }
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqBaseWnd* overlay = reopenGuide(*scene);
+    // The stand-in overlay has no finger of its own: the log tells where it would point.
+    echoInfo("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(point.x)) + ", " +
+             std::to_string(static_cast<int>(point.y)) + ") " + text);
+    callGuide(overlay, "setFingerPosition");
+    callGuide(overlay, "setDialogContent");
+    callGuide(overlay, "setTouchFunction");
+    whenPlaceholderClosed(overlay, std::move(onTap));
 }

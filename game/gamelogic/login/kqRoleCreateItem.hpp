@@ -2,7 +2,7 @@
 // One figure of role creation: the role's avatar standing on its pedestal, both skeletal
 // animations. Selected it stands in full colour at scale 1.1, unselected grey at scale 1.
 #include "engine/Node.hpp"
-#include "game/gamelogic/ui/kqUIAnimation2.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 
 class kqRoleCreateItem : public engine::Node {
 public:

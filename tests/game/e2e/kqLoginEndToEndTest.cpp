@@ -3,6 +3,11 @@
 // registered one), the area list, the roles, entering a server, the city, and the logout.
 #include <gtest/gtest.h>
 
+#include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
+#include "game/gamelogic/battle/kqCombatHeroUI.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "engine/ControlButton.hpp"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,6 +28,10 @@
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
@@ -226,12 +235,33 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_TRUE(story->isShow());
     EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate));
 
-    // Tapping through the story opens role creation; the city and its channel wait for it.
+    // Tapping through the story and the prologue's talks opens role creation; the city and its
+    // channel wait for it. The prologue holds its battle for the player's taps on the battle
+    // screen: the energy ball it points at, then the treasure button, and Zhaoyun's portrait at
+    // his full MP.
     const engine::Vec2 middle{568, 320};
-    for (int i = 0; i < 20 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
+    bool fought = false;
+    for (int i = 0; i < 400 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
+        fought = fought || g_Guide->isFightingFirstCombat();
+        auto* talk = g_MainScene->getWnd(kqWnd::CombatTalk);
+        auto* screen = g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat);
+        if (screen && screen->isShow() && g_CombatSystem && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
+            const engine::Node* target = nullptr;
+            for (const auto& ball : screen->energyBalls())
+                if (!ball->state().isGathering()) target = ball->btnBall;
+            if (!target && screen->legendIsCanTouch()) target = screen->btnLegend;
+            for (kqCombatHeroUI* portrait : screen->heroUIs())
+                if (!target && portrait->fingerShown()) target = portrait->btnHead;
+            if (target) {
+                h.tapNode(target);
+                h.stepFrames(1);
+                continue;
+            }
+        }
         h.tap(middle);
-        h.stepFrames(30);
+        h.stepFrames(10);
     }
+    EXPECT_TRUE(fought) << "the prologue battle comes between the story and role creation";
     kqBaseWnd* create = g_MainScene->getWnd(kqWnd::RoleCreate);
     ASSERT_TRUE(create);
     EXPECT_TRUE(create->isShow());

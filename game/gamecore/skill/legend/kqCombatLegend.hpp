@@ -75,8 +75,8 @@ public:
     void checkAutoExecBigSkill();
 
     // What the controller asks of the tutorial's first-battle panel (the tutorial battle
-    // dispatcher's firstGuidePanel): whether it exists, and its hideGodEquipGuide. The tutorial
-    // installs them; without them there is no panel.
+    // dispatcher's firstGuidePanel): whether it exists, and its hideGodEquipGuide. The battle
+    // system installs them when it makes the dispatcher; without them there is no panel.
     static std::function<bool()> firstGuidePanelExists;
     static std::function<void()> hideGodEquipGuide;
 

@@ -203,9 +203,12 @@ TEST_F(CombatScreenPartsTest, AnEnergyBallOfZeroIsRefusedAndOthersGatherAsTheirS
     frames(20);
     EXPECT_EQ(own->getParent(), nullptr);
     ASSERT_EQ(wnd->energyBalls().size(), 1u);
-    // While the battle is paused a gathered ball does not move on.
-    h.tapNode(other->btnBall);
+    // A paused battle's ball still takes a tap (the prologue pauses for it), but its clock
+    // stands still until the battle goes on.
     g_CombatSystem->pause();
+    frames(1);
+    h.tapNode(other->btnBall);
+    EXPECT_TRUE(other->state().isGathering());
     frames(60);
     EXPECT_EQ(viewer.energy, 0);
     g_CombatSystem->resume();

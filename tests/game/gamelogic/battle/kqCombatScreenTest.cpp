@@ -69,6 +69,8 @@ protected:
     CombatScreenTest() {
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 12, "RoleName": "Lưu Bị"}})"));
         g_Self = createSelfRole();
+        // A named role: a role without a name fights every battle as the prologue.
+        g_Self->Name = "Lưu Bị";
         main = engine::make<kqMainScene>();
         g_MainScene = main;
         director()->replaceScene(main.get());

@@ -28,7 +28,7 @@
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqMainWnd_Shortcut.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/ui/kqUIAnimation2.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 

@@ -23,21 +23,13 @@
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamelogic/SentRequestsSupport.hpp"
 
 using namespace engine;
 
 namespace {
 
 using playertest::Json;
-
-// Keeps the requests that would have left the client.
-struct SentRequests : kqNetMsgHandler::Transport {
-    std::vector<Json> envelopes;
-    kqNetUtil::RequestId send(const std::string& url, kqNetUtil::Carry) override {
-        envelopes.push_back(Json::parse(url.substr(url.find("?data=") + 6)));
-        return envelopes.size();
-    }
-};
 
 class AwardPopupsTest : public playertest::PlayerTest {
 protected:
@@ -49,12 +41,7 @@ protected:
         item(201, 1, 1, 3).name = "Sword";
         hero(1001, 1).name = "Liu Bei";
         g_Bubble = kqBubble::create();
-        resetMsgTemplates();
-        g_NetMsgHandler = createNetMsgHandler();
-        game::registerNetMessages(*g_NetMsgHandler);
-        sent = std::make_shared<SentRequests>();
-        g_NetMsgHandler->setTransport(sent);
-        g_NetMsgHandler->setGameServerUrl("http://game.test/index.php?data=");
+        sent = senttest::installSentRequests();
     }
     ~AwardPopupsTest() override {
         kqBubble::releaseBubble(g_Bubble);
@@ -75,7 +62,7 @@ protected:
         const Size s = n->getContentSize();
         return n->convertToWorldSpace({s.width / 2, s.height / 2});
     }
-    std::shared_ptr<SentRequests> sent;
+    std::shared_ptr<senttest::SentRequests> sent;
 };
 
 TEST_F(AwardPopupsTest, BalanceCellNameLine) {

@@ -1,0 +1,19 @@
+#include "game/gamecore/combatguide/kqCombatGuideBase.hpp"
+
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+
+std::vector<kqHero*> kqCombatGuideBase::heroesOf(int side, bool livingOnly) {
+    return g_CombatSystem ? g_CombatSystem->getHeros(side, livingOnly) : std::vector<kqHero*>{};
+}
+
+void kqCombatGuideBase::talk(const std::vector<std::string>& texts) {
+    if (g_CombatSystem) g_CombatSystem->pause();
+    kqUi().showCombatTalk(texts, [] {
+        if (g_CombatSystem) g_CombatSystem->resume();
+    });
+}
+
+std::string kqCombatGuideBase::text(int id) { return getStringTable(id); }

@@ -1,0 +1,96 @@
+#include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Fighter {
+    int cell;
+    int templateId;
+    bool boss;
+};
+constexpr Fighter kPlayerSide[] = {{2, 1021, false}, {5, 1015, false}, {4, 1002, false}, {6, 1001, false},
+                                   {8, 1003, false}};
+constexpr Fighter kEnemySide[] = {{2, 1013, true}, {5, 1005, false}, {7, 11, false}, {9, 11, false}};
+
+template <size_t N>
+Json sideOf(const Fighter (&fighters)[N]) {
+    Json heroes = Json::array();
+    for (const Fighter& f : fighters) {
+        Json base{{"FormationIndex", f.cell}, {"TemplateId", f.templateId}, {"Level", 1}};
+        if (f.boss) base["IsBoss"] = 1;
+        heroes.push_back({{"HeroAttrInfo", Json::object()}, {"HeroBaseInfo", base}});
+    }
+    Json wave{{"BattleHeroListLen", 1},
+              {"BattleHeroList", heroes},
+              {"FormationInfo", {{"FormationId", 0}, {"FormationLevel", 90}}}};
+    return Json{{"FightSideListLen", 1}, {"FightSideList", Json::array({wave})}};
+}
+
+}  // namespace
+
+Json kqGuideFirstCombat::battleRecord() {
+    Json info{{"SelfHeroList", sideOf(kPlayerSide)},
+              {"EnemyHeroList", sideOf(kEnemySide)},
+              {"SelfGodEquip",
+               {{"TemplateId", 1}, {"Quality", 1}, {"Level", 1}, {"Exp", 1}, {"FightValue", 1}, {"Energy", 20},
+                {"Force", 20}, {"Intelligence", 20}, {"Tili", 20}, {"Skill1Id", 111}, {"Skill2Id", 0},
+                {"Skill3Id", 0}, {"Skill4Id", 0}}},
+              {"MaxRoundNum", 30},
+              {"RandomSeed", kRandomSeed}};
+    return Json{{"LevelMode", 1}, {"ForceLevelId", 1001}, {"ForceMapId", 1}, {"BattleInfo", info}};
+}
+
+bool kqGuideFirstCombat::start() {
+    if (!g_CombatSystem || !g_CombatSystem->combatData) return false;
+    g_CombatSystem->combatData->combatSceneId = kSceneId;
+    g_CombatSystem->combatData->combatTalkId = kqCombatData::kPrologueTalkId;
+    g_CombatSystem->startCombatTest(battleRecord());
+    // Without fighters on both sides (data tables lacking them) there is no prologue to fight:
+    // the new role goes on to role creation rather than waiting on an empty field.
+    if (g_CombatSystem->getHeros(ForceType::Left).empty() || g_CombatSystem->getHeros(ForceType::Right).empty()) {
+        echo("kqGuideFirstCombat: the prologue has no fighters on a side; it is passed over");
+        g_CombatSystem->finish();
+        return false;
+    }
+    // The protection comes silently: no number floats and no bar shows for it.
+    g_ShowBubble = false;
+    g_ShowHp = false;
+    if (g_BuffSystem)
+        for (int side : {ForceType::Left, ForceType::Right})
+            for (kqHero* hero : g_CombatSystem->getHeros(side)) g_BuffSystem->createBuff(hero, hero, kGuardBuff, 0, 0);
+    g_ShowBubble = true;
+    g_ShowHp = true;
+    if (g_CombatGuide) {
+        engine::Node* screen = g_MainScene ? g_MainScene->wndCombat.get() : nullptr;
+        g_CombatGuide->firstGuidePanel = createFirstCombatPanel(screen);
+        g_CombatGuide->start();
+    }
+    return true;
+}
+
+bool kqGuideFirstCombat::isOver() {
+    if (!g_CombatStateMachine) return false;
+    // Decided before its closing talk (a side beaten early): it ends there all the same, as its
+    // talk would end it, instead of going on to a result window a new role has no use for.
+    if (g_CombatStateMachine->getCurrStateId() == CombatState_Finish) {
+        kqCombatCalls::resume();
+        kqCombatCalls::toFirstCombatFinish();
+        if (g_MainScene && g_MainScene->wndCombat) g_MainScene->wndCombat->hide();
+    }
+    return g_CombatStateMachine->getCurrStateId() == CombatState_FirstCombatFinish;
+}

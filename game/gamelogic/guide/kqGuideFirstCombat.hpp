@@ -1,0 +1,32 @@
+#pragma once
+// The prologue: the fixed first battle a new role fights between the opening story and role
+// creation. It starts the battle as a local one (no server), with Zhaoyun (1021) among the
+// player's five against Lvbu (1013, the boss), Diaochan (1005) and two archers (11), on scene
+// 15 with the prologue's talk and a first treasure; every fighter gets the protection of buff
+// 49, the guide panel goes over the battle screen, and the prologue script runs. The battle
+// ends in the first-battle finish (the talk with jump2RoleCreate), which the tutorial's tick
+// notices; what follows (role creation) comes then.
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
+
+class kqGuideFirstCombatPanel;
+
+class kqGuideFirstCombat {
+public:
+    static constexpr int kSceneId = 15;
+    // Every fighter's protection, until the script takes it off.
+    static constexpr int kGuardBuff = 49;
+    static constexpr int kRandomSeed = 314159;
+
+    // The battle-ready record of the prologue.
+    static nlohmann::ordered_json battleRecord();
+
+    // Starts the prologue; false (and nothing left running) without a battle system or without
+    // fighters on both sides.
+    bool start();
+    // The battle has reached the first-battle finish; a battle decided before its closing talk
+    // is moved there first.
+    bool isOver();
+};

@@ -1,0 +1,76 @@
+#include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
+
+#include "engine/Label.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideLegend.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+
+namespace {
+constexpr int kDarkTag = 10, kGuideTag = 2, kFingerTag = 24, kDialogTag = 25, kLabelTag = 1;
+// Where the treasure button stands, and where the text boxes go in the finger group.
+constexpr engine::Vec2 kTreasurePoint{75, 75};
+constexpr engine::Vec2 kBallDialog{30, -55}, kTreasureDialog{200, 150};
+constexpr double kFullEnergy = 100;
+}  // namespace
+
+std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* parent) {
+    LayoutLoadResult layout =
+        LayoutLoader(kqGuideFirstCombatPanel::kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return nullptr;
+    std::shared_ptr<kqGuideFirstCombatPanel> panel(new kqGuideFirstCombatPanel());
+    panel->layer = layout.root;
+    panel->m_reader = layout.reader;
+    panel->nodeDark = layout.root->getChildByTag(kDarkTag);
+    panel->nodeGuide = layout.root->getChildByTag(kGuideTag);
+    panel->nodeFinger = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kFingerTag) : nullptr;
+    panel->nodeDialog = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kDialogTag) : nullptr;
+    panel->lbDialog = panel->nodeDialog ? dynamic_cast<engine::Label*>(panel->nodeDialog->getChildByTag(kLabelTag)) : nullptr;
+    if (!panel->nodeDark || !panel->nodeFinger || !panel->lbDialog) {
+        echo("kqGuideFirstCombatPanel: the layout lacks its finger group");
+        return nullptr;
+    }
+    panel->nodeDark->setVisible(false);
+    panel->nodeGuide->setVisible(false);
+    panel->nodeFinger->setLocalZOrder(ZORDER_TOP);
+    panel->nodeDialog->setLocalZOrder(ZORDER_TOP);
+    if (parent) parent->addChild(panel->layer.get(), ZORDER_TOP - 1);
+    return panel;
+}
+
+kqGuideFirstCombatPanel::~kqGuideFirstCombatPanel() {
+    if (layer) layer->removeFromParentAndCleanup(true);
+}
+
+bool kqGuideFirstCombatPanel::isGuideShown() const { return nodeGuide && nodeGuide->isVisible(); }
+
+void kqGuideFirstCombatPanel::pointAt(engine::Vec2 position, engine::Vec2 dialogPosition, int textId) {
+    kqCombatCalls::pause();
+    lbDialog->setString(getStringTable(textId));
+    nodeGuide->setPosition(position);
+    nodeDialog->setPosition(dialogPosition);
+    nodeGuide->setVisible(true);
+}
+
+void kqGuideFirstCombatPanel::showGodEquipBallGuide(engine::Vec2 position) {
+    if (bshowBall) return;
+    bshowBall = true;
+    pointAt(position, kBallDialog, kBallText);
+}
+
+void kqGuideFirstCombatPanel::hideGodEquipBallGuide() {
+    if (bhideBall) return;
+    bhideBall = true;
+    kqCombatGuideLegend::addEnergy(kFullEnergy);
+    showGodEquipSkill();
+}
+
+void kqGuideFirstCombatPanel::showGodEquipSkill() { pointAt(kTreasurePoint, kTreasureDialog, kTreasureText); }
+
+void kqGuideFirstCombatPanel::hideGodEquipGuide() {
+    if (!isGuideShown()) return;
+    kqCombatCalls::resume();
+    nodeGuide->setVisible(false);
+}

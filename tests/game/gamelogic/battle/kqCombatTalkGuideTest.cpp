@@ -1,0 +1,95 @@
+// The battle talk window and the tutorial: a level battle without a talk set has its opening
+// over at once, and a level script's tutorial talk holds the battle until the player closes it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
+#include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+
+namespace {
+
+using namespace battletest;
+
+class CombatTalkGuideTest : public BattleSystemTest {
+protected:
+    CombatTalkGuideTest() {
+        g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 3, "RoleName": "Lưu Bị"}})"));
+        g_Self = createSelfRole();
+        g_Self->Name = "Lưu Bị";
+        g_Guide = kqGuide::create();
+        g_Guide->init();
+        main = engine::make<kqMainScene>();
+        g_MainScene = main;
+        director()->replaceScene(main.get());
+        director()->stepFrame();
+    }
+    ~CombatTalkGuideTest() override {
+        if (g_CombatSystem) g_CombatSystem->finish();
+        main->free();
+        g_MainScene.reset();
+        delete g_Guide;
+        g_Guide = nullptr;
+    }
+    engine::RefPtr<kqMainScene> main;
+};
+
+TEST_F(CombatTalkGuideTest, Level10003TalksOnceTheOpeningIsOverAndTheTalkHoldsTheBattle) {
+    data().combatTalkId = 424242;  // no such talk: the opening is over at once
+    Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 1}, {"ForceLevelId", 10003},
+                {"BattleInfo", fiveAgainstFive({})}};
+    g_CombatSystem->startLevelBattle(record);
+    kqPlaceholderWnd* overlay = nullptr;
+    for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
+        director()->stepFrame();
+        overlay = main->getWnd<kqPlaceholderWnd>(kqWnd::Guide);
+    }
+    ASSERT_TRUE(overlay) << "the tutorial's overlay shows the talk";
+    EXPECT_TRUE(overlay->isShow());
+    EXPECT_TRUE(g_CombatSystem->isPaused());
+    EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_Fight);
+    h.tapNode(overlay->closeButton());
+    EXPECT_FALSE(g_CombatSystem->isPaused());
+    for (int frame = 0; frame < 30 * 5; ++frame) director()->stepFrame();
+    EXPECT_FALSE(g_CombatSystem->isPaused()) << "the talk came once";
+}
+
+TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnAndTheTapSwitchesItOn) {
+    data().combatTalkId = 424242;
+    Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 2}, {"ForceLevelId", 20001},
+                {"BattleInfo", fiveAgainstFive({})}};
+    // The player stands at 20001, past the level whose star lets a role fight automatically.
+    g_Self->kWarPathHandler->normalLevelMode->curForceId = 2;
+    g_Self->kWarPathHandler->normalLevelMode->curLevelId = 20001;
+    g_CombatSystem->setAutoCombat(false);
+    g_CombatSystem->startLevelBattle(record);
+    g_CombatSystem->setAutoCombat(false);
+    kqPlaceholderWnd* overlay = nullptr;
+    for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
+        director()->stepFrame();
+        overlay = main->getWnd<kqPlaceholderWnd>(kqWnd::Guide);
+    }
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(g_CombatSystem->isPaused());
+    auto* screen = dynamic_cast<kqCombatWnd*>(main->wndCombat.get());
+    ASSERT_TRUE(screen && screen->layerUIAutoFight);
+    const engine::Vec2 button = screen->layerUIAutoFight->getPosition();
+    // A 1136 x 640 frame is wider than 4:3: 85 to the left, 110 up.
+    EXPECT_EQ(countLogs("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(button.x - 85)) + ", " +
+                        std::to_string(static_cast<int>(button.y + 110)) + ")"),
+              1);
+    h.tapNode(overlay->closeButton());
+    EXPECT_FALSE(g_CombatSystem->isPaused());
+    EXPECT_TRUE(g_CombatSystem->isAutoCombat());
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/gamelogic/SentRequestsSupport.hpp"
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamemain/kqGame.hpp"
+#include "native/kqGameCore.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamecore/PlayerTestSupport.hpp"
+
+namespace {
+
+using playertest::Json;
+using kqLoginWndKit::child;
+
+class EmbattleWndTest : public playertest::PlayerTest {
+protected:
+    EmbattleWndTest() {
+        loadStringTable();
+        director()->runWithScene(scene.get());
+        h.stepFrames(1);
+        g_Bubble = kqBubble::create();
+        sent = senttest::installSentRequests();
+        g_CombatSystem = kqCombatSystem::create();
+        kqGameCore::Instance().setConfigValue(CONFIG_KEY_ACCOUNT, "tuan");
+        kqGameCore::Instance().setConfigValue(CONFIG_KEY_LAST_SERVERID, "3");
+        data()["HeroList"]["HeroDataList"] = Json::array();
+        for (int id = 1001; id <= 1007; ++id) {
+            data()["HeroList"]["HeroDataList"].push_back({{"TemplateId", id}, {"FightValue", 10 * id}});
+            hero(id, 1);
+        }
+        wnd = kqEmbattleWnd::create();
+        EXPECT_TRUE(wnd);
+    }
+    ~EmbattleWndTest() override {
+        wnd = nullptr;
+        delete g_CombatSystem;
+        g_CombatSystem = nullptr;
+        kqBubble::releaseBubble(g_Bubble);
+        resetMsgTemplates();
+    }
+    engine::RefPtr<kqEmbattleWnd> wnd;
+    std::shared_ptr<senttest::SentRequests> sent;
+};
+
+TEST_F(EmbattleWndTest, AnEmptyLineupIsRefusedAndNothingIsSent) {
+    wnd->refreshLevel(1, 1, 10001);
+    wnd->tmpFormation->reset();
+    wnd->show(scene.get());
+    h.tapNode(wnd->btnFight);
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500128));
+    EXPECT_TRUE(sent->envelopes.empty());
+}
+
+TEST_F(EmbattleWndTest, TheCampaignFightWritesTheSceneAndSendsTheLineup) {
+    wnd->refreshLevel(1, 1, 10001);
+    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_LEVEL);
+    wnd->tmpFormation->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
+    ASSERT_EQ(wnd->tmpFormation->techId, 2001);
+    wnd->combatSceneId = -1;
+    wnd->onFight();
+    ASSERT_EQ(sent->envelopes.size(), 1u);
+    const Json& msg = sent->envelopes[0]["Msg"];
+    EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::LevelBattleReady_Req);
+    EXPECT_EQ(msg["ForceMapId"], 1);
+    EXPECT_EQ(msg["ForceLevelId"], 10001);
+    EXPECT_EQ(msg["FormationId"], 2001);
+    EXPECT_EQ(msg["LayOut"], Json::parse("[0,1001,0,1002,1003,1004,0,1005,0,0,0,0]"));
+    EXPECT_EQ(g_CombatSystem->combatData->combatSceneId, wnd->combatSceneId);
+    EXPECT_GE(wnd->combatSceneId, 1);
+}
+
+TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelPicksSceneAndTalk) {
+    auto table = [](std::initializer_list<kqCsvRow> rows) { return std::make_shared<const kqCsvRows>(rows); };
+    config->m_kForceTable = table({{"id", "name", "loginLevel"}, {"id", "name", "loginLevel"}, {"2", "F2", "30"}});
+    config->m_kForceLevelDataTable = table({{"id", "forceID", "talkId", "sceneId"},
+                                            {"id", "forceID", "talkId", "sceneId"},
+                                            {"20003", "2", "12", "7"}});
+    data()["BaseInfo"]["Level"] = 29;
+    wnd->refreshLevel(1, 2, 20003);
+    wnd->tmpFormation->replace(5, 1001);
+    wnd->onFight();
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(400413) + "30" + getStringTable(400414));
+    EXPECT_TRUE(sent->envelopes.empty());
+
+    data()["BaseInfo"]["Level"] = 30;
+    wnd->onFight();
+    ASSERT_EQ(sent->envelopes.size(), 1u);
+    EXPECT_EQ(sent->envelopes[0]["Msg"]["ForceMapId"], 2);
+    EXPECT_EQ(g_CombatSystem->combatData->combatSceneId, 7);
+    EXPECT_EQ(g_CombatSystem->combatData->combatTalkId, 12);
+}
+
+TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAndSavesIt) {
+    data()["ScienceInfo"]["ScienceInfoList"] =
+        Json::parse(R"([{"ScienceId": 2001, "Level": 1}, {"ScienceId": 2006, "Level": 2}, {"ScienceId": 4001, "Level": 1}])");
+    config->m_kTechTable = std::make_unique<kqTechTable>();
+    for (int id : {2001, 2006, 4001}) {
+        kqTechRecord& r = config->m_kTechTable->records[id];
+        r.templateId = id;
+        r.type = id < 4000 ? 3 : 4;
+        r.isFormation = id < 4000;
+    }
+    wnd->refreshArena(Json::object());
+    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_ARENA);
+    wnd->onAutoFormation();
+    EXPECT_EQ(wnd->tmpFormation->techId, 2006);  // the higher science level first
+    wnd->onAutoFormation();
+    // 2001's cells 2, 4, 5, 6, 8 take the five strongest; the open attack partner the sixth.
+    EXPECT_EQ(wnd->tmpFormation->techId, 2001);
+    EXPECT_EQ(wnd->tmpFormation->slots, (std::array<int, 12>{0, 1007, 0, 1006, 1005, 1004, 0, 1003, 0, 1002, 0, 0}));
+    EXPECT_EQ(kqArenaAttackFormation::create()->slots, wnd->tmpFormation->slots);
+    wnd->onAutoFormation();
+    EXPECT_EQ(wnd->tmpFormation->techId, 2006);  // wraps
+}
+
+TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
+    for (int id : {1002, 1005, 1007}) config->m_kHeroTable->records[id].gender = ESex::ESex_Female;
+    wnd->refreshHeroTrial(2, 1);
+    wnd->onAutoFormation();
+    // The default formation's cells 2, 4, 5, 6, 8 in strength order; two cells stay empty.
+    EXPECT_EQ(wnd->tmpFormation->slots, (std::array<int, 12>{0, 1007, 0, 1005, 1002, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
+    wnd->refreshLevel(1, 1, 10001);
+    wnd->show(scene.get());
+    EXPECT_FALSE(wnd->nodeGodEquip->isVisible());  // no current god equipment: the area hides
+    h.tapNode(wnd->btnGodEquip);
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500131));
+    EXPECT_FALSE(scene->getWnd(kqWnd::GodSelect));
+
+    data()["GodEquipsInfo"] = Json::parse(R"({"TemplateId": 7001, "GodEquipListLen": 1,
+                                              "GodEquipList": [{"TemplateId": 7001, "Level": 4}]})");
+    g_Self->kGodEquipHandler->refreshCurGodEqiup();
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_Embattle_GodEquipChange);
+    EXPECT_TRUE(wnd->nodeGodEquip->isVisible());
+    h.tapNode(wnd->btnGodEquip);
+    ASSERT_TRUE(scene->getWnd(kqWnd::GodSelect));
+    EXPECT_TRUE(scene->getWnd(kqWnd::GodSelect)->isShow());
+}
+
+TEST_F(EmbattleWndTest, TheEnemyCellsShowTheRivalsHeroesAtTheirCells) {
+    hero(1101, 1);
+    hero(1102, 1);
+    // Arena: at most five heroes with a hero record; 9999 has none, cell 0 is no cell.
+    Json rival = Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 77}, "HeroList": [
+        {"FormationIndex": 1, "TemplateId": 1101}, {"FormationIndex": 2, "TemplateId": 9999},
+        {"FormationIndex": 3, "TemplateId": 1102}, {"FormationIndex": 4, "TemplateId": 1001},
+        {"FormationIndex": 0, "TemplateId": 1002}, {"FormationIndex": 6, "TemplateId": 1003},
+        {"FormationIndex": 8, "TemplateId": 1004}]})");
+    wnd->refreshArena(rival);
+    EXPECT_EQ((std::array<int, 9>{wnd->shownEnemy(1), wnd->shownEnemy(2), wnd->shownEnemy(3), wnd->shownEnemy(4),
+                                  wnd->shownEnemy(5), wnd->shownEnemy(6), wnd->shownEnemy(7), wnd->shownEnemy(8),
+                                  wnd->shownEnemy(9)}),
+              (std::array<int, 9>{1101, 0, 1102, 1001, 0, 1003, 0, 0, 0}));
+
+    // A world node writes its keys in lower case; a new mode forgets the last enemies.
+    wnd->refreshOccupyResNode(Json::parse(R"({"nodeId": 5, "FormationHeroInfo": {"HeroList": [
+        {"formationIndex": 9, "templateId": 1102}]}})"));
+    EXPECT_EQ(wnd->shownEnemy(1), 0);
+    EXPECT_EQ(wnd->shownEnemy(9), 1102);
+
+    wnd->refreshLegionBoss(Json::parse(R"({"bossId": 3, "templateId1": 1101})"));
+    for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(wnd->shownEnemy(cell), cell == 5 ? 1101 : 0) << cell;
+}
+
+TEST_F(EmbattleWndTest, TheCellsFollowTheLineupAndShowItsCombatPower) {
+    wnd->refreshPata(2);
+    wnd->tmpFormation->reset();
+    EXPECT_EQ(wnd->shownCombatPower(), "0");
+    wnd->tmpFormation->replace(5, 1003);
+    wnd->tmpFormation->replace(10, 1001);  // a partner counts no power without its science
+    EXPECT_EQ(wnd->shownHero(5), 1003);
+    EXPECT_EQ(wnd->shownHero(10), 1001);
+    EXPECT_EQ(wnd->shownCombatPower(), "10030");
+    wnd->tmpFormation->exchange(5, 2, 1003);
+    EXPECT_EQ(wnd->shownHero(5), 0);
+    EXPECT_EQ(wnd->shownHero(2), 1003);
+}
+
+TEST_F(EmbattleWndTest, TheFriendDuelSendsItsRequestWithTheLineup) {
+    wnd->refreshFriend(Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 4242}, "HeroList": []})"));
+    EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_FRIEND);
+    wnd->tmpFormation->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
+    wnd->onFight();
+    ASSERT_EQ(sent->envelopes.size(), 1u);
+    EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::FriendPlayFight_Req);
+    const Json& msg = sent->envelopes[0]["Msg"];
+    EXPECT_EQ(msg["FormationId"], 2001);
+    EXPECT_EQ(msg["LayOut"], Json::parse("[0,1001,0,1002,1003,1004,0,1005,0,0,0,0]"));
+    EXPECT_EQ(msg["PlayerId"], 4242);
+    EXPECT_EQ(g_CombatSystem->combatData->combatSceneId, kqEmbattleWnd::kArenaSceneId);
+    EXPECT_EQ(g_CombatSystem->combatData->combatTalkId, 0);
+}
+
+TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
+    struct Case {
+        const char* name;
+        std::function<void(kqEmbattleWnd&)> enter;
+        kqWndId screen;
+    } cases[] = {
+        {"level", [](kqEmbattleWnd& w) { w.refreshLevel(1, 1, 10001); }, kqWnd::WarForce},
+        {"arena", [](kqEmbattleWnd& w) { w.refreshArena(Json::object()); }, kqWnd::Arena},
+        {"tower", [](kqEmbattleWnd& w) { w.refreshPata(3); }, kqWnd::Pata},
+        {"expedition", [](kqEmbattleWnd& w) { w.refreshYuanzheng(Json::object()); }, kqWnd::YuanZheng},
+        {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(4, 2); }, kqWnd::HeroTrialDetail},
+    };
+    for (const Case& c : cases) {
+        scene->openWnd(c.screen);
+        c.enter(*wnd);
+        wnd->show(scene.get());
+        EXPECT_FALSE(scene->getWnd(c.screen)->isShow()) << c.name;
+        h.tapNode(child<engine::ControlButton>(wnd->getChildren().front()->getChildByTag(kqEmbattleWnd::kTagPanel),
+                                               kqEmbattleWnd::kTagClose));
+        EXPECT_FALSE(wnd->isShow()) << c.name;
+        EXPECT_TRUE(scene->getWnd(c.screen)->isShow()) << c.name;
+        scene->getWnd(c.screen)->hide();
+    }
+}
+
+TEST_F(EmbattleWndTest, TheExpeditionTaskOnlyCoversTheWorldAndUncoversItOnTheWayBack) {
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) scene->openWnd(id);
+    wnd->refreshYuanzhengTaskNode(Json::object());
+    wnd->show(scene.get());
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) {
+        EXPECT_TRUE(scene->getWnd(id)->isShow());
+        EXPECT_FALSE(scene->getWnd(id)->isVisible());
+    }
+    wnd->gotoPrevWnd();
+    EXPECT_FALSE(wnd->isShow());
+    for (kqWndId id : {kqWnd::World, kqWnd::WorldTaskList}) EXPECT_TRUE(scene->getWnd(id)->isVisible());
+}
+
+TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
+    scene->openWnd(kqWnd::Arena);
+    kqEmbattleWnd* shown = kqWnd::showEmbattleArena(*scene, Json::parse(R"({"HeroList": []})"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, scene->wndEmbattle.get());
+    EXPECT_TRUE(shown->isShow());
+    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_ARENA);
+    EXPECT_FALSE(scene->getWnd(kqWnd::Arena)->isShow());
+    // The one window serves the next mode.
+    EXPECT_EQ(kqWnd::showEmbattlePata(*scene, 4), shown);
+    EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_FUBEN_PATA);
+    EXPECT_EQ(shown->pataLevelIndex, 4);
+}
+
+TEST_F(EmbattleWndTest, TheLineupTheEditorStoredIsReadAgain) {
+    wnd->refreshLevel(1, 1, 10001);
+    kqDefaultFormation edited;
+    edited.slots = {0, 0, 0, 0, 1006, 0, 0, 0, 0, 0, 0, 0};
+    edited.save();
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
+    EXPECT_EQ(wnd->tmpFormation->slots, edited.slots);
+    EXPECT_EQ(wnd->shownHero(5), 1006);
+}
+
+TEST_F(EmbattleWndTest, TheBattleAnswerClosesTheWindow) {
+    wnd->refreshLevel(1, 1, 10001);
+    wnd->show(scene.get());
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_LevelBattleReady_Ack);
+    EXPECT_FALSE(wnd->isShow());
+}
+
+}  // namespace
