@@ -1,11 +1,16 @@
 // The stand-in's answers of the city: building upgrades with their count-downs, finishing
 // them at once, re-reading them, the levies of the main city and the farm, and the sciences.
+// The upgrade prices and times, and the sciences with their level rule and food prices, come
+// from the game's shipped tables (config/building_upgrade.csv, tech.csv, tech_upgrade.csv).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <utility>
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
@@ -13,16 +18,62 @@ namespace kqserver {
 namespace {
 
 // The stand-in's own rules.
-constexpr long long kUpgradeGoldPerLevel = 1000;  // a building's upgrade, per level held
-constexpr long long kUpgradeSecondsPerLevel = 60;
-constexpr long long kFinishSecondsPerDiamond = 60;  // finishing at once, at least kFinishMinimum
-constexpr long long kFinishMinimum = 10;
+constexpr long long kFinishMinimum = 10;  // diamonds of finishing at once, whatever is left
 constexpr long long kLevyPerSecond = 10;  // gold of the main city, food of the farm, per second gathered
-constexpr long long kScienceGoldPerLevel = 500;
-constexpr long long kScienceFightValue = 10;
 // The money types of a levy (the client's EAwardType numbers).
 constexpr long long kAwardGold = 1, kAwardFood = 3;
 constexpr long long kMainCity = 1, kFarm = 5;
+
+// The rows of a shipped table by their first cell: a heading row, the row of column names,
+// then the data; each row's cells by column name.
+using TableRows = std::map<long long, std::map<std::string, double>>;
+
+TableRows readTable(const char* relative) {
+    TableRows rows;
+    forEachCsvRow(readSourceFile(relative), [&](const std::vector<std::string>& names,
+                                                const std::vector<std::string>& cells) {
+        std::map<std::string, double> values;
+        for (size_t i = 0; i < cells.size() && i < names.size(); ++i) {
+            try {
+                size_t used = 0;
+                const double v = std::stod(cells[i], &used);
+                if (used == cells[i].size()) values[names[i]] = v;
+            } catch (...) {
+            }
+        }
+        if (!names.empty() && values.contains(names[0])) rows[std::llround(values[names[0]])] = std::move(values);
+    });
+    return rows;
+}
+
+double cell(const TableRows& rows, long long key, const char* column) {
+    auto row = rows.find(key);
+    if (row == rows.end()) return 0;
+    auto value = row->second.find(column);
+    return value == row->second.end() ? 0 : value->second;
+}
+
+struct CityTables {
+    TableRows upgrade = readTable("config/building_upgrade.csv");
+    TableRows techs = readTable("config/tech.csv");
+    TableRows techCosts = readTable("config/tech_upgrade.csv");
+};
+
+const CityTables& tables() {
+    static const CityTables t;
+    return t;
+}
+
+// The diamonds of finishing an upgrade with `seconds` left: by minutes begun, 1 a minute up to
+// 1000, 0.5 up to 5000, 0.2 beyond, rounded half up, and never below kFinishMinimum.
+long long finishPrice(long long seconds) {
+    const double minutes = std::ceil(std::max(0LL, seconds) / 60.0);
+    const double price = std::min(minutes, 1000.0) + std::clamp(minutes - 1000, 0.0, 4000.0) * 0.5 +
+                         std::max(minutes - 5000, 0.0) * 0.2;
+    return std::max(kFinishMinimum, static_cast<long long>(std::floor(price + 0.5)));
+}
+
+bool isSupportScience(long long id) { return id == 4001 || id == 4002 || id == 4003; }
 
 long long now() {
     using namespace std::chrono;
@@ -105,7 +156,7 @@ Json& sciences(Json& game) {
     return list;
 }
 
-// The sciences the stand-in knows: those of its record, listed with level 0 when not studied.
+// The player's entry of a science, or nullptr.
 Json* science(Json& game, long long id) {
     for (Json& s : sciences(game))
         if (intField(s, "ScienceId") == id) return &s;
@@ -122,14 +173,18 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
             settle(game);
             const std::optional<long long> id = intField(msg, "BuildingId");
             Json* b = id ? building(game, *id) : nullptr;
-            if (!b || intField(*b, "LeftTime").value_or(0) > 0) return bad;
+            if (!b || (*id != kMainCity && *id != kFarm) || intField(*b, "LeftTime").value_or(0) > 0) return bad;
             const long long level = intField(*b, "BuildingLevel").value_or(1);
             if (level >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-            if (!spend(game, "MoneyGold", kUpgradeGoldPerLevel * level))
-                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            const bool palace = *id == kMainCity;
+            const long long cost = std::llround(cell(tables().upgrade, level, palace ? "mainCityNextMoney" : "farmNextMoney"));
+            const long long seconds =
+                std::llround(60 * cell(tables().upgrade, level, palace ? "mainCityNextCD" : "farmNextCD"));
+            if (cost <= 0 || seconds <= 0) return bad;  // the last level, or no row
+            if (!spend(game, "MoneyGold", cost)) return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
             b = building(game, *id);
-            (*b)["LeftTime"] = kUpgradeSecondsPerLevel * level;
-            (*b)["UpdateTime"] = now() + kUpgradeSecondsPerLevel * level;
+            (*b)["LeftTime"] = seconds;
+            (*b)["UpdateTime"] = now() + seconds;
             a.retData["BuildingInfo"] = game["BuildingInfo"];
             a.retData["Wealth"] = wealthOf(game);
             return a;
@@ -141,7 +196,7 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
             if (!b) return bad;
             const long long left = intField(*b, "LeftTime").value_or(0);
             if (left <= 0) return bad;  // nothing to finish
-            const long long diamonds = std::max(kFinishMinimum, (left + kFinishSecondsPerDiamond - 1) / kFinishSecondsPerDiamond);
+            const long long diamonds = finishPrice(left);
             if (!spend(game, "MoneyDiamond", diamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             b = building(game, *id);
             (*b)["BuildingLevel"] = intField(*b, "BuildingLevel").value_or(1) + 1;
@@ -172,16 +227,28 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
         }
         case MSG_ID::UpgradeScience_Req: {
             const std::optional<long long> id = intField(msg, "ScienceType");
-            Json* s = id ? science(game, *id) : nullptr;
-            if (!s) return bad;
-            const long long level = intField(*s, "Level").value_or(0);
-            if (level >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-            if (!spend(game, "MoneyGold", kScienceGoldPerLevel * (level + 1)))
-                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            if (!id || !tables().techs.contains(*id)) return bad;
+            const TableRows& techs = tables().techs;
+            Json* s = science(game, *id);
+            // Only a support science is bought before the list holds it.
+            if (!s && !isSupportScience(*id)) return bad;
+            const double level = s ? static_cast<double>(intField(*s, "Level").value_or(0)) : 0;
+            const double player = static_cast<double>(playerLevel(game));
+            const double comeOut = cell(techs, *id, "comeOutLevel"), maxLevel = cell(techs, *id, "maxLevel");
+            const double interval = cell(techs, *id, "upgradeInterval");
+            double required = comeOut;
+            if (s && comeOut <= player && level < maxLevel) required = interval > 1 ? level * interval + comeOut : level + 1;
+            if (level >= maxLevel || player < required) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const long long column = std::llround(cell(techs, *id, "upgradeMoneyValue"));
+            const long long price = std::llround(cell(tables().techCosts, s ? std::llround(level) : 1,
+                                                      ("moneyValueType" + std::to_string(column)).c_str()));
+            if (!spend(game, "Food", price)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+            if (!science(game, *id)) sciences(game).push_back({{"ScienceId", *id}, {"Level", 0}});
             s = science(game, *id);
-            (*s)["Level"] = level + 1;
+            (*s)["Level"] = std::llround(level) + 1;
             Json& info = game["ScienceInfo"];
-            info["FightValue"] = intField(info, "FightValue").value_or(0) + kScienceFightValue;
+            info["FightValue"] =
+                intField(info, "FightValue").value_or(0) + std::llround(cell(techs, *id, "fightValue"));
             a.retData["FightValue"] = info["FightValue"];
             a.retData["ScienceInfo"] = *science(game, *id);
             a.retData["Wealth"] = wealthOf(game);

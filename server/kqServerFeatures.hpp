@@ -4,7 +4,8 @@
 // family answers the requests it knows from the enter-game record `game` (and changes it), and
 // refuses with an error code what the record does not hold or cannot pay; nothing for a
 // message it does not know. The numbers of the stand-in's own rules (prices, gains) are
-// written beside each answer: the server does not read the client's data tables.
+// written beside each answer: the server does not read the client's data tables, only, for the
+// city's upgrades and sciences, the game's shipped table files themselves.
 #include <optional>
 
 #include "server/kqServerHoldings.hpp"

@@ -1,10 +1,10 @@
 #include "server/kqServerRole.hpp"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "protocol/kqJsonLimit.hpp"
+#include "server/kqServerData.hpp"
 
 namespace kqserver {
 
@@ -12,42 +12,6 @@ namespace {
 
 constexpr long long kLordIcons[] = {112211, 112212};
 constexpr double kMinHeadIconStars = 3;
-
-std::string sourceFile(const std::string& relative) { return std::string(KQ_SOURCE_ROOT) + "/" + relative; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// The cells of one CSV line; a quoted cell may hold commas and doubled quotes.
-std::vector<std::string> csvCells(std::string_view line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cells.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            cells.emplace_back();
-        } else if (c != '\r') {
-            cells.back() += c;
-        }
-    }
-    return cells;
-}
 
 std::optional<long long> wholeNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -64,9 +28,9 @@ std::optional<long long> wholeNumber(const std::string& text) {
 }  // namespace
 
 const RoleRules& RoleRules::shipped() {
-    static const RoleRules rules = fromTexts(readFile(sourceFile("config/sensitive.json")),
-                                             readFile(sourceFile("config/game_common.json")),
-                                             readFile(sourceFile("config/hero.csv")));
+    static const RoleRules rules = fromTexts(readSourceFile("config/sensitive.json"),
+                                             readSourceFile("config/game_common.json"),
+                                             readSourceFile("config/hero.csv"));
     return rules;
 }
 
@@ -80,26 +44,17 @@ RoleRules RoleRules::fromTexts(std::string_view sensitiveWords, std::string_view
         const Json& cost = common->value("change_name_diamond", Json());
         if (cost.is_number_integer() && cost.get<long long>() >= 0) rules.m_renameDiamonds = cost.get<int>();
     }
-    // The hero table: a heading row, the row of column names, then one row per template.
-    std::istringstream lines{std::string(heroTable)};
-    std::string line;
-    std::vector<std::string> names;
-    for (int row = 0; std::getline(lines, line); ++row) {
-        if (row == 0) continue;
-        std::vector<std::string> cells = csvCells(line);
-        if (row == 1) {
-            names = std::move(cells);
-            continue;
-        }
+    // The hero table: one row per template.
+    forEachCsvRow(heroTable, [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
         size_t idAt = 0, avatarAt = 0;
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i] == "id") idAt = i;
             if (names[i] == "avatarId") avatarAt = i;
         }
-        if (avatarAt == 0 || cells.size() <= avatarAt) continue;
+        if (avatarAt == 0 || cells.size() <= avatarAt) return;
         std::optional<long long> id = wholeNumber(cells[idAt]), avatar = wholeNumber(cells[avatarAt]);
         if (id && avatar) rules.m_heroAvatar[*id] = *avatar;
-    }
+    });
     return rules;
 }
 

@@ -217,9 +217,8 @@ inline constexpr int E_YiShiTing = 1, E_Legion_Door = 2, E_JiangXingTai = 3, E_K
 namespace E_LegionOfficeOp {
 inline constexpr int E_ChuanZhi = 1, E_Office_Strategist = 2, E_Office_None = 3;
 }
-namespace E_VipHint {
-inline constexpr int E_Gold = 1, E_Food = 2, E_Junling = 3, E_SkillPoint = 4, E_Reset = 5;
-}
+// The allowance of the day that the VIP-limit pop-up says is spent.
+enum class E_VipHint { E_Gold = 1, E_Food = 2, E_Junling = 3, E_SkillPoint = 4, E_Reset = 5 };
 namespace EFriendTab {
 inline constexpr int E_FRIEND_LIST = 1, E_JIAOHU_INFO = 2, E_FRIEND_REQ = 3, E_FRIEND_ADD = 4,
                      E_FRIEND_TUIJIAN = 5;

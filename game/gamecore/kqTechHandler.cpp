@@ -101,12 +101,7 @@ bool kqTechHandler::canUpgrade(int scienceId) const {
     if (scienceId == kFirstFormationTech && level < kFirstFormationLevel) return false;
     const kqTechRecord* r = techRecord(scienceId);
     if (!r) return false;
-    const double comeOut = r->comeOutLevel.value_or(0);
-    const double techLevel = kqRecord::number(*learnt, "Level");
-    if (level < comeOut || techLevel >= r->maxLevel.value_or(0)) return false;
-    const double interval = r->upgradeInterval.value_or(0);
-    if (interval > 1) return techLevel * interval + comeOut <= level;
-    return techLevel + 1 <= level;
+    return r->canRise(kqRecord::number(*learnt, "Level"), level);
 }
 
 bool kqTechHandler::hasTechCanUpgrade() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Texture.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/support/RunProgram.hpp"
@@ -67,13 +68,15 @@ protected:
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
     }
-    // `options` go to the client after the others.
-    kqtest::ProgramRun play(const std::string& script, const std::string& options = "") {
+    // `options` go to the client after the others. A windowed run draws into SDL's offscreen
+    // window, so its script can take screenshots.
+    kqtest::ProgramRun play(const std::string& script, const std::string& options = "", bool windowed = false) {
         const fs::path file = dir / "input.txt";
         std::ofstream(file) << script << "quit\n";
-        return kqtest::runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
+        return kqtest::runShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") +
+                                (windowed ? "SDL_VIDEODRIVER=offscreen " : "") + "KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
                                 "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout 120 " +
-                                quoted(client.string()) + " --headless --data-dir " + quoted((dir / "data").string()) +
+                                quoted(client.string()) + (windowed ? "" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
                                 " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
                                 quoted(file.string()) + options);
     }
@@ -220,6 +223,36 @@ TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAn
     EXPECT_TRUE(says(r, "refreshResultData(")) << r.output;
     EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
+    startServer(false);
+    const fs::path shot = dir / "palace.png";
+    // The picture page of the first entry closes; then the palace, in the middle of the city.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 495 340\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqBuildingWnd is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "palace");
+    ASSERT_TRUE(image) << r.output;
+    ASSERT_EQ(image->getPixelsWide(), 1136);
+    // Light text in each part of the window: the stand-in's palace is rising, so the count-down
+    // (with its diamond price), the yield line and the store "stored / size".
+    auto brightIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &image->getPixels()[(static_cast<size_t>(y) * 1136 + x) * 4];
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(brightIn(490, 245, 650, 285), 50) << "the count-down";
+    EXPECT_GT(brightIn(340, 355, 660, 385), 50) << "the yield line";
+    EXPECT_GT(brightIn(340, 420, 520, 445), 50) << "the store";
+    EXPECT_GT(brightIn(400, 460, 440, 490), 10) << "the diamond price";
 }
 
 TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {

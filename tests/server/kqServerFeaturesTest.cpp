@@ -138,8 +138,9 @@ TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
 TEST_F(ServerFeaturesTest, WhatTheLordsLevelOrPurseDoesNotAllowIsRefused) {
     game()["BaseInfo"]["Level"] = 8;  // the farm's level (the main city is rising already)
     EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_LevelLimit);
+    game()["BaseInfo"]["Level"] = 12;
     game()["BaseInfo"]["Wealth"]["MoneyGold"] = 10;
-    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 2})", 0})["Msg"]["RetCode"], EErrorCode_GoldNotEnough);
+    EXPECT_EQ(run({"", MSG_ID::UpgradeBuilding_Req, R"({"BuildingId": 5})", 0})["Msg"]["RetCode"], EErrorCode_GoldNotEnough);
     game()["BaseInfo"]["Wealth"]["MoneyDiamond"] = 0;
     EXPECT_EQ(run({"", MSG_ID::BarGame_Req, R"({"Type": 2, "Time": 1})", 0})["Msg"]["RetCode"], EErrorCode_DiamondNotEnough);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 10) << "a refusal takes nothing";

@@ -82,6 +82,13 @@ const kqTechUpgradeCostRecord* kqTechUpgradeCostTable::getRecord(int level) cons
     return it == records.end() ? nullptr : &it->second;
 }
 
+double kqTechRecord::requiredLevel(double level, double playerLevel) const {
+    const double comeOut = comeOutLevel.value_or(0);
+    if (comeOut > playerLevel || level >= maxLevel.value_or(0)) return comeOut;
+    const double interval = upgradeInterval.value_or(0);
+    return interval > 1 ? level * interval + comeOut : level + 1;
+}
+
 double getTechUpgradeCost(const kqTechTable& techs, const kqTechUpgradeCostTable& costs, int techId, int level) {
     const kqTechUpgradeCostRecord* row = costs.getRecord(level);
     if (row == nullptr) return 0;

@@ -31,6 +31,16 @@ struct kqTechRecord {
     bool isFormation = false;
 
     const std::string& getIconPath() const { return iconPath; }
+    // The player level the next level needs, for a science learnt at `level` and a player
+    // at `playerLevel`: while the science is out (comeOutLevel reached) and below maxLevel,
+    // level x upgradeInterval + comeOutLevel with an interval above 1, else level + 1;
+    // otherwise comeOutLevel.
+    double requiredLevel(double level, double playerLevel) const;
+    // The science learnt at `level` can rise at `playerLevel`: below maxLevel, and the player
+    // at least at requiredLevel.
+    bool canRise(double level, double playerLevel) const {
+        return level < maxLevel.value_or(0) && playerLevel >= requiredLevel(level, playerLevel);
+    }
 };
 
 class kqTechTable {

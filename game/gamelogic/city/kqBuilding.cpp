@@ -33,6 +33,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"

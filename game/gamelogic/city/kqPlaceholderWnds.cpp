@@ -13,10 +13,7 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // battle/: battles, their results and the lineup
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
         {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
-        // city/: the buildings, science and tasks
-        {Building, "kqBuildingWnd", kNotBuiltYet, {.update = 2}},
-        {Tech, "kqTechWnd_New", kNotBuiltYet, {.update = 27, .heavy = 7, .fullScreen = true}},
-        {TechMenu, "kqTechMenuWnd", kNotBuiltYet, {.heavy = 28}},
+        // city/: the new-function and level-up banners and tasks
         {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
         {NewRoleLevel, "kqNewRoleLevelWnd", kNotBuiltYet, {}},
         {Task, "kqTaskWnd", kNotBuiltYet, {.update = 33, .fullScreen = true}},
@@ -166,7 +163,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {VipRecharge, "kqVipRechargeWnd", kNotBuiltYet, {.fullScreen = true}},
         {VipLevelUp, "kqVipLevelUpWnd", kNotBuiltYet, {}},
         {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
-        {LimitVipPop, "kqLimitVipPopWnd", kNotBuiltYet, {}},
         // guide/: the tutorial
         {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
@@ -234,6 +230,7 @@ void showEmbattleGodSelect(kqMainScene& scene, int type) {
 }
 void openLegionBoss(kqMainScene& scene) { open(scene, LegionBoss, {"refresh"}); }
 void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
+void showHeroTrainNewWnd(kqMainScene& scene) { open(scene, HeroTrainNew, {}); }
 void showPub(kqMainScene& scene) { open(scene, Pub, {}); }
 void showHeroDecompose(kqMainScene& scene) { open(scene, HeroDecompose, {}); }
 void showEquipDecompose(kqMainScene& scene) { open(scene, EquipDecompose, {}); }
@@ -242,7 +239,6 @@ void showLegionNoJoinWnd(kqMainScene& scene) { open(scene, LegionNo, {"refresh"}
 void showWorld(kqMainScene& scene) { open(scene, World, {"refreshWorldMap"}); }
 void showShop(kqMainScene& scene) { open(scene, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
 void showGoldenTouch(kqMainScene& scene) { open(scene, GoldenTouch, {"refresh"}); }
-void showLimitVipPopWnd(kqMainScene& scene) { open(scene, LimitVipPop, {"refresh"}); }
 // Each show of the recharge window sends a pending store order again.
 void showVipSpecial(kqMainScene& scene) {
     open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"});
@@ -260,12 +256,8 @@ void showVipLevelUp(kqMainScene& scene, int level) {
 
 void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
 
-void showBuilding(kqMainScene& scene, int buildingType) {
-    (void)buildingType;
-    open(scene, Building, {"refresh"});
-}
+void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"refresh"}); }
 void showDecomposeList(kqMainScene& scene) { open(scene, DecomposeList, {"refresh"}); }
-void showTechMenuWnd(kqMainScene& scene) { open(scene, TechMenu, {"refresh"}); }
 void showShoplist(kqMainScene& scene) { open(scene, ShopList, {"refresh"}); }
 void openArenaWnd(kqMainScene& scene) { open(scene, Arena, {"refresh"}); }
 void showYanwuchang(kqMainScene& scene) { open(scene, Yanwuchang, {"refresh"}); }

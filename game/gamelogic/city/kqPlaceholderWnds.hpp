@@ -16,10 +16,7 @@ namespace kqWnd {
 inline constexpr kqWndId Formation{"wndFormation"};
 inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
-// city/: the buildings, science and tasks
-inline constexpr kqWndId Building{"wndBuilding"};
-inline constexpr kqWndId Tech{"wndTech"};
-inline constexpr kqWndId TechMenu{"wndTechMenu"};
+// city/: the new-function and level-up banners and tasks
 inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
 inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
 inline constexpr kqWndId Task{"wndTask"};
@@ -178,7 +175,6 @@ inline constexpr kqWndId TipBuyDiamondWnd{"wndTipBuyDiamondWnd"};
 inline constexpr kqWndId VipRecharge{"wndVipRecharge"};
 inline constexpr kqWndId VipLevelUp{"wndVipLevelUp"};
 inline constexpr kqWndId ShopList{"wndShopList"};
-inline constexpr kqWndId LimitVipPop{"wndLimitVipPop"};
 
 // guide/: the tutorial
 inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
@@ -210,8 +206,9 @@ void showFormationEdit(kqMainScene& scene, int lineupType);
 void showEmbattleGodSelect(kqMainScene& scene, int type);
 // legion/: the legion boss window.
 void openLegionBoss(kqMainScene& scene);
-// hero/: the hero list, the tavern, hero rebirth.
+// hero/: the hero list, hero training, the tavern, hero rebirth.
 void showHero(kqMainScene& scene);
+void showHeroTrainNewWnd(kqMainScene& scene);
 void showPub(kqMainScene& scene);
 void showHeroDecompose(kqMainScene& scene);
 // bag/: equipment decomposition.
@@ -222,23 +219,21 @@ void showChat(kqMainScene& scene);
 void showLegionNoJoinWnd(kqMainScene& scene);
 // world/: the world map (no modal layer).
 void showWorld(kqMainScene& scene);
-// shop/: the shop (its shop type set before it shows), the golden touch, the VIP limit popup,
-// the VIP window on its privileges page or on its recharge page, the VIP level-up window.
+// shop/: the shop (its shop type set before it shows), the golden touch, the VIP window on
+// its privileges page or on its recharge page, the VIP level-up window.
 void showShop(kqMainScene& scene);
 void showGoldenTouch(kqMainScene& scene);
-void showLimitVipPopWnd(kqMainScene& scene);
 void showVipSpecial(kqMainScene& scene);
 void showVipRecharge(kqMainScene& scene);
 void showVipLevelUp(kqMainScene& scene, int level);
 // guide/: the guide overlay.
 void showGuide(kqMainScene& scene);
-// What the city's buildings, main menu and shortcut bar open: the building window of the
-// palace or the farm, the decomposition list, the academy menu, the shop list, the arena, the
-// training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// What the city's buildings, main menu and shortcut bar open: the decomposition list, the
+// shop list, the arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
 // the equipment forge, friends, mail, tasks, the bounty tasks and the activeness.
-void showBuilding(kqMainScene& scene, int buildingType);
+// The diamond purchase prompt (diamonds short for what the player chose).
+void popupTipBuyDiamond(kqMainScene& scene);
 void showDecomposeList(kqMainScene& scene);
-void showTechMenuWnd(kqMainScene& scene);
 void showShoplist(kqMainScene& scene);
 void openArenaWnd(kqMainScene& scene);
 void showYanwuchang(kqMainScene& scene);

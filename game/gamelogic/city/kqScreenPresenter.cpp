@@ -7,12 +7,15 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqTechWnd_New.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
@@ -69,9 +72,18 @@ void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> cri
     onScene([&](kqMainScene& scene) { scene.showEffectUIPlay(effectId, critValue); });
 }
 
-// The fight-power popup and the event-complete tip have no window yet: the log tells what
-// they would show.
-void kqScreenPresenter::showFightPower() { echoInfo("showFightPower"); }
+void kqScreenPresenter::showFightPower() {
+    onScene([](kqMainScene& scene) { kqWnd::showFightPower(scene); });
+}
+
+void kqScreenPresenter::refreshTechDetail(int scienceId) {
+    onScene([&](kqMainScene& scene) {
+        kqTechWnd_New* wnd = scene.getWnd<kqTechWnd_New>(kqWnd::Tech);
+        if (!wnd) return;
+        engine::RefPtr<kqTechWnd_New> hold(wnd);
+        if (wnd->techItemDetail) wnd->techItemDetail->refresh(scienceId);
+    });
+}
 
 void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<double> duration) {
     onScene([&](kqMainScene& scene) {
@@ -83,7 +95,9 @@ void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<d
     });
 }
 
-void kqScreenPresenter::popupEventComplete(const std::string& text) { echoInfo("popupEventComplete: " + text); }
+void kqScreenPresenter::popupEventComplete(const std::string& text) {
+    onScene([&](kqMainScene& scene) { kqWnd::popupEventComplete(scene, text); });
+}
 
 // The windows below are placeholders until their features are built: they open as the real
 // windows will, and take their records when they are.

@@ -15,6 +15,7 @@ public:
     void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override;
     void showEffectUIPlay(int effectId, std::optional<double> critValue) override;
     void showFightPower() override;
+    void refreshTechDetail(int scienceId) override;
     void popupEventComplete(const std::string& text) override;
     void showHeroDeatilXilianResult(const nlohmann::ordered_json& heroData) override;
     void showUseItemResult(int kind, int templateId, double count, double delay) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
@@ -23,6 +24,7 @@ const kqWndTable& kqWndTable::get() {
         kqWndTable t;
         kqWnd::registerCityWnds(t);
         kqWnd::registerRoleWnds(t);
+        kqWnd::registerBuildingWnds(t);
         kqWnd::registerNetWnds(t);
         kqWnd::registerBattleWnds(t);
         kqWnd::registerStoryWnds(t);

@@ -52,8 +52,9 @@ TEST_F(CityRequestsTest, ABuildingAtTheLordsLevelSendsNothing) {
     EXPECT_EQ(lastBody()["BuildingId"], 1);
     EXPECT_EQ(g_LastUpgradeReqBuildingType, 1);
     flush();
+    // The upgrade table's row of level 19: 4,065 gold and 19 minutes.
     EXPECT_EQ(building(1)["LeftTime"], 19 * 60);
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 100000 - 19000);
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 100000 - 4065);
     EXPECT_EQ(eventsSince(0), (std::vector<std::string>{"Event_Update_Wealth", "Event_UpgradeBuildingAck",
                                                          "Event_BuildingLevelUpAnim"}));
 

@@ -259,7 +259,12 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
             }
         }
         h.tap(middle);
-        h.stepFrames(10);
+        // Real time for the server too: a request the city sends meanwhile (the daily refresh)
+        // must be answered before the game's clock runs out its time-out.
+        for (int frame = 0; frame < 10; ++frame) {
+            h.stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     EXPECT_TRUE(fought) << "the prologue battle comes between the story and role creation";
     kqBaseWnd* create = g_MainScene->getWnd(kqWnd::RoleCreate);

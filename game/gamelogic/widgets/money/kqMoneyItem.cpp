@@ -18,6 +18,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -176,13 +177,17 @@ void kqMoneyItem::onAddMoney() {
                                  getStringTable(action.refusedStringId));
         return;
     }
-    if (!action.open || !g_MainScene) return;
+    if ((!action.open && !action.vipHint) || !g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
+    if (action.vipHint) {
+        kqWnd::showLimitVipPopWnd(*scene, *action.vipHint);
+        return;
+    }
     if (action.hideShop) {
         if (kqBaseWnd* shop = scene->getWnd(kqWnd::Shop)) shop->hide();
     }
-    // The exchange, VIP and decomposition windows take their kind when they are built; until
-    // then their openers open them without it.
+    // The exchange and decomposition windows take their kind when they are built; until then
+    // their openers open them without it.
     action.open(*scene);
 }
 

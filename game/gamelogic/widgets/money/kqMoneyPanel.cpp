@@ -61,13 +61,13 @@ std::string goldTouchCountField(int kind) {
 }
 
 namespace {
-int vipHintOf(int kind) {
+std::optional<E_VipHint> vipHintOf(int kind) {
     switch (kind) {
     case EResIconType::Gold: return E_VipHint::E_Gold;
     case EResIconType::Food: return E_VipHint::E_Food;
     case EResIconType::zhandouxinde: return E_VipHint::E_SkillPoint;
     case EResIconType::Tili: return E_VipHint::E_Junling;
-    default: return 0;
+    default: return std::nullopt;
     }
 }
 }  // namespace
@@ -78,7 +78,6 @@ AddMoneyAction addMoneyAction(int kind, double exchangesLeft, int playerLevel) {
         a.open = kqWnd::showVipRecharge;
     } else if (!goldTouchCountField(kind).empty()) {
         if (exchangesLeft <= 0) {
-            a.open = kqWnd::showLimitVipPopWnd;
             a.vipHint = vipHintOf(kind);
         } else {
             a.open = kqWnd::showGoldenTouch;

@@ -12,6 +12,7 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/kqEnums.hpp"
 
 class kqMainScene;
 namespace engine {
@@ -41,11 +42,11 @@ std::string amountText(int kind, long long amount, long long maxAmount = 0);
 std::vector<long long> countUpSteps(long long oldNum, long long newNum);
 
 // What a tap on a counter (or its "+") leads to. `open` is the opener of the window to show,
-// null for none. A refused tap (level too low) has no `open` and `refusedLevel` > 0: the
+// null for none; a spent exchange opens the VIP-limit pop-up of `vipHint` instead. A refused tap (level too low) has no `open` and `refusedLevel` > 0: the
 // bubble reads string `refusedStringId` after string 400193 and the level.
 struct AddMoneyAction {
     void (*open)(kqMainScene&) = nullptr;
-    int vipHint = 0;          // E_VipHint for kqWnd::showLimitVipPopWnd, else 0
+    std::optional<E_VipHint> vipHint;  // for kqWnd::showLimitVipPopWnd
     int goldTouchKind = 0;    // the currency exchanged by kqWnd::showGoldenTouch (EResIconType), else 0
     bool hideShop = false;    // hide the shop (kqWnd::Shop) before opening
     int refusedLevel = 0;

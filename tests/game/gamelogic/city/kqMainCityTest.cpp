@@ -113,11 +113,14 @@ protected:
     static std::string locked(int level, int stringId) {
         return getStringTable(400193) + std::to_string(level) + getStringTable(stringId);
     }
-    // The placeholder windows shown now, by class.
+    // The windows shown now, by class (a placeholder by the class it stands in for).
     std::vector<std::string> shownWindows() const {
         std::vector<std::string> names;
         for (kqBaseWnd* w : scene->watchWndList())
-            if (auto* p = dynamic_cast<kqPlaceholderWnd*>(w)) names.push_back(p->className());
+            if (auto* p = dynamic_cast<kqPlaceholderWnd*>(w))
+                names.push_back(p->className());
+            else if (!w->isMainLayer())
+                names.push_back(w->kindName());
         return names;
     }
 

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
-    kqPlaceholderWnd* keeps = open(kqWnd::TechMenu);  // darkens, keeps head and money bar
+    kqPlaceholderWnd* keeps = open(kqWnd::ShopList);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
     kqPlaceholderWnd* hides = open(kqWnd::Task);  // darkens, hides both
@@ -77,7 +77,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
     kqPlaceholderWnd* opener = open(kqWnd::Task);
-    kqPlaceholderWnd* next = open(kqWnd::TechMenu);
+    kqPlaceholderWnd* next = open(kqWnd::ShopList);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
     EXPECT_EQ(city->last(), "dark head=1 res=1");  // the replacing window decides alone

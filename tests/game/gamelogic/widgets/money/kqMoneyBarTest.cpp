@@ -18,6 +18,8 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
+#include "game/gamelogic/city/kqLimitVipPopWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
 using namespace engine;

@@ -61,7 +61,7 @@ TEST(MoneyRulesTest, SmallRiseOrAnyFallIsWrittenAtOnce) {
 namespace {
 
 TEST(MoneyRulesTest, ExchangeKindsOpenTheExchangeOrTheVipLimitPopup) {
-    struct Case { int kind; const char* field; int hint; };
+    struct Case { int kind; const char* field; E_VipHint hint; };
     const Case cases[] = {
         {EResIconType::Gold, "GoldCount", E_VipHint::E_Gold},
         {EResIconType::Food, "FoodCount", E_VipHint::E_Food},
@@ -71,7 +71,7 @@ TEST(MoneyRulesTest, ExchangeKindsOpenTheExchangeOrTheVipLimitPopup) {
     for (const auto& c : cases) {
         EXPECT_EQ(kqMoneyRules::goldTouchCountField(c.kind), c.field);
         const auto none = kqMoneyRules::addMoneyAction(c.kind, 0, 80);
-        EXPECT_EQ(none.open, &kqWnd::showLimitVipPopWnd) << c.kind;
+        EXPECT_EQ(none.open, nullptr) << c.kind;
         EXPECT_EQ(none.vipHint, c.hint);
         const auto some = kqMoneyRules::addMoneyAction(c.kind, 3, 80);
         EXPECT_EQ(some.open, &kqWnd::showGoldenTouch) << c.kind;

@@ -1,0 +1,71 @@
+#include "game/gamelogic/city/kqLimitVipPopWnd.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Texture.hpp"
+#include "engine/SpriteSheet.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+
+engine::RefPtr<kqLimitVipPopWnd> kqLimitVipPopWnd::create() {
+    auto wnd = engine::make<kqLimitVipPopWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+const char* kqLimitVipPopWnd::titleFrame(E_VipHint hint) {
+    switch (hint) {
+    case E_VipHint::E_Gold: return "goldenTouch_title2.png";
+    case E_VipHint::E_Food: return "goldenTouch_title1.png";
+    case E_VipHint::E_Junling: return "goldenTouch_title5.png";
+    case E_VipHint::E_SkillPoint: return "goldenTouch_title3.png";
+    case E_VipHint::E_Reset: return "goldenTouch_title4.png";
+    }
+    return nullptr;
+}
+
+bool kqLimitVipPopWnd::init() {
+    engine::SpriteSheet::load(kSheet);
+    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return false;
+    m_reader = loaded.reader;
+    engine::Node* root = loaded.root.get();
+    addChild(root);
+    engine::Node* content = root->getChildByTag(kTagContent);
+    title_sp = child<engine::Sprite>(content, kTagTitle);
+    layer_vip = content ? content->getChildByTag(kTagVipLayer) : nullptr;
+    btn_vip = child<engine::ControlButton>(layer_vip, kTagVip);
+    sure = child<engine::ControlButton>(layer_vip, kTagSure);
+    btnClose = child<engine::ControlButton>(content, kTagClose);
+    if (sure) sure->setVisible(false);
+    for (engine::ControlButton* button : {btn_vip, sure})
+        if (button) ui::setButtonStroke(button, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
+    onClick(btn_vip, [this] { onVip(); });
+    onClick(btnClose, [this] {
+        engine::RefPtr<kqLimitVipPopWnd> hold(this);
+        hide();
+    });
+    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), content, btnClose);
+    return true;
+}
+
+void kqLimitVipPopWnd::refresh(E_VipHint hint) {
+    const char* frame = titleFrame(hint);
+    if (!frame || !title_sp) return;
+    if (engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(frame))
+        title_sp->setSpriteFrame(frame);
+}
+
+void kqLimitVipPopWnd::onVip() {
+    engine::RefPtr<kqLimitVipPopWnd> hold(this);
+    hide();
+    if (g_MainScene) kqWnd::showVipSpecial(*g_MainScene);
+}
