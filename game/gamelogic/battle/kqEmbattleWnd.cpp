@@ -22,10 +22,14 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamecore/kqFubenHandler.hpp"
@@ -627,5 +631,9 @@ void kqWnd::registerBattleWnds(kqWndTable& table) {
         {Embattle, "kqEmbattleWnd", kqMadeBy<kqEmbattleWnd>, {.fullScreen = true}},
         {Combat, "kqCombatWnd", kqMadeBy<kqCombatWnd>, {.fullScreen = true}},
         {CombatTalk, "kqCombatTalkWnd", kqMadeBy<kqCombatTalkWnd>, {}},
+        {CombatPause, "kqCombatPauseWnd", kqMadeBy<kqCombatPauseWnd>, {}},
+        {BalanceWin, "kqBalanceWinWnd", kqMadeBy<kqBalanceWinWnd>, {.fullScreen = true}},
+        {BalanceLose, "kqBalanceLoseWnd", kqMadeBy<kqBalanceLoseWnd>, {.fullScreen = true}},
+        {DamageStat, "kqDamageStatWnd", kqMadeBy<kqDamageStatWnd>, {}},
     });
 }
