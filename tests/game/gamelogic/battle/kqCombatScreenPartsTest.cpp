@@ -68,7 +68,8 @@ protected:
         g_GameData = std::make_shared<Json>(Json::parse(R"({"BaseInfo": {"Level": 12, "RoleName": "Lưu Bị"}})"));
         g_Self = createSelfRole();
         g_Self->Name = "Lưu Bị";
-        g_GameEventMgr = createGameEventMgr();
+        // The battle host made the event manager and frees it.
+        if (!g_GameEventMgr) g_GameEventMgr = createGameEventMgr();
         main = engine::make<kqMainScene>();
         g_MainScene = main;
         director()->replaceScene(main.get());
