@@ -22,6 +22,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
@@ -413,6 +414,12 @@ void kqEmbattleWnd::onFight() {
     default: combatSceneId = kDefaultSceneId; break;
     }
     kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
+    if (battleMode == EMBATTLE_TYPE_ARENA) {
+        const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
+        kqNetMsgArena::ArenaFight_Req(tmpFormation->techId, Json(layOut),
+                                      playerId.is_number() ? playerId.get<long long>() : 0);
+        return;
+    }
     if (battleMode == EMBATTLE_TYPE_FRIEND) {
         const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
         kqNetMsgFriendFight::FriendPlayFight_Req(tmpFormation->techId, Json(layOut),
