@@ -149,15 +149,26 @@ double kqCombatPlayer::getTotalDamageOut() const {
     return total;
 }
 
-int kqCombatPlayer::getFormationLevel() const {
-    const Json* waves = fightSideList(fightSideInfo.get());
-    if (!waves || curSection < 1 || curSection > static_cast<int>(waves->size())) return 0;
-    const Json& wave = (*waves)[static_cast<size_t>(curSection - 1)];
+namespace {
+// A whole number of the current wave's FormationInfo; 0 when absent.
+int formationInfoNumber(const Json* sideInfo, int section, const char* key) {
+    const Json* waves = fightSideList(sideInfo);
+    if (!waves || section < 1 || section > static_cast<int>(waves->size())) return 0;
+    const Json& wave = (*waves)[static_cast<size_t>(section - 1)];
     if (!wave.is_object()) return 0;
     auto info = wave.find("FormationInfo");
     if (info == wave.end() || !info->is_object()) return 0;
-    auto level = info->find("FormationLevel");
-    return level != info->end() && level->is_number() ? level->get<int>() : 0;
+    auto value = info->find(key);
+    return value != info->end() && value->is_number() ? value->get<int>() : 0;
+}
+}  // namespace
+
+int kqCombatPlayer::getFormationLevel() const {
+    return formationInfoNumber(fightSideInfo.get(), curSection, "FormationLevel");
+}
+
+int kqCombatPlayer::getFormationId() const {
+    return formationInfoNumber(fightSideInfo.get(), curSection, "FormationId");
 }
 
 std::vector<std::vector<double>> kqCombatPlayer::getFightHeroHpMpList() const {

@@ -65,6 +65,8 @@ public:
     int getTotalHeroCount() const { return static_cast<int>(heros.size()); }
     double getTotalDamageOut() const;
     int getFormationLevel() const;
+    // The current wave's formation id (FormationInfo.FormationId); 0 without one.
+    int getFormationId() const;
 
     // Expedition: [template id, HP %, MP %] per hero, rounded up; and the saved percentages back.
     std::vector<std::vector<double>> getFightHeroHpMpList() const;

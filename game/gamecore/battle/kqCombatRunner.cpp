@@ -13,10 +13,12 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/battle/kqEnergyBallState.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
-#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -26,8 +28,6 @@ namespace {
 // The screen starts the rounds this long after it first shows its controls.
 constexpr float kRoundStartDelay = 0.7f;
 constexpr const char* kTickKey = "kqCombatRunner.tick";
-// A ball is gathered once it has shown this long.
-constexpr double kBallShownSeconds = 40.0 / 30.0;
 constexpr const char* kRoundStartKey = "kqCombatRunner.rounds";
 
 // A field the runner needs of a side record, checked before anything runs.
@@ -79,13 +79,8 @@ struct kqCombatRunner::State {
     std::map<int, std::vector<int>> draws;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile).
     std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
-    // Energy balls on the field: the side that dropped each, its energy, when it showed.
-    struct Ball {
-        int side;
-        double energy;
-        double shownAt;
-    };
-    std::vector<Ball> balls;
+    // Energy balls on the field, under the rule the screen's balls follow.
+    std::vector<kqEnergyBallState> balls;
 };
 
 std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& input, std::string& error) {
@@ -175,39 +170,34 @@ void kqCombatRunner::startCombatTalk(int) {
     }, kRoundStartDelay, kRoundStartKey);
 }
 
-void kqCombatRunner::spawnEnergyBall(int side, engine::Vec2, double energy) {
-    if (energy <= 0) return;
-    m_state->balls.push_back({side, energy, engine::Director::getInstance()->getTotalTime()});
-}
-
-void kqCombatRunner::gatherEnergyBallImmediate() { gatherBalls(true); }
-
-void kqCombatRunner::gatherBalls(bool all) {
-    // As the screen gathers with no touch: the viewer's side's balls, and the other side's in an
-    // automatic battle, once shown long enough; every ball at a wave change. A ball's energy
-    // goes to the treasure of the side opposite to the ball's.
-    const double now = engine::Director::getInstance()->getTotalTime();
-    const int mine = g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left;
-    const bool automatic = g_CombatSystem && g_CombatSystem->isAutoCombat();
-    auto& balls = m_state->balls;
-    for (size_t i = 0; i < balls.size();) {
-        const auto ball = balls[i];
-        const bool due = all || ((ball.side == mine || automatic) && now - ball.shownAt >= kBallShownSeconds);
-        if (!due) {
-            ++i;
-            continue;
-        }
-        balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
-        kqCombatLegend* to = ball.side == mine ? g_CombatEnemyLegend : g_CombatLegend;
-        if (to) to->addEnergy(ball.energy);
-    }
-}
-
 void kqCombatRunner::finishCombatTalk() {
     if (g_CombatSystem) g_CombatSystem->resume();
     if (!g_CombatStateMachine || g_CombatStateMachine->getCurrStateId() != CombatState_Finish) return;
     if (kqCombatState* finish = g_CombatStateMachine->getCurrState()) finish->talkOver();
     m_graded = true;
+}
+
+void kqCombatRunner::spawnEnergyBall(int side, engine::Vec2, double energy) {
+    if (energy <= 0) {
+        echo("warning: energy is zero");
+        return;
+    }
+    m_state->balls.emplace_back(side, energy);
+}
+
+void kqCombatRunner::gatherEnergyBallImmediate() {
+    for (kqEnergyBallState& ball : m_state->balls) ball.gatherImmediate();
+}
+
+void kqCombatRunner::afterTick(double dt) {
+    // The screen moves its balls and its treasures on only while the battle runs.
+    if (g_CombatSystem && g_CombatSystem->isPaused()) return;
+    auto& balls = m_state->balls;
+    for (kqEnergyBallState& ball : balls) ball.update(dt);
+    std::erase_if(balls, [](const kqEnergyBallState& ball) { return ball.isEnded(); });
+    for (kqEnergyBallState& ball : balls)
+        if (!ball.isGathering() && kqEnergyBallState::autoGathers(ball.side(), false)) ball.gather();
+    kqCombatTreasures::checkAutoExecBigSkill();
 }
 
 void kqCombatRunner::tapFingeredPortraits() {
@@ -310,14 +300,11 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
 
     m_state->balls.clear();
-    m_stage->schedule([this](float) {
+    m_stage->schedule([this](float dt) {
         tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
-        // The rest of the screen's frame: its balls, then each treasure may cast by itself.
-        gatherBalls(false);
-        if (g_CombatLegend) g_CombatLegend->checkAutoExecBigSkill();
-        if (g_CombatEnemyLegend) g_CombatEnemyLegend->checkAutoExecBigSkill();
+        afterTick(dt);
     }, kTickKey);
     const double end = director->getTotalTime() + maxSeconds;
     while (!m_graded && director->getTotalTime() < end) director->stepFrame();

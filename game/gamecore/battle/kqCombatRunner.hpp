@@ -50,7 +50,8 @@ public:
     void showCombat() override;
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
-    // The energy balls, gathered as the screen gathers them when nobody touches it.
+    // The screen's energy balls without their pictures, gathered as the screen gathers them
+    // (no one taps: the other side's balls only in automatic battle).
     void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
     void gatherEnergyBallImmediate() override;
 
@@ -60,8 +61,9 @@ private:
     void tapFingeredPortraits();
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
+    // After each tick, in the screen's order: the balls, their gathering, the treasures' casts.
+    void afterTick(double dt);
     void closeAction();
-    void gatherBalls(bool all);
     void observeHp();
     nlohmann::ordered_json roundEntry(int round);
 

@@ -1,26 +1,27 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqDamageStatWnd.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamebase/GlobalVars.hpp"
 
 namespace kqWnd {
 
 namespace {
 
 kqCombatTalkWnd* openTalk(kqMainScene& scene) { return scene.openWnd<kqCombatTalkWnd>(CombatTalk); }
-
-// A stand-in result window is asked what the real one will be.
-void openResult(kqMainScene& scene, kqWndId id, int result) {
-    kqBaseWnd* wnd = scene.openWnd(id);
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call("refreshResultData(" + std::to_string(result) + ")");
-}
 
 bool shown(const kqMainScene& scene, kqWndId id) {
     const kqBaseWnd* wnd = scene.getWnd(id);
@@ -58,9 +59,25 @@ void showBalance(kqMainScene& scene, int result) {
     showBalanceWin(scene, result);
 }
 
-void showBalanceWin(kqMainScene& scene, int result) { openResult(scene, BalanceWin, result); }
+void showBalanceWin(kqMainScene& scene, int result, std::optional<std::string> event) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<kqBalanceWinWnd>(BalanceWin)) wnd->refreshResultData(result, std::move(event));
+}
 
-void showBalanceLose(kqMainScene& scene, int result) { openResult(scene, BalanceLose, result); }
+void showBalanceLose(kqMainScene& scene, int result) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(result);
+}
+
+void showCombatPause(kqMainScene& scene) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<kqCombatPauseWnd>(CombatPause)) wnd->refresh();
+}
+
+void showDamageStat(kqMainScene& scene) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<kqDamageStatWnd>(DamageStat)) wnd->refresh();
+}
 
 void startCombatTalk(kqMainScene& scene, int section) {
     engine::RefPtr<kqMainScene> hold(&scene);
@@ -76,6 +93,20 @@ bool roundCombatTalk(kqMainScene& scene, int section, int round) {
     engine::RefPtr<kqMainScene> hold(&scene);
     kqCombatTalkWnd* talk = openTalk(scene);
     return talk && talk->newRound(section, round);
+}
+
+bool leaveBattle(kqMainScene& scene, const char* outcome) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    const bool replay = kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD;
+    kqCombatCalls::finish();
+    if (kqBaseWnd* screen = scene.getWnd(Combat)) screen->hide();
+    if (replay) return false;
+    if (scene.wndEmbattle) {
+        engine::RefPtr<kqEmbattleWnd> embattle = scene.wndEmbattle;
+        embattle->gotoPrevWnd();
+        if (outcome) kqNetMsgFamily::sendEvent(outcome);
+    }
+    return true;
 }
 
 }  // namespace kqWnd

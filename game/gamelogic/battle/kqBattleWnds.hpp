@@ -1,7 +1,10 @@
 #pragma once
 // The battle's windows on the main scene and their openers: the battle screen, the battle talk
-// window and the result dispatch (the win and lose windows are stand-ins still). The screen,
-// the talk window and the result windows are made at the first battle and kept.
+// window, the pause window, the result windows and the damage statistics. The screen, the talk
+// window and the result windows are made at the first battle and kept.
+#include <optional>
+#include <string>
+
 #include "game/gamelogic/city/kqWndTable.hpp"
 
 class kqMainScene;
@@ -9,6 +12,10 @@ class kqMainScene;
 namespace kqWnd {
 
 inline constexpr kqWndId CombatTalk{"wndCombatTalk"};
+inline constexpr kqWndId CombatPause{"wndCombatPause"};
+inline constexpr kqWndId BalanceWin{"wndBalanceWin"};
+inline constexpr kqWndId BalanceLose{"wndBalanceLose"};
+inline constexpr kqWndId DamageStat{"wndDamageStat"};
 
 // The battle screen for the battle just started: opened, then refreshed; the talk window
 // forgets the rounds of the last battle.
@@ -17,12 +24,21 @@ void showCombat(kqMainScene& scene);
 // the new-chapter banners and the level-up window show, then the win window; a loss the lose
 // window.
 void showBalance(kqMainScene& scene, int result);
-void showBalanceWin(kqMainScene& scene, int result);
+// The win window, with the event it sends when the player leaves it (none: no event).
+void showBalanceWin(kqMainScene& scene, int result, std::optional<std::string> event = std::nullopt);
 void showBalanceLose(kqMainScene& scene, int result);
+void showCombatPause(kqMainScene& scene);
+void showDamageStat(kqMainScene& scene);
 // The talk window over the battle screen, with the wave's opening talk, the closing talk, or
 // the talk before a round (true when one starts now).
 void startCombatTalk(kqMainScene& scene, int section);
 void finishCombatTalk(kqMainScene& scene);
 bool roundCombatTalk(kqMainScene& scene, int section, int round);
+
+// The way out of a battle's windows (the result windows, the pause window's exit): the battle
+// ends and the battle screen hides; then, unless the battle was a replay, the embattle window,
+// when it exists, goes back to the screen of its battle mode and `outcome` (when given) is
+// sent. False for a replay.
+bool leaveBattle(kqMainScene& scene, const char* outcome = nullptr);
 
 }  // namespace kqWnd

@@ -10,6 +10,8 @@
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 
 namespace kqCombatCalls {
@@ -91,6 +93,42 @@ void levelStartTalkOver() {
 
 void toFirstCombatFinish() {
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_FirstCombatFinish);
+}
+
+bool isPaused() { return g_CombatSystem && g_CombatSystem->isPaused(); }
+void finish() {
+    if (g_CombatSystem) g_CombatSystem->finish();
+}
+int viewerSide() { return g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left; }
+std::vector<kqHero*> heros(int side) { return g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{}; }
+int curRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
+int maxRound() { return g_CombatRound ? g_CombatRound->maxRound : 0; }
+int curWave() { return enemySection(); }
+int maxWave() { return data() && data()->rightPlayer ? data()->rightPlayer->maxSection : 1; }
+bool isBossLevel() { return g_CombatSystem && g_CombatSystem->isBossLevel(); }
+std::pair<int, int> bossIdSkillId() { return g_CombatSystem ? g_CombatSystem->getBossIdSkillId() : std::pair{-1, -1}; }
+kqHero* bossHero(int templateId) { return data() && data()->rightPlayer ? data()->getBossHero(templateId) : nullptr; }
+FormationBadge formationOf(int side) {
+    kqCombatPlayer* player = g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr;
+    if (!player) return {};
+    return {player->getFormationId(), player->getFormationLevel()};
+}
+bool isFighting() {
+    return g_CombatSystem && g_CombatSystem->isFightSubStateFight() && !kqCombatRound::isAllDied(ForceType::Left) &&
+           !kqCombatRound::isAllDied(ForceType::Right);
+}
+std::string pvpTypeDesc() { return g_CombatSystem ? g_CombatSystem->getPvPCombatTypeDesc() : std::string(); }
+
+bool guideCanTouchBigSkill() { return !g_CombatGuide || g_CombatGuide->canTouchBigSkill(); }
+void guideCheckHeroMpFull(kqHero* hero) {
+    if (g_CombatGuide) g_CombatGuide->checkHeroMpFull(hero);
+}
+void guideHeroDiedShowBall(double x, double y) {
+    if (g_CombatGuide) g_CombatGuide->heroDiedShowBall({static_cast<float>(x), static_cast<float>(y)});
+}
+bool guidePanelShown() { return g_CombatGuide && g_CombatGuide->firstGuidePanel; }
+void guideHideGodEquipBallGuide() {
+    if (g_CombatGuide && g_CombatGuide->firstGuidePanel) g_CombatGuide->firstGuidePanel->hideGodEquipBallGuide();
 }
 
 }  // namespace kqCombatCalls

@@ -3,11 +3,14 @@
 // place: the screens drive the battle and read its data only through these. Each does nothing
 // (or answers "no battle") while no battle system exists.
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 class kqCombatStage;
+class kqHero;
 
 namespace kqCombatCalls {
 
@@ -55,5 +58,44 @@ void talkOver();
 void toFirstCombatFinish();
 // The battle's script hears that the opening talk is over (or that the battle has none).
 void levelStartTalkOver();
+
+// --- what the battle screen shows ---------------------------------------------------------
+bool isPaused();
+// Ends the battle (the result windows and the pause window's exit).
+void finish();
+// The player's side: left, except in a replay where the player defended.
+int viewerSide();
+// The side's heroes of the current wave, in cell order.
+std::vector<kqHero*> heros(int side);
+// The round of the wave (0 before its first) and the battle's most rounds.
+int curRound();
+int maxRound();
+// The right side's wave and its number of waves.
+int curWave();
+int maxWave();
+bool isBossLevel();
+// The boss's template id and big skill id; (-1, -1) where there is none.
+std::pair<int, int> bossIdSkillId();
+kqHero* bossHero(int templateId);
+// A side's formation badge of the current wave: its formation id and level (0 when none).
+struct FormationBadge {
+    int formationId = 0;
+    int level = 0;
+};
+FormationBadge formationOf(int side);
+// The battle is in its fight state, fighting (no wave coming in), and both sides have HP left.
+bool isFighting();
+// The name of the player-against-player kind, for the screen's refusals.
+std::string pvpTypeDesc();
+
+// --- the tutorial battles' guide ------------------------------------------------------------
+// What the screens ask of the scripted-battle dispatcher (g_CombatGuide) and the prologue's
+// first-battle panel it holds; without a dispatcher each answers as a battle without a script:
+// big skills may be tapped, no panel exists, and the hooks do nothing.
+bool guideCanTouchBigSkill();
+void guideCheckHeroMpFull(kqHero* hero);
+void guideHeroDiedShowBall(double x, double y);
+bool guidePanelShown();
+void guideHideGodEquipBallGuide();
 
 }  // namespace kqCombatCalls

@@ -5,37 +5,87 @@
 
 #include "engine/Action.hpp"
 #include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/ProgressTimer.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
+#include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
+#include "game/gamelogic/battle/kqCombatHeroUI.hpp"
+#include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamelogic/battle/kqFormationBubble.hpp"
+#include "game/gamelogic/battle/kqFormationHelper.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqGameCore.hpp"
 
 namespace {
 constexpr int kUITag = 1, kPreloadTag = 2;
-constexpr int kRoundTag = 1, kAutoTag = 2, kSpeedTag = 3;
-constexpr int kButtonTag = 1;
-constexpr int kSpeedRefusedText = 500136;
+constexpr int kRoundTag = 1, kAutoTag = 2, kSpeedTag = 3, kPauseTag = 4, kLegendTag = 5, kHeroUITag = 6,
+              kWaveTag = 7, kFormationTag = 8, kBossTag = 9, kBossWarningTag = 10, kRecordTag = 11;
+constexpr int kButtonTag = 1, kLabelTag = 1;
+constexpr int kLegendIconTag = 2, kLegendBarTag = 3, kLegendHaloTag = 4, kLegendCastTag = 5;
+constexpr int kBadgeTag = 1, kBadgeNameTag = 2, kBadgeLevelTag = 3;
+constexpr int kBossHeadTag = 1, kBossNameTag = 2, kBossSkillTag = 3, kBossHpTag = 4;
+constexpr int kSpeedRefusedText = 500136, kNoLegendText = 500137, kPvPLegendText = 500138;
 // The stage lies under everything of the layout.
 constexpr int kSceneZOrder = -1;
+// Balls lie above everything else of the stage, the bubble layer included.
+constexpr int kBallZOrder = kqCombatScene::kBubbleLayerZOrder + 1;
 constexpr const char* kRoundStartKey = "combatRoundStart";
+constexpr const char* kPanelPopKey = "combatPanelPop";
+// The panels come up from this far below their place.
+constexpr float kPanelPopDistance = 160;
+// The portraits of the wave stand this far apart, centred in their panel.
+constexpr float kHeroUIGap = 8;
+// The boss warning blinks so many times.
+constexpr int kWarningBlinks = 3;
+constexpr float kWarningBlinkSeconds = 0.25f;
+// Battle kinds whose pause button the tutorial hides while it guides.
+constexpr std::array<int, 3> kGuidedNoPauseTypes{COMBAT_TYPE_OCCUPY_RES, COMBAT_TYPE_OCCUPY_PLAYER,
+                                                 COMBAT_TYPE_DAOFEI_TASK};
+constexpr int kActionTagCast = 1, kActionTagBadge = 2, kActionTagWarning = 3, kActionTagBar = 4;
 
 engine::ControlButton* buttonIn(engine::Node* layer) {
     return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByTag(kButtonTag)) : nullptr;
 }
+engine::Label* labelIn(engine::Node* layer) {
+    return layer ? dynamic_cast<engine::Label*>(layer->getChildByTag(kLabelTag)) : nullptr;
+}
+engine::Node* child(engine::Node* layer, int tag) { return layer ? layer->getChildByTag(tag) : nullptr; }
+template <class T>
+T* childAs(engine::Node* layer, int tag) {
+    return dynamic_cast<T*>(child(layer, tag));
+}
+void setShown(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+bool named() { return g_Self && !g_Self->Name.empty(); }
 
 std::string speedTitle(double speed) {
     char text[16];
     std::snprintf(text, sizeof text, "x%g", speed);
     return text;
+}
+std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+void bubble(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
 }
 }  // namespace
 
@@ -52,22 +102,51 @@ bool kqCombatWnd::init() {
     m_reader = layout.reader;
     layerUI = layout.root->getChildByTag(kUITag);
     spritePreload = dynamic_cast<engine::Sprite*>(layout.root->getChildByTag(kPreloadTag));
-    if (layerUI) {
-        layerRound = layerUI->getChildByTag(kRoundTag);
-        layerUIAutoFight = layerUI->getChildByTag(kAutoTag);
-        layerSpeed = layerUI->getChildByTag(kSpeedTag);
-    }
+    layerRound = child(layerUI, kRoundTag);
+    lbRound = labelIn(layerRound);
+    layerUIAutoFight = child(layerUI, kAutoTag);
+    layerSpeed = layerMuilt = child(layerUI, kSpeedTag);
+    layerPause = child(layerUI, kPauseTag);
+    layerHeroUI = child(layerUI, kHeroUITag);
+    layerWave = child(layerUI, kWaveTag);
+    lbWave = labelIn(layerWave);
+    layerFormation = child(layerUI, kFormationTag);
+    nodeFormation = {child(layerFormation, 1), child(layerFormation, 2)};
+    layerBoss = child(layerUI, kBossTag);
+    spriteBossHead = childAs<engine::Sprite>(layerBoss, kBossHeadTag);
+    lbBossName = childAs<engine::Label>(layerBoss, kBossNameTag);
+    lbBossSkill = childAs<engine::Label>(layerBoss, kBossSkillTag);
+    barBossHp = childAs<engine::ProgressTimer>(layerBoss, kBossHpTag);
+    spriteBossWarning = child(layerUI, kBossWarningTag);
+    layerRecord = child(layerUI, kRecordTag);
     btnAuto = buttonIn(layerUIAutoFight);
     btnSpeed = buttonIn(layerSpeed);
-    if (!btnAuto || !btnSpeed) {
-        echo("kqCombatWnd: the layout lacks the automatic-battle or the speed button");
+    btnPause = buttonIn(layerPause);
+    if (!btnAuto || !btnSpeed || !btnPause || !layerHeroUI || !initLegend()) {
+        echo("kqCombatWnd: the layout lacks a button, the portraits' panel or the treasure's controls");
         return false;
     }
     // The buttons are children of this window, so the window outlives their handlers.
-    btnAuto->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
-                        [this](engine::Control*, engine::ControlEvent) { onAuto(); });
-    btnSpeed->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
-                         [this](engine::Control*, engine::ControlEvent) { onSpeed(); });
+    const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
+    btnAuto->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onAuto(); });
+    btnSpeed->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onSpeed(); });
+    btnPause->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onPause(); });
+    btnLegend->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onLegendTouch(); });
+    for (int k = 0; k < kHeroUICount; ++k) {
+        engine::RefPtr<kqCombatHeroUI> ui = kqCombatHeroUI::create();
+        if (!ui) return false;
+        m_heroUIs[static_cast<size_t>(k)] = ui.get();
+        layerHeroUI->addChild(ui.get());
+    }
+    m_panelHome = {layerHeroUI->getPosition(), layerLegend->getPosition()};
+    // Each badge's bonus bubbles rise from under it.
+    for (size_t k = 0; k < 2; ++k) {
+        if (!nodeFormation[k]) continue;
+        engine::RefPtr<kqFormationBubble> bubbles = kqFormationBubble::create();
+        bubbles->setPosition(nodeFormation[k]->getPosition());
+        layerFormation->addChild(bubbles.get());
+        m_formationBubbles[k] = bubbles.get();
+    }
 
     layerScene = kqCombatScene::create();
     addChild(layerScene.get(), kSceneZOrder);
@@ -76,28 +155,90 @@ bool kqCombatWnd::init() {
     // The battle ticks from the screen's own frame callback: it runs only while the screen is
     // on a running scene, and the check below keeps a hidden screen from ticking.
     schedule([this](float dt) { onFrameUpdate(dt); }, "combatFrame");
-    setShowCallback([this] { kqCombatCalls::setSpeed(m_speed); });
+    setShowCallback([this] {
+        m_popPanelOver = false;
+        kqCombatCalls::setSpeed(m_speed);
+    });
     setHideCallback([] { kqCombatCalls::setSpeed(kSpeeds[0]); });
     return true;
 }
 
-void kqCombatWnd::onFrameUpdate(double) {
-    if (!isShow()) return;
-    kqCombatCalls::update();
+bool kqCombatWnd::initLegend() {
+    layerLegend = child(layerUI, kLegendTag);
+    btnLegend = buttonIn(layerLegend);
+    spriteLegendIcon = childAs<engine::Sprite>(layerLegend, kLegendIconTag);
+    barLegendEnergy = childAs<engine::ProgressTimer>(layerLegend, kLegendBarTag);
+    spriteLegendHalo = child(layerLegend, kLegendHaloTag);
+    spriteLegendCast = child(layerLegend, kLegendCastTag);
+    return btnLegend && spriteLegendIcon && barLegendEnergy && spriteLegendHalo && spriteLegendCast;
 }
+
+// ---- The frame ----------------------------------------------------------------------------------
+
+void kqCombatWnd::onFrameUpdate(double dt) {
+    if (!isShow()) return;
+    engine::RefPtr<kqCombatWnd> hold(this);
+    kqCombatCalls::update();
+    for (kqCombatHeroUI* ui : m_heroUIs) ui->refreshState();
+    const bool running = !kqCombatCalls::isPaused();
+    // The balls' clocks stand still while the battle is paused, but a ball stays touchable: the
+    // prologue pauses the battle to have its ball touched.
+    if (running) updateBalls(dt);
+    updateLegendEnergy();
+    setShown(spriteLegendHalo, legendIsCanTouch());
+    updateRoundAndWave();
+    updateBoss();
+    if (!running) return;
+    const bool panel = kqCombatCalls::guidePanelShown();
+    for (const auto& ball : m_balls)
+        if (!ball->state().isGathering() && kqEnergyBallState::autoGathers(ball->state().side(), panel)) ball->gather();
+    // Each treasure's own rules say when it casts (never while a talk is read).
+    kqCombatTreasures::checkAutoExecBigSkill();
+}
+
+void kqCombatWnd::updateBalls(double dt) {
+    for (const auto& ball : m_balls) ball->updateBall(dt);
+    std::erase_if(m_balls, [](const engine::RefPtr<kqCombatEnergyBall>& ball) {
+        if (!ball->isEnded()) return false;
+        ball->removeFromParentAndCleanup(true);
+        return true;
+    });
+}
+
+void kqCombatWnd::freeBalls() {
+    for (const auto& ball : m_balls) ball->removeFromParentAndCleanup(true);
+    m_balls.clear();
+}
+
+void kqCombatWnd::updateRoundAndWave() {
+    // A label measures its text anew at each change: only a new value is set.
+    auto show = [](engine::Label* label, const std::string& text) {
+        if (label && label->getString() != text) label->setString(text);
+    };
+    show(lbRound, fraction(kqCombatCalls::curRound(), kqCombatCalls::maxRound()));
+    show(lbWave, fraction(kqCombatCalls::curWave(), kqCombatCalls::maxWave()));
+}
+
+void kqCombatWnd::updateBoss() {
+    if (barBossHp && m_boss) barBossHp->setPercentage(static_cast<float>(m_boss->getHpPercent()));
+}
+
+// ---- Refresh, controls --------------------------------------------------------------------------
 
 void kqCombatWnd::refresh() {
     engine::RefPtr<kqCombatWnd> hold(this);
     m_roundStarted = false;
+    m_popPanelOver = false;
     unschedule(kRoundStartKey);
+    unschedule(kPanelPopKey);
+    freeBalls();
     if (g_CombatPreload && spritePreload) g_CombatPreload->setPreloadSprite(spritePreload);
     layerScene->load(kqCombatCalls::combatSceneId());
     if (g_CombatBubble) layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
     kqCombatCalls::attachSides(*layerScene);
 
-    const bool named = g_Self && !g_Self->Name.empty();
     if (!kqCombatCalls::isPvP()) {
-        if (named && kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) != 1) {
+        if (named() && kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) != 1) {
             kqCombatCalls::setAutoCombat(false);
         } else {
             const std::optional<std::string> stored = kqGameCore::Instance().getConfigValue(autoCombatKey());
@@ -106,29 +247,68 @@ void kqCombatWnd::refresh() {
     }
     // A battle entered to be watched (kq-client --level-battle) plays itself.
     if (kqLevelBattleEntry::takeAutoPlay()) kqCombatCalls::setAutoCombat(true);
+
+    const int type = kqCombatCalls::combatType();
+    const bool guided = g_Guide && g_Guide->isGuiding() &&
+                        std::find(kGuidedNoPauseTypes.begin(), kGuidedNoPauseTypes.end(), type) != kGuidedNoPauseTypes.end();
+    m_pauseHidden = guided || type == COMBAT_TYPE_LEGIONBATTLE;
+    m_boss.reset();
+    for (engine::Node* badge : nodeFormation) setShown(badge, false);
+    refreshHeroUIList();
+    refreshLegend();
+    refreshBoss();
+    updateRoundAndWave();
     showSpeed();
     showAuto();
     hideUI();
 }
 
 void kqCombatWnd::showUI() {
-    if (layerUI) layerUI->setVisible(true);
-    for (engine::Node* layer : {layerRound, layerUIAutoFight, layerSpeed})
-        if (layer) layer->setVisible(true);
+    setShown(layerUI, true);
+    const bool buttons = named();
+    for (engine::Node* layer : {layerRound, layerHeroUI, layerLegend, layerWave, layerFormation})
+        setShown(layer, true);
+    for (engine::Node* layer : {layerUIAutoFight, layerSpeed}) setShown(layer, buttons);
+    setShown(layerPause, buttons && !m_pauseHidden);
+    setShown(layerBoss, m_boss != nullptr);
+    setShown(layerRecord, kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD);
     showAuto();
     if (m_roundStarted) return;
     m_roundStarted = true;
+    popPanels();
     scheduleOnce([](float) { kqCombatCalls::startRounds(); }, static_cast<float>(kRoundStartDelay), kRoundStartKey);
 }
 
+void kqCombatWnd::popPanels() {
+    m_popPanelOver = false;
+    engine::Node* panels[] = {layerHeroUI, layerLegend};
+    for (size_t k = 0; k < 2; ++k) {
+        engine::Node* panel = panels[k];
+        panel->stopAllActions();
+        panel->setPosition(m_panelHome[k] - engine::Vec2{0, kPanelPopDistance});
+        panel->runAction(engine::MoveTo::create(static_cast<float>(kPanelPopSeconds), m_panelHome[k]).get());
+    }
+    scheduleOnce([this](float) { m_popPanelOver = true; }, static_cast<float>(kPanelPopSeconds), kPanelPopKey);
+}
+
 void kqCombatWnd::hideUI() {
-    for (engine::Node* layer : {layerRound, layerUIAutoFight, layerSpeed})
-        if (layer) layer->setVisible(false);
+    for (engine::Node* layer : {layerRound, layerHeroUI, layerUIAutoFight, layerSpeed, layerPause, layerLegend,
+                                layerRecord, layerFormation, layerWave, layerBoss, spriteBossWarning})
+        setShown(layer, false);
+}
+
+void kqCombatWnd::hidePause() {
+    m_pauseHidden = true;
+    setShown(layerPause, false);
+}
+
+void kqCombatWnd::onPause() {
+    if (g_MainScene) kqWnd::showCombatPause(*g_MainScene);
 }
 
 void kqCombatWnd::onSpeed() {
     if (!g_Self || g_Self->getLevel() < kSpeedOpenLevel) {
-        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kSpeedRefusedText));
+        bubble(getStringTable(kSpeedRefusedText));
         return;
     }
     auto at = std::find(kSpeeds.begin(), kSpeeds.end(), m_speed);
@@ -139,8 +319,7 @@ void kqCombatWnd::onSpeed() {
 
 bool kqCombatWnd::autoCombatOffered() {
     if (kqCombatCalls::isPvP()) return false;
-    const bool named = g_Self && !g_Self->Name.empty();
-    return !named || kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) == 1;
+    return !named() || kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) == 1;
 }
 
 std::string kqCombatWnd::autoCombatKey() {
@@ -166,4 +345,147 @@ void kqCombatWnd::showAuto() {
     if (!btnAuto) return;
     btnAuto->setEnabled(autoCombatOffered());
     btnAuto->setSelected(kqCombatCalls::isAutoCombat());
+}
+
+bool kqCombatWnd::talkShown() {
+    const kqCombatTalkWnd* talk = g_MainScene ? g_MainScene->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk) : nullptr;
+    return talk && talk->isShow() && talk->isVisible();
+}
+
+// ---- Energy balls -------------------------------------------------------------------------------
+
+void kqCombatWnd::spawnEnergyBall(int side, engine::Vec2 position, double energy) {
+    if (energy <= 0) {
+        echo("warning: energy is zero");
+        return;
+    }
+    kqCombatCalls::guideHeroDiedShowBall(position.x, position.y);
+    engine::RefPtr<kqCombatEnergyBall> ball = kqCombatEnergyBall::create(side, position, energy);
+    if (!ball) return;
+    layerScene->addChild(ball.get(), kBallZOrder);
+    m_balls.push_back(ball);
+}
+
+void kqCombatWnd::gatherEnergyBallImmediate() {
+    for (const auto& ball : m_balls) ball->gatherImmediate();
+}
+
+// ---- The treasure ---------------------------------------------------------------------------------
+
+bool kqCombatWnd::legendIsCanTouch() const {
+    return kqCombatTreasures::hasTreasure() && !kqCombatCalls::isPvP() && kqCombatTreasures::isCanExec() &&
+           kqCombatCalls::isFighting() && !talkShown();
+}
+
+void kqCombatWnd::onLegendTouch() {
+    if (!kqCombatTreasures::hasTreasure()) {
+        bubble(getStringTable(kNoLegendText));
+        return;
+    }
+    if (kqCombatCalls::isPvP()) {
+        bubble(kqCombatCalls::pvpTypeDesc() + getStringTable(kPvPLegendText));
+        return;
+    }
+    if (!legendIsCanTouch() || !kqCombatTreasures::execBigSkill()) return;
+    spriteLegendCast->stopActionByTag(kActionTagCast);
+    spriteLegendCast->setVisible(true);
+    spriteLegendCast->setOpacity(255);
+    auto cast = engine::Sequence::create(
+        {engine::FadeOut::create(static_cast<float>(kLegendCastSeconds)), engine::Hide::create()});
+    cast->setTag(kActionTagCast);
+    spriteLegendCast->runAction(cast.get());
+}
+
+void kqCombatWnd::refreshLegend() {
+    const int id = kqCombatTreasures::templateId();
+    const rvGodEquipRecord* record =
+        id > 0 && g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(id) : nullptr;
+    if (record && !record->icon.empty()) spriteLegendIcon->setTexture(record->icon + ".png");
+    spriteLegendIcon->setVisible(id > 0);
+    spriteLegendCast->setVisible(false);
+    barLegendEnergy->stopActionByTag(kActionTagBar);
+    barLegendEnergy->setPercentage(0);
+    m_legendShown = 0;
+}
+
+void kqCombatWnd::updateLegendEnergy() {
+    const double now = kqCombatTreasures::energyPercent();
+    if (now == m_legendShown) return;
+    barLegendEnergy->stopActionByTag(kActionTagBar);
+    auto move = engine::ProgressFromTo::create(static_cast<float>(kLegendBarSeconds), static_cast<float>(m_legendShown),
+                                               static_cast<float>(now));
+    move->setTag(kActionTagBar);
+    barLegendEnergy->runAction(move.get());
+    m_legendShown = now;
+}
+
+// ---- Portraits, boss, formations ----------------------------------------------------------------
+
+void kqCombatWnd::refreshHeroUIList() {
+    const std::vector<kqHero*> heroes = kqCombatCalls::heros(kqCombatCalls::viewerSide());
+    const size_t shown = std::min(heroes.size(), m_heroUIs.size());
+    for (size_t k = 0; k < m_heroUIs.size(); ++k) m_heroUIs[k]->setHero(k < shown ? heroes[k] : nullptr);
+    if (shown == 0) return;
+    const float width = m_heroUIs[0]->getContentSize().width;
+    const float total = static_cast<float>(shown) * width + static_cast<float>(shown - 1) * kHeroUIGap;
+    float x = (layerHeroUI->getContentSize().width - total) / 2;
+    for (size_t k = 0; k < shown; ++k, x += width + kHeroUIGap) m_heroUIs[k]->setPosition({x, 0});
+}
+
+void kqCombatWnd::showBossWarning() {
+    if (!kqCombatCalls::isBossLevel() || !spriteBossWarning) return;
+    spriteBossWarning->stopActionByTag(kActionTagWarning);
+    spriteBossWarning->setVisible(true);
+    std::vector<engine::ActionPtr> blinks;
+    for (int k = 0; k < kWarningBlinks; ++k) {
+        blinks.push_back(engine::FadeIn::create(kWarningBlinkSeconds));
+        blinks.push_back(engine::FadeOut::create(kWarningBlinkSeconds));
+    }
+    blinks.push_back(engine::Hide::create());
+    auto flash = engine::Sequence::create(blinks);
+    flash->setTag(kActionTagWarning);
+    spriteBossWarning->runAction(flash.get());
+}
+
+void kqCombatWnd::refreshBoss() {
+    const auto [templateId, skillId] = kqCombatCalls::bossIdSkillId();
+    kqHero* boss = templateId > 0 ? kqCombatCalls::bossHero(templateId) : nullptr;
+    m_boss = engine::RefPtr<kqHero>(boss);
+    if (!boss) {
+        setShown(layerBoss, false);
+        return;
+    }
+    if (spriteBossHead && boss->heroRecord) {
+        const std::string icon = boss->heroRecord->getIconPath();
+        if (!icon.empty()) spriteBossHead->setTexture(icon);
+    }
+    if (lbBossName) lbBossName->setString(boss->getHeroName());
+    const kqSkillRecord* skill =
+        g_DataConfig && g_DataConfig->m_kSkillTable && g_DataConfig->m_kSkillTable->hasRecord(skillId) ? &g_DataConfig->m_kSkillTable->getRecord(skillId) : nullptr;
+    if (lbBossSkill) lbBossSkill->setString(skill ? skill->name : std::string());
+    updateBoss();
+    setShown(layerBoss, layerRound && layerRound->isVisible());
+}
+
+bool kqCombatWnd::showFormationEffect() {
+    bool any = false;
+    const int sides[] = {ForceType::Left, ForceType::Right};
+    for (size_t k = 0; k < 2; ++k) {
+        engine::Node* badge = nodeFormation[k];
+        if (!badge) continue;
+        const kqCombatCalls::FormationBadge f = kqCombatCalls::formationOf(sides[k]);
+        badge->stopActionByTag(kActionTagBadge);
+        const bool shown = kqFormationHelper::formationAnimShow(childAs<engine::Sprite>(badge, kBadgeTag),
+                                                                childAs<engine::Sprite>(badge, kBadgeNameTag),
+                                                                f.formationId, f.level);
+        badge->setVisible(shown);
+        if (!shown) continue;
+        if (auto* level = childAs<engine::Label>(badge, kBadgeLevelTag)) level->setString("Lv." + std::to_string(f.level));
+        if (m_formationBubbles[k]) m_formationBubbles[k]->showFormationType(f.formationId, f.level);
+        auto stay = engine::Sequence::create({engine::DelayTime::create(kqFormationHelper::kBadgePopSeconds), engine::Hide::create()});
+        stay->setTag(kActionTagBadge);
+        badge->runAction(stay.get());
+        any = true;
+    }
+    return any;
 }

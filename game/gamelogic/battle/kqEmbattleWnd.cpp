@@ -23,14 +23,26 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
+#include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/battle/kqCombatPauseWnd.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
+#include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
+#include "game/gamelogic/pata/kqNetMsgPata.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -95,6 +107,24 @@ std::vector<kqEmbattleWnd::EnemyHero> enemiesOf(const Json& list, size_t limit =
         out.push_back({*cell, *id, 1});
     }
     return out;
+}
+
+// The HP percent an expedition hero state list carries for a hero; nothing without a state.
+std::optional<double> carriedHp(const Json& states, int templateId) {
+    if (!states.is_array()) return std::nullopt;
+    for (const Json& state : states)
+        if (intAt(state, {"HeroTemplateId"}) == templateId && state.contains("CurHp") && state["CurHp"].is_number())
+            return state["CurHp"].get<double>();
+    return std::nullopt;
+}
+
+// The fallen heroes leave an expedition lineup: a hero whose carried state (the expedition
+// handler's HeroStateList) has no HP left cannot fight again; a hero without a state is fresh.
+void dropFallenHeroes(kqBaseFormation& lineup) {
+    const kqYuanZhengHandler* expedition = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
+    const Json states = expedition && expedition->heroStateListInfo ? at(*expedition->heroStateListInfo, {"HeroStateList"})
+                                                                    : Json();
+    lineup.filterLiveHero([&states](int templateId) { return carriedHp(states, templateId); });
 }
 
 kqMainScene* scene() { return g_MainScene.get(); }
@@ -194,6 +224,8 @@ bool kqEmbattleWnd::init() {
         // The editor has stored the lineup it edited: the one on screen reads it again.
         g_GameEventMgr->registerEvent(this, [this] {
             if (tmpFormation) tmpFormation->load();
+            // A stored expedition lineup may still hold heroes fallen since.
+            if (tmpFormation && battleMode == EMBATTLE_TYPE_YUANZHENG) dropFallenHeroes(*tmpFormation);
             refreshFormation();
         }, Event_HeroWnd_RefreshFormation);
         g_GameEventMgr->registerEvent(this, [this] { refreshGodEquip(); }, Event_Embattle_GodEquipChange);
@@ -239,13 +271,17 @@ void kqEmbattleWnd::refreshLegiond(const Json& playerInfo) {
 
 void kqEmbattleWnd::refreshYuanzheng(const Json& rival) {
     target = rival;
-    // The fallen heroes leave the lineup (filterLiveHero) once the expedition handler keeps
-    // their carried HP; until then none is known fallen.
-    enterMode(EMBATTLE_TYPE_YUANZHENG, kqYuanZhengFormation::create());
+    std::shared_ptr<kqBaseFormation> lineup = kqYuanZhengFormation::create();
+    dropFallenHeroes(*lineup);
+    enterMode(EMBATTLE_TYPE_YUANZHENG, std::move(lineup));
     const Json& info = at(target, {"PlayerInfo"});
     const Json& list = at(info, {"FormationHeroInfo", "HeroList"}).is_array() ? at(info, {"FormationHeroInfo", "HeroList"})
                                                                              : at(info, {"HeroList"});
-    setEnemies(enemiesOf(list, SIZE_MAX, true));
+    // The rival's heroes fallen in earlier fights stay off its cells too.
+    const Json& rivalStates = at(target, {"PlayerHeroStateListInfo", "HeroStateList"});
+    std::vector<EnemyHero> living = enemiesOf(list, SIZE_MAX, true);
+    std::erase_if(living, [&](const EnemyHero& e) { return carriedHp(rivalStates, e.templateId).value_or(1) <= 0; });
+    setEnemies(living);
 }
 
 void kqEmbattleWnd::refreshOccupyResNode(const Json& node) {
@@ -414,20 +450,50 @@ void kqEmbattleWnd::onFight() {
     default: combatSceneId = kDefaultSceneId; break;
     }
     kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
-    if (battleMode == EMBATTLE_TYPE_ARENA) {
+    const int formationId = tmpFormation->techId;
+    const Json lineup(layOut);
+    switch (battleMode) {
+    case EMBATTLE_TYPE_ARENA: {
         const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
-        kqNetMsgArena::ArenaFight_Req(tmpFormation->techId, Json(layOut),
-                                      playerId.is_number() ? playerId.get<long long>() : 0);
+        kqNetMsgArena::ArenaFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
         return;
     }
-    if (battleMode == EMBATTLE_TYPE_FRIEND) {
+    case EMBATTLE_TYPE_FRIEND:
+    case EMBATTLE_TYPE_LEGIOND: {
+        // A legion member's duel is a friend duel against the member.
         const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
-        kqNetMsgFriendFight::FriendPlayFight_Req(tmpFormation->techId, Json(layOut),
-                                                 playerId.is_number() ? playerId.get<long long>() : 0);
+        kqNetMsgFriendFight::FriendPlayFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
         return;
     }
-    // The other modes' requests come with their features' messages.
-    echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+    case EMBATTLE_TYPE_FUBEN_PATA: {
+        const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
+        const int curLevel = tower && tower->PataInfo ? intAt(*tower->PataInfo, {"CurLevel"}).value_or(0) : 0;
+        kqNetMsgPata::PataFight_Req(curLevel, pataLevelIndex, formationId, lineup);
+        return;
+    }
+    case EMBATTLE_TYPE_YUANZHENG: {
+        const Json& info = at(target, {"PlayerInfo"});
+        std::optional<int> rivalId = intAt(info, {"PlayerId"});
+        if (!rivalId) rivalId = intAt(at(info, {"ArenaBaseInfo"}), {"PlayerId"});
+        kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(target, {"BaseIndex"}).value_or(0), formationId, lineup,
+                                                   rivalId.value_or(0));
+        return;
+    }
+    case EMBATTLE_TYPE_HERO_TRIAL:
+        kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", trialType},
+                                                   {"Level", trialLevel},
+                                                   {"FormationId", formationId},
+                                                   {"LayOut", lineup},
+                                                   {"GodEquipId", kqNetMsgBattle::selectedGodEquipId()}});
+        return;
+    case EMBATTLE_TYPE_OCCUPY_RES: kqNetMsgWorld::NpcResourceFight_Req(formationId, lineup, target); return;
+    case EMBATTLE_TYPE_OCCUPY_PLAYER: kqNetMsgWorld::PlayerResourceFight_Req(formationId, lineup, target); return;
+    case EMBATTLE_TYPE_RAND_ROB: kqNetMsgWorld::RandResourceFight_Req(formationId, lineup, target); return;
+    case EMBATTLE_TYPE_YUANZHENG_TASK: kqNetMsgWorld::BgzTaskFight_Req(formationId, lineup, target); return;
+    case EMBATTLE_TYPE_LEGIOND_BOSS: kqNetMsgLegionBoss::LegionBossFight_Req(formationId, lineup, target); return;
+    default:
+        echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+    }
 }
 
 void kqEmbattleWnd::onAutoFormation() {
@@ -570,5 +636,9 @@ void kqWnd::registerBattleWnds(kqWndTable& table) {
         {Embattle, "kqEmbattleWnd", kqMadeBy<kqEmbattleWnd>, {.fullScreen = true}},
         {Combat, "kqCombatWnd", kqMadeBy<kqCombatWnd>, {.fullScreen = true}},
         {CombatTalk, "kqCombatTalkWnd", kqMadeBy<kqCombatTalkWnd>, {}},
+        {CombatPause, "kqCombatPauseWnd", kqMadeBy<kqCombatPauseWnd>, {}},
+        {BalanceWin, "kqBalanceWinWnd", kqMadeBy<kqBalanceWinWnd>, {.fullScreen = true}},
+        {BalanceLose, "kqBalanceLoseWnd", kqMadeBy<kqBalanceLoseWnd>, {.fullScreen = true}},
+        {DamageStat, "kqDamageStatWnd", kqMadeBy<kqDamageStatWnd>, {}},
     });
 }

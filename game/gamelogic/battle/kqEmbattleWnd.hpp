@@ -155,7 +155,7 @@ kqEmbattleWnd* showEmbattleHeroTrial(kqMainScene& scene, int trialType, int leve
 kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const nlohmann::ordered_json& boss);
 
 // The battle folder's rows of the main scene's window table: the embattle window (the main
-// scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat) and the battle
-// talk window.
+// scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat), the battle
+// talk and pause windows, the result windows and the damage statistics.
 void registerBattleWnds(kqWndTable& table);
 }  // namespace kqWnd

@@ -13,6 +13,8 @@ public:
     // After a won battle: opens the banner of a newly opened campaign chapter and answers true
     // when it did (it then opens the result window itself when its banners close).
     virtual bool performNewForceOpen(int result) { return false; }
+    // A function opens at the player's level now (the win window then opens no stage dialog).
+    virtual bool isHaveNewFuncOpen() const { return false; }
 
     // Whether it may show banners.
     bool powerOn = false;

@@ -11,10 +11,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // battle/: battles, their results and the lineup
-        {BalanceWin, "kqBalanceWinWnd", kNotBuiltYet, {.fullScreen = true}},
-        {BalanceLose, "kqBalanceLoseWnd", kNotBuiltYet, {.fullScreen = true}},
-        {CombatPause, "kqCombatPauseWnd", kNotBuiltYet, {}},
-        {DamageStat, "kqDamageStatWnd", kNotBuiltYet, {}},
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
         {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
         // city/: the new-function and level-up banners and tasks
@@ -208,6 +204,13 @@ void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optiona
     engine::RefPtr<kqMainScene> hold(&scene);
     open(scene, WarForce, {"gotoForce"});
     scene.enterFightState();
+}
+
+void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forceLevelId) {
+    (void)levelMode;
+    (void)forceMapId;
+    (void)forceLevelId;
+    open(scene, Level, {"refresh"});
 }
 
 void showYuanZheng(kqMainScene& scene) { open(scene, YuanZheng, {"refresh"}); }

@@ -13,10 +13,6 @@ class kqMainScene;
 namespace kqWnd {
 
 // battle/: battles, their results and the lineup
-inline constexpr kqWndId BalanceWin{"wndBalanceWin"};
-inline constexpr kqWndId BalanceLose{"wndBalanceLose"};
-inline constexpr kqWndId CombatPause{"wndCombatPause"};
-inline constexpr kqWndId DamageStat{"wndDamageStat"};
 inline constexpr kqWndId Formation{"wndFormation"};
 inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
@@ -196,6 +192,8 @@ void showNewRoleLevel(kqMainScene& scene);
 // campaign/: the chapter window. The campaign is about to start, so the heavy windows are
 // freed once it is open (never the chapter window itself).
 void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
+// campaign/: the stage dialog of a campaign level.
+void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqMainScene& scene);
 void showPata(kqMainScene& scene);

@@ -197,6 +197,48 @@ bool kqScreenPresenter::roundCombatTalk(int wave, int round) {
     return started;
 }
 
+namespace {
+// The battle screen's parts act only on a screen already made.
+template <class F>
+auto onCombatScreen(F&& f) {
+    kqCombatWnd* screen = g_MainScene ? g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat) : nullptr;
+    using R = decltype(f(*screen));
+    if (!screen) return R();
+    engine::RefPtr<kqCombatWnd> hold(screen);
+    return f(*screen);
+}
+}  // namespace
+
+void kqScreenPresenter::gatherEnergyBallImmediate() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.gatherEnergyBallImmediate(); });
+}
+
+void kqScreenPresenter::spawnEnergyBall(int side, engine::Vec2 position, double energy) {
+    onCombatScreen([&](kqCombatWnd& screen) { screen.spawnEnergyBall(side, position, energy); });
+}
+
+void kqScreenPresenter::playLegendEnergyGetFx() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.playLegendEnergyGetFx(); });
+}
+
+bool kqScreenPresenter::isCombatTalkShown() { return kqCombatWnd::talkShown(); }
+
+bool kqScreenPresenter::showFormationEffect() {
+    return onCombatScreen([](kqCombatWnd& screen) { return screen.showFormationEffect(); });
+}
+
+void kqScreenPresenter::refreshHeroUIList() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.refreshHeroUIList(); });
+}
+
+void kqScreenPresenter::showBossWarning() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.showBossWarning(); });
+}
+
+void kqScreenPresenter::refreshBoss() {
+    onCombatScreen([](kqCombatWnd& screen) { screen.refreshBoss(); });
+}
+
 void kqScreenPresenter::followGameEvent(const std::string& name) {
     // Each exists only while its state allows.
     if (g_NewFuncOpen) g_NewFuncOpen->performNewFunc(name);

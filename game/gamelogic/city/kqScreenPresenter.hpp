@@ -36,6 +36,14 @@ public:
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
     bool roundCombatTalk(int wave, int round) override;
+    void gatherEnergyBallImmediate() override;
+    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
+    void playLegendEnergyGetFx() override;
+    bool isCombatTalkShown() override;
+    bool showFormationEffect() override;
+    void refreshHeroUIList() override;
+    void showBossWarning() override;
+    void refreshBoss() override;
     void followGameEvent(const std::string& name) override;
 
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;

@@ -35,9 +35,6 @@ struct DuelLineup {
 };
 DuelLineup s_duel;
 
-// No treasure selector is in place yet: a duel is fought without a treasure.
-long long selectedTreasure() { return 0; }
-
 void FriendPlayFight_Ack(const Json& msg) {
     echoInfo("FriendPlayFight_Ack");
     const Json& data = retData(msg);
@@ -70,7 +67,7 @@ void FriendPlayFight_Req(int formationId, const Json& layOut, long long playerId
     body["FormationId"] = formationId;
     body["LayOut"] = layOut;
     body["PlayerId"] = playerId;
-    body["GodEquipId"] = selectedTreasure();
+    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
     send(&body, MSG_ID::FriendPlayFight_Req, "FriendPlayFight_Req");
     s_duel = {formationId, layOut};
 }
@@ -93,7 +90,7 @@ void FriendPlayFightResultSyn_Req(const Json& result) {
     body["LayOut"] = s_duel.layOut;
     body["PlayerId"] = playerId;
     body["RandomSeed"] = seed;
-    body["GodEquipId"] = selectedTreasure();
+    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
     body["BattleResult"] =
         Json{{"Result", resultValue},
              {"Energy", energy},

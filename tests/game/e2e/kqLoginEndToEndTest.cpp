@@ -3,6 +3,11 @@
 // registered one), the area list, the roles, entering a server, the city, and the logout.
 #include <gtest/gtest.h>
 
+#include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
+#include "game/gamelogic/battle/kqCombatHeroUI.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "engine/ControlButton.hpp"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -231,18 +236,27 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     EXPECT_FALSE(g_MainScene->getWnd(kqWnd::RoleCreate));
 
     // Tapping through the story and the prologue's talks opens role creation; the city and its
-    // channel wait for it. The prologue holds its battle at Zhaoyun's full MP until his portrait
-    // is tapped; this screen has no portraits yet, so the test does what that tap does.
+    // channel wait for it. The prologue holds its battle for the player's taps on the battle
+    // screen: the energy ball it points at, then the treasure button, and Zhaoyun's portrait at
+    // his full MP.
     const engine::Vec2 middle{568, 320};
     bool fought = false;
     for (int i = 0; i < 400 && !g_MainScene->getWnd(kqWnd::RoleCreate); ++i) {
         fought = fought || g_Guide->isFightingFirstCombat();
-        kqHero* zhaoyun = g_CombatSystem ? g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021) : nullptr;
         auto* talk = g_MainScene->getWnd(kqWnd::CombatTalk);
-        if (zhaoyun && zhaoyun->showMpFinger && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
-            zhaoyun->checkAndExecBigSkill(true);
-            zhaoyun->showMpFinger = false;
-            g_CombatSystem->resume();
+        auto* screen = g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat);
+        if (screen && screen->isShow() && g_CombatSystem && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
+            const engine::Node* target = nullptr;
+            for (const auto& ball : screen->energyBalls())
+                if (!ball->state().isGathering()) target = ball->btnBall;
+            if (!target && screen->legendIsCanTouch()) target = screen->btnLegend;
+            for (kqCombatHeroUI* portrait : screen->heroUIs())
+                if (!target && portrait->fingerShown()) target = portrait->btnHead;
+            if (target) {
+                h.tapNode(target);
+                h.stepFrames(1);
+                continue;
+            }
         }
         h.tap(middle);
         // Real time for the server too: a request the city sends meanwhile (the daily refresh)

@@ -7,10 +7,14 @@
 
 #include "engine/Director.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
+#include "game/gamecore/battle/kqCombatTreasures.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -23,12 +27,42 @@ using battletest::Json;
 
 struct Outcome {
     int result = -1, winSide = -1, rounds = -1;
+    // The viewer's treasure's energy at the end, in whole points as the result carries it.
+    int energy = -1;
     bool operator==(const Outcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-    return out << "result " << o.result << ", side " << o.winSide << ", rounds " << o.rounds;
+    return out << "result " << o.result << ", side " << o.winSide << ", rounds " << o.rounds << ", energy "
+               << o.energy;
 }
+
+// Counts the running ticks (each asks the treasures to cast by themselves), drops one energy
+// ball of the viewer's side through the presenter at tick kSpawnTick, and notes the tick its
+// energy reaches the other side's treasure.
+struct TickTreasures {
+    static constexpr int kSpawnTick = 90;
+    struct Side : kqTreasureController {
+        Side(TickTreasures& all, bool viewer) : all(all), viewer(viewer) {}
+        int getTemplateId() const override { return 1; }
+        double getEnergyPercent() const override { return 0; }
+        bool isCanExec() const override { return false; }
+        bool execBigSkill() override { return false; }
+        void addEnergy(double) override {
+            if (!viewer && all.gotAt < 0) all.gotAt = all.ticks;
+        }
+        void checkAutoExecBigSkill() override {
+            if (!viewer) return;
+            if (++all.ticks == kSpawnTick) kqUi().spawnEnergyBall(ForceType::Left, {300, 300}, 30);
+        }
+        TickTreasures& all;
+        bool viewer;
+    };
+    TickTreasures() { kqCombatTreasures::setControllers(&own, &other); }
+    ~TickTreasures() { kqCombatTreasures::setControllers(nullptr, nullptr); }
+    int ticks = 0, gotAt = -1;
+    Side own{*this, true}, other{*this, false};
+};
 
 class CombatScreenTest : public battletest::BattleSystemTest {
 protected:
@@ -50,7 +84,7 @@ protected:
     kqCombatWnd* screen() const { return main->getWnd<kqCombatWnd>(kqWnd::Combat); }
     kqCombatTalkWnd* talk() const { return main->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk); }
 
-    static Json battle() { return battletest::fiveAgainstFive({.hp = 1200, .attack = 300, .defend = 60}, 777); }
+    Json battle() const { return battleInfo; }
 
     Outcome byRunner() {
         kqCombatRunner runner;
@@ -60,7 +94,7 @@ protected:
         input.autoCombat = true;
         const Json out = runner.play(input);
         EXPECT_FALSE(out.contains("error")) << out.dump();
-        return {out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>()};
+        return {out["result"].get<int>(), out["winSide"].get<int>(), out["rounds"].get<int>(), out["energy"].get<int>()};
     }
 
     // The battle on the screen as a local test battle, each talk line held `holdFrames` before it
@@ -93,12 +127,13 @@ protected:
         }
         EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_Finish);
         Outcome o{g_CombatSystem->combatResult->clientBattleResult.Result, g_CombatSystem->combatResult->winForce,
-                  g_CombatRound->getCurRound()};
+                  g_CombatRound->getCurRound(), static_cast<int>(kqCombatResult::legendEnergy())};
         g_CombatSystem->finish();
         return o;
     }
 
     engine::RefPtr<kqMainScene> main;
+    Json battleInfo = battletest::fiveAgainstFive({.hp = 1200, .attack = 300, .defend = 60}, 777);
     int talkFrames = 0;
 };
 
@@ -114,6 +149,61 @@ TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughIt
     // A hidden screen puts the battle back to speed 1.
     screen()->hide();
     EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
+}
+
+TEST_F(CombatScreenTest, AnEnergyBallGivesItsEnergyAtTheSameTickOnTheScreenAsHeadless) {
+    int headless = -1;
+    {
+        TickTreasures treasures;
+        byRunner();
+        headless = treasures.gotAt;
+    }
+    EXPECT_GT(headless, TickTreasures::kSpawnTick);
+    TickTreasures treasures;
+    onScreen(1.6, 0, 0);
+    EXPECT_EQ(treasures.gotAt, headless);
+}
+
+// The battle's own treasure controllers, counting the energy balls that reach them.
+struct CountedTreasure : kqTreasureController {
+    explicit CountedTreasure(kqCombatLegend** legend) : legend(legend) {}
+    bool hasTreasure() const override { return *legend && (*legend)->hasGodEquip(); }
+    int getTemplateId() const override { return *legend ? (*legend)->getTemplateId() : 0; }
+    double getEnergyPercent() const override { return *legend ? (*legend)->getEnergyPercent() : 0; }
+    bool isCanExec() const override { return *legend && (*legend)->isCanExec(); }
+    bool execBigSkill() override { return *legend && (*legend)->execBigSkill(); }
+    void addEnergy(double energy) override {
+        ++balls;
+        if (*legend) (*legend)->addEnergy(energy);
+    }
+    void checkAutoExecBigSkill() override {
+        if (*legend) (*legend)->checkAutoExecBigSkill();
+    }
+    kqCombatLegend** legend;
+    int balls = 0;
+};
+
+TEST_F(CombatScreenTest, WithTreasuresOnBothSidesTheScreenFightsTheRunnersBattle) {
+    // Fallen enemies drop balls for the viewer's treasure; every round feeds both.
+    auto treasure = [](int templateId, int skill) {
+        return Json{{"TemplateId", templateId}, {"Quality", 1}, {"Level", 1}, {"Exp", 1}, {"FightValue", 1},
+                    {"Energy", 0}, {"Force", 20}, {"Intelligence", 20}, {"Tili", 20}, {"Skill1Id", skill},
+                    {"Skill2Id", 0}, {"Skill3Id", 0}, {"Skill4Id", 0}};
+    };
+    battleInfo["SelfGodEquip"] = treasure(1, 111);
+    battleInfo["EnemyGodEquip"] = treasure(1, 111);
+    CountedTreasure viewer(&g_CombatLegend), enemy(&g_CombatEnemyLegend);
+    kqCombatTreasures::setControllers(&viewer, &enemy);
+    const Outcome expected = byRunner();
+    const int balls = viewer.balls + enemy.balls;
+    ASSERT_GE(expected.result, 0);
+    EXPECT_GT(balls, 0);
+    for (double speed : {1.0, 1.6}) {
+        viewer.balls = enemy.balls = 0;
+        EXPECT_EQ(onScreen(speed, 0, 0), expected) << speed;
+        EXPECT_EQ(viewer.balls + enemy.balls, balls) << speed;
+    }
+    kqCombatTreasures::setControllers(nullptr, nullptr);
 }
 
 }  // namespace

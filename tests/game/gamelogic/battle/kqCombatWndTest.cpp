@@ -31,6 +31,8 @@ protected:
                 {"triggerRound": 100, "content": [{"dir": 1, "name": "D", "desc": "[color=0xCD7CF6]won[/color]"}]}
             ]}
         ])"));
+        // A named role: the prologue's role gets no speed, automatic-battle or pause button.
+        g_Self->Name = "Lưu Bị";
         scene->init();
         director()->runWithScene(scene.get());
         h.stepFrames(1);
@@ -111,6 +113,13 @@ TEST_F(CombatWndTest, TheControlsWaitForTheOpeningTalkAndRoundOneStartsOnce) {
     EXPECT_TRUE(screen->roundStarted());
     screen->hideUI();
     EXPECT_FALSE(screen->layerUIAutoFight->isVisible());
+    g_Self->Name.clear();
+    screen->showUI();
+    EXPECT_TRUE(screen->layerRound->isVisible());
+    EXPECT_FALSE(screen->layerSpeed->isVisible());
+    EXPECT_FALSE(screen->layerUIAutoFight->isVisible());
+    EXPECT_FALSE(screen->layerPause->isVisible());
+    g_Self->Name = "Lưu Bị";
     // A new battle starts its rounds again.
     kqWnd::showCombat(*scene);
     EXPECT_EQ(scene->getWnd<kqCombatWnd>(kqWnd::Combat), screen);
@@ -124,10 +133,11 @@ TEST_F(CombatWndTest, AWinOpensTheWinWindowAndALossTheLoseWindow) {
     };
     for (const Case& c : {Case{3, kqWnd::BalanceWin}, Case{1, kqWnd::BalanceWin}, Case{0, kqWnd::BalanceLose}}) {
         kqWnd::showBalance(*scene, c.result);
-        kqPlaceholderWnd* wnd = held(c.opened);
+        kqBaseWnd* wnd = scene->getWnd(c.opened);
         ASSERT_NE(wnd, nullptr) << c.result;
+        // The windows themselves, no titled placeholders.
+        EXPECT_EQ(dynamic_cast<kqPlaceholderWnd*>(wnd), nullptr) << c.result;
         EXPECT_TRUE(wnd->isShow()) << c.result;
-        EXPECT_TRUE(h.logged("refreshResultData(" + std::to_string(c.result) + ")")) << c.result;
         wnd->hide();
     }
 }
@@ -141,19 +151,19 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     // Tracker off: the win window at once, the level rise kept.
     g_Self->levelChange = true;
     kqWnd::showBalance(*scene, 2);
-    EXPECT_TRUE(held(kqWnd::BalanceWin)->isShow());
+    EXPECT_TRUE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(g_Self->levelChange);
-    held(kqWnd::BalanceWin)->hide();
+    scene->getWnd(kqWnd::BalanceWin)->hide();
     // Tracker on: the level-up window, the battle screen's controls hidden.
     tracker.powerOn = true;
     kqWnd::showBalance(*scene, 2);
-    EXPECT_FALSE(held(kqWnd::BalanceWin)->isShow());
+    EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(held(kqWnd::NewRoleLevel)->isShow());
     EXPECT_FALSE(screen->layerSpeed->isVisible());
     EXPECT_FALSE(g_Self->levelChange);
     // While the level-up window is up a further win opens nothing.
     kqWnd::showBalance(*scene, 3);
-    EXPECT_FALSE(held(kqWnd::BalanceWin)->isShow());
+    EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     g_NewFuncOpen = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/game/gamelogic/SentRequestsSupport.hpp"
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,9 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -282,3 +286,83 @@ TEST_F(EmbattleWndTest, TheBattleAnswerClosesTheWindow) {
 }
 
 }  // namespace
+
+// Each mode's fight button: the request of the mode, carrying the lineup, the chosen treasure
+// and the mode's target fields.
+TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
+    struct Case {
+        const char* name;
+        std::function<void(kqEmbattleWnd&)> enter;
+        int msgId;
+        const char* fields;  // fields the message must hold, besides FormationId and LayOut
+    };
+    g_Self->kFubenHandler->PataInfo = Json::parse(R"({"CurLevel": 7})");
+    g_Self->kGodEquipHandler->curGodEquipId = 3;
+    const Json node = Json::parse(R"({"nodeId": 31, "FormationHeroInfo": {"HeroList": []}})");
+    const std::vector<Case> cases = {
+        {"tower", [](kqEmbattleWnd& w) { w.refreshPata(1); }, MSG_ID::PataFight_Req,
+         R"({"CurLevel": 7, "LevelIndex": 1})"},
+        {"expedition",
+         [](kqEmbattleWnd& w) {
+             w.refreshYuanzheng(Json::parse(R"({"BaseIndex": 2, "PlayerInfo": {"PlayerId": 200002, "HeroList": []}})"));
+         },
+         MSG_ID::YuanZhengLevelFight_Req, R"({"BaseIndex": 2, "RivalId": 200002})"},
+        {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(6, 3); }, MSG_ID::HeroTrialFight_Req,
+         R"({"HeroTrialType": 6, "Level": 3})"},
+        {"resource node", [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); }, MSG_ID::NpcResourceFight_Req,
+         R"({"NodeId": 31})"},
+        {"player node", [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); }, MSG_ID::PlayerResourceFight_Req,
+         R"({"NodeId": 31})"},
+        {"rob point", [](kqEmbattleWnd& w) { w.refreshRandRobArea(Json::parse(R"({"AreaId": 4})")); },
+         MSG_ID::RandResourceFight_Req, R"({"AreaId": 4})"},
+        {"expedition task",
+         [](kqEmbattleWnd& w) {
+             w.refreshYuanzhengTaskNode(Json::parse(R"({"nodeId": 9, "TaskId": 12, "enemyIndex": 1})"));
+         },
+         MSG_ID::BgzTaskFight_Req, R"({"NodeId": 9, "TaskId": 12, "EnemyIndex": 1})"},
+        {"legion boss", [](kqEmbattleWnd& w) { w.refreshLegionBoss(Json::parse(R"({"bossId": 5})")); },
+         MSG_ID::LegionBossFight_Req, R"({"BossId": 5})"},
+        {"legion member duel",
+         [](kqEmbattleWnd& w) { w.refreshLegiond(Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 777}})")); },
+         MSG_ID::FriendPlayFight_Req, R"({"PlayerId": 777})"},
+    };
+    const Json layOut = Json::parse("[0,1001,0,1002,1003,1004,0,1005,0,0,0,0]");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent->envelopes.clear();
+        c.enter(*wnd);
+        wnd->tmpFormation->replaceSlots(layOut.get<std::vector<int>>());
+        wnd->onFight();
+        ASSERT_EQ(sent->envelopes.size(), 1u);
+        EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], c.msgId);
+        const Json& msg = sent->envelopes[0]["Msg"];
+        EXPECT_EQ(msg["FormationId"], 2001);
+        EXPECT_EQ(msg["LayOut"], layOut);
+        EXPECT_EQ(msg["GodEquipId"], 3);
+        const Json fields = Json::parse(c.fields);
+        for (const auto& [key, value] : fields.items()) EXPECT_EQ(msg[key], value) << key;
+        EXPECT_EQ(g_CombatSystem->combatData->combatTalkId, 0);
+    }
+}
+
+TEST_F(EmbattleWndTest, TheExpeditionLineupAndRivalLoseTheirFallenHeroes) {
+    kqYuanZhengFormation stored;
+    stored.replaceSlots({0, 1001, 0, 1002, 1003, 0, 0, 0, 0, 0, 0, 0});
+    stored.save();
+    g_Self->kYuanZhengHandler->heroStateListInfo = Json::parse(
+        R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 0},
+                              {"HeroTemplateId": 1003, "CurHp": 40, "CurMp": 10}]})");
+    wnd->refreshYuanzheng(Json::parse(R"({"BaseIndex": 1,
+        "PlayerInfo": {"PlayerId": 200001, "HeroList": [{"TemplateId": 1004, "FormationIndex": 1},
+                                                        {"TemplateId": 1005, "FormationIndex": 2}]},
+        "PlayerHeroStateListInfo": {"HeroStateList": [{"HeroTemplateId": 1005, "CurHp": 0}]}})"));
+    EXPECT_EQ(wnd->shownHero(2), 1001);
+    EXPECT_EQ(wnd->shownHero(4), 0);  // fallen
+    EXPECT_EQ(wnd->shownHero(5), 1003);
+    EXPECT_EQ(wnd->shownEnemy(1), 1004);
+    EXPECT_EQ(wnd->shownEnemy(2), 0);  // the rival's fallen hero
+    // The lineup the editor stored is read again without the fallen hero.
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
+    EXPECT_EQ(wnd->shownHero(2), 1001);
+    EXPECT_EQ(wnd->shownHero(4), 0);
+}

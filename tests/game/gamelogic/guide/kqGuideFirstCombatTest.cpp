@@ -2,6 +2,10 @@
 // and the road from the opening story through the battle to role creation.
 #include <gtest/gtest.h>
 
+#include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
+#include "game/gamelogic/battle/kqCombatHeroUI.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Label.hpp"
@@ -121,9 +125,8 @@ TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndThe
     EXPECT_FALSE(g_CombatGuide->canTouchBigSkill());
 }
 
-// The road of a new role: story, prologue, role creation. Talk lines are tapped through; the
-// pause at Zhaoyun's full MP is ended as his portrait's tap ends it (the cast, then the
-// resume), since this screen has no portraits of its own yet.
+// The road of a new role: story, prologue, role creation. Talk lines are tapped through, and so
+// is what the prologue holds its battle for: the energy ball, the treasure, Zhaoyun's portrait.
 TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFollows) {
     bool created = false;
     g_Guide->startFirstCombat([&] {
@@ -139,11 +142,25 @@ TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFoll
                 ++talked;
             }
         } else if (g_CombatSystem->isPaused()) {
-            kqHero* zhaoyun = g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021);
-            ASSERT_TRUE(zhaoyun && zhaoyun->showMpFinger) << "only his portrait holds the battle";
-            zhaoyun->checkAndExecBigSkill(true);
-            zhaoyun->showMpFinger = false;
-            g_CombatSystem->resume();
+            // The battle waits for the player's tap on what the panel or the finger points at: the
+            // energy ball, then the treasure button, or Zhaoyun's portrait at his full MP.
+            auto* screen = main->getWnd<kqCombatWnd>(kqWnd::Combat);
+            ASSERT_NE(screen, nullptr);
+            kqCombatEnergyBall* ball = nullptr;
+            for (const auto& b : screen->energyBalls())
+                if (!b->state().isGathering()) ball = b.get();
+            kqCombatHeroUI* portrait = nullptr;
+            for (kqCombatHeroUI* ui : screen->heroUIs())
+                if (ui->fingerShown()) portrait = ui;
+            if (ball) {
+                ball->onTouch();
+            } else if (screen->legendIsCanTouch()) {
+                screen->onLegendTouch();
+            } else {
+                ASSERT_NE(portrait, nullptr) << "only a ball, the treasure or a portrait holds the battle";
+                EXPECT_EQ(portrait->getHero()->getTemplateId(), 1021);
+                portrait->onTouch();
+            }
         }
         ASSERT_NE(g_CombatStateMachine->getCurrStateId(), CombatState_Finish)
             << "the prologue ends in its talk; round " << g_CombatRound->getCurRound() << ", left HP "

@@ -1,0 +1,95 @@
+#include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
+
+#include "engine/ControlButton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+
+namespace {
+constexpr int kPanelTag = 1, kReturnTag = 1, kRetryTag = 2, kRecruitTag = 3, kHeroesTag = 4, kForgeTag = 5,
+              kScienceTag = 6, kDamageTag = 7;
+}  // namespace
+
+engine::RefPtr<kqBalanceLoseWnd> kqBalanceLoseWnd::create() {
+    auto wnd = engine::make<kqBalanceLoseWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqBalanceLoseWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    if (!panel) return false;
+    auto button = [panel](int tag) { return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(tag)); };
+    btnReturn = button(kReturnTag);
+    btnRetry = button(kRetryTag);
+    btnRecruit = button(kRecruitTag);
+    btnHeroes = button(kHeroesTag);
+    btnForge = button(kForgeTag);
+    btnScience = button(kScienceTag);
+    btnDamage = button(kDamageTag);
+    if (!btnReturn || !btnRetry || !btnRecruit || !btnHeroes || !btnForge || !btnScience || !btnDamage) return false;
+    const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
+    btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
+    btnRetry->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onRetry(); });
+    btnRecruit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Recruit); });
+    btnHeroes->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Heroes); });
+    btnForge->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::EquipForge); });
+    btnScience->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Science); });
+    btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
+    addChild(layout.root.get());
+    setHideCallback([] {
+        if (g_MainScene) g_MainScene->exitFightState();
+    });
+    return true;
+}
+
+void kqBalanceLoseWnd::refreshResultData(int result) {
+    echo("kqBalanceLoseWnd.refreshResultData(" + std::to_string(result) + ")");
+    m_left = false;
+    m_level = kqCombatCalls::levelOfBattle();
+    btnRetry->setVisible(m_level.has_value());
+}
+
+bool kqBalanceLoseWnd::leave() {
+    if (m_left) return false;
+    m_left = true;
+    engine::RefPtr<kqBalanceLoseWnd> hold(this);
+    hide();
+    if (g_MainScene) kqWnd::leaveBattle(*g_MainScene, kqGameEvent::Event_BalanceOver_Lose);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
+    return true;
+}
+
+void kqBalanceLoseWnd::onReturn() { leave(); }
+
+void kqBalanceLoseWnd::onRetry() {
+    const std::optional<kqCombatCalls::LevelOfBattle> level = m_level;
+    if (!level || !leave() || !g_MainScene) return;
+    kqWnd::showLevelDialog(*g_MainScene, level->levelMode, level->forceMapId, level->forceLevelId);
+}
+
+void kqBalanceLoseWnd::onShortcut(Shortcut to) {
+    if (!leave() || !g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    for (kqWndId id : {kqWnd::WarForce, kqWnd::Arena, kqWnd::YuanZheng, kqWnd::World})
+        if (kqBaseWnd* wnd = scene->getWnd(id); wnd && wnd->isShow()) wnd->hide();
+    switch (to) {
+    case Shortcut::Recruit: kqWnd::showPub(*scene); break;
+    case Shortcut::Heroes: kqWnd::showHero(*scene); break;
+    case Shortcut::EquipForge: kqWnd::showEquipForgeBag(*scene); break;
+    case Shortcut::Science: kqWnd::showTechMenuWnd(*scene); break;
+    }
+}
+
+void kqBalanceLoseWnd::onDamageStat() {
+    if (g_MainScene) kqWnd::showDamageStat(*g_MainScene);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The battle-lost window (the main scene's wndBalanceLose). Its return button closes it, ends
+// the battle and hides the battle screen; unless the battle was a replay the embattle window
+// goes back and Event_BalanceOver_Lose is sent; Event_BalanceOver_WndClose follows. Its retry
+// button (campaign battles only) does the same and then reopens the stage dialog of the lost
+// level. Its shortcuts (recruit, heroes, equipment forge, science) return the same way, close
+// the force map, the arena, the expedition and the world windows where they are open, and
+// open their window. Hiding the window leaves the fight state.
+#include <optional>
+
+#include "engine/LayoutReader.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+namespace engine {
+class ControlButton;
+}
+
+class kqBalanceLoseWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayoutName = "ccbi/balance_lose.ccbi";
+    enum class Shortcut { Recruit, Heroes, EquipForge, Science };
+
+    // Null (logged by the loader) when the layout is missing.
+    static engine::RefPtr<kqBalanceLoseWnd> create();
+    const char* kindName() const override { return "kqBalanceLoseWnd"; }
+
+    void refreshResultData(int result);
+    void onReturn();
+    void onRetry();
+    void onShortcut(Shortcut to);
+    void onDamageStat();
+
+    engine::ControlButton* btnReturn = nullptr;
+    engine::ControlButton* btnRetry = nullptr;
+    engine::ControlButton* btnRecruit = nullptr;
+    engine::ControlButton* btnHeroes = nullptr;
+    engine::ControlButton* btnForge = nullptr;
+    engine::ControlButton* btnScience = nullptr;
+    engine::ControlButton* btnDamage = nullptr;
+
+private:
+    bool init();
+    // Closes the window and the battle, and sends the close events; false when it had already.
+    bool leave();
+
+    std::optional<kqCombatCalls::LevelOfBattle> m_level;
+    bool m_left = false;
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};

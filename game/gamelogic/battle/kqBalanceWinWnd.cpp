@@ -1,0 +1,118 @@
+#include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+
+namespace {
+constexpr int kPanelTag = 1, kFirstStarTag = 1, kAwardsTag = 4, kReturnTag = 5, kNextTag = 6, kDamageTag = 7;
+
+engine::ControlButton* buttonOf(engine::Node* panel, int tag) {
+    return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(tag));
+}
+}  // namespace
+
+engine::RefPtr<kqBalanceWinWnd> kqBalanceWinWnd::create() {
+    auto wnd = engine::make<kqBalanceWinWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqBalanceWinWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    if (!panel) return false;
+    for (int k = 0; k < kStarCount; ++k)
+        if (engine::Node* star = panel->getChildByTag(kFirstStarTag + k)) spriteStars.push_back(star);
+    btnReturn = buttonOf(panel, kReturnTag);
+    btnNext = buttonOf(panel, kNextTag);
+    btnDamage = buttonOf(panel, kDamageTag);
+    if (spriteStars.size() != kStarCount || !btnReturn || !btnNext || !btnDamage) return false;
+    if (!kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kAwardsTag), kAwardCount, true, awardCells))
+        return false;
+    const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
+    btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
+    btnNext->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onNext(); });
+    btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
+    addChild(layout.root.get());
+    setHideCallback([] {
+        if (g_MainScene) g_MainScene->exitFightState();
+    });
+    return true;
+}
+
+void kqBalanceWinWnd::refreshResultData(int result, std::optional<std::string> event) {
+    echo("kqBalanceWinWnd.refreshResultData(" + std::to_string(result) + ")");
+    m_event = std::move(event);
+    m_left = false;
+    m_level = kqCombatCalls::levelOfBattle();
+    const int stars = std::clamp(result, 0, kStarCount);
+    for (int k = 0; k < kStarCount; ++k) spriteStars[static_cast<size_t>(k)]->setVisible(k < stars);
+    for (kqBalanceItem* cell : awardCells) cell->setVisible(false);
+    const nlohmann::ordered_json& answer = g_BattleResultSynAck;
+    const auto rewards = answer.is_object() ? answer.find("RewardData") : answer.end();
+    if (!answer.is_object() || rewards == answer.end() || !rewards->is_array()) return;
+    size_t cell = 0;
+    for (const auto& reward : *rewards) {
+        if (cell >= awardCells.size()) break;
+        // [award type, award id, count]; anything else is no award.
+        if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number() || !reward[1].is_number() ||
+            !reward[2].is_number())
+            continue;
+        awardCells[cell++]->refresh(reward[0].get<int>(), reward[1].get<int>(), reward[2].get<double>());
+    }
+}
+
+int kqBalanceWinWnd::shownStars() const {
+    return static_cast<int>(std::count_if(spriteStars.begin(), spriteStars.end(), [](engine::Node* s) { return s->isVisible(); }));
+}
+
+int kqBalanceWinWnd::shownAwards() const {
+    return static_cast<int>(std::count_if(awardCells.begin(), awardCells.end(), [](kqBalanceItem* c) { return c->isVisible(); }));
+}
+
+bool kqBalanceWinWnd::leave() {
+    engine::RefPtr<kqBalanceWinWnd> hold(this);
+    hide();
+    return !g_MainScene || kqWnd::leaveBattle(*g_MainScene, kqGameEvent::Event_BalanceOver_Win);
+}
+
+void kqBalanceWinWnd::onReturn() {
+    if (m_left) return;
+    m_left = true;
+    const bool played = leave();
+    if (played && m_event) kqNetMsgFamily::sendEvent(*m_event);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Bag);
+}
+
+void kqBalanceWinWnd::onNext() {
+    if (m_left) return;
+    m_left = true;
+    engine::RefPtr<kqBalanceWinWnd> hold(this);
+    leave();
+    if (m_event) kqNetMsgFamily::sendEvent(*m_event);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
+    kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Bag);
+    if (!m_level || !g_MainScene || (g_NewFuncOpen && g_NewFuncOpen->isHaveNewFuncOpen())) return;
+    kqWnd::showLevelDialog(*g_MainScene, m_level->levelMode, m_level->forceMapId, m_level->forceLevelId);
+}
+
+void kqBalanceWinWnd::onDamageStat() {
+    if (g_MainScene) kqWnd::showDamageStat(*g_MainScene);
+}

@@ -1,0 +1,89 @@
+#include "game/gamelogic/battle/kqDamageStatWnd.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamelogic/battle/kqCombatCalls.hpp"
+
+namespace {
+constexpr int kPanelTag = 1, kCloseTag = 31;
+constexpr int kIconTag = 1, kNameTag = 2, kBarTag = 3, kDamageTag = 4, kStarTag = 5;
+
+template <class T>
+T* childAs(engine::Node* node, int tag) {
+    return node ? dynamic_cast<T*>(node->getChildByTag(tag)) : nullptr;
+}
+}  // namespace
+
+engine::RefPtr<kqDamageStatWnd> kqDamageStatWnd::create() {
+    auto wnd = engine::make<kqDamageStatWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqDamageStatWnd::init() {
+    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    if (!layout) return false;
+    m_reader = layout.reader;
+    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    if (!panel) return false;
+    for (size_t column = 0; column < 2; ++column) {
+        engine::Node* list = panel->getChildByTag(static_cast<int>(column) + 1);
+        for (size_t k = 0; k < kRowCount; ++k) {
+            nodeRows[column][k] = list ? list->getChildByTag(static_cast<int>(k) + 1) : nullptr;
+            if (!nodeRows[column][k]) return false;
+        }
+    }
+    auto* close = childAs<engine::ControlButton>(panel, kCloseTag);
+    if (!close) return false;
+    close->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                      [this](engine::Control*, engine::ControlEvent) { hide(); });
+    addChild(layout.root.get());
+    return true;
+}
+
+void kqDamageStatWnd::refresh() {
+    double most = 0;
+    const int sides[] = {ForceType::Left, ForceType::Right};
+    for (size_t column = 0; column < 2; ++column) {
+        m_rows[column].clear();
+        for (kqHero* hero : kqCombatCalls::heros(sides[column])) {
+            if (m_rows[column].size() >= kRowCount) break;
+            Row row;
+            row.name = hero->getHeroName();
+            row.icon = hero->heroRecord ? hero->heroRecord->getIconPath() : std::string();
+            row.damage = hero->getDamageStat();
+            row.quality = hero->getQuality();
+            row.star = hero->getStar();
+            most = std::max(most, row.damage);
+            m_rows[column].push_back(std::move(row));
+        }
+    }
+    for (size_t column = 0; column < 2; ++column) show(column, most);
+}
+
+void kqDamageStatWnd::show(size_t column, double most) {
+    for (size_t k = 0; k < kRowCount; ++k) {
+        engine::Node* node = nodeRows[column][k];
+        const bool used = k < m_rows[column].size();
+        node->setVisible(used);
+        if (!used) continue;
+        const Row& row = m_rows[column][k];
+        if (auto* icon = childAs<engine::Sprite>(node, kIconTag); icon && !row.icon.empty()) icon->setTexture(row.icon);
+        if (auto* name = childAs<engine::Label>(node, kNameTag)) name->setString(row.name);
+        if (auto* bar = childAs<engine::ProgressTimer>(node, kBarTag))
+            bar->setPercentage(most > 0 ? static_cast<float>(row.damage / most * 100) : 0);
+        if (auto* damage = childAs<engine::Label>(node, kDamageTag))
+            damage->setString(std::to_string(static_cast<long long>(std::llround(row.damage))));
+        if (auto* star = childAs<engine::Label>(node, kStarTag)) star->setString(std::to_string(row.star) + "★");
+    }
+}
