@@ -146,6 +146,9 @@ public:
     virtual void showPata() {}
     virtual void showPataBalanceWin(const nlohmann::ordered_json& answer, bool sweep) {}
     virtual void showPataScoreRank() {}
+    // The arena window; the arena's fight record window over it.
+    virtual void showArena() {}
+    virtual void showArenaFightRecord() {}
     // The hero trial window (over the training ground); the trial sweep window with a sweep
     // answer and the role experience it gave.
     virtual void showHeroTrial() {}

@@ -33,6 +33,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/chat/kqNetMsgChat.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -146,6 +147,7 @@ void registerNetMessages(kqNetMsgHandler& net) {
     kqNetMsgBattle::registerHandlers(net);
     kqNetMsgWarPath::registerHandlers(net);
     kqNetMsgPata::registerHandlers(net);
+    kqNetMsgArena::registerHandlers(net);
     kqNetMsgHeroTrial::registerHandlers(net);
     kqNetMsgYuanZheng::registerHandlers(net);
     kqNetMsgLogin::registerHandlers(net);

@@ -128,6 +128,13 @@ std::vector<kqTemplateLayout> makeLayouts() {
         {"PataFightResultReq",
          {{"CurLevel"}, {"LevelIndex"}, {"FormationId"}, {"LayOut"}, {"GodEquipId"}, {"RandomSeed"}, {"BattleResult", C}}},
         {"PataSaoDangReq", {{"CurLevel"}, {"LevelIndex"}}},
+        // the arena
+        {"SaveArenaFormationReq", {{"FormationId"}, {"LayOut"}, {"GodEquipId"}}},
+        {"ArenaFightReq", {{"FormationId"}, {"LayOut"}, {"PlayerId"}, {"GodEquipId"}}},
+        {"ArenaFightResultSynReq",
+         {{"FormationId"}, {"LayOut"}, {"PlayerId"}, {"RandomSeed"}, {"GodEquipId"}, {"BattleResult", C}}},
+        {"FightReportListReq", {{"FightType"}}},
+        {"FightReportInfoReq", {{"Id"}}},
         {"HeroTrialFightResultReq",
          {{"HeroTrialType"}, {"Level"}, {"FormationId"}, {"LayOut"}, {"GodEquipId"}, {"RandomSeed"}, {"BattleResult", C}}},
     };

@@ -22,6 +22,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/arena/kqNetMsgArena.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
@@ -452,6 +453,11 @@ void kqEmbattleWnd::onFight() {
     const int formationId = tmpFormation->techId;
     const Json lineup(layOut);
     switch (battleMode) {
+    case EMBATTLE_TYPE_ARENA: {
+        const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
+        kqNetMsgArena::ArenaFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
+        return;
+    }
     case EMBATTLE_TYPE_FRIEND:
     case EMBATTLE_TYPE_LEGIOND: {
         // A legion member's duel is a friend duel against the member.
@@ -486,7 +492,6 @@ void kqEmbattleWnd::onFight() {
     case EMBATTLE_TYPE_YUANZHENG_TASK: kqNetMsgWorld::BgzTaskFight_Req(formationId, lineup, target); return;
     case EMBATTLE_TYPE_LEGIOND_BOSS: kqNetMsgLegionBoss::LegionBossFight_Req(formationId, lineup, target); return;
     default:
-        // The arena's request comes with the arena's messages.
         echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
     }
 }

@@ -260,6 +260,7 @@ void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"re
 void showDecomposeList(kqMainScene& scene) { open(scene, DecomposeList, {"refresh"}); }
 void showShoplist(kqMainScene& scene) { open(scene, ShopList, {"refresh"}); }
 void openArenaWnd(kqMainScene& scene) { open(scene, Arena, {"refresh"}); }
+void showArenaFightRecord(kqMainScene& scene) { open(scene, ArenaFightRecord, {"refresh"}); }
 void showYanwuchang(kqMainScene& scene) { open(scene, Yanwuchang, {"refresh"}); }
 void openGodEquipWnd(kqMainScene& scene) { open(scene, GodEquip, {"refresh"}); }
 void showRankList(kqMainScene& scene) { open(scene, RankList, {"refresh"}); }

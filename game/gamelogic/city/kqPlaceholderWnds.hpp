@@ -236,6 +236,8 @@ void popupTipBuyDiamond(kqMainScene& scene);
 void showDecomposeList(kqMainScene& scene);
 void showShoplist(kqMainScene& scene);
 void openArenaWnd(kqMainScene& scene);
+// The arena's fight record window, over the arena window.
+void showArenaFightRecord(kqMainScene& scene);
 void showYanwuchang(kqMainScene& scene);
 void openGodEquipWnd(kqMainScene& scene);
 void showRankList(kqMainScene& scene);

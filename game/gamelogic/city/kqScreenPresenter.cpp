@@ -268,6 +268,14 @@ void kqScreenPresenter::showPata() {
     onScene([](kqMainScene& scene) { kqWnd::showPata(scene); });
 }
 
+void kqScreenPresenter::showArena() {
+    onScene([](kqMainScene& scene) { kqWnd::openArenaWnd(scene); });
+}
+
+void kqScreenPresenter::showArenaFightRecord() {
+    onScene([](kqMainScene& scene) { kqWnd::showArenaFightRecord(scene); });
+}
+
 void kqScreenPresenter::showHeroTrial() {
     onScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
 }

@@ -49,6 +49,8 @@ public:
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
     void showNewRoleLevel(std::function<void()> onClose) override;
     void showPata() override;
+    void showArena() override;
+    void showArenaFightRecord() override;
     void showHeroTrial() override;
     void showFeatureWnd(kqFeatureWnd wnd) override;
     bool isFeatureWndShowing(kqFeatureWnd wnd) override;
