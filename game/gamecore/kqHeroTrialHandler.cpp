@@ -58,8 +58,7 @@ void kqHeroTrialHandler::HeroTrialFight_Ack(const Json& data) {
         (*g_GameData)["BaseInfo"]["Wealth"] = wealth;
         kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Wealth);
     }
-    const Json& seed = kqRecord::at(kqRecord::at(data, "BattleInfo"), "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(kqRecord::at(data, "BattleInfo"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_HERO_TRIAL, data)) return;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_HeroTrialFight_Ack);
 }

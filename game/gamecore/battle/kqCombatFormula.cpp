@@ -14,6 +14,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -104,6 +105,11 @@ void kqCombatFormula::setRandomSeed(int64_t seed) {
     g_randomSeed = seed;
     kqGlobalUtil::Instance().RandomSeed(seed);
     kqCombatGlobal::seedPictureRandom(seed);
+}
+
+void kqCombatFormula::setRandomSeedOf(const nlohmann::ordered_json& battleInfo) {
+    const nlohmann::ordered_json& seed = kqRecord::at(battleInfo, "RandomSeed");
+    setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
 }
 
 int64_t kqCombatFormula::getRandomSeed() { return g_randomSeed; }

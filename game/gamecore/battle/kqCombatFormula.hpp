@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <nlohmann/json_fwd.hpp>
+
 class kqHero;
 class kqBaseSkill;
 
@@ -56,6 +58,8 @@ public:
     static double randomRange(double low, double high);
     // Stores the seed and reseeds the battle generator and the battle's picture generator.
     static void setRandomSeed(int64_t seed);
+    // Seeds from a ready answer's BattleInfo: its RandomSeed, 0 when absent or not a number.
+    static void setRandomSeedOf(const nlohmann::ordered_json& battleInfo);
     static int64_t getRandomSeed();
 
     // The number bubble of a hit: Unhit; SelfDecHp or EnemyDecHp for Hit and the critical

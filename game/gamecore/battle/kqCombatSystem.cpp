@@ -23,6 +23,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
@@ -96,12 +97,6 @@ std::optional<std::string> missingStartField(const Json& record) {
         if (!waves || !waves->is_array() || waves->empty()) return std::string("BattleInfo.") + side + ".FightSideList";
     }
     return std::nullopt;
-}
-
-int64_t seedOf(const Json& record) {
-    const Json* info = member(record, "BattleInfo");
-    const Json* seed = info ? member(*info, "RandomSeed") : nullptr;
-    return seed && seed->is_number() ? seed->get<int64_t>() : 0;
 }
 
 }  // namespace
@@ -325,7 +320,7 @@ void kqCombatSystem::startLegends(int type) {
 
 void kqCombatSystem::startCombatTest(const Json& r) {
     // A local battle has no answer handler to seed it: its record's seed does.
-    kqCombatFormula::setRandomSeed(seedOf(r));
+    kqCombatFormula::setRandomSeedOf(kqRecord::at(r, "BattleInfo"));
     startCommon(COMBAT_TYPE_LOCALTEST, -1, r);
 }
 

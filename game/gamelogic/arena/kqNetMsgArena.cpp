@@ -34,11 +34,6 @@ ArenaBattle& remembered() {
 
 kqArenaHandler* arena() { return g_Self ? g_Self->kArenaHandler.get() : nullptr; }
 
-int64_t seedOf(const Json& info) {
-    const Json& seed = kqRecord::at(info, "RandomSeed");
-    return seed.is_number() ? seed.get<int64_t>() : 0;
-}
-
 // A table answer part, or nothing (logged) when it is absent or no record.
 const Json* part(const Json& data, std::string_view key, const char* answer) {
     if (!data.is_object()) return nullptr;
@@ -150,7 +145,7 @@ void ArenaFight_Ack(const Json& msg) {
     if (!info) return;
     // The arena window hides its own layers before the battle screen comes up.
     sendEvent(kqGameEvent::Event_ArenaFight_Ack);
-    kqCombatFormula::setRandomSeed(seedOf(*info));
+    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_ARENA, data)) return;
     ArenaBattle& r = remembered();
     r.playerId = kqRecord::at(*info, "EnemyRoleId");
@@ -242,7 +237,7 @@ void FightReportInfo_Ack(const Json& msg) {
         echo("FightReportInfo_Ack: no BattleInfo record; nothing is replayed");
         return;
     }
-    kqCombatFormula::setRandomSeed(seedOf(info));
+    kqCombatFormula::setRandomSeedOf(info);
     if (g_CombatSystem) g_CombatSystem->startCombatRecord(data);
 }
 

@@ -179,9 +179,7 @@ void LevelBattleReady_Ack(const Json& msg) {
         echo("LevelBattleReady_Ack: the start ticket does not match; no battle");
         return;
     }
-    kqCombatFormula::setRandomSeed(member(info, "RandomSeed") && (*info)["RandomSeed"].is_number()
-                                       ? (*info)["RandomSeed"].get<int64_t>()
-                                       : 0);
+    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, data)) return;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleReady_Ack);
 }

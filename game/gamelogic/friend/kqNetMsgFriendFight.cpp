@@ -43,8 +43,7 @@ void FriendPlayFight_Ack(const Json& msg) {
         echo("FriendPlayFight_Ack: the start ticket does not match; no duel");
         return;
     }
-    const Json& seed = kqRecord::at(info, "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, data)) return;
     sendEvent(kqGameEvent::Event_FriendFight_Ack);
 }

@@ -77,8 +77,7 @@ void LegionFightMatchingMember_Ack(const Json& msg) {
     const Json& data = retData(msg);
     LegionFightMatchingMemberAckData = data;
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    const Json& seed = kqRecord::at(kqRecord::at(data, "BattleInfo"), "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(kqRecord::at(data, "BattleInfo"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, data)) return;
     sendEvent(kqGameEvent::Event_Legionbattle_Fight_Ack);
 }

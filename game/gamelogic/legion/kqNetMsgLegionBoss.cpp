@@ -65,8 +65,7 @@ void LegionBossFight_Ack(const Json& msg) {
         return;
     }
     LegionBossFightAckData = data;
-    const Json& seed = kqRecord::at(info, "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBOSS, data)) return;
     sendEvent(kqGameEvent::Event_LegionBossFight_Ack);
 }

@@ -91,11 +91,10 @@ void PataFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "tower");
     if (!info) return;
-    const Json seed = kqRecord::at(*info, "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_PATA, data)) return;
     sendEvent(kqGameEvent::Event_PataFight_Ack);
-    remembered().seed = seed;
+    remembered().seed = kqRecord::at(*info, "RandomSeed");
 }
 
 void PataFightResult_Req(int result) {

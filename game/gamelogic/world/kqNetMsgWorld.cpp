@@ -112,8 +112,7 @@ void startWorldBattle(const Json& data, const BattleKind& kind, const Json* weal
         return;
     }
     if (wealth && wealthBeforeSeed) kqAwardGet::updateWealthPlain(*wealth);
-    const Json& seed = kqRecord::at(info, "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(info);
     if (wealth && !wealthBeforeSeed) kqAwardGet::updateWealthPlain(*wealth);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(kind.combatType, data)) return;
     if (kind.event) sendEvent(kind.event);

@@ -118,8 +118,7 @@ void YuanZhengLevelFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "expedition");
     if (!info) return;
-    const Json& seed = kqRecord::at(*info, "RandomSeed");
-    kqCombatFormula::setRandomSeed(seed.is_number() ? seed.get<int64_t>() : 0);
+    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_YUANZHENG, data)) return;
     if (kqYuanZhengHandler* h = expedition()) h->updateYuanZhengFightAckData(data);
     sendEvent(kqGameEvent::Event_YuanZhengFight_Ack);
