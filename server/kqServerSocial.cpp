@@ -55,11 +55,11 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
     // The parts and lists made once, so that no later lookup adds a member while a family
     // holds a reference into the record.
     for (const char* key : {"Players", "Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip",
-                            "World", "Legion"})
+                            "World", "Legion", "Arena"})
         part(fixture, key);
     recount(fixture["EnterGame"]);
     for (auto* family : {answerFriendRequest, answerRankMailRequest, answerWelfareRequest, answerActivityRequest,
-                         answerTaskRequest, answerVipRequest, answerWorldLegionRequest})
+                         answerTaskRequest, answerVipRequest, answerWorldLegionRequest, answerFormationRequest})
         if (std::optional<FeatureAnswer> answer = family(fixture, msgId, msg)) return answer;
     return std::nullopt;
 }

@@ -28,6 +28,10 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
 
 // The world map and the legion (kqServerWorldLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
+// The lineup saves: the arena defence and the defence lineups of an occupied city.
+std::optional<FeatureAnswer> answerFormationRequest(Json& fixture, int msgId, const Json& msg);
+// The defence lineups kept for an occupied city (a FormationList).
+Json cityFormationList(Json& fixture, long long nodeId);
 
 // The families in turn.
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg);

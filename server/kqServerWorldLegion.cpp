@@ -344,7 +344,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             if (!base) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             Json data = Json::object();
             data["OccupyCityBaseInfo"] = *base;
-            data["CityFormationInfo"] = {{"FormationList", Json::array()}};
+            data["CityFormationInfo"] = {{"FormationList", cityFormationList(fixture, *node)}};
             return ok(std::move(data));
         }
         case MSG_ID::AcceptTask_Req: {

@@ -10,9 +10,6 @@ namespace kqWnd {
 
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
-        // battle/: battles, their results and the lineup
-        {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
-        {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
         // city/: the new-function and level-up banners and tasks
         {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
         {NewRoleLevel, "kqNewRoleLevelWnd", kNotBuiltYet, {}},
@@ -219,10 +216,6 @@ void showHeroTrialWnd(kqMainScene& scene) { open(scene, HeroTrial, {}); }
 void showHeroTrialDetailWnd(kqMainScene& scene, int trialType) {
     (void)trialType;
     open(scene, HeroTrialDetail, {"refresh"});
-}
-void showFormationEdit(kqMainScene& scene, int lineupType) {
-    (void)lineupType;
-    open(scene, Formation, {"refresh"});
 }
 void showEmbattleGodSelect(kqMainScene& scene, int type) {
     (void)type;

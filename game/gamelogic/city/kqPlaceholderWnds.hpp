@@ -12,10 +12,6 @@ class kqMainScene;
 
 namespace kqWnd {
 
-// battle/: battles, their results and the lineup
-inline constexpr kqWndId Formation{"wndFormation"};
-inline constexpr kqWndId FormationTip{"wndFormationTip"};
-
 // city/: the new-function and level-up banners and tasks
 inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
 inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
@@ -200,9 +196,7 @@ void showPata(kqMainScene& scene);
 void showHeroTrialWnd(kqMainScene& scene);
 // campaign/: the difficulty window of a hero-trial kind.
 void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
-// battle/: the lineup editor on a lineup kind, the god equipment choice of the embattle window
-// (type 0) or of the editor.
-void showFormationEdit(kqMainScene& scene, int lineupType);
+// battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqMainScene& scene, int type);
 // legion/: the legion boss window.
 void openLegionBoss(kqMainScene& scene);

@@ -1,0 +1,105 @@
+// The stand-in's lineup saves from the shipped fixture: the arena defence and an occupied
+// city's defence lineups are kept as sent, and a layout that is not twelve whole numbers of
+// owned heroes is refused, keeping what was saved before.
+#include <gtest/gtest.h>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+class ServerFormations : public ::testing::Test {
+protected:
+    ServerFormations() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
+        state.noteLoginTicket(Json{{"Ticket", "LT-1"}});
+    }
+    Json ask(int msgId, const Json& msg) { return state.answerHttp(msgId, msg, {}); }
+    static int refusal(const Json& answer) {
+        const Json& m = answer["Msg"];
+        return m.value("Ret", 0) != 0 ? m.value("RetCode", -1) : 0;
+    }
+    kqserver::PlayerState state;
+};
+
+// Owned in the fixture: 1001, 1002, 2017, 21, 1005, 1006, 1014, 1015, 1022, 1025, 1029.
+const Json kGood = Json::parse("[0,1001,0,1002,2017,21,0,1005,0,1006,0,1014]");
+
+struct LayoutCase {
+    const char* name;
+    Json layOut;
+};
+const LayoutCase kBadLayouts[] = {
+    {"eleven numbers", Json::parse("[0,1001,0,1002,2017,21,0,1005,0,1006,0]")},
+    {"thirteen numbers", Json::parse("[0,1001,0,1002,2017,21,0,1005,0,1006,0,1014,0]")},
+    {"a fraction", Json::parse("[0,1001.5,0,0,0,0,0,0,0,0,0,0]")},
+    {"a text", Json::parse(R"([0,"1001",0,0,0,0,0,0,0,0,0,0])")},
+    {"a hero not owned", Json::parse("[0,1003,0,0,0,0,0,0,0,0,0,0]")},
+    {"a hero twice", Json::parse("[0,1001,0,1001,0,0,0,0,0,0,0,0]")},
+    {"a negative id", Json::parse("[0,-5,0,0,0,0,0,0,0,0,0,0]")},
+    {"no list", Json("0,1001")},
+};
+
+TEST_F(ServerFormations, TheArenaDefenceIsKeptAndABadLayoutIsRefusedKeepingIt) {
+    const Json ok = ask(MSG_ID::SaveArenaFormation_Req, {{"FormationId", 2001}, {"LayOut", kGood}, {"GodEquipId", 2}});
+    ASSERT_EQ(refusal(ok), 0) << ok.dump();
+    const Json kept = state.fixture()["Arena"];
+    EXPECT_EQ(kept["GodEquipId"], 2);
+    EXPECT_EQ(kept["FormationInfo"]["FormationId"], 2001);
+    const Json& heroes = kept["FormationInfo"]["FormationHeroInfo"]["HeroList"];
+    ASSERT_EQ(heroes.size(), 7u);
+    EXPECT_EQ(heroes[0], Json::parse(R"({"TemplateId":1001,"FormationIndex":2})"));
+    EXPECT_EQ(heroes[6], Json::parse(R"({"TemplateId":1014,"FormationIndex":12})"));
+    EXPECT_EQ(ok["Msg"]["RetData"]["FormationInfo"], kept["FormationInfo"]);
+    for (const LayoutCase& c : kBadLayouts) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusal(ask(MSG_ID::SaveArenaFormation_Req, {{"FormationId", 0}, {"LayOut", c.layOut}})),
+                  EErrorCode_InvalidRequest);
+        EXPECT_EQ(state.fixture()["Arena"], kept);
+    }
+}
+
+TEST_F(ServerFormations, ACitysDefenceLineupsAreKeptAndAnsweredWithTheCity) {
+    const Json lineup2 = {{"NodeId", 201}, {"GodEquipId", 1}, {"FormationType", 2}, {"FormationId", 2001}, {"LayOut", kGood}};
+    // Not the player's city yet.
+    EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, lineup2)), EErrorCode_InvalidRequest);
+    ASSERT_EQ(refusal(ask(MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}})), 0);
+
+    const Json answer = ask(MSG_ID::SetCityFormation_Req, lineup2);
+    ASSERT_EQ(refusal(answer), 0) << answer.dump();
+    const Json& data = answer["Msg"]["RetData"];
+    EXPECT_EQ(data["OccupyCityBaseInfo"]["NodeId"], 201);
+    ASSERT_EQ(data["CityFormationInfo"]["FormationList"].size(), 1u);
+    EXPECT_EQ(data["CityFormationInfo"]["FormationList"][0]["FormationType"], 2);
+
+    Json lineup3 = lineup2;
+    lineup3["FormationType"] = 3;
+    lineup3["LayOut"] = Json::parse("[0,0,0,0,1029,0,0,0,0,0,0,0]");
+    ASSERT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, lineup3)), 0);
+    // A second save of type 2 replaces the first.
+    Json again = lineup2;
+    again["LayOut"] = Json::parse("[0,0,0,0,1025,0,0,0,0,0,0,0]");
+    ASSERT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, again)), 0);
+
+    const Json city = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}});
+    const Json& list = city["Msg"]["RetData"]["CityFormationInfo"]["FormationList"];
+    ASSERT_EQ(list.size(), 2u) << city.dump();
+    EXPECT_EQ(list[0]["FormationHeroInfo"]["HeroList"], Json::parse(R"([{"TemplateId":1025,"FormationIndex":5}])"));
+    EXPECT_EQ(list[1]["FormationType"], 3);
+
+    for (const LayoutCase& c : kBadLayouts) {
+        SCOPED_TRACE(c.name);
+        Json bad = lineup2;
+        bad["LayOut"] = c.layOut;
+        EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, bad)), EErrorCode_InvalidRequest);
+    }
+    Json friendsType = lineup2;
+    friendsType["FormationType"] = 1;
+    EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, friendsType)), EErrorCode_InvalidRequest);
+    EXPECT_EQ(ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"]["CityFormationInfo"]["FormationList"], list);
+}
+
+}  // namespace
