@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Director.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
@@ -173,6 +175,11 @@ TEST_F(FriendHandlerTest, LookUpsAnswerNoneForStrangersAndUnknownConfiguration) 
     engine::SpriteFrame* before = sprite->getSpriteFrame();
     kqFriendHandler::setIntimacyTexture(sprite.get(), 42);
     EXPECT_EQ(sprite->getSpriteFrame(), before);
+    // The shipped sheet has a picture per friendship level.
+    kqFriendHandler::setIntimacyTexture(sprite.get(), 3);
+    ASSERT_NE(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->getSpriteFrame(),
+              engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("friends3.png"));
 }
 
 }  // namespace
