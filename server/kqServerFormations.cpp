@@ -1,7 +1,7 @@
-// The stand-in's lineup saves: the arena defence lineup (SaveArenaFormation_Req, kept in the
-// fixture's "Arena": {"FormationInfo", "GodEquipId"}) and the second and third defence
-// lineups of an occupied city (SetCityFormation_Req, kept in "World": {"CityFormations":
-// {<node id>: [<FormationList entries>]}}, which the occupied-city answers then carry).
+// The stand-in's city lineup saves: the second and third defence lineups of an occupied city
+// (SetCityFormation_Req, kept in "World": {"CityFormations": {<node id>: [<FormationList
+// entries>]}}, which the occupied-city answers then carry), and the layout check that every
+// lineup save (the arena defence's too) passes.
 //
 // A layout is refused unless it is twelve whole numbers, each 0 or a hero the player owns,
 // none twice; a city lineup also needs a city the player holds and the type 2 or 3.
@@ -26,8 +26,9 @@ std::set<long long> ownedHeroes(Json& game) {
     return owned;
 }
 
-// The hero list of a layout (place and template of each hero), or nothing for a bad layout.
-std::optional<Json> heroListOf(Json& game, const Json& msg) {
+}  // namespace
+
+std::optional<Json> savedLayoutHeroes(Json& game, const Json& msg) {
     const auto it = msg.is_object() ? msg.find("LayOut") : msg.end();
     if (it == msg.end() || !it->is_array() || it->size() != kSlots) return std::nullopt;
     const std::set<long long> owned = ownedHeroes(game);
@@ -45,21 +46,11 @@ std::optional<Json> heroListOf(Json& game, const Json& msg) {
     return heroes;
 }
 
-std::optional<FeatureAnswer> saveArena(Json& fixture, const Json& msg) {
-    std::optional<Json> heroes = heroListOf(fixture["EnterGame"], msg);
-    if (!heroes) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    Json& arena = part(fixture, "Arena");
-    arena["FormationInfo"] = {{"FormationId", intField(msg, "FormationId").value_or(0)},
-                              {"FormationHeroInfo", {{"HeroList", *heroes}}}};
-    if (std::optional<long long> god = intField(msg, "GodEquipId")) arena["GodEquipId"] = *god;
-    FeatureAnswer a;
-    a.retData["FormationInfo"] = arena["FormationInfo"];
-    return a;
-}
+namespace {
 
 std::optional<FeatureAnswer> saveCity(Json& fixture, const Json& msg) {
     const std::optional<long long> node = intField(msg, "NodeId"), type = intField(msg, "FormationType");
-    std::optional<Json> heroes = heroListOf(fixture["EnterGame"], msg);
+    std::optional<Json> heroes = savedLayoutHeroes(fixture["EnterGame"], msg);
     if (!node || !type || (*type != 2 && *type != 3) || !heroes) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     // Every member made before a reference into the record is taken: adding one moves the rest.
     Json& world = part(fixture, "World");
@@ -87,7 +78,6 @@ Json cityFormationList(Json& fixture, long long nodeId) {
 
 std::optional<FeatureAnswer> answerFormationRequest(Json& fixture, int msgId, const Json& msg) {
     switch (msgId) {
-    case MSG_ID::SaveArenaFormation_Req: return saveArena(fixture, msg);
     case MSG_ID::SetCityFormation_Req: return saveCity(fixture, msg);
     default: return std::nullopt;
     }

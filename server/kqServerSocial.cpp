@@ -55,7 +55,7 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
     // The parts and lists made once, so that no later lookup adds a member while a family
     // holds a reference into the record.
     for (const char* key : {"Players", "Session", "Friends", "Ranks", "Mails", "Welfare", "Activities", "Tasks", "Vip",
-                            "World", "Legion", "Arena"})
+                            "World", "Legion"})
         part(fixture, key);
     recount(fixture["EnterGame"]);
     for (auto* family : {answerFriendRequest, answerRankMailRequest, answerWelfareRequest, answerActivityRequest,

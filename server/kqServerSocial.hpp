@@ -28,8 +28,11 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
 
 // The world map and the legion (kqServerWorldLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
-// The lineup saves: the arena defence and the defence lineups of an occupied city.
+// The defence lineups of an occupied city (kqServerFormations.cpp).
 std::optional<FeatureAnswer> answerFormationRequest(Json& fixture, int msgId, const Json& msg);
+// The heroes of a lineup save's LayOut (TemplateId and FormationIndex of each), or nothing
+// unless it is twelve whole numbers, each 0 or a hero the player owns, none twice.
+std::optional<Json> savedLayoutHeroes(Json& game, const Json& msg);
 // The defence lineups kept for an occupied city (a FormationList).
 Json cityFormationList(Json& fixture, long long nodeId);
 

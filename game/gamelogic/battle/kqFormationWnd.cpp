@@ -24,6 +24,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqTechHandler.hpp"
@@ -217,6 +218,15 @@ std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
         if (embattle && embattle->tmpFormation && (type == FormationType_Embattle || trial)) return embattle->tmpFormation;
         if (type == FormationType_Embattle) return nullptr;
     }
+    // The legion battle's teams are the handler's own, once the game is entered.
+    const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
+    if (legion && type >= FormationType_LegionBattleFight1 && type <= FormationType_LegionBattleFight3) {
+        const std::shared_ptr<kqBaseFormation>& team =
+            type == FormationType_LegionBattleFight1   ? legion->fightFormation1
+            : type == FormationType_LegionBattleFight2 ? legion->fightFormation2
+                                                       : legion->fightFormation3;
+        if (team) return team;
+    }
     auto it = m_lineups.find(type);
     if (it != m_lineups.end()) return it->second;
     std::shared_ptr<kqBaseFormation> made = makeLineup(type);
@@ -244,6 +254,9 @@ std::optional<std::vector<int>> kqFormationWnd::excludedHeroes(int type) const {
     case FormationType_LegionBattleFight1:
     case FormationType_LegionBattleFight2:
     case FormationType_LegionBattleFight3:
+        if (const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
+            legion && legion->hasFightFormations())
+            return legion->getHerosLimitOnFight(type);
         others({FormationType_LegionBattleFight1, FormationType_LegionBattleFight2, FormationType_LegionBattleFight3});
         break;
     default: return std::nullopt;
