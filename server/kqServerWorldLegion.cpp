@@ -247,16 +247,17 @@ struct FightKind {
     const char* name;    // the session's key of the kept battle
     const char* target;  // the request's target member
     const char* layOut;  // the lineup fought (the first team where there are three)
+    int combatType;      // the client's COMBAT_TYPE_ of the battle, as the battle program plays it
 };
 constexpr FightKind kFights[] = {
-    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId", "LayOut"},
-    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId", "LayOut"},
-    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId", "LayOut"},
-    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut"},
-    {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1"},
-    {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut"},
+    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId", "LayOut", 4},
+    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId", "LayOut", 9},
+    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId", "LayOut", 15},
+    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut", 17},
+    {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1", 13},
+    {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut", 10},
     {MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionBattle", "LegionId",
-     "LayOut1"},
+     "LayOut1", 16},
 };
 // The member of a matched legion the legion battle is fought against.
 constexpr long long kMatchedMemberBase = 200000;
@@ -311,6 +312,7 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     Json kept = Json::object();
     kept["Target"] = *id;
     kept["RandomSeed"] = (*info)["RandomSeed"];
+    kept["BattleInfo"] = *info;
     kept["LayOut"] = msg[kind.layOut];
     kept["PlayerId"] = name == "LegionBattle" ? kMatchedMemberBase + *id : 0;
     FeatureAnswer a;
@@ -326,7 +328,7 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     return a;
 }
 
-FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
+FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, BattleDesk& desk) {
     Json& battles = part(part(fixture, "Session"), "WorldBattles");
     if (!battles.contains(kind.name) || !battles[kind.name].is_object()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const Json kept = battles[kind.name];
@@ -342,6 +344,8 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
     const Json ticket = battle.value("Ticket", Json());
     if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
         return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    // The same seed and lineups give the same fight: the reported outcome must be the run's.
+    if (std::optional<FeatureAnswer> refused = desk.confirmRun(kept["BattleInfo"], kind.combatType, battle)) return *refused;
     battles.erase(kind.name);
     const long long id = *intField(kept, "Target");
     const long long outcome = intField(battle, "Result").value_or(0);
@@ -414,10 +418,6 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
 }
 
 std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& msg) {
-    for (const FightKind& kind : kFights) {
-        if (msgId == kind.readyId) return ready(fixture, kind, msg);
-        if (msgId == kind.resultId) return result(fixture, kind, msg);
-    }
     Json& game = fixture["EnterGame"];
     worldMap(fixture);
     Json& world = fixture["World"];
@@ -607,6 +607,19 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
 }
 
 }  // namespace
+
+std::optional<FeatureAnswer> answerWorldBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk) {
+    if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
+    for (const FightKind& kind : kFights) {
+        if (msgId != kind.readyId && msgId != kind.resultId) continue;
+        // The parts the battles read, made before any reference into the fixture is taken.
+        for (const char* key : {"Session", "World", "Legion", "Friends"}) part(fixture, key);
+        part(fixture["Session"], "WorldBattles");
+        worldMap(fixture);
+        return msgId == kind.readyId ? ready(fixture, kind, msg) : result(fixture, kind, msg, desk);
+    }
+    return std::nullopt;
+}
 
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg) {
     if (std::optional<FeatureAnswer> a = answerWorld(fixture, msgId, msg)) return a;

@@ -213,23 +213,30 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
 
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
     const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
+    // The battle program's runs, as the server makes them: every battle is won with three stars.
+    std::vector<Json> runs;
+    state.battles().useRunner([&runs](const Json& input) {
+        runs.push_back(input);
+        return kqserver::BattleRun{Json{{"result", 3}}, ""};
+    });
     ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
     struct Case {
         const char* name;
         int ready, result;
         Json target;
         bool boss;
+        int combatType;  // the client's, as the battle program is asked to play it
     };
     const Case cases[] = {
-        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false},
+        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false, 4},
         {"another player's node", MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req,
-         {{"NodeId", 103}}, false},
-        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false},
-        {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true},
-        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false},
-        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false},
+         {{"NodeId", 103}}, false, 9},
+        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false, 15},
+        {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true, 17},
+        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false, 13},
+        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false, 10},
         {"a matched legion's member", MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req,
-         {{"LegionId", 8}}, false},
+         {{"LegionId", 8}}, false, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +264,14 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         const std::string good = kqserver::resultTicket(Json(3), Json(0), seed, levelId, playerId, "LT-1");
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(3), Json(0), seed, Json(999), playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
-        res["BattleResult"]["Ticket"] = good;
+        // A right ticket over an outcome the battle's own run does not give: refused, and the
+        // battle stays kept for its true result.
+        res["BattleResult"] = {{"Result", 1}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(1), Json(0), seed, levelId, playerId, "LT-1")}};
+        EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleResultRefused);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back()["combatType"], c.combatType);
+        EXPECT_EQ(runs.back()["BattleInfo"], info);
+        res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
