@@ -586,4 +586,47 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
     }
 }
 
+TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesItsGainsForTheResultWindow) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    kqNetMsgWorld::WorldMap_Req();
+    flush();
+    const Json& map = g_Self->kWorldHandler->worldData();
+    // Plays the node's battle as the server will check it, and reports it.
+    const auto fight = [&](long long guardLevel) {
+        serverFixture()["World"]["Guards"]["Heroes"][0]["Level"] = guardLevel;
+        kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}});
+        flush();
+        const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_OCCUPY_PLAYER);
+        if (!battle) return -1;
+        const kqserver::BattleRun run = kqserver::runBattleProgram(
+            program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", COMBAT_TYPE_OCCUPY_PLAYER}, {"auto", true}});
+        if (!run.outcome) return -1;
+        const int result = (*run.outcome)["result"].get<int>();
+        g_CombatSystem->combatResult->clientBattleResult.Result = result;
+        g_CombatSystem->combatResult->sendServerResult();
+        flush();
+        return result;
+    };
+    const Json wealth = game()["BaseInfo"]["Wealth"];
+    const size_t popups = modes.popups.size();
+    ASSERT_EQ(fight(80), 0);
+    EXPECT_FALSE(refused()) << lastBubble();
+    // The answer carries the wealth, which a lost battle does not apply.
+    EXPECT_TRUE(PlayerResourceFightResultAckData.contains("Wealth"));
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
+    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 1u);
+
+    ASSERT_GT(fight(1), 0);
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Food"], wealth["Food"].get<double>() + 2000);
+    ASSERT_EQ(g_Self->awardListGet.size(), 1u);
+    EXPECT_EQ(g_Self->awardListGet[0].awardNum, 2000);
+    EXPECT_EQ(modes.popups.size(), popups);  // the occupy-result window shows them, later
+    EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].back()["NodeId"], 103);
+}
+
 }  // namespace
