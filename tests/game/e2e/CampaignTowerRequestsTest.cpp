@@ -28,6 +28,7 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
@@ -490,7 +491,7 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
     g_Self->kLegionBossHandler->fightBossInfo = Json{{"BossId", 1}, {"State", 0}, {"LeftHP", 100}};
     kqLegionBattleHandler& legionBattle = *g_Self->kLegionBattleHandler;
     legionBattle.onAfterEnterGame();
-    legionBattle.fightFormation(1).setLayOut(kGuanYu);
+    legionBattle.fightFormation(1)->slots[1] = 1001;
     const Json noHeroes = Json::parse("[0,0,0,0,0,0,0,0,0,0,0,0]");
 
     struct Case {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqLegionHandler.hpp"
@@ -259,12 +260,12 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
          }},
         {"the applications", [] { kqNetMsgLegion::LegionJoinPlayerList_Req(); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().ApplyListLen, 1);
+             EXPECT_EQ(t.legion().applyListCount, 1);
              EXPECT_TRUE(t.saw("Event_LegionJoinRequestPlayerList_Ack", from));
          }},
         {"one taken in", [] { kqNetMsgLegion::ProcessLegionJoin_Req(100005, true); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_TRUE(t.legion().ApplyList[0].is_null());
+             EXPECT_EQ(t.legion().applyListCount, 0);
              EXPECT_TRUE(t.saw("Event_ProcessLegionJoin_Ack", from));
          }},
         {"the legion again, with its new member", [] { kqNetMsgLegion::LegionInfo_Req(); },
@@ -306,12 +307,12 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
          }},
         {"leaving",
          [] {
-             g_Self->kLegionBattleHandler->fightFormation(1).slots[1] = 1001;
+             g_Self->kLegionBattleHandler->fightFormation(1)->slots[1] = 1001;
              kqNetMsgLegion::LegionQuit_Req("tt");
          },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.legionId(), 0);
-             EXPECT_EQ(g_Self->kLegionBattleHandler->fightFormation(1).slots[1], 0);
+             EXPECT_EQ(g_Self->kLegionBattleHandler->fightFormation(1)->slots[1], 0);
              EXPECT_TRUE(t.saw("Event_LegionQuit_Ack", from));
          }},
         {"the list, with the cooldown", [] { kqNetMsgLegion::LegionList_Req(1); },
