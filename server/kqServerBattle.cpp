@@ -357,7 +357,7 @@ std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const 
         case MSG_ID::FightReportInfo_Req:
             return arenaReport(fixture, msg);
         default:
-            return std::nullopt;
+            return answerWorldBattle(fixture, msgId, msg, *this);
     }
 }
 
@@ -403,12 +403,18 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
     if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
                                           resultTicket(result, energy, seed, levelId, playerId, m_loginTicket)))
         return wrong;
-    const std::optional<long long> reported = intField(battleResult, "Result");
     // A refused result leaves the battle kept: the true one may still be reported.
+    if (std::optional<FeatureAnswer> refused = confirmRun(battleInfo, combatType, battleResult)) return refused;
+    stars = *intField(battleResult, "Result");
+    return std::nullopt;
+}
+
+std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int combatType, const Json& battleResult) {
+    const std::optional<long long> reported = intField(battleResult, "Result");
+    const Json energy = battleResult.is_object() ? battleResult.value("Energy", Json()) : Json();
     if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
         energy.get<double>() > 100)
         return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-
     Json input = {{"BattleInfo", battleInfo}, {"combatType", combatType}, {"auto", true}};
     BattleRun run = m_runner(input);
     if (!run.outcome) {
@@ -417,7 +423,6 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
         return FeatureAnswer::refuse(EErrorCode_UnknownError);
     }
     if (intField(*run.outcome, "result") != reported) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-    stars = *reported;
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // What the social and welfare families of the stand-in share, and their turn order.
 #include "server/kqServerSocial.hpp"
 
+#include <chrono>
+
 
 namespace kqserver {
 
@@ -50,6 +52,30 @@ void putGains(FeatureAnswer& a, Json& game, const DataChange& change) {
     a.retData["DataChange"] = change.json();
 }
 
+FeatureAnswer answerWith(Json retData) {
+    FeatureAnswer a;
+    a.retData = std::move(retData);
+    return a;
+}
+
+long long numberIn(const Json& record, const char* key, long long fallback) {
+    return intField(record, key).value_or(fallback);
+}
+
+void eraseEntry(Json& list, const Json* entry) {
+    if (!list.is_array()) return;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (&*it == entry) {
+            list.erase(it);
+            return;
+        }
+}
+
+long long secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg) {
     if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
     // The parts and lists made once, so that no later lookup adds a member while a family
@@ -59,7 +85,7 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
         part(fixture, key);
     recount(fixture["EnterGame"]);
     for (auto* family : {answerFriendRequest, answerRankMailRequest, answerWelfareRequest, answerActivityRequest,
-                         answerTaskRequest, answerVipRequest, answerWorldLegionRequest, answerFormationRequest})
+                         answerTaskRequest, answerVipRequest, answerWorldLegionRequest})
         if (std::optional<FeatureAnswer> answer = family(fixture, msgId, msg)) return answer;
     return std::nullopt;
 }

@@ -17,6 +17,7 @@
 #include "game/gamecore/kqBagHandler.hpp"
 #include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDailyRewardHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqFragHandler.hpp"
 #include "game/gamecore/kqFriendHandler.hpp"
@@ -29,6 +30,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTaskHandler.hpp"
 #include "game/gamecore/kqTechHandler.hpp"
 #include "native/kqGameCore.hpp"
 
@@ -216,7 +218,16 @@ void kqNotifyHandler::refreshActiveTask() {
     constexpr int kActivenessRedDotLevel = 7;
     if (!g_Self || !g_Self->kActivenessHandler) return;
     setEvent(ENoticeEvent::ActiveTaskHasAward,
-             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAwardToTake());
+             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAvailableAward());
+}
+
+void kqNotifyHandler::refreshTask() {
+    if (g_Self && g_Self->kTaskHandler) setEvent(ENoticeEvent::TaskHasAward, g_Self->kTaskHandler->hasFinishTask());
+}
+
+void kqNotifyHandler::refreshDailyTask() {
+    if (g_Self && g_Self->kDailyRewardHandler)
+        setEvent(ENoticeEvent::RewardTaskHasAward, g_Self->kDailyRewardHandler->hasFinishTask());
 }
 
 void kqNotifyHandler::refreshHeroTrain() {

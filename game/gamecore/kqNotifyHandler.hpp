@@ -68,6 +68,10 @@ public:
     virtual void refreshMail();
     // ActiveTaskHasAward: an activeness award to take, from level 7 on.
     virtual void refreshActiveTask();
+    // TaskHasAward: the task handler's hasFinishTask.
+    virtual void refreshTask();
+    // RewardTaskHasAward: the bounty handler's hasFinishTask.
+    virtual void refreshDailyTask();
 
     // --- the local-notification schedule ---------------------------------------------------
     // Completion slots: 1 the main city's upgrade, 2 the farm's, 3..10 training rooms 1..8.

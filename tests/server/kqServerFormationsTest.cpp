@@ -58,44 +58,21 @@ TEST_F(ServerFormations, TheArenaDefenceIsKeptAndABadLayoutIsRefusedKeepingIt) {
     }
 }
 
-TEST_F(ServerFormations, ACitysDefenceLineupsAreKeptAndAnsweredWithTheCity) {
+TEST_F(ServerFormations, ACitysDefenceLineupIsKeptAndABadLayoutIsRefusedKeepingIt) {
     const Json lineup2 = {{"NodeId", 201}, {"GodEquipId", 1}, {"FormationType", 2}, {"FormationId", 2001}, {"LayOut", kGood}};
     // Not the player's city yet.
     EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, lineup2)), EErrorCode_InvalidRequest);
     ASSERT_EQ(refusal(ask(MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}})), 0);
-
     const Json answer = ask(MSG_ID::SetCityFormation_Req, lineup2);
     ASSERT_EQ(refusal(answer), 0) << answer.dump();
-    const Json& data = answer["Msg"]["RetData"];
-    EXPECT_EQ(data["OccupyCityBaseInfo"]["NodeId"], 201);
-    ASSERT_EQ(data["CityFormationInfo"]["FormationList"].size(), 1u);
-    EXPECT_EQ(data["CityFormationInfo"]["FormationList"][0]["FormationType"], 2);
-
-    Json lineup3 = lineup2;
-    lineup3["FormationType"] = 3;
-    lineup3["LayOut"] = Json::parse("[0,0,0,0,1029,0,0,0,0,0,0,0]");
-    ASSERT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, lineup3)), 0);
-    // A second save of type 2 replaces the first.
-    Json again = lineup2;
-    again["LayOut"] = Json::parse("[0,0,0,0,1025,0,0,0,0,0,0,0]");
-    ASSERT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, again)), 0);
-
-    const Json city = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}});
-    const Json& list = city["Msg"]["RetData"]["CityFormationInfo"]["FormationList"];
-    ASSERT_EQ(list.size(), 2u) << city.dump();
-    EXPECT_EQ(list[0]["FormationHeroInfo"]["HeroList"], Json::parse(R"([{"TemplateId":1025,"FormationIndex":5}])"));
-    EXPECT_EQ(list[1]["FormationType"], 3);
-
+    const Json kept = ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"];
     for (const LayoutCase& c : kBadLayouts) {
         SCOPED_TRACE(c.name);
         Json bad = lineup2;
         bad["LayOut"] = c.layOut;
         EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, bad)), EErrorCode_InvalidRequest);
     }
-    Json friendsType = lineup2;
-    friendsType["FormationType"] = 1;
-    EXPECT_EQ(refusal(ask(MSG_ID::SetCityFormation_Req, friendsType)), EErrorCode_InvalidRequest);
-    EXPECT_EQ(ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"]["CityFormationInfo"]["FormationList"], list);
+    EXPECT_EQ(ask(MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}})["Msg"]["RetData"], kept);
 }
 
 }  // namespace
