@@ -125,7 +125,7 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
          [&] { kqNetMsgArena::FightReportList_Ack(ack(Json::array({{{"Id", 3}}}))); },
          {},
          [&] {
-             EXPECT_EQ((*arena().fightRecordList)[0]["Id"], 3);
+             EXPECT_EQ((*arena().FightReportListAckData)[0]["Id"], 3);
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"answers without their parts change nothing",
@@ -170,7 +170,7 @@ TEST_F(ArenaRequestsTest, TheResultAnswerMovesTheRankAndRaisesItsEventsInOrder) 
         EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], c.rank);
         EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], c.bestAfter);
         EXPECT_EQ(g_BattleResultSynAck["Rank"], c.rank);
-        EXPECT_EQ(arena().Result, 1);
+        EXPECT_EQ(arena().result, 1);
     }
     // An answer with nothing in it still lets the battle finish.
     const size_t from = ui.events.size();
@@ -197,6 +197,7 @@ TEST_F(ArenaRequestsTest, RequestsSendTheirFields) {
 
 TEST_F(ArenaRequestsTest, AnEmptyStoredDefenceIsFilledFromTheDeviceAndSaved) {
     storeDefence(kDefence);
+    arena().onAfterEnterGame();  // the lineups are made on entering the game
     kqNetMsgArena::ArenaInfo_Ack(ack({{"ArenaBaseInfo", {{"Rank", 40}}}, {"FormationInfo", {{"FormationId", 0}}}}));
     ASSERT_EQ(sentCount(), 1u);
     EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::SaveArenaFormation_Req);
@@ -211,7 +212,7 @@ TEST_F(ArenaRequestsTest, TheArenaOpensFromItsDataWhileFresh) {
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 1u);
     EXPECT_EQ(ui.arenaWnds, 2);
-    arena().refreshTime -= kqArenaHandler::kRefreshSeconds;
+    arena().updateTime -= kqArenaHandler::kRefreshSeconds;
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 2u);
 }
