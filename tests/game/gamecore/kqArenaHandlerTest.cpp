@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -73,6 +75,16 @@ TEST_F(ArenaHandlerTest, ChallengeTable) {
         g_Self->kSeasonHandler->setServerTime(now);
         EXPECT_EQ(arena().isCanChallenge(), c.can);
     }
+}
+
+TEST_F(ArenaHandlerTest, TheFreeChallengeDotFollowsTheTestEveryFrame) {
+    g_Self->kSeasonHandler->setServerTime(1800000000);
+    arena().CombatInfo = Json{{"CombatCount", 0}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}};
+    g_Self->kNotifyHandler->update(0);
+    EXPECT_TRUE(g_Self->kNotifyHandler->getEvent(ENoticeEvent::ArenaFreeChallenge));
+    (*arena().CombatInfo)["CombatCount"] = 5;
+    g_Self->kNotifyHandler->update(0);
+    EXPECT_FALSE(g_Self->kNotifyHandler->getEvent(ENoticeEvent::ArenaFreeChallenge));
 }
 
 TEST_F(ArenaHandlerTest, AnOpenedArenaAsksAgainAfterFiveMinutes) {
