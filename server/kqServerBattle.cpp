@@ -338,6 +338,24 @@ std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const 
         }
         case MSG_ID::TopBgzScoreList_Req:
             return expeditionRank(fixture);
+        case MSG_ID::ArenaInfo_Req:
+            return arenaRecord(fixture);
+        case MSG_ID::ClearArenaCombatCD_Req:
+            return arenaClearCd(fixture);
+        case MSG_ID::ResetArenaCombatCount_Req:
+            return arenaResetCount(fixture);
+        case MSG_ID::ReFreshArenaPlayers_Req:
+            return arenaRefresh(fixture);
+        case MSG_ID::SaveArenaFormation_Req:
+            return arenaSaveDefence(fixture, msg);
+        case MSG_ID::ArenaFight_Req:
+            return arenaFight(fixture, msg);
+        case MSG_ID::ArenaFightResultSyn_Req:
+            return arenaResult(fixture, msg);
+        case MSG_ID::FightReportList_Req:
+            return arenaReportList(fixture, msg);
+        case MSG_ID::FightReportInfo_Req:
+            return arenaReport(fixture, msg);
         default:
             return std::nullopt;
     }

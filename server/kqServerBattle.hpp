@@ -29,6 +29,11 @@
 //   "YuanZheng": the bases in turn, each a rival's lineup; the fight carries both sides' hero
 //   states, the result's ticket is over the base index and the rival's id, and its states (in
 //   percent, held to 0 to 100) carry to the next fight.
+// - The arena (ArenaInfo_Req and its kin, FightReportList_Req, FightReportInfo_Req) from the
+//   fixture's "Arena": the player's arena record, the opponents offered (a refresh offers the
+//   next of the pool), a duel fought against the opponent's waves as a campaign level is,
+//   its result's ticket over level 0 and the opponent's id; a won duel against a better rank
+//   trades the ranks, and every duel leaves a fight report that replays its battle.
 #include <functional>
 #include <map>
 #include <optional>
@@ -110,6 +115,17 @@ private:
     FeatureAnswer expeditionReset(Json& fixture);
     FeatureAnswer expeditionRank(Json& fixture);
     static Json& expeditionInfo(Json& fixture);
+    // The arena (kqServerArena.cpp).
+    FeatureAnswer arenaRecord(Json& fixture);
+    FeatureAnswer arenaClearCd(Json& fixture);
+    FeatureAnswer arenaResetCount(Json& fixture);
+    FeatureAnswer arenaRefresh(Json& fixture);
+    FeatureAnswer arenaSaveDefence(Json& fixture, const Json& msg);
+    FeatureAnswer arenaFight(Json& fixture, const Json& msg);
+    FeatureAnswer arenaResult(Json& fixture, const Json& msg);
+    FeatureAnswer arenaReportList(Json& fixture, const Json& msg);
+    FeatureAnswer arenaReport(Json& fixture, const Json& msg);
+    static Json& arenaInfo(Json& fixture);
     static long long currentBase(Json& fixture);
     // The trial entry of the request's HeroTrialType whose Level the fixture has (*level set).
     static Json* trialOf(Json& fixture, const Json& msg, const Json** level);
@@ -139,6 +155,7 @@ private:
     std::optional<PataStarted> m_pata;
     std::optional<PataStarted> m_trial;       // floor: the trial type, levelIndex: its level
     std::optional<PataStarted> m_expedition;  // floor: the base, levelIndex: the rival's id
+    std::optional<PataStarted> m_arena;       // floor: the opponent's id
     Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
     bool m_pataCardDue = false;
     long long m_pataDeals = 0;

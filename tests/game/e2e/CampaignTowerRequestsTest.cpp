@@ -430,7 +430,7 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     EXPECT_TRUE(saw("Event_YuanZhengFight_Ack", from));
     const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_YUANZHENG);
     ASSERT_NE(battle, nullptr);
-    Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 2}, {"auto", true},
+    Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 3}, {"auto", true},
                   {"HeroStateListInfo", (*battle)["HeroStateListInfo"]},
                   {"PlayerHeroStateListInfo", (*battle)["PlayerHeroStateListInfo"]}};
     const kqserver::BattleRun run = kqserver::runBattleProgram(program, input);
