@@ -90,7 +90,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.legion().PageCount, 1);
              EXPECT_EQ(t.legion().PageCountMax, 1);
-             EXPECT_EQ(t.legion().LegionListPages[1].size(), 2u);
+             EXPECT_EQ(t.legion().getLegionListData(1).size(), 2u);
          }},
         {"joining legion 7", [] { kqNetMsgLegion::LegionJoin_Req(7); },
          [](WorldLegionRequestsTest& t) {
