@@ -169,6 +169,35 @@ std::optional<std::string> findFile(const std::string& relative) {
     return files()->fullPathForFilename(relative);
 }
 
+// Buffers of files read and done with, kept for this thread's next read: the big modules'
+// bytes land in memory already in use, not in pages the system must hand out afresh.
+constexpr size_t kSpareBuffers = 2, kSpareBufferMaxBytes = size_t{8} << 20;
+std::vector<std::string>& spareBuffers() {
+    thread_local std::vector<std::string> spare;
+    return spare;
+}
+
+std::string takeBuffer() {
+    auto& spare = spareBuffers();
+    if (spare.empty()) return {};
+    std::string buffer = std::move(spare.back());
+    spare.pop_back();
+    return buffer;
+}
+
+}  // namespace
+
+void kqRecycleDataBytes(std::string&& bytes) {
+    auto& spare = spareBuffers();
+    if (spare.size() >= kSpareBuffers || bytes.capacity() > kSpareBufferMaxBytes || bytes.capacity() < 4096) return;
+    bytes.clear();
+    spare.push_back(std::move(bytes));
+}
+
+kqStructuredText::~kqStructuredText() { kqRecycleDataBytes(std::move(text)); }
+
+namespace {
+
 // The bytes of a file FileUtils has found, read in one go: a stream's buffer and its copies
 // cost more than the reading for the many small modules.
 std::optional<std::string> readWhole(const std::string& fullPath) {
@@ -177,7 +206,8 @@ std::optional<std::string> readWhole(const std::string& fullPath) {
     std::optional<std::string> bytes;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        std::string data(static_cast<size_t>(st.st_size), '\0');
+        std::string data = takeBuffer();
+        data.resize(static_cast<size_t>(st.st_size));
         size_t got = 0;
         bool failed = false;
         while (got < data.size()) {
@@ -499,9 +529,10 @@ kqRowModulePtr loadRowModule(std::string_view moduleName) {
     auto [path, name] = rowModulePath(moduleName);
     auto& rows = cache().rows;
     if (auto it = rows.find(path); it != rows.end()) return it->second;
-    const std::string raw = readRowModule(moduleName, path);
+    std::string raw = readRowModule(moduleName, path);
     std::string converted;
     kqRowModulePtr module = parseRowModule(decodeDataText(raw, converted), name);
+    kqRecycleDataBytes(std::move(raw));
     rows.emplace(path, module);
     return module;
 }
@@ -517,9 +548,10 @@ void forEachRowView(std::string_view moduleName, const std::function<void(size_t
         }
         return;
     }
-    const std::string raw = readRowModule(moduleName, path);
+    std::string raw = readRowModule(moduleName, path);
     std::string converted;
     forEachRowOf(decodeDataText(raw, converted), name, fn);
+    kqRecycleDataBytes(std::move(raw));
 }
 
 namespace {
