@@ -172,7 +172,9 @@ public:
     // answer and the role experience it gave.
     virtual void showHeroTrial() {}
     virtual void showTrialSweep(const nlohmann::ordered_json& answer, double expGain) {}
-    // The expedition's ranking window; the expedition window, when it exists, back at step 1.
+    // The expedition window; its ranking window; the expedition window, when it exists, back at
+    // step 1.
+    virtual void showYuanZheng() {}
     virtual void showYuanZhengRank() {}
     virtual void resetYuanZhengStep() {}
 

@@ -307,6 +307,10 @@ void kqScreenPresenter::showHeroTrial() {
     onScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
 }
 
+void kqScreenPresenter::showYuanZheng() {
+    onScene([](kqMainScene& scene) { kqWnd::showYuanZheng(scene); });
+}
+
 void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
     onScene([&](kqMainScene& scene) {
         // The world map has its own opener (no modal layer, the map redrawn).

@@ -54,6 +54,7 @@ public:
     void showArena() override;
     void showArenaFightRecord() override;
     void showHeroTrial() override;
+    void showYuanZheng() override;
     void showFeatureWnd(kqFeatureWnd wnd) override;
     bool isFeatureWndShowing(kqFeatureWnd wnd) override;
     void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;
