@@ -24,6 +24,10 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamecore/kqHeroTrialHandler.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -52,7 +56,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrEmptyDefence = 500164;
 // The pattern of an auto formation when no formation is learnt.
 constexpr std::array<int, 9> kDefaultPattern = {0, 1, 0, 1, 1, 1, 0, 1, 0};
 
@@ -122,10 +125,31 @@ bool takesPart(int limit, const Json& hero, int country) {
     }
 }
 
-void appendSlots(std::vector<int>& out, const kqBaseFormation* lineup) {
-    if (!lineup) return;
-    for (int id : lineup->slots)
-        if (id > 0) out.push_back(id);
+// The lineup of a type as the player object's handlers hold it; nothing before the game is
+// entered.
+std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
+    if (!g_Self) return nullptr;
+    const kqSelfRole& self = *g_Self;
+    const kqWorldHandler* world = self.kWorldHandler.get();
+    const kqLegionBattleHandler* legion = self.kLegionBattleHandler.get();
+    switch (type) {
+    case FormationType_WarPath: return self.kWarPathHandler ? self.kWarPathHandler->curEditFormation : nullptr;
+    case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation : nullptr;
+    case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation : nullptr;
+    case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation : nullptr;
+    case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation : nullptr;
+    case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation : nullptr;
+    case FormationType_WorldCityDefence1: return world ? world->CityDefence1Formation : nullptr;
+    case FormationType_WorldCityDefence2: return world ? world->CityDefence2Formation : nullptr;
+    case FormationType_WorldCityDefence3: return world ? world->CityDefence3Formation : nullptr;
+    case FormationType_WorldCityFight1: return world ? world->fightFormation1 : nullptr;
+    case FormationType_WorldCityFight2: return world ? world->fightFormation2 : nullptr;
+    case FormationType_WorldCityFight3: return world ? world->fightFormation3 : nullptr;
+    case FormationType_LegionBattleFight1: return legion ? legion->fightFormation1 : nullptr;
+    case FormationType_LegionBattleFight2: return legion ? legion->fightFormation2 : nullptr;
+    case FormationType_LegionBattleFight3: return legion ? legion->fightFormation3 : nullptr;
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -211,21 +235,14 @@ void kqFormationWnd::doDestroy() {
 // ---- the lineup --------------------------------------------------------------------------------
 
 std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
+    // The player object's handlers make every lineup on entering the game.
+    if (std::shared_ptr<kqBaseFormation> held = handlerLineup(type)) return held;
     if (type == FormationType_Embattle || type == FormationType_HeroTrial) {
-        // The embattle window's own lineup: for a hero trial, the trial kind it prepares.
+        // The embattle window's own lineup; for a hero trial, while it prepares one.
         const kqEmbattleWnd* embattle = g_MainScene ? g_MainScene->wndEmbattle.get() : nullptr;
         const bool trial = embattle && embattle->battleMode == EMBATTLE_TYPE_HERO_TRIAL;
         if (embattle && embattle->tmpFormation && (type == FormationType_Embattle || trial)) return embattle->tmpFormation;
         if (type == FormationType_Embattle) return nullptr;
-    }
-    // The legion battle's teams are the handler's own, once the game is entered.
-    const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
-    if (legion && type >= FormationType_LegionBattleFight1 && type <= FormationType_LegionBattleFight3) {
-        const std::shared_ptr<kqBaseFormation>& team =
-            type == FormationType_LegionBattleFight1   ? legion->fightFormation1
-            : type == FormationType_LegionBattleFight2 ? legion->fightFormation2
-                                                       : legion->fightFormation3;
-        if (team) return team;
     }
     auto it = m_lineups.find(type);
     if (it != m_lineups.end()) return it->second;
@@ -237,31 +254,22 @@ std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
 kqBaseFormation* kqFormationWnd::getCurFormation() const { return lineupOf(editType).get(); }
 
 std::optional<std::vector<int>> kqFormationWnd::excludedHeroes(int type) const {
-    std::vector<int> out;
-    auto others = [&](std::initializer_list<int> types) {
-        for (int t : types)
-            if (t != type) appendSlots(out, lineupOf(t).get());
-    };
+    const kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr;
+    const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
     switch (type) {
-    // A hero defends one lineup of the city at a time.
-    case FormationType_WorldCityDefence2: others({FormationType_WorldCityDefence3}); break;
-    case FormationType_WorldCityDefence3: others({FormationType_WorldCityDefence2}); break;
+    // A hero defends one lineup of the player's cities at a time.
+    case FormationType_WorldCityDefence2:
+        return world ? world->getHerosByInformation(EWorldFormationType::FormationType3) : std::vector<int>();
+    case FormationType_WorldCityDefence3:
+        return world ? world->getHerosByInformation(EWorldFormationType::FormationType2) : std::vector<int>();
     case FormationType_WorldCityFight1:
     case FormationType_WorldCityFight2:
-    case FormationType_WorldCityFight3:
-        others({FormationType_WorldCityFight1, FormationType_WorldCityFight2, FormationType_WorldCityFight3});
-        break;
+    case FormationType_WorldCityFight3: return world ? world->getHerosLimitOnFightCity(type) : std::vector<int>();
     case FormationType_LegionBattleFight1:
     case FormationType_LegionBattleFight2:
-    case FormationType_LegionBattleFight3:
-        if (const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
-            legion && legion->hasFightFormations())
-            return legion->getHerosLimitOnFight(type);
-        others({FormationType_LegionBattleFight1, FormationType_LegionBattleFight2, FormationType_LegionBattleFight3});
-        break;
+    case FormationType_LegionBattleFight3: return legion ? legion->getHerosLimitOnFight(type) : std::vector<int>();
     default: return std::nullopt;
     }
-    return out;
 }
 
 std::map<int, engine::Node*> kqFormationWnd::getFormationSlots() const {
@@ -394,17 +402,10 @@ void kqFormationWnd::onCloseWnd() {
         if (answer && !*answer) return;
         guideHideFunc = nullptr;
     }
-    const bool second = editType == FormationType_WorldCityDefence2, third = editType == FormationType_WorldCityDefence3;
-    if (second || third) {
-        const kqBaseFormation* lineup = getCurFormation();
-        const kqBaseFormation* old = (second ? defenceOldFormation2 : defenceOldFormation3).get();
-        if (lineup && !(old && lineup->isEqualTo(*old))) {
-            Json& request = msgTemplateOf(MSG_ID::SetCityFormation_Req);
-            request["FormationType"] = second ? EWorldFormationType::FormationType2 : EWorldFormationType::FormationType3;
-            request["FormationId"] = lineup->techId;
-            request["LayOut"] = Json(std::vector<int>(lineup->slots.begin(), lineup->slots.end()));
-            kqNetMsgWorld::SetCityFormation_Req(request);
-        }
+    // The second and third city-defence lineups go to the server when they changed.
+    if (kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr) {
+        if (editType == FormationType_WorldCityDefence2) world->closeDefenceEditor(EWorldFormationType::FormationType2);
+        if (editType == FormationType_WorldCityDefence3) world->closeDefenceEditor(EWorldFormationType::FormationType3);
     }
     hide();
 }
@@ -415,38 +416,8 @@ void kqFormationWnd::onHide() {
     m_supportTip->hide();
     m_layerScene->free();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
-    if (editType == FormationType_Arena_Shield) saveArenaShield();
-}
-
-void kqFormationWnd::saveArenaShield() {
-    kqArenaHandler* arena = g_Self ? g_Self->kArenaHandler.get() : nullptr;
-    kqBaseFormation* lineup = getCurFormation();
-    if (!arena || !lineup) return;
-    const Json slots(std::vector<int>(lineup->slots.begin(), lineup->slots.end()));
-    if (arena->newLayOut == slots) return;
-    arena->newFormationId = lineup->techId;
-    arena->newLayOut = slots;
-    if (std::all_of(lineup->slots.begin(), lineup->slots.end(), [](int id) { return id == 0; })) {
-        kqFormationKit::toast(getStringTable(kStrEmptyDefence));
-        // Back to the lineup the server holds: its first five heroes, those still owned.
-        std::vector<int> restored(kqBaseFormation::kSlotCount, 0);
-        const Json& info = arena->FormationInfo ? *arena->FormationInfo : Json();
-        const Json heroes = info.is_object() && info.contains("FormationHeroInfo") && info["FormationHeroInfo"].is_object()
-                                ? info["FormationHeroInfo"].value("HeroList", Json::array())
-                                : Json::array();
-        int taken = 0;
-        for (const Json& h : heroes.is_array() ? heroes : Json::array()) {
-            if (taken >= kqBaseFormation::kFormationHeroes || !h.is_object()) break;
-            ++taken;
-            const int place = h.value("FormationIndex", 0), id = h.value("TemplateId", 0);
-            const bool owned = g_Self->kHeroHandler && g_Self->kHeroHandler->getHeroByTemplateId(id);
-            if (place >= 1 && place <= kqBaseFormation::kSlotCount && owned) restored[place - 1] = id;
-        }
-        lineup->replaceSlots(restored);
-        lineup->save();
-        return;
-    }
-    kqNetMsgArena::SaveArenaFormation_Req(arena->newFormationId, arena->newLayOut);
+    // The arena defence goes to the server when it changed; emptied, it is refused and refilled.
+    if (editType == FormationType_Arena_Shield && g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->closeDefenceEditor();
 }
 
 // ---- the registry ------------------------------------------------------------------------------
@@ -459,13 +430,7 @@ void showFormationEdit(kqMainScene& scene, int lineupType) {
 }
 
 void showFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_WarPath); }
-void showArenaShieldFormation(kqMainScene& scene) {
-    // The layout the defence save compares with starts as the stored lineup.
-    if (g_Self && g_Self->kArenaHandler && (!g_Self->kArenaHandler->newLayOut.is_array() ||
-                                            g_Self->kArenaHandler->newLayOut.size() != kqBaseFormation::kSlotCount))
-        g_Self->kArenaHandler->readDefenceFormation();
-    showFormationEdit(scene, FormationType_Arena_Shield);
-}
+void showArenaShieldFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Shield); }
 void showArenaAttackFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Attack); }
 void showYuanZhengFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Yuanzheng); }
 void showEmbattleFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Embattle); }
@@ -473,19 +438,14 @@ void showPataFormation(kqMainScene& scene) { showFormationEdit(scene, FormationT
 void showHeroTrialFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_HeroTrial); }
 
 void showCityDefenceFormation(kqMainScene& scene, int formationType, long long nodeId, int godEquipId) {
+    if (formationType != EWorldFormationType::FormationType2 && formationType != EWorldFormationType::FormationType3) return;
     engine::RefPtr<kqMainScene> hold(&scene);
-    auto* wnd = scene.getOrMakeWnd<kqFormationWnd>(Formation);
-    if (!wnd || (formationType != EWorldFormationType::FormationType2 && formationType != EWorldFormationType::FormationType3))
-        return;
-    const int type = formationType == EWorldFormationType::FormationType2 ? FormationType_WorldCityDefence2
-                                                                           : FormationType_WorldCityDefence3;
-    auto copy = std::make_shared<kqBaseFormation>("", "");
-    if (std::shared_ptr<kqBaseFormation> lineup = wnd->lineupOf(type)) copy->copy(*lineup);
-    (formationType == EWorldFormationType::FormationType2 ? wnd->defenceOldFormation2 : wnd->defenceOldFormation3) = copy;
+    if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->copyDefenceFormation(formationType);
     Json& request = msgTemplateOf(MSG_ID::SetCityFormation_Req);
     request["NodeId"] = nodeId;
     request["GodEquipId"] = godEquipId;
-    showFormationEdit(scene, type);
+    showFormationEdit(scene, formationType == EWorldFormationType::FormationType2 ? FormationType_WorldCityDefence2
+                                                                                  : FormationType_WorldCityDefence3);
 }
 
 void showFormationTip(kqMainScene& scene, int techId) {

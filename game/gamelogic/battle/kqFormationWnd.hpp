@@ -54,11 +54,12 @@ public:
     void refresh(int type);
     // The lineup record of editType; nullptr for a type outside the sixteen.
     kqBaseFormation* getCurFormation() const;
-    // The lineup a type edits, made (loaded from the device) on first use and kept while the
-    // window lives; the embattle type edits the embattle window's own lineup.
+    // The lineup a type edits: the player object's handlers' (made on entering the game), else
+    // one of the window's own loaded from the device; the embattle type edits the embattle
+    // window's lineup, the hero trial the embattle window's while it prepares a trial.
     std::shared_ptr<kqBaseFormation> lineupOf(int type) const;
     // The heroes a type's hero list and auto formation leave out (the other teams' and the
-    // other defence lineup's); nothing for a type that leaves none out.
+    // other defence lineups'); nothing for a type that leaves none out.
     std::optional<std::vector<int>> excludedHeroes(int type) const;
     // The slot panel's twelve slot nodes, by slot index 1 to 12.
     std::map<int, engine::Node*> getFormationSlots() const;
@@ -81,9 +82,6 @@ public:
     bool btnAutoTouch = false;
     int maxFormationHero = 5;
     std::function<std::optional<bool>()> guideHideFunc;
-    // The copies of the second and third city-defence lineups that their opener took, to
-    // compare with on close.
-    std::shared_ptr<kqBaseFormation> defenceOldFormation2, defenceOldFormation3;
 
     kqUIAnimation* editingAnimation() const { return m_editingAnimation.get(); }
     engine::Node* layerAnimation() const { return m_layerAnimation; }
@@ -118,8 +116,6 @@ private:
     void onFormationChanged();
     void badgeStep();
     void onHide();
-    // The arena defence lineup on hide: sent when changed, restored when emptied.
-    void saveArenaShield();
 
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::unique_ptr<kqFormationSlotPanel> m_slotPanel;
@@ -153,8 +149,8 @@ void showYuanZhengFormation(kqMainScene& scene);
 void showEmbattleFormation(kqMainScene& scene);
 void showPataFormation(kqMainScene& scene);
 void showHeroTrialFormation(kqMainScene& scene);
-// The second or third defence lineup of an own city (formation type 2 or 3): the copy to
-// compare on close is taken and the request template gets the city and treasure first.
+// The second or third defence lineup of an own city (formation type 2 or 3): the world handler
+// copies it to compare on close, and the request template gets the city and treasure first.
 void showCityDefenceFormation(kqMainScene& scene, int formationType, long long nodeId, int godEquipId);
 // The formation tip window with a formation science id (0: hides it), without a modal layer.
 void showFormationTip(kqMainScene& scene, int techId);

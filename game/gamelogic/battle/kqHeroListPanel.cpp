@@ -86,22 +86,6 @@ void runBar(engine::ProgressTimer* bar, double to) {
 
 }  // namespace
 
-std::optional<std::pair<double, double>> expeditionHpMp(int templateId) {
-    const kqYuanZhengHandler* expedition = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
-    if (!expedition || !expedition->heroStateListInfo || !expedition->heroStateListInfo->is_object()) return std::nullopt;
-    const Json& list = expedition->heroStateListInfo->value("HeroStateList", Json::array());
-    if (!list.is_array()) return std::nullopt;
-    for (const Json& state : list) {
-        if (!state.is_object() || state.value("HeroTemplateId", 0) != templateId) continue;
-        auto num = [&](const char* key) {
-            auto it = state.find(key);
-            return it != state.end() && it->is_number() ? it->get<double>() : 0.0;
-        };
-        return std::make_pair(num("CurHp"), num("CurMp"));
-    }
-    return std::nullopt;
-}
-
 // ---- the card ----------------------------------------------------------------------------------
 
 engine::RefPtr<kqHeroListCard> kqHeroListCard::create(engine::Node* node, engine::Node* listArea, kqFormationWnd* window) {
@@ -166,7 +150,9 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
         if (engine::Node* middle = m_stars->getChildByTag(3)) kqUIEffect::centerStar(stars, middle->getPosition().x);
     }
     if (type == FormationType_Yuanzheng) {
-        if (std::optional<std::pair<double, double>> state = expeditionHpMp(templateId())) {
+        const kqYuanZhengHandler* expedition = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
+        if (std::optional<std::pair<double, double>> state =
+                expedition ? expedition->getHeroHpMpData(templateId()) : std::nullopt) {
             runBar(hpBar, state->first);
             runBar(mpBar, state->second);
             if (state->first == 0) {

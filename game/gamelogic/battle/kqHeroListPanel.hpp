@@ -100,7 +100,3 @@ private:
     std::vector<kqHeroListCard*> m_listed;
     engine::RefPtr<kqTableViewHelper> m_builder;
 };
-
-// The expedition's HP and MP of a hero in percent, from its state list; nothing without a
-// state for the hero.
-std::optional<std::pair<double, double>> expeditionHpMp(int templateId);

@@ -17,6 +17,7 @@
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/kqArenaHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqFormationListPanel.hpp"
@@ -236,6 +237,10 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
 }
 
 TEST_F(FormationWndTest, TheSecondCityDefenceLineupGoesToTheServerOnlyWhenChanged) {
+    // The world handler's lineups, as entering the game makes them.
+    kqWorldHandler& world = *g_Self->kWorldHandler;
+    world.CityDefence2Formation = kqWorldCityDefence2Formation::create();
+    world.defenceOldFormation2 = std::make_shared<kqWorldCityDefence2Formation>();
     kqWnd::showCityDefenceFormation(*scene, 2, 201, 1);
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd && wnd->isShow());
@@ -264,9 +269,13 @@ TEST_F(FormationWndTest, AnEmptiedArenaDefenceIsRestoredFromTheServerAndNothingI
     auto held = kqArenaShieldFormation::create();
     held->replaceSlots({0, 0, 0, 0, 1004, 0, 0, 0, 0, 0, 0, 0});
     held->save();
+    // The arena handler's defence lineup, and its copy, as entering the game makes them.
+    arena.curShieldFormation = kqArenaShieldFormation::create();
+    arena.getCurFormationInfo();
     kqWnd::showArenaShieldFormation(*scene);
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd);
+    ASSERT_EQ(wnd->getCurFormation(), arena.curShieldFormation.get());
     wnd->getCurFormation()->reset();
     wnd->onCloseWnd();
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500164));
@@ -277,7 +286,7 @@ TEST_F(FormationWndTest, AnEmptiedArenaDefenceIsRestoredFromTheServerAndNothingI
 }
 
 TEST_F(FormationWndTest, TheExpeditionHasNoAutoFormationAndLosesItsFallenHeroesForGood) {
-    g_Self->kYuanZhengHandler->heroStateListInfo =
+    g_Self->kYuanZhengHandler->HeroStateListInfo =
         Json::parse(R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 30}]})");
     auto lineup = kqYuanZhengFormation::create();
     lineup->replaceSlots({0, 1002, 0, 0, 1003, 0, 0, 0, 0, 0, 0, 0});
