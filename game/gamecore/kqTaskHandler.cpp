@@ -3,7 +3,11 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 void kqTaskHandler::init() {
@@ -25,4 +29,32 @@ void kqTaskHandler::openTaskWnd() {
     if (!m_changed) return;
     m_changed = false;
     kqNetMsgTask::MainTaskData_Req();
+}
+
+namespace {
+
+// Below this level the main tasks show no red dot.
+constexpr int kTaskRedDotLevel = 5;
+
+const nlohmann::ordered_json& mainTaskList() {
+    static const nlohmann::ordered_json none;
+    if (!g_GameData) return none;
+    return kqRecord::at(*g_GameData, {"TaskInfo", "MainTask", "MainTaskList"});
+}
+
+}  // namespace
+
+void kqTaskHandler::onAfterEnterGame() {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshTask();
+}
+
+const nlohmann::ordered_json* kqTaskHandler::getAchiveTask(int taskId) const {
+    return kqRecord::entryWith(mainTaskList(), "TaskId", taskId);
+}
+
+bool kqTaskHandler::hasFinishTask() const {
+    if (!g_Self || g_Self->getLevel() < kTaskRedDotLevel) return false;
+    return kqRecord::anyEntry(mainTaskList(), [](const nlohmann::ordered_json& t) {
+        return kqRecord::number(t, "TaskState", -1) == ETaskStateType::ETaskStateType_Complete;
+    });
 }

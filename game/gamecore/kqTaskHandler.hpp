@@ -10,6 +10,8 @@
 class kqTaskHandler : public kqHandler {
 public:
     void init() override;
+    // Recomputes the task red dot from the enter-game data.
+    void onAfterEnterGame() override;
 
     // Replaces TaskInfo.MainTask, raises Event_Task_MainTask.
     void updateAchiveTaskData(const nlohmann::ordered_json& mainTask);
@@ -17,6 +19,12 @@ public:
     // Shows the task window; when marked, clears the mark and asks for the main tasks.
     void openTaskWnd();
     bool hasChanged() const { return m_changed; }
+    // The player's entry of a task id in MainTask.MainTaskList; nullptr when none is held.
+    const nlohmann::ordered_json* getAchiveTask(int taskId) const;
+    // The task red dot: from level 5 on, some held task is done with its award waiting.
+    bool hasFinishTask() const;
+    // The daily tasks have no red dot of their own.
+    bool hasFinishDailyTask() const { return false; }
 
     // [{TemplateId, Star}] of the award about to be requested; the main task item fills it.
     nlohmann::ordered_json lastReqAwardHeroList = nlohmann::ordered_json::array();
