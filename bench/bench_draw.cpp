@@ -8,9 +8,12 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"
@@ -66,6 +69,16 @@ std::vector<Label*> buildFrame(Scene* scene) {
     return labels;
 }
 
+// The process's resident memory in megabytes (0 where /proc cannot tell).
+double residentMb() {
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 // Opens the window backend over a fresh engine; nothing when it cannot.
 std::unique_ptr<SdlBackend> openWindow(benchmark::State& state) {
     auto b = std::make_unique<SdlBackend>();
@@ -79,15 +92,22 @@ std::unique_ptr<SdlBackend> openWindow(benchmark::State& state) {
 void BM_DrawFrame(benchmark::State& state) {
     setLogOutput(false);
     engine::testing::Harness h;
-    auto window = openWindow(state);
-    if (!window) return;
     auto scene = Scene::create();
     buildFrame(scene.get());
     Director::getInstance()->runWithScene(scene.get());
+    const double before = residentMb();
+    auto window = openWindow(state);
+    if (!window) return;
+    // What the window and its renderer take before they draw anything: the software
+    // renderer's own share of the drawn figure, apart from the pictures of the frame.
+    const double opened = residentMb();
     window->present();  // uploads and text pictures made once, as after the first frame
     for (auto _ : state) window->present();
     state.counters["sprites"] = kSprites;
     state.counters["labels"] = kLabels;
+    state.counters["resident_MB"] = residentMb();
+    state.counters["renderer_MB"] = opened - before;
+    state.counters["pictures_MB"] = residentMb() - opened;
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
 

@@ -337,6 +337,19 @@ TextMetrics measureText(const std::string& text, const std::string& fontName, fl
     return m;
 }
 
+// The stroke's width in whole pixels; a stroke asked for is at least one pixel wide.
+static int outlineOf(const DrawCommand& cmd) {
+    return cmd.stroke && cmd.strokeSize > 0 ? std::max(1, static_cast<int>(std::lround(cmd.strokeSize))) : 0;
+}
+
+int marginOf(const DrawCommand& cmd) {
+    int outline = outlineOf(cmd);
+    int shadowReach = cmd.shadow ? static_cast<int>(std::ceil(std::max(std::fabs(cmd.shadowOffset.x),
+                                                                       std::fabs(cmd.shadowOffset.y))))
+                                 : 0;
+    return outline + shadowReach;
+}
+
 TextImage rasterize(const DrawCommand& cmd) {
     TextImage img;
     TTF_Font* f = openFont(cmd.font, cmd.fontSize);
@@ -356,11 +369,8 @@ TextImage rasterize(const DrawCommand& cmd) {
         boxW = widest;
         boxH = blockH;
     }
-    int outline = cmd.stroke && cmd.strokeSize > 0 ? std::max(1, static_cast<int>(std::lround(cmd.strokeSize))) : 0;
-    int shadowReach = cmd.shadow ? static_cast<int>(std::ceil(std::max(std::fabs(cmd.shadowOffset.x),
-                                                                       std::fabs(cmd.shadowOffset.y))))
-                                 : 0;
-    img.margin = outline + shadowReach;
+    int outline = outlineOf(cmd);
+    img.margin = marginOf(cmd);
     img.width = boxW + 2 * img.margin;
     img.height = boxH + 2 * img.margin;
     img.pixels.assign(static_cast<size_t>(img.width) * img.height * 4, 0);

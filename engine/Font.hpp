@@ -59,6 +59,8 @@ std::vector<std::string> breakLines(const std::string& text, const std::string& 
 // cmd.localRect's size (rounded up), or the measured text's when that is empty; see
 // TextImage::margin for what lies around it.
 TextImage rasterize(const DrawCommand& cmd);
+// The margin rasterize leaves around a command's box for its stroke and shadow.
+int marginOf(const DrawCommand& cmd);
 
 // Drops every opened font and what was remembered of font names (tests, shutdown).
 void clearCache();

@@ -98,9 +98,10 @@ namespace {
 
 struct Upload {
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* color = nullptr;
-    SDL_Texture* gray = nullptr;  // made on first grey use
-    unsigned grayVersion = 0;
+    SDL_Texture* color = nullptr;  // filtered, for pictures turned, scaled or between pixels
+    SDL_Texture* crisp = nullptr;  // unfiltered, made on first use at the picture's own size
+    SDL_Texture* gray = nullptr;   // made on first grey use
+    unsigned crispVersion = 0, grayVersion = 0;
     int width = 0, height = 0;
 };
 
@@ -112,11 +113,12 @@ std::unordered_set<Upload*>& liveUploads() {
 void dropTextures(Upload* u) {
     if (u->renderer) {
         if (u->color) SDL_DestroyTexture(u->color);
+        if (u->crisp) SDL_DestroyTexture(u->crisp);
         if (u->gray) SDL_DestroyTexture(u->gray);
     }
-    u->color = u->gray = nullptr;
+    u->color = u->crisp = u->gray = nullptr;
     u->renderer = nullptr;
-    u->grayVersion = 0;
+    u->crispVersion = u->grayVersion = 0;
 }
 
 void releaseUpload(void* handle) {
@@ -126,12 +128,13 @@ void releaseUpload(void* handle) {
     delete u;
 }
 
-SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const uint8_t* rgba) {
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const uint8_t* rgba,
+                         SDL_ScaleMode scale = SDL_ScaleModeLinear) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, rgba, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, scale);
     return t;
 }
 
@@ -278,6 +281,7 @@ struct SdlBackend::Impl {
     SDL_Texture* frameTexture = nullptr;  // every frame is drawn here first
     int frameW = 0, frameH = 0;
     int maxTextureW = 0, maxTextureH = 0;
+    bool softwareRenderer = false;  // SDL's own, which needs turned pictures cut finer
     bool videoInit = false;
     bool presented = false;
     bool mouseDown = false;
@@ -315,7 +319,9 @@ struct SdlBackend::Impl {
     }
 
     Upload* uploadFor(Texture* t);
+    bool fitsRenderer(Texture* t);
     SDL_Texture* colorTexture(Texture* t);
+    SDL_Texture* crispTexture(Texture* t);
     SDL_Texture* grayTexture(Texture* t);
     const TextPicture* textPicture(const DrawCommand& cmd);
     SDL_Texture* maskedTexture(const DrawCommand& cmd);
@@ -339,13 +345,19 @@ Upload* SdlBackend::Impl::uploadFor(Texture* t) {
     return u;
 }
 
-SDL_Texture* SdlBackend::Impl::colorTexture(Texture* t) {
+bool SdlBackend::Impl::fitsRenderer(Texture* t) {
     int w = t->getPixelsWide(), h = t->getPixelsHigh();
-    if (w <= 0 || h <= 0) return nullptr;
+    if (w <= 0 || h <= 0) return false;
     if ((maxTextureW && w > maxTextureW) || (maxTextureH && h > maxTextureH)) {
         warnOnce("texture " + t->getKey() + " is larger than the renderer allows; not drawn");
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+SDL_Texture* SdlBackend::Impl::colorTexture(Texture* t) {
+    if (!fitsRenderer(t)) return nullptr;
+    int w = t->getPixelsWide(), h = t->getPixelsHigh();
     Upload* u = uploadFor(t);
     if (u->color && t->backendVersion == t->getVersion()) return u->color;
     const auto& px = t->getPixels();
@@ -360,6 +372,21 @@ SDL_Texture* SdlBackend::Impl::colorTexture(Texture* t) {
     t->backendVersion = t->getVersion();
     if (!u->color) warnOnce("cannot upload texture " + t->getKey() + ": " + SDL_GetError());
     return u->color;
+}
+
+// Filtering samples each texel at its centre when a picture is drawn at its own size on whole
+// pixels, where it gives the texel itself: an unfiltered copy draws the same pixels for less
+// of the renderer's time. It is made only for pictures drawn so, and dropped with the others.
+SDL_Texture* SdlBackend::Impl::crispTexture(Texture* t) {
+    if (!fitsRenderer(t)) return nullptr;
+    Upload* u = uploadFor(t);
+    if (u->crisp && u->crispVersion == t->getVersion()) return u->crisp;
+    if (u->crisp) SDL_DestroyTexture(u->crisp);
+    u->crisp = makeTexture(renderer, t->getPixelsWide(), t->getPixelsHigh(), t->getPixels().data(),
+                           SDL_ScaleModeNearest);
+    u->crispVersion = t->getVersion();
+    if (!u->crisp) warnOnce("cannot upload texture " + t->getKey() + ": " + SDL_GetError());
+    return u->crisp;
 }
 
 SDL_Texture* SdlBackend::Impl::grayTexture(Texture* t) {
@@ -477,6 +504,7 @@ public:
 
     void submit(const DrawCommand& cmd) override {
         if (cmd.color.a == 0) return;
+        if (!reachesFrame(cmd)) return;
         if (!applyClip(cmd.clip)) return;
         switch (cmd.kind) {
             case DrawCommand::Kind::Rect: drawRect(cmd); break;
@@ -495,6 +523,21 @@ public:
 
 private:
     SDL_FPoint screen(Vec2 world) const { return {world.x, static_cast<float>(m_b.frameH) - world.y}; }
+
+    // A command that lies wholly outside the frame is dropped before it costs the renderer a
+    // draw (the rest of a scrolled list, a window slid off the screen). Its bounds come from
+    // its own transform, grown for a text by the stroke and shadow around its box.
+    bool reachesFrame(const DrawCommand& cmd) const {
+        Rect local = cmd.localRect;
+        if (local.size.width <= 0 || local.size.height <= 0) return true;  // sized when drawn
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            // One pixel more: the picture's box is the local one rounded up.
+            const float m = static_cast<float>(font::marginOf(cmd) + 1);
+            local = Rect(local.minX() - m, local.minY() - m, local.size.width + 2 * m, local.size.height + 2 * m);
+        }
+        const Rect world = cmd.toWorld.applyRect(local);
+        return world.intersects(Rect(0, 0, static_cast<float>(m_b.frameW), static_cast<float>(m_b.frameH)));
+    }
 
     // False when the clip leaves nothing to draw.
     bool applyClip(const std::optional<Rect>& clip) {
@@ -531,14 +574,16 @@ private:
         SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         SDL_Vertex v[5];
         for (int i = 0; i < 4; ++i) v[i] = {screen(toWorld.apply(corners[i])), col, uv[i]};
-        if (std::fabs(toWorld.b) < 1e-6f && std::fabs(toWorld.c) < 1e-6f) {
+        if (!m_b.softwareRenderer || (std::fabs(toWorld.b) < 1e-6f && std::fabs(toWorld.c) < 1e-6f)) {
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(m_b.renderer, tex, v, 4, idx, 6);
             return;
         }
-        // Turned pictures go as four triangles about the centre: SDL's software renderer
-        // takes a pair of triangles that forms an upright rectangle for a plain copy and gets
-        // the picture's orientation wrong at quarter turns.
+        // On SDL's software renderer turned pictures go as four triangles about the centre:
+        // it takes a pair of triangles that forms an upright rectangle for a plain copy and
+        // gets the picture's orientation wrong at quarter turns. The other renderers map the
+        // pair as they are told, and a quad's mapping is the same however it is cut, so there
+        // the pair serves, at half the triangles.
         Vec2 mid{local.midX(), local.midY()};
         v[4] = {screen(toWorld.apply(mid)), col, {(u0 + u1) / 2, (v0 + v1) / 2}};
         static const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
@@ -607,10 +652,12 @@ private:
             u0 = v0 = 0;
             u1 = v1 = 1;
         } else {
-            tex = cmd.gray ? m_b.grayTexture(t) : m_b.colorTexture(t);
             float tw = static_cast<float>(t->getPixelsWide()), th = static_cast<float>(t->getPixelsHigh());
             Rect src = cmd.textureRect;
             if (src.size.width <= 0 || src.size.height <= 0) src = Rect(0, 0, tw, th);
+            tex = cmd.gray                          ? m_b.grayTexture(t)
+                  : drawnTexelForPixel(cmd, src) ? m_b.crispTexture(t)
+                                                 : m_b.colorTexture(t);
             u0 = src.minX() / tw;
             u1 = src.maxX() / tw;
             v0 = src.minY() / th;
@@ -628,6 +675,20 @@ private:
             quad(tex, cmd.toWorld, cmd.localRect, lift, u0, v0, u1, v1);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
+    }
+
+    // Whether the picture's rectangle src lands unturned, at its own size, on whole pixels,
+    // so that every pixel drawn samples one texel at its centre.
+    static bool drawnTexelForPixel(const DrawCommand& cmd, const Rect& src) {
+        const AffineTransform& m = cmd.toWorld;
+        constexpr float eps = 1e-3f;
+        auto whole = [](float v) { return std::fabs(v - std::round(v)) < eps; };
+        if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return false;
+        if (std::fabs(std::fabs(m.a) * cmd.localRect.size.width - src.size.width) > eps ||
+            std::fabs(std::fabs(m.d) * cmd.localRect.size.height - src.size.height) > eps)
+            return false;
+        const Vec2 corner = m.apply({cmd.localRect.minX(), cmd.localRect.minY()});
+        return whole(corner.x) && whole(corner.y) && whole(src.minX()) && whole(src.minY());
     }
 
     void drawText(const DrawCommand& cmd) {
@@ -695,6 +756,7 @@ bool SdlBackend::init(Size frame) {
     SDL_GetRendererInfo(m->renderer, &info);
     m->maxTextureW = info.max_texture_width;
     m->maxTextureH = info.max_texture_height;
+    m->softwareRenderer = info.name && std::strcmp(info.name, "software") == 0;
     m->frameTexture = SDL_CreateTexture(m->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!m->frameTexture) {
         logLine(std::string("window: cannot make the frame texture: ") + SDL_GetError());

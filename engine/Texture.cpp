@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Director.hpp"
@@ -14,27 +15,82 @@ namespace engine {
 
 // --- texture --------------------------------------------------------------------------
 
-RefPtr<Texture> Texture::loadFromFile(const std::string& fullPath, const std::string& key) {
+namespace {
+
+// The pixels of an image file as RGBA rows; false (with a log line) when it cannot be read.
+bool decodeImage(const std::string& fullPath, std::vector<uint8_t>& px, int& w, int& h) {
     SDL_Surface* raw = IMG_Load(fullPath.c_str());
     if (!raw) {
         logLine("Texture: cannot read image " + fullPath + ": " + IMG_GetError());
-        return nullptr;
+        return false;
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (!s) {
         logLine("Texture: cannot convert image " + fullPath);
-        return nullptr;
+        return false;
     }
-    std::vector<uint8_t> px(static_cast<size_t>(s->w) * s->h * 4);
+    px.assign(static_cast<size_t>(s->w) * s->h * 4, 0);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(px.data() + static_cast<size_t>(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
                     static_cast<size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
-    int w = s->w, h = s->h;
+    w = s->w;
+    h = s->h;
     SDL_FreeSurface(s);
+    return true;
+}
+
+// A PNG's size from its signature and header chunk; false for anything else.
+bool pngSize(const std::string& fullPath, int& w, int& h) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    uint8_t head[24];
+    FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return false;
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
+               uint32_t(head[at + 3]);
+    };
+    const uint32_t pw = be32(16), ph = be32(20);
+    // Sizes the decoder would refuse are left for it to refuse.
+    if (pw == 0 || ph == 0 || pw > 32768 || ph > 32768) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+}  // namespace
+
+RefPtr<Texture> Texture::loadFromFile(const std::string& fullPath, const std::string& key) {
+    int w = 0, h = 0;
+    if (pngSize(fullPath, w, h)) {
+        RefPtr<Texture> t(new Texture);
+        t->m_key = key;
+        t->m_width = w;
+        t->m_height = h;
+        t->m_source = fullPath;
+        return t;
+    }
+    std::vector<uint8_t> px;
+    if (!decodeImage(fullPath, px, w, h)) return nullptr;
     return fromPixels(w, h, std::move(px), key);
+}
+
+void Texture::readPixels() const {
+    const std::string path = std::move(m_source);
+    m_source.clear();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (decodeImage(path, px, w, h) && w == m_width && h == m_height) {
+        m_pixels = std::move(px);
+        return;
+    }
+    if (w || h) logLine("Texture: image " + path + " changed size since it was loaded; drawn transparent");
+    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
 }
 
 RefPtr<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& key) {

@@ -15,6 +15,8 @@ namespace engine {
 class Texture : public Ref {
 public:
     // Loads an image file (PNG and the other SDL_image formats); nothing when unreadable.
+    // A PNG's size comes from its header and its pixels are read the first time they are
+    // asked for, so pictures that are never drawn (every one, headless) take no memory.
     static RefPtr<Texture> loadFromFile(const std::string& fullPath, const std::string& key);
     // A texture from pixels already in memory (render targets, generated masks), RGBA.
     static RefPtr<Texture> fromPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& key);
@@ -25,8 +27,17 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     // RGBA pixels, row 0 at the top.
-    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
-    std::vector<uint8_t>& mutablePixels() { ++m_version; return m_pixels; }
+    const std::vector<uint8_t>& getPixels() const {
+        if (!m_source.empty()) readPixels();
+        return m_pixels;
+    }
+    std::vector<uint8_t>& mutablePixels() {
+        if (!m_source.empty()) readPixels();
+        ++m_version;
+        return m_pixels;
+    }
+    // Whether the pixels are in memory (a file's are read on first use).
+    bool hasPixelsInMemory() const { return m_source.empty(); }
     // Changes each time the pixels are changed, so a backend knows to upload again.
     unsigned getVersion() const { return m_version; }
     // A backend's own upload of this texture, owned by the backend.
@@ -34,9 +45,14 @@ public:
     unsigned backendVersion = 0;
 
 private:
+    // Reads the file's pixels; a file that no longer reads as its header said gives a
+    // transparent picture of that size and a log line.
+    void readPixels() const;
+
     std::string m_key;
     int m_width = 0, m_height = 0;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    mutable std::string m_source;  // the file whose pixels are still to be read
     unsigned m_version = 1;
 };
 

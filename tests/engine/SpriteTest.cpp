@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
 #include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "engine/testing/Harness.hpp"
 
 using namespace engine;
@@ -78,4 +84,43 @@ TEST(Sprite, DrawsOneImageCommandWithItsLook) {
 
     // An empty sprite draws nothing of its own.
     EXPECT_TRUE(drawOf(Sprite::create().get()).empty());
+}
+
+// A picture's pixels are read when something asks for them (a window drawing it), not when it
+// is loaded: a headless run keeps none. What is read then is the file's picture; a file that
+// has broken since its header was read gives a transparent picture of its size.
+TEST(Texture, PixelsOfAPngAreReadOnFirstUseAsTheFileHoldsThem) {
+    engine::testing::Harness h;
+    const auto file = Director::getInstance()->getFileUtils()->fullPathForFilename(kPic);
+    ASSERT_TRUE(file);
+    auto lazy = Texture::loadFromFile(*file, "lazy");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(lazy->getContentSize(), Size(40, 30));
+    EXPECT_FALSE(lazy->hasPixelsInMemory());
+    const auto& px = lazy->getPixels();
+    EXPECT_TRUE(lazy->hasPixelsInMemory());
+    ASSERT_EQ(px.size(), 40u * 30 * 4);
+    EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](uint8_t b) { return b != 0; }));
+
+    const std::string broken = ::testing::TempDir() + "/kq_broken_body.png";
+    {
+        std::ifstream in(*file, std::ios::binary);
+        std::string head(33, '\0');  // signature and header chunk, no picture data
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(broken, std::ios::binary) << head;
+    }
+    auto t = Texture::loadFromFile(broken, "broken");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getContentSize(), Size(40, 30));
+    const auto& none = t->getPixels();
+    ASSERT_EQ(none.size(), 40u * 30 * 4);
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(h.logged("kq_broken_body.png"));
+    std::remove(broken.c_str());
+
+    // Not a picture at all: nothing, as before.
+    const std::string junk = ::testing::TempDir() + "/kq_not_a_picture.png";
+    std::ofstream(junk, std::ios::binary) << "not a picture";
+    EXPECT_EQ(Texture::loadFromFile(junk, "junk"), nullptr);
+    std::remove(junk.c_str());
 }
