@@ -40,6 +40,8 @@ inline constexpr const char* UI_CLICK = "sound/ui_click.mp3";
 // The success sound of an upgrade and of the success banners.
 inline constexpr const char* UI_EQUIP_UPGRADE = "sound/action/effect_Strengthen_Success.mp3";
 inline constexpr const char* UI_BUILDING_UPGRADE_FINISH = "sound/action/effect_Strengthen_Success.mp3";
+// The announcement cards of a new function and of a new level.
+inline constexpr const char* UI_HERO_DECOMPOSE_SUCCESS = "sound/action/effect_Strengthen_Success.mp3";
 inline constexpr const char* UI_TECH_UPGRADE_FINISH = "sound/ui_tech_upgrade.mp3";
 inline constexpr const char* UI_EQUIP_OPEN_HOLE = "sound/ui_equip_open_hole.mp3";
 inline constexpr const char* UI_EQUIP_GEM_INSERT = "sound/ui_equip_gem_insert.mp3";

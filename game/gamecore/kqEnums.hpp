@@ -154,6 +154,10 @@ inline constexpr int LegionJoin = 1, LegionCreate = 2, LegionSearch = 3;
 namespace ETaskTab {
 inline constexpr int MainTask = 1;
 }
+// A main task's state: under way, or finished and its award not yet claimed.
+namespace ETaskStateType {
+inline constexpr int ETaskStateType_UnComplete = 0, ETaskStateType_Complete = 1;
+}
 namespace EChatTab {
 inline constexpr int World = 1, Legion = 2, System = 3, Private = 4;
 }

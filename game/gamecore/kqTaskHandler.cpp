@@ -1,9 +1,14 @@
 #include "game/gamecore/kqTaskHandler.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 void kqTaskHandler::init() {
@@ -17,6 +22,14 @@ void kqTaskHandler::updateAchiveTaskData(const nlohmann::ordered_json& mainTask)
     nlohmann::ordered_json& taskInfo = (*g_GameData)["TaskInfo"];
     if (!taskInfo.is_object()) taskInfo = nlohmann::ordered_json::object();
     taskInfo["MainTask"] = mainTask;
+    // The menu's red dot: a finished task waits for its claim.
+    if (g_Self && g_Self->kNotifyHandler) {
+        bool waiting = false;
+        if (const auto list = mainTask.find("MainTaskList"); list != mainTask.end() && list->is_array())
+            for (const nlohmann::ordered_json& entry : *list)
+                if (entry.is_object() && entry.value("TaskState", 0) == ETaskStateType::ETaskStateType_Complete) waiting = true;
+        g_Self->kNotifyHandler->setEvent(ENoticeEvent::TaskHasAward, waiting);
+    }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Task_MainTask);
 }
 
@@ -25,4 +38,11 @@ void kqTaskHandler::openTaskWnd() {
     if (!m_changed) return;
     m_changed = false;
     kqNetMsgTask::MainTaskData_Req();
+}
+
+const kqCsvRecord* kqTaskHandler::getAchiveTaskRecord(int taskId) const {
+    if (!g_DataConfig) return nullptr;
+    for (const kqCsvRecord& row : g_DataConfig->m_kMainTaskTable)
+        if (row.number("id") == taskId) return &row;
+    return nullptr;
 }

@@ -5,18 +5,22 @@
 // heroes of the task award about to be requested, for the answer to reveal.
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/kqHandler.hpp"
 
 class kqTaskHandler : public kqHandler {
 public:
     void init() override;
 
-    // Replaces TaskInfo.MainTask, raises Event_Task_MainTask.
+    // Replaces TaskInfo.MainTask, sets the red dot of a finished task waiting for its claim,
+    // raises Event_Task_MainTask.
     void updateAchiveTaskData(const nlohmann::ordered_json& mainTask);
     void newTaskStateNotify() { m_changed = true; }
     // Shows the task window; when marked, clears the mark and asks for the main tasks.
     void openTaskWnd();
     bool hasChanged() const { return m_changed; }
+    // The maintask row of that id, or nullptr.
+    const kqCsvRecord* getAchiveTaskRecord(int taskId) const;
 
     // [{TemplateId, Star}] of the award about to be requested; the main task item fills it.
     nlohmann::ordered_json lastReqAwardHeroList = nlohmann::ordered_json::array();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/data/kqForceTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -62,4 +66,30 @@ int kqWarPathHandler::getLevelStar(int levelMode, int forceId, int levelId) cons
         return static_cast<int>(kqRecord::number(*record, "ObtainStar"));
     auto it = levelModes.find(levelMode);
     return it != levelModes.end() && it->second ? it->second->getLevelStar(forceId, levelId) : 0;
+}
+
+bool kqWarPathHandler::isVisibleForce(int levelMode, int forceId) const {
+    if (!g_DataConfig || !g_DataConfig->m_kForceRecords) return false;
+    const rvForceRecord* force = g_DataConfig->m_kForceRecords->getRecord(forceId);
+    if (!force) return false;
+    auto mode = levelModes.find(levelMode);
+    if (mode == levelModes.end() || !mode->second) return false;
+    if (levelMode == ELevelMode::ELevelMode_Normal && g_Self && force->loginLevel.value_or(0) > g_Self->getLevel())
+        return false;
+    return forceId <= mode->second->curForceId;
+}
+
+bool kqWarPathHandler::hasAvailableForceAward(int levelMode, int forceId) const {
+    if (!g_DataConfig) return false;
+    int stars = 0;
+    if (const kqForceLevelDataTable* levels = g_DataConfig->m_kForceLevelDataRecords.get()) {
+        for (auto it = levels->records.lower_bound(forceId * 10000); it != levels->records.end() && it->first < (forceId + 1) * 10000; ++it)
+            stars += getLevelStar(levelMode, forceId, it->first);
+    }
+    for (int index = 1;; ++index) {
+        const Json* award = g_DataConfig->getForceStarAward(levelMode, forceId, index);
+        if (!award) return false;
+        const int need = static_cast<int>(kqRecord::number(*award, "starcount"));
+        if (stars >= need && !isForceAwardObtained(levelMode, forceId, need)) return true;
+    }
 }

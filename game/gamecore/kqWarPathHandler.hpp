@@ -40,6 +40,13 @@ public:
     // entry's; 0 for a mode without its object.
     int getLevelStar(int levelMode, int forceId, int levelId) const;
 
+    // The force shows in the mode's campaign: its record exists and, for the normal mode, the
+    // player has its opening level and the mode's progress has reached it.
+    bool isVisibleForce(int levelMode, int forceId) const;
+    // Some star award of the force in the mode is reached by the stars won on its levels and
+    // not taken yet.
+    bool hasAvailableForceAward(int levelMode, int forceId) const;
+
 private:
     // By mode, then level id: {LevelId, ObtainStar, Count, MaxCount, RefreshCount}.
     std::map<int, std::map<int, nlohmann::ordered_json>> m_levels;

@@ -13,10 +13,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // battle/: battles, their results and the lineup
         {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
         {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
-        // city/: the new-function and level-up banners and tasks
-        {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
-        {NewRoleLevel, "kqNewRoleLevelWnd", kNotBuiltYet, {}},
-        {Task, "kqTaskWnd", kNotBuiltYet, {.update = 33, .fullScreen = true}},
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         {WarPath, "kqWarPathWnd", kNotBuiltYet, {.update = 21, .fullScreen = true}},
         {WarForce, "kqWarForceWnd", kNotBuiltYet, {.update = 20, .fullScreen = true}},
@@ -192,11 +188,6 @@ kqBaseWnd* open(kqMainScene& scene, kqWndId id, Calls after, Calls before = {}) 
 
 }  // namespace
 
-void showNewRoleLevel(kqMainScene& scene) {
-    if (kqBaseWnd* shown = scene.getWnd(NewRoleLevel)) shown->hide();
-    open(scene, NewRoleLevel, {"refresh"});
-}
-
 void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay) {
     (void)levelMode;
     (void)chapterId;
@@ -224,6 +215,7 @@ void showFormationEdit(kqMainScene& scene, int lineupType) {
     (void)lineupType;
     open(scene, Formation, {"refresh"});
 }
+void showFormation(kqMainScene& scene) { open(scene, Formation, {"refresh"}); }
 void showEmbattleGodSelect(kqMainScene& scene, int type) {
     (void)type;
     open(scene, GodSelect, {"refresh"});
@@ -233,6 +225,7 @@ void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
 void showHeroTrainNewWnd(kqMainScene& scene) { open(scene, HeroTrainNew, {}); }
 void showPub(kqMainScene& scene) { open(scene, Pub, {}); }
 void showHeroDecompose(kqMainScene& scene) { open(scene, HeroDecompose, {}); }
+void showHeroBack(kqMainScene& scene) { open(scene, HeroBack, {}); }
 void showEquipDecompose(kqMainScene& scene) { open(scene, EquipDecompose, {}); }
 void showChat(kqMainScene& scene) { open(scene, Chat, {}); }
 void showLegionNoJoinWnd(kqMainScene& scene) { open(scene, LegionNo, {"refresh"}); }
@@ -254,6 +247,8 @@ void showVipLevelUp(kqMainScene& scene, int level) {
     open(scene, VipLevelUp, {"refresh"});
 }
 
+void showActivity(kqMainScene& scene) { open(scene, Activity, {"refresh"}); }
+
 void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
 
 void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"refresh"}); }
@@ -269,7 +264,6 @@ void showBag(kqMainScene& scene) { open(scene, Bag, {"refresh"}); }
 void showEquipForgeBag(kqMainScene& scene) { open(scene, EquipForgeBag, {"refresh"}); }
 void openFriend(kqMainScene& scene) { open(scene, Friend, {"refresh"}); }
 void openMailBox(kqMainScene& scene) { open(scene, Mail, {"refresh"}); }
-void openTaskWnd(kqMainScene& scene) { open(scene, Task, {"refresh"}); }
 void openDailyRewardWnd(kqMainScene& scene) { open(scene, DailyReward, {"refresh"}); }
 void openActiveness(kqMainScene& scene) { open(scene, Activeness, {"refresh"}); }
 
