@@ -2,7 +2,6 @@
 
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
-#include "engine/SpriteSheet.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
@@ -122,8 +121,6 @@ engine::RefPtr<kqNewFuncOpenWnd> kqNewFuncOpenWnd::create() {
 void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
     Id = rowId;
     m_followUp = std::move(followUp);
-    engine::SpriteSheet::load("ui/image/plist/vipshopitem.plist");
-    engine::SpriteSheet::load("ui/image/plist/menu_list.plist");
     if (avatarPart) avatarPart->setVisible(false);
     if (caption) caption->setVisible(false);
     if (hint) hint->setVisible(false);
