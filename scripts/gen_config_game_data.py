@@ -914,6 +914,18 @@ HEROES = [
           "Khi vào trận có {v} tỷ lệ tăng công cho quân ta"),
         S(5, "X", "单刀赴会", "Đơn Đao Phó Hội", "blade", 1, "对目标造成100%物理伤害", "Gây 100% sát thương vật lý lên mục tiêu",
           unit="n")]),
+    (1002, "zhangfei", "张飞", "Trương Phi", 1, 1, 2, 2, 2, 5, 2, ("万夫莫敌的燕人", "Người đất Yên vạn người khó địch"), [
+        S(0, "N", "丈八蛇矛", "Trượng Bát Xà Mâu", "spear", (0.9, 0.01, 1), "对目标及其身后的敌人造成{v}物理伤害",
+          "Gây {v} sát thương vật lý lên mục tiêu và kẻ địch phía sau"),
+        S(1, "B", "据水断桥", "Cứ Thủy Đoạn Kiều", "smash", (1.2, 0.03, 1.5), "怒吼震慑敌阵，对目标所在一行的敌人共造成{v}物理伤害",
+          "Gầm thét chấn nhiếp trận địch, gây tổng cộng {v} sát thương vật lý lên kẻ địch cùng hàng với mục tiêu"),
+        S(2, "A", "咆哮", "Bào Hao", "smash", (0.8, 0.02, 1), "对目标造成{v}物理伤害，有30%几率使其眩晕",
+          "Gây {v} sát thương vật lý lên mục tiêu, 30% tỷ lệ khiến mục tiêu choáng"),
+        S(3, "P", "燕人", "Yên Nhân", "none", (0.05, 0.01, 0.15), "生命低于一半时提升自身攻击{v}",
+          "Khi HP dưới một nửa tăng {v} công bản thân"),
+        S(4, "P", "义释严颜", "Nghĩa Thích Nghiêm Nhan", "none", (0.1, 0.01, 0.2), "受到攻击时有{v}几率反击",
+          "Khi bị tấn công có {v} tỷ lệ phản kích"),
+        S(5, "X", "长坂怒吼", "Trường Bản Nộ Hống", "none", 1, "张飞的传说", "Truyền thuyết của Trương Phi", unit="n")]),
     (1003, "huatuo", "华佗", "Hoa Đà", 2, 2, 4, 2, 8, 5, 2, ("神医，妙手回春的治疗者", "Thần y, người trị liệu diệu thủ hồi xuân"), [
         S(0, "N", "银针渡穴", "Ngân Châm Độ Huyệt", "heal", (0.3, 0.01, 0.4), "为生命比例最低的友军及其周围恢复生命，治疗系数{v}",
           "Hồi HP cho quân ta có tỷ lệ HP thấp nhất và xung quanh, hệ số trị liệu {v}"),
@@ -1804,32 +1816,103 @@ TEMPLATE_COMMENTS = ["技能编号", "模板", "阵营", "目标", "范围", "�
     ["%d级伤害系数" % n for n in range(1, 11)] + ["buff1", "buff1几率", "buff2", "buff2几率", "被动触发",
                                                "主动播报", "复活血量", "复活回合限制", "回复士气"]
 SELF, ENEMY = 1, 2
-DEFAULT, RANDOM_5, SELF_TARGET, MIN_HP_PERCENT = 1, 6, 21, 36
-ALL, ROW, COLUMN = 1, 2, 3
+DEFAULT, RANDOM_1, RANDOM_5, SELF_TARGET, MIN_HP_PERCENT = 1, 2, 6, 21, 36
+MAX_HP, MAX_MP, MIN_INTELLIGENCE = 25, 27, 30
+ALL, ROW, COLUMN, TEN = 1, 2, 3, 4
 DIED_END, RE_ATTACK_CHECK = 6, 15
 H = repr(25 / 30)  # the big skills' hit frame, 25 frames at 30 a second
 SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence, hit time, further cells
+    # (a "ratio" among them stands at every level in place of the kit's ladder, when the ladder
+    # is a chance rather than the skill's damage)
     (1, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
     (1, 1, "SuperAddBuff", SELF, SELF_TARGET, ALL, "skill1", 0, {"buffId1": 54, "buffId1Rate": 1}),
     (2, 0, "DoubleNormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
+    (2, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (2, 2, "AddAttack", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": RE_ATTACK_CHECK}),
+    (3, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (3, 1, "SuperAddBuff", SELF, RANDOM_5, ALL, "skill1", 0, {"buffId1": 54, "buffId1Rate": 1}),
+    (3, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (4, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (4, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (4, 2, "MissileAttack", ENEMY, MIN_HP_PERCENT, ALL, "phyattack", 0.4, {}),
+    (5, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
+    (5, 1, "Super", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (5, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 1}),
+    (6, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (6, 1, "Super", ENEMY, DEFAULT, ALL, "skill1", H, {"ratio": 1.5, "buffId1": 1, "buffId1Rate": 0.3}),
+    (7, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (7, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (8, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (8, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (9, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
+    (9, 1, "Super", ENEMY, RANDOM_5, ALL, "skill1", H, {"buffId1": 2, "buffId1Rate": 1}),
+    (10, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (10, 1, "Super", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (10, 2, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {"ratio": 1}),
     (11, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (11, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {"buffId1": 28, "buffId1Rate": 1}),
+    (12, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (12, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {"buffId1": 2, "buffId1Rate": 1}),
+    (12, 2, "MissileAttack", ENEMY, MIN_HP_PERCENT, ALL, "phyattack", 0.4, {}),
+    (13, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (13, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (13, 2, "MissileAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4, {}),
+    (15, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (15, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {"ratio": 0.6, "buffId1": 29, "buffId1Rate": 0.4}),
+    (15, 2, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
+    (16, 0, "MissileAttack", ENEMY, DEFAULT, TEN, "phyattack", 0.4, {}),
+    (16, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (17, 0, "MissileAttack", ENEMY, MIN_HP_PERCENT, ALL, "phyattack", 0.4, {}),
+    (17, 1, "MissileSuper", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (17, 2, "MissileAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4, {}),
+    (18, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
+    (18, 1, "SuperCureHp", SELF, RANDOM_5, ALL, "skill1", H, {}),
+    (19, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4, {}),
+    (19, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {"ratio": 1, "buffId1": 3, "buffId1Rate": 0.3}),
+    (20, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (20, 1, "SuperFallRain", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
+    (20, 2, "MagicAttack", ENEMY, RANDOM_1, ALL, "phyattack", 0.4, {"buffId1": 18, "buffId1Rate": 1}),
     (21, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (21, 1, "SuperCureHp", SELF, RANDOM_5, ALL, "skill1", H, {}),
     (21, 2, "Cure", SELF, MIN_HP_PERCENT, ALL, "phyattack", 0.25, {"autoSkill": 1}),
+    (22, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (22, 1, "SuperCureMp", SELF, RANDOM_5, ALL, "skill1", H, {"ratio": 0, "addMpValue": 20}),
+    (23, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (23, 1, "MagicSuper2", ENEMY, MIN_INTELLIGENCE, ALL, "skill1", H, {"ratio": 0.9, "buffId1": 4, "buffId1Rate": 0.7}),
+    (23, 2, "MagicAttack", ENEMY, RANDOM_5, ALL, "phyattack", 0.4, {}),
+    (24, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (24, 1, "MagicSuper2", ENEMY, DEFAULT, ALL, "skill1", H, {"ratio": 0.5, "buffId1": 1, "buffId1Rate": 0.4}),
+    (24, 2, "CureMp", SELF, MAX_MP, ALL, "phyattack", 0.25, {"ratio": 0, "addMpValue": 20}),
+    (25, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (25, 1, "MagicSuper2", ENEMY, MAX_HP, ALL, "skill1", H, {}),
+    (25, 2, "Cure", SELF, MIN_HP_PERCENT, ALL, "phyattack", 0.25, {}),
+    (26, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
+    (26, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {"buffId1": 30, "buffId1Rate": 1}),
     (27, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4, {}),
     (27, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (27, 2, "Revive", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": DIED_END, "hpBack": 0.5,
                                                                "roundLimit": 30}),
     (1001, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
     (1001, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (1001, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 28, "buffId1Rate": 1}),
+    (1002, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
+    (1002, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (1002, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 0.3}),
+    (1003, 0, "Cure", SELF, MIN_HP_PERCENT, TEN, "phyattack", 0.25, {}),
+    (1003, 1, "SuperCureHp", SELF, MIN_HP_PERCENT, ALL, "skill1", H, {}),
+    (1003, 2, "MagicAttack", ENEMY, RANDOM_1, TEN, "phyattack", 0.4, {"ratio": 0.5, "buffId1": 1, "buffId1Rate": 0.1}),
     (1005, 0, "MagicAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.4, {}),
     (1005, 1, "MissileSuper", ENEMY, DEFAULT, ALL, "skill1", H, {}),
+    (1005, 5, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {"buffId1": 43, "buffId1Rate": 1}),
     (1013, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
     (1013, 1, "Super", ENEMY, DEFAULT, COLUMN, "skill1", H, {}),
+    (1013, 2, "MissileAttack", ENEMY, RANDOM_5, ALL, "phyattack", 0.4, {}),
+    (1015, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
+    (1015, 1, "SuperCureHp", SELF, SELF_TARGET, ALL, "skill1", H, {}),
+    (1015, 2, "Buff", SELF, RANDOM_1, ALL, "phyattack", 0.3, {"buffId1": 26, "buffId1Rate": 1}),
     (1021, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
     (1021, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
+    (1021, 2, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
     (1025, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (1025, 1, "SuperMissileRain", ENEMY, RANDOM_5, ALL, "skill1", H, {"buffId1": 2, "buffId1Rate": 1}),
 ]
@@ -1844,7 +1927,8 @@ def skill_templates():
         cells = [more.get(k, 0) for k in ("buffId1", "buffId1Rate", "buffId2", "buffId2Rate", "passiveTrigger")]
         cells += [more.get(k, "") for k in ("autoSkill", "hpBack", "roundLimit", "addMpValue")]
         rows.append([tid * 10000 + slot, template, side, target, area, 0, sequence, fmt(hit)] +
-                    [fmt(v) for v in values_of(skill["by_level"])] + [fmt(v) if v != "" else "" for v in cells])
+                    [fmt(v) for v in ([more["ratio"]] * 10 if "ratio" in more else values_of(skill["by_level"]))] +
+                    [fmt(v) if v != "" else "" for v in cells])
     write_csv("skill_template.csv", TEMPLATE_COMMENTS, TEMPLATE_COLUMNS, rows)
 
 

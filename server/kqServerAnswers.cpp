@@ -26,16 +26,6 @@ const char* const kDailyMembers[] = {"BaseInfo",       "GameLevelInfo", "TaskInf
                                      "BarInfo",        "GodEquipsInfo", "SignDaysInfo",   "MeiShiInfo",
                                      "LoginAwardInfo", "HeroTrialInfo", "WishTurnTable",  "CommonInfo"};
 
-// Role names: 1 to 12 characters (UTF-8 sequences), no control characters.
-bool acceptableName(const std::string& name) {
-    size_t chars = 0;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7F) return false;
-        if ((c & 0xC0) != 0x80) ++chars;
-    }
-    return chars >= 1 && chars <= 12;
-}
-
 }  // namespace
 
 Json loadFixture(const std::string& path) {

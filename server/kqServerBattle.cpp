@@ -338,8 +338,26 @@ std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const 
         }
         case MSG_ID::TopBgzScoreList_Req:
             return expeditionRank(fixture);
+        case MSG_ID::ArenaInfo_Req:
+            return arenaRecord(fixture);
+        case MSG_ID::ClearArenaCombatCD_Req:
+            return arenaClearCd(fixture);
+        case MSG_ID::ResetArenaCombatCount_Req:
+            return arenaResetCount(fixture);
+        case MSG_ID::ReFreshArenaPlayers_Req:
+            return arenaRefresh(fixture);
+        case MSG_ID::SaveArenaFormation_Req:
+            return arenaSaveDefence(fixture, msg);
+        case MSG_ID::ArenaFight_Req:
+            return arenaFight(fixture, msg);
+        case MSG_ID::ArenaFightResultSyn_Req:
+            return arenaResult(fixture, msg);
+        case MSG_ID::FightReportList_Req:
+            return arenaReportList(fixture, msg);
+        case MSG_ID::FightReportInfo_Req:
+            return arenaReport(fixture, msg);
         default:
-            return std::nullopt;
+            return answerWorldBattle(fixture, msgId, msg, *this);
     }
 }
 
@@ -385,12 +403,18 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
     if (!ticket.is_string() || !sameBytes(upper(ticket.get<std::string>()),
                                           resultTicket(result, energy, seed, levelId, playerId, m_loginTicket)))
         return wrong;
-    const std::optional<long long> reported = intField(battleResult, "Result");
     // A refused result leaves the battle kept: the true one may still be reported.
+    if (std::optional<FeatureAnswer> refused = confirmRun(battleInfo, combatType, battleResult)) return refused;
+    stars = *intField(battleResult, "Result");
+    return std::nullopt;
+}
+
+std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int combatType, const Json& battleResult) {
+    const std::optional<long long> reported = intField(battleResult, "Result");
+    const Json energy = battleResult.is_object() ? battleResult.value("Energy", Json()) : Json();
     if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
         energy.get<double>() > 100)
         return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-
     Json input = {{"BattleInfo", battleInfo}, {"combatType", combatType}, {"auto", true}};
     BattleRun run = m_runner(input);
     if (!run.outcome) {
@@ -399,7 +423,6 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
         return FeatureAnswer::refuse(EErrorCode_UnknownError);
     }
     if (intField(*run.outcome, "result") != reported) return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
-    stars = *reported;
     return std::nullopt;
 }
 

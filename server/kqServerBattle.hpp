@@ -29,6 +29,13 @@
 //   "YuanZheng": the bases in turn, each a rival's lineup; the fight carries both sides' hero
 //   states, the result's ticket is over the base index and the rival's id, and its states (in
 //   percent, held to 0 to 100) carry to the next fight.
+// - The world and legion battles (answerWorldBattle): each result, once its ticket holds, is
+//   re-run as a campaign result is, with its kind's combat type.
+// - The arena (ArenaInfo_Req and its kin, FightReportList_Req, FightReportInfo_Req) from the
+//   fixture's "Arena": the player's arena record, the opponents offered (a refresh offers the
+//   next of the pool), a duel fought against the opponent's waves as a campaign level is,
+//   its result's ticket over level 0 and the opponent's id; a won duel against a better rank
+//   trades the ranks, and every duel leaves a fight report that replays its battle.
 #include <functional>
 #include <map>
 #include <optional>
@@ -71,6 +78,13 @@ Json battleSide(const Json& waves);
 Json lineupBattleInfo(const Json& own, const Json& enemy, long long ownFormation, long long enemyFormation,
                       const std::string& loginTicket);
 
+class BattleDesk;
+// The world map's and the legion's battles (kqServerWorldLegion.cpp): the ready and result
+// requests of the resource nodes, rob points, cities, the expedition event's tasks, the legion
+// bosses and the legion battle, each result confirmed by the desk's run; nothing for another
+// message.
+std::optional<FeatureAnswer> answerWorldBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk);
+
 class BattleDesk {
 public:
     using Seeds = std::function<long long()>;
@@ -83,6 +97,11 @@ public:
 
     // The answer to a battle request, or nothing for another message.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
+    // Whether the battle program's own run of a battle (its ready answer's BattleInfo, of the
+    // client's combat type) gives the reported BattleResult's Result, with an Energy of 0 to
+    // 100: nothing when it does, else the refusal (the caller keeps the battle then, so that its
+    // true result may still come).
+    std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult);
 
 private:
     FeatureAnswer ready(Json& fixture, const Json& msg);
@@ -110,6 +129,17 @@ private:
     FeatureAnswer expeditionReset(Json& fixture);
     FeatureAnswer expeditionRank(Json& fixture);
     static Json& expeditionInfo(Json& fixture);
+    // The arena (kqServerArena.cpp).
+    FeatureAnswer arenaRecord(Json& fixture);
+    FeatureAnswer arenaClearCd(Json& fixture);
+    FeatureAnswer arenaResetCount(Json& fixture);
+    FeatureAnswer arenaRefresh(Json& fixture);
+    FeatureAnswer arenaSaveDefence(Json& fixture, const Json& msg);
+    FeatureAnswer arenaFight(Json& fixture, const Json& msg);
+    FeatureAnswer arenaResult(Json& fixture, const Json& msg);
+    FeatureAnswer arenaReportList(Json& fixture, const Json& msg);
+    FeatureAnswer arenaReport(Json& fixture, const Json& msg);
+    static Json& arenaInfo(Json& fixture);
     static long long currentBase(Json& fixture);
     // The trial entry of the request's HeroTrialType whose Level the fixture has (*level set).
     static Json* trialOf(Json& fixture, const Json& msg, const Json** level);
@@ -139,6 +169,7 @@ private:
     std::optional<PataStarted> m_pata;
     std::optional<PataStarted> m_trial;       // floor: the trial type, levelIndex: its level
     std::optional<PataStarted> m_expedition;  // floor: the base, levelIndex: the rival's id
+    std::optional<PataStarted> m_arena;       // floor: the opponent's id
     Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
     bool m_pataCardDue = false;
     long long m_pataDeals = 0;

@@ -23,7 +23,7 @@ constexpr int kCombatTypePata = 7;          // COMBAT_TYPE_PATA
 constexpr long long kPataLeft = 1, kPataRight = 2;
 constexpr long long kCards = 3;
 constexpr int kCombatTypeHeroTrial = 12;  // COMBAT_TYPE_HERO_TRIAL
-constexpr int kCombatTypeYuanZheng = 2;   // COMBAT_TYPE_YUANZHENG
+constexpr int kCombatTypeYuanZheng = 3;   // COMBAT_TYPE_YUANZHENG
 
 // The star thresholds of a force's awards in a mode.
 bool isStarThreshold(long long mode, long long stars) {

@@ -27,6 +27,15 @@ std::optional<long long> wholeNumber(const std::string& text) {
 
 }  // namespace
 
+bool acceptableName(const std::string& name) {
+    size_t chars = 0;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return false;
+        if ((c & 0xC0) != 0x80) ++chars;
+    }
+    return chars >= 1 && chars <= 12;
+}
+
 const RoleRules& RoleRules::shipped() {
     static const RoleRules rules = fromTexts(readSourceFile("config/sensitive.json"),
                                              readSourceFile("config/game_common.json"),

@@ -12,6 +12,9 @@
 
 namespace kqserver {
 
+// Role and legion names: 1 to 12 characters (UTF-8 sequences), no control characters.
+bool acceptableName(const std::string& name);
+
 class RoleRules {
 public:
     // The source tree's data, read once; a file that cannot be read leaves its rule empty

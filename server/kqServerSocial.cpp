@@ -1,6 +1,8 @@
 // What the social and welfare families of the stand-in share, and their turn order.
 #include "server/kqServerSocial.hpp"
 
+#include <chrono>
+
 
 namespace kqserver {
 
@@ -48,6 +50,30 @@ Json* entryWith(Json& list, const char* key, long long value) {
 void putGains(FeatureAnswer& a, Json& game, const DataChange& change) {
     a.retData["Wealth"] = wealthOf(game);
     a.retData["DataChange"] = change.json();
+}
+
+FeatureAnswer answerWith(Json retData) {
+    FeatureAnswer a;
+    a.retData = std::move(retData);
+    return a;
+}
+
+long long numberIn(const Json& record, const char* key, long long fallback) {
+    return intField(record, key).value_or(fallback);
+}
+
+void eraseEntry(Json& list, const Json* entry) {
+    if (!list.is_array()) return;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (&*it == entry) {
+            list.erase(it);
+            return;
+        }
+}
+
+long long secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg) {

@@ -26,8 +26,9 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
 // whose Sign holds is answered by the order family).
 std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Json& msg);
 
-// The world map and the legion (kqServerWorldLegion.cpp).
+// The world map and the legion (kqServerWorldLegion.cpp), the legion's own (kqServerLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
+std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg);
 
 // The families in turn.
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg);
@@ -44,5 +45,15 @@ Json& listPart(Json& parent, const char* key);
 Json* entryWith(Json& list, const char* key, long long value);
 // A success answer's RetData of the player's whole Wealth and the data change.
 void putGains(FeatureAnswer& a, Json& game, const DataChange& change);
+// A success answer with this RetData.
+FeatureAnswer answerWith(Json retData);
+// A record's integer member, or the fallback.
+long long numberIn(const Json& record, const char* key, long long fallback = 0);
+// Takes the entry (a pointer into the list) out of the list; nothing for another.
+void eraseEntry(Json& list, const Json* entry);
+// The server clock in seconds; record times the client reads are this less kTimeDelt, as the
+// client compares them with its clock.
+long long secondsNow();
+inline constexpr long long kTimeDelt = 25200;
 
 }  // namespace kqserver

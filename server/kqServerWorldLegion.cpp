@@ -1,21 +1,23 @@
-// The stand-in's world map and legion answers, from the fixture's "World" and "Legion" parts.
+// The stand-in's world map answers, from the fixture's "World" part, and the world and legion
+// battles (the legion's other answers are kqServerLegion.cpp's).
 //
 // "World": {"Map": <the world data the map request answers>, "Areas": {<id>: {"NeedFood"}},
 // "AreaAward": gold an area's box gives, "HarvestFood": food a harvest gives, "Log": [...],
-// "Guards": the lineup that defends nodes, rob points and bosses}. World tasks are done at once
-// and always succeed; a finished one gives 5000 gold.
-// "Legion": {"Mine": <the player's legion record, or null outside one>, "List": [<LegionInfo>],
-// "Boss": <the boss list answer>, "FightState": <the legion battle state answer>,
-// "Dinner": <the party state>, "Treasure": <the treasure game state>, "BlessDiamond": the
-// blessing's price, "DonationGold": gold a gold donation costs,
-// "DonationContribution": contribution it gives, "DailyGold": gold the daily award gives}.
+// "Guards": the lineup that defends nodes, rob points, other players' cities and bosses,
+// "Rivals": [<PlayerInfo>] (who takes over a node or city when its holder is changed, the next
+// after the present one), "ChangeCd": seconds between two changes of one holder,
+// "CityBoxAwards": [<award triple>] a city's award box gives, "CityBoxEnds": {<node>: when its
+// box is due, in real seconds}}. World tasks are done at once and always succeed; a finished
+// one gives 5000 gold. A city's defence is kept in its base record's CityFormationBaseInfo
+// (the helping friend's lineup is the friend's own, from "Friends": {"Lineups"}).
 //
 // The world battles and the boss fight: the ready request is answered with both sides (the
 // player's heroes from the request's LayOut, the guards from "World": {"Guards": {Heroes,
 // LayOut, FormationId}}), a fresh seed and the start ticket, and the battle is kept in the
 // session by kind; its result is taken once, for the kept battle's seed and lineup, with the
-// ticket over the kind's level id (the node, the rob point's area, or for a boss the damage
-// with the share in the player id's place).
+// ticket over the kind's level id (the node, the rob point's area, the expedition task, 0 with
+// the matched member for the legion battle, or for a boss the damage with the share in the
+// player id's place).
 #include <algorithm>
 #include <cmath>
 
@@ -29,22 +31,213 @@ namespace kqserver {
 
 namespace {
 
-FeatureAnswer ok(Json retData) {
-    FeatureAnswer a;
-    a.retData = std::move(retData);
-    return a;
-}
-
+// The world's parts made once, so that no later lookup adds a member while an answer holds a
+// reference into them.
 Json& worldMap(Json& fixture) {
-    Json& map = part(part(fixture, "World"), "Map");
-    for (const char* key : {"OccupyResInfo", "AreaAwardInfo", "AreaRandResInfo", "TaskStateInfo", "WorldBaseInfo"})
+    Json& world = part(fixture, "World");
+    for (const char* key : {"Map", "Guards", "Areas", "CityBoxEnds"}) part(world, key);
+    for (const char* key : {"Rivals", "Log"}) listPart(world, key);
+    Json& map = world["Map"];
+    for (const char* key : {"OccupyResInfo", "AreaAwardInfo", "AreaRandResInfo", "TaskStateInfo", "WorldBaseInfo",
+                            "OccupyCityInfo", "PlayerCityInfo", "PlayerResInfo", "NpcResInfo", "FreeTaskInfo",
+                            "BgzEventInfo", "WorldGuideInfo"})
         part(map, key);
     listPart(map, "OpenAreaInfo");
+    listPart(map["OccupyCityInfo"], "OccupyCityList");
+    listPart(map["WorldBaseInfo"], "RobLeftItemList");
     return map;
 }
 
-long long numberIn(const Json& record, const char* key, long long fallback = 0) {
-    return intField(record, key).value_or(fallback);
+// An entry of another player's (a node or city a player holds; an empty city has no PlayerInfo).
+bool heldByAnother(const Json& entry) { return entry.contains("PlayerInfo") && entry["PlayerInfo"].is_object(); }
+
+Json& ownCities(Json& fixture) { return worldMap(fixture)["OccupyCityInfo"]["OccupyCityList"]; }
+
+// A city the player now holds: its base record, appended to the held cities, its award box
+// running from now.
+Json takeCity(Json& fixture, long long node) {
+    constexpr long long kBoxSeconds = 3600;
+    Json base = Json::object();
+    base["NodeId"] = node;
+    base["OccupyTm"] = secondsNow() - kTimeDelt;
+    base["BoxLeftTm"] = kBoxSeconds;
+    base["BoxTotalTm"] = kBoxSeconds;
+    base["CityFormationBaseInfo"] = {{"FormationList", Json::array()}};
+    Json& held = worldMap(fixture)["OccupyCityInfo"];
+    held["OccupyCityList"].push_back(base);
+    held["OccupyCityListLen"] = held["OccupyCityList"].size();
+    fixture["World"]["CityBoxEnds"][std::to_string(node)] = secondsNow() + kBoxSeconds;
+    return base;
+}
+
+// The heroes of a lineup (LayOut: twelve template ids) from hero records, each with its place.
+Json placedHeroes(const Json& heroes, const Json& layOut) {
+    Json placed = Json::array();
+    if (!layOut.is_array() || !heroes.is_array()) return placed;
+    for (size_t i = 0; i < layOut.size(); ++i) {
+        if (!layOut[i].is_number_integer() || layOut[i].get<long long>() == 0) continue;
+        for (const Json& h : heroes)
+            if (h.is_object() && intField(h, "TemplateId") == layOut[i].get<long long>()) {
+                Json hero = h;
+                hero["FormationIndex"] = static_cast<long long>(i) + 1;
+                placed.push_back(std::move(hero));
+                break;
+            }
+    }
+    return placed;
+}
+
+// The guards' three lineups, as the defence of a city another player holds.
+Json guardDefence(Json& fixture) {
+    const Json& guards = fixture["World"]["Guards"];
+    const Json heroes = placedHeroes(guards.value("Heroes", Json::array()), guards.value("LayOut", Json::array()));
+    Json list = Json::array();
+    for (int type = 1; type <= 3; ++type)
+        list.push_back({{"FormationType", type}, {"FormationHeroInfo", {{"HeroList", heroes}}}});
+    return {{"FormationList", std::move(list)}};
+}
+
+// The occupied-city record of one of the player's cities: its base record with the box's time
+// as of now, and its three defence lineups' heroes (the helping friend's from the friend's
+// lineup).
+Json cityRecord(Json& fixture, Json& base) {
+    const Json& end = fixture["World"]["CityBoxEnds"][std::to_string(numberIn(base, "NodeId"))];
+    if (end.is_number_integer()) base["BoxLeftTm"] = std::max<long long>(0, end.get<long long>() - secondsNow());
+    Json& game = fixture["EnterGame"];
+    const Json& lineups = fixture["Friends"]["Lineups"];
+    Json list = Json::array();
+    for (const Json& entry : base["CityFormationBaseInfo"].value("FormationList", Json::array())) {
+        const long long type = numberIn(entry, "FormationType");
+        Json heroes = Json::array();
+        if (type == 1) {
+            const Json lineup = lineups.is_object() ? lineups.value(std::to_string(numberIn(entry, "PlayerId")), Json()) : Json();
+            if (lineup.is_object())
+                heroes = placedHeroes(lineup.value("Heroes", Json::array()), lineup.value("LayOut", Json::array()));
+        } else {
+            heroes = placedHeroes(heroList(game), entry.value("LayOut", Json::array()));
+        }
+        list.push_back({{"FormationType", type}, {"FormationHeroInfo", {{"HeroList", std::move(heroes)}}}});
+    }
+    Json record = Json::object();
+    record["OccupyCityBaseInfo"] = base;
+    record["CityFormationInfo"] = {{"FormationList", std::move(list)}};
+    return record;
+}
+
+Json* ownCity(Json& fixture, const Json& msg) {
+    const std::optional<long long> node = intField(msg, "NodeId");
+    return node ? entryWith(ownCities(fixture), "NodeId", *node) : nullptr;
+}
+
+// The city's defence entry of a lineup type, made when it has none.
+Json& defenceEntry(Json& base, long long type) {
+    Json& list = listPart(part(base, "CityFormationBaseInfo"), "FormationList");
+    if (Json* entry = entryWith(list, "FormationType", type)) return *entry;
+    list.push_back({{"FormationType", type}, {"PlayerId", 0}, {"LayOut", Json::array()}, {"FightValue", 0}});
+    return list.back();
+}
+
+// The player's lineup of a city's defence: owned heroes (or none, to empty it), none of them
+// defending elsewhere, the lineups of this city's other type included.
+FeatureAnswer setDefence(Json& fixture, const Json& msg) {
+    Json* base = ownCity(fixture, msg);
+    const std::optional<long long> type = intField(msg, "FormationType");
+    const Json layOut = msg.is_object() ? msg.value("LayOut", Json()) : Json();
+    if (!base || !type || (*type != 2 && *type != 3) || !layOut.is_array() || layOut.size() > 12)
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    bool empty = true;
+    for (const Json& slot : layOut) empty = empty && slot.is_number_integer() && slot.get<long long>() == 0;
+    if (!empty && !lineupFighters(heroList(game), layOut)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    for (const Json& city : ownCities(fixture))
+        for (const Json& entry : city["CityFormationBaseInfo"].value("FormationList", Json::array())) {
+            if (numberIn(entry, "FormationType") == 1) continue;
+            if (&city == base && numberIn(entry, "FormationType") == *type) continue;
+            for (const Json& slot : entry.value("LayOut", Json::array()))
+                if (slot.is_number_integer() && slot.get<long long>() != 0 &&
+                    std::find(layOut.begin(), layOut.end(), slot) != layOut.end())
+                    return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        }
+    long long fightValue = 0;
+    for (const Json& hero : placedHeroes(heroList(game), layOut)) fightValue += numberIn(hero, "FightValue");
+    Json& entry = defenceEntry(*base, *type);
+    entry["PlayerId"] = 0;
+    entry["FormationId"] = intField(msg, "FormationId").value_or(0);
+    entry["LayOut"] = layOut;
+    entry["FightValue"] = fightValue;
+    return answerWith(cityRecord(fixture, *base));
+}
+
+// The friend who helps defend a city (PlayerId 0: none): a friend with a lineup, helping no
+// other city.
+FeatureAnswer setFriendDefence(Json& fixture, const Json& msg) {
+    Json* base = ownCity(fixture, msg);
+    const std::optional<long long> player = intField(msg, "PlayerId");
+    if (!base || intField(msg, "FormationType") != 1 || !player) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& friends = fixture["Friends"];
+    Json lineup = Json::object();
+    long long fightValue = 0;
+    if (*player != 0) {
+        const Json* known = nullptr;
+        for (const Json& f : listPart(part(friends, "FriendsListInfo"), "FriendsList"))
+            if (intField(f.value("PlayerInfo", Json::object()), "PlayerId") == *player) known = &f;
+        const Json lineups = friends.value("Lineups", Json::object());
+        lineup = lineups.is_object() ? lineups.value(std::to_string(*player), Json()) : Json();
+        if (!known || !lineup.is_object()) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        for (const Json& city : ownCities(fixture)) {
+            if (&city == base) continue;
+            for (const Json& entry : city["CityFormationBaseInfo"].value("FormationList", Json::array()))
+                if (numberIn(entry, "FormationType") == 1 && numberIn(entry, "PlayerId") == *player)
+                    return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+        }
+        fightValue = numberIn((*known)["PlayerInfo"], "FightValue");
+    }
+    Json& entry = defenceEntry(*base, 1);
+    entry["PlayerId"] = *player;
+    entry["LayOut"] = lineup.value("LayOut", Json::array());
+    entry["FightValue"] = fightValue;
+    return answerWith(cityRecord(fixture, *base));
+}
+
+// The city's award box, due when its time has run out; it runs again at once.
+FeatureAnswer cityBox(Json& fixture, const Json& msg) {
+    Json* base = ownCity(fixture, msg);
+    if (!base) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    cityRecord(fixture, *base);  // the box's time as of now
+    if (numberIn(*base, "BoxLeftTm") > 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    Json& game = fixture["EnterGame"];
+    Json& world = fixture["World"];
+    DataChange change;
+    grantAwards(game, world.value("CityBoxAwards", Json::array()), change);
+    world["CityBoxEnds"][std::to_string(numberIn(*base, "NodeId"))] = secondsNow() + numberIn(*base, "BoxTotalTm", 3600);
+    FeatureAnswer a;
+    putGains(a, game, change);
+    a.retData["OccupyCityData"] = cityRecord(fixture, *base);
+    return a;
+}
+
+// Another player takes over a node or city (its change button), once an hour at most: the
+// next of the world's rivals after the present holder.
+FeatureAnswer changeHolder(Json& fixture, Json* entry) {
+    Json& world = fixture["World"];
+    if (!entry || !heldByAnother(*entry)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    if (numberIn(*entry, "LastChangeTm") + kTimeDelt + numberIn(world, "ChangeCd", 3600) > secondsNow())
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const Json& rivals = world["Rivals"];
+    const long long holder = numberIn((*entry)["PlayerInfo"], "PlayerId");
+    size_t next = 0;
+    for (size_t i = 0; i < rivals.size(); ++i)
+        if (numberIn(rivals[i], "PlayerId") == holder) next = i + 1;
+    for (size_t step = 0; step < rivals.size(); ++step) {
+        const Json& rival = rivals[(next + step) % rivals.size()];
+        if (!rival.is_object() || numberIn(rival, "PlayerId") == holder) continue;
+        (*entry)["PlayerInfo"] = rival;
+        (*entry)["OccupyTm"] = secondsNow() - kTimeDelt;
+        (*entry)["LastChangeTm"] = secondsNow() - kTimeDelt;
+        if (entry->contains("RobItemList")) (*entry)["RobItemList"] = Json::array();
+        return answerWith(*entry);
+    }
+    return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
 }
 
 // ---- battles ---------------------------------------------------------------------------------
@@ -54,16 +247,17 @@ struct FightKind {
     const char* name;    // the session's key of the kept battle
     const char* target;  // the request's target member
     const char* layOut;  // the lineup fought (the first team where there are three)
+    int combatType;      // the client's COMBAT_TYPE_ of the battle, as the battle program plays it
 };
 constexpr FightKind kFights[] = {
-    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId", "LayOut"},
-    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId", "LayOut"},
-    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId", "LayOut"},
-    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut"},
-    {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1"},
-    {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut"},
+    {MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, "NpcResource", "NodeId", "LayOut", 4},
+    {MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req, "PlayerResource", "NodeId", "LayOut", 9},
+    {MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, "RandResource", "AreaId", "LayOut", 15},
+    {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut", 17},
+    {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1", 13},
+    {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut", 10},
     {MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionBattle", "LegionId",
-     "LayOut1"},
+     "LayOut1", 16},
 };
 // The member of a matched legion the legion battle is fought against.
 constexpr long long kMatchedMemberBase = 200000;
@@ -90,7 +284,7 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
     if (name == "RandResource") return entryWith(listPart(part(map, "AreaRandResInfo"), "AreaRandResList"), "AreaId", id);
     if (name == "PlayerCity") {
         Json* city = entryWith(listPart(part(map, "PlayerCityInfo"), "PlayerCityList"), "NodeId", id);
-        return city && city->contains("PlayerInfo") && (*city)["PlayerInfo"].is_object() ? city : nullptr;
+        return city && heldByAnother(*city) ? city : nullptr;
     }
     if (name == "BgzTask") {
         Json* task = entryWith(listPart(part(map, "BgzEventInfo"), "TaskList"), "TaskId", id);
@@ -106,14 +300,6 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
     return boss && intField(*boss, "State") == 0 ? boss : nullptr;
 }
 
-void eraseEntry(Json& list, const Json* entry) {
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (&*it == entry) {
-            list.erase(it);
-            return;
-        }
-}
-
 FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     const std::optional<long long> id = intField(msg, kind.target);
     if (!id || !fightTarget(fixture, kind, *id)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -126,6 +312,7 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     Json kept = Json::object();
     kept["Target"] = *id;
     kept["RandomSeed"] = (*info)["RandomSeed"];
+    kept["BattleInfo"] = *info;
     kept["LayOut"] = msg[kind.layOut];
     kept["PlayerId"] = name == "LegionBattle" ? kMatchedMemberBase + *id : 0;
     FeatureAnswer a;
@@ -141,7 +328,7 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     return a;
 }
 
-FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
+FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, BattleDesk& desk) {
     Json& battles = part(part(fixture, "Session"), "WorldBattles");
     if (!battles.contains(kind.name) || !battles[kind.name].is_object()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const Json kept = battles[kind.name];
@@ -157,6 +344,8 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
     const Json ticket = battle.value("Ticket", Json());
     if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
         return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    // The same seed and lineups give the same fight: the reported outcome must be the run's.
+    if (std::optional<FeatureAnswer> refused = desk.confirmRun(kept["BattleInfo"], kind.combatType, battle)) return *refused;
     battles.erase(kind.name);
     const long long id = *intField(kept, "Target");
     const long long outcome = intField(battle, "Result").value_or(0);
@@ -199,17 +388,8 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
     }
     if (name == "PlayerCity") {
         if (won && target) {
-            Json base = Json::object();
-            base["NodeId"] = id;
-            base["OccupyTm"] = 0;
-            base["BoxLeftTm"] = 3600;
-            base["BoxTotalTm"] = 3600;
-            base["CityFormationBaseInfo"] = {{"FormationList", Json::array()}};
             eraseEntry(map["PlayerCityInfo"]["PlayerCityList"], target);
-            Json& held = part(map, "OccupyCityInfo");
-            listPart(held, "OccupyCityList").push_back(base);
-            held["OccupyCityListLen"] = held["OccupyCityList"].size();
-            a.retData["OccupyCityBaseInfo"] = base;
+            a.retData["OccupyCityBaseInfo"] = takeCity(fixture, id);
         }
         a.retData["Wealth"] = wealthOf(game);
         return a;
@@ -238,15 +418,12 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg) {
 }
 
 std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& msg) {
-    for (const FightKind& kind : kFights) {
-        if (msgId == kind.readyId) return ready(fixture, kind, msg);
-        if (msgId == kind.resultId) return result(fixture, kind, msg);
-    }
     Json& game = fixture["EnterGame"];
-    Json& world = part(fixture, "World");
+    worldMap(fixture);
+    Json& world = fixture["World"];
     switch (msgId) {
         case MSG_ID::WorldMap_Req:
-            return ok(worldMap(fixture));
+            return answerWith(worldMap(fixture));
         case MSG_ID::OpenArea_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
             if (!area) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -262,7 +439,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json data = Json::object();
             data["WorldMapData"] = map;
             data["Wealth"] = wealthOf(game);
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::GetAreaAward_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
@@ -274,7 +451,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json data = Json::object();
             data["AreaId"] = *area;
             data["Wealth"] = wealthOf(game);
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::GainResource_Req: {
             const std::optional<long long> node = intField(msg, "NodeId");
@@ -285,7 +462,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json data = Json::object();
             data["OccupyRes"] = *held;
             data["Wealth"] = wealthOf(game);
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::GiveupRandResource_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
@@ -295,7 +472,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             list.erase(list.begin() + (entry - &list[0]));
             Json data = Json::object();
             data["AreaId"] = *area;
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::PlayerResource_Req: {
             const std::optional<long long> node = intField(msg, "NodeId");
@@ -305,7 +482,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json data = Json::object();
             data["PlayerRes"] = *res;
             data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::RandResourceInfo_Req: {
             const std::optional<long long> area = intField(msg, "AreaId");
@@ -315,7 +492,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json data = Json::object();
             data["AreaRandRes"] = *point;
             data["FormationHeroInfo"] = {{"HeroList", part(world, "Guards").value("Heroes", Json::array())}};
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::OccupyEmptyCity_Req: {
             const std::optional<long long> node = intField(msg, "NodeId");
@@ -323,29 +500,57 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             Json& cities = listPart(part(map, "PlayerCityInfo"), "PlayerCityList");
             Json* city = node ? entryWith(cities, "NodeId", *node) : nullptr;
             // Only a city nobody holds is taken without a battle.
-            if (!city || (city->contains("PlayerInfo") && (*city)["PlayerInfo"].is_object()))
+            if (!city || heldByAnother(*city))
                 return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
             eraseEntry(cities, city);
-            Json base = Json::object();
-            base["NodeId"] = *node;
-            base["OccupyTm"] = 0;
-            base["BoxLeftTm"] = 3600;
-            base["BoxTotalTm"] = 3600;
-            base["CityFormationBaseInfo"] = {{"FormationList", Json::array()}};
-            Json& held = part(map, "OccupyCityInfo");
-            listPart(held, "OccupyCityList").push_back(base);
-            held["OccupyCityListLen"] = held["OccupyCityList"].size();
-            return ok(std::move(base));
+            return answerWith(takeCity(fixture, *node));
         }
         case MSG_ID::GetOccupyCity_Req: {
-            const std::optional<long long> node = intField(msg, "NodeId");
-            Json* base = node ? entryWith(listPart(part(worldMap(fixture), "OccupyCityInfo"), "OccupyCityList"), "NodeId", *node)
-                              : nullptr;
+            Json* base = ownCity(fixture, msg);
             if (!base) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return answerWith(cityRecord(fixture, *base));
+        }
+        case MSG_ID::SetCityFormation_Req:
+            return setDefence(fixture, msg);
+        case MSG_ID::SetCityFriendsFormation_Req:
+            return setFriendDefence(fixture, msg);
+        case MSG_ID::CityBoxAward_Req:
+            return cityBox(fixture, msg);
+        case MSG_ID::FriendsHelpList_Req:
+            return answerWith(Json{{"FriendsList", listPart(part(fixture["Friends"], "FriendsListInfo"), "FriendsList")}});
+        case MSG_ID::PlayerCityFormation_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            Json* city = node ? entryWith(worldMap(fixture)["PlayerCityInfo"]["PlayerCityList"], "NodeId", *node) : nullptr;
+            if (!city || !heldByAnother(*city)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+            return answerWith(Json{{"NodeId", *node}, {"CityFormationInfo", guardDefence(fixture)}});
+        }
+        case MSG_ID::ChangeCityPlayer_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            return changeHolder(fixture, node ? entryWith(worldMap(fixture)["PlayerCityInfo"]["PlayerCityList"], "NodeId", *node)
+                                              : nullptr);
+        }
+        case MSG_ID::ChangeResPlayer_Req: {
+            const std::optional<long long> node = intField(msg, "NodeId");
+            FeatureAnswer a = changeHolder(
+                fixture, node ? entryWith(listPart(worldMap(fixture)["PlayerResInfo"], "PlayerResList"), "NodeId", *node) : nullptr);
+            if (a.error) return a;
             Json data = Json::object();
-            data["OccupyCityBaseInfo"] = *base;
-            data["CityFormationInfo"] = {{"FormationList", Json::array()}};
-            return ok(std::move(data));
+            data["PlayerRes"] = std::move(a.retData);
+            data["FormationHeroInfo"] = {{"HeroList", world["Guards"].value("Heroes", Json::array())}};
+            return answerWith(std::move(data));
+        }
+        case MSG_ID::GainRobLeftResource_Req: {
+            Json& base = worldMap(fixture)["WorldBaseInfo"];
+            Json& left = base["RobLeftItemList"];
+            if (left.empty()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            DataChange change;
+            for (const Json& item : left)
+                grantAward(game, numberIn(item, "AwardType"), -1, numberIn(item, "AwardCount"), change);
+            left = Json::array();
+            FeatureAnswer a;
+            putGains(a, game, change);
+            a.retData["WorldBaseInfo"] = base;
+            return a;
         }
         case MSG_ID::AcceptTask_Req: {
             const std::optional<long long> node = intField(msg, "NodeId"), task = intField(msg, "TaskId");
@@ -372,7 +577,7 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
             data["FreeTaskList"] = *offered;
             data["TaskStateList"] = *nodeState;
             data["Wealth"] = wealthOf(game);
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
         case MSG_ID::CompleteTask_Req: {
             const std::optional<long long> node = intField(msg, "NodeId");
@@ -394,245 +599,8 @@ std::optional<FeatureAnswer> answerWorld(Json& fixture, int msgId, const Json& m
         case MSG_ID::GetWorldLog_Req: {
             Json data = Json::object();
             data["WorldLogList"] = listPart(world, "Log");
-            return ok(std::move(data));
+            return answerWith(std::move(data));
         }
-        default:
-            return std::nullopt;
-    }
-}
-
-// ---- the legion -------------------------------------------------------------------------------
-
-Json& legionPart(Json& fixture) {
-    Json& legion = part(fixture, "Legion");
-    listPart(legion, "List");
-    return legion;
-}
-
-bool inLegion(const Json& legion) { return legion.contains("Mine") && legion["Mine"].is_object(); }
-
-void setLegionId(Json& game, long long id) { game["LegionId"] = id; }
-
-std::optional<FeatureAnswer> answerLegion(Json& fixture, int msgId, const Json& msg) {
-    Json& game = fixture["EnterGame"];
-    Json& legion = legionPart(fixture);
-    switch (msgId) {
-        case MSG_ID::LegionInfo_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(legion["Mine"]);
-        case MSG_ID::LegionList_Req: {
-            const long long page = std::max<long long>(1, intField(msg, "PageIndex").value_or(1));
-            const long long size = std::clamp<long long>(intField(msg, "PageSize").value_or(20), 1, 100);
-            const Json& all = legion["List"];
-            Json list = Json::array();
-            for (long long i = (page - 1) * size; i < static_cast<long long>(all.size()) && i < page * size; ++i)
-                list.push_back(all[static_cast<size_t>(i)]);
-            Json data = Json::object();
-            data["PageIndex"] = page - 1;
-            data["QuitTime"] = numberIn(legion, "QuitTime");
-            data["MaxLegionCount"] = all.size();
-            data["LegionList"] = std::move(list);
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionJoin_Req: {
-            if (inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            const std::optional<long long> id = intField(msg, "LegionId");
-            Json* info = id ? entryWith(legion["List"], "LegionId", *id) : nullptr;
-            if (!info) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json mine = Json::object();
-            mine["LegionInfo"] = *info;
-            Json me = Json::object();
-            me["PlayerId"] = game["BaseInfo"].value("PlayerId", Json(0));
-            me["RoleName"] = game["BaseInfo"].value("RoleName", Json(""));
-            me["LegionOffice"] = 0;
-            me["Contribution"] = 0;
-            me["DonationTimes"] = 0;
-            me["DailyAwardState"] = 0;
-            mine["MyMemberInfo"] = me;
-            mine["MemberList"] = Json::array({me});
-            mine["MemberListLen"] = 1;
-            legion["Mine"] = mine;
-            setLegionId(game, *id);
-            return ok(legion["Mine"]);
-        }
-        case MSG_ID::LegionQuit_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            legion["Mine"] = nullptr;
-            setLegionId(game, 0);
-            return ok(Json::object());
-        case MSG_ID::LegionDonation_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            if (intField(msg, "DonationType") != 1) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            if (!spend(game, "MoneyGold", numberIn(legion, "DonationGold", 10000)))
-                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
-            Json& me = part(legion["Mine"], "MyMemberInfo");
-            me["Contribution"] = numberIn(me, "Contribution") + numberIn(legion, "DonationContribution", 10);
-            me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
-            Json data = Json::object();
-            data["LegionInfo"] = part(legion["Mine"], "LegionInfo");
-            data["MyMemberInfo"] = me;
-            data["Wealth"] = wealthOf(game);
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionDailyAward_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& me = part(legion["Mine"], "MyMemberInfo");
-            if (numberIn(me, "DailyAwardState") != 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-            me["DailyAwardState"] = 1;
-            earn(game, "MoneyGold", numberIn(legion, "DailyGold", 20000));
-            FeatureAnswer a;
-            a.retData["MyMemberInfo"] = me;
-            putGains(a, game, DataChange());
-            return a;
-        }
-        case MSG_ID::LegionDinnerState_Req: {
-            Json data = Json::object();
-            data["LegionDinnerState"] = part(legion, "Dinner");
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionFightStateInfo_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(part(legion, "FightState"));
-        case MSG_ID::LegionBossList_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(part(legion, "Boss"));
-        case MSG_ID::LegionJoinQuick_Req: {
-            // The first legion that takes anyone at once.
-            for (const Json& info : legion["List"])
-                if (intField(info, "NeedConfirm").value_or(1) == 0)
-                    return answerLegion(fixture, MSG_ID::LegionJoin_Req, Json{{"LegionId", info["LegionId"]}});
-            return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-        }
-        case MSG_ID::LegionDismiss_Req:
-            if (!inLegion(legion) || intField(part(legion["Mine"], "MyMemberInfo"), "LegionOffice") != 2)
-                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            legion["Mine"] = nullptr;
-            setLegionId(game, 0);
-            return ok(Json::object());
-        case MSG_ID::LegionMemberList_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json data = Json::object();
-            data["MemberList"] = listPart(legion["Mine"], "MemberList");
-            data["MemberListLen"] = data["MemberList"].size();
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionKickOut_Req: {
-            const std::optional<long long> player = intField(msg, "PlayerId");
-            if (!inLegion(legion) || !player || player == intField(part(legion["Mine"], "MyMemberInfo"), "PlayerId"))
-                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& members = listPart(legion["Mine"], "MemberList");
-            Json* member = entryWith(members, "PlayerId", *player);
-            if (!member) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            eraseEntry(members, member);
-            legion["Mine"]["MemberListLen"] = members.size();
-            return ok(Json::object());
-        }
-        case MSG_ID::LegionJoinLimited_Req: {
-            const std::optional<long long> level = intField(msg, "LimitedLevel"), confirm = intField(msg, "NeedConfirm");
-            if (!inLegion(legion) || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1))
-                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& info = part(legion["Mine"], "LegionInfo");
-            info["LimitedLevel"] = *level;
-            info["NeedConfirm"] = *confirm;
-            return ok(info);
-        }
-        case MSG_ID::LegionDinnerJoin_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& dinner = part(legion, "Dinner");
-            if (intField(dinner, "DinnerState") != 1 || intField(dinner, "SelfJoinState") != 0)
-                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            dinner["SelfJoinState"] = 1;
-            return ok(Json{{"LegionDinnerState", dinner}});
-        }
-        case MSG_ID::LegionDinnerGetAward_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& dinner = part(legion, "Dinner");
-            if (intField(dinner, "DinnerState") != 2 || intField(dinner, "SelfJoinState") != 1)
-                return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-            dinner["SelfJoinState"] = 2;
-            // Two stamina points, in the regeneration units stamina is held in.
-            earn(game, "Junling", 720);
-            Json data = Json::object();
-            data["LegionDinnerState"] = dinner;
-            data["Wealth"] = wealthOf(game);
-            data["CritRate"] = 1;
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionBossPassAward_Req: {
-            const std::optional<long long> id = intField(msg, "BossId");
-            Json& bossInfo = part(legion, "Boss");
-            Json* boss = id && inLegion(legion) ? entryWith(listPart(bossInfo, "LegionBossList"), "BossId", *id) : nullptr;
-            if (!boss || intField(*boss, "State") != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-            (*boss)["State"] = 2;
-            earn(game, "LegionMoney", 50);
-            FeatureAnswer a;
-            a.retData["LegionBossListData"] = bossInfo;
-            putGains(a, game, DataChange());
-            return a;
-        }
-        case MSG_ID::LegionModifySignature_Req: {
-            if (!inLegion(legion) || !msg.contains("Signature") || !msg["Signature"].is_string())
-                return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            part(legion["Mine"], "LegionInfo")["LegionSignature"] = msg["Signature"];
-            return ok(Json::object());
-        }
-        case MSG_ID::LegionBaseInfo_Req: {
-            const std::string name = msg.is_object() && msg.contains("LegionName") && msg["LegionName"].is_string()
-                                         ? msg["LegionName"].get<std::string>()
-                                         : std::string();
-            for (const Json& info : legion["List"])
-                if (info.value("LegionName", std::string()) == name) return ok(Json{{"LegionInfo", info}});
-            return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-        }
-        case MSG_ID::LegionJumpTreasureState_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(part(legion, "Treasure"));
-        case MSG_ID::LegionBlessBuy_Req: {
-            if (!inLegion(legion) || !intField(msg, "AttrType")) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            if (!spend(game, "MoneyDiamond", numberIn(legion, "BlessDiamond", 20)))
-                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
-            Json bless = Json::object();
-            bless["AttrType"] = *intField(msg, "AttrType");
-            bless["LeftTm"] = 3600;
-            game["LegionBlessInfo"] = bless;
-            Json data = Json::object();
-            data["Wealth"] = wealthOf(game);
-            data["LegionBlessInfo"] = bless;
-            return ok(std::move(data));
-        }
-        case MSG_ID::LegionBossHurtRank_Req:
-        case MSG_ID::LegionBossPassRank_Req:
-            if (!inLegion(legion) || !intField(msg, "BossId")) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(Json{{"BossId", *intField(msg, "BossId")}, {"RankList", Json::array()}});
-        case MSG_ID::LegionFightApply_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            Json& self = part(part(legion, "FightState"), "LegionFightSelf");
-            self["SelfApplyState"] = 1;
-            Json teams = Json::array();
-            for (int t = 1; t <= 3; ++t)
-                teams.push_back({{"FormationType", t}, {"LayOut", msg.value("LayOut" + std::to_string(t), Json::array())}});
-            part(legion, "Teams")["FormationList"] = std::move(teams);
-            return ok(Json::object());
-        }
-        case MSG_ID::LegionFightMatchingLegion_Req: {
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            const Json mine = part(legion["Mine"], "LegionInfo").value("LegionId", Json(0));
-            Json list = Json::array();
-            for (const Json& info : legion["List"])
-                if (info.value("LegionId", Json(0)) != mine)
-                    list.push_back({{"LegionId", info["LegionId"]}, {"LegionIconId", info.value("LegionIconId", Json(0))},
-                                    {"LegionName", info.value("LegionName", Json(""))}, {"LegionLvl", info.value("LegionLvl", Json(1))},
-                                    {"LegionRank", 0}, {"WinGetGrade", 10}, {"LegionGrade", 0}});
-            return ok(Json{{"LegionList", std::move(list)}});
-        }
-        case MSG_ID::LegionFightMemberState_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(Json{{"LegionFormation", part(legion, "Teams")}});
-        case MSG_ID::LegionFightLogInfo_Req:
-        case MSG_ID::LegionFightMemberRank_Req:
-        case MSG_ID::LegionFightLegionList_Req:
-            if (!inLegion(legion)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-            return ok(Json{{"List", Json::array()}});
         default:
             return std::nullopt;
     }
@@ -640,11 +608,22 @@ std::optional<FeatureAnswer> answerLegion(Json& fixture, int msgId, const Json& 
 
 }  // namespace
 
+std::optional<FeatureAnswer> answerWorldBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk) {
+    if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
+    for (const FightKind& kind : kFights) {
+        if (msgId != kind.readyId && msgId != kind.resultId) continue;
+        // The parts the battles read, made before any reference into the fixture is taken.
+        for (const char* key : {"Session", "World", "Legion", "Friends"}) part(fixture, key);
+        part(fixture["Session"], "WorldBattles");
+        worldMap(fixture);
+        return msgId == kind.readyId ? ready(fixture, kind, msg) : result(fixture, kind, msg, desk);
+    }
+    return std::nullopt;
+}
+
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg) {
-    part(fixture, "World");
-    legionPart(fixture);
     if (std::optional<FeatureAnswer> a = answerWorld(fixture, msgId, msg)) return a;
-    return answerLegion(fixture, msgId, msg);
+    return answerLegionRequest(fixture, msgId, msg);
 }
 
 }  // namespace kqserver

@@ -1,15 +1,31 @@
 #include "game/gamecore/kqChatHandler.hpp"
 
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamebase/GlobalVars.hpp"
-
-using Json = nlohmann::ordered_json;
 
 namespace {
+
+// WS_EChatType's world chat, whose send time starts at 0.
+constexpr int kWorldChat = 1;
+
 bool roleHasName() { return g_Self && !g_Self->Name.empty(); }
+
 }  // namespace
+
+void kqChatHandler::init() {
+    newChatLine.clear();
+    newChatContent = false;
+    sysNotic.clear();
+    lastSendTime.clear();
+    lastSendTime[kWorldChat] = 0;
+}
+
+bool kqChatHandler::plotWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::GuidePlot); }
+
+bool kqChatHandler::chatWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::Chat); }
 
 void kqChatHandler::pushLineList(const Json& msg) {
     if (!msg.is_object() || !msg.contains("WS_ChatList")) return;
@@ -19,13 +35,14 @@ void kqChatHandler::pushLineList(const Json& msg) {
 }
 
 void kqChatHandler::pushLine(const Json& line) {
-    if (chatLines.size() >= kMaxLines) chatLines.pop_front();
-    chatLines.push_back(line);
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent("Event_Chat_Ntf");
+    if (newChatLine.size() >= kMaxLines) newChatLine.pop_front();
+    newChatLine.push_back(line);
+    if (!chatWindowShows()) newChatContent = true;
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Chat_Ntf);
 }
 
 void kqChatHandler::pushBroadCast(const Json& record) {
-    broadCasts.push_back(record);
+    echo("pushBroadCast");
     if (roleHasName() && !plotWindowShows()) kqUi().bubbleBroadcast(record);
 }
 
@@ -40,7 +57,7 @@ void kqChatHandler::pushSystemNotic(const Json& record) {
     });
 }
 
-std::optional<Json> kqChatHandler::takeSystemNotice() {
+std::optional<kqChatHandler::Json> kqChatHandler::takeSystemNotice() {
     if (sysNotic.empty()) return std::nullopt;
     Json first = std::move(sysNotic.front());
     sysNotic.pop_front();

@@ -1,7 +1,13 @@
 #pragma once
-// The chat handler of the player object (g_Self->kChatHandler): the last chat lines, the
-// server's broadcasts and system notices waiting for the ticker.
+// The chat handler of the player object (g_Self->kChatHandler): the chat lines waiting for a
+// chat channel view, the flag of the chat button's dot, the server's system notices waiting
+// for the ticker, the display of pushed broadcasts, and the time of the player's last message
+// of each chat type.
+//
+// The chat answers hand lines, broadcasts and notices over as plain text already cut to
+// length; the handler keeps them as they come.
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -11,26 +17,34 @@
 
 class kqChatHandler : public kqHandler, public std::enable_shared_from_this<kqChatHandler> {
 public:
+    using Json = nlohmann::ordered_json;
+
+    // A closed chat window cannot make the queue grow past this.
     static constexpr size_t kMaxLines = 30;
 
-    // Stores each line of msg.WS_ChatList in order (pushLine).
-    void pushLineList(const nlohmann::ordered_json& msg);
-    // Stores the line, dropping the oldest beyond kMaxLines, and raises Event_Chat_Ntf.
-    void pushLine(const nlohmann::ordered_json& line);
-    // Keeps the broadcast and, once the role has a name and no tutorial plot window shows,
-    // hands it to the broadcast ticker.
-    void pushBroadCast(const nlohmann::ordered_json& record);
-    // Keeps the system notice and lets the ticker show the next one, except while the role
-    // has a name and a tutorial plot window shows.
-    void pushSystemNotic(const nlohmann::ordered_json& record);
-    // The oldest system notice not yet shown, taken off the list; the ticker asks for it.
-    std::optional<nlohmann::ordered_json> takeSystemNotice();
+    void init() override;
 
-    std::deque<nlohmann::ordered_json> chatLines;
-    std::deque<nlohmann::ordered_json> broadCasts;
-    std::deque<nlohmann::ordered_json> sysNotic;
+    // Each line of msg.WS_ChatList in order (pushLine).
+    void pushLineList(const Json& msg);
+    // Queues the line (dropping the oldest beyond kMaxLines) and sends Event_Chat_Ntf; a line
+    // arriving while the chat window is closed lights the chat button's dot.
+    void pushLine(const Json& line);
+    // Hands the broadcast to the ticker once the role has a name and no tutorial plot dialog
+    // shows; otherwise it is not shown.
+    void pushBroadCast(const Json& record);
+    // Queues the system notice and lets the ticker show the next one, except while a named
+    // role sees the tutorial plot dialog.
+    void pushSystemNotic(const Json& record);
+    // The oldest system notice not yet shown, taken off the queue; the ticker asks for it.
+    std::optional<Json> takeSystemNotice();
+
+    std::deque<Json> newChatLine;
+    bool newChatContent = false;
+    std::deque<Json> sysNotic;
+    // Chat type → server time of the player's last message of that type.
+    std::map<int, double> lastSendTime;
 
 protected:
-    // Whether the tutorial's plot window is up (the tutorial fills this in).
-    virtual bool plotWindowShows() const { return false; }
+    virtual bool plotWindowShows() const;
+    virtual bool chatWindowShows() const;
 };

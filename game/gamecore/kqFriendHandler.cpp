@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "engine/Director.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/SpriteSheet.hpp"
+#include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNetMsgFriend.hpp"
@@ -14,11 +21,14 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
 
+using kqRecord::Json;
+
 namespace {
 
-constexpr double kDay = 86400;
-// The daily reset of the friend data, as seconds of the server's day.
-constexpr double kDailyReset = 5 * 3600 + 5;
+// A record older than this many whole hours is asked for again.
+constexpr double kStaleHours = 24;
+// A record made at or before this time of the server's day predates the daily reset.
+constexpr const char* kDailyReset = "05:00:05";
 
 void sendEvent(std::string_view name) {
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
@@ -27,19 +37,32 @@ void sendEvent(std::string_view name) {
 double serverNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
 
 // The same player id, whether it came as a number or as text.
-bool samePlayer(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
+bool samePlayer(const Json& a, const Json& b) {
     if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
     if (a.is_string() && b.is_string()) return a == b;
     if (a.is_string() != b.is_string() && (a.is_number() || b.is_number())) {
-        const auto& text = a.is_string() ? a : b;
-        const auto& num = a.is_string() ? b : a;
+        const Json& text = a.is_string() ? a : b;
+        const Json& num = a.is_string() ? b : a;
         return text.get<std::string>() == num.dump();
     }
     return false;
 }
 
-const nlohmann::ordered_json& playerIdOf(const nlohmann::ordered_json& entry) {
-    return kqRecord::at(entry, {"PlayerInfo", "PlayerId"});
+const Json& playerIdOf(const Json& entry) { return kqRecord::at(entry, {"PlayerInfo", "PlayerId"}); }
+
+// The entry of a friendsConfig list whose `key` is `value`.
+const Json* configEntry(const char* list, const char* key, int value) {
+    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return nullptr;
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kCommonCfg, {"friendsConfig", list}), [&](const Json& e) {
+        if (!found && kqRecord::hasNumber(e, key) && kqRecord::number(e, key) == value) found = &e;
+    });
+    return found;
+}
+
+std::optional<double> configNumber(const Json* entry, const char* key) {
+    if (!entry || !kqRecord::hasNumber(*entry, key)) return std::nullopt;
+    return kqRecord::number(*entry, key);
 }
 
 }  // namespace
@@ -48,19 +71,25 @@ void kqFriendHandler::init() {
     friendsInfo = nullptr;
     lastUpdateTime = 0;
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
+    bReqPlayer = false;
 }
 
-kqFriendHandler::Json* kqFriendHandler::list(const char* part, const char* key) {
+void kqFriendHandler::onAfterEnterGame() {
+    friendsInfo = nullptr;
+    lastUpdateTime = serverNow();
+}
+
+Json* kqFriendHandler::list(const char* part, const char* key) {
     if (!friendsInfo.is_object()) return nullptr;
     return &kqRecord::listIn(friendsInfo, {part, key});
 }
 
-const kqFriendHandler::Json* kqFriendHandler::friends() const {
+const Json* kqFriendHandler::friends() const {
     const Json& l = kqRecord::at(friendsInfo, {"FriendsListInfo", "FriendsList"});
     return kqRecord::isTable(l) ? &l : nullptr;
 }
 
-const kqFriendHandler::Json* kqFriendHandler::applications() const {
+const Json* kqFriendHandler::applications() const {
     const Json& l = kqRecord::at(friendsInfo, {"FriendsApplyListInfo", "FriendsApplyList"});
     return kqRecord::isTable(l) ? &l : nullptr;
 }
@@ -75,24 +104,53 @@ bool kqFriendHandler::removePlayer(Json* entries, const Json& playerId) {
     return false;
 }
 
+const Json* kqFriendHandler::findFriend(const Json& playerId) const {
+    const Json* found = nullptr;
+    if (const Json* all = friends())
+        kqRecord::forEach(*all, [&](const Json& f) {
+            if (!found && samePlayer(playerIdOf(f), playerId)) found = &f;
+        });
+    return found;
+}
+
+Json* kqFriendHandler::findFriend(const Json& playerId) {
+    Json* all = list("FriendsListInfo", "FriendsList");
+    if (!all) return nullptr;
+    for (Json& f : *all)
+        if (samePlayer(playerIdOf(f), playerId)) return &f;
+    return nullptr;
+}
+
+// ---- freshness ------------------------------------------------------------------------------
+
+bool kqFriendHandler::timeIsOlder() const {
+    const double elapsed = std::floor(std::max(0.0, serverNow() - lastUpdateTime - TIME_DELT));
+    if (std::floor(elapsed / 3600) > kStaleHours) return true;
+    return kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT) <= kDailyReset;
+}
+
 void kqFriendHandler::openFriend() {
-    const double now = serverNow();
-    const bool stale = now - lastUpdateTime > kDay ||
-                       std::floor((lastUpdateTime - kDailyReset) / kDay) < std::floor((now - kDailyReset) / kDay);
-    if (!friendsInfo.is_object() || hasNewApplyNotify || hasNewActionNotify || hasNewFriendsNotify || stale) {
+    if (!friendsInfo.is_object() || hasNewNotify() || timeIsOlder()) {
         kqNetMsgFriend::FriendInfo_Req();
         return;
     }
     kqUi().showFeatureWnd(kqFeatureWnd::Friend);
 }
 
+// ---- answers --------------------------------------------------------------------------------
+
 void kqFriendHandler::updateFriendsInfo(const Json& record) {
     if (!record.is_object()) return;
     friendsInfo = record;
-    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", serverNow());
+    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", serverNow() - TIME_DELT);
+    // What the flags announced is in the record now.
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
     kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+}
+
+void kqFriendHandler::freshFriendInfo(const Json& entry) {
+    if (Json* held = findFriend(playerIdOf(entry))) *held = entry;
 }
 
 void kqFriendHandler::delFriend(const Json& playerId) {
@@ -122,10 +180,7 @@ void kqFriendHandler::action_ack(const Json& record) {
     if (!friendsInfo.is_object() || !record.is_object()) return;
     if (const Json& base = kqRecord::at(record, "FriendsBaseInfo"); base.is_object()) friendsInfo["FriendsBaseInfo"] = base;
     const Json& entry = kqRecord::at(record, "FriendsInfo");
-    Json* friendsList = list("FriendsListInfo", "FriendsList");
-    Json* match = nullptr;
-    for (Json& f : *friendsList)
-        if (samePlayer(playerIdOf(f), playerIdOf(entry))) match = &f;
+    Json* match = findFriend(playerIdOf(entry));
     if (!match) return;
     if (!match->is_object()) *match = Json::object();
     if (const Json& data = kqRecord::at(entry, "FriendsData"); !data.is_null()) (*match)["FriendsData"] = data;
@@ -140,12 +195,52 @@ void kqFriendHandler::action_ack(const Json& record) {
 
 void kqFriendHandler::friendsState_refresh(const Json& msg) {
     if (!friendsInfo.is_object()) return;
-    Json* friendsList = list("FriendsListInfo", "FriendsList");
     kqRecord::forEach(kqRecord::at(msg, "OnlineStateList"), [&](const Json& state) {
-        const Json& id = kqRecord::at(state, "PlayerId");
-        for (Json& f : *friendsList)
-            if (f.is_object() && f["PlayerInfo"].is_object() && samePlayer(playerIdOf(f), id))
-                f["PlayerInfo"]["Online"] = kqRecord::at(state, "Online");
+        Json* f = findFriend(kqRecord::at(state, "PlayerId"));
+        if (f && f->is_object() && (*f)["PlayerInfo"].is_object()) (*f)["PlayerInfo"]["Online"] = kqRecord::at(state, "Online");
     });
     sendEvent(kqGameEvent::Event_Friend_StateRefresh);
+}
+
+// ---- look-ups -------------------------------------------------------------------------------
+
+double kqFriendHandler::getFriendOnlineState(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    return f ? kqRecord::number(kqRecord::at(*f, "PlayerInfo"), "Online") : 0;
+}
+
+const Json* kqFriendHandler::getIntimacyInfoByPlayerid(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    const Json* data = f ? &kqRecord::at(*f, "FriendsData") : nullptr;
+    return data && !data->is_null() ? data : nullptr;
+}
+
+const Json* kqFriendHandler::getPlayerInfoByPlayerid(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    const Json* info = f ? &kqRecord::at(*f, "PlayerInfo") : nullptr;
+    return info && info->is_object() ? info : nullptr;
+}
+
+bool kqFriendHandler::isFriend(const Json& playerId) const { return findFriend(playerId) != nullptr; }
+
+std::optional<double> kqFriendHandler::getMaxIntimacyByLv(int level) const {
+    return configNumber(configEntry("friendsLevel", "level", level), "friendly");
+}
+
+std::string kqFriendHandler::getActionDesbyActionType(int actionType) const {
+    const Json* entry = configEntry("friendsAction", "actionType", actionType);
+    const Json& text = entry ? kqRecord::at(*entry, "action_des") : Json();
+    return text.is_string() ? text.get<std::string>() : std::string();
+}
+
+std::optional<double> kqFriendHandler::getDiamondByAction(int actionType) const {
+    return configNumber(configEntry("friendsAction", "actionType", actionType), "needDiamond");
+}
+
+void kqFriendHandler::setIntimacyTexture(engine::Sprite* sprite, int level) {
+    if (!sprite) return;
+    engine::SpriteSheet::load(kIntimacySheet);
+    engine::SpriteFrame* frame =
+        engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("friends" + std::to_string(level) + ".png");
+    if (frame) sprite->setSpriteFrame(frame);
 }

@@ -1,55 +1,92 @@
 #pragma once
-// The friend handler of the player object (g_Self->kFriendHandler): the friend data of the
-// last friend-list answer (friends with their intimacy, the applications), the three notice
-// flags that make the next opening of the friend window ask for the list again, and what the
-// friend answers change in it.
+// The friend handler of the player object (g_Self->kFriendHandler): the friends record of the
+// last friends answer (base info, friends with their intimacy, applications, actions), when
+// it is stale and must be asked for again, the three flags of new friend activity that the
+// server's notices raise, the friends' online states, and look-ups in the friend
+// configuration (intimacy caps, action texts and prices).
 //
-// Answers that name a player no longer held change nothing and raise no event.
+// Operations that search the friends or the applications do nothing, or give none, while no
+// record is held; a removal that finds nothing sends no event.
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqHandler.hpp"
+
+namespace engine {
+class Sprite;
+}
 
 class kqFriendHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
-    void init() override;
+    // The sheet of the intimacy pictures ("friends" + level + ".png").
+    static constexpr const char* kIntimacySheet = "ui/image/plist/friend.plist";
 
-    // Sends FriendInfo_Req when no friend data is held, a notice flag is set or the data is
-    // stale (a daily reset at 05:00:05 server time since its LastUpdateTm, or a day gone);
+    void init() override;
+    // Forgets the record, so that the first opening after entering the game asks the server.
+    void onAfterEnterGame() override;
+
+    // Asks for the record (FriendInfo_Req) when none is held, a flag is raised or it is stale;
     // otherwise opens the friend window.
     void openFriend();
-    // The list answer: kept, its LastUpdateTm the refresh time, the flags cleared and the
-    // friend window opened. An absent record is ignored.
+    // Stale a day and an hour after the record's time (90000 s), or at once when it was made
+    // between midnight and 05:00:05 of the server's day, before the daily reset.
+    bool timeIsOlder() const;
+    // The friends answer: held, its LastUpdateTm the record's time, the flags cleared, the
+    // friend window opened. None changes nothing.
     void updateFriendsInfo(const Json& record);
+    void freshFriendInfo(const Json& entry);
     void delFriend(const Json& playerId);
     // Bubbles 400101, the name and 400102; the friend joins the list; that player's
     // application leaves the list with Event_Friend_Apply when it was listed.
     void friendApply_agree(const Json& record);
     void friendApply_refuse(const Json& playerId);
-    // Empties the application list when friend data is held.
+    // Empties the application list when a record is held.
     void refuseAllreq();
     void addFriend_ack(const Json&) {}
     // Keeps FriendsBaseInfo; the matching friend takes the new FriendsData and PlayerInfo and
-    // the wealth is replaced (Event_Update_Wealth, Event_Friend_ActionAck).
+    // the wealth is replaced (Event_Update_Wealth, Event_Friend_ActionAck). For a player who
+    // is no friend only FriendsBaseInfo changes.
     void action_ack(const Json& record);
     // Copies Online of each {PlayerId, Online} of msg.OnlineStateList into the matching
-    // friend's PlayerInfo and raises Event_Friend_StateRefresh; nothing without friend data.
+    // friend's PlayerInfo and sends Event_Friend_StateRefresh; nothing without a record.
     void friendsState_refresh(const Json& msg);
 
-    // The friends and the applications held (nullptr without friend data).
+    // --- look-ups -------------------------------------------------------------------------
+    // The friends and the applications held (nullptr without a record).
     const Json* friends() const;
     const Json* applications() const;
+    // The friend's Online, 0 for one who is no friend.
+    double getFriendOnlineState(const Json& playerId) const;
+    const Json* getIntimacyInfoByPlayerid(const Json& playerId) const;
+    const Json* getPlayerInfoByPlayerid(const Json& playerId) const;
+    bool isFriend(const Json& playerId) const;
+    // From the friend configuration: the intimacy cap of a friendship level, an action's text
+    // ("" for an action not configured) and its diamond price.
+    std::optional<double> getMaxIntimacyByLv(int level) const;
+    std::string getActionDesbyActionType(int actionType) const;
+    std::optional<double> getDiamondByAction(int actionType) const;
+    // Any of the three flags.
+    bool hasNewNotify() const { return hasNewApplyNotify || hasNewFriendsNotify || hasNewActionNotify; }
+    // Shows the intimacy picture of that level on the sprite; a missing picture leaves it as
+    // it was.
+    static void setIntimacyTexture(engine::Sprite* sprite, int level);
 
-    // The friend data of the last friend answer; null before the first.
+    // The record of the last friends answer; null before the first.
     Json friendsInfo;
     double lastUpdateTime = 0;
     bool hasNewApplyNotify = false;
     bool hasNewActionNotify = false;
     bool hasNewFriendsNotify = false;
+    bool bReqPlayer = false;
 
 private:
     Json* list(const char* part, const char* key);
+    Json* findFriend(const Json& playerId);
+    const Json* findFriend(const Json& playerId) const;
     // Removes the entry of that player from the list; whether one was there.
-    bool removePlayer(Json* entries, const Json& playerId);
+    static bool removePlayer(Json* entries, const Json& playerId);
 };

@@ -1,11 +1,11 @@
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -24,9 +24,14 @@ int battleCfg(const char* key) {
     return cfg ? static_cast<int>(kqRecord::number(*cfg, key)) : 0;
 }
 
-}  // namespace
+void appendSlots(std::vector<int>& out, const kqBaseFormation* team) {
+    if (team)
+        out.insert(out.end(), team->slots.begin(), team->slots.end());
+    else
+        out.insert(out.end(), kqBaseFormation::kSlotCount, 0);
+}
 
-std::string kqLegionBattleHandler::teamKey(int team) { return "legionBattleTeam" + std::to_string(team); }
+}  // namespace
 
 std::string kqLegionBattleHandler::weekdayLabel(int day) { return day < 7 ? "T" + std::to_string(day + 1) : "CN"; }
 
@@ -38,14 +43,25 @@ std::string kqLegionBattleHandler::applyPeriodText() {
 
 void kqLegionBattleHandler::init() {
     LegionFightStateInfo = nullptr;
-    for (kqLineup& l : fightFormations) l.clear();
-    formationsMade = false;
-    fightSetteam = legionFight_req = legionSign_req = bReqPlayer = false;
+    fightFormation1.reset();
+    fightFormation2.reset();
+    fightFormation3.reset();
+    bReqPlayer = fightSetteam = legionFight_req = legionSign_req = false;
 }
 
 void kqLegionBattleHandler::onAfterEnterGame() {
-    for (int team = 1; team <= 3; ++team) fightFormation(team).load(teamKey(team));
-    formationsMade = true;
+    fightFormation1 = kqLegionBattleFormation1::create();
+    fightFormation2 = kqLegionBattleFormation2::create();
+    fightFormation3 = kqLegionBattleFormation3::create();
+}
+
+kqBaseFormation* kqLegionBattleHandler::fightFormation(int team) const {
+    switch (team) {
+        case 1: return fightFormation1.get();
+        case 2: return fightFormation2.get();
+        case 3: return fightFormation3.get();
+        default: return nullptr;
+    }
 }
 
 void kqLegionBattleHandler::openLegionBattle() {
@@ -76,28 +92,59 @@ void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
         kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleSign);
 }
 
+void kqLegionBattleHandler::updateLegionFightList(const Json& answer) {
+    if (answer.is_null()) return;
+    kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleFight);
+}
+
 void kqLegionBattleHandler::setSelfApplyState(int state) {
     if (!LegionFightStateInfo.is_object()) return;
-    LegionFightStateInfo["LegionFightSelf"]["SelfApplyState"] = state;
+    Json& self = LegionFightStateInfo["LegionFightSelf"];
+    if (!self.is_object()) self = Json::object();
+    self["SelfApplyState"] = state;
+}
+
+void kqLegionBattleHandler::setLegionFightStateInfoState(int state) {
+    if (LegionFightStateInfo.is_object()) LegionFightStateInfo["State"] = state;
 }
 
 void kqLegionBattleHandler::updateselfLegionInfo(const Json& self) {
     if (LegionFightStateInfo.is_object()) LegionFightStateInfo["LegionFightSelf"] = self;
 }
 
+std::vector<int> kqLegionBattleHandler::getHerosLimitOnFight(int formationType) const {
+    int first = 0, second = 0;
+    switch (formationType) {
+        case FormationType_LegionBattleFight1: first = 2, second = 3; break;
+        case FormationType_LegionBattleFight2: first = 1, second = 3; break;
+        case FormationType_LegionBattleFight3: first = 1, second = 2; break;
+        default: return {};
+    }
+    std::vector<int> barred;
+    barred.reserve(2 * kqBaseFormation::kSlotCount);
+    appendSlots(barred, fightFormation(first));
+    appendSlots(barred, fightFormation(second));
+    return barred;
+}
+
 void kqLegionBattleHandler::updateLegionBattleFormation(const Json& answer) {
     kqRecord::forEach(kqRecord::at(answer, {"LegionFormation", "FormationList"}), [&](const Json& entry) {
-        const int type = static_cast<int>(kqRecord::number(entry, "FormationType"));
-        if (type < ELegionFormationType::FormationType1 || type > ELegionFormationType::FormationType3) return;
-        kqLineup& team = fightFormation(type);
-        team.setLayOut(kqRecord::at(entry, "LayOut"));
-        team.save(teamKey(type));
+        kqBaseFormation* team = fightFormation(static_cast<int>(kqRecord::number(entry, "FormationType")));
+        if (!team) return;
+        const Json& layOut = kqRecord::at(entry, "LayOut");
+        for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {
+            const Json& id = layOut.is_array() && i < static_cast<int>(layOut.size()) ? layOut[i] : Json();
+            team->slots[i] = id.is_number() ? static_cast<int>(id.get<double>()) : 0;
+        }
+        team->save();
     });
 }
 
 void kqLegionBattleHandler::resetLegionBattleTeam() {
+    if (!hasFightFormations()) return;
     for (int team = 1; team <= 3; ++team) {
-        fightFormation(team).clear();
-        fightFormation(team).save(teamKey(team));
+        kqBaseFormation* lineup = fightFormation(team);
+        lineup->slots.fill(0);
+        lineup->save();
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 // The legion-battle handler of the player object (g_Self->kLegionBattleHandler): the state of
-// the legion battle as the server last told it, the three teams the player fights it with
-// (kept in the settings store, so that they outlast the session), and the flags by which the
-// legion battle windows tell the answers where to lead.
-#include <array>
+// the weekly legion battle as the server last told it, where that state leads the player
+// (the sign-up window, the fight window or a bubble), the three teams the player fights it
+// with, whose heroes exclude each other (each kept on the device under its own key), and the
+// notes by which the legion battle windows tell the answers where to lead.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqHandler.hpp"
-#include "game/gamecore/kqLineup.hpp"
+
+class kqBaseFormation;
 
 // The three teams as the server numbers them.
 namespace ELegionFormationType {
@@ -21,48 +24,51 @@ class kqLegionBattleHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
-    // The settings key of team 1 to 3.
-    static std::string teamKey(int team);
-    // "T2".."T7" for 1 to 6, "CN" for 7 (the week as the application period shows it).
+    // "T2".."T7" for 1 to 6, "CN" for 7 (the week as the sign-up period shows it).
     static std::string weekdayLabel(int day);
-    // The application-period line of the legion battle configuration.
+    // String 400122 and the sign-up period of the legion battle configuration.
     static std::string applyPeriodText();
 
     void init() override;
-    // The teams are read from the settings store.
+    // Makes the three teams, each reading its saved slots (for this login's account and server).
     void onAfterEnterGame() override;
 
-    // Sends the state request; the answer opens by state.
+    // Sends the state request; the answer leads by state.
     void openLegionBattle();
-    // Sends the matched-legions request.
+    // Sends the matched-legions request; its answer opens the fight window.
     void openLegionBattleFight();
-    // Holds the state and leads by it: the application-period bubble for a legion not signed
-    // up while applications are closed or the fight runs, the matched legions in the fight
-    // phase, else the sign-up window within the battle's days (bubble 500003 outside them).
+    // Holds the state and leads by it: the sign-up period bubble for a legion not signed up
+    // once sign-up is closed, the matched legions while the fight runs, else the sign-up
+    // window within the battle's days (bubble 500003 outside them).
     void updateLegionFightStateInfo(const Json& info);
+    // The matched legions: the fight window opens with them; none opens nothing.
+    void updateLegionFightList(const Json& answer);
+    // The setters change the held state only.
     void setSelfApplyState(int state);
+    void setLegionFightStateInfoState(int state);
     void updateselfLegionInfo(const Json& self);
-    // The server's teams replace the three lineups, each saved.
+    // The heroes barred from the team of a lineup type (FormationType_LegionBattleFight1..3):
+    // the twelve slots of each other team in team order, empty slots (0) included; nothing for
+    // another type.
+    std::vector<int> getHerosLimitOnFight(int formationType) const;
+    // The server's teams (LegionFormation.FormationList of {FormationType, LayOut}) replace the
+    // slots of the three lineups, their formations left as they were; each is saved.
     void updateLegionBattleFormation(const Json& answer);
-    // Empties the three lineups and saves them.
+    // Once the three exist: each emptied and saved.
     void resetLegionBattleTeam();
 
-    // Team 1 to 3.
-    kqLineup& fightFormation(int team) { return fightFormations[team - 1]; }
-    // All three exist once the game is entered.
-    bool hasFightFormations() const { return formationsMade; }
+    // Team 1 to 3; nullptr before the game is entered or for another number.
+    kqBaseFormation* fightFormation(int team) const;
+    bool hasFightFormations() const { return fightFormation1 && fightFormation2 && fightFormation3; }
 
     Json LegionFightStateInfo;  // null before the first state answer
-    std::array<kqLineup, 3> fightFormations{};
+    std::shared_ptr<kqBaseFormation> fightFormation1, fightFormation2, fightFormation3;
+    bool bReqPlayer = false;
     bool fightSetteam = false;
     bool legionFight_req = false;
     bool legionSign_req = false;
-    bool bReqPlayer = false;
 
     // How the handler sends its two requests (the legion battle family's builders).
     static std::function<void()> sendStateRequest;
     static std::function<void()> sendMatchingLegionRequest;
-
-private:
-    bool formationsMade = false;
 };

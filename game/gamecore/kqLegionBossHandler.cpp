@@ -1,5 +1,6 @@
 #include "game/gamecore/kqLegionBossHandler.hpp"
 
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 std::function<void()> kqLegionBossHandler::sendListRequest;
@@ -22,4 +23,12 @@ void kqLegionBossHandler::updateLegionBossInfo(const Json& answer) {
 
 void kqLegionBossHandler::updateLegionBossListData(const Json& list) {
     if (!list.is_null()) legionBossInfo = list;
+}
+
+const kqLegionBossHandler::Json* kqLegionBossHandler::getLegionBossInfo(int bossId) const {
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(legionBossInfo, "LegionBossList"), [&](const Json& boss) {
+        if (!found && kqRecord::hasNumber(boss, "BossId") && kqRecord::number(boss, "BossId") == bossId) found = &boss;
+    });
+    return found;
 }

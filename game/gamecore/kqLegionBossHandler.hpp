@@ -1,8 +1,8 @@
 #pragma once
 // The legion-boss handler of the player object (g_Self->kLegionBossHandler): the legion's row
 // of bosses as the server last listed them ({LegionBossBaseInfo: {LeftCount}, LegionBossList:
-// [{BossId, State, LeftHP}]}), the boss of the fight under way and the boss whose pass award
-// the boss window last asked for.
+// [{BossId, State, LeftHP}]}), the boss chosen for the next fight and the boss whose pass
+// award the boss window last asked for.
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -19,11 +19,13 @@ public:
     void openLegionBoss();
     // Holds a list answer and opens the boss window; nothing for none.
     void updateLegionBossInfo(const Json& answer);
-    // Holds a list an award or result answer brings; opens nothing.
+    // Holds the list an award or result answer brings; opens nothing; nothing for none.
     void updateLegionBossListData(const Json& list);
+    // The held list's entry of that boss, or nullptr.
+    const Json* getLegionBossInfo(int bossId) const;
 
     Json legionBossInfo;
-    // The list entry chosen for the fight under way (set by the boss window).
+    // The list entry chosen for the next fight (set by the boss window).
     Json fightBossInfo;
     int getAwardbossId = -1;
 

@@ -2,9 +2,13 @@
 // The legion handler of the player object (g_Self->kLegionHandler): the legion the player is
 // in (its record whole, as the legion answers give it), the legion list pages and the search
 // result, the join applications, the office change the member window asks for, the treasure
-// game, the training rooms and the party. g_GameData.LegionId above 0 tells everyone else
-// whether the player is in a legion; storing and clearing the record keeps it in step.
+// game, the training rooms and the party, and the notes windows leave for their answers.
+// g_GameData.LegionId above 0 tells everyone else whether the player is in a legion; storing
+// and clearing the record keeps it in step.
+//
+// Operations that need the player's legion do nothing, or give none, without one.
 #include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -27,52 +31,90 @@ class kqLegionHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
+    // A legion training room: free, in use (its TrainingRoomList entry), or neither (closed,
+    // or no training data).
+    struct TrainRoom {
+        bool free = false;
+        const Json* entry = nullptr;
+    };
+
+    // --- lifecycle ------------------------------------------------------------------------
     void init() override;
+    // Starts the training count-down's clock.
     void onAfterEnterGame() override;
-    // Counts the legion training rooms' LeftTm down once a second.
+    // The training count-down (updateTrainTime).
     void update(double dt) override;
 
-    // A legion record ({LegionInfo, MyMemberInfo, MemberList, LogList, TrainRoomInfo}) held
-    // whole, its members sorted; anything but a record clears the legion.
+    // --- the player's legion ----------------------------------------------------------------
+    // A legion record ({LegionInfo, MyMemberInfo, MemberList, LogList, TrainRoomInfo, ...})
+    // held whole, its training rooms taken and its members sorted; anything but a record
+    // clears the legion.
     void updateLegionReqData(const Json& data);
-    // The create answer's LegionData, held as it came (no sort, no training rooms).
+    // The create answer: its LegionData held as it came (no sort, the training rooms kept);
+    // none clears the legion, an answer without LegionData changes nothing.
     void updateCreateLegionData(const Json& data);
-    void updateLegionListData(const Json& data);
-    void updateLegionListSearchData(const Json& data);
     void updateLegionSignature(const std::string& text);
     void updateMemberListData(const Json& data);
-    void doOfficeSetting();
-    void updateApplyListData(const Json& data);
-    void delApplyPlayerInfo(long long playerId);
+    void updateLogData(const Json& data);
+    void updateLegionDetailData(const Json& legionInfo);
+    // Members of a higher office first, then a higher contribution.
+    void doSortMember();
+    // Takes the member out; MemberCount counts one less.
     void delMemberInfo(long long playerId);
     // The member record of that player, or nullptr.
     Json* getMemberInfo(long long playerId);
-    void updateHeroTrainData(const Json& info);
-    void updateLegionDinnerState(const Json& state);
-
+    // Applies the office change the server accepted for OpPlayerId (OpOfficeType), then
+    // forgets the pending id.
+    void doOfficeSetting();
     bool hasLegion() const { return LegionData.is_object(); }
 
+    // --- the list of legions and the search -------------------------------------------------
+    // A list page ({PageIndex from 0, QuitTime, MaxLegionCount, LegionList}).
+    void updateLegionListData(const Json& data);
+    // The page shown, and any page received (an empty list for a page never received).
+    const Json& getCurPageLegionList() const;
+    const Json& getLegionListData(int page) const;
+    void updateLegionListSearchData(const Json& data);
+
+    // --- join applications ------------------------------------------------------------------
+    // The answer's JoinList when it is a list; none empties it.
+    void updateApplyListData(const Json& data);
+    // Takes that player's application out and counts the rest.
+    void delApplyPlayerInfo(long long playerId);
+
+    // --- training rooms and the party -------------------------------------------------------
+    void updateHeroTrainData(const Json& info);
+    TrainRoom getLegionTrainRoomInfo(int roomIndex) const;
+    // The legion training red dot: from the legion level that opens the training ground, a
+    // room 1..8 whose training count-down reads exactly 0.
+    bool hasHeroTrainState() const;
+    // Once a second of the local clock: each room's LeftTm above 0 less the seconds passed, a
+    // LeftTm at or below 0 set to 0.
+    void updateTrainTime();
+    void updateLegionDinnerState(const Json& state);
+
+    // --- state ------------------------------------------------------------------------------
     Json LegionData;  // null without a legion
-    std::string LegionSignature;
-    long long OpPlayerId = 0;
-    int OpOfficeType = 0;
-    double QuitTime = 0;
-    // The list page shown (from 1), the page count (at least 1) and each page's legions.
+    Json LegionListData = Json::array();  // the last page received
+    std::map<int, Json> pageListData;     // every page received, by number from 1
     int PageCount = 1;
     int PageCountMax = 1;
-    std::map<int, Json> LegionListPages;
-    Json LegionSearchList = Json::array();
-    Json ApplyList = Json::array();
-    int ApplyListLen = 0;
+    double QuitTime = 0;  // end of the cool-down after leaving a legion
+    Json SearchLegionData = Json::array();
+    Json JoinList;  // null until an application list arrives
+    int applyListCount = 0;
+    // The notes of the pending requests.
+    std::string LegionSignature;
+    bool bReqPlayer = false;
+    long long OpPlayerId = 0;
+    int OpOfficeType = 0;
+    std::string lastTrainInfo;
+    double legionblessGrowth = 0;
+    std::string legionblessGrowthDesc;
     Json LegionJumpTreasureState;
-    Json LegionDinnerState;
-
-    // The legion's training rooms, as the player's own: FreeRoomInfo and
-    // TrainingRoomInfo.TrainingRoomList of {Index, TemplateId, TrainMode, LeftTm}; null
-    // without a legion.
+    // FreeRoomInfo and TrainingRoomInfo.TrainingRoomList of {Index, TemplateId, TrainMode,
+    // LeftTm}; null without a legion.
     Json TrainRoomInfo;
-
-private:
-    void sortMembers();
-    double lastTime = 0;
+    Json LegionDinnerState;
+    double lastTime = 0;  // local clock at the last count-down tick
 };

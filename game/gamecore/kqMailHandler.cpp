@@ -1,57 +1,110 @@
 #include "game/gamecore/kqMailHandler.hpp"
 
+#include <algorithm>
+
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNetMsgMail.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamebase/GlobalVars.hpp"
+
+using kqRecord::Json;
 
 namespace {
 
-// Mail ids compare as text: the server sends them as numbers or as text.
-std::string idText(const nlohmann::ordered_json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
-
-// EMailType
-constexpr int EMailType_System = 1;
+std::string idText(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 
 }  // namespace
 
 void kqMailHandler::init() {
-    m_mails = Json::array();
-    m_opened = false;
-    m_newMail = false;
+    MailList.clear();
+    mailIndex = 0;
+    isFirstOpen = true;
+    hasNewMailNotify = false;
 }
 
 void kqMailHandler::openMailBox() {
-    if (!m_opened || m_newMail) {
-        m_opened = true;
-        m_newMail = false;
+    if (isFirstOpen || hasNewMailNotify) {
+        isFirstOpen = false;
+        hasNewMailNotify = false;
         kqNetMsgMail::MailList_Req();
     }
     kqUi().showFeatureWnd(kqFeatureWnd::Mail);
 }
 
+void kqMailHandler::newMailNotity() {
+    hasNewMailNotify = true;
+    echo("newMailNotity: the mail box is asked for at its next opening");
+}
+
 void kqMailHandler::addMailList(const Json& mailList) {
-    m_mails = Json::array();
-    int index = 0;
+    MailList.clear();
+    mailIndex = 0;
     kqRecord::forEach(mailList, [&](const Json& mail) {
         if (!mail.is_object()) return;
         Json entry = mail;
-        entry["MailIndex"] = ++index;
-        m_mails.push_back(std::move(entry));
+        entry["MailIndex"] = ++mailIndex;
+        MailList[mailIndex] = std::move(entry);
     });
+    refreshRedDot();
+}
+
+std::vector<const Json*> kqMailHandler::getMailListByType(int mailType) const {
+    std::vector<const Json*> out;
+    for (const auto& [index, mail] : MailList)
+        if (mailType == -1 || kqRecord::number(mail, "MailType") == mailType) out.push_back(&mail);
+    std::stable_sort(out.begin(), out.end(), [](const Json* a, const Json* b) {
+        return kqRecord::number(*a, "SendTime") > kqRecord::number(*b, "SendTime");
+    });
+    return out;
+}
+
+Json* kqMailHandler::find(const Json& mailId) {
+    const std::string wanted = idText(mailId);
+    for (auto& [index, mail] : MailList)
+        if (idText(kqRecord::at(mail, "MailID")) == wanted) return &mail;
+    return nullptr;
+}
+
+void kqMailHandler::deleteEmail(const Json& mailId) {
+    const std::string wanted = idText(mailId);
+    for (auto it = MailList.begin(); it != MailList.end(); ++it) {
+        if (idText(kqRecord::at(it->second, "MailID")) != wanted) continue;
+        const double type = kqRecord::number(it->second, "MailType");
+        MailList.erase(it);
+        if (!g_GameEventMgr) return;
+        if (type == EMailType::EMailType_System)
+            g_GameEventMgr->sendEvent(kqGameEvent::Event_Mail_DeleteSystem);
+        else if (type == EMailType::EMailType_Award)
+            g_GameEventMgr->sendEvent(kqGameEvent::Event_Mail_DeleteAward);
+        return;
+    }
 }
 
 void kqMailHandler::setMailAwardGeted(const Json& mailId) {
-    const std::string wanted = idText(mailId);
-    for (auto it = m_mails.begin(); it != m_mails.end(); ++it) {
-        if (idText(kqRecord::at(*it, "MailID")) != wanted) continue;
-        (*it)["ObtainAwardFlag"] = 1;
-        const bool system = kqRecord::number(*it, "MailType") == EMailType_System;
-        m_mails.erase(it);
-        if (g_GameEventMgr)
-            g_GameEventMgr->sendEvent(system ? kqGameEvent::Event_Mail_DeleteSystem : kqGameEvent::Event_Mail_DeleteAward);
-        return;
+    if (Json* mail = find(mailId)) {
+        (*mail)["ObtainAwardFlag"] = 1;
+        deleteEmail(mailId);
     }
+    refreshRedDot();
+}
+
+void kqMailHandler::setMailReaded(const Json& mailId) {
+    Json* mail = find(mailId);
+    if (!mail) return;
+    (*mail)["ReadFlag"] = 1;
+    refreshRedDot();
+}
+
+bool kqMailHandler::hasNewOrUnreadMail() const {
+    if (!g_Self || g_Self->getLevel() < kRedDotLevel) return false;
+    return std::any_of(MailList.begin(), MailList.end(),
+                       [](const auto& entry) { return kqRecord::number(entry.second, "ExtraAwardListLen") > 0; });
+}
+
+void kqMailHandler::refreshRedDot() const {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshMail();
 }

@@ -22,6 +22,7 @@
 #include "game/gamecore/kqFriendHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqMailHandler.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqPubHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -201,10 +202,14 @@ void kqNotifyHandler::refreshFrag() {
 
 void kqNotifyHandler::refreshFriend() {
     if (!g_Self || !g_Self->kFriendHandler) return;
-    const kqFriendHandler& friends = *g_Self->kFriendHandler;
-    setEvent(ENoticeEvent::FriendsApply, friends.hasNewApplyNotify);
-    setEvent(ENoticeEvent::FriendsAction, friends.hasNewActionNotify);
-    setEvent(ENoticeEvent::FriendsData, friends.hasNewFriendsNotify);
+    // The friend button shows one dot for any of the three.
+    const bool any = g_Self->kFriendHandler->hasNewNotify();
+    for (int notice : {ENoticeEvent::FriendsApply, ENoticeEvent::FriendsAction, ENoticeEvent::FriendsData})
+        setEvent(notice, any);
+}
+
+void kqNotifyHandler::refreshMail() {
+    if (g_Self && g_Self->kMailHandler) setEvent(ENoticeEvent::MailNew, g_Self->kMailHandler->hasNewOrUnreadMail());
 }
 
 void kqNotifyHandler::refreshActiveTask() {

@@ -62,8 +62,10 @@ public:
     virtual void refreshFrag();
     // HeroSkillUpgrade: the hero handler's hasHeroTrainState.
     virtual void refreshHeroTrain();
-    // FriendsApply, FriendsAction and FriendsData: the friend handler's notice flags.
+    // FriendsApply, FriendsAction and FriendsData: each the friend handler's hasNewNotify.
     virtual void refreshFriend();
+    // MailNew: the mail handler's hasNewOrUnreadMail.
+    virtual void refreshMail();
     // ActiveTaskHasAward: an activeness award to take, from level 7 on.
     virtual void refreshActiveTask();
 

@@ -21,7 +21,8 @@
 // The feature windows the model opens or asks about by name.
 enum class kqFeatureWnd {
     Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp,
-    World, LegionBattleSign, LegionBoss
+    World, LegionBattleSign, LegionBoss,
+    LegionBattleFight, Chat, GuidePlot
 };
 
 class kqUiPresenter {

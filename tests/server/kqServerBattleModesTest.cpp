@@ -152,7 +152,7 @@ TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAnd
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     // The server's own run started from the same states.
     EXPECT_EQ(runs.back()["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
-    EXPECT_EQ(runs.back()["combatType"], 2);
+    EXPECT_EQ(runs.back()["combatType"], 3);
     EXPECT_EQ(won["RetData"]["HeroStateListInfo"]["HeroStateList"][0],
               Json::parse(R"({"HeroTemplateId": 1001, "CurHp": 100, "CurMp": 0})"));
     EXPECT_EQ(won["RetData"]["LevelIndexInfo"]["CurLevel"], 2);
@@ -186,6 +186,68 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     EXPECT_EQ(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})["Ret"], 0);
     // Three of three used.
     EXPECT_EQ(code(send(MSG_ID::HeroTrialSaoDang_Req, Json{{"HeroTrialType", 1}, {"Level", 1}})), EErrorCode_LevelLimit);
+}
+
+TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAndTheOpponent) {
+    const auto duel = [&](long long playerId) {
+        return send(MSG_ID::ArenaFight_Req, Json{{"FormationId", 0}, {"LayOut", Json::array({0, 1001})}, {"PlayerId", playerId},
+                                                 {"GodEquipId", 0}});
+    };
+    const auto result = [&](long long result, long long ticketLevel, long long ticketPlayer, long long playerId = 100002) {
+        return send(MSG_ID::ArenaFightResultSyn_Req,
+                    Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", playerId}, {"RandomSeed", kSeed},
+                         {"GodEquipId", 0},
+                         {"BattleResult",
+                          {{"Result", result},
+                           {"Energy", 0},
+                           {"Ticket", kqserver::resultTicket(result, 0, kSeed, ticketLevel, ticketPlayer, kLoginTicket)}}}});
+    };
+    Json& combat = const_cast<Json&>(state.fixture())["Arena"]["Info"]["CombatInfo"];
+    EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_BattleTicketWrong);  // no duel kept
+    EXPECT_EQ(code(duel(100005)), EErrorCode_InvalidRequest);             // not offered
+    combat["CombatCount"] = 5;
+    EXPECT_EQ(code(duel(100002)), EErrorCode_LevelLimit);
+    combat["CombatCount"] = 0;
+    const Json ready = duel(100002);
+    ASSERT_EQ(ready["Ret"], 0) << ready.dump();
+    const Json& info = ready["RetData"]["BattleInfo"];
+    EXPECT_EQ(info["EnemyRoleId"], 100002);
+    EXPECT_EQ(info["Ticket"], kqserver::startTicket(info, kLoginTicket));
+    struct Case {
+        const char* name;
+        Json answer;
+        int code;
+    };
+    const Case cases[] = {
+        {"the ticket over a level", result(3, 1, 100002), EErrorCode_BattleTicketWrong},
+        {"the ticket over player 0", result(3, 0, 0), EErrorCode_BattleTicketWrong},
+        {"another opponent", result(3, 0, 100003, 100003), EErrorCode_BattleTicketWrong},
+        {"a result the server's run does not give", result(1, 0, 100002), EErrorCode_BattleResultRefused},
+    };
+    for (const Case& c : cases) EXPECT_EQ(code(c.answer), c.code) << c.name << " " << c.answer.dump();
+    const Json won = result(3, 0, 100002);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    EXPECT_EQ(runs.back()["combatType"], 2);
+    EXPECT_EQ(won["RetData"]["Rank"], 98);
+    EXPECT_EQ(won["RetData"]["IsBestRank"], 1);
+    EXPECT_EQ(won["RetData"]["CombatInfo"]["CombatCount"], 1);
+    EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_BattleTicketWrong);  // settled
+
+    // A lost duel against a worse rank moves no rank; its report replays the battle fought.
+    outcome = 0;
+    ASSERT_EQ(duel(100003)["Ret"], 0);
+    const Json lost = result(0, 0, 100003, 100003);
+    ASSERT_EQ(lost["Ret"], 0) << lost.dump();
+    EXPECT_EQ(lost["RetData"]["Rank"], 98);
+    EXPECT_EQ(lost["RetData"]["IsBestRank"], 0);
+    EXPECT_EQ(lost["RetData"]["RewardData"], Json::parse("[[1, -1, 500], [11, -1, 5]]"));
+    const Json reports = send(MSG_ID::FightReportList_Req, Json{{"FightType", 1}})["RetData"]["FightReportList"];
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["EnemyRoleId"], 100003);  // the newest first
+    const Json replay = send(MSG_ID::FightReportInfo_Req, Json{{"Id", reports[1]["Id"]}});
+    EXPECT_EQ(replay["RetData"]["BattleInfo"], info);
+    EXPECT_EQ(replay["RetData"]["EnemyRoleId"], 100002);
+    EXPECT_EQ(code(send(MSG_ID::FightReportList_Req, Json{{"FightType", 2}})), EErrorCode_InvalidRequest);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // answered with, what it changes, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerSocial.hpp"
 
 namespace {
 
@@ -28,6 +31,30 @@ protected:
         return state.fixture()["EnterGame"]["BaseInfo"]["Wealth"][currency].get<long long>();
     }
     kqserver::PlayerState state;
+
+public:
+    Json& kept(const char* key) { return const_cast<Json&>(state.fixture())[key]; }
+
+    // One request of a family's table: refused with `refused`, or answered and then checked.
+    struct Case {
+        const char* name;
+        int msgId;
+        Json msg;
+        int refused;
+        std::function<void(const Json& answer, ServerWorldLegion& t)> check = nullptr;
+    };
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Json out = outcome(ask(c.msgId, c.msg));
+            if (c.refused) {
+                EXPECT_EQ(out["RetCode"], c.refused) << out.dump();
+                continue;
+            }
+            ASSERT_FALSE(out.is_object() && out.contains("RetCode")) << out.dump();
+            if (c.check) c.check(out, *this);
+        }
+    }
 };
 
 TEST_F(ServerWorldLegion, WorldRequestsAnswerFromTheMapAndChangeIt) {
@@ -148,7 +175,18 @@ TEST_F(ServerWorldLegion, ALegionIsListedJoinedServedAndLeft) {
     EXPECT_EQ(legion["Teams"]["FormationList"][0]["LayOut"][0], 1001);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionBlessInfo"]["AttrType"], 2);
     EXPECT_EQ(state.fixture()["EnterGame"]["LegionId"], 0);
-    // Quick joining finds the legion that takes anyone at once.
+    // Leaving starts the cooldown: no legion is joined until it runs out or is paid away.
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["RetCode"], EErrorCode_InvalidRequest);
+    const long long diamonds = held("MoneyDiamond");
+    EXPECT_FALSE(outcome(ask(MSG_ID::LegionEraseCdTime_Req)).contains("RetCode"));
+    EXPECT_EQ(held("MoneyDiamond"), diamonds - 50);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionEraseCdTime_Req))["RetCode"], EErrorCode_InvalidRequest);
+    // The join limit set while in legion 7 holds for it in the list: no legion takes anyone at
+    // once now. Quick joining finds the one that does.
+    EXPECT_EQ(state.fixture()["Legion"]["List"][0]["NeedConfirm"], 1);
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["RetCode"], EErrorCode_InvalidRequest);
+    kept("Legion")["List"][0]["NeedConfirm"] = 0;
+    kept("Legion")["List"][0]["LimitedLevel"] = 10;
     EXPECT_EQ(outcome(ask(MSG_ID::LegionJoinQuick_Req))["LegionInfo"]["LegionId"], 7);
 }
 
@@ -175,23 +213,30 @@ TEST_F(ServerWorldLegion, TheJoinedLegionRecordCarriesThePlayerAsItsMember) {
 
 TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLevelId) {
     const Json layOut = Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]");
+    // The battle program's runs, as the server makes them: every battle is won with three stars.
+    std::vector<Json> runs;
+    state.battles().useRunner([&runs](const Json& input) {
+        runs.push_back(input);
+        return kqserver::BattleRun{Json{{"result", 3}}, ""};
+    });
     ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
     struct Case {
         const char* name;
         int ready, result;
         Json target;
         bool boss;
+        int combatType;  // the client's, as the battle program is asked to play it
     };
     const Case cases[] = {
-        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false},
+        {"a guarded node", MSG_ID::NpcResourceFight_Req, MSG_ID::NpcResourceFightResult_Req, {{"NodeId", 102}}, false, 4},
         {"another player's node", MSG_ID::PlayerResourceFight_Req, MSG_ID::PlayerResourceFightResult_Req,
-         {{"NodeId", 103}}, false},
-        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false},
-        {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true},
-        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false},
-        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false},
+         {{"NodeId", 103}}, false, 9},
+        {"a rob point", MSG_ID::RandResourceFight_Req, MSG_ID::RandResourceFightResult_Req, {{"AreaId", 1}}, false, 15},
+        {"a boss", MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, {{"BossId", 1}}, true, 17},
+        {"another player's city", MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, {{"NodeId", 202}}, false, 13},
+        {"the expedition event's task", MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, {{"TaskId", 1}}, false, 10},
         {"a matched legion's member", MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req,
-         {{"LegionId", 8}}, false},
+         {{"LegionId", 8}}, false, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +264,14 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         const std::string good = kqserver::resultTicket(Json(3), Json(0), seed, levelId, playerId, "LT-1");
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(3), Json(0), seed, Json(999), playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
-        res["BattleResult"]["Ticket"] = good;
+        // A right ticket over an outcome the battle's own run does not give: refused, and the
+        // battle stays kept for its true result.
+        res["BattleResult"] = {{"Result", 1}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(1), Json(0), seed, levelId, playerId, "LT-1")}};
+        EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleResultRefused);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back()["combatType"], c.combatType);
+        EXPECT_EQ(runs.back()["BattleInfo"], info);
+        res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
@@ -236,6 +288,326 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
     // A node nobody guards is no battle.
     EXPECT_EQ(outcome(ask(MSG_ID::NpcResourceFight_Req, {{"NodeId", 101}, {"LayOut", layOut}}))["RetCode"],
               EErrorCode_InvalidRequest);
+}
+
+TEST_F(ServerWorldLegion, ALegionIsCreatedAndRunByItsOfficers) {
+    const long long diamonds = held("MoneyDiamond");
+    run({
+        {"a legion that asks first, too high for the player", MSG_ID::LegionJoin_Req, {{"LegionId", 8}}, EErrorCode_LevelLimit},
+    });
+    kept("Legion")["List"][1]["LimitedLevel"] = 10;
+    run({
+        {"an application",
+         MSG_ID::LegionJoin_Req,
+         {{"LegionId", 8}},
+         0,
+         [](const Json& out, ServerWorldLegion& t) {
+             // Not a legion record: the client tells the player nothing was joined.
+             EXPECT_FALSE(out.is_object());
+             EXPECT_EQ(t.kept("Legion")["Applied"], Json::array({8}));
+             EXPECT_EQ(t.kept("EnterGame")["LegionId"], 0);
+         }},
+        {"a name of no character", MSG_ID::LegionCreate_Req, {{"LegionIcon", 1}, {"LegionName", ""}, {"LegionSignature", "x"}},
+         EErrorCode_NameLength},
+        {"a name another legion has", MSG_ID::LegionCreate_Req,
+         {{"LegionIcon", 1}, {"LegionName", "Thục Hán"}, {"LegionSignature", "x"}}, EErrorCode_LS_NameTaken},
+        {"no icon", MSG_ID::LegionCreate_Req, {{"LegionName", "Hán Thất"}, {"LegionSignature", "x"}}, EErrorCode_InvalidRequest},
+        {"a new legion",
+         MSG_ID::LegionCreate_Req,
+         {{"LegionIcon", 3}, {"LegionName", "Hán Thất"}, {"LegionSignature", "<i>%d</i>"}},
+         0,
+         [diamonds](const Json& out, ServerWorldLegion& t) {
+             const Json& legion = out["LegionData"];
+             EXPECT_EQ(legion["LegionInfo"]["LegionId"], 9);
+             EXPECT_EQ(legion["LegionInfo"]["LegionSignature"], "<i>%d</i>");
+             EXPECT_EQ(legion["MyMemberInfo"]["LegionOffice"], 2);
+             EXPECT_EQ(legion["MemberListLen"], 1);
+             EXPECT_EQ(legion["TrainRoomInfo"]["FreeRoomInfo"].size(), 8u);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 200);
+             EXPECT_EQ(t.kept("EnterGame")["LegionId"], 9);
+             EXPECT_EQ(t.kept("Legion")["List"].size(), 3u);
+         }},
+        {"the applications",
+         MSG_ID::LegionJoinPlayerList_Req,
+         Json::object(),
+         0,
+         [](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["JoinList"][0]["PlayerId"], 100005); }},
+        {"an application nobody made", MSG_ID::ProcessLegionJoin_Req, {{"PlayerId", 100009}, {"Accept", 1}},
+         EErrorCode_InvalidRequest},
+        {"an answer of no kind", MSG_ID::ProcessLegionJoin_Req, {{"PlayerId", 100005}, {"Accept", 2}}, EErrorCode_InvalidRequest},
+        {"taken in",
+         MSG_ID::ProcessLegionJoin_Req,
+         {{"PlayerId", 100005}, {"Accept", 1}},
+         0,
+         [](const Json&, ServerWorldLegion& t) {
+             const Json& mine = t.kept("Legion")["Mine"];
+             EXPECT_EQ(mine["MemberList"][1]["PlayerId"], 100005);
+             EXPECT_EQ(mine["MemberList"][1]["LegionOffice"], 0);
+             EXPECT_EQ(mine["LegionInfo"]["MemberCount"], 2);
+             EXPECT_TRUE(t.kept("Legion")["Applications"].empty());
+         }},
+        {"an office for oneself", MSG_ID::LegionOfficeSetting_Req, {{"PlayerId", 100001}, {"OfficeLevel", 1}},
+         EErrorCode_InvalidRequest},
+        {"an office for a stranger", MSG_ID::LegionOfficeSetting_Req, {{"PlayerId", 100002}, {"OfficeLevel", 1}},
+         EErrorCode_InvalidRequest},
+        {"a strategist",
+         MSG_ID::LegionOfficeSetting_Req,
+         {{"PlayerId", 100005}, {"OfficeLevel", 1}},
+         0,
+         [](const Json&, ServerWorldLegion& t) { EXPECT_EQ(t.kept("Legion")["Mine"]["MemberList"][1]["LegionOffice"], 1); }},
+        {"the leadership handed over",
+         MSG_ID::LegionOfficeSetting_Req,
+         {{"PlayerId", 100005}, {"OfficeLevel", 2}},
+         0,
+         [](const Json&, ServerWorldLegion& t) {
+             const Json& mine = t.kept("Legion")["Mine"];
+             EXPECT_EQ(mine["MemberList"][1]["LegionOffice"], 2);
+             EXPECT_EQ(mine["MyMemberInfo"]["LegionOffice"], 0);
+             EXPECT_EQ(mine["MemberList"][0]["LegionOffice"], 0);
+         }},
+        {"an office given by a member who no longer leads", MSG_ID::LegionOfficeSetting_Req,
+         {{"PlayerId", 100005}, {"OfficeLevel", 0}}, EErrorCode_InvalidRequest},
+        {"the leader put out by a member", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100005}}, EErrorCode_InvalidRequest},
+        {"the applications, seen by a member", MSG_ID::LegionJoinPlayerList_Req, Json::object(), EErrorCode_InvalidRequest},
+        {"refusing all, by a member", MSG_ID::LegionRefuseAll_Req, Json::object(), EErrorCode_InvalidRequest},
+        {"dismissing, by a member", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, EErrorCode_InvalidRequest},
+        {"leaving", MSG_ID::LegionQuit_Req, {{"Message", "tt"}}, 0,
+         [](const Json&, ServerWorldLegion& t) {
+             EXPECT_EQ(t.kept("EnterGame")["LegionId"], 0);
+             // The client's test of the cooldown: QuitTime + TIME_DELT is later than its clock.
+             EXPECT_GT(t.kept("Legion")["QuitTime"].get<long long>() + 25200, kqserver::secondsNow());
+             EXPECT_EQ(t.kept("Legion")["List"][2]["MemberCount"], 1);
+         }},
+        {"a join while the cooldown runs", MSG_ID::LegionJoin_Req, {{"LegionId", 7}}, EErrorCode_InvalidRequest},
+    });
+}
+
+TEST_F(ServerWorldLegion, TheLeaderDismissesTheLegionAndOfficersPutOutThoseBelow) {
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    run({
+        {"the joined legion's members", MSG_ID::LegionMemberList_Req, Json::object(), 0,
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["MemberListLen"], 3);
+             EXPECT_EQ(out["MemberList"][2]["PlayerId"], 100001);
+         }},
+        {"a member put out by a member", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100006}}, EErrorCode_InvalidRequest},
+    });
+    kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+    run({
+        {"the leader put out by a strategist", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100002}}, EErrorCode_InvalidRequest},
+        {"a member put out by a strategist", MSG_ID::LegionKickOut_Req, {{"PlayerId", 100006}}, 0,
+         [](const Json&, ServerWorldLegion& t) {
+             EXPECT_EQ(t.kept("Legion")["Mine"]["MemberListLen"], 2);
+             EXPECT_EQ(t.kept("Legion")["List"][0]["MemberCount"], 2);
+         }},
+        {"a join limit", MSG_ID::LegionJoinLimited_Req, {{"LimitedLevel", 15}, {"NeedConfirm", 1}}, 0,
+         [](const Json&, ServerWorldLegion& t) { EXPECT_EQ(t.kept("Legion")["List"][0]["LimitedLevel"], 15); }},
+        {"dismissing as a strategist", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, EErrorCode_InvalidRequest},
+    });
+    kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 2;
+    run({
+        {"leaving as the leader", MSG_ID::LegionQuit_Req, {{"Message", "tt"}}, EErrorCode_InvalidRequest},
+        {"dismissing", MSG_ID::LegionDismiss_Req, {{"Message", "x"}}, 0,
+         [](const Json&, ServerWorldLegion& t) {
+             EXPECT_EQ(t.kept("Legion")["List"].size(), 1u);
+             EXPECT_EQ(t.kept("EnterGame")["LegionId"], 0);
+             // Dismissing starts no cooldown.
+             EXPECT_EQ(t.kept("Legion")["QuitTime"], 0);
+         }},
+    });
+}
+
+TEST_F(ServerWorldLegion, TheTreasureGameTrainingAndThePartyAreStateKeptInTheLegion) {
+    ask(MSG_ID::LegionJoin_Req, {{"LegionId", 7}});
+    const long long diamonds = held("MoneyDiamond"), gold = held("MoneyGold"), junling = held("Junling");
+    const Json none = Json::object();
+    run({
+        {"the reels ended before a game", MSG_ID::LegionJumpTreasureEnd_Req, none, EErrorCode_AwardNotDue},
+        {"a game started", MSG_ID::LegionJumpTreasureStart_Req, none, 0,
+         [diamonds](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["TreasureState"]["OpenCount"], 1);
+             EXPECT_EQ(out["TreasureState"]["RefreshCount"], 0);
+             EXPECT_EQ(out["TreasureState"]["State"].size(), 5u);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds);
+         }},
+        {"a free re-roll", MSG_ID::LegionJumpTreasureStart_Req, none, 0,
+         [diamonds](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["TreasureState"]["RefreshCount"], 1);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds);
+         }},
+        {"a paid re-roll", MSG_ID::LegionJumpTreasureStart_Req, none, 0,
+         [diamonds](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10); }},
+        {"the game ended", MSG_ID::LegionJumpTreasureEnd_Req, none, 0,
+         [gold](const Json& out, ServerWorldLegion&) {
+             long long most = 0;
+             for (int head = 1; head <= 5; ++head) {
+                 long long n = 0;
+                 for (const Json& reel : out["TreasureState"]["State"]) n += reel == head;
+                 most = std::max(most, n);
+             }
+             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 2000 * most);
+             EXPECT_TRUE(out.contains("DataChange"));
+         }},
+        {"ended twice", MSG_ID::LegionJumpTreasureEnd_Req, none, EErrorCode_AwardNotDue},
+        {"a hero as high as the player", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 1001}, {"TrainMode", 2}},
+         EErrorCode_LevelLimit},
+        {"a hero not held", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 9999}, {"TrainMode", 2}},
+         EErrorCode_InvalidRequest},
+        {"a mode of none", MSG_ID::LegionTrainingStart_Req, {{"Index", 1}, {"TemplateId", 1002}, {"TrainMode", 7}},
+         EErrorCode_InvalidRequest},
+        {"a room of none", MSG_ID::LegionTrainingStart_Req, {{"Index", 9}, {"TemplateId", 1002}, {"TrainMode", 2}},
+         EErrorCode_InvalidRequest},
+        {"training begun", MSG_ID::LegionTrainingStart_Req, {{"Index", 3}, {"TemplateId", 1002}, {"TrainMode", 2}}, 0,
+         [diamonds](const Json& out, ServerWorldLegion&) {
+             const Json& rooms = out["TrainRoomInfo"];
+             EXPECT_EQ(rooms["FreeRoomInfo"], Json::parse("[1,2,4,5,6,7,8]"));
+             const Json& room = rooms["TrainingRoomInfo"]["TrainingRoomList"][0];
+             EXPECT_EQ(room["TemplateId"], 1002);
+             EXPECT_EQ(room["LeftTm"], 8 * 3600);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], diamonds - 10 - 20);
+         }},
+        {"the same hero in another room", MSG_ID::LegionTrainingStart_Req, {{"Index", 4}, {"TemplateId", 1002}, {"TrainMode", 1}},
+         EErrorCode_InvalidRequest},
+        {"the busy room again", MSG_ID::LegionTrainingStart_Req, {{"Index", 3}, {"TemplateId", 2017}, {"TrainMode", 1}},
+         EErrorCode_InvalidRequest},
+        {"collected before its end", MSG_ID::LegionTrainingEnd_Req, {{"Index", 3}}, EErrorCode_AwardNotDue},
+        {"a free room collected", MSG_ID::LegionTrainingEnd_Req, {{"Index", 2}}, EErrorCode_InvalidRequest},
+    });
+    kept("Legion")["TrainEnds"]["3"] = 0;
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionInfo_Req))["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"][0]["LeftTm"], 0);
+    run({
+        {"collected", MSG_ID::LegionTrainingEnd_Req, {{"Index", 3}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["TrainRoomInfo"]["FreeRoomInfo"].size(), 8u);
+             EXPECT_TRUE(out["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"].empty());
+             const Json& hero = out["DataChange"]["Hero"]["Change"]["HeroDataList"][0];
+             EXPECT_EQ(hero["TemplateId"], 1002);
+             EXPECT_EQ(hero["Exp"], 5000);
+         }},
+        {"a party opened by a member", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 1}}, EErrorCode_InvalidRequest},
+    });
+    kept("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+    const long long beforeParty = held("MoneyDiamond");
+    run({
+        {"a party of no kind", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 3}}, EErrorCode_InvalidRequest},
+        {"ended early before joining", MSG_ID::LegionDinnerJustGet_Req, none, EErrorCode_AwardNotDue},
+        {"a luxury party", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 2}}, 0,
+         [beforeParty](const Json& out, ServerWorldLegion&) {
+             const Json& party = out["LegionDinnerState"];
+             EXPECT_EQ(party["DinnerState"], 1);
+             EXPECT_EQ(party["DinnerEndTime"].get<long long>() - party["DinnerStartTime"].get<long long>(), 1800);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 150);
+         }},
+        {"a second party while one goes on", MSG_ID::LegionDinnerStart_Req, {{"DinnerType", 1}}, EErrorCode_InvalidRequest},
+        {"joined", MSG_ID::LegionDinnerJoin_Req, none, 0,
+         [](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["LegionDinnerState"]["SelfJoinState"], 1); }},
+        {"the award before the end", MSG_ID::LegionDinnerGetAward_Req, none, EErrorCode_AwardNotDue},
+        {"ended early for diamonds", MSG_ID::LegionDinnerJustGet_Req, none, 0,
+         [beforeParty, junling](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["LegionDinnerState"]["SelfJoinState"], 2);
+             EXPECT_EQ(out["Wealth"]["MoneyDiamond"], beforeParty - 150 - 30);
+             EXPECT_EQ(out["Wealth"]["Junling"], junling + 1440);
+             EXPECT_EQ(out["CritRate"], 1);
+         }},
+        {"ended early twice", MSG_ID::LegionDinnerJustGet_Req, none, EErrorCode_AwardNotDue},
+    });
+    // Once its time is up the party has ended for everyone.
+    kept("Legion")["DinnerEndsAt"] = 1;
+    EXPECT_EQ(outcome(ask(MSG_ID::LegionDinnerLogInfo_Req))["LegionDinnerState"]["DinnerState"], 2);
+}
+
+TEST_F(ServerWorldLegion, HoldersCitiesTheirDefenceAndBoxesAndRobLeftovers) {
+    const long long food = held("Food"), gold = held("MoneyGold");
+    const Json guanYu = Json::parse("[0,1001,0,0,0,0,0,0,0,0,0,0]");
+    const Json zhangFei = Json::parse("[0,0,0,0,1002,0,0,0,0,0,0,0]");
+    run({
+        {"another holder of a node", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 103}}, 0,
+         [](const Json& out, ServerWorldLegion& t) {
+             EXPECT_EQ(out["PlayerRes"]["PlayerInfo"]["RoleName"], "Lã Bố");
+             EXPECT_NEAR(out["PlayerRes"]["LastChangeTm"].get<long long>() + 25200, kqserver::secondsNow(), 2);
+             EXPECT_EQ(out["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1003);
+             EXPECT_EQ(t.kept("World")["Map"]["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["PlayerId"], 100007);
+         }},
+        {"the same node again within the hour", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 103}}, EErrorCode_InvalidRequest},
+        {"a node no player holds", MSG_ID::ChangeResPlayer_Req, {{"NodeId", 102}}, EErrorCode_InvalidRequest},
+        {"another holder of a city", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 202}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["NodeId"], 202);
+             EXPECT_EQ(out["PlayerInfo"]["PlayerId"], 100007);
+         }},
+        {"an empty city's holder", MSG_ID::ChangeCityPlayer_Req, {{"NodeId", 201}}, EErrorCode_InvalidRequest},
+        {"a held city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 202}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             const Json& list = out["CityFormationInfo"]["FormationList"];
+             ASSERT_EQ(list.size(), 3u);
+             EXPECT_EQ(list[2]["FormationType"], 3);
+             EXPECT_EQ(list[0]["FormationHeroInfo"]["HeroList"][0]["FormationIndex"], 2);
+         }},
+        {"an empty city's defence", MSG_ID::PlayerCityFormation_Req, {{"NodeId", 201}}, EErrorCode_InvalidRequest},
+        {"an empty city taken", MSG_ID::OccupyEmptyCity_Req, {{"NodeId", 201}}, 0},
+        {"a defence of a city not held", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 202}, {"FormationType", 2}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+        {"the friend's type for one's own heroes", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 201}, {"FormationType", 1}, {"FormationId", 1}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+        {"a hero not held", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 201}, {"FormationType", 2}, {"LayOut", Json::parse("[0,4242,0,0,0,0,0,0,0,0,0,0]")}},
+         EErrorCode_InvalidRequest},
+        {"the second lineup", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 201}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             const Json& entry = out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"][0];
+             EXPECT_EQ(entry["FormationType"], 2);
+             EXPECT_EQ(entry["FightValue"], 860);
+             const Json& heroes = out["CityFormationInfo"]["FormationList"][0]["FormationHeroInfo"]["HeroList"];
+             ASSERT_EQ(heroes.size(), 1u);
+             EXPECT_EQ(heroes[0]["TemplateId"], 1001);
+             EXPECT_EQ(heroes[0]["FormationIndex"], 2);
+         }},
+        {"the same hero in the third", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 201}, {"FormationType", 3}, {"LayOut", guanYu}}, EErrorCode_InvalidRequest},
+        {"the third lineup", MSG_ID::SetCityFormation_Req, {{"NodeId", 201}, {"FormationType", 3}, {"LayOut", zhangFei}}, 0},
+        {"the second lineup changed in place", MSG_ID::SetCityFormation_Req,
+         {{"NodeId", 201}, {"FormationType", 2}, {"LayOut", Json::parse("[1001,0,0,0,0,0,0,0,0,0,0,0]")}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"].size(), 2u);
+         }},
+        {"a helper who is no friend", MSG_ID::SetCityFriendsFormation_Req,
+         {{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100003}}, EErrorCode_InvalidRequest},
+        {"the friends who may help", MSG_ID::FriendsHelpList_Req, Json::object(), 0,
+         [](const Json& out, ServerWorldLegion&) { EXPECT_EQ(out["FriendsList"][0]["PlayerInfo"]["PlayerId"], 100002); }},
+        {"a friend helping", MSG_ID::SetCityFriendsFormation_Req, {{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100002}},
+         0,
+         [](const Json& out, ServerWorldLegion&) {
+             const Json& list = out["CityFormationInfo"]["FormationList"];
+             ASSERT_EQ(list.size(), 3u);
+             EXPECT_EQ(list[2]["FormationType"], 1);
+             EXPECT_EQ(list[2]["FormationHeroInfo"]["HeroList"].size(), 2u);
+             EXPECT_EQ(out["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"][2]["FightValue"], 5400);
+         }},
+        {"the city as held", MSG_ID::GetOccupyCity_Req, {{"NodeId", 201}}, 0,
+         [](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["CityFormationInfo"]["FormationList"].size(), 3u);
+             EXPECT_GT(out["OccupyCityBaseInfo"]["BoxLeftTm"].get<long long>(), 3000);
+         }},
+        {"the box before its time", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, EErrorCode_AwardNotDue},
+        {"the leftovers of a robbery", MSG_ID::GainRobLeftResource_Req, Json::object(), 0,
+         [food](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["Wealth"]["Food"], food + 1500);
+             EXPECT_TRUE(out["WorldBaseInfo"]["RobLeftItemList"].empty());
+         }},
+        {"the leftovers twice", MSG_ID::GainRobLeftResource_Req, Json::object(), EErrorCode_AwardNotDue},
+    });
+    kept("World")["CityBoxEnds"]["201"] = 0;
+    run({
+        {"the box due", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, 0,
+         [food, gold](const Json& out, ServerWorldLegion&) {
+             EXPECT_EQ(out["Wealth"]["MoneyGold"], gold + 8000);
+             EXPECT_EQ(out["Wealth"]["Food"], food + 1500 + 5000);
+             // It runs again at once.
+             EXPECT_EQ(out["OccupyCityData"]["OccupyCityBaseInfo"]["BoxLeftTm"], 3600);
+         }},
+        {"the box again", MSG_ID::CityBoxAward_Req, {{"NodeId", 201}}, EErrorCode_AwardNotDue},
+    });
 }
 
 }  // namespace

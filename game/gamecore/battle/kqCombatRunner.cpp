@@ -1,5 +1,6 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -255,6 +256,9 @@ void kqCombatRunner::observeHp() {
             if (hp < was) action.damage += was - hp;
             if (was > 0 && hp <= 0) action.kills.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
         }
+        // The heroes are walked in the order of their addresses: the kills are listed by side
+        // and cell, so that one fight gives one log in every run.
+        std::sort(action.kills.begin(), action.kills.end());
         if (action.actor && !action.actor->lastTargetList.empty()) {
             action.targets.clear();
             for (const auto& target : action.actor->lastTargetList)

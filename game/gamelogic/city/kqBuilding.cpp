@@ -19,6 +19,7 @@
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
@@ -399,7 +400,10 @@ void kqBuilding::onTouch() {
         case EBuildingType_Smithy: kqWnd::showDecomposeList(*scene); return;
         case EBuildingType_School: kqWnd::showTechMenuWnd(*scene); return;
         case EBuildingType_Shop: kqWnd::showShoplist(*scene); return;
-        case EBuildingType_Arena: kqWnd::openArenaWnd(*scene); return;
+        case EBuildingType_Arena:
+            // Through the arena handler: its record comes first, then the window.
+            if (g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->openArenaWnd();
+            return;
         case EBuildingType_BattleDrill: kqWnd::showYanwuchang(*scene); return;
         case EBuildingType_GodEquip: kqWnd::openGodEquipWnd(*scene); return;
         case EBuildingType_WorldArea:

@@ -45,6 +45,9 @@ kqWndId rowOf(kqFeatureWnd wnd) {
         case kqFeatureWnd::World: return kqWnd::World;
         case kqFeatureWnd::LegionBattleSign: return kqWnd::LegionBattleSign;
         case kqFeatureWnd::LegionBoss: return kqWnd::LegionBoss;
+        case kqFeatureWnd::LegionBattleFight: return kqWnd::LegionBattleFight;
+        case kqFeatureWnd::Chat: return kqWnd::Chat;
+        case kqFeatureWnd::GuidePlot: return kqWnd::GuidePlot;
     }
     return kqWnd::Friend;
 }

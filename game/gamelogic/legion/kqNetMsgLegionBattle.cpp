@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
@@ -69,8 +70,7 @@ void LegionFightApply_Ack(const Json&) {
 }
 
 void LegionFightMatchingLegion_Ack(const Json& msg) {
-    if (retData(msg).is_null()) return;
-    openOver(kqWnd::LegionBattleFight, nullptr);
+    if (auto* h = battle()) h->updateLegionFightList(retData(msg));
 }
 
 void LegionFightMatchingMember_Ack(const Json& msg) {
@@ -134,9 +134,9 @@ void LegionFightMatchingMember_Req(long long legionId) {
     auto* h = battle();
     if (!h || !h->hasFightFormations()) return;
     for (int team = 1; team <= 3; ++team) {
-        const kqLineup& lineup = h->fightFormation(team);
-        body["FormationId" + std::to_string(team)] = lineup.techId;
-        body["LayOut" + std::to_string(team)] = lineup.layOut();
+        const kqBaseFormation* lineup = h->fightFormation(team);
+        body["FormationId" + std::to_string(team)] = lineup->techId;
+        body["LayOut" + std::to_string(team)] = Json(lineup->slots);
     }
     body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
     send(&body, MSG_ID::LegionFightMatchingMember_Req, "LegionFightMatchingMember_Req");

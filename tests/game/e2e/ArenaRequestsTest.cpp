@@ -1,13 +1,23 @@
 // The arena's requests and answers: what each request sends, what its answer leaves in the
-// arena handler and which windows and events follow.
+// arena handler and which windows and events follow, by hand-made answers and against the
+// stand-in server; a duel is fought end to end, its battle played headless by the battle
+// program as the server checks it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqArenaHandler.hpp"
 #include "game/gamecore/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
+#include "native/kqGlobalUtil.hpp"
+#include "protocol/EErrorCode.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerBattle.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"
 
 namespace {
@@ -17,11 +27,20 @@ using nettest::Json;
 constexpr const char* kLoginTicket = "AR-LOGIN-TICKET";
 const Json kDefence = Json::array({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
 
+const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+const Json kZhangFei = Json::array({0, 0, 0, 0, 0, 0, 0, 1002, 0, 0, 0, 0});
+
 class ArenaPresenter : public standin::RecordingPresenter {
 public:
     void showArena() override { ++arenaWnds; }
     void showArenaFightRecord() override { ++recordWnds; }
+    void followGameEvent(const std::string& name) override {
+        RecordingPresenter::followGameEvent(name);
+        // Which battle ran when the duel's event came.
+        if (name == "Event_ArenaFight_Ack") battleAtFightEvent = g_CombatSystem ? g_CombatSystem->combatType : -1;
+    }
     int arenaWnds = 0, recordWnds = 0;
+    int battleAtFightEvent = -1;
 };
 
 class ArenaRequestsTest : public standin::StandInTest {
@@ -36,6 +55,18 @@ protected:
         kqSetUiPresenter(&ui);
     }
     kqArenaHandler& arena() { return *g_Self->kArenaHandler; }
+    // Delivers the answers, and those of the requests they send, until none is left.
+    void settle() {
+        while (!server->answers.empty()) flush();
+    }
+    Json& serverArena() { return const_cast<Json&>(server->state.fixture())["Arena"]; }
+    bool refusedWith(int code) const { return lastBubble().find("[" + std::to_string(code) + "]") != std::string::npos; }
+    bool refused() const { return lastBubble().find(".[") != std::string::npos; }
+    static std::vector<long long> ranksOf(const Json& players) {
+        std::vector<long long> ranks;
+        for (const Json& p : players["RankList"]) ranks.push_back(p["ArenaBaseInfo"]["Rank"].get<long long>());
+        return ranks;
+    }
     static Json ack(Json data) { return Json{{"Ret", 0}, {"RetData", std::move(data)}}; }
     // The device's defence lineup, as the lineup window leaves it.
     static void storeDefence(const Json& layOut) {
@@ -214,6 +245,206 @@ TEST_F(ArenaRequestsTest, TheArenaOpensFromItsDataWhileFresh) {
     arena().refreshTime -= kqArenaHandler::kRefreshSeconds;
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 2u);
+}
+
+// ---- against the stand-in server ----------------------------------------------------------
+
+class ArenaStandInTest : public ArenaRequestsTest {
+protected:
+    ArenaStandInTest() {
+        g_CombatSystem = kqCombatSystem::create();
+        // The shipped data: the heroes fight.
+        config.init();
+        g_DataConfig = &config;
+    }
+    ~ArenaStandInTest() override { g_DataConfig = nullptr; }
+    static std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
+    long long diamonds() const { return game()["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(); }
+
+    kqDataConfig config;
+};
+
+TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
+    storeDefence(kDefence);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        int refusedWith;  // 0: answered
+        std::vector<std::string> events;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"the first opening asks for the record, whose empty defence is filled from the device and saved",
+         [&] { arena().openArenaWnd(); }, 0, {"Event_ArenaInfoUpdate", "Event_ArenaMyFormationUpdate"},
+         [&] {
+             EXPECT_EQ(server->sent[0]["Header"]["MsgID"], MSG_ID::ArenaInfo_Req);
+             EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], 120);
+             EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{98, 105, 110}));
+             EXPECT_EQ(ui.arenaWnds, 1);
+             EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::SaveArenaFormation_Req);
+             EXPECT_EQ(lastBody()["LayOut"], kDefence);
+             const Json& held = serverArena()["Info"]["FormationInfo"]["FormationHeroInfo"]["HeroList"];
+             ASSERT_EQ(held.size(), 1u);
+             EXPECT_EQ(held[0]["FormationIndex"], 5);
+             EXPECT_EQ(held[0]["Level"], 12);
+             EXPECT_EQ((*arena().FormationInfo)["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1001);
+         }},
+        {"a refresh offers the next opponents", [] { kqNetMsgArena::ReFreshArenaPlayers_Req(); }, 0,
+         {"Event_ArenaInfoUpdate"},
+         [&] { EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 115})); }},
+        {"no cool-down to clear before a duel", [] { kqNetMsgArena::ClearArenaCombatCD_Req(); },
+         EErrorCode_InvalidRequest, {}, nullptr},
+        {"the cool-down cleared for diamonds",
+         [&] {
+             serverArena()["Info"]["CombatInfo"]["LastCombatTm"] = 1000;
+             kqNetMsgArena::ClearArenaCombatCD_Req();
+         },
+         0, {"Event_Update_Wealth", "Event_ArenaCombatClearCD"},
+         [&] {
+             EXPECT_EQ((*arena().CombatInfo)["LastCombatTm"], 0);
+             EXPECT_EQ(diamonds(), 480);
+         }},
+        {"no new round of challenges while some are left", [] { kqNetMsgArena::ResetArenaCombatCount_Req(); },
+         EErrorCode_InvalidRequest, {}, nullptr},
+        {"a new round of challenges, dearer each time",
+         [&] {
+             for (int round = 0; round < 2; ++round) {
+                 serverArena()["Info"]["CombatInfo"]["CombatCount"] = 5;
+                 kqNetMsgArena::ResetArenaCombatCount_Req();
+                 if (round == 0) settle();
+             }
+         },
+         0, {"Event_Update_Wealth", "Event_ArenaCombatCountUpdate", "Event_Update_Wealth", "Event_ArenaCombatCountUpdate"},
+         [&] {
+             EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 0);
+             EXPECT_EQ((*arena().CombatInfo)["ResetCount"], 2);
+             EXPECT_EQ(diamonds(), 480 - 50 - 100);
+         }},
+        {"a defence of a hero not held is refused and the stored one kept",
+         [] { kqNetMsgArena::SaveArenaFormation_Req(0, Json::array({0, 0, 9999, 0, 0, 0, 0, 0, 0, 0, 0, 0})); },
+         EErrorCode_InvalidRequest, {},
+         [&] { EXPECT_EQ(serverArena()["Info"]["FormationInfo"]["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1001); }},
+        {"a duel with an opponent not offered", [] { kqNetMsgArena::ArenaFight_Req(0, kGuanYu, 100002); },
+         EErrorCode_InvalidRequest, {}, [&] { EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN); }},
+        {"no report yet: the record window opens empty", [&] { arena().enterArenaFightRecordReq(); }, 0, {},
+         [&] {
+             EXPECT_EQ((*arena().fightRecordList)["FightReportList"], Json::array());
+             EXPECT_EQ(ui.recordWnds, 1);
+         }},
+        {"a report the server does not hold", [] { kqNetMsgArena::FightReportInfo_Req(99); },
+         EErrorCode_InvalidRequest, {}, [&] { EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Bubble->lastBubbleText.clear();
+        const size_t from = ui.events.size();
+        c.send();
+        settle();
+        if (c.refusedWith)
+            EXPECT_TRUE(refusedWith(c.refusedWith)) << lastBubble();
+        else
+            EXPECT_FALSE(refused()) << lastBubble();
+        EXPECT_EQ(eventsFrom(from), c.events);
+        if (c.check) c.check();
+    }
+}
+
+TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    storeDefence(kDefence);
+    arena().openArenaWnd();
+    settle();
+    ASSERT_TRUE(arena().PlayersInfo.has_value());
+    const Json wealth = game()["BaseInfo"]["Wealth"];
+
+    // The best-ranked opponent offered, fought with the attack lineup.
+    const Json rival = (*arena().PlayersInfo)["RankList"][0]["ArenaBaseInfo"];
+    ASSERT_EQ(rival["Rank"], 98);
+    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    const size_t from = ui.events.size();
+    kqNetMsgArena::ArenaFight_Req(3, kGuanYu, rival["PlayerId"].get<long long>());
+    EXPECT_EQ(lastBody()["LayOut"], kGuanYu);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_ARENA);
+    // The arena's event comes before its battle starts.
+    EXPECT_EQ(ui.battleAtFightEvent, COMBAT_TYPE_UNKNOWN);
+    ASSERT_FALSE(eventsFrom(from).empty());
+    EXPECT_EQ(eventsFrom(from)[0], "Event_ArenaFight_Ack");
+
+    // The defence lineup changes on the device while the duel runs.
+    storeDefence(kZhangFei);
+    const int defenceFormation = kqArenaShieldFormation::create()->techId;
+
+    const Json* battle = g_CombatSystem->combatData ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_ARENA) : nullptr;
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ((*battle)["BattleInfo"]["EnemyRoleId"], rival["PlayerId"]);
+    const kqserver::BattleRun run =
+        kqserver::runBattleProgram(program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 2}, {"auto", true}});
+    ASSERT_TRUE(run.outcome) << run.error;
+    const int result = (*run.outcome)["result"].get<int>();
+    EXPECT_GT(result, 0) << run.outcome->dump();
+
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    g_CombatSystem->combatResult->sendServerResult();
+    EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::ArenaFightResultSyn_Req);
+    const Json sent = lastBody();
+    // The defence as it stands when the result goes, not the attack lineup.
+    EXPECT_EQ(sent["FormationId"], defenceFormation);
+    EXPECT_EQ(sent["LayOut"], kZhangFei);
+    EXPECT_EQ(sent["PlayerId"], rival["PlayerId"]);
+    EXPECT_EQ(sent["GodEquipId"], 5);
+    const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
+    EXPECT_EQ(sent["RandomSeed"], seed);
+    EXPECT_EQ(sent["BattleResult"]["Ticket"],
+              md5("Result:" + std::to_string(result) + ";Energy:" + kqserver::ticketNumber(sent["BattleResult"]["Energy"]) +
+                  ";RandomSeed:" + seed.dump() + ";LevelId:0;PlayerId:" + rival["PlayerId"].dump() + ";Ticket:" +
+                  kLoginTicket));
+    const size_t beforeResult = ui.events.size();
+    flush();
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_EQ(eventsFrom(beforeResult),
+              (std::vector<std::string>{"Event_Update_Wealth", "Event_ArenaInfoUpdate", "Event_ArenaFightResultSyn_Ack"}));
+    EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
+    EXPECT_EQ(g_BattleResultSynAck["Result"], result);
+    // The won duel took the better rank, a best one.
+    EXPECT_EQ(arena().IsBestRank, 1);
+    EXPECT_EQ(arena().oldRank, 120);
+    EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], 98);
+    EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], 98);
+    EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 1);
+    EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 120}));
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
+    EXPECT_EQ(arena().RewardData, Json::parse("[[1, -1, 2000], [11, -1, 20]]"));
+
+    // The duel's report, and its replay, which no result follows.
+    arena().enterArenaFightRecordReq();
+    flush();
+    const Json& reports = (*arena().fightRecordList)["FightReportList"];
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["EnemyRoleId"], rival["PlayerId"]);
+    EXPECT_EQ(reports[0].count("Battle"), 0u);
+    g_CombatSystem->finish();
+    const size_t sentBefore = sentCount();
+    kqNetMsgArena::FightReportInfo_Req(reports[0]["Id"]);
+    flush();
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_ARENARECORD);
+    EXPECT_EQ(sentCount(), sentBefore + 1);
+}
+
+TEST_F(ArenaStandInTest, ADuelReadyAnswerWithABadTicketStartsNothing) {
+    arena().openArenaWnd();
+    settle();
+    kqNetMsgArena::ArenaFight_Req(0, kGuanYu, 100002);
+    ASSERT_EQ(server->answers.size(), 1u);
+    Json answer = Json::parse(server->answers[0].second);
+    server->answers.clear();
+    answer["Msg"]["RetData"]["BattleInfo"]["Ticket"] = "not the ticket";
+    const size_t from = ui.events.size();
+    net().onAnswer(server->last, answer.dump());
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
+    EXPECT_EQ(eventsFrom(from), std::vector<std::string>{});
+    EXPECT_EQ(countLogs("arena: the start ticket does not match"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The campaign's sweeps, star awards and new rounds of attempts, and the tower, against the
 // stand-in server: what each request sends, what its answer leaves in the player's state and
-// which windows and events follow. The tower floor is fought end to end, its battle played
-// headless by the battle program as the server checks it.
+// which windows and events follow. The tower floor, a hero trial, an expedition base and every
+// world and legion battle are fought end to end, each battle played headless by the battle
+// program from the ready answer alone, as the server checks it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,14 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqLegionBattleHandler.hpp"
+#include "game/gamecore/kqLegionBossHandler.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "protocol/EErrorCode.hpp"
 #include "server/kqGameServer.hpp"
@@ -396,7 +405,7 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     EXPECT_TRUE(saw("Event_YuanZhengFight_Ack", from));
     const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_YUANZHENG);
     ASSERT_NE(battle, nullptr);
-    Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 2}, {"auto", true},
+    Json input = {{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", 3}, {"auto", true},
                   {"HeroStateListInfo", (*battle)["HeroStateListInfo"]},
                   {"PlayerHeroStateListInfo", (*battle)["PlayerHeroStateListInfo"]}};
     const kqserver::BattleRun run = kqserver::runBattleProgram(program, input);
@@ -466,6 +475,159 @@ TEST_F(CampaignTowerTest, CarriedStatesAboveTheirMaximumStartAtTheMaximum) {
     const kqHero& guanYu = *g_CombatSystem->getCombatPlayer(ForceType::Left)->heros[0];
     EXPECT_EQ(guanYu.curHp, guanYu.maxHp);
     EXPECT_EQ(guanYu.curMp, 0);
+}
+
+// ---- the world and legion battles ---------------------------------------------------------------
+
+TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswerAndTakenByTheServer) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    kqNetMsgWorld::WorldMap_Req();
+    kqNetMsgLegion::LegionJoin_Req(7);
+    kqNetMsgLegionBattle::LegionFightStateInfo_Req();
+    flush();
+    ASSERT_EQ(game()["LegionId"], 7);
+    kqWorldHandler& world = *g_Self->kWorldHandler;
+    g_Self->kLegionBossHandler->fightBossInfo = Json{{"BossId", 1}, {"State", 0}, {"LeftHP", 100}};
+    kqLegionBattleHandler& legionBattle = *g_Self->kLegionBattleHandler;
+    legionBattle.onAfterEnterGame();
+    legionBattle.fightFormation(1)->slots[1] = 1001;
+    const Json noHeroes = Json::parse("[0,0,0,0,0,0,0,0,0,0,0,0]");
+
+    struct Case {
+        const char* name;
+        std::function<void()> ready;
+        int combatType;
+        const char* event;  // raised by the ready answer, or null
+        int resultId;
+        std::string levelId;  // the ticket's, "" for the boss's damage
+        std::function<void(int result)> check;
+    };
+    const Case cases[] = {
+        {"a guarded node", [] { kqNetMsgWorld::NpcResourceFight_Req(3, kGuanYu, Json{{"nodeId", 102}}); }, COMBAT_TYPE_OCCUPY_RES,
+         "Event_World_OccupyResFightAck", MSG_ID::NpcResourceFightResult_Req, "102",
+         [&](int result) {
+             EXPECT_EQ(NpcResourceFightResultAckData["NodeId"], 102);
+             EXPECT_EQ(world.worldData()["NpcResInfo"]["NpcResList"].empty(), result > 0);
+         }},
+        {"another player's node", [] { kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}}); },
+         COMBAT_TYPE_OCCUPY_PLAYER, "Event_World_OccupyPlayerFightAck", MSG_ID::PlayerResourceFightResult_Req, "103",
+         [&](int result) {
+             EXPECT_EQ(PlayerResourceFightResultAckData["NodeId"], 103);
+             EXPECT_EQ(world.worldData()["PlayerResInfo"]["PlayerResList"].empty(), result > 0);
+         }},
+        {"a rob point", [] { kqNetMsgWorld::RandResourceFight_Req(3, kGuanYu, Json{{"AreaId", 1}}); }, COMBAT_TYPE_RANDROB,
+         "Event_World_RandRobFightAck", MSG_ID::RandResourceFightResult_Req, "1",
+         [&](int result) {
+             EXPECT_EQ(RandResourceFightResultAckData["AreaId"], 1);
+             EXPECT_EQ(world.worldData()["AreaRandResInfo"]["AreaRandResList"].empty(), result > 0);
+         }},
+        {"another player's city",
+         [&] {
+             kqNetMsgWorld::PlayerCityFight_Req(Json{{"NodeId", 202}, {"FormationId1", 3}, {"LayOut1", kGuanYu}, {"FormationId2", 0},
+                                                     {"LayOut2", noHeroes}, {"FormationId3", 0}, {"LayOut3", noHeroes}});
+         },
+         COMBAT_TYPE_OCCUPY_CITY, "Event_World_OccupyCityFightAck", MSG_ID::PlayerCityFightResult_Req, "202",
+         [&](int result) {
+             EXPECT_EQ(PlayerCityFightResultAckData["NodeId"], 202);
+             EXPECT_EQ(world.worldData()["OccupyCityInfo"]["OccupyCityList"].size(), result > 0 ? 1u : 0u);
+         }},
+        {"the expedition event's task",
+         [] { kqNetMsgWorld::BgzTaskFight_Req(3, kGuanYu, Json{{"nodeId", 401}, {"TaskId", 1}, {"enemyIndex", 0}}); },
+         COMBAT_TYPE_YUANZHENG_TASK, nullptr, MSG_ID::BgzTaskFightResult_Req, "1",
+         [&](int result) {
+             EXPECT_EQ(world.worldData()["BgzEventInfo"]["TaskList"][0]["Complete"], result > 0 ? 1 : 0);
+         }},
+        {"a legion boss", [] { kqNetMsgLegionBoss::LegionBossFight_Req(3, kGuanYu, Json{{"bossId", 1}}); }, COMBAT_TYPE_LEGIONBOSS,
+         "Event_LegionBossFight_Ack", MSG_ID::LegionBossFightResult_Req, "",
+         [&](int) {
+             EXPECT_TRUE(saw("Event_LegionBossFightResultSyn_Ack"));
+             EXPECT_EQ(g_Self->kLegionBossHandler->legionBossInfo["LegionBossBaseInfo"]["LeftCount"], 2);
+         }},
+        {"a matched legion's member", [] { kqNetMsgLegionBattle::LegionFightMatchingMember_Req(8); }, COMBAT_TYPE_LEGIONBATTLE,
+         "Event_Legionbattle_Fight_Ack", MSG_ID::LegionFightMatchingMemberFightSys_Req, "0",
+         [&](int result) {
+             EXPECT_EQ(legionBattle.LegionFightStateInfo["LegionFightSelf"]["SelfCount"], 1);
+             EXPECT_EQ(legionBattle.LegionFightStateInfo["LegionFightSelf"]["SelfGrade"], result > 0 ? 10 : 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t from = modes.events.size();
+        c.ready();
+        flush();
+        ASSERT_EQ(g_CombatSystem->combatType, c.combatType) << lastBubble();
+        if (c.event) EXPECT_TRUE(saw(c.event, from));
+        const Json* battle = g_CombatSystem->combatData->getRecord(c.combatType);
+        ASSERT_NE(battle, nullptr);
+        // The answer alone is the battle: the program plays it as the client would.
+        const kqserver::BattleRun run = kqserver::runBattleProgram(
+            program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", c.combatType}, {"auto", true}});
+        ASSERT_TRUE(run.outcome) << run.error;
+        const int result = (*run.outcome)["result"].get<int>();
+        EXPECT_EQ((*run.outcome)["seed"], (*battle)["BattleInfo"]["RandomSeed"]);
+
+        g_CombatSystem->combatResult->clientBattleResult.Result = result;
+        g_CombatSystem->combatResult->sendServerResult();
+        ASSERT_EQ(server->sent.back()["Header"]["MsgID"], c.resultId);
+        const Json sent = lastBody();
+        const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
+        EXPECT_EQ(sent["RandomSeed"], seed);
+        const std::string levelId = c.levelId.empty() ? kqserver::ticketNumber(sent["HpValue"]) : c.levelId;
+        const std::string playerId = c.levelId.empty()                         ? kqserver::ticketNumber(sent["HpPercent"])
+                                     : c.combatType == COMBAT_TYPE_LEGIONBATTLE ? kqserver::ticketNumber(sent["PlayerId"])
+                                                                                : "0";
+        EXPECT_EQ(sent["BattleResult"]["Ticket"],
+                  md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:" + levelId +
+                      ";PlayerId:" + playerId + ";Ticket:" + kLoginTicket));
+        flush();
+        EXPECT_FALSE(refused()) << lastBubble();
+        EXPECT_EQ(g_BattleResultSynAck.value("Result", Json()), result);
+        c.check(result);
+    }
+}
+
+TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesItsGainsForTheResultWindow) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    kqNetMsgWorld::WorldMap_Req();
+    flush();
+    const Json& map = g_Self->kWorldHandler->worldData();
+    // Plays the node's battle as the server will check it, and reports it.
+    const auto fight = [&](long long guardLevel) {
+        serverFixture()["World"]["Guards"]["Heroes"][0]["Level"] = guardLevel;
+        kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}});
+        flush();
+        const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_OCCUPY_PLAYER);
+        if (!battle) return -1;
+        const kqserver::BattleRun run = kqserver::runBattleProgram(
+            program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", COMBAT_TYPE_OCCUPY_PLAYER}, {"auto", true}});
+        if (!run.outcome) return -1;
+        const int result = (*run.outcome)["result"].get<int>();
+        g_CombatSystem->combatResult->clientBattleResult.Result = result;
+        g_CombatSystem->combatResult->sendServerResult();
+        flush();
+        return result;
+    };
+    const Json wealth = game()["BaseInfo"]["Wealth"];
+    const size_t popups = modes.popups.size();
+    ASSERT_EQ(fight(80), 0);
+    EXPECT_FALSE(refused()) << lastBubble();
+    // The answer carries the wealth, which a lost battle does not apply.
+    EXPECT_TRUE(PlayerResourceFightResultAckData.contains("Wealth"));
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
+    EXPECT_TRUE(g_Self->awardListGet.empty());
+    EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 1u);
+
+    ASSERT_GT(fight(1), 0);
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Food"], wealth["Food"].get<double>() + 2000);
+    ASSERT_EQ(g_Self->awardListGet.size(), 1u);
+    EXPECT_EQ(g_Self->awardListGet[0].awardNum, 2000);
+    EXPECT_EQ(modes.popups.size(), popups);  // the occupy-result window shows them, later
+    EXPECT_TRUE(map["PlayerResInfo"]["PlayerResList"].empty());
+    EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].back()["NodeId"], 103);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <functional>
 
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqLegionHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
@@ -16,6 +18,7 @@
 #include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerSocial.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
 
 namespace {
@@ -29,6 +32,23 @@ public:
     kqLegionHandler& legion() { return *g_Self->kLegionHandler; }
     const Json& serverMap() { return serverPart("World")["Map"]; }
     double legionId() { return game().value("LegionId", 0.0); }
+    std::string lastShown() const { return ui.bubbles.empty() ? std::string() : ui.bubbles.back(); }
+
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::function<void(WorldLegionRequestsTest&, size_t firstEvent)> check;
+    };
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const size_t from = ui.events.size();
+            g_Bubble->lastBubbleText.clear();
+            c.send();
+            flush();
+            c.check(*this, from);
+        }
+    }
 };
 
 TEST_F(WorldLegionRequestsTest, TheHeldMapFollowsTheServersForEachWorldRequest) {
@@ -90,7 +110,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.legion().PageCount, 1);
              EXPECT_EQ(t.legion().PageCountMax, 1);
-             EXPECT_EQ(t.legion().LegionListPages[1].size(), 2u);
+             EXPECT_EQ(t.legion().getLegionListData(1).size(), 2u);
          }},
         {"joining legion 7", [] { kqNetMsgLegion::LegionJoin_Req(7); },
          [](WorldLegionRequestsTest& t) {
@@ -134,6 +154,275 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
         flush();
         c.check(*this);
     }
+}
+
+TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftoversFollowTheServer) {
+    const Json guanYu = Json::parse("[0,1001,0,0,0,0,0,0,0,0,0,0]");
+    run({
+        {"the map", [] { g_Self->kWorldHandler->openWorld(); },
+         [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.world().worldData(), t.serverMap()); }},
+        {"another holder of a node", [] { kqNetMsgWorld::ChangeResPlayer_Req(103); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.world().worldData()["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["RoleName"], "Lã Bố");
+             EXPECT_EQ(PlayerResourceData["PlayerRes"]["NodeId"], 103);
+             EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerResNode", from));
+         }},
+        {"another holder of a city", [] { kqNetMsgWorld::ChangeCityPlayer_Req(202); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(PlayerCityBaseInfo["PlayerInfo"]["PlayerId"], 100007);
+             EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
+             EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerCityNode", from));
+         }},
+        {"the same city within the hour", [] { kqNetMsgWorld::ChangeCityPlayer_Req(202); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_TRUE(t.refusedWith(1003));
+             EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
+             EXPECT_FALSE(t.saw("Event_Wolrd_RefreshPlayerCityNode", from));
+         }},
+        {"an enemy city's defence asked for by no window",
+         [] {
+             g_Self->kWorldHandler->playerCityWndReq = true;
+             kqNetMsgWorld::PlayerCityFormation_Req(202);
+         },
+         // Its window does not exist: the flag stays for the next answer.
+         [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().playerCityWndReq); }},
+        {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(201); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(OccupyCityBaseInfo["NodeId"], 201);
+             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][0]["NodeId"], 201);
+             EXPECT_TRUE(t.saw("Event_World_OccupyEmptyCityAck", from));
+         }},
+        {"its second lineup",
+         [&] {
+             kqNetMsgWorld::SetCityFormation_Req(
+                 Json{{"NodeId", 201}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}});
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.world().cityFormation(2).slots[1], 1001);
+             EXPECT_EQ(t.world().cityFormation(3).slots[1], 0);
+             EXPECT_TRUE(t.saw("Event_World_SetCityFormationAck", from));
+         }},
+        {"a friend helping", [] { kqNetMsgWorld::SetCityFriendsFormation_Req(Json{{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100002}}); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             const Json& list = t.world().occupyCityData()["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"];
+             ASSERT_EQ(list.size(), 2u);
+             EXPECT_EQ(list[1]["PlayerId"], 100002);
+             // The friend's heroes are not the player's: their places stay empty here.
+             EXPECT_EQ(t.world().cityFormation(1).slots[1], 0);
+             EXPECT_EQ(t.world().cityFormation(2).slots[1], 1001);
+         }},
+        {"the city as held", [] { kqNetMsgWorld::GetOccupyCity_Req(201); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][0]["CityFormationBaseInfo"]["FormationList"].size(),
+                       2u);
+         }},
+        {"the box before its time", [] { kqNetMsgWorld::CityBoxAward_Req(201); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_TRUE(t.refusedWith(1046));
+             EXPECT_TRUE(t.ui.popups.empty());
+         }},
+        {"the box due",
+         [&] {
+             serverPart("World")["CityBoxEnds"]["201"] = 0;
+             kqNetMsgWorld::CityBoxAward_Req(201);
+         },
+         [](WorldLegionRequestsTest& t, size_t) {
+             ASSERT_EQ(t.ui.popups.size(), 1u);
+             EXPECT_EQ(t.ui.popups.back().size(), 2u);
+             EXPECT_EQ(t.wealth("MoneyGold"), t.serverWealth()["MoneyGold"].get<double>());
+             EXPECT_EQ(t.wealth("Food"), t.serverWealth()["Food"].get<double>());
+         }},
+        {"the robbery's leftovers", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             ASSERT_EQ(t.ui.popups.size(), 2u);
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 1500);
+             EXPECT_TRUE(t.world().worldData()["WorldBaseInfo"]["RobLeftItemList"].empty());
+         }},
+        {"the leftovers twice", [] { kqNetMsgWorld::GainRobLeftResource_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_TRUE(t.refusedWith(1046));
+             EXPECT_EQ(t.ui.popups.size(), 2u);
+         }},
+    });
+}
+
+TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
+    g_Self->kLegionBattleHandler->onAfterEnterGame();
+    run({
+        {"a new legion", [] { kqNetMsgLegion::LegionCreate_Req(3, "Hán Thất", "<b>%s</b>"); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legionId(), 9);
+             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["LegionOffice"], ELegionOffice::ELegionOffice_Leader);
+             EXPECT_EQ(t.legion().LegionData["LegionInfo"]["LegionSignature"], "<b>%s</b>");
+             EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
+             EXPECT_TRUE(t.saw("Event_LegionCreate_Ack", from));
+             EXPECT_EQ(t.lastShown(), getStringTable(500030));
+         }},
+        {"the applications", [] { kqNetMsgLegion::LegionJoinPlayerList_Req(); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().applyListCount, 1);
+             EXPECT_TRUE(t.saw("Event_LegionJoinRequestPlayerList_Ack", from));
+         }},
+        {"one taken in", [] { kqNetMsgLegion::ProcessLegionJoin_Req(100005, true); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().applyListCount, 0);
+             EXPECT_TRUE(t.saw("Event_ProcessLegionJoin_Ack", from));
+         }},
+        {"the legion again, with its new member", [] { kqNetMsgLegion::LegionInfo_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().LegionData["MemberListLen"], 2);
+             EXPECT_NE(t.legion().getMemberInfo(100005), nullptr);
+         }},
+        {"made strategist",
+         [] {
+             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_Office_Strategist;
+             kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_Strategist);
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ((*t.legion().getMemberInfo(100005))["LegionOffice"], ELegionOffice::ELegionOffice_Strategist);
+             EXPECT_EQ(t.serverPart("Legion")["Mine"]["MemberList"][1]["LegionOffice"], 1);
+             EXPECT_TRUE(t.saw("Event_LegionMemberOfficeChange", from));
+             EXPECT_EQ(t.lastShown(), getStringTable(500033));
+         }},
+        {"the leadership handed over",
+         [] {
+             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_ChuanZhi;
+             kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_Leader);
+         },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ((*t.legion().getMemberInfo(100005))["LegionOffice"], ELegionOffice::ELegionOffice_Leader);
+             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["LegionOffice"], ELegionOffice::ELegionOffice_None);
+             EXPECT_EQ(t.serverPart("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
+         }},
+        {"an office given once no longer leading",
+         [] {
+             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_Office_None;
+             kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_None);
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_TRUE(t.refusedWith(1003));
+             EXPECT_FALSE(t.saw("Event_LegionMemberOfficeChange", from));
+             // The remembered member waits for an answer that never came.
+             EXPECT_EQ(t.legion().OpPlayerId, 100005);
+         }},
+        {"leaving",
+         [] {
+             g_Self->kLegionBattleHandler->fightFormation(1)->slots[1] = 1001;
+             kqNetMsgLegion::LegionQuit_Req("tt");
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legionId(), 0);
+             EXPECT_EQ(g_Self->kLegionBattleHandler->fightFormation(1)->slots[1], 0);
+             EXPECT_TRUE(t.saw("Event_LegionQuit_Ack", from));
+         }},
+        {"the list, with the cooldown", [] { kqNetMsgLegion::LegionList_Req(1); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().QuitTime, t.serverPart("Legion")["QuitTime"].get<double>());
+             EXPECT_GT(t.legion().QuitTime + TIME_DELT, static_cast<double>(kqserver::secondsNow()));
+         }},
+        {"a join while it runs", [] { kqNetMsgLegion::LegionJoin_Req(7); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_TRUE(t.refusedWith(1003));
+             EXPECT_EQ(t.legionId(), 0);
+         }},
+        {"the cooldown paid away", [] { kqNetMsgLegion::LegionEraseCdTime_Req(); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().QuitTime, 0);
+             EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
+             EXPECT_TRUE(t.saw("Event_LegionQuitCd_Erase", from));
+         }},
+        {"a legion that asks first",
+         [&] {
+             serverPart("Legion")["List"][1]["LimitedLevel"] = 10;
+             kqNetMsgLegion::LegionJoin_Req(8);
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.lastShown(), getStringTable(500027));
+             EXPECT_EQ(t.legionId(), 0);
+             EXPECT_FALSE(t.saw("Event_LegionCreate_Ack", from));
+         }},
+        {"a quick join", [] { kqNetMsgLegion::LegionJoinQuick_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legionId(), 7);
+             EXPECT_EQ(t.lastShown(), getStringTable(500036));
+         }},
+    });
+}
+
+TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServer) {
+    kqNetMsgLegion::LegionJoin_Req(7);
+    flush();
+    ASSERT_EQ(legionId(), 7);
+    run({
+        {"the treasure game", [] { kqNetMsgLegionActivity::LegionJumpTreasureState_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.legion().LegionJumpTreasureState["OpenCount"], 0); }},
+        {"a game started", [] { kqNetMsgLegionActivity::LegionJumpTreasureStart_Req(); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().LegionJumpTreasureState, t.serverPart("Legion")["Treasure"]);
+             EXPECT_EQ(t.legion().LegionJumpTreasureState["OpenCount"], 1);
+             EXPECT_TRUE(t.saw("Event_LegionLuckCat", from));
+         }},
+        {"two re-rolls, the second paid",
+         [] {
+             kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
+             kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
+         },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().LegionJumpTreasureState["RefreshCount"], 2);
+             EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
+             EXPECT_TRUE(t.ui.popups.empty());
+         }},
+        {"the game ended", [] { kqNetMsgLegionActivity::LegionJumpTreasureEnd_Req(); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             ASSERT_EQ(t.ui.popups.size(), 1u);
+             EXPECT_EQ(t.wealth("MoneyGold"), t.serverWealth()["MoneyGold"].get<double>());
+             EXPECT_TRUE(t.saw("Event_LegionLuckCatEnd", from));
+         }},
+        {"a hero in training",
+         [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(Json{{"Index", 3}, {"TemplateId", 1002}, {"TrainMode", 2}}); },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().TrainRoomInfo["TrainingRoomInfo"]["TrainingRoomList"][0]["TemplateId"], 1002);
+             EXPECT_EQ(t.legion().TrainRoomInfo["FreeRoomInfo"].size(), 7u);
+             EXPECT_EQ(t.events(from), (std::vector<std::string>{"Event_Update_Wealth", "Event_LegionTrainChange", "Event_LegionTrainStart"}));
+         }},
+        {"the hero collected",
+         [&] {
+             serverPart("Legion")["TrainEnds"]["3"] = 0;
+             kqNetMsgLegionActivity::LegionTrainingEnd_Req(3);
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().TrainRoomInfo["FreeRoomInfo"].size(), 8u);
+             double exp = -1;
+             for (const Json& hero : t.game()["HeroList"]["HeroDataList"])
+                 if (hero["TemplateId"] == 1002) exp = hero["Exp"].get<double>();
+             EXPECT_EQ(exp, 5000);
+             EXPECT_EQ(t.ui.popups.size(), 1u);  // no popup for training
+             EXPECT_EQ(t.events(from), (std::vector<std::string>{"Event_Update_Hero", "Event_LegionTrainGet", "Event_LegionTrainChange"}));
+         }},
+        {"a party opened",
+         [&] {
+             serverPart("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"] = 1;
+             kqNetMsgLegionActivity::LegionDinnerStart_Req(1);
+         },
+         [](WorldLegionRequestsTest& t, size_t from) {
+             EXPECT_EQ(t.legion().LegionDinnerState["DinnerState"], ELegionDinnerState::ELegionDinnerState_Going);
+             EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
+             EXPECT_TRUE(t.saw("Event_LegionDinner", from));
+         }},
+        {"joined", [] { kqNetMsgLegionActivity::LegionDinnerJoin_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().LegionDinnerState["SelfJoinState"], ELegionDinnerSelfState::ELegionDinnerSelf_Join);
+         }},
+        {"ended early for diamonds", [] { kqNetMsgLegionActivity::LegionDinnerJustGet_Req(); },
+         [](WorldLegionRequestsTest& t, size_t) {
+             EXPECT_EQ(t.legion().LegionDinnerState["SelfJoinState"], ELegionDinnerSelfState::ELegionDinnerSelf_GetAward);
+             ASSERT_EQ(t.ui.popups.size(), 2u);
+             // 720 time units are two stamina points.
+             ASSERT_EQ(t.ui.popups.back().size(), 1u);
+             EXPECT_EQ(t.ui.popups.back().front().awardNum, 2);
+             EXPECT_EQ(t.wealth("Junling"), t.serverWealth()["Junling"].get<double>());
+         }},
+    });
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/data/kqForceTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -83,6 +85,32 @@ TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecor
     g_CombatSystem->finish();
     EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 30);
     EXPECT_TRUE(g_CombatSystem->getHeros(ForceType::Left).empty());
+}
+
+TEST_F(CombatSystemTest, EveryFighterOfTheCampaignsLineupsHasTheSkillsOfItsTurns) {
+    const auto& lineups = g_DataConfig->m_kForceHeroRecords->records;
+    ASSERT_FALSE(lineups.empty());
+    const Json self = side({wave({hero(kZhaoyun, 1)})});
+    for (const auto& [npcId, lineup] : lineups) {
+        std::vector<Json> fighters;
+        for (const kqForceHeroEntry& e : lineup.heroList)
+            fighters.push_back(hero(static_cast<int>(e.templateId.value_or(0)), static_cast<int>(e.formationIndex.value_or(1))));
+        g_CombatSystem->startCombatTest(Json{{"BattleInfo", battleInfo(self, side({wave(fighters)}))}});
+        ASSERT_EQ(g_CombatSystem->getHeros(ForceType::Right).size(), lineup.heroList.size()) << npcId;
+        // What a turn looks up: each slot of the fighter's sequence, and its big skill.
+        for (kqHero* fighter : g_CombatSystem->getHeros(ForceType::Right)) {
+            std::vector<int> slots = fighter->mySkillSequence;
+            slots.push_back(1);
+            for (int slot : slots) {
+                const int id = fighter->getSkillIdBySequence(slot);
+                // The registry never loads some kits (the formation master's): nothing makes them.
+                if (!g_SkillSystem->isSkillExist(id)) continue;
+                EXPECT_NE(fighter->getSkillById(id), nullptr)
+                    << "lineup " << npcId << ": " << fighter->getTemplateId() << " slot " << slot;
+            }
+        }
+        g_CombatSystem->finish();
+    }
 }
 
 TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {

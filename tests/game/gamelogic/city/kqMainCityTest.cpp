@@ -259,6 +259,18 @@ TEST_F(MainCityTest, TheBuildingsOpeningBubbles) {
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"kqLegionNoWnd"}) << "no legion yet";
 }
 
+TEST_F(MainCityTest, TheArenaOpensOnItsRecord) {
+    setLevel(13);
+    building(EBuildingType_Arena).onTouch();
+    EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::ArenaInfo_Req});
+    EXPECT_TRUE(shownWindows().empty());
+    const Json stored = {{"FormationId", 1}, {"FormationHeroInfo", {{"HeroList", {{{"FormationIndex", 5}, {"TemplateId", 1001}}}}}}};
+    net().HandlerMsg(nettest::answerText(MSG_ID::ArenaInfo_Ack,
+                                         nettest::retMsg(0, Json{{"ArenaBaseInfo", {{"Rank", 40}}}, {"FormationInfo", stored}})));
+    frame();
+    EXPECT_EQ(shownWindows(), std::vector<std::string>{"kqArenaWnd"});
+}
+
 TEST_F(MainCityTest, OnlyTheBuildingLastAskedToRisePlaysTheHammer) {
     g_LastUpgradeReqBuildingType = EBuildingType_Farm;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);

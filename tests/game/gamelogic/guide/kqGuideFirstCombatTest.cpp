@@ -2,6 +2,8 @@
 // and the road from the opening story through the battle to role creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
 #include "game/gamelogic/battle/kqCombatHeroUI.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -16,6 +18,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideLevel0.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -98,6 +101,25 @@ TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheS
     EXPECT_FALSE(prologue.isOver());
 }
 
+TEST_F(GuideFirstCombatTest, ThePrologueFieldsFiveOfOursAndEveryFighterHasTheSkillsOfItsTurns) {
+    kqGuideFirstCombat prologue;
+    ASSERT_TRUE(prologue.start());
+    std::vector<int> ours;
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left)) ours.push_back(hero->getTemplateId());
+    std::sort(ours.begin(), ours.end());
+    EXPECT_EQ(ours, (std::vector<int>{1001, 1002, 1003, 1015, 1021}));
+    EXPECT_EQ(g_CombatSystem->getHeros(ForceType::Right).size(), 4u);
+    // What a turn looks up: each slot of the fighter's sequence, and its big skill.
+    for (int side : {ForceType::Left, ForceType::Right})
+        for (kqHero* hero : g_CombatSystem->getHeros(side)) {
+            std::vector<int> slots = hero->mySkillSequence;
+            slots.push_back(1);
+            for (int slot : slots)
+                EXPECT_NE(hero->getSkillById(hero->getSkillIdBySequence(slot)), nullptr)
+                    << hero->getTemplateId() << " slot " << slot;
+        }
+}
+
 TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndTheCastResumes) {
     kqGuideFirstCombat prologue;
     ASSERT_TRUE(prologue.start());
@@ -170,6 +192,7 @@ TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFoll
         g_Guide->update(0);
     }
     ASSERT_TRUE(created);
+    EXPECT_EQ(countLogs(getStringTable(400028)), 0) << "a turn found no skill";
     EXPECT_GT(talked, 8);
     EXPECT_FALSE(g_Guide->isFightingFirstCombat());
     EXPECT_EQ(g_CombatGuide->firstGuidePanel, nullptr);

@@ -17,6 +17,8 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBoss.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
@@ -114,14 +116,18 @@ TEST_F(NetMsgLegionBattleTest, TheServersTeamsReplaceTheLineupsAndRouteByTheFlag
                          {{"FormationList",
                            {{{"FormationType", 1}, {"LayOut", {1025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
                             {{"FormationType", 3}, {"LayOut", {0, 1031, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}}}}}};
+    battle().onAfterEnterGame();
+    battle().fightFormation(3)->techId = 3001;
     answer(MSG_ID::LegionFightMemberState_Ack, teams);
-    EXPECT_EQ(battle().fightFormation(1).slots[0], 1025);
-    EXPECT_EQ(battle().fightFormation(3).slots[1], 1031);
+    EXPECT_EQ(battle().fightFormation(1)->slots[0], 1025);
+    EXPECT_EQ(battle().fightFormation(3)->slots[1], 1031);
+    EXPECT_EQ(battle().fightFormation(3)->techId, 3001) << "the formation is left as it was";
     EXPECT_FALSE(shown(kqWnd::LegionBattleSetteam));
-    // Saved: a new session reads them back.
-    kqLineup reread;
-    reread.load(kqLegionBattleHandler::teamKey(3));
-    EXPECT_EQ(reread.slots[1], 1031);
+    // Saved: a new session reads them back (as far as the player owns the heroes).
+    const std::optional<std::string> stored =
+        kqGameCore::Instance().getConfigValue(battle().fightFormation(3)->storeKey());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, "0,1031,0,0,0,0,0,0,0,0,0,0");
 
     battle().legionSign_req = true;
     answer(MSG_ID::LegionFightMemberState_Ack, teams);
@@ -134,8 +140,8 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
     EXPECT_TRUE(transport->sent.empty());
 
     battle().onAfterEnterGame();
-    battle().fightFormation(1).setLayOut(Json::array({1025}));
-    battle().fightFormation(1).techId = 3001;
+    battle().fightFormation(1)->slots = {1025};
+    battle().fightFormation(1)->techId = 3001;
     kqNetMsgLegionBattle::LegionFightMatchingMember_Req(55);
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(lastSent()["Msg"]["LegionId"], 55);
@@ -143,7 +149,7 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
 
     answer(MSG_ID::LegionFightMatchingMember_Ack, {{"LegionId", 55}, {"PlayerId", 200007}, {"BattleInfo", {{"RandomSeed", 99}}}});
     // Edited during the battle: the result still reports what was matched.
-    battle().fightFormation(1).setLayOut(Json::array({1031}));
+    battle().fightFormation(1)->slots = {1031};
     kqNetMsgLegionBattle::LegionFightMatchingMemberFightSys_Req(0, Json::array(), 99, {{"Result", 2}});
     const Json msg = lastSent()["Msg"];
     EXPECT_EQ(msg["LayOut1"][0], 1025);

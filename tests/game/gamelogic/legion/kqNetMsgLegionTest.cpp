@@ -5,6 +5,7 @@
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqLegionHandler.hpp"
@@ -146,13 +147,14 @@ TEST_F(NetMsgLegionTest, KickingOutAndApplicationsUseTheRememberedPlayerOnce) {
            {{"JoinList", Json::parse(R"([{"PlayerId": 100002}, {"PlayerId": 100003}])")}});
     kqNetMsgLegion::ProcessLegionJoin_Req(100003, true);
     answer(MSG_ID::ProcessLegionJoin_Ack, Json::object());
-    EXPECT_EQ(legion().ApplyListLen, 1);
+    EXPECT_EQ(legion().applyListCount, 1);
     answer(MSG_ID::LegionJoinPlayerList_Ack, {{"JoinList", "none"}});
-    EXPECT_EQ(legion().ApplyListLen, 0);
+    EXPECT_EQ(legion().applyListCount, 0);
 }
 
 TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesNot) {
     auto& battle = *g_Self->kLegionBattleHandler;
+    battle.onAfterEnterGame();
     struct Case {
         int ack;
         bool notice;
@@ -166,7 +168,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ack);
         answer(MSG_ID::LegionInfo_Ack, legionRecord());
-        for (kqLineup& team : battle.fightFormations) team.setLayOut(Json::array({1025, 0, 1031}));
+        for (int team = 1; team <= 3; ++team) battle.fightFormation(team)->slots = {1025, 0, 1031};
         g_Bubble->lastBubbleText.clear();
         if (c.notice)
             answer(MSG_ID::GetNotice_Ack, Json::object(), {c.ack});
@@ -174,7 +176,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
             answer(c.ack, Json::object());
         EXPECT_EQ(legionId(), 0);
         EXPECT_TRUE(legion().LegionData.is_null());
-        EXPECT_EQ(battle.fightFormation(3).isEmpty(), c.lineupsEmptied);
+        EXPECT_EQ(battle.fightFormation(3)->slots[0] == 0, c.lineupsEmptied);
         if (c.text) EXPECT_EQ(lastBubble(), getStringTable(c.text));
     }
 }

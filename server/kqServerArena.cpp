@@ -1,0 +1,268 @@
+// The stand-in's arena, from the fixture's "Arena": the player's arena record ("Info": the
+// role's rank record, challenge counts, stored defence lineup), a pool of opponents
+// ("Opponents": each an arena record, its defence as the client shows it, and the waves it is
+// fought as, in the campaign's form) of which "Shown" are offered at a time, the prices of the
+// cool-down clear and of a new round of challenges, the awards of a won and a lost duel, and
+// the fight reports the player's duels leave ("Reports", newest last).
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "server/kqServerBattle.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr int kCombatTypeArena = 2;        // COMBAT_TYPE_ARENA
+constexpr long long kFightTypeArena = 1;   // EFightType_Arena
+// Server times in answers lie this far behind the clock the client compares them with.
+constexpr long long kTimeDelt = 25200;
+
+long long serverTime() { return static_cast<long long>(std::time(nullptr)) - kTimeDelt; }
+
+// The fixture's arena part with every member the answers walk made first: a member added
+// later would move the others from under the references held.
+Json& arena(Json& fixture) {
+    Json& a = part(fixture, "Arena");
+    Json& info = part(a, "Info");
+    for (const char* key : {"ArenaBaseInfo", "CombatInfo", "FormationInfo"}) part(info, key);
+    listPart(a, "Opponents");
+    listPart(a, "Reports");
+    return a;
+}
+
+// An opponent as the client sees it: everything but the waves it is fought as.
+Json shownOpponent(const Json& opponent) {
+    Json shown = opponent;
+    shown.erase("Waves");
+    return shown;
+}
+
+long long playerIdOf(const Json& opponent) {
+    return opponent.is_object() ? intField(opponent.value("ArenaBaseInfo", Json::object()), "PlayerId").value_or(0) : 0;
+}
+
+// The opponents offered now: "Shown" of the pool from the refreshes made, best rank first.
+Json offered(Json& fixture) {
+    Json& a = arena(fixture);
+    const Json pool = listPart(a, "Opponents");
+    Json list = Json::array();
+    const long long size = static_cast<long long>(pool.size());
+    const long long shown = std::min(intField(a, "Shown").value_or(size), size);
+    const long long first = size > 0 ? intField(a, "Refreshes").value_or(0) % size : 0;
+    for (long long i = 0; i < shown; ++i) list.push_back(shownOpponent(pool[static_cast<size_t>((first + i) % size)]));
+    std::stable_sort(list.begin(), list.end(), [](const Json& x, const Json& y) {
+        return intField(x.value("ArenaBaseInfo", Json::object()), "Rank").value_or(0) <
+               intField(y.value("ArenaBaseInfo", Json::object()), "Rank").value_or(0);
+    });
+    return {{"RankList", list}};
+}
+
+Json* opponentOf(Json& fixture, long long playerId) {
+    for (Json& o : listPart(arena(fixture), "Opponents"))
+        if (playerIdOf(o) == playerId) return &o;
+    return nullptr;
+}
+
+bool isOffered(Json& fixture, long long playerId) {
+    const Json players = offered(fixture);
+    for (const Json& o : players["RankList"])
+        if (playerIdOf(o) == playerId) return true;
+    return false;
+}
+
+// The stored defence lineup's hero entries for a twelve-slot lineup of held heroes.
+Json defenceHeroes(Json& game, const Json& layOut) {
+    Json list = Json::array();
+    for (size_t i = 0; i < layOut.size(); ++i) {
+        const std::optional<long long> id = layOut[i].is_number_integer() ? std::optional(layOut[i].get<long long>()) : std::nullopt;
+        if (!id || *id == 0) continue;
+        const Json* hero = heroOf(game, *id);
+        if (!hero) continue;
+        Json entry = {{"FormationIndex", static_cast<long long>(i) + 1}, {"TemplateId", *id}};
+        for (const char* key : {"Level", "FightValue", "Star", "Quality"}) entry[key] = hero->value(key, Json(0));
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
+Json& BattleDesk::arenaInfo(Json& fixture) { return part(arena(fixture), "Info"); }
+
+FeatureAnswer BattleDesk::arenaRecord(Json& fixture) {
+    FeatureAnswer a;
+    Json players = offered(fixture);
+    Json& info = arenaInfo(fixture);
+    for (const char* key : {"ArenaBaseInfo", "CombatInfo", "FormationInfo"}) a.retData[key] = part(info, key);
+    a.retData["PlayersInfo"] = std::move(players);
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaClearCd(Json& fixture) {
+    const long long price = intField(arena(fixture), "CdClearDiamonds").value_or(0);
+    Json& combat = part(arenaInfo(fixture), "CombatInfo");
+    // Nothing to clear before a duel, or after a clear.
+    if (intField(combat, "LastCombatTm").value_or(0) == 0) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    combat["LastCombatTm"] = 0;
+    FeatureAnswer a;
+    a.retData["CombatInfo"] = combat;
+    a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaResetCount(Json& fixture) {
+    const long long price = intField(arena(fixture), "CountResetDiamonds").value_or(0);
+    Json& combat = part(arenaInfo(fixture), "CombatInfo");
+    // A new round only when this one is used up.
+    if (intField(combat, "CombatCount").value_or(0) < intField(combat, "MaxCombatCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json& game = fixture["EnterGame"];
+    if (!spend(game, "MoneyDiamond", price * (intField(combat, "ResetCount").value_or(0) + 1)))
+        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    combat["CombatCount"] = 0;
+    combat["ResetCount"] = intField(combat, "ResetCount").value_or(0) + 1;
+    FeatureAnswer a;
+    a.retData["CombatInfo"] = combat;
+    a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaRefresh(Json& fixture) {
+    Json& a = arena(fixture);
+    a["Refreshes"] = intField(a, "Refreshes").value_or(0) + 1;
+    FeatureAnswer answer;
+    answer.retData = offered(fixture);
+    return answer;
+}
+
+FeatureAnswer BattleDesk::arenaSaveDefence(Json& fixture, const Json& msg) {
+    Json& game = fixture["EnterGame"];
+    const auto formationId = intField(msg, "FormationId");
+    const Json layOut = msg.is_object() ? msg.value("LayOut", Json()) : Json();
+    // A lineup the player can field: held heroes, one to five of them in cells 1 to 9.
+    if (!formationId || !lineupFighters(heroList(game), layOut)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json heroes = defenceHeroes(game, layOut);
+    Json& info = arenaInfo(fixture);
+    Json& formation = part(info, "FormationInfo");
+    formation["FormationId"] = *formationId;
+    formation["FormationHeroInfo"] = {{"HeroList", std::move(heroes)}};
+    if (const auto godEquip = intField(msg, "GodEquipId")) part(info, "ArenaBaseInfo")["GodEquipId"] = *godEquip;
+    FeatureAnswer a;
+    a.retData["FormationInfo"] = arenaInfo(fixture)["FormationInfo"];
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaFight(Json& fixture, const Json& msg) {
+    const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    const auto playerId = intField(msg, "PlayerId");
+    if (!playerId || !isOffered(fixture, *playerId)) return bad;
+    const Json& combat = part(arenaInfo(fixture), "CombatInfo");
+    if (intField(combat, "CombatCount").value_or(0) >= intField(combat, "MaxCombatCount").value_or(0))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    const Json opponent = *opponentOf(fixture, *playerId);
+    std::optional<Json> battle = battleInfo(fixture, opponent.value("Waves", Json()), msg);
+    if (!battle) return bad;
+    (*battle)["EnemyRoleId"] = *playerId;
+    (*battle)["EnemyFormation"]["FormationId"] =
+        intField(opponent.value("FormationInfo", Json::object()), "FormationId").value_or(0);
+    (*battle)["Ticket"] = startTicket(*battle, m_loginTicket);
+    m_arena = PataStarted{*battle, *playerId, 0};
+    FeatureAnswer a;
+    a.retData["BattleInfo"] = *battle;
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
+    if (!m_arena || intField(msg, "PlayerId") != m_arena->floor) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    const long long rival = m_arena->floor;
+    long long stars = 0;
+    // The ticket of a duel: level 0 and the opponent's id.
+    if (std::optional<FeatureAnswer> refused = checkReport(m_arena->battleInfo, kCombatTypeArena, msg, 0, rival, stars))
+        return *refused;
+    const Json battle = m_arena->battleInfo;
+    m_arena.reset();
+
+    Json& a = arena(fixture);
+    Json& game = fixture["EnterGame"];
+    Json& base = a["Info"]["ArenaBaseInfo"];
+    Json& combat = a["Info"]["CombatInfo"];
+    combat["CombatCount"] = intField(combat, "CombatCount").value_or(0) + 1;
+    combat["LastCombatTm"] = serverTime();
+    const long long ownRank = intField(base, "Rank").value_or(0);
+    long long isBest = 0;
+    Json* opponent = opponentOf(fixture, rival);
+    const Json rivalBase = opponent ? opponent->value("ArenaBaseInfo", Json::object()) : Json::object();
+    if (opponent && stars > 0) {
+        // A won duel against a better rank trades the two ranks.
+        const long long theirRank = intField(rivalBase, "Rank").value_or(0);
+        if (theirRank > 0 && (ownRank == 0 || theirRank < ownRank)) {
+            part(*opponent, "ArenaBaseInfo")["Rank"] = ownRank;
+            base["Rank"] = theirRank;
+            const long long best = intField(base, "BestRank").value_or(0);
+            if (best == 0 || theirRank < best) {
+                base["BestRank"] = theirRank;
+                isBest = 1;
+            }
+        }
+    }
+    // The awards are currencies, which the answer's Wealth carries.
+    const Json rewards = a.value(stars > 0 ? "WinAwards" : "LoseAwards", Json::array());
+    DataChange unused;
+    grantAwards(game, rewards, unused);
+
+    const Json ownId = base.value("PlayerId", Json(0));
+    const Json rank = base.value("Rank", Json(0));
+    Json& reports = a["Reports"];
+    reports.push_back({{"Id", static_cast<long long>(reports.size()) + 1},
+                       {"SelfRoleId", ownId},
+                       {"EnemyRoleId", rival},
+                       {"EnemyName", rivalBase.value("RoleName", Json(""))},
+                       {"Result", stars},
+                       {"Rank", rank},
+                       {"FightTm", serverTime()},
+                       {"Battle", {{"BattleInfo", battle}, {"SelfRoleId", ownId}, {"EnemyRoleId", rival}}}});
+
+    FeatureAnswer answer;
+    answer.retData["IsBestRank"] = isBest;
+    answer.retData["Rank"] = rank;
+    answer.retData["CombatInfo"] = combat;
+    answer.retData["PlayersInfo"] = offered(fixture);
+    answer.retData["Wealth"] = wealthOf(game);
+    answer.retData["RewardData"] = rewards;
+    answer.retData["Result"] = stars;
+    return answer;
+}
+
+FeatureAnswer BattleDesk::arenaReportList(Json& fixture, const Json& msg) {
+    if (intField(msg, "FightType") != kFightTypeArena) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    Json list = Json::array();
+    const Json& reports = listPart(arena(fixture), "Reports");
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+        Json entry = *it;
+        entry.erase("Battle");
+        list.push_back(std::move(entry));
+    }
+    FeatureAnswer a;
+    a.retData["FightReportListLen"] = list.size();
+    a.retData["FightReportList"] = std::move(list);
+    return a;
+}
+
+FeatureAnswer BattleDesk::arenaReport(Json& fixture, const Json& msg) {
+    const auto id = intField(msg, "Id");
+    for (const Json& r : listPart(arena(fixture), "Reports"))
+        if (id && intField(r, "Id") == *id && r.contains("Battle")) {
+            FeatureAnswer a;
+            a.retData = r["Battle"];
+            return a;
+        }
+    return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+}
+
+}  // namespace kqserver

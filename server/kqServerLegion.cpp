@@ -1,0 +1,616 @@
+// The stand-in's legion answers, from the fixture's "Legion" part:
+//
+// {"Mine": <the player's legion record, or null outside one>, "List": [<LegionInfo>],
+//  "Members": {<legion id>: [<member record>]} (who a legion holds besides the player when the
+//  player joins it), "Applications": [<join application {PlayerId, RoleName, Level, ...}>] (who
+//  asks to join the legion the player is in), "Applied": [<ids of the legions the player asked
+//  to join>], "Boss", "FightState", "Dinner", "Treasure" (the answers' records), and the
+//  stand-in's own prices and gains: "CreateDiamond", "QuitCd" (seconds before another legion
+//  may be joined), "EraseCdDiamond", "DonationGold", "DonationContribution", "DailyGold",
+//  "BlessDiamond", "TreasureOpenTimes", "TreasureCostDiamond" (a re-roll's price by the re-rolls
+//  made, its last entry beyond), "TreasureGold" (gold an ended game gives for each reel showing
+//  its most frequent head), "TrainModes" ({<mode>: {Currency, Price, Hours, Exp}}),
+//  "DinnerPrices" and "DinnerJunling" (by party type), "DinnerMinutes", "JustGetDiamond"}.
+//
+// Times the client reads (QuitTime, the party's times) are written as the server clock less
+// TIME_DELT, as the client compares them; the server keeps its own ends beside them in real
+// seconds ("QuitCdEnd", "DinnerEndsAt", "TrainEnds": {<room>: end}). QuitTime is the end of the
+// cooldown in that form, so that the client's test (QuitTime + TIME_DELT later than its clock)
+// holds exactly while the server refuses a join.
+#include <algorithm>
+#include <random>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerRole.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr long long kOfficeNone = 0, kOfficeStrategist = 1, kOfficeLeader = 2;
+constexpr long long kTrainRooms = 8;
+constexpr long long kReels = 5, kHeads = 5;
+constexpr long long kDinnerGoing = 1, kDinnerEnd = 2;
+constexpr long long kSelfNotJoined = 0, kSelfJoined = 1, kSelfGotAward = 2;
+
+const FeatureAnswer kBad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+
+// Every member the answers take references into, made once.
+Json& legionPart(Json& fixture) {
+    Json& legion = part(fixture, "Legion");
+    for (const char* key : {"List", "Applications", "Applied"}) listPart(legion, key);
+    for (const char* key : {"Members", "Boss", "FightState", "Dinner", "Treasure", "Teams", "TrainEnds"}) part(legion, key);
+    if (!legion.contains("Mine")) legion["Mine"] = nullptr;
+    for (const char* key : {"QuitCdEnd", "QuitTime", "DinnerEndsAt", "TreasureRolls"})
+        if (!legion[key].is_number_integer()) legion[key] = 0;
+    if (!legion["TreasureRunning"].is_boolean()) legion["TreasureRunning"] = false;
+    return legion;
+}
+
+bool inLegion(const Json& legion) { return legion.contains("Mine") && legion["Mine"].is_object(); }
+
+Json& myInfo(Json& legion) { return legion["Mine"]["MyMemberInfo"]; }
+long long myId(Json& game) { return numberIn(game["BaseInfo"], "PlayerId"); }
+long long myOffice(Json& legion) { return inLegion(legion) ? numberIn(myInfo(legion), "LegionOffice") : -1; }
+long long mineId(Json& legion) { return numberIn(legion["Mine"]["LegionInfo"], "LegionId"); }
+
+// The player's legion's LegionInfo written back into the list, which the pages and the search
+// answer from.
+void syncList(Json& legion) {
+    if (!inLegion(legion)) return;
+    if (Json* listed = entryWith(legion["List"], "LegionId", mineId(legion))) *listed = legion["Mine"]["LegionInfo"];
+}
+
+// The member list and its count kept true, the player's own entry following MyMemberInfo.
+void recountMembers(Json& legion) {
+    Json& mine = legion["Mine"];
+    Json& members = mine["MemberList"];
+    const Json& me = mine["MyMemberInfo"];
+    if (Json* self = entryWith(members, "PlayerId", numberIn(me, "PlayerId")))
+        for (const char* key : {"LegionOffice", "Contribution"}) (*self)[key] = me[key];
+    mine["MemberListLen"] = members.size();
+    mine["LegionInfo"]["MemberCount"] = members.size();
+    syncList(legion);
+}
+
+Json trainRoomsFresh() {
+    Json free = Json::array();
+    for (long long i = 1; i <= kTrainRooms; ++i) free.push_back(i);
+    return {{"FreeRoomInfo", std::move(free)}, {"TrainingRoomInfo", {{"TrainingRoomList", Json::array()}}}};
+}
+
+// The busy rooms' LeftTm as of now.
+Json& trainRooms(Json& legion) {
+    Json& rooms = legion["Mine"]["TrainRoomInfo"];
+    for (Json& room : rooms["TrainingRoomInfo"]["TrainingRoomList"]) {
+        const Json& end = legion["TrainEnds"][std::to_string(numberIn(room, "Index"))];
+        room["LeftTm"] = std::max<long long>(0, (end.is_number_integer() ? end.get<long long>() : 0) - secondsNow());
+    }
+    return rooms;
+}
+
+// The player's member record, as MyMemberInfo and as a member list entry.
+Json memberOf(Json& game, long long office) {
+    const Json& base = game["BaseInfo"];
+    Json me = Json::object();
+    me["PlayerId"] = base.value("PlayerId", Json(0));
+    me["RoleName"] = base.value("RoleName", Json(""));
+    me["Level"] = base.value("Level", Json(1));
+    me["HeadIconId"] = base.value("HeadIconId", Json(0));
+    me["LegionOffice"] = office;
+    me["Contribution"] = 0;
+    me["DonationTimes"] = 0;
+    me["DailyAwardState"] = 0;
+    return me;
+}
+
+// The player becomes a member of the legion `info`, with the fixture's members of that legion.
+void enter(Json& legion, Json& game, const Json& info, long long office) {
+    const long long id = numberIn(info, "LegionId");
+    Json mine = Json::object();
+    mine["LegionInfo"] = info;
+    mine["MyMemberInfo"] = memberOf(game, office);
+    Json members = legion["Members"].value(std::to_string(id), Json::array());
+    if (!members.is_array()) members = Json::array();
+    members.push_back(mine["MyMemberInfo"]);
+    mine["MemberList"] = std::move(members);
+    mine["MemberListLen"] = 0;
+    mine["LogList"] = Json::array();
+    mine["LogListLen"] = 0;
+    mine["TrainRoomInfo"] = trainRoomsFresh();
+    legion["Mine"] = std::move(mine);
+    recountMembers(legion);
+    game["LegionId"] = id;
+}
+
+void leave(Json& legion, Json& game) {
+    legion["Mine"] = nullptr;
+    legion["TrainEnds"] = Json::object();
+    game["LegionId"] = 0;
+}
+
+bool coolingDown(Json& legion) { return numberIn(legion, "QuitCdEnd") > secondsNow(); }
+
+// A join of the listed legion: at once where it takes anyone, else an application (RetData
+// not a record, as the client reads a join that did not happen).
+FeatureAnswer join(Json& legion, Json& game, const std::optional<long long>& id) {
+    if (inLegion(legion) || coolingDown(legion)) return kBad;
+    Json* info = id ? entryWith(legion["List"], "LegionId", *id) : nullptr;
+    if (!info) return kBad;
+    if (numberIn(game["BaseInfo"], "Level", 1) < numberIn(*info, "LimitedLevel"))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    if (numberIn(*info, "MemberCount") >= numberIn(*info, "MaxMemberCount", 30)) return kBad;
+    if (numberIn(*info, "NeedConfirm") != 0) {
+        Json& applied = legion["Applied"];
+        if (std::find(applied.begin(), applied.end(), Json(*id)) == applied.end()) applied.push_back(*id);
+        return answerWith(Json(0));
+    }
+    const Json copy = *info;
+    enter(legion, game, copy, kOfficeNone);
+    return answerWith(legion["Mine"]);
+}
+
+FeatureAnswer create(Json& legion, Json& game, const Json& msg) {
+    if (inLegion(legion) || !msg.is_object()) return kBad;
+    const std::optional<long long> icon = intField(msg, "LegionIcon");
+    const Json name = msg.value("LegionName", Json()), signature = msg.value("LegionSignature", Json(""));
+    if (!icon || *icon <= 0 || !name.is_string() || !signature.is_string()) return kBad;
+    const std::string text = name.get<std::string>();
+    if (!acceptableName(text)) return FeatureAnswer::refuse(EErrorCode_NameLength);
+    if (RoleRules::shipped().holdsListedWord(text)) return FeatureAnswer::refuse(EErrorCode_NameHoldsBannedWord);
+    long long highest = 0;
+    for (const Json& info : legion["List"]) {
+        if (info.value("LegionName", Json()) == name) return FeatureAnswer::refuse(EErrorCode_LS_NameTaken);
+        highest = std::max(highest, numberIn(info, "LegionId"));
+    }
+    if (!spend(game, "MoneyDiamond", numberIn(legion, "CreateDiamond", 200)))
+        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    Json info = Json::object();
+    info["LegionId"] = highest + 1;
+    info["LegionName"] = name;
+    info["LegionSignature"] = signature;
+    info["LegionIconId"] = *icon;
+    info["LegionLvl"] = 1;
+    info["LegionExp"] = 0;
+    info["MemberCount"] = 1;
+    info["MaxMemberCount"] = 30;
+    info["NeedConfirm"] = 0;
+    info["LimitedLevel"] = 1;
+    legion["List"].push_back(info);
+    legion["Applied"] = Json::array();
+    enter(legion, game, info, kOfficeLeader);
+    Json data = Json::object();
+    data["LegionData"] = legion["Mine"];
+    data["Wealth"] = wealthOf(game);
+    return answerWith(std::move(data));
+}
+
+// Only the leader gives offices; handing over leaves the player without one.
+FeatureAnswer officeSetting(Json& legion, Json& game, const Json& msg) {
+    const std::optional<long long> player = intField(msg, "PlayerId"), office = intField(msg, "OfficeLevel");
+    if (myOffice(legion) != kOfficeLeader || !player || *player == myId(game) || !office || *office < kOfficeNone ||
+        *office > kOfficeLeader)
+        return kBad;
+    Json* member = entryWith(legion["Mine"]["MemberList"], "PlayerId", *player);
+    if (!member) return kBad;
+    (*member)["LegionOffice"] = *office;
+    if (*office == kOfficeLeader) myInfo(legion)["LegionOffice"] = kOfficeNone;
+    recountMembers(legion);
+    return answerWith(Json::object());
+}
+
+// An application to the player's legion, taken in or refused by its officers.
+FeatureAnswer processJoin(Json& legion, const Json& msg) {
+    const std::optional<long long> player = intField(msg, "PlayerId"), accept = intField(msg, "Accept");
+    if (myOffice(legion) < kOfficeStrategist || !player || !accept || (*accept != 0 && *accept != 1)) return kBad;
+    Json& applications = legion["Applications"];
+    Json* application = entryWith(applications, "PlayerId", *player);
+    if (!application) return kBad;
+    Json& mine = legion["Mine"];
+    if (*accept == 1) {
+        if (mine["MemberList"].size() >= static_cast<size_t>(numberIn(mine["LegionInfo"], "MaxMemberCount", 30))) return kBad;
+        Json member = *application;
+        member["LegionOffice"] = kOfficeNone;
+        member["Contribution"] = 0;
+        mine["MemberList"].push_back(std::move(member));
+    }
+    eraseEntry(applications, application);
+    recountMembers(legion);
+    return answerWith(Json::object());
+}
+
+// The treasure game: five reels of heads, started a few times a day, re-rolled for diamonds,
+// ended for gold by the most frequent head.
+void rollReels(Json& legion) {
+    const long long rolls = numberIn(legion, "TreasureRolls");
+    legion["TreasureRolls"] = rolls + 1;
+    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(rolls + 1));
+    Json state = Json::array();
+    for (long long i = 0; i < kReels; ++i) state.push_back(static_cast<long long>(generator() % kHeads) + 1);
+    legion["Treasure"]["State"] = std::move(state);
+}
+
+FeatureAnswer treasureStart(Json& legion, Json& game) {
+    if (!inLegion(legion)) return kBad;
+    Json& treasure = legion["Treasure"];
+    if (legion.value("TreasureRunning", false)) {
+        const Json costs = legion.value("TreasureCostDiamond", Json::array({0}));
+        const long long refreshes = numberIn(treasure, "RefreshCount");
+        long long cost = 0;
+        if (costs.is_array() && !costs.empty())
+            cost = costs[static_cast<size_t>(std::min<long long>(refreshes, static_cast<long long>(costs.size()) - 1))]
+                       .get<long long>();
+        if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+        treasure["RefreshCount"] = refreshes + 1;
+    } else {
+        if (numberIn(treasure, "OpenCount") >= numberIn(legion, "TreasureOpenTimes", 3)) return kBad;
+        treasure["OpenCount"] = numberIn(treasure, "OpenCount") + 1;
+        treasure["RefreshCount"] = 0;
+        legion["TreasureRunning"] = true;
+    }
+    rollReels(legion);
+    Json data = Json::object();
+    data["TreasureState"] = legion["Treasure"];
+    data["Wealth"] = wealthOf(game);
+    return answerWith(std::move(data));
+}
+
+FeatureAnswer treasureEnd(Json& legion, Json& game) {
+    if (!inLegion(legion) || !legion.value("TreasureRunning", false)) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    legion["TreasureRunning"] = false;
+    long long most = 0;
+    for (long long head = 1; head <= kHeads; ++head) {
+        long long n = 0;
+        for (const Json& reel : legion["Treasure"].value("State", Json::array())) n += reel == Json(head) ? 1 : 0;
+        most = std::max(most, n);
+    }
+    earn(game, "MoneyGold", most * numberIn(legion, "TreasureGold", 2000));
+    FeatureAnswer a;
+    a.retData["TreasureState"] = legion["Treasure"];
+    putGains(a, game, DataChange());
+    return a;
+}
+
+// Legion training rooms: a hero below the player's level trains for the mode's price and
+// hours, and is collected for the mode's experience.
+FeatureAnswer trainStart(Json& legion, Json& game, const Json& msg) {
+    const std::optional<long long> index = intField(msg, "Index"), hero = intField(msg, "TemplateId"),
+                                   mode = intField(msg, "TrainMode");
+    if (!inLegion(legion) || !index || !hero || !mode) return kBad;
+    const Json modes = legion.value("TrainModes", Json::object());
+    const Json rule = modes.is_object() ? modes.value(std::to_string(*mode), Json()) : Json();
+    Json& rooms = trainRooms(legion);
+    Json& free = rooms["FreeRoomInfo"];
+    Json& busy = rooms["TrainingRoomInfo"]["TrainingRoomList"];
+    const auto room = std::find(free.begin(), free.end(), Json(*index));
+    const Json* held = heroOf(game, *hero);
+    if (!rule.is_object() || room == free.end() || !held || entryWith(busy, "TemplateId", *hero)) return kBad;
+    if (numberIn(*held, "Level", 1) >= numberIn(game["BaseInfo"], "Level", 1)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    const std::string currencyName = rule.value("Currency", std::string("MoneyGold"));
+    if (!spend(game, currencyName, numberIn(rule, "Price")))
+        return FeatureAnswer::refuse(currencyName == "MoneyDiamond" ? EErrorCode_DiamondNotEnough
+                                     : currencyName == "MoneyGold"  ? EErrorCode_GoldNotEnough
+                                                                    : EErrorCode_ResourceNotEnough);
+    free.erase(room);
+    legion["TrainEnds"][std::to_string(*index)] = secondsNow() + numberIn(rule, "Hours") * 3600;
+    busy.push_back({{"Index", *index}, {"TemplateId", *hero}, {"TrainMode", *mode}, {"LeftTm", 0}});
+    Json data = Json::object();
+    data["TrainRoomInfo"] = trainRooms(legion);
+    data["Wealth"] = wealthOf(game);
+    return answerWith(std::move(data));
+}
+
+FeatureAnswer trainEnd(Json& legion, Json& game, const Json& msg) {
+    const std::optional<long long> index = intField(msg, "Index");
+    if (!inLegion(legion) || !index) return kBad;
+    Json& rooms = trainRooms(legion);
+    Json& busy = rooms["TrainingRoomInfo"]["TrainingRoomList"];
+    Json* room = entryWith(busy, "Index", *index);
+    if (!room) return kBad;
+    if (numberIn(*room, "LeftTm") > 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    const Json modes = legion.value("TrainModes", Json::object());
+    const Json rule = modes.is_object() ? modes.value(std::to_string(numberIn(*room, "TrainMode")), Json()) : Json();
+    DataChange change;
+    if (Json* hero = heroOf(game, numberIn(*room, "TemplateId"))) {
+        (*hero)["Exp"] = numberIn(*hero, "Exp") + (rule.is_object() ? numberIn(rule, "Exp") : 0);
+        change.heroChanged(*hero);
+    }
+    eraseEntry(busy, room);
+    legion["TrainEnds"].erase(std::to_string(*index));
+    Json& free = rooms["FreeRoomInfo"];
+    free.push_back(*index);
+    std::sort(free.begin(), free.end());
+    Json data = Json::object();
+    data["TrainRoomInfo"] = rooms;
+    data["DataChange"] = change.json();
+    return answerWith(std::move(data));
+}
+
+// The party, ended for everyone once its time is up.
+Json& dinner(Json& legion) {
+    Json& state = legion["Dinner"];
+    const long long end = numberIn(legion, "DinnerEndsAt");
+    if (end > 0 && numberIn(state, "DinnerState") == kDinnerGoing && secondsNow() >= end) state["DinnerState"] = kDinnerEnd;
+    return state;
+}
+
+long long dinnerStamina(Json& legion) {
+    const Json gains = legion.value("DinnerJunling", Json::object());
+    const Json gain = gains.is_object() ? gains.value(std::to_string(numberIn(legion["Dinner"], "DinnerType")), Json()) : Json();
+    return gain.is_number_integer() ? gain.get<long long>() : 720;
+}
+
+FeatureAnswer dinnerAward(Json& legion, Json& game, long long state, long long price) {
+    Json& party = dinner(legion);
+    if (!inLegion(legion) || numberIn(party, "DinnerState") != state || numberIn(party, "SelfJoinState") != kSelfJoined)
+        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    party["SelfJoinState"] = kSelfGotAward;
+    // Stamina in the regeneration units it is held in.
+    earn(game, "Junling", dinnerStamina(legion));
+    Json data = Json::object();
+    data["LegionDinnerState"] = party;
+    data["Wealth"] = wealthOf(game);
+    data["CritRate"] = 1;
+    return answerWith(std::move(data));
+}
+
+FeatureAnswer dinnerStart(Json& legion, Json& game, const Json& msg) {
+    const std::optional<long long> type = intField(msg, "DinnerType");
+    Json& party = dinner(legion);
+    if (myOffice(legion) < kOfficeStrategist || !type || (*type != 1 && *type != 2) ||
+        numberIn(party, "DinnerState") == kDinnerGoing)
+        return kBad;
+    const Json prices = legion.value("DinnerPrices", Json::object());
+    const Json price = prices.is_object() ? prices.value(std::to_string(*type), Json(0)) : Json(0);
+    if (!spend(game, "MoneyDiamond", price.is_number_integer() ? price.get<long long>() : 0))
+        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    const long long seconds = numberIn(legion, "DinnerMinutes", 30) * 60, start = secondsNow();
+    legion["DinnerEndsAt"] = start + seconds;
+    party["DinnerType"] = *type;
+    party["DinnerState"] = kDinnerGoing;
+    party["DinnerStartTime"] = start - kTimeDelt;
+    party["DinnerEndTime"] = start + seconds - kTimeDelt;
+    party["SelfJoinState"] = kSelfNotJoined;
+    party["SelfJoinTime"] = 0;
+    Json data = Json::object();
+    data["LegionDinnerState"] = party;
+    data["Wealth"] = wealthOf(game);
+    return answerWith(std::move(data));
+}
+
+}  // namespace
+
+std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg) {
+    Json& game = fixture["EnterGame"];
+    Json& legion = legionPart(fixture);
+    switch (msgId) {
+        case MSG_ID::LegionInfo_Req:
+            if (!inLegion(legion)) return kBad;
+            trainRooms(legion);
+            return answerWith(legion["Mine"]);
+        case MSG_ID::LegionList_Req: {
+            const long long page = std::max<long long>(1, intField(msg, "PageIndex").value_or(1));
+            const long long size = std::clamp<long long>(intField(msg, "PageSize").value_or(20), 1, 100);
+            const Json& all = legion["List"];
+            Json list = Json::array();
+            for (long long i = (page - 1) * size; i < static_cast<long long>(all.size()) && i < page * size; ++i)
+                list.push_back(all[static_cast<size_t>(i)]);
+            Json data = Json::object();
+            data["PageIndex"] = page - 1;
+            data["QuitTime"] = numberIn(legion, "QuitTime");
+            data["MaxLegionCount"] = all.size();
+            data["LegionList"] = std::move(list);
+            return answerWith(std::move(data));
+        }
+        case MSG_ID::LegionJoin_Req:
+            return join(legion, game, intField(msg, "LegionId"));
+        case MSG_ID::LegionJoinQuick_Req: {
+            // The first legion that takes anyone at once and the player may join.
+            for (const Json& info : legion["List"])
+                if (numberIn(info, "NeedConfirm", 1) == 0 &&
+                    numberIn(game["BaseInfo"], "Level", 1) >= numberIn(info, "LimitedLevel") &&
+                    numberIn(info, "MemberCount") < numberIn(info, "MaxMemberCount", 30))
+                    return join(legion, game, intField(info, "LegionId"));
+            return kBad;
+        }
+        case MSG_ID::LegionCreate_Req:
+            return create(legion, game, msg);
+        case MSG_ID::LegionQuit_Req:
+            if (!inLegion(legion) || myOffice(legion) == kOfficeLeader) return kBad;
+            if (Json* listed = entryWith(legion["List"], "LegionId", mineId(legion)))
+                (*listed)["MemberCount"] = std::max<long long>(0, numberIn(*listed, "MemberCount") - 1);
+            leave(legion, game);
+            legion["QuitCdEnd"] = secondsNow() + numberIn(legion, "QuitCd", 3600);
+            legion["QuitTime"] = numberIn(legion, "QuitCdEnd") - kTimeDelt;
+            return answerWith(Json::object());
+        case MSG_ID::LegionDismiss_Req:
+            if (myOffice(legion) != kOfficeLeader) return kBad;
+            if (Json* listed = entryWith(legion["List"], "LegionId", mineId(legion))) eraseEntry(legion["List"], listed);
+            leave(legion, game);
+            return answerWith(Json::object());
+        case MSG_ID::LegionEraseCdTime_Req:
+            if (inLegion(legion) || !coolingDown(legion)) return kBad;
+            if (!spend(game, "MoneyDiamond", numberIn(legion, "EraseCdDiamond", 50)))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            legion["QuitCdEnd"] = 0;
+            legion["QuitTime"] = 0;
+            return answerWith(Json{{"Wealth", wealthOf(game)}});
+        case MSG_ID::LegionDonation_Req: {
+            if (!inLegion(legion)) return kBad;
+            if (intField(msg, "DonationType") != 1) return kBad;
+            if (!spend(game, "MoneyGold", numberIn(legion, "DonationGold", 10000)))
+                return FeatureAnswer::refuse(EErrorCode_GoldNotEnough);
+            Json& me = myInfo(legion);
+            me["Contribution"] = numberIn(me, "Contribution") + numberIn(legion, "DonationContribution", 10);
+            me["DonationTimes"] = numberIn(me, "DonationTimes") + 1;
+            recountMembers(legion);
+            Json data = Json::object();
+            data["LegionInfo"] = legion["Mine"]["LegionInfo"];
+            data["MyMemberInfo"] = me;
+            data["Wealth"] = wealthOf(game);
+            return answerWith(std::move(data));
+        }
+        case MSG_ID::LegionDailyAward_Req: {
+            if (!inLegion(legion)) return kBad;
+            Json& me = myInfo(legion);
+            if (numberIn(me, "DailyAwardState") != 0) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            me["DailyAwardState"] = 1;
+            earn(game, "MoneyGold", numberIn(legion, "DailyGold", 20000));
+            FeatureAnswer a;
+            a.retData["MyMemberInfo"] = me;
+            putGains(a, game, DataChange());
+            return a;
+        }
+        case MSG_ID::LegionMemberList_Req: {
+            if (!inLegion(legion)) return kBad;
+            Json data = Json::object();
+            data["MemberList"] = legion["Mine"]["MemberList"];
+            data["MemberListLen"] = data["MemberList"].size();
+            return answerWith(std::move(data));
+        }
+        case MSG_ID::LegionOfficeSetting_Req:
+            return officeSetting(legion, game, msg);
+        case MSG_ID::LegionKickOut_Req: {
+            const std::optional<long long> player = intField(msg, "PlayerId");
+            if (!inLegion(legion) || !player || *player == myId(game)) return kBad;
+            Json& members = legion["Mine"]["MemberList"];
+            Json* member = entryWith(members, "PlayerId", *player);
+            // An officer puts out only those below them.
+            if (!member || numberIn(*member, "LegionOffice") >= myOffice(legion)) return kBad;
+            eraseEntry(members, member);
+            recountMembers(legion);
+            return answerWith(Json::object());
+        }
+        case MSG_ID::LegionJoinPlayerList_Req:
+            if (myOffice(legion) < kOfficeStrategist) return kBad;
+            return answerWith(Json{{"JoinList", legion["Applications"]}});
+        case MSG_ID::ProcessLegionJoin_Req:
+            return processJoin(legion, msg);
+        case MSG_ID::LegionRefuseAll_Req:
+            if (myOffice(legion) < kOfficeStrategist) return kBad;
+            legion["Applications"] = Json::array();
+            return answerWith(Json::object());
+        case MSG_ID::LegionJoinLimited_Req: {
+            const std::optional<long long> level = intField(msg, "LimitedLevel"), confirm = intField(msg, "NeedConfirm");
+            if (!inLegion(legion) || !level || !confirm || *level < 0 || (*confirm != 0 && *confirm != 1)) return kBad;
+            Json& info = legion["Mine"]["LegionInfo"];
+            info["LimitedLevel"] = *level;
+            info["NeedConfirm"] = *confirm;
+            syncList(legion);
+            return answerWith(info);
+        }
+        case MSG_ID::LegionModifySignature_Req:
+            if (!inLegion(legion) || !msg.contains("Signature") || !msg["Signature"].is_string()) return kBad;
+            legion["Mine"]["LegionInfo"]["LegionSignature"] = msg["Signature"];
+            syncList(legion);
+            return answerWith(Json::object());
+        case MSG_ID::LegionBaseInfo_Req: {
+            const std::string name = msg.is_object() && msg.contains("LegionName") && msg["LegionName"].is_string()
+                                         ? msg["LegionName"].get<std::string>()
+                                         : std::string();
+            for (const Json& info : legion["List"])
+                if (info.value("LegionName", std::string()) == name) return answerWith(Json{{"LegionInfo", info}});
+            return kBad;
+        }
+        case MSG_ID::LegionJumpTreasureState_Req:
+            if (!inLegion(legion)) return kBad;
+            return answerWith(legion["Treasure"]);
+        case MSG_ID::LegionJumpTreasureStart_Req:
+            return treasureStart(legion, game);
+        case MSG_ID::LegionJumpTreasureEnd_Req:
+            return treasureEnd(legion, game);
+        case MSG_ID::LegionTrainingStart_Req:
+            return trainStart(legion, game, msg);
+        case MSG_ID::LegionTrainingEnd_Req:
+            return trainEnd(legion, game, msg);
+        case MSG_ID::LegionDinnerState_Req:
+        case MSG_ID::LegionDinnerLogInfo_Req:
+            return answerWith(Json{{"LegionDinnerState", dinner(legion)}});
+        case MSG_ID::LegionDinnerStart_Req:
+            return dinnerStart(legion, game, msg);
+        case MSG_ID::LegionDinnerJoin_Req: {
+            Json& party = dinner(legion);
+            if (!inLegion(legion) || numberIn(party, "DinnerState") != kDinnerGoing ||
+                numberIn(party, "SelfJoinState") != kSelfNotJoined)
+                return kBad;
+            party["SelfJoinState"] = kSelfJoined;
+            party["SelfJoinTime"] = secondsNow() - kTimeDelt;
+            return answerWith(Json{{"LegionDinnerState", party}});
+        }
+        case MSG_ID::LegionDinnerJustGet_Req:
+            return dinnerAward(legion, game, kDinnerGoing, numberIn(legion, "JustGetDiamond", 30));
+        case MSG_ID::LegionDinnerGetAward_Req:
+            return dinnerAward(legion, game, kDinnerEnd, 0);
+        case MSG_ID::LegionBlessBuy_Req: {
+            if (!inLegion(legion) || !intField(msg, "AttrType")) return kBad;
+            if (!spend(game, "MoneyDiamond", numberIn(legion, "BlessDiamond", 20)))
+                return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+            Json bless = Json::object();
+            bless["AttrType"] = *intField(msg, "AttrType");
+            bless["LeftTm"] = 3600;
+            game["LegionBlessInfo"] = bless;
+            Json data = Json::object();
+            data["Wealth"] = wealthOf(game);
+            data["LegionBlessInfo"] = bless;
+            return answerWith(std::move(data));
+        }
+        case MSG_ID::LegionBossList_Req:
+            if (!inLegion(legion)) return kBad;
+            return answerWith(legion["Boss"]);
+        case MSG_ID::LegionBossPassAward_Req: {
+            const std::optional<long long> id = intField(msg, "BossId");
+            Json& bossInfo = legion["Boss"];
+            Json* boss = id && inLegion(legion) ? entryWith(listPart(bossInfo, "LegionBossList"), "BossId", *id) : nullptr;
+            if (!boss || intField(*boss, "State") != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+            (*boss)["State"] = 2;
+            earn(game, "LegionMoney", 50);
+            FeatureAnswer a;
+            a.retData["LegionBossListData"] = bossInfo;
+            putGains(a, game, DataChange());
+            return a;
+        }
+        case MSG_ID::LegionBossHurtRank_Req:
+        case MSG_ID::LegionBossPassRank_Req:
+            if (!inLegion(legion) || !intField(msg, "BossId")) return kBad;
+            return answerWith(Json{{"BossId", *intField(msg, "BossId")}, {"RankList", Json::array()}});
+        case MSG_ID::LegionFightStateInfo_Req:
+            if (!inLegion(legion)) return kBad;
+            return answerWith(legion["FightState"]);
+        case MSG_ID::LegionFightApply_Req: {
+            if (!inLegion(legion)) return kBad;
+            Json& self = part(legion["FightState"], "LegionFightSelf");
+            self["SelfApplyState"] = 1;
+            Json teams = Json::array();
+            for (int t = 1; t <= 3; ++t)
+                teams.push_back({{"FormationType", t}, {"LayOut", msg.value("LayOut" + std::to_string(t), Json::array())}});
+            legion["Teams"]["FormationList"] = std::move(teams);
+            return answerWith(Json::object());
+        }
+        case MSG_ID::LegionFightMatchingLegion_Req: {
+            if (!inLegion(legion)) return kBad;
+            const Json mine = legion["Mine"]["LegionInfo"].value("LegionId", Json(0));
+            Json list = Json::array();
+            for (const Json& info : legion["List"])
+                if (info.value("LegionId", Json(0)) != mine)
+                    list.push_back({{"LegionId", info["LegionId"]}, {"LegionIconId", info.value("LegionIconId", Json(0))},
+                                    {"LegionName", info.value("LegionName", Json(""))}, {"LegionLvl", info.value("LegionLvl", Json(1))},
+                                    {"LegionRank", 0}, {"WinGetGrade", 10}, {"LegionGrade", 0}});
+            return answerWith(Json{{"LegionList", std::move(list)}});
+        }
+        case MSG_ID::LegionFightMemberState_Req:
+            if (!inLegion(legion)) return kBad;
+            return answerWith(Json{{"LegionFormation", legion["Teams"]}});
+        case MSG_ID::LegionFightLogInfo_Req:
+        case MSG_ID::LegionFightMemberRank_Req:
+        case MSG_ID::LegionFightLegionList_Req:
+            if (!inLegion(legion)) return kBad;
+            return answerWith(Json{{"List", Json::array()}});
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kqserver
