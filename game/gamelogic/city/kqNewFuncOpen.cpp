@@ -19,6 +19,7 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
+#include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"

@@ -7,14 +7,9 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqGameEvent.hpp"
-#include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
@@ -25,24 +20,9 @@ using kqLoginWndKit::onClick;
 namespace {
 
 constexpr const char* kForceOpenSkeleton = "effect/spine/ui_guankamianban/ui_guankamianban";
-constexpr const char* kPedestalSkeleton = "animation/misc/rolecreate_dizuo/scence_dizuo";
-constexpr const char* kSuccessEffect = "ui_chouren_huali";
-
-engine::RefPtr<engine::SkeletonAnimation> skeleton(const std::string& base) {
-    return engine::SkeletonAnimation::create(base + ".json", base + ".atlas");
-}
-
-void playSuccessSound() {
-    if (g_Audio) g_Audio->playSound(AudioDefine::UI_HERO_DECOMPOSE_SUCCESS);
-}
 
 bool hasFrame(const std::string& name) {
     return engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
-}
-
-void dropAnim(engine::RefPtr<engine::SkeletonAnimation>& anim) {
-    if (anim && anim->getParent()) anim->removeFromParentAndCleanup(true);
-    anim = nullptr;
 }
 
 }  // namespace
@@ -107,6 +87,19 @@ void kqNewFuncBanner::spinGlow() {
 
 void kqNewFuncBanner::onClose() { hide(); }
 
+engine::RefPtr<engine::SkeletonAnimation> kqNewFuncBanner::loadSkeleton(const std::string& base) {
+    return engine::SkeletonAnimation::create(base + ".json", base + ".atlas");
+}
+
+void kqNewFuncBanner::playSuccessSound() {
+    if (g_Audio) g_Audio->playSound(AudioDefine::UI_HERO_DECOMPOSE_SUCCESS);
+}
+
+void kqNewFuncBanner::dropAnim(engine::RefPtr<engine::SkeletonAnimation>& anim) {
+    if (anim && anim->getParent()) anim->removeFromParentAndCleanup(true);
+    anim = nullptr;
+}
+
 // ---- kqNewFuncOpenWnd -----------------------------------------------------------------------
 
 engine::RefPtr<kqNewFuncOpenWnd> kqNewFuncOpenWnd::create() {
@@ -148,7 +141,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
         if (hint) hint->setVisible(true);
         if (kind == 1) {
             dropAnim(buildingAnim);
-            buildingAnim = skeleton(row->icon);
+            buildingAnim = loadSkeleton(row->icon);
             if (buildingAnim && buildingPart) {
                 const engine::Size area = buildingPart->getContentSize();
                 buildingAnim->setPosition({area.width / 2, area.height / 4});
@@ -170,7 +163,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
                 if (!row->iconMask.empty())
                     tag->setMaskTexture(engine::Director::getInstance()->getTextureCache()->addImage(row->iconMask).get());
                 if (!forceOpenAnim) {
-                    forceOpenAnim = skeleton(kForceOpenSkeleton);
+                    forceOpenAnim = loadSkeleton(kForceOpenSkeleton);
                     if (forceOpenAnim && iconPart) iconPart->addChild(forceOpenAnim.get(), 5);
                 }
                 if (forceOpenAnim) {
@@ -237,96 +230,4 @@ void kqNewFuncOpenWnd::doHide() {
     dropAnim(buildingAnim);
     dropAnim(forceOpenAnim);
     if (auto followUp = takeFollowUp()) followUp();
-}
-
-// ---- kqNewRoleLevelWnd ----------------------------------------------------------------------
-
-engine::RefPtr<kqNewRoleLevelWnd> kqNewRoleLevelWnd::create() {
-    auto wnd = engine::make<kqNewRoleLevelWnd>();
-    wnd->initBase();
-    if (!wnd->initLayout()) return nullptr;
-    kqNewRoleLevelWnd* self = wnd.get();
-    wnd->setHideCallback([self] { self->doHide(); });
-    return wnd;
-}
-
-void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, std::function<void()> followUp) {
-    wndType = kind;
-    wndData = std::move(data);
-    Id = id;
-    m_followUp = std::move(followUp);
-    if (!pedestal) {
-        pedestal = skeleton(kPedestalSkeleton);
-        if (pedestal && pedestalPlace) {
-            pedestal->setAnimation(0, "animation", true);
-            pedestalPlace->addChild(pedestal.get());
-        }
-    }
-    if (!avatar && g_Self && g_DataConfig && g_DataConfig->m_kAvatarTable) {
-        if (const kqAvatarRecord* record = g_DataConfig->m_kAvatarTable->getRecord(g_Self->getAvatarId()))
-            avatar = engine::SkeletonAnimation::create(record->skeleton, record->texture);
-        if (avatar && pedestalPlace) {
-            avatar->setScaleX(-1.4f);
-            avatar->setScaleY(1.4f);
-            avatar->setAnimation(0, avatar->hasAnimation("animation") ? "animation" : ANIMATION_SEQUENCE_IDLE, true);
-            pedestalPlace->addChild(avatar.get(), 1);
-        }
-    }
-    if (buildingPart) buildingPart->setVisible(false);
-    if (iconPart) iconPart->setVisible(false);
-    if (caption) caption->setVisible(false);
-    if (hint) hint->setVisible(false);
-    if (avatarPart) avatarPart->setVisible(false);
-    const std::string level = std::to_string(g_Self ? g_Self->getLevel() : 0);
-    for (int k = 0; k < 3; ++k)
-        if (levelLabels[k]) levelLabels[k]->setString(level);
-    if (levelLabels[3]) levelLabels[3]->setString(std::to_string(static_cast<long long>(g_Self ? g_Self->getMaxJunling() : 0)));
-    if (title) title->setTexture("image/newfunc/newLevel1_1.png");
-
-    kqNewRoleLevelWnd* self = this;
-    engine::Node* target = avatar ? static_cast<engine::Node*>(avatar.get()) : this;
-    target->runAction(engine::Sequence::create({engine::CallFunc::create([self] { self->playEffect(); }),
-                                                engine::DelayTime::create(0.3f), engine::DelayTime::create(0.4f),
-                                                engine::CallFunc::create([self] {
-                                                    if (self->avatarPart) self->avatarPart->setVisible(true);
-                                                })})
-                          .get());
-    spinGlow();
-}
-
-void kqNewRoleLevelWnd::playEffect() {
-    UIEffectLayout effect = createUIEffect(kSuccessEffect);
-    if (effect && card) {
-        effect.root->setPosition(buildingPart ? buildingPart->getPosition() : engine::Vec2{});
-        effect.root->setAnchorPoint({0.5f, 0.5f});
-        card->addChild(effect.root.get(), 10);
-        if (effect.animMgr) effect.animMgr->runAnimationsForSequenceNamed("Default Timeline");
-        effect.root->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::RemoveSelf::create()}).get());
-    }
-    playSuccessSound();
-}
-
-void kqNewRoleLevelWnd::closeHide() {
-    if (Id != 0) return;
-    std::function<void()> followUp = takeFollowUp();
-    if (wndType == 1 && g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        const int result = wndData.is_object() && wndData.contains("Result") && wndData["Result"].is_number()
-                               ? wndData["Result"].get<int>()
-                               : 0;
-        kqWnd::showBalanceWin(*scene, result, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
-    }
-    if (followUp) followUp();
-}
-
-void kqNewRoleLevelWnd::onClose() {
-    engine::RefPtr<kqNewRoleLevelWnd> hold(this);
-    closeHide();
-    hide();
-}
-
-void kqNewRoleLevelWnd::doHide() {
-    Id = -1;
-    dropAnim(pedestal);
-    dropAnim(avatar);
 }

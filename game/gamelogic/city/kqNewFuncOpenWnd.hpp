@@ -3,7 +3,8 @@
 // main scene once made and shown modal over it:
 //   kqNewFuncOpenWnd  a new building, campaign force, function or activity (a row of openfunc),
 //                     whose tap area jumps to it through the quick links;
-//   kqNewRoleLevelWnd the player's new level with the avatar on its pedestal.
+//   kqNewRoleLevelWnd the player's new level with the avatar on its pedestal
+//                     (kqNewRoleLevelWnd.hpp).
 // Each may carry a follow-up: what opens next in the chain after a won battle (the next card,
 // the battle-won window). It runs once, when the card hides for any reason.
 //
@@ -13,8 +14,7 @@
 // part (7: the lord, hero and building levels 1-3, the stamina cap 4, the pedestal's place 5),
 // the caption (8), the hint (9) and the close button (31).
 #include <functional>
-
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Label.hpp"
 #include "engine/LayoutReader.hpp"
@@ -54,6 +54,11 @@ protected:
     // The follow-up, taken (so it runs once).
     std::function<void()> takeFollowUp();
     void spinGlow();
+    // A skeleton of our format from its base path (".json" and ".atlas"), or nothing.
+    static engine::RefPtr<engine::SkeletonAnimation> loadSkeleton(const std::string& base);
+    static void playSuccessSound();
+    // Takes the view off the card and forgets it.
+    static void dropAnim(engine::RefPtr<engine::SkeletonAnimation>& anim);
     virtual void onTouch() {}
     virtual void onClose();
 
@@ -83,29 +88,5 @@ public:
     engine::RefPtr<engine::SkeletonAnimation> forceOpenAnim;
 
 private:
-    void doHide();
-};
-
-class kqNewRoleLevelWnd : public kqNewFuncBanner {
-public:
-    static engine::RefPtr<kqNewRoleLevelWnd> create();
-    const char* kindName() const override { return "kqNewRoleLevelWnd"; }
-
-    // Kind 1 after a won battle (data: {"Result": the battle result}; closing opens the
-    // battle-won window that acknowledges the level), 2 after a sweep, 3 after the activeness
-    // experience; kinds 2 and 3 close into their follow-up.
-    void refresh(int id, int kind, nlohmann::ordered_json data = nullptr, std::function<void()> followUp = nullptr);
-    // The close button's step before the card hides: the kind's next window, while Id is 0.
-    void closeHide();
-    void playEffect();
-
-    int Id = -1;
-    int wndType = 0;
-    nlohmann::ordered_json wndData;
-    engine::RefPtr<engine::SkeletonAnimation> pedestal;
-    engine::RefPtr<engine::SkeletonAnimation> avatar;
-
-private:
-    void onClose() override;
     void doHide();
 };

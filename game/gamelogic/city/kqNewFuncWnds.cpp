@@ -2,6 +2,7 @@
 
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
+#include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
