@@ -169,6 +169,35 @@ std::optional<std::string> findFile(const std::string& relative) {
     return files()->fullPathForFilename(relative);
 }
 
+// Buffers of files read and done with, kept for this thread's next read: the big modules'
+// bytes land in memory already in use, not in pages the system must hand out afresh.
+constexpr size_t kSpareBuffers = 2, kSpareBufferMaxBytes = size_t{8} << 20;
+std::vector<std::string>& spareBuffers() {
+    thread_local std::vector<std::string> spare;
+    return spare;
+}
+
+std::string takeBuffer() {
+    auto& spare = spareBuffers();
+    if (spare.empty()) return {};
+    std::string buffer = std::move(spare.back());
+    spare.pop_back();
+    return buffer;
+}
+
+}  // namespace
+
+void kqRecycleDataBytes(std::string&& bytes) {
+    auto& spare = spareBuffers();
+    if (spare.size() >= kSpareBuffers || bytes.capacity() > kSpareBufferMaxBytes || bytes.capacity() < 4096) return;
+    bytes.clear();
+    spare.push_back(std::move(bytes));
+}
+
+kqStructuredText::~kqStructuredText() { kqRecycleDataBytes(std::move(text)); }
+
+namespace {
+
 // The bytes of a file FileUtils has found, read in one go: a stream's buffer and its copies
 // cost more than the reading for the many small modules.
 std::optional<std::string> readWhole(const std::string& fullPath) {
@@ -177,7 +206,8 @@ std::optional<std::string> readWhole(const std::string& fullPath) {
     std::optional<std::string> bytes;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        std::string data(static_cast<size_t>(st.st_size), '\0');
+        std::string data = takeBuffer();
+        data.resize(static_cast<size_t>(st.st_size));
         size_t got = 0;
         bool failed = false;
         while (got < data.size()) {
@@ -203,10 +233,12 @@ std::optional<std::string> readWhole(const std::string& fullPath) {
 }
 
 // Text of a data file as UTF-8: the byte-order mark marks UTF-8 and is dropped; a file
-// without it is GBK.
-std::string decodeDataText(const std::string& raw) {
-    if (raw.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) return raw.substr(kUtf8Bom.size());
-    return gbkToUtf8(raw);
+// without it is GBK. UTF-8 is seen in place, past its mark; only GBK is converted, into
+// `converted`.
+std::string_view decodeDataText(const std::string& raw, std::string& converted) {
+    if (raw.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) return std::string_view(raw).substr(kUtf8Bom.size());
+    converted = gbkToUtf8(raw);
+    return converted;
 }
 
 // Calls fn(line) for every line of the text; runs of CR and LF end a line, so blank lines
@@ -228,20 +260,27 @@ void forEachLine(std::string_view text, Fn&& fn) {
     }
 }
 
-kqRowModulePtr parseRowModule(const std::string& text, const std::string& name) {
+// Calls fn(rowIndex, cells) for every row of a row module's text; a line with an unclosed
+// quote is logged and reads as a row of one empty cell.
+template <class Fn>
+void forEachRowOf(std::string_view text, const std::string& name, Fn&& fn) {
+    kqCsvView cells;
+    std::vector<std::string> unquoted;
+    size_t row = 0;
+    forEachLine(text, [&](std::string_view line) {
+        if (!splitCsvLine(line, cells, unquoted)) {
+            engine::logLine("data module " + name + ": row " + std::to_string(row + 1) +
+                            " has an unclosed quote and reads as a blank row");
+            cells.assign(1, std::string_view());
+        }
+        fn(row++, cells);
+    });
+}
+
+kqRowModulePtr parseRowModule(std::string_view text, const std::string& name) {
     auto rows = std::make_shared<kqCsvRows>();
     rows->reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    size_t lineNo = 0;
-    forEachLine(text, [&](std::string_view line) {
-        ++lineNo;
-        if (auto cells = LoadCsvLine(line)) {
-            rows->push_back(std::move(*cells));
-        } else {
-            engine::logLine("data module " + name + ": row " + std::to_string(lineNo) +
-                            " has an unclosed quote and reads as a blank row");
-            rows->push_back(kqCsvRow{std::string()});
-        }
-    });
+    forEachRowOf(text, name, [&](size_t, const kqCsvView& cells) { rows->emplace_back(cells.begin(), cells.end()); });
     return rows;
 }
 
@@ -376,36 +415,38 @@ kqCsvRecords LoadCsvData(std::string_view moduleName) {
     return out;
 }
 
-std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
+bool splitCsvLine(std::string_view line, kqCsvView& out, std::vector<std::string>& unquoted) {
     // The line is read as if one "," followed it, so the last field always ends in a comma.
     const size_t n = line.size();
-    kqCsvRow out;
-    // One cell per comma and one more (fewer when quotes hold commas): the row grows once.
-    out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+    out.clear();
+    unquoted.clear();
+    // A quoted cell's text is kept in `unquoted`, which must not move while views look into
+    // it: one slot per quote pair at most, so reserving that many keeps every slot in place.
+    const size_t quotes = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    if (quotes) unquoted.reserve(quotes / 2 + 1);
     size_t pos = 0;
-    std::string cell;
     for (;;) {
         size_t next = pos;
         while (next < n && line[next] != ',' && line[next] != '"') ++next;
         if (next == n || line[next] == ',') {
             // No quote: the field is the text up to the comma, taken as it stands.
-            out.emplace_back(trimmed(line.substr(pos, next - pos)));
+            out.push_back(trimmed(line.substr(pos, next - pos)));
             pos = next;
             if (pos >= n) break;
             ++pos;
             continue;
         }
-        cell.clear();
+        std::string& cell = unquoted.emplace_back();
         while (pos < n && line[pos] != ',') {
             if (line[pos] == '"') {
                 size_t close = line.find('"', pos + 1);
-                if (close == std::string_view::npos) return std::nullopt;
+                if (close == std::string_view::npos) return false;
                 cell.append(line, pos + 1, close - pos - 1);
                 pos = close + 1;
                 // A doubled quote stands for one quote character inside the quoted run.
                 while (pos < n && line[pos] == '"') {
                     close = line.find('"', pos + 1);
-                    if (close == std::string_view::npos) return std::nullopt;
+                    if (close == std::string_view::npos) return false;
                     cell += '"';
                     cell.append(line, pos + 1, close - pos - 1);
                     pos = close + 1;
@@ -417,11 +458,18 @@ std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
                 pos = next;
             }
         }
-        out.emplace_back(trimmed(cell));
+        out.push_back(trimmed(cell));
         if (pos >= n) break;  // the comma appended to the line ends the last field
         ++pos;                // the comma after this field
     }
-    return out;
+    return true;
+}
+
+std::optional<kqCsvRow> LoadCsvLine(std::string_view line) {
+    kqCsvView cells;
+    std::vector<std::string> unquoted;
+    if (!splitCsvLine(line, cells, unquoted)) return std::nullopt;
+    return kqCsvRow(cells.begin(), cells.end());
 }
 
 std::optional<std::vector<std::optional<kqCsvRow>>> LoadCsv(const std::string& path) {
@@ -453,7 +501,10 @@ bool dataModuleExists(std::string_view moduleName) {
     return findFile(name + ".csv") || findFile(name + ".json");
 }
 
-kqRowModulePtr loadRowModule(std::string_view moduleName) {
+namespace {
+
+// The row module's file, found once through the search paths, and its normalized name.
+std::pair<std::string, std::string> rowModulePath(std::string_view moduleName) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
     auto path = findFile(name + ".csv");
@@ -463,16 +514,50 @@ kqRowModulePtr loadRowModule(std::string_view moduleName) {
                                      ".json) is a structured table, not a row table");
         missingModule(moduleName, name);
     }
+    return {std::move(*path), std::move(name)};
+}
+
+std::string readRowModule(std::string_view moduleName, const std::string& path) {
+    auto raw = readWhole(path);
+    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
+    return std::move(*raw);
+}
+
+}  // namespace
+
+kqRowModulePtr loadRowModule(std::string_view moduleName) {
+    auto [path, name] = rowModulePath(moduleName);
     auto& rows = cache().rows;
-    if (auto it = rows.find(*path); it != rows.end()) return it->second;
-    auto raw = readWhole(*path);
-    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
-    kqRowModulePtr module = parseRowModule(decodeDataText(*raw), name);
-    rows.emplace(*path, module);
+    if (auto it = rows.find(path); it != rows.end()) return it->second;
+    std::string raw = readRowModule(moduleName, path);
+    std::string converted;
+    kqRowModulePtr module = parseRowModule(decodeDataText(raw, converted), name);
+    kqRecycleDataBytes(std::move(raw));
+    rows.emplace(path, module);
     return module;
 }
 
-kqStructuredText readStructuredModuleText(std::string_view moduleName) {
+void forEachRowView(std::string_view moduleName, const std::function<void(size_t, const kqCsvView&)>& fn) {
+    auto [path, name] = rowModulePath(moduleName);
+    if (auto it = cache().rows.find(path); it != cache().rows.end()) {
+        const kqRowModulePtr rows = it->second;  // fn may load modules of its own
+        kqCsvView cells;
+        for (size_t r = 0; r < rows->size(); ++r) {
+            cells.assign((*rows)[r].begin(), (*rows)[r].end());
+            fn(r, cells);
+        }
+        return;
+    }
+    std::string raw = readRowModule(moduleName, path);
+    std::string converted;
+    forEachRowOf(decodeDataText(raw, converted), name, fn);
+    kqRecycleDataBytes(std::move(raw));
+}
+
+namespace {
+
+// The structured module's file, found once through the search paths.
+std::string structuredModulePath(std::string_view moduleName) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
     auto path = findFile(name + ".json");
@@ -482,10 +567,20 @@ kqStructuredText readStructuredModuleText(std::string_view moduleName) {
                                      ".csv) is a row table, not a structured table");
         missingModule(moduleName, name);
     }
-    auto raw = readWhole(*path);
-    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + *path + ")");
+    return std::move(*path);
+}
+
+kqStructuredText readStructuredText(std::string_view moduleName, std::string path) {
+    auto raw = readWhole(path);
+    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
     if (raw->compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw->erase(0, kUtf8Bom.size());
-    return {std::move(*path), std::move(*raw)};
+    return {std::move(path), std::move(*raw)};
+}
+
+}  // namespace
+
+kqStructuredText readStructuredModuleText(std::string_view moduleName) {
+    return readStructuredText(moduleName, structuredModulePath(moduleName));
 }
 
 std::string structuredModuleRefusal(std::string_view moduleName, const std::string& path, std::string_view reason) {
@@ -496,14 +591,10 @@ std::string structuredModuleRefusal(std::string_view moduleName, const std::stri
 }
 
 kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
-    std::string name = normalizeModuleName(moduleName);
-    if (engine::FileUtils::isSafeRelativePath(name)) {
-        if (auto path = findFile(name + ".json")) {
-            auto& structured = cache().structured;
-            if (auto it = structured.find(*path); it != structured.end()) return it->second;
-        }
-    }
-    kqStructuredText module = readStructuredModuleText(moduleName);
+    std::string path = structuredModulePath(moduleName);
+    auto& structured = cache().structured;
+    if (auto it = structured.find(path); it != structured.end()) return it->second;
+    kqStructuredText module = readStructuredText(moduleName, std::move(path));
     kqJsonError error = kqJsonError::None;
     std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);
     if (!parsed) throw std::runtime_error(structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(error)));

@@ -10,6 +10,7 @@
 // the resource roots and search paths apply. A module is read once: later loads under the
 // same name give the same shared value.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,9 @@
 
 using kqCsvRow = std::vector<std::string>;
 using kqCsvRows = std::vector<kqCsvRow>;
+// A row seen in place: its cells look into the file's text (or into the reader's own copy of
+// a cell whose quotes had to be undone), valid only while the row is being read.
+using kqCsvView = std::vector<std::string_view>;
 using kqRowModulePtr = std::shared_ptr<const kqCsvRows>;
 using kqStructuredPtr = std::shared_ptr<const nlohmann::ordered_json>;
 
@@ -120,6 +124,10 @@ kqCsvRecords LoadCsvData(std::string_view moduleName);
 // field join. An unclosed quote gives no value.
 std::optional<kqCsvRow> LoadCsvLine(std::string_view line);
 
+// LoadCsvLine without copying: the cells go into `cells` (cleared first) as views into the
+// line, or into `unquoted` for a cell whose quotes were undone. False for an unclosed quote.
+bool splitCsvLine(std::string_view line, kqCsvView& cells, std::vector<std::string>& unquoted);
+
 // Reads a whole comma-separated file through FileUtils and splits it into rows at every run
 // of CR and LF (blank lines vanish). A line with an unclosed quote leaves its place empty.
 // A file that cannot be read gives no value.
@@ -141,6 +149,11 @@ bool dataModuleExists(std::string_view moduleName);
 // The rows of a row-table module, shared. Throws std::runtime_error naming the module when
 // it is missing or unreadable.
 kqRowModulePtr loadRowModule(std::string_view moduleName);
+// The rows of a row-table module as loadRowModule gives them, each seen in place by
+// fn(rowIndex, cells) in file order and none kept: a table that turns its rows into records
+// reads the file once and copies no cell it does not keep. A module already loaded is read
+// from its shared rows. Throws as loadRowModule does.
+void forEachRowView(std::string_view moduleName, const std::function<void(size_t, const kqCsvView&)>& fn);
 // The value of a structured module, shared. Throws std::runtime_error naming the module
 // when it is missing or is not valid JSON.
 kqStructuredPtr loadStructuredModule(std::string_view moduleName);

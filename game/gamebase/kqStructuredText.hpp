@@ -4,11 +4,22 @@
 // with no document built only to be copied.
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct kqStructuredText {
     std::string path;  // the file it was read from
     std::string text;  // its bytes, a byte-order mark dropped
+
+    kqStructuredText(std::string from, std::string bytes) : path(std::move(from)), text(std::move(bytes)) {}
+    kqStructuredText(kqStructuredText&&) = default;
+    kqStructuredText& operator=(kqStructuredText&&) = default;
+    // The text's storage goes back to the loader for the next module read.
+    ~kqStructuredText();
 };
+
+// Hands bytes of a data file, done with, back to the loader, whose next read may reuse their
+// storage.
+void kqRecycleDataBytes(std::string&& bytes);
 
 // Reads the module's file afresh. Throws std::runtime_error as loadStructuredModule does when
 // the module is missing or unreadable.

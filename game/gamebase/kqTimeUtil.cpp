@@ -124,3 +124,57 @@ std::optional<long long> GetTimeByDate(std::string_view dateTime) {
 }
 
 }  // namespace kqUtil
+
+namespace kqUtil {
+
+namespace {
+constexpr long long kDay = 86400;
+}
+
+std::optional<long long> secondsOfDayOf(std::string_view clockText) {
+    int hours = 0, minutes = 0, seconds = 0;
+    char tail = 0;
+    const std::string copy(clockText);
+    if (std::sscanf(copy.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &tail) != 3) return std::nullopt;
+    if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return std::nullopt;
+    const long long at = hours * 3600LL + minutes * 60LL + seconds;
+    if (at > kDay) return std::nullopt;
+    return at;
+}
+
+std::optional<long long> lastRefreshMoment(const std::vector<std::string>& refreshTimes, double now) {
+    const long long moment = roundHalfUp(now);
+    const long long dayStart = moment - floorMod(moment, kDay);
+    std::optional<long long> last;
+    for (const std::string& text : refreshTimes) {
+        const std::optional<long long> at = secondsOfDayOf(text);
+        if (!at) continue;
+        // Today's fall of the time, or yesterday's when today's is still to come.
+        long long fell = dayStart + *at;
+        if (fell > moment) fell -= kDay;
+        if (!last || fell > *last) last = fell;
+    }
+    return last;
+}
+
+bool isRefreshDue(const std::vector<std::string>& refreshTimes, std::optional<double> loaded, double now) {
+    const std::optional<long long> last = lastRefreshMoment(refreshTimes, now);
+    if (!last) return false;
+    if (!loaded) return true;
+    return roundHalfUp(*loaded) < *last;
+}
+
+std::optional<NextRefresh> getNextRefreshTime(const std::vector<std::string>& refreshTimes, double now) {
+    const long long ofDay = floorMod(roundHalfUp(now), kDay);
+    std::optional<std::pair<std::string, long long>> first;
+    for (const std::string& text : refreshTimes) {
+        const std::optional<long long> at = secondsOfDayOf(text);
+        if (!at) continue;
+        if (!first) first = {text, *at};
+        if (*at > ofDay) return NextRefresh{text, static_cast<double>(*at - ofDay)};
+    }
+    if (!first) return std::nullopt;
+    return NextRefresh{first->first, static_cast<double>(first->second + kDay - ofDay)};
+}
+
+}  // namespace kqUtil

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kqUtil {
 
@@ -37,5 +38,29 @@ std::string SprintfMMDDCh(std::string_view dateTime);
 std::tm localTime(double timeStamp);
 // The time stamp of a device-local date-time text; nothing (logged) for a text of another form.
 std::optional<long long> GetTimeByDate(std::string_view dateTime);
+
+// ---- Daily refresh times -------------------------------------------------------------------
+// Lists of a day's refresh times as the data writes them, "HH:MM:SS" in ascending order,
+// where "24:00:00" is the midnight that ends the day. Moments are server times (seconds,
+// whose time of day is the value modulo 86400), taken to the nearest whole second.
+
+// The seconds into the day of a refresh time, 0 to 86400; nothing for a text of another form.
+std::optional<long long> secondsOfDayOf(std::string_view clockText);
+// The latest moment at or before `now` at which one of the refresh times fell (today's or
+// yesterday's); nothing when the list holds no readable time.
+std::optional<long long> lastRefreshMoment(const std::vector<std::string>& refreshTimes, double now);
+// A refresh time has fallen after `loaded` and at or before `now`: what was loaded then is
+// due again. Moments compare, not times of day, so a list loaded after the day's last
+// refresh time is due again once the next day's first one has passed. Nothing loaded yet
+// (no moment) is always due.
+bool isRefreshDue(const std::vector<std::string>& refreshTimes, std::optional<double> loaded, double now);
+// The next refresh after `now`: the first time of the list later than now's time of day, or
+// the list's first time (the next day's) when none is; with the seconds from now to it.
+// Nothing when the list holds no readable time.
+struct NextRefresh {
+    std::string time;
+    double seconds = 0;
+};
+std::optional<NextRefresh> getNextRefreshTime(const std::vector<std::string>& refreshTimes, double now);
 
 }  // namespace kqUtil

@@ -1,10 +1,14 @@
 #include "game/gamecore/kqActivenessHandler.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -54,20 +58,49 @@ void kqActivenessHandler::updateAward(const Json& awardInfo) {
     refreshRedDot();
 }
 
-bool kqActivenessHandler::hasAwardToTake() const {
+namespace {
+
+const Json& activePart(std::string_view key) {
+    static const Json none;
+    if (!g_GameData) return none;
+    return kqRecord::at(kqRecord::at(*g_GameData, "ActiveTask"), key);
+}
+
+// The points at which the last box opens.
+constexpr double kFullActiveness = 100;
+
+}  // namespace
+
+const Json* kqActivenessHandler::getActivenessItem(int activeTaskType) const {
+    return kqRecord::entryWith(kqRecord::at(activePart("ActiveTaskListInfo"), "ActiveTaskList"), "ActiveTaskType",
+                               activeTaskType);
+}
+
+const Json* kqActivenessHandler::getActivenessAwardInfo(int activeCount) const {
+    return kqRecord::entryWith(kqRecord::at(activePart("ActiveTaskAwardInfo"), "AwardBoxList"), "ActiveCount",
+                               activeCount);
+}
+
+bool kqActivenessHandler::hasAvailableAward() const {
     if (!g_GameData) return false;
-    const Json& active = kqRecord::at(*g_GameData, "ActiveTask");
-    const Json& list = kqRecord::at(active, "ActiveTaskListInfo");
-    bool found = false;
-    kqRecord::forEach(kqRecord::at(list, "ActiveTaskList"), [&](const Json& t) {
-        found = found || (kqRecord::number(t, "HasObtain") == 0 &&
-                          kqRecord::number(t, "CurTimes") >= kqRecord::number(t, "MaxTimes"));
-    });
+    const Json& list = activePart("ActiveTaskListInfo");
     const double reached = kqRecord::number(list, "CurActiveCount");
-    kqRecord::forEach(kqRecord::at(kqRecord::at(active, "ActiveTaskAwardInfo"), "AwardBoxList"), [&](const Json& b) {
-        found = found || (kqRecord::number(b, "HasObtain") == 0 && kqRecord::number(b, "ActiveCount") <= reached);
+    if (g_DataConfig) {
+        for (const kqCsvRecord& box : g_DataConfig->m_kActiveRewardTable) {
+            const std::optional<double> need = box.number("requireActive");
+            if (!need) continue;
+            const Json* held = getActivenessAwardInfo(static_cast<int>(*need));
+            if (held && kqRecord::number(*held, "HasObtain", 1) == 0 && *need <= reached) return true;
+        }
+    }
+    return kqRecord::anyEntry(kqRecord::at(list, "ActiveTaskList"), [](const Json& t) {
+        return kqRecord::hasNumber(t, "CurTimes") && kqRecord::number(t, "CurTimes") == kqRecord::number(t, "MaxTimes") &&
+               kqRecord::number(t, "HasObtain", 1) == 0;
     });
-    return found;
+}
+
+bool kqActivenessHandler::hasUnFinishAward() const {
+    return kqRecord::number(activePart("ActiveTaskListInfo"), "CurActiveCount") < kFullActiveness;
 }
 
 void kqActivenessHandler::newAwardNotify() {

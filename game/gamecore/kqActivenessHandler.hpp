@@ -21,8 +21,15 @@ public:
     // Asks for the data when marked, then shows the window.
     void openActiveness();
     bool hasNewData() const { return m_newData; }
-    // A finished task not collected, or a box whose activeness is reached and not opened.
-    bool hasAwardToTake() const;
+    // The activeness red dot: a box of the award table whose threshold is reached and which
+    // is held unopened, or a task done all its times whose points are not taken.
+    bool hasAvailableAward() const;
+    // Today's points are still below the last box's 100.
+    bool hasUnFinishAward() const;
+    // The held task of an ActiveTaskType; nullptr when none (or no list) is held.
+    const nlohmann::ordered_json* getActivenessItem(int activeTaskType) const;
+    // The held box of a threshold (ActiveCount); nullptr when none is held.
+    const nlohmann::ordered_json* getActivenessAwardInfo(int activeCount) const;
 
     // The role experience and diamonds of the task being collected; 0 after init and after
     // the collect answer.

@@ -1,41 +1,32 @@
 #include "game/gamecore/kqArenaHandler.hpp"
 
+#include <algorithm>
+
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqHeroHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
-using Json = nlohmann::ordered_json;
+using Json = kqArenaHandler::Json;
 
 namespace {
 
-double now() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
+constexpr int kEmptyDefenceText = 500164;
 
-// The stored defence lineup's hero entries for a twelve-slot layout: one per occupied slot,
-// with what the player's hero record says of that hero.
-Json heroListOf(const Json& layOut) {
-    Json list = Json::array();
-    if (!layOut.is_array()) return list;
-    for (size_t i = 0; i < layOut.size(); ++i) {
-        const int templateId = layOut[i].is_number() ? layOut[i].get<int>() : 0;
-        if (templateId <= 0) continue;
-        Json entry{{"FormationIndex", static_cast<int>(i) + 1}, {"TemplateId", templateId}};
-        const Json* hero = g_Self && g_Self->kHeroHandler ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
-        for (const char* key : {"Level", "FightValue", "Star", "Quality"})
-            entry[key] = hero ? kqRecord::number(*hero, key) : 0;
-        list.push_back(std::move(entry));
-    }
-    return list;
+double serverTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
+
+const Json* ownedHero(int templateId) {
+    if (templateId <= 0 || !g_Self || !g_Self->kHeroHandler) return nullptr;
+    return g_Self->kHeroHandler->getHeroByTemplateId(templateId);
 }
 
-bool hasHeroes(const std::optional<Json>& formation) {
-    if (!formation) return false;
-    const Json& list = kqRecord::at(*formation, {"FormationHeroInfo", "HeroList"});
-    return kqRecord::isTable(list) && !list.empty();
-}
+int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
 
 }  // namespace
 
@@ -44,47 +35,65 @@ void kqArenaHandler::init() {
     CombatInfo.reset();
     FormationInfo.reset();
     PlayersInfo.reset();
-    fightRecordList.reset();
-    IsBestRank = 0;
-    Rank = oldRank = Result = 0;
-    RewardData = Json::array();
+    FightReportListAckData.reset();
+    fightRecordData.reset();
+    rewardData = Json::array();
+    result = 0;
+    oldRank = 0;
+    isBestRank = 0;
+    curShieldFormation.reset();
+    curAttackFormation.reset();
     newFormationId = 0;
     newLayOut = Json::array();
-    refreshTime = 0;
-    firstOpened = false;
+    firstOpen = true;
+    updateTime = -1;
 }
 
+void kqArenaHandler::onAfterEnterGame() {
+    if (g_GameData) updateArenaCombatData(kqRecord::at(*g_GameData, "CombatInfo"));
+    curShieldFormation = kqArenaShieldFormation::create();
+    curAttackFormation = kqArenaAttackFormation::create();
+    updateTime = -1;
+    getCurFormationInfo();
+}
+
+// ---- opening ---------------------------------------------------------------------------------------
+
 void kqArenaHandler::openArenaWnd() {
-    if (!firstOpened || !ArenaBaseInfo || now() - refreshTime >= kRefreshSeconds) {
+    if (firstOpen) {
         if (requestArenaInfo) requestArenaInfo();
         return;
     }
     kqUi().showArena();
+    const double now = os_timenow();
+    if (now - updateTime >= kRefreshSeconds) {
+        updateTime = now;
+        if (requestArenaInfo) requestArenaInfo();
+    }
 }
 
 void kqArenaHandler::openArenaWndFirst() {
-    if (firstOpened) return;
-    firstOpened = true;
+    if (!firstOpen) return;
+    firstOpen = false;
     kqUi().showArena();
 }
 
+// ---- updates ---------------------------------------------------------------------------------------
+
 void kqArenaHandler::updateArenaRoleInfoData(const Json& baseInfo) {
-    if (baseInfo.is_object()) ArenaBaseInfo = baseInfo;
+    if (!baseInfo.is_object()) return;
+    ArenaBaseInfo = baseInfo;
+    oldRank = intOf(baseInfo, "Rank");
 }
 
 void kqArenaHandler::updateArenaData(const Json& msg) {
     const Json& data = kqRecord::at(msg, "RetData");
     if (!data.is_object()) return;
-    if (const Json& v = kqRecord::at(data, "ArenaBaseInfo"); v.is_object()) ArenaBaseInfo = v;
-    if (const Json& v = kqRecord::at(data, "CombatInfo"); v.is_object()) CombatInfo = v;
-    if (const Json& v = kqRecord::at(data, "FormationInfo"); v.is_object()) FormationInfo = v;
-    if (const Json& v = kqRecord::at(data, "PlayersInfo"); kqRecord::isTable(v)) PlayersInfo = v;
-    refreshTime = now();
-    if (hasHeroes(FormationInfo)) return;
-    readDefenceFormation();
-    bool any = false;
-    for (const Json& v : newLayOut) any = any || (v.is_number() && v.get<int>() > 0);
-    if (any && requestSaveFormation) requestSaveFormation(newFormationId, newLayOut);
+    updateArenaRoleInfoData(kqRecord::at(data, "ArenaBaseInfo"));
+    updateArenaCombatData(kqRecord::at(data, "CombatInfo"));
+    updateArenaFormationInfoData(kqRecord::at(data, "FormationInfo"));
+    updateArenaPlayersInfoData(kqRecord::at(data, "PlayersInfo"));
+    updateTime = os_timenow();
 }
 
 void kqArenaHandler::updateArenaCombatData(const Json& combatInfo) {
@@ -95,37 +104,107 @@ void kqArenaHandler::updateArenaPlayersInfoData(const Json& players) {
     if (kqRecord::isTable(players)) PlayersInfo = players;
 }
 
-void kqArenaHandler::updateFormationInfo(const Json& msg) {
-    if (kqRecord::number(msg, "Ret", -1) != 0) return;
-    Json formation = FormationInfo.value_or(Json::object());
-    formation["FormationId"] = newFormationId;
-    formation["FormationHeroInfo"] = Json{{"HeroList", heroListOf(newLayOut)}};
-    FormationInfo = std::move(formation);
+void kqArenaHandler::updateArenaFormationInfoData(const Json& formationInfo) {
+    if (!formationInfo.is_object()) return;
+    FormationInfo = formationInfo;
+    setCurFormationInfo();
+    if (Json* list = kqRecord::find(*FormationInfo, {"FormationHeroInfo", "HeroList"}); list && list->is_array())
+        std::stable_sort(list->begin(), list->end(), [](const Json& a, const Json& b) {
+            return kqRecord::number(a, "FormationIndex") < kqRecord::number(b, "FormationIndex");
+        });
+    // The server holds no defence yet: the device's goes up at once. An empty one is not sent,
+    // since the server refuses an empty defence.
+    if (kqRecord::number(*FormationInfo, "FormationId") == 0 && getCurFormationInfo() && requestSaveFormation)
+        requestSaveFormation(newFormationId, newLayOut);
 }
 
-void kqArenaHandler::updateisbestRank(const Json& isBestRank) {
-    if (isBestRank.is_number()) IsBestRank = isBestRank;
+void kqArenaHandler::updateFormationInfo(const Json& msg) {
+    if (!FormationInfo || kqRecord::number(msg, "Ret", -1) != 0) return;
+    Json list = Json::array();
+    if (newLayOut.is_array())
+        for (size_t i = 0; i < newLayOut.size(); ++i) {
+            const int templateId = newLayOut[i].is_number() ? newLayOut[i].get<int>() : 0;
+            const Json* hero = ownedHero(templateId);
+            if (!hero) continue;
+            Json entry{{"FormationIndex", static_cast<int>(i) + 1}, {"TemplateId", templateId}};
+            for (const char* key : {"Level", "FightValue", "Star", "Quality"}) entry[key] = kqRecord::at(*hero, key);
+            list.push_back(std::move(entry));
+        }
+    (*FormationInfo)["FormationId"] = newFormationId;
+    (*FormationInfo)["FormationHeroInfo"] = Json{{"HeroList", std::move(list)}};
+}
+
+void kqArenaHandler::updateArenaFightRecordListData(const Json& list) {
+    if (kqRecord::isTable(list)) FightReportListAckData = list;
+}
+
+void kqArenaHandler::updateArenaFightRecordData(const Json& report) {
+    if (kqRecord::isTable(report)) fightRecordData = report;
+}
+
+void kqArenaHandler::updateisbestRank(const Json& isBest) {
+    if (isBest.is_number()) isBestRank = isBest.get<int>();
 }
 
 void kqArenaHandler::updateArenaRoleRank(const Json& rank) {
-    if (!rank.is_number()) return;
-    oldRank = ArenaBaseInfo ? kqRecord::at(*ArenaBaseInfo, "Rank") : Json(0);
-    if (oldRank.is_null()) oldRank = 0;
-    Rank = rank;
-    if (!ArenaBaseInfo) return;
+    if (!rank.is_number() || !ArenaBaseInfo) return;
+    oldRank = intOf(*ArenaBaseInfo, "Rank");
     (*ArenaBaseInfo)["Rank"] = rank;
-    if (IsBestRank.is_number() && IsBestRank.get<double>() == 1) (*ArenaBaseInfo)["BestRank"] = rank;
+    if (isBestRank == 1) (*ArenaBaseInfo)["BestRank"] = rank;
 }
 
-void kqArenaHandler::updateRewardData(const Json& rewardData) {
-    RewardData = kqRecord::isTable(rewardData) ? rewardData : Json::array();
+void kqArenaHandler::updateRewardData(const Json& data) { rewardData = kqRecord::isTable(data) ? data : Json::array(); }
+
+void kqArenaHandler::updateResult(const Json& r) { result = r.is_number() ? r : Json(0); }
+
+// ---- lineup bookkeeping ----------------------------------------------------------------------------
+
+void kqArenaHandler::setCurFormationInfo() {
+    if (!curShieldFormation || !FormationInfo) return;
+    int seen = 0;
+    kqRecord::forEach(kqRecord::at(*FormationInfo, {"FormationHeroInfo", "HeroList"}), [&](const Json& entry) {
+        if (seen++ >= kDefenceHeroes) return;
+        const int place = intOf(entry, "FormationIndex");
+        const int templateId = intOf(entry, "TemplateId");
+        if (ownedHero(templateId))
+            curShieldFormation->replace(place, templateId);
+        else
+            curShieldFormation->remove(place);
+    });
 }
 
-void kqArenaHandler::updateResult(const Json& result) { Result = result.is_number() ? result : Json(0); }
-
-void kqArenaHandler::updateArenaFightRecordListData(const Json& list) {
-    if (kqRecord::isTable(list)) fightRecordList = list;
+bool kqArenaHandler::getCurFormationInfo() {
+    if (!curShieldFormation) return false;
+    newFormationId = curShieldFormation->techId;
+    newLayOut = Json::array();
+    bool any = false;
+    for (int v : curShieldFormation->slots) {
+        newLayOut.push_back(v);
+        any = any || v > 0;
+    }
+    return any;
 }
+
+bool kqArenaHandler::changeFormationInfo() const {
+    if (!curShieldFormation) return false;
+    for (size_t i = 0; i < curShieldFormation->slots.size(); ++i) {
+        const Json& held = i < newLayOut.size() ? newLayOut[i] : Json();
+        if (!held.is_number() || held.get<int>() != curShieldFormation->slots[i]) return true;
+    }
+    return false;
+}
+
+void kqArenaHandler::closeDefenceEditor() {
+    if (!changeFormationInfo()) return;
+    if (!getCurFormationInfo()) {
+        kqUi().bubbleInfo(getStringTable(kEmptyDefenceText));
+        setCurFormationInfo();
+        return;
+    }
+    if (requestSaveFormation) requestSaveFormation(newFormationId, newLayOut);
+}
+
+// ---- fight reports and challenges --------------------------------------------------------------------
 
 void kqArenaHandler::enterArenaFightRecordReq() {
     if (requestFightReportList) requestFightReportList(EFightType::EFightType_Arena);
@@ -133,8 +212,8 @@ void kqArenaHandler::enterArenaFightRecordReq() {
 
 void kqArenaHandler::enterArenaFightRecordAck() { kqUi().showArenaFightRecord(); }
 
-void kqArenaHandler::readDefenceFormation() {
-    const auto lineup = kqArenaShieldFormation::create();
-    newFormationId = lineup->techId;
-    newLayOut = Json(std::vector<int>(lineup->slots.begin(), lineup->slots.end()));
+bool kqArenaHandler::isCanChallenge() const {
+    if (!CombatInfo) return false;
+    if (kqRecord::number(*CombatInfo, "CombatCount") >= kqRecord::number(*CombatInfo, "MaxCombatCount")) return false;
+    return kqRecord::number(*CombatInfo, "LastCombatTm") + TIME_DELT + ARENACOMBAT_TM_LIMIT - serverTime() <= 0;
 }

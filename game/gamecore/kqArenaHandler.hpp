@@ -1,14 +1,20 @@
 #pragma once
 // The arena handler of the player object (g_Self->kArenaHandler): the arena record the server
-// last sent (the player's arena record, challenge counts, stored defence lineup, opponents),
-// the fight report list, the last result's parts, and the defence lineup last read from the
-// device. The arena answers fill it; the arena windows read it.
+// last sent (the player's arena record, challenge counts and cool-down, the defence stored on
+// the server, the opponents), the fight-report list, the last fight's rank change, reward and
+// result, and the two arena lineups of the device. It decides when the arena window may show
+// its cached data and when it asks again, whether a challenge is possible now (the arena red
+// dot), and keeps the device's defence lineup and the server's in step.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqHandler.hpp"
+
+class kqArenaShieldFormation;
+class kqArenaAttackFormation;
 
 // The report lists the fight report request asks for.
 namespace EFightType {
@@ -17,50 +23,87 @@ inline constexpr int EFightType_Arena = 1;
 
 class kqArenaHandler : public kqHandler {
 public:
-    // Arena data older than this is asked for again when the arena opens.
+    using Json = nlohmann::ordered_json;
+
+    // An opened arena whose data is this old asks for it again.
     static constexpr double kRefreshSeconds = 300;
+    // A defence lists at most this many fighters.
+    static constexpr int kDefenceHeroes = 5;
 
+    // --- lifecycle ----------------------------------------------------------------------------
     void init() override;
+    // Takes CombatInfo from the enter-game data, makes both lineups (each loads itself from the
+    // device), forgets the request time and copies the defence lineup (getCurFormationInfo).
+    void onAfterEnterGame() override;
 
-    // Sends the arena info request on the first opening in a run and when the data is older
-    // than five minutes; else opens the arena window.
+    // --- opening --------------------------------------------------------------------------------
+    // Until the first info answer of the login: sends the info request only (its answer opens
+    // the window). Afterwards: shows the window at once, first asking again when 300 s or more
+    // passed since the last request or answer.
     void openArenaWnd();
-    // Opens the arena window on the first info answer of the run.
+    // The first info answer of the login opens the window.
     void openArenaWndFirst();
 
-    void updateArenaRoleInfoData(const nlohmann::ordered_json& baseInfo);
-    // Keeps the four parts of an info answer's RetData; a stored defence lineup without heroes
-    // is filled from the device's defence lineup and saved.
-    void updateArenaData(const nlohmann::ordered_json& msg);
-    void updateArenaCombatData(const nlohmann::ordered_json& combatInfo);
-    void updateArenaPlayersInfoData(const nlohmann::ordered_json& players);
-    // Ret 0: the stored defence lineup takes newFormationId and a hero list built from
-    // newLayOut; any other Ret leaves it as it was.
-    void updateFormationInfo(const nlohmann::ordered_json& msg);
-    void updateisbestRank(const nlohmann::ordered_json& isBestRank);
-    // Keeps the previous rank as the old rank; BestRank follows when the rank is a best one.
-    void updateArenaRoleRank(const nlohmann::ordered_json& rank);
-    void updateRewardData(const nlohmann::ordered_json& rewardData);
-    void updateResult(const nlohmann::ordered_json& result);
-    void updateArenaFightRecordListData(const nlohmann::ordered_json& list);
+    // --- updates from the answers ---------------------------------------------------------------
+    // Keeps the record (only a record); oldRank becomes its Rank.
+    void updateArenaRoleInfoData(const Json& baseInfo);
+    // An info answer's RetData parts in order (record, counts, defence, opponents); stamps now.
+    void updateArenaData(const Json& msg);
+    void updateArenaCombatData(const Json& combatInfo);
+    void updateArenaPlayersInfoData(const Json& players);
+    // Keeps the server's defence, fills the device's defence lineup from it, sorts its heroes
+    // by place, and, when the server holds none (FormationId 0), saves the device's.
+    void updateArenaFormationInfoData(const Json& formationInfo);
+    // The defence save's answer: with Ret 0 the held defence takes newFormationId and a hero
+    // list built from newLayOut (heroes the player owns only); else nothing.
+    void updateFormationInfo(const Json& msg);
+    void updateArenaFightRecordListData(const Json& list);
+    void updateArenaFightRecordData(const Json& report);
+    void updateisbestRank(const Json& isBest);
+    // With a rank and a held record: oldRank the current Rank, Rank the new one, and BestRank
+    // too when the fight made a best rank.
+    void updateArenaRoleRank(const Json& rank);
+    void updateRewardData(const Json& rewardData);
+    void updateResult(const Json& result);
 
-    // Asks for the arena's fight reports; their answer opens the record window.
+    // --- lineup bookkeeping -----------------------------------------------------------------------
+    // Places the first five heroes of the server's defence in the device's defence lineup; a
+    // hero the player does not own empties its place.
+    void setCurFormationInfo();
+    // newFormationId and newLayOut from the device's defence lineup; whether it holds a hero.
+    bool getCurFormationInfo();
+    // Whether the device's defence lineup differs from the last copy (false without one).
+    bool changeFormationInfo() const;
+    // The lineup editor closes the defence: nothing without a change; an emptied lineup is
+    // refused (string 500164) and refilled from the server's; else it is saved.
+    void closeDefenceEditor();
+
+    // --- fight reports ------------------------------------------------------------------------------
     void enterArenaFightRecordReq();
     void enterArenaFightRecordAck();
 
-    // Reads the device's defence lineup into newFormationId and newLayOut.
-    void readDefenceFormation();
+    // --- challenge ------------------------------------------------------------------------------------
+    // Challenges are left and the cool-down after the last is over, by the server clock.
+    bool isCanChallenge() const;
 
-    std::optional<nlohmann::ordered_json> ArenaBaseInfo, CombatInfo, FormationInfo, PlayersInfo;
-    std::optional<nlohmann::ordered_json> fightRecordList;
-    nlohmann::ordered_json IsBestRank = 0, Rank = 0, oldRank = 0, RewardData = nlohmann::ordered_json::array(), Result = 0;
+    std::optional<Json> ArenaBaseInfo, CombatInfo, FormationInfo, PlayersInfo, FightReportListAckData;
+    std::optional<Json> fightRecordData;
+    Json rewardData = Json::array();
+    Json result = 0;
+    int oldRank = 0;
+    int isBestRank = 0;
+
+    std::shared_ptr<kqArenaShieldFormation> curShieldFormation;
+    std::shared_ptr<kqArenaAttackFormation> curAttackFormation;
     int newFormationId = 0;
-    nlohmann::ordered_json newLayOut = nlohmann::ordered_json::array();
-    double refreshTime = 0;
-    bool firstOpened = false;
+    Json newLayOut = Json::array();
+    // Until the first info answer of the login has opened the window.
+    bool firstOpen = true;
+    // The local clock of the last info request or answer; -1 after entering the game.
+    double updateTime = -1;
 
     // The arena requests the handler sends; the arena's message family puts them in place.
     static inline std::function<void()> requestArenaInfo;
-    static inline std::function<void(int formationId, const nlohmann::ordered_json& layOut)> requestSaveFormation;
+    static inline std::function<void(int formationId, const Json& layOut)> requestSaveFormation;
     static inline std::function<void(int fightType)> requestFightReportList;
 };

@@ -1,32 +1,69 @@
 #include "game/gamecore/kqDailyRewardHandler.hpp"
 
+#include <iterator>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
 namespace {
 
-std::string timeOfDayNow() {
-    return kqUtil::SprintfHHMMSS(g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0);
+double serverNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
+
+// The day's refresh times of the configuration, as written.
+std::vector<std::string> refreshTimes() {
+    if (!g_DataConfig || !g_DataConfig->m_kRewardTaskCfg) return {};
+    return kqRecord::textList(kqRecord::at(*g_DataConfig->m_kRewardTaskCfg, "dailyRefreshTime"));
+}
+
+void refreshRedDot() {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshDailyTask();
+}
+
+// Per bounty kind (1 to 12): the title's string, the description's (the next number), and
+// where the player goes to do it.
+struct BountyKind {
+    int titleString;
+    const char* link;
+};
+constexpr BountyKind kBountyKinds[] = {
+    {400077, "Smithy"}, {400079, "Recharge"}, {400081, "GoldExchange"}, {400083, "FoodExchange"},
+    {400085, "Shop"},   {400087, "Bar"},      {400089, "Arena"},        {400091, "WarPath"},
+    {400093, "HeroList"}, {400095, "GodEquip"}, {400097, "HeroList"},   {400099, "School"},
+};
+static_assert(std::size(kBountyKinds) == ERewardTaskType::ERewardTaskType_UpFormation);
+
+const BountyKind* bountyKind(int taskType) {
+    if (taskType < ERewardTaskType::ERewardTaskType_EquipStrong || taskType > ERewardTaskType::ERewardTaskType_UpFormation)
+        return nullptr;
+    return &kBountyKinds[taskType - ERewardTaskType::ERewardTaskType_EquipStrong];
 }
 
 }  // namespace
 
 void kqDailyRewardHandler::init() {
     m_newData = true;
-    m_lastReload.clear();
+    m_lastRefreshTime.clear();
+    m_lastRefreshMoment.reset();
 }
+
+void kqDailyRewardHandler::onAfterEnterGame() { refreshRedDot(); }
 
 void kqDailyRewardHandler::updateRewardTaskData(const Json& rewardTask, bool isReload) {
     if (!g_GameData || !rewardTask.is_object()) return;
@@ -34,8 +71,13 @@ void kqDailyRewardHandler::updateRewardTaskData(const Json& rewardTask, bool isR
     Json& taskInfo = (*g_GameData)["TaskInfo"];
     if (!taskInfo.is_object()) taskInfo = Json::object();
     taskInfo["RewardTask"] = rewardTask;
-    if (isReload) m_lastReload = timeOfDayNow();
+    if (isReload) {
+        const double now = serverNow();
+        m_lastRefreshMoment = now;
+        m_lastRefreshTime = kqUtil::SprintfHHMMSS(now);
+    }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Task_RewardTask);
+    refreshRedDot();
 }
 
 void kqDailyRewardHandler::newDailyRewardNotify() {
@@ -53,13 +95,28 @@ void kqDailyRewardHandler::openDailyRewardWnd() {
 }
 
 bool kqDailyRewardHandler::isNeedRefresh() const {
-    if (!g_DataConfig || !g_DataConfig->m_kRewardTaskCfg) return false;
-    const std::string now = timeOfDayNow();
-    bool due = false;
-    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kRewardTaskCfg, "refreshTime"), [&](const Json& t) {
-        if (!t.is_string()) return;
-        const std::string at = t.get<std::string>();
-        if (at > m_lastReload && at <= now) due = true;
+    return kqUtil::isRefreshDue(refreshTimes(), m_lastRefreshMoment, serverNow());
+}
+
+std::string kqDailyRewardHandler::getNextRefreshTime() const {
+    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(refreshTimes(), serverNow());
+    return next ? next->time : std::string();
+}
+
+bool kqDailyRewardHandler::hasFinishTask() const {
+    if (!g_GameData) return false;
+    return kqRecord::anyEntry(kqRecord::at(*g_GameData, {"TaskInfo", "RewardTask", "RewardTaskList"}), [](const Json& t) {
+        return kqRecord::number(t, "TaskState", -1) == ERewardTaskStateType::ERewardTask_UnGetAward;
     });
-    return due;
+}
+
+std::pair<std::string, std::string> kqDailyRewardHandler::getRewardTaskDetail(int taskType, long long count) const {
+    const BountyKind* kind = bountyKind(taskType);
+    if (!kind) return {"", ""};
+    return {getStringTable(kind->titleString), kqUtil::formatString(getStringTable(kind->titleString + 1), {count})};
+}
+
+std::string kqDailyRewardHandler::getRewardTaskLink(int taskType) const {
+    const BountyKind* kind = bountyKind(taskType);
+    return kind ? kind->link : "";
 }

@@ -154,10 +154,6 @@ inline constexpr int LegionJoin = 1, LegionCreate = 2, LegionSearch = 3;
 namespace ETaskTab {
 inline constexpr int MainTask = 1;
 }
-// A main task's state: under way, or finished and its award not yet claimed.
-namespace ETaskStateType {
-inline constexpr int ETaskStateType_UnComplete = 0, ETaskStateType_Complete = 1;
-}
 namespace EChatTab {
 inline constexpr int World = 1, Legion = 2, System = 3, Private = 4;
 }
@@ -349,6 +345,22 @@ inline constexpr int ECountryType_Wei = 1, ECountryType_Shu = 2, ECountryType_Wu
 namespace EShopType {
 inline constexpr int EShopType_Normal = 1, EShopType_Battle = 2, EShopType_Legion = 3, EShopType_YuanZheng = 4,
                      EShopType_Mystery = 5;
+}
+// States of a main task, as the server numbers them: in progress, done with its award waiting.
+namespace ETaskStateType {
+inline constexpr int ETaskStateType_UnComplete = 0, ETaskStateType_Complete = 1;
+}
+// States of a bounty task: offered, accepted and under way, done with its award waiting.
+namespace ERewardTaskStateType {
+inline constexpr int ERewardTask_UnAccept = 0, ERewardTask_UnComplete = 1, ERewardTask_UnGetAward = 2;
+}
+// The bounty task kinds, 1 to 12 as the server numbers them (and their pictures).
+namespace ERewardTaskType {
+inline constexpr int ERewardTaskType_EquipStrong = 1, ERewardTaskType_DiamondExhaust = 2,
+                     ERewardTaskType_ExchangeGold = 3, ERewardTaskType_ExchangeFood = 4,
+                     ERewardTaskType_BuyShopItem = 5, ERewardTaskType_BarBuyItem = 6, ERewardTaskType_ArenaFight = 7,
+                     ERewardTaskType_FightLevel = 8, ERewardTaskType_HeroRefresh = 9, ERewardTaskType_UpGodEquip = 10,
+                     ERewardTaskType_UpHero = 11, ERewardTaskType_UpFormation = 12;
 }
 // Kinds of fate and support-slot bonuses.
 namespace EFateAttrType {

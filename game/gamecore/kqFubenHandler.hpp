@@ -1,34 +1,85 @@
 #pragma once
-// The tower handler of the player object (g_Self->kFubenHandler): the tower record the server
-// last sent, when it was refreshed, and the score ranking. The tower answers fill it; the
-// tower windows read it.
+// The tower handler of the player object (g_Self->kFubenHandler): the tower info the server
+// last sent, the score ranking and the tower lineup. It decides whether the tower is open at
+// this hour, whether the held info is stale and must be asked for again, what the tower red
+// dot and the score-award dot show, and which enemies stand behind a door.
+//
+// The rules of the closed hours, of stale daily info and of waiting score awards are the ones
+// the hero trials and the expedition follow too; they live here once, as static members.
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/kqHandler.hpp"
+
+class kqPataFormation;
 
 class kqFubenHandler : public kqHandler {
 public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr int kClosedText = 500002;
+
+    // --- shared daily rules --------------------------------------------------------------------
+    // The server clock's time of day (clamped at 0, two-digit fields) lies between the two
+    // texts, both included; never when either is missing.
+    static bool isClosedNow(const Json& table);
+    // Daily info issued at lastUpdateTime (the answers' time base) is stale when more than 24
+    // whole hours have passed since it, or when it was issued at 05:00:05 or earlier in its
+    // day by the server clock.
+    static bool isStale(double lastUpdateTime);
+    // Walking score-award rows {score, ...} in order: false at the first row above TotalScore,
+    // true at a reached row whose score is not in ScoreAwardList, false when they run out.
+    static bool scoreAwardWaits(const kqCsvRecords& rows, const Json& scoreInfo);
+
+    // --- lifecycle -------------------------------------------------------------------------------
     void init() override;
+    // Makes the tower lineup and takes the server time as the last update.
+    void onAfterEnterGame() override;
 
-    // Sends the tower info request when no tower record is held, else opens the tower window.
+    // --- opening -----------------------------------------------------------------------------------
+    // Closed hours: the bubble string 500002 only. No info or stale info: the info request (its
+    // answer opens the window). Otherwise the tower window at once.
     void openPata();
-    // Keeps the record, takes its LastTm as the refresh time and opens the tower window;
-    // a record that is not one changes nothing.
-    void updatePataInfo(const nlohmann::ordered_json& record);
-    // Keeps the record; opens nothing.
-    void updateFightPataInfo(const nlohmann::ordered_json& record);
-    // Replaces PataScoreInfo of the kept record (nothing without one).
-    void updateScoreinfo(const nlohmann::ordered_json& scoreInfo);
-    // Keeps the ranking and opens the score ranking window.
-    void updateTopPataScoreInfo(const nlohmann::ordered_json& record);
+    bool pataIsopen() const;
+    bool timeIsOlder() const;
 
-    std::optional<nlohmann::ordered_json> PataInfo;
-    double refreshTime = 0;
-    std::optional<nlohmann::ordered_json> topScoreList;
+    // --- updates -------------------------------------------------------------------------------------
+    // Keeps the info, takes its LastTm as the last update and opens the tower window.
+    void updatePataInfo(const Json& info);
+    // Keeps the info a fight result or a sweep carries; opens nothing.
+    void updateFightPataInfo(const Json& info);
+    // Keeps the ranking and opens the score ranking window.
+    void updateTopPataScoreInfo(const Json& answer);
+    // Replaces PataScoreInfo of the held info.
+    void updateScoreinfo(const Json& scoreInfo);
+
+    // --- queries -----------------------------------------------------------------------------------
+    bool needShowRedNotify() const;
+    bool hasPataRedNotify() const;
+    bool getJiFenNotify() const;
+    bool isPataCanSweep() const;
+    bool isPataCanFight() const;
+    bool isPataPass() const;
+    // Enemy lineup number enemyIndex (from 1) of the first enemy kind of that pataType; none
+    // when no kind or no such lineup.
+    std::optional<Json> getEnemyData(int pataType, int enemyIndex) const;
+
+    // The tower enemy table (config/pataNpc), read on first use.
+    const Json& pataNpc() const;
+
+    std::optional<Json> PataInfo;
+    std::optional<Json> TopScoreListAckData;
+    std::shared_ptr<kqPataFormation> curPataFormation;
+    double lastUpdateTime = 0;
 
     // The tower info request; the tower's message family puts it in place.
     static inline std::function<void()> requestPataInfo;
+
+private:
+    mutable kqStructuredPtr m_pataNpc;
 };

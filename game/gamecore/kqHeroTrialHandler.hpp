@@ -1,35 +1,79 @@
 #pragma once
-// The hero-trial handler of the player object (g_Self->kHerotrialHandler): the hero trial
-// record (HeroTrialInfo: LastUpdateTm and HeroTrialList, one entry per trial type) and the
-// three answers that change it. The hero trial's message family hands it each RetData.
+// The hero-trial handler of the player object (g_Self->kHerotrialHandler): keeps the trial
+// info fresh, answers the trial windows (which trials are open today, tries left, stars,
+// enemies), holds the lineup and enemy list of the trial being prepared, and handles the
+// three trial answers itself: fight ready, fight result and sweep.
+//
+// The info lives in g_GameData.HeroTrialInfo (LastUpdateTm and HeroTrialList, one record per
+// trial open today), which the enter-game answer supplies, the daily refresh replaces and the
+// info answer replaces; freshness is judged by the last info answer's time.
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/kqHandler.hpp"
 
+class kqBaseFormation;
+
 class kqHeroTrialHandler : public kqHandler {
 public:
+    using Json = nlohmann::ordered_json;
+
+    // --- lifecycle ----------------------------------------------------------------------------
     void init() override;
+    // The enter-game info's LastUpdateTm, or the server time without one, is the last update.
+    void onAfterEnterGame() override;
 
-    // Sends the info request when no record is held, else opens the hero trial window.
+    // --- opening and info --------------------------------------------------------------------------
+    // No info held, or stale info: the info request (its answer opens the window); else the
+    // trial window at once.
     void openHeroTrial();
-    // Keeps the record, takes LastUpdateTm as the refresh time and opens the hero trial window.
-    void updateHeroTrialInfo(const nlohmann::ordered_json& record);
-    // The fight answer whose start ticket passed: the wealth record becomes Wealth as sent,
-    // then the seed and the battle.
-    void HeroTrialFight_Ack(const nlohmann::ordered_json& retData);
-    void HeroTrialFightResult_Ack(const nlohmann::ordered_json& retData);
-    void HeroTrialSaoDang_Ack(const nlohmann::ordered_json& retData);
-    // Replaces the entry of HeroTrial's type in the kept record.
-    void replaceTrial(const nlohmann::ordered_json& heroTrial);
+    // Keeps the info in g_GameData, takes its LastUpdateTm and opens the window; nothing for
+    // an empty answer.
+    void updateHeroTrialInfo(const Json& info);
+    bool timeIsOlder() const;
+    // The held info, or nullptr when there is none (or it is empty).
+    const Json* heroTrialInfo() const;
 
-    std::optional<nlohmann::ordered_json> HeroTrialInfo;
-    double refreshTime = 0;
+    // --- queries (a missing info reads as no trial open) -------------------------------------------
+    bool isCurHeroTrialOpen(int type) const;
+    // The VIP maximum less the tries used; the whole maximum for a trial not open.
+    int getLeftTrialNumByType(int type) const;
+    bool hasHeroTrialRedNotify() const;
+    int getTrialStars(int type, int level) const;
+    // The enemy lineup the server chose for the level; 1 for a level never played.
+    int getEnemyIndex(int type, int level) const;
+    // The tries a day at the player's VIP level.
+    int maxTrialNum() const;
+
+    // --- preparing a fight ----------------------------------------------------------------------------
+    // Makes the four trial lineups anew (each loads itself) and keeps the one of the type.
+    void setCurFormation(int type);
+    // The trial type and the level's enemy list from the trial table.
+    void setEnemyData(int type, int level);
+    const Json& getEnemyData() const { return npcList; }
+
+    // --- answers (each RetData) ------------------------------------------------------------------------
+    // The fight answer whose start ticket passed: the wealth becomes the answer's, then the
+    // seed and the battle.
+    void HeroTrialFight_Ack(const Json& retData);
+    void HeroTrialFightResult_Ack(const Json& retData);
+    void HeroTrialSaoDang_Ack(const Json& retData);
+    // Replaces the HeroTrialList record of the same HeroTrialType in place; nothing when none.
+    void setTrialInfo(const Json& heroTrial);
+
+    std::shared_ptr<kqBaseFormation> curHeroTrialFormation;
+    int trial_type = 0;
+    Json npcList = Json::array();
+    double lastUpdateTime = 0;
 
     // The info request; the hero trial's message family puts it in place.
     static inline std::function<void()> requestHeroTrialInfo;
+
+private:
+    const Json* trialRecord(int type) const;
+    const Json* levelRecord(int type, int level) const;
 };
 
 // The last hero trial result answer's RetData (the trial's win window reads it).

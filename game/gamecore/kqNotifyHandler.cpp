@@ -14,9 +14,11 @@
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqActivenessHandler.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
 #include "game/gamecore/kqBagHandler.hpp"
 #include "game/gamecore/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDailyRewardHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqFragHandler.hpp"
 #include "game/gamecore/kqFriendHandler.hpp"
@@ -29,7 +31,9 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTaskHandler.hpp"
 #include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
 #include "native/kqGameCore.hpp"
 
 using kqRecord::Json;
@@ -96,6 +100,7 @@ void kqNotifyHandler::init() {
 void kqNotifyHandler::update(double) {
     refreshSync();
     refreshBar();
+    refreshArena();
 }
 
 void kqNotifyHandler::onAfterEnterGame() {
@@ -160,10 +165,15 @@ void kqNotifyHandler::refreshSync() {
 }
 
 void kqNotifyHandler::refreshGameData(const Json& retData) {
+    bool newLevelInfo = false;
     if (g_GameData && g_GameData->is_object() && retData.is_object()) {
         for (const char* name : kDailyMembers)
             if (retData.contains(name)) (*g_GameData)[name] = retData[name];
+        newLevelInfo = retData.contains("GameLevelInfo");
     }
+    // The campaign's open forces, current level and boxes come from the records just replaced;
+    // kept as they were, they would lag until the next won battle.
+    if (newLevelInfo && g_Self && g_Self->kWarPathHandler) g_Self->kWarPathHandler->onGameLevelInfoReplaced();
     if (g_GameEventMgr) {
         g_GameEventMgr->sendEvent("Event_EveryDaySign_Ack");
         g_GameEventMgr->sendEvent("Event_MeiShi_Ack");
@@ -216,7 +226,24 @@ void kqNotifyHandler::refreshActiveTask() {
     constexpr int kActivenessRedDotLevel = 7;
     if (!g_Self || !g_Self->kActivenessHandler) return;
     setEvent(ENoticeEvent::ActiveTaskHasAward,
-             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAwardToTake());
+             g_Self->getLevel() >= kActivenessRedDotLevel && g_Self->kActivenessHandler->hasAvailableAward());
+}
+
+void kqNotifyHandler::refreshTask() {
+    if (g_Self && g_Self->kTaskHandler) setEvent(ENoticeEvent::TaskHasAward, g_Self->kTaskHandler->hasFinishTask());
+}
+
+void kqNotifyHandler::refreshDailyTask() {
+    if (g_Self && g_Self->kDailyRewardHandler)
+        setEvent(ENoticeEvent::RewardTaskHasAward, g_Self->kDailyRewardHandler->hasFinishTask());
+}
+
+void kqNotifyHandler::refreshForce() {
+    if (g_Self && g_Self->kWarPathHandler) setEvent(ENoticeEvent::ForceAward, g_Self->kWarPathHandler->hasAvailableAward());
+}
+
+void kqNotifyHandler::refreshArena() {
+    if (g_Self && g_Self->kArenaHandler) setEvent(ENoticeEvent::ArenaFreeChallenge, g_Self->kArenaHandler->isCanChallenge());
 }
 
 void kqNotifyHandler::refreshHeroTrain() {

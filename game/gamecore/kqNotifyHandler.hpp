@@ -20,7 +20,7 @@ public:
     // --- lifecycle ------------------------------------------------------------------------
     // lastSyncTime now, the daily latch open, every flag false.
     void init() override;
-    // refreshSync, then refreshBar.
+    // refreshSync, refreshBar, then the arena's free-challenge dot.
     void update(double dt) override;
     // Writes the fixed part of the schedule (texts, times, the five switches), then the
     // building slots, the training slots and the training red dot.
@@ -45,7 +45,8 @@ public:
     void refreshSync();
     // The daily refresh: replaces the twelve day-bound members of the game data with those
     // of retData, sends Event_EveryDaySign_Ack, Event_MeiShi_Ack and Event_WishTurn_Ack, and
-    // computes the activeness red dot anew.
+    // computes the activeness red dot anew; a new GameLevelInfo makes the campaign recompute
+    // what it derives from it (open forces, current level, boxes, its red dot).
     void refreshGameData(const nlohmann::ordered_json& retData);
 
     // --- red dots computed from the player model ------------------------------------------
@@ -68,6 +69,14 @@ public:
     virtual void refreshMail();
     // ActiveTaskHasAward: an activeness award to take, from level 7 on.
     virtual void refreshActiveTask();
+    // TaskHasAward: the task handler's hasFinishTask.
+    virtual void refreshTask();
+    // RewardTaskHasAward: the bounty handler's hasFinishTask.
+    virtual void refreshDailyTask();
+    // ForceAward: a campaign star-award box waits in some mode.
+    virtual void refreshForce();
+    // ArenaFreeChallenge: the arena handler's isCanChallenge.
+    virtual void refreshArena();
 
     // --- the local-notification schedule ---------------------------------------------------
     // Completion slots: 1 the main city's upgrade, 2 the farm's, 3..10 training rooms 1..8.

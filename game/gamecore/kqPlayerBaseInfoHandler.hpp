@@ -10,8 +10,8 @@ class kqPlayerBaseInfoHandler : public kqHandler {
 public:
     // Keeps the touch position and sends PlayerBaseInfo_Req for the player.
     void openTipChatPlayer(long long playerId, engine::Vec2 touchPos);
-    // The profile answer: kept for the popup, which opens at the kept position.
-    virtual void updatePlayerBaseInfo(const nlohmann::ordered_json& retData) { lastPlayerBaseInfo = retData; }
+    // The profile answer: kept, and the popup opens with it at the kept position.
+    virtual void updatePlayerBaseInfo(const nlohmann::ordered_json& retData);
 
     engine::Vec2 touchPos;
     nlohmann::ordered_json lastPlayerBaseInfo;

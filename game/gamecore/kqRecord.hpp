@@ -6,7 +6,10 @@
 //
 // Included by the .cpp files of the player model only.
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +42,31 @@ template <class Fn>
 void forEach(const Json& list, Fn&& fn) {
     if (!list.is_array() && !list.is_object()) return;
     for (const auto& entry : list) fn(entry);
+}
+// The first entry of a list value that the test accepts; nullptr when none does (or when the
+// value is no list).
+template <class Pred>
+const Json* findEntry(const Json& list, Pred&& pred) {
+    if (!list.is_array() && !list.is_object()) return nullptr;
+    for (const auto& entry : list)
+        if (pred(entry)) return &entry;
+    return nullptr;
+}
+template <class Pred>
+bool anyEntry(const Json& list, Pred&& pred) {
+    return findEntry(list, std::forward<Pred>(pred)) != nullptr;
+}
+// The text entries of a list value, in order (other entries skipped).
+inline std::vector<std::string> textList(const Json& list) {
+    std::vector<std::string> out;
+    forEach(list, [&](const Json& e) {
+        if (e.is_string()) out.push_back(e.get<std::string>());
+    });
+    return out;
+}
+// The first entry whose number member `key` equals `value`.
+inline const Json* entryWith(const Json& list, std::string_view key, double value) {
+    return findEntry(list, [&](const Json& e) { return hasNumber(e, key) && number(e, key) == value; });
 }
 // The member of a record as a list to change: made an array in place (an object's values
 // become its entries, anything else an empty array). The record is made an object when it

@@ -1,13 +1,13 @@
 #include "game/gamecore/kqTaskHandler.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
@@ -23,13 +23,7 @@ void kqTaskHandler::updateAchiveTaskData(const nlohmann::ordered_json& mainTask)
     if (!taskInfo.is_object()) taskInfo = nlohmann::ordered_json::object();
     taskInfo["MainTask"] = mainTask;
     // The menu's red dot: a finished task waits for its claim.
-    if (g_Self && g_Self->kNotifyHandler) {
-        bool waiting = false;
-        if (const auto list = mainTask.find("MainTaskList"); list != mainTask.end() && list->is_array())
-            for (const nlohmann::ordered_json& entry : *list)
-                if (entry.is_object() && entry.value("TaskState", 0) == ETaskStateType::ETaskStateType_Complete) waiting = true;
-        g_Self->kNotifyHandler->setEvent(ENoticeEvent::TaskHasAward, waiting);
-    }
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshTask();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Task_MainTask);
 }
 
@@ -38,6 +32,34 @@ void kqTaskHandler::openTaskWnd() {
     if (!m_changed) return;
     m_changed = false;
     kqNetMsgTask::MainTaskData_Req();
+}
+
+namespace {
+
+// Below this level the main tasks show no red dot.
+constexpr int kTaskRedDotLevel = 5;
+
+const nlohmann::ordered_json& mainTaskList() {
+    static const nlohmann::ordered_json none;
+    if (!g_GameData) return none;
+    return kqRecord::at(*g_GameData, {"TaskInfo", "MainTask", "MainTaskList"});
+}
+
+}  // namespace
+
+void kqTaskHandler::onAfterEnterGame() {
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshTask();
+}
+
+const nlohmann::ordered_json* kqTaskHandler::getAchiveTask(int taskId) const {
+    return kqRecord::entryWith(mainTaskList(), "TaskId", taskId);
+}
+
+bool kqTaskHandler::hasFinishTask() const {
+    if (!g_Self || g_Self->getLevel() < kTaskRedDotLevel) return false;
+    return kqRecord::anyEntry(mainTaskList(), [](const nlohmann::ordered_json& t) {
+        return kqRecord::number(t, "TaskState", -1) == ETaskStateType::ETaskStateType_Complete;
+    });
 }
 
 const kqCsvRecord* kqTaskHandler::getAchiveTaskRecord(int taskId) const {

@@ -11,6 +11,8 @@
 class kqTaskHandler : public kqHandler {
 public:
     void init() override;
+    // Recomputes the task red dot from the enter-game data.
+    void onAfterEnterGame() override;
 
     // Replaces TaskInfo.MainTask, sets the red dot of a finished task waiting for its claim,
     // raises Event_Task_MainTask.
@@ -21,6 +23,12 @@ public:
     bool hasChanged() const { return m_changed; }
     // The maintask row of that id, or nullptr.
     const kqCsvRecord* getAchiveTaskRecord(int taskId) const;
+    // The player's entry of a task id in MainTask.MainTaskList; nullptr when none is held.
+    const nlohmann::ordered_json* getAchiveTask(int taskId) const;
+    // The task red dot: from level 5 on, some held task is done with its award waiting.
+    bool hasFinishTask() const;
+    // The daily tasks have no red dot of their own.
+    bool hasFinishDailyTask() const { return false; }
 
     // [{TemplateId, Star}] of the award about to be requested; the main task item fills it.
     nlohmann::ordered_json lastReqAwardHeroList = nlohmann::ordered_json::array();

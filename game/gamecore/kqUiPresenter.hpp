@@ -25,9 +25,24 @@ enum class kqFeatureWnd {
     LegionBattleFight, Chat, GuidePlot
 };
 
+// What the music chooser reads of the screens each frame: the game state and which of the
+// main scene's windows it follows are showing (held by the main scene, visible, and shown).
+struct kqMusicScreens {
+    int gameState = 0;  // a GameState_ id; GameState_Invalid before the state machine exists
+    bool balanceWin = false;   // the campaign's win window
+    bool balanceLose = false;  // the campaign's lose window
+    bool combat = false;       // the battle screen
+    bool warForce = false;     // the campaign map of a force
+    bool embattle = false;     // the pre-battle lineup window
+    bool formation = false;    // the lineup editor
+};
+
 class kqUiPresenter {
 public:
     virtual ~kqUiPresenter() = default;
+
+    // --- what the music follows -------------------------------------------------------------
+    virtual kqMusicScreens musicScreens() { return {}; }
 
     // --- popups of the city --------------------------------------------------------------
     // The VIP level-up window with the new level.
@@ -56,6 +71,9 @@ public:
     virtual void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) {}
     // The science window, when it exists, redraws its detail panel for a science.
     virtual void refreshTechDetail(int scienceId) {}
+    // The popup of another player's base info (the answer's record), moved to the screen
+    // point where the player's name was touched.
+    virtual void showChatpalyerTouchPopTip(engine::Vec2 touchPos, const nlohmann::ordered_json& baseInfo) {}
 
     // --- the city map ----------------------------------------------------------------------
     // Turns the city to an angle (degrees): at once, or over `duration` seconds (the city's
@@ -154,7 +172,9 @@ public:
     // answer and the role experience it gave.
     virtual void showHeroTrial() {}
     virtual void showTrialSweep(const nlohmann::ordered_json& answer, double expGain) {}
-    // The expedition's ranking window; the expedition window, when it exists, back at step 1.
+    // The expedition window; its ranking window; the expedition window, when it exists, back at
+    // step 1.
+    virtual void showYuanZheng() {}
     virtual void showYuanZhengRank() {}
     virtual void resetYuanZhengStep() {}
 

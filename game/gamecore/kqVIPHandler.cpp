@@ -4,10 +4,11 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqNetMsgVip.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 void kqVIPHandler::init() {
     m_pending = false;
-    m_stamp = 0;
+    m_stamp = os_timenow();
 }
 
 void kqVIPHandler::update(double) {
@@ -28,4 +29,10 @@ void kqVIPHandler::updateVipGiftListInfo(const nlohmann::ordered_json& info) {
 void kqVIPHandler::setNeedRefreshVip() {
     m_pending = true;
     m_stamp = os_timenow();
+}
+
+const nlohmann::ordered_json* kqVIPHandler::getVipLevelGift(int vipLevel) const {
+    if (!g_GameData) return nullptr;
+    return kqRecord::entryWith(kqRecord::at(*g_GameData, {"VipInfo", "VipGiftListInfo", "VipGiftList"}), "VipLevel",
+                               vipLevel);
 }

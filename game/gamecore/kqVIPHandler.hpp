@@ -17,6 +17,10 @@ public:
 
     // Replaces VipInfo.VipGiftListInfo.
     void updateVipGiftListInfo(const nlohmann::ordered_json& info);
+    // The VipGiftList entry of a VIP level; nullptr when no list or no such entry is held.
+    const nlohmann::ordered_json* getVipLevelGift(int vipLevel) const;
+    // Gifts are bought through the VIP gift request; nothing to do here.
+    void buyGiftByMoney() {}
     void setNeedRefreshVip();
     bool needRefreshVip() const { return m_pending; }
 

@@ -1,21 +1,35 @@
 #pragma once
-// The world-map handler of the player object (g_Self->kWorldHandler): the world data (the
-// whole answer of the map request) and the patches the world answers make to it in place, the
-// player's city data with its three defence lineups, the world log, and the flags the world's
-// notices and windows set. The world windows read the data; the handler never calls them but
-// through the presenter.
-#include <array>
+// The world-map handler of the player object (g_Self->kWorldHandler). Its map side keeps the
+// last world-map answer as the client's picture of the world, patches it in place from the
+// smaller world answers so the map need not be fetched after every action, decides when it
+// must be fetched again (occupation notices, or more than five minutes), counts the world tasks
+// down, and answers the world windows, the world red dot and the world guides. Its city side
+// keeps the last occupied-city answer, mirrors its defence into the three local defence
+// lineups, holds the three attack lineups and the copies that tell an edit, and lists the
+// heroes and friends each lineup editor and the friend picker must leave out.
+//
+// Lookups over a missing part of the world data answer none (or false); patches need held
+// world data and are ignored without it.
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/data/kqWorldTables.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqHandler.hpp"
-#include "game/gamecore/kqLineup.hpp"
 
-// What updateNodeInfoById moves a node by.
-namespace EWorldNodeChange {
-inline constexpr int E_EMPTY = 1, E_NPC_OCCUPY_RES = 2, E_PLAYER_OCCUPY_RES = 3, E_PLAYER_OCCUPY_CITY = 4;
-}
+class kqBaseFormation;
+class kqWorldCityDefence1Formation;
+class kqWorldCityDefence2Formation;
+class kqWorldCityDefence3Formation;
+class kqWorldCityFightFormation1;
+class kqWorldCityFightFormation2;
+class kqWorldCityFightFormation3;
+
 // The three defence lineups of a city: 1 the helping friend's, 2 and 3 the player's own.
 namespace EWorldFormationType {
 inline constexpr int FormationType1 = 1, FormationType2 = 2, FormationType3 = 3;
@@ -25,57 +39,142 @@ class kqWorldHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
+    // --- lifecycle ----------------------------------------------------------------------------
     void init() override;
-    // Counts the running world tasks' LeftTm down once a second.
+    // Starts the task clock and the map's age, and makes the city lineups (each loads itself).
+    void onAfterEnterGame() override;
+    // The task tick.
     void update(double dt) override;
 
-    // --- opening the map ---------------------------------------------------------------------
-    // Asks for the map when a notice of occupation is pending, when no world data is held, or
-    // when more than 5 whole minutes have passed since the last map; else shows the world.
+    // --- opening the map ------------------------------------------------------------------------
+    // Asks for the map when an occupation notice is pending, when no world data is held, or when
+    // more than 5 whole minutes (server clock) passed since the last map; else shows the world.
     void openWorld();
-    // Whether openWorld asks the server (the rule above).
     bool needsWorldMap() const;
     // Holds the map, clears both occupation notices, stamps the server time and shows the world
     // (for a present map).
     void updateWorldData(const Json& data);
+    // The held map, or nullptr.
+    const Json* getWorldData() const;
+    // The held map (null before the first).
+    const Json& worldData() const { return m_worldData; }
+    double lastUpdateTime() const { return m_lastUpdateTime; }
 
-    // --- patches of the held map ------------------------------------------------------------
-    void updatePlayerResData(const Json& data);
-    void updateOcuupyResInfo(const Json& record);
-    void updateNodeInfoById(double nodeId, int kind, const Json& record);
-    void updateWorldGuideInfo(const Json& info);
-    void updateWorldBaseInfo(const Json& info);
+    // --- lookups by node (the first entry with the node id, or nullptr) ------------------------------
+    const Json* getNodeResInfo(double nodeId) const;
+    const Json* getOccupyCityInfo(double nodeId) const;
+    const Json* getPlayerResInfo(double nodeId) const;
+    const Json* getPlayerCityInfo(double nodeId) const;
+    const Json* getWorldFreeTaskList(double nodeId) const;
+    const Json* getWorldDoingTaskList(double nodeId) const;
+    const Json* getWorldYuanzhengTaskList() const;
+    const Json* getWorldEventTaskList(double nodeId) const;
+    const Json* getWorldEventDaoFeiData(double nodeId) const;
+
+    // --- areas --------------------------------------------------------------------------------------
+    bool isAreaOpen(int areaId) const;
+    bool hasNodeInArea(int areaId) const;
+    // The area's centre with y counted up from the bottom of the map; (0, 0) for an unknown area.
+    kqWorldPoint getAreaCenterPos(int areaId) const;
+    void removeAreaAwardBox(double areaId);
     void removeAreaRandResInfoById(double areaId);
-    void updateOccupyCityData(const Json& data);
+    void addAwardBox(const Json& box);
+
+    // --- patches from the world answers -------------------------------------------------------------
+    // After an occupation is won: the record joins the player's list of its kind and the node
+    // leaves the list it came from.
+    void updateNodeInfoById(double nodeId, int nodeKind, const Json& record);
+    void updateOcuupyResInfo(const Json& record);
+    void updateOcuupyCityInfo(const Json& record);
+    void updatePlayerResData(const Json& data);
+    void updateWorldPlayerRes(const Json& data);
     void updatePlayerCityData(const Json& record);
+    void updateWorldBaseInfo(const Json& info);
+    void updateWorldGuideInfo(const Json& info);
     void updateWorldTaskAccept(const Json& data);
+    // The answer's node task state replaces the node's, or is appended and counted.
     void updateWorldTaskComplete(const Json& data);
     void updateWorldYuanzhengTaskComplete(const Json& data);
+    void updateWorldDaoFeiTask(const Json& data);
+    void updateWorldAreaOpen(const Json& data) {}
     void updateWorldLogData(const Json& data);
     const Json& getWorldLogData() const;
 
-    // The held map (null before the first).
-    const Json& worldData() const { return m_worldData; }
-    const Json& occupyCityData() const { return m_occupyCityData; }
-    double lastUpdateTime() const { return m_lastUpdateTime; }
-    // The city-defence lineup of a formation type (1 to 3).
-    const kqLineup& cityFormation(int type) const;
+    // --- heroes and tasks ---------------------------------------------------------------------------
+    // The first running task, over all nodes, that holds the hero; nullptr when the hero is free.
+    const Json* getHeroWorldTaskState(int heroTemplateId) const;
+    // Heroes on no task, of the type (EHeroType_All for any), by Quality then Level descending.
+    std::vector<Json> getSortedHerosByNotHasWorldTask(int heroType) const;
+    // Heroes on a task, by Level then Quality descending.
+    std::vector<Json> getSortedHerosByHasWorldTask() const;
 
-    // Flags set by the notices and windows, read and cleared by the answers.
+    // --- red dot and guides -------------------------------------------------------------------------
+    bool needShowRedNotify() const { return needRedTask || hasnewLogNotity; }
+    bool isHadGuidePlayerNode() const;
+    bool isHadGuideTaskNode() const;
+    bool isHadGuideResNode() const { return false; }
+    bool isHadGuideDaoFei() const { return false; }
+
+    // --- the player's cities ------------------------------------------------------------------------
+    // A city answer: kept, mirrored into the defence lineups, and its base record put in the
+    // world data's OccupyCityList in place of the node's.
+    void updateOccupyCityData(const Json& data);
+    // Empties the three defence lineups and refills them from the answer's CityFormationInfo;
+    // a hero the player does not own leaves its slot at 0.
+    void updateCityInformationData(const Json* data);
+    const Json& getOccupyCityData() const { return OccupyCityData; }
+    // FightValue of the lineup of that type in the held city's base record; none without it.
+    std::optional<double> getFormationFightValue(int lineupType) const;
+    // The lineup of that type in the held city's CityFormationInfo; nullptr without it.
+    const Json* getCityFormationInfoByType(int lineupType) const;
+    // Friends already helping another city than the one being set.
+    std::vector<double> getLimitFriend() const;
+    // Heroes in the other own defence lineups of every city: the other cities' lineups 2 and 3,
+    // and the lineup of the given type of the city being set.
+    std::vector<int> getHerosByInformation(int lineupType) const;
+    // Heroes in the two other attack lineups of an attack editor kind; none for another kind.
+    std::vector<int> getHerosLimitOnFightCity(int editorKind) const;
+    // The local lineup of defence type 1 to 3 (nullptr before the game is entered).
+    kqBaseFormation* cityDefenceFormation(int lineupType) const;
+    // The city window copies own defence lineup 2 or 3 before its editor opens.
+    void copyDefenceFormation(int lineupType);
+    // The editor of own defence lineup 2 or 3 closes: only a lineup that differs from its copy
+    // goes out in SetCityFormation_Req (through its template, which holds the city already).
+    void closeDefenceEditor(int lineupType);
+
+    // --- state --------------------------------------------------------------------------------------
+    Json logListData;
+    bool hasnewLogNotity = false;
     bool resOccupyNotify = false;
     bool cityOccupyNotify = false;
-    bool hasnewLogNotity = false;
-    bool playerCityWndReq = false;
-    bool setFightTeamWndReq = false;
-    bool friendInfoReq = false;
+    bool needRedTask = false;
+    // Node id -> 1 for each node with a finished task.
+    std::map<int, int> notifyTaskList;
+    // The local clock the task tick counts from.
+    double lastTime = 0;
     // The battle scene of the next world battle, set by the node windows.
-    int worldResSceneId = 0;
+    int worldResSceneId = 1;
+    bool setFightTeamWndReq = false;
+    bool playerCityWndReq = false;
+    bool friendInfoReq = false;
+
+    Json OccupyCityData = Json::object();
+    std::shared_ptr<kqWorldCityDefence1Formation> CityDefence1Formation;
+    std::shared_ptr<kqWorldCityDefence2Formation> CityDefence2Formation;
+    std::shared_ptr<kqWorldCityDefence3Formation> CityDefence3Formation;
+    std::shared_ptr<kqWorldCityDefence2Formation> defenceOldFormation2;
+    std::shared_ptr<kqWorldCityDefence3Formation> defenceOldFormation3;
+    std::shared_ptr<kqWorldCityFightFormation1> fightFormation1;
+    std::shared_ptr<kqWorldCityFightFormation2> fightFormation2;
+    std::shared_ptr<kqWorldCityFightFormation3> fightFormation3;
 
 private:
+    // The first entry with the id in the list down a path of the world data, or nullptr.
+    const Json* findIn(std::initializer_list<std::string_view> path, const char* key, double id) const;
+    void tickTasks();
+    // The copy of own defence lineup 2 or 3 taken before its editor opened.
+    kqBaseFormation* defenceCopy(int lineupType) const;
+
     Json m_worldData;
-    Json m_occupyCityData;
-    Json m_worldLog;
     double m_lastUpdateTime = 0;
-    double m_lastTick = 0;
-    std::array<kqLineup, 3> m_cityFormations{};
 };

@@ -34,7 +34,8 @@ struct FilesFixture : ::testing::Test {
     FileUtils* f = Director::getInstance()->getFileUtils();
     std::string root;
     void SetUp() override {
-        root = h.writableFolder() + "root/";
+        // Inside the writable folder, so the harness removes it with that folder.
+        root = h.writableFolder() + "/root/";
         write("ui/a.json", "ui-a");
         write("a.json", "root-a");
         write("config/b.txt", "config-b");
@@ -43,7 +44,7 @@ struct FilesFixture : ::testing::Test {
         f->setSearchPaths({"ui", "config"});
     }
     void write(const std::string& rel, const std::string& text) {
-        std::string p = rel == "secret.txt" ? h.writableFolder() + "../" + rel : root + rel;
+        std::string p = rel == "secret.txt" ? root + "../" + rel : root + rel;
         fs::create_directories(fs::path(p).parent_path());
         std::ofstream(p) << text;
     }

@@ -6,6 +6,7 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
@@ -71,7 +72,14 @@ void kqCombatState_Finish::talkOver() {
     kqUi().gatherEnergyBallImmediate();
     if (g_CombatSystem && g_CombatSystem->combatResult) g_CombatSystem->combatResult->sendServerResult();
     playWinnerPos();
-    // The win or lose cheer plays here once the battle music is part of the audio system.
+    playFightCheerMusic();
+}
+
+void kqCombatState_Finish::playFightCheerMusic() {
+    if (!g_Audio) return;
+    const bool won = g_CombatSystem && g_CombatSystem->combatResult &&
+                     g_CombatSystem->combatResult->clientBattleResult.Result >= EBattleResult::EBattleResult_win1;
+    g_Audio->playMusic(won ? AudioDefine::BGM_FIGHT_CHEER_WIN : AudioDefine::BGM_FIGHT_CHEER_LOSE);
 }
 
 void kqCombatState_Finish::playWinnerPos() {

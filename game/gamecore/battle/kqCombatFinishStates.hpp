@@ -25,6 +25,8 @@ public:
 
     // The winners' pose: every living hero of the winning side.
     void playWinnerPos();
+    // The cheer of a won battle (one star or more), else the cheer of a lost one.
+    void playFightCheerMusic();
 
     bool talking = true;
     bool recvLevelResultAck = false;

@@ -8,7 +8,7 @@
 using namespace kqTypedCell;
 
 kqLegionDailyAwardTable& kqLegionDailyAwardTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvLegionDailyAwardRecord r;
         r.level = number(row, 0);
         r.dailyAward1 = parseAwardItemContains(text(row, 1));
@@ -37,7 +37,7 @@ void insertSorted(std::vector<Record>& list, Record record, Key key) {
 }  // namespace
 
 kqarenaBestRankAwardTable& kqarenaBestRankAwardTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int) {
         kqarenaBestRankAwardRecord r{number(row, 0), number(row, 1)};
         insertSorted(records, r, [](const kqarenaBestRankAwardRecord& x) { return x.bestRank.value_or(0); });
     });
@@ -59,7 +59,7 @@ double kqarenaBestRankAwardTable::getBestRankAward(double bestRank, double newRa
 }
 
 kqarenaDailyAwardTable& kqarenaDailyAwardTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int) {
         kqarenaDailyAwardRecord r{number(row, 0), number(row, 1), number(row, 2)};
         insertSorted(records, r, [](const kqarenaDailyAwardRecord& x) { return x.rank.value_or(0); });
     });

@@ -5,7 +5,7 @@
 using namespace kqTypedCell;
 
 kqBuildingIncomeTable& kqBuildingIncomeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuildingIncomeRecord r;
         r.level = number(row, 0);
         r.mainCityIncome = number(row, 1);
@@ -31,7 +31,7 @@ std::pair<double, double> kqBuildingIncomeTable::getIncome(int buildingType, int
 }
 
 kqBuildingUpgradeTable& kqBuildingUpgradeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuildingUpgradeRecord r;
         r.curLevel = number(row, 0);
         r.mainCityNextMoney = number(row, 1);

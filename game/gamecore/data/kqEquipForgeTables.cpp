@@ -14,8 +14,8 @@ const typename Map::mapped_type* recordOf(const Map& records, int key) {
     return it == records.end() ? nullptr : &it->second;
 }
 
-template <size_t N>
-void readSeries(const kqCsvRow& row, size_t first, std::array<std::optional<double>, N>& out) {
+template <class Row, size_t N>
+void readSeries(const Row& row, size_t first, std::array<std::optional<double>, N>& out) {
     for (size_t i = 0; i < N; ++i) out[i] = number(row, first + i);
 }
 
@@ -29,7 +29,7 @@ std::optional<double> rvItemUpgradeRecord::cost(int quality) const {
 }
 
 kqItemUpgradeTable& kqItemUpgradeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvItemUpgradeRecord r;
         r.curLevel = number(row, 0);
         readSeries(row, 1, r.costValue);
@@ -48,7 +48,7 @@ std::optional<double> kqOpenHoleCostRecord::cost(int quality) const {
 }
 
 kqOpenHoleCostTable& kqOpenHoleCostTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqOpenHoleCostRecord r;
         r.holeIndex = number(row, 0);
         readSeries(row, 1, r.costByQuality);
@@ -64,7 +64,7 @@ const kqOpenHoleCostRecord* kqOpenHoleCostTable::getRecord(int holeIndex) const 
 // ---- Extra attributes -------------------------------------------------------------------------
 
 kqOpenExtrAttCostTable& kqOpenExtrAttCostTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqOpenExtraAttCostRecord r;
         r.quality = number(row, 0);
         readSeries(row, 1, r.cost);
@@ -78,7 +78,7 @@ const kqOpenExtraAttCostRecord* kqOpenExtrAttCostTable::getRecord(int quality) c
 }
 
 kqOpenExtrAttTable& kqOpenExtrAttTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int) {
         kqOpenExtrAttRecord r;
         size_t c = 0;
         for (auto* f : {&r.equipPos, &r.equipQuality, &r.hp, &r.physicAttack, &r.magicAttack, &r.physicDefend,
@@ -117,7 +117,7 @@ double kqOpenExtrAttTable::getMaxExAtt(int equipPos, int quality, int attrType) 
 // ---- Gem removal ----------------------------------------------------------------------------
 
 kqGemRemoveCostTable& kqGemRemoveCostTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         records[key] = {number(row, 0), number(row, 1), number(row, 2)};
     });
     return *this;
@@ -128,7 +128,7 @@ const kqGemRemoveCostRecord* kqGemRemoveCostTable::getRecord(int quality) const 
 // ---- Fragments and decomposition ---------------------------------------------------------------
 
 kqEquipDecomposeTable& kqEquipDecomposeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         records[key] = {number(row, 0), number(row, 1), number(row, 2), number(row, 3), number(row, 4)};
     });
     return *this;
@@ -139,7 +139,7 @@ const rvEquipDecomposeRecord* kqEquipDecomposeTable::getRecord(int quality) cons
 // ---- Equipment sets -------------------------------------------------------------------------
 
 kqEmboitementTable& kqEmboitementTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvEmboitementRecord r;
         r.id = number(row, 0);
         r.name = text(row, 1);

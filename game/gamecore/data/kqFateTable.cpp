@@ -10,7 +10,7 @@
 using namespace kqTypedCell;
 
 kqFateTable& kqFateTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqFateRecord r;
         r.templateId = number(row, 0);
         r.fateType = number(row, 1);

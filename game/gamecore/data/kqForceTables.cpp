@@ -27,7 +27,7 @@ const typename M::mapped_type* find(const M& records, int id) {
 // ---- Forces -----------------------------------------------------------------------------
 
 kqForceTable& kqForceTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceRecord r;
         r.id = number(row, 0);
         r.name = translation.getRecord(view(row, 1));
@@ -64,7 +64,7 @@ std::string kqForceTable::getRecordName(int id) const {
 // ---- Award lists ------------------------------------------------------------------------
 
 kqForceLevelAwardTable& kqForceLevelAwardTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceLevelAwardRecord r;
         r.awardID = number(row, 0);
         for (size_t g = 0; g < 5; ++g) {
@@ -82,7 +82,7 @@ const rvForceLevelAwardRecord* kqForceLevelAwardTable::getRecord(int id) const {
 // ---- Enemy lineups ----------------------------------------------------------------------
 
 kqForceHeroDataTable& kqForceHeroDataTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceHeroRecord r;
         r.npcID = number(row, 0);
         for (size_t g = 0; g < 5; ++g) {
@@ -116,7 +116,7 @@ std::vector<double> kqForceLevelDataTable::parseContains(std::string_view text) 
 kqForceLevelDataTable& kqForceLevelDataTable::load(std::string_view moduleName, const kqTranslationTable& translation,
                                                    const kqForceLevelAwardTable& awards, kqGetWayItemTable* ways) {
     m_awards = &awards;
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceLevelRecord r;
         r.levelId = number(row, 0);
         r.forceId = number(row, 1);

@@ -30,7 +30,7 @@ kqGodEquipTable& kqGodEquipTable::load(std::string_view moduleName, const kqTran
     static const char* const kTypeTextures[] = {
         "image/godequip/wugong.png",  "image/godequip/wufang.png",   "image/godequip/fagong.png",
         "image/godequip/fafang.png",  "image/godequip/shengcun.png", "image/godequip/jiqiao.png"};
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvGodEquipRecord r;
         size_t c = 0;
         auto num = [&] { return number(row, c++); };
@@ -113,7 +113,7 @@ std::optional<std::vector<double>> kqGodEquipTable::parseContains(std::string_vi
 }
 
 kqGodEquipUpgradeTable& kqGodEquipUpgradeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         records[key] = {number(row, 0), number(row, 1)};
         maxLevel = std::max(maxLevel, kqIntOf(number(row, 0)).value_or(key));
     });

@@ -21,7 +21,7 @@ namespace {
 // Reads the cells of a row one after the other.
 class Cursor {
 public:
-    explicit Cursor(const kqCsvRow& row) : m_row(row) {}
+    explicit Cursor(const kqCsvView& row) : m_row(row) {}
     std::optional<double> num() { return number(m_row, m_col++); }
     std::string str() { return text(m_row, m_col++); }
     template <size_t N>
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    const kqCsvRow& m_row;
+    const kqCsvView& m_row;
     size_t m_col = 0;
 };
 
@@ -71,7 +71,7 @@ std::string rvHeroRecord::getIconPath() const {
 }
 
 kqHeroTable& kqHeroTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvHeroRecord r;
         Cursor c(row);
         r.id = c.num();
@@ -274,7 +274,7 @@ void RefreshHeroStarLevel(engine::Node* starsNode, const nlohmann::ordered_json*
 
 kqAvatarTable& kqAvatarTable::load(std::string_view moduleName) {
     // Avatar rows are never blank; only the two header rows are skipped.
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, false, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, false, [&](const kqCsvView& row, int key) {
         kqAvatarRecord r;
         Cursor c(row);
         r.templateID = c.num();
@@ -315,7 +315,7 @@ engine::Vec2 kqAvatarTable::parseContainsHpHud(std::string_view text) {
 }
 
 kqAvatarSoundTable& kqAvatarSoundTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, false, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, false, [&](const kqCsvView& row, int key) {
         subRecords[key][text(row, 1)] = {text(row, 2), text(row, 3)};
     });
     return *this;
@@ -336,7 +336,7 @@ std::string kqAvatarSoundTable::getSound(int avatarId, const std::string& sequen
 
 kqHeroPreviewListTable& kqHeroPreviewListTable::load(std::string_view moduleName, const kqHeroTable& heroes,
                                                      kqGetWayItemTable& ways) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int) {
         auto awardType = kqIntOf(number(row, 1));
         auto templateId = kqIntOf(number(row, 2));
         bool preview = number(row, 5) == 1;
@@ -358,7 +358,7 @@ bool kqHeroPreviewListTable::contains(const std::vector<int>& list, int id) {
 // ---- Fight values ---------------------------------------------------------------------------
 
 kqHeroFightvalueTable& kqHeroFightvalueTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqFightValueRecord r;
         Cursor c(row);
         r.id = c.num();

@@ -5,7 +5,7 @@
 using namespace kqTypedCell;
 
 kqItemAwardBoxTable& kqItemAwardBoxTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         records[key].push_back({number(row, 0), number(row, 1), number(row, 2), number(row, 3), number(row, 4),
                                 number(row, 5)});
     });

@@ -54,7 +54,7 @@ std::optional<double> rvItemRecord::containsNumber() const {
 const kqAwardList* rvItemRecord::containsList() const { return std::get_if<kqAwardList>(&contains); }
 
 kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvItemRecord r;
         r.templateId = number(row, 0);
         r.name = text(row, 1);

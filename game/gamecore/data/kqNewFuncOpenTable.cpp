@@ -6,7 +6,7 @@
 using namespace kqTypedCell;
 
 kqNewFuncOpenTable& kqNewFuncOpenTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvnewFuncRecord r;
         r.id = number(row, 0);
         r.type = number(row, 1);

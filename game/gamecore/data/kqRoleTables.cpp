@@ -5,7 +5,7 @@
 using namespace kqTypedCell;
 
 kqRoleLevelTable& kqRoleLevelTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqRoleLevelRecord r;
         r.level = number(row, 0);
         r.nextLevelNeedExp = number(row, 1);
@@ -25,7 +25,7 @@ double kqRoleLevelTable::getExpNeed(int level) const {
 }
 
 kqRoleTable& kqRoleTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvRoleRecord r;
         r.id = number(row, 0);
         r.sex = number(row, 1);

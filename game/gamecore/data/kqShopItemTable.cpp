@@ -30,7 +30,7 @@ int awardOfGoods(int shopItemType) {
 }  // namespace
 
 kqShopItemTable& kqShopItemTable::load(std::string_view moduleName, kqGetWayItemTable& ways) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int) {
         kqShopItemRecord r{number(row, 0), number(row, 1), number(row, 2), number(row, 3),
                            number(row, 4), number(row, 5), number(row, 6)};
         record.push_back(r);

@@ -42,7 +42,7 @@ double kqSkillRecord::spentSkillPoints(int level) const {
 }
 
 kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqSkillRecord r;
         r.id = number(row, 0);
         // The texts are translated straight from their cells. Column 3 is the designers'
@@ -100,7 +100,7 @@ const kqSkillRecord& kqSkillTable::getRecord(int id) const {
 }
 
 kqSkillUpgradeTable& kqSkillUpgradeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         records[key] = {number(row, 0), number(row, 1)};
     });
     return *this;
@@ -115,7 +115,7 @@ const kqSkillupGradeRecord* kqSkillUpgradeTable::getSkillUpgradeRecord(int level
 // ---- Buffs ----------------------------------------------------------------------------------
 
 kqBuffTable& kqBuffTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuffRecord r;
         r.id = number(row, 0);
         r.name = text(row, 1);
@@ -149,7 +149,7 @@ kqBuffRecord* kqBuffTable::getRecord(int id) {
 // ---- Effects --------------------------------------------------------------------------------
 
 kqEffectTable& kqEffectTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqEffectRecord r;
         r.id = number(row, 0);
         r.name = text(row, 1);

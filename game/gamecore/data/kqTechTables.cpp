@@ -9,7 +9,7 @@
 using namespace kqTypedCell;
 
 kqTechTable& kqTechTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqTechRecord r;
         r.templateId = number(row, 0);
         r.type = number(row, 1);
@@ -68,7 +68,7 @@ const kqTechRecord* kqTechTable::getParterTechRecord(int position) const {
 }
 
 kqTechUpgradeCostTable& kqTechUpgradeCostTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqTechUpgradeCostRecord r;
         r.level = number(row, 0);
         for (size_t c = 1; c <= 4; ++c) r.cost.push_back(number(row, c));

@@ -12,20 +12,42 @@
 
 namespace kqTypedCell {
 
+// Each reads a row kept as text (kqCsvRow) or seen in place (kqCsvView).
+
 // The cell as a number by the numeral conversion; absent when empty, missing or no number.
-std::optional<double> number(const kqCsvRow& row, size_t col);
+template <class Row>
+std::optional<double> number(const Row& row, size_t col) {
+    if (col >= row.size()) return std::nullopt;
+    return kqToNumber(row[col]);
+}
 // The cell unchanged; the empty text when missing.
-std::string text(const kqCsvRow& row, size_t col);
+template <class Row>
+std::string text(const Row& row, size_t col) {
+    return col < row.size() ? std::string(row[col]) : std::string();
+}
 // The same, seen in place (for a text that is only looked up, such as one to translate).
-inline std::string_view view(const kqCsvRow& row, size_t col) {
+template <class Row>
+std::string_view view(const Row& row, size_t col) {
     return col < row.size() ? std::string_view(row[col]) : std::string_view();
 }
 // The cell unchanged; "nil" when the row has no such cell.
-std::string stringified(const kqCsvRow& row, size_t col);
+template <class Row>
+std::string stringified(const Row& row, size_t col) {
+    return col < row.size() ? std::string(row[col]) : std::string("nil");
+}
 // True when the cell reads as the number 1.
-bool flag(const kqCsvRow& row, size_t col);
+template <class Row>
+bool flag(const Row& row, size_t col) {
+    auto n = number(row, col);
+    return n && *n == 1;
+}
 // The number times 60; absent when the cell holds no number.
-std::optional<double> minutesToSeconds(const kqCsvRow& row, size_t col);
+template <class Row>
+std::optional<double> minutesToSeconds(const Row& row, size_t col) {
+    auto n = number(row, col);
+    if (!n) return std::nullopt;
+    return *n * 60;
+}
 
 }  // namespace kqTypedCell
 
@@ -34,6 +56,9 @@ std::optional<double> minutesToSeconds(const kqCsvRow& row, size_t col);
 // line naming the module.
 template <class Fn>
 void forEachTypedRow(const kqCsvRows& rows, std::string_view moduleName, bool skipBlankRows, Fn&& fn);
+// The same over the module's file read in place (see forEachRowView): fn(const kqCsvView&, key).
+template <class Fn>
+void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn);
 
 // A number of the data as an int (ids, kinds, levels); absent when missing or beyond an int.
 inline std::optional<int> kqIntOf(std::optional<double> v) {
@@ -49,17 +74,28 @@ std::string kqNumberText(double value);
 
 void kqLogBadKey(std::string_view moduleName, size_t rowIndex, const std::string& cell);
 
+// Calls fn(row, key) for a row at index r of its module when the typed tables keep it.
+template <class Row, class Fn>
+void visitTypedRow(const Row& row, size_t r, std::string_view moduleName, bool skipBlankRows, Fn& fn) {
+    if (r < 2) return;
+    const std::string_view first = row.empty() ? std::string_view() : std::string_view(row[0]);
+    if (skipBlankRows && first.empty()) return;
+    auto key = kqIntOf(kqToNumber(first));
+    if (!key) {
+        kqLogBadKey(moduleName, r + 1, std::string(first));
+        return;
+    }
+    fn(row, *key);
+}
+
 template <class Fn>
 void forEachTypedRow(const kqCsvRows& rows, std::string_view moduleName, bool skipBlankRows, Fn&& fn) {
-    for (size_t r = 2; r < rows.size(); ++r) {
-        const kqCsvRow& row = rows[r];
-        const std::string first = row.empty() ? std::string() : row[0];
-        if (skipBlankRows && first.empty()) continue;
-        auto key = kqIntOf(kqToNumber(first));
-        if (!key) {
-            kqLogBadKey(moduleName, r + 1, first);
-            continue;
-        }
-        fn(row, *key);
-    }
+    for (size_t r = 2; r < rows.size(); ++r) visitTypedRow(rows[r], r, moduleName, skipBlankRows, fn);
+}
+
+template <class Fn>
+void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn) {
+    forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
+        visitTypedRow(row, r, moduleName, skipBlankRows, fn);
+    });
 }

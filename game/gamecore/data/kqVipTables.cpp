@@ -7,7 +7,7 @@
 using namespace kqTypedCell;
 
 kqVipLevelDescTable& kqVipLevelDescTable::load(std::string_view moduleName, kqGetWayItemTable& ways) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvVipLevelDescRecord r;
         r.vipLevel = number(row, 0);
         r.growthValue = number(row, 1);

@@ -17,7 +17,8 @@ namespace {
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-int intCell(const kqCsvRow& row, size_t col) { return kqIntOf(number(row, col)).value_or(0); }
+template <class Row>
+int intCell(const Row& row, size_t col) { return kqIntOf(number(row, col)).value_or(0); }
 
 }  // namespace
 
@@ -50,7 +51,7 @@ kqWorldPoint signedPoint(std::string_view text) {
 }  // namespace kqWorldCell
 
 kqWorldAreaTable& kqWorldAreaTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvWorldAreaRecord r;
         r.templateId = key;
         r.type = number(row, 1);
@@ -70,7 +71,7 @@ kqWorldAreaTable& kqWorldAreaTable::load(std::string_view moduleName, const kqTr
 }
 
 kqWorldNodeTable& kqWorldNodeTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvWorldNodeRecord r;
         r.templateId = key;
         r.type = intCell(row, 1);
@@ -97,7 +98,7 @@ kqWorldTaskTable& kqWorldTaskTable::load(std::string_view moduleName, const kqTr
                                         EHeroTagType::EHeroTagType_ECountryType,
                                         EHeroTagType::EHeroTagType_EFloorHeightType,
                                         EHeroTagType::EHeroTagType_EArmsType};
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvWorldTaskRecord r;
         r.templateId = key;
         r.name = translation.getRecord(text(row, 1));
@@ -129,7 +130,7 @@ void kqWorldTaskTable::registerWays(kqGetWayItemTable& ways) const {
 }
 
 kqWorldUpgradeTable& kqWorldUpgradeTable::load(std::string_view moduleName) {
-    forEachTypedRow(*loadRowModule(moduleName), moduleName, true, [&](const kqCsvRow& row, int key) {
+    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvWorldUpgradeRecord r;
         r.level = key;
         r.needWeiWang = number(row, 1).value_or(0);

@@ -17,13 +17,14 @@ namespace EAreaNodeType {
 inline constexpr int EAreaNodeType_Res = 2, EAreaNodeType_Enemy = 3, EAreaNodeType_Event = 4, EAreaNodeType_Task = 5;
 }
 
-// The map is 3584 x 2560 pixels; the area table counts from an offset corner.
-inline constexpr double kWorldMapHeight = 2560;
-inline constexpr double kWorldAreaOffsetX = 656, kWorldAreaOffsetY = 640;
-
 struct kqWorldPoint {
     double x = 0, y = 0;
 };
+
+// The map is 3584 x 2560 pixels; the area table counts from an offset corner.
+inline constexpr kqWorldPoint WORLD_MAP_SIZE{3584, 2560};
+inline constexpr double kWorldMapHeight = WORLD_MAP_SIZE.y;
+inline constexpr double kWorldAreaOffsetX = 656, kWorldAreaOffsetY = 640;
 
 namespace kqWorldCell {
 // "[-50,80]" as the area table reads it: signed runs of letters and digits.

@@ -160,7 +160,7 @@ void ArenaFightResultSyn_Req(int result) {
     int formationId = 0;
     Json layOut = Json::array();
     if (kqArenaHandler* h = arena()) {
-        h->readDefenceFormation();
+        h->getCurFormationInfo();
         formationId = h->newFormationId;
         layOut = h->newLayOut;
     }

@@ -119,12 +119,15 @@ std::optional<double> carriedHp(const Json& states, int templateId) {
 }
 
 // The fallen heroes leave an expedition lineup: a hero whose carried state (the expedition
-// handler's HeroStateList) has no HP left cannot fight again; a hero without a state is fresh.
+// handler's) has no HP left cannot fight again; a hero without a state is fresh.
 void dropFallenHeroes(kqBaseFormation& lineup) {
     const kqYuanZhengHandler* expedition = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
-    const Json states = expedition && expedition->heroStateListInfo ? at(*expedition->heroStateListInfo, {"HeroStateList"})
-                                                                    : Json();
-    lineup.filterLiveHero([&states](int templateId) { return carriedHp(states, templateId); });
+    lineup.filterLiveHero([expedition](int templateId) -> std::optional<double> {
+        if (!expedition) return std::nullopt;
+        const auto state = expedition->getHeroHpMpData(templateId);
+        if (!state) return std::nullopt;
+        return state->first;
+    });
 }
 
 kqMainScene* scene() { return g_MainScene.get(); }

@@ -37,15 +37,13 @@ constexpr int kBattleRefusedText = 600901;
 
 kqCombatResult* currentResult() { return g_CombatSystem ? g_CombatSystem->combatResult.get() : nullptr; }
 
-// The lineup of the last campaign ready request: -1 and an empty text before any.
-struct CampaignLineup {
-    int formationId = -1;
-    Json layOut = "";
-};
-
-CampaignLineup& campaignLineup() {
-    static CampaignLineup lineup;
-    return lineup;
+// A field of the last campaign ready request, as the request's shared template still holds
+// it; the templates are put back at every logout, so one account's lineup never goes out in
+// another's result: -1 and an empty text before any ready request of the account.
+Json lastReadyField(const char* key, const Json& before) {
+    const Json& ready = msgTemplateOf(MSG_ID::LevelBattleReady_Req);
+    auto it = ready.find(key);
+    return it == ready.end() ? before : *it;
 }
 
 const Json* member(const Json* record, const char* key) {
@@ -167,7 +165,6 @@ void LevelBattleReady_Req(int levelMode, int forceMapId, int forceLevelId, int f
     body["LayOut"] = layOut;
     body["GodEquipId"] = selectedGodEquipId();
     kqNetMsgFamily::send(&body, MSG_ID::LevelBattleReady_Req, "LevelBattleReady_Req");
-    campaignLineup() = {formationId, layOut};
 }
 
 void LevelBattleReady_Ack(const Json& msg) {
@@ -194,8 +191,8 @@ void LevelBattleResultSyn_Req(int levelMode, int forceMapId, int forceLevelId, i
     body["LevelMode"] = levelMode;
     body["ForceMapId"] = forceMapId;
     body["ForceLevelId"] = forceLevelId;
-    body["FormationId"] = campaignLineup().formationId;
-    body["LayOut"] = campaignLineup().layOut;
+    body["FormationId"] = lastReadyField("FormationId", -1);
+    body["LayOut"] = lastReadyField("LayOut", "");
     body["RandomSeed"] = seed;
     body["GodEquipId"] = selectedGodEquipId();
     body["BattleResult"] = Json{{"Result", resultValue},

@@ -19,6 +19,7 @@
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
@@ -127,6 +128,28 @@ void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
 
 void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&) {
     onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroNewShow); });
+}
+
+kqMusicScreens kqScreenPresenter::musicScreens() {
+    kqMusicScreens out;
+    out.gameState = g_GameStateMachine ? g_GameStateMachine->getCurrStateId() : GameState_Invalid;
+    if (!g_MainScene) return out;
+    const kqMainScene& scene = *g_MainScene;
+    const auto showing = [](const kqBaseWnd* wnd) { return wnd && wnd->isVisible() && wnd->isShow(); };
+    const auto held = [&](kqWndId id) { return showing(scene.getWnd<kqBaseWnd>(id)); };
+    out.balanceWin = held(kqWnd::BalanceWin);
+    out.balanceLose = held(kqWnd::BalanceLose);
+    out.combat = showing(scene.wndCombat.get()) || held(kqWnd::Combat);
+    out.warForce = held(kqWnd::WarForce);
+    out.embattle = showing(scene.wndEmbattle.get()) || held(kqWnd::Embattle);
+    out.formation = held(kqWnd::Formation);
+    return out;
+}
+
+void kqScreenPresenter::showChatpalyerTouchPopTip(engine::Vec2 touchPos, const nlohmann::ordered_json&) {
+    onScene([&](kqMainScene& scene) {
+        if (kqBaseWnd* wnd = scene.openWnd(kqWnd::TipchattouchPop)) wnd->setPosition(touchPos);
+    });
 }
 
 void kqScreenPresenter::bubbleInfo(const std::string& text) {
@@ -290,6 +313,10 @@ void kqScreenPresenter::showArenaFightRecord() {
 
 void kqScreenPresenter::showHeroTrial() {
     onScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
+}
+
+void kqScreenPresenter::showYuanZheng() {
+    onScene([](kqMainScene& scene) { kqWnd::showYuanZheng(scene); });
 }
 
 void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {

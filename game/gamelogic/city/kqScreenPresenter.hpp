@@ -22,6 +22,8 @@ public:
     void showGodEquip() override;
     void showGodequipUpgrade(const nlohmann::ordered_json& godEquipInfo) override;
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList) override;
+    kqMusicScreens musicScreens() override;
+    void showChatpalyerTouchPopTip(engine::Vec2 touchPos, const nlohmann::ordered_json& baseInfo) override;
     void rotateScene(double angle, bool animated, std::optional<double> duration) override;
     void bubbleInfo(const std::string& text) override;
     void bubbleNoticeInfo(const std::string& text) override;
@@ -53,6 +55,7 @@ public:
     void showArena() override;
     void showArenaFightRecord() override;
     void showHeroTrial() override;
+    void showYuanZheng() override;
     void showFeatureWnd(kqFeatureWnd wnd) override;
     bool isFeatureWndShowing(kqFeatureWnd wnd) override;
     void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override;

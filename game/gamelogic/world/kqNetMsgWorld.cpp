@@ -210,7 +210,7 @@ void NpcResourceFightResult_Ack(const Json& msg) {
     if (auto* w = world()) {
         w->updateWorldGuideInfo(kqRecord::at(data, "WorldGuideInfo"));
         if (!failed(data))
-            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), EWorldNodeChange::E_NPC_OCCUPY_RES,
+            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES,
                                   kqRecord::at(data, "OccupyRes"));
     }
     g_BattleResultSynAck = data;
@@ -229,7 +229,7 @@ void PlayerResourceFightResult_Ack(const Json& msg) {
     collectForLaterWindow(data);
     if (!failed(data))
         if (auto* w = world())
-            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), EWorldNodeChange::E_PLAYER_OCCUPY_RES,
+            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES,
                                   kqRecord::at(data, "OccupyRes"));
     g_BattleResultSynAck = data;
     showBalance();
@@ -244,7 +244,7 @@ void GetOccupyCity_Ack(const Json& msg) {
 void OccupyEmptyCity_Ack(const Json& msg) {
     const Json& data = retData(msg);
     OccupyCityBaseInfo = data;
-    if (auto* w = world()) w->updateNodeInfoById(kqRecord::number(data, "NodeId"), EWorldNodeChange::E_EMPTY, data);
+    if (auto* w = world()) w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_EMPTY, data);
     sendEvent(kqGameEvent::Event_World_OccupyEmptyCityAck);
 }
 
@@ -287,7 +287,7 @@ void PlayerCityFightResult_Ack(const Json& msg) {
     g_BattleResultSynAck = data;
     if (!failed(data))
         if (auto* w = world())
-            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), EWorldNodeChange::E_PLAYER_OCCUPY_CITY,
+            w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY,
                                   kqRecord::at(data, "OccupyCityBaseInfo"));
     showWnd(kqWnd::OccupyResult);
 }

@@ -110,6 +110,8 @@ void YuanZhengLevelFight_Req(int baseIndex, int formationId, const Json& layOut,
     body["RivalId"] = rivalId;
     body["LayOut"] = layOut;
     body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    // The result of this fight reports the same lineup.
+    if (kqYuanZhengHandler* h = expedition()) h->setFightFormation(formationId, layOut);
     send(&body, MSG_ID::YuanZhengLevelFight_Req, "YuanZhengLevelFight_Req");
 }
 
@@ -129,12 +131,12 @@ void YuanZhengFightResultSyn_Req(const Json& baseIndex, const Json& playerId, co
                                  const std::vector<std::vector<double>>& playerHpMpState) {
     Json& body = msgTemplateOf(MSG_ID::YuanZhengFightResultSyn_Req);
     // The lineup of the fight this result belongs to, as its request sent it.
-    const Json& fight = msgTemplateOf(MSG_ID::YuanZhengLevelFight_Req);
+    const kqYuanZhengHandler* h = expedition();
     const Json resultValue = result;
     const Json energy = kqCombatResult::legendEnergy();
     body["BaseIndex"] = baseIndex;
-    body["FormationId"] = fight.contains("FormationId") ? fight["FormationId"] : Json(0);
-    body["LayOut"] = fight.contains("LayOut") ? fight["LayOut"] : Json::array();
+    body["FormationId"] = h ? h->formationId : 0;
+    body["LayOut"] = h ? h->layout : Json::array();
     body["PlayerId"] = playerId;
     body["RandomSeed"] = randomSeed;
     body["HpMpState"] = stateList(hpMpState);
@@ -237,6 +239,8 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::TopBgzScoreList_Ack, TopBgzScoreList_Ack);
     net.registerAck(MSG_ID::YuanZhengReset_Ack, YuanZhengReset_Ack);
     kqCombatResult::registerSender(COMBAT_TYPE_YUANZHENG, sendResult, MSG_ID::YuanZhengFightResultSyn_Ack);
+    kqYuanZhengHandler::requestBgzEventInfo = BgzEventInfo_Req;
+    kqYuanZhengHandler::requestYuanZhengInfo = YuanZhengInfo_Req;
 }
 
 }  // namespace kqNetMsgYuanZheng

@@ -156,7 +156,7 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
          [&] { kqNetMsgArena::FightReportList_Ack(ack(Json::array({{{"Id", 3}}}))); },
          {},
          [&] {
-             EXPECT_EQ((*arena().fightRecordList)[0]["Id"], 3);
+             EXPECT_EQ((*arena().FightReportListAckData)[0]["Id"], 3);
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"answers without their parts change nothing",
@@ -201,7 +201,7 @@ TEST_F(ArenaRequestsTest, TheResultAnswerMovesTheRankAndRaisesItsEventsInOrder) 
         EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], c.rank);
         EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], c.bestAfter);
         EXPECT_EQ(g_BattleResultSynAck["Rank"], c.rank);
-        EXPECT_EQ(arena().Result, 1);
+        EXPECT_EQ(arena().result, 1);
     }
     // An answer with nothing in it still lets the battle finish.
     const size_t from = ui.events.size();
@@ -228,6 +228,7 @@ TEST_F(ArenaRequestsTest, RequestsSendTheirFields) {
 
 TEST_F(ArenaRequestsTest, AnEmptyStoredDefenceIsFilledFromTheDeviceAndSaved) {
     storeDefence(kDefence);
+    arena().onAfterEnterGame();  // the lineups are made on entering the game
     kqNetMsgArena::ArenaInfo_Ack(ack({{"ArenaBaseInfo", {{"Rank", 40}}}, {"FormationInfo", {{"FormationId", 0}}}}));
     ASSERT_EQ(sentCount(), 1u);
     EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::SaveArenaFormation_Req);
@@ -242,7 +243,7 @@ TEST_F(ArenaRequestsTest, TheArenaOpensFromItsDataWhileFresh) {
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 1u);
     EXPECT_EQ(ui.arenaWnds, 2);
-    arena().refreshTime -= kqArenaHandler::kRefreshSeconds;
+    arena().updateTime -= kqArenaHandler::kRefreshSeconds;
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 2u);
 }
@@ -266,6 +267,7 @@ protected:
 
 TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
     storeDefence(kDefence);
+    arena().onAfterEnterGame();  // the lineups are made on entering the game
     struct Case {
         const char* name;
         std::function<void()> send;
@@ -328,7 +330,7 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          EErrorCode_InvalidRequest, {}, [&] { EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN); }},
         {"no report yet: the record window opens empty", [&] { arena().enterArenaFightRecordReq(); }, 0, {},
          [&] {
-             EXPECT_EQ((*arena().fightRecordList)["FightReportList"], Json::array());
+             EXPECT_EQ((*arena().FightReportListAckData)["FightReportList"], Json::array());
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"a report the server does not hold", [] { kqNetMsgArena::FightReportInfo_Req(99); },
@@ -353,6 +355,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     const std::string program = kqserver::defaultBattleProgram();
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     storeDefence(kDefence);
+    arena().onAfterEnterGame();  // the lineups are made on entering the game
     arena().openArenaWnd();
     settle();
     ASSERT_TRUE(arena().PlayersInfo.has_value());
@@ -372,9 +375,10 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     ASSERT_FALSE(eventsFrom(from).empty());
     EXPECT_EQ(eventsFrom(from)[0], "Event_ArenaFight_Ack");
 
-    // The defence lineup changes on the device while the duel runs.
-    storeDefence(kZhangFei);
-    const int defenceFormation = kqArenaShieldFormation::create()->techId;
+    // The defence lineup is edited while the duel runs.
+    arena().curShieldFormation->replaceSlots(kZhangFei.get<std::vector<int>>());
+    arena().curShieldFormation->save();
+    const int defenceFormation = arena().curShieldFormation->techId;
 
     const Json* battle = g_CombatSystem->combatData ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_ARENA) : nullptr;
     ASSERT_NE(battle, nullptr);
@@ -408,19 +412,19 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
     EXPECT_EQ(g_BattleResultSynAck["Result"], result);
     // The won duel took the better rank, a best one.
-    EXPECT_EQ(arena().IsBestRank, 1);
+    EXPECT_EQ(arena().isBestRank, 1);
     EXPECT_EQ(arena().oldRank, 120);
     EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], 98);
     EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], 98);
     EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 1);
     EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 120}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
-    EXPECT_EQ(arena().RewardData, Json::parse("[[1, -1, 2000], [11, -1, 20]]"));
+    EXPECT_EQ(arena().rewardData, Json::parse("[[1, -1, 2000], [11, -1, 20]]"));
 
     // The duel's report, and its replay, which no result follows.
     arena().enterArenaFightRecordReq();
     flush();
-    const Json& reports = (*arena().fightRecordList)["FightReportList"];
+    const Json& reports = (*arena().FightReportListAckData)["FightReportList"];
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["EnemyRoleId"], rival["PlayerId"]);
     EXPECT_EQ(reports[0].count("Battle"), 0u);

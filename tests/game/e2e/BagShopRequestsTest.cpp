@@ -127,7 +127,7 @@ TEST_F(BagShopRequestsTest, FragmentComposeFromTheStoveAndFromTheBag) {
 TEST_F(BagShopRequestsTest, ShopListBuyAndRefresh) {
     kqNetMsgShop::GetShopItems_Req(1);
     flush();
-    ASSERT_NE(g_Self->kShopHandler->getShop(1), nullptr);
+    ASSERT_NE(g_Self->kShopHandler->getShopData(1), nullptr);
     EXPECT_EQ(game()["ShopInfo"]["ShopItemList"].size(), 2u);
     EXPECT_EQ(shown.events.back(), "Event_UpdateShopList");
 

@@ -20,6 +20,7 @@
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
 #include "game/gamelogic/pata/kqNetMsgPata.hpp"
@@ -139,17 +140,17 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
              EXPECT_EQ(modes.sweeps[0]["rewards"].size(), 3u);
              EXPECT_EQ(modes.sweeps[0]["rewards"][0][0], Json::parse("[1, -1, 110]"));
              EXPECT_EQ(modes.sweeps[0]["gain"], 900);
-             EXPECT_EQ(warPath().levelRecord(ELevelMode_Normal, 10003)->at("Count"), 0);
+             EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10003)->contains("Count"));
          }},
         {"a level of two stars is not swept", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10002, 1); },
          EErrorCode_LevelLimit, nullptr},
         {"an elite sweep takes an attempt", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Elite, 1, 10003, 1); }, 0,
-         [&] { EXPECT_EQ(warPath().levelRecord(ELevelMode_Elite, 10003)->at("Count"), 3); }},
+         [&] { EXPECT_EQ(warPath().getLevelInfo(ELevelMode_Elite, 1, 10003)->at("Count"), 3); }},
         {"no attempt left", [] { kqNetMsgWarPath::SaoDang_Req(ELevelMode_Elite, 1, 10003, 1); }, EErrorCode_LevelLimit,
          nullptr},
         {"a new round", [] { kqNetMsgWarPath::ResetEliteLevel_Req(1, 10003, ELevelMode_Elite); }, 0,
          [&] {
-             const Json* r = warPath().levelRecord(ELevelMode_Elite, 10003);
+             const Json* r = warPath().getLevelInfo(ELevelMode_Elite, 1, 10003);
              EXPECT_EQ(r->at("Count"), 0);
              EXPECT_EQ(r->at("RefreshCount"), 1);
              EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 450);
@@ -158,7 +159,7 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
          EErrorCode_InvalidRequest, nullptr},
         {"the five-star award", [] { kqNetMsgWarPath::ForceStarAwardObtain_Req(ELevelMode_Normal, 1, 5); }, 0,
          [&] {
-             EXPECT_TRUE(warPath().isForceAwardObtained(ELevelMode_Normal, 1, 5));
+             EXPECT_TRUE(warPath().isGetForceAward(ELevelMode_Normal, 1, 5));
              ASSERT_FALSE(modes.popups.empty());
          }},
         {"an award taken once only", [] { kqNetMsgWarPath::ForceStarAwardObtain_Req(ELevelMode_Normal, 1, 5); },
@@ -185,6 +186,39 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
     }
 }
 
+TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    warPath().onAfterEnterGame();
+    kqLevelMode& normal = *warPath().normalLevelMode;
+    ASSERT_EQ(normal.curLevelId, 10001);
+    EXPECT_FALSE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
+
+    kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
+    const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_LEVEL);
+    ASSERT_NE(battle, nullptr);
+    const kqserver::BattleRun run = kqserver::runBattleProgram(
+        program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
+    ASSERT_TRUE(run.outcome) << run.error;
+    const int result = (*run.outcome)["result"].get<int>();
+    ASSERT_GT(result, 0) << run.outcome->dump();
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    g_CombatSystem->combatResult->sendServerResult();
+    const size_t from = modes.events.size();
+    flush();
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_TRUE(saw("Event_LevelBattleResultSyn_Ack", from));
+
+    // The stars went into the game data's force records, and what they decide followed.
+    EXPECT_EQ(warPath().getLevelStar(ELevelMode_Normal, 1, 10001), result);
+    EXPECT_EQ(game()["GameLevelInfo"]["ForceRecordList"][0]["ForceId"], 1);
+    EXPECT_EQ(normal.curLevelId, 10002);
+    EXPECT_TRUE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
+    EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10001)->contains("Count")) << "normal levels count nothing";
+}
+
 TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     g_NewFuncOpen = kqNewFuncOpen::create();
     g_NewFuncOpen->powerOn = true;
@@ -205,7 +239,7 @@ TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
 
 TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {
     warPath().updateLevelStar(ELevelMode_Elite, 1, 10003, 3);
-    const Json before = *warPath().levelRecord(ELevelMode_Elite, 10003);
+    const Json before = *warPath().getLevelInfo(ELevelMode_Elite, 1, 10003);
     const Json wealth = game()["BaseInfo"]["Wealth"];
     for (const Json& data : {Json(), Json::array(), Json{{"LevelMode", 2}, {"ForceId", 1}, {"LevelInfo", "x"}, {"Wealth", 5}}}) {
         kqNetMsgWarPath::ResetEliteLevel_Ack(Json{{"Ret", 0}, {"RetData", data}});
@@ -213,7 +247,7 @@ TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {
         kqNetMsgPata::PataSaoDang_Ack(Json{{"Ret", 0}, {"RetData", data}});
     }
     kqNetMsgPata::PataInfo_Ack(Json{{"Ret", 0}, {"RetData", Json::array()}});
-    EXPECT_EQ(*warPath().levelRecord(ELevelMode_Elite, 10003), before);
+    EXPECT_EQ(*warPath().getLevelInfo(ELevelMode_Elite, 1, 10003), before);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
     EXPECT_FALSE(fuben().PataInfo.has_value());
 }
@@ -297,8 +331,8 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     kqNetMsgPata::TopPataScoreList_Req();
     flush();
     EXPECT_EQ(modes.ranks, 1);
-    ASSERT_TRUE(fuben().topScoreList.has_value());
-    EXPECT_EQ((*fuben().topScoreList)["TopList"][0]["RoleName"], "Tào Tháo");
+    ASSERT_TRUE(fuben().TopScoreListAckData.has_value());
+    EXPECT_EQ((*fuben().TopScoreListAckData)["TopList"][0]["RoleName"], "Tào Tháo");
 }
 
 TEST_F(CampaignTowerTest, ATowerReadyAnswerWithABadTicketStartsNothing) {
@@ -323,7 +357,7 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     g_Self->kHerotrialHandler->openHeroTrial();
     flush();
-    ASSERT_TRUE(g_Self->kHerotrialHandler->HeroTrialInfo.has_value());
+    ASSERT_NE(g_Self->kHerotrialHandler->heroTrialInfo(), nullptr);
     EXPECT_EQ(modes.trialWnds, 1);
     EXPECT_EQ(server->sent.back().count("Msg"), 0u);  // the header alone
 
@@ -356,7 +390,7 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
     EXPECT_FALSE(refused()) << lastBubble();
     EXPECT_EQ(g_HeroTrialResultSynAck["Result"], result);
     EXPECT_TRUE(saw("Event_HeroTrialResult_Ack", from));
-    const Json& trial = (*g_Self->kHerotrialHandler->HeroTrialInfo)["HeroTrialList"][0];
+    const Json& trial = (*g_Self->kHerotrialHandler->heroTrialInfo())["HeroTrialList"][0];
     EXPECT_EQ(trial["CombatCount"], result > 0 ? 1 : 0);
 
     // Level 1 has three stars: its sweep shows the trial sweep window with the experience.
@@ -392,12 +426,12 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     const size_t from = modes.events.size();
     kqNetMsgYuanZheng::YuanZhengInfo_Req();
     flush();
-    ASSERT_TRUE(h.levelListInfo.has_value());
+    ASSERT_TRUE(h.LevelListInfo.has_value());
     EXPECT_TRUE(saw("Event_YuanZhengWnd_Open", from));
     kqNetMsgYuanZheng::YuanZhengLevelRival_Req(1, 1);
     flush();
-    ASSERT_TRUE(h.rivalAck.has_value());
-    const int rival = (*h.rivalAck)["PlayerInfo"]["PlayerId"].get<int>();
+    ASSERT_TRUE(h.YuanZhengLevelRivalAckData.has_value());
+    const int rival = (*h.YuanZhengLevelRivalAckData)["PlayerInfo"]["PlayerId"].get<int>();
 
     kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 6, kGuanYu, rival);
     flush();
@@ -414,7 +448,9 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     g_CombatSystem->combatResult->clientBattleResult.Result = result;
     g_CombatSystem->combatResult->sendServerResult();
     const Json sent = lastBody();
-    // The fight request's own lineup, not the handler's empty one.
+    // The fight request's own lineup, which the handler kept for its result.
+    EXPECT_EQ(h.formationId, 6);
+    EXPECT_EQ(h.layout, kGuanYu);
     EXPECT_EQ(sent["FormationId"], 6);
     EXPECT_EQ(sent["LayOut"], kGuanYu);
     EXPECT_EQ(sent["PlayerId"], rival);
@@ -427,8 +463,8 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     flush();
     EXPECT_FALSE(refused()) << lastBubble();
     EXPECT_TRUE(saw("Event_YuanZhengFightResultSyn_Ack", from));
-    ASSERT_TRUE(h.heroStateListInfo.has_value());
-    EXPECT_EQ((*h.heroStateListInfo)["HeroStateList"].size(), 1u);
+    ASSERT_TRUE(h.HeroStateListInfo.has_value());
+    EXPECT_EQ((*h.HeroStateListInfo)["HeroStateList"].size(), 1u);
 
     if (result > 0) {
         const size_t popups = modes.popups.size();
@@ -440,7 +476,7 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     flush();
     EXPECT_EQ(lastBubble(), getStringTable(500042));
     EXPECT_EQ(modes.stepResets, 1);
-    EXPECT_EQ((*h.levelIndexInfo)["CurLevel"], 1);
+    EXPECT_EQ((*h.LevelIndexInfo)["CurLevel"], 1);
     kqNetMsgYuanZheng::TopBgzScoreList_Req();
     flush();
     EXPECT_EQ(modes.expeditionRanks, 1);

@@ -144,7 +144,7 @@ TEST_F(TaskRequestsTest, AClaimRaisesTheTaskNoticeSoTheNextOpeningAsksAgain) {
 TEST_F(TaskRequestsTest, EachBountyRefreshAnswerReadsItsOwnKind) {
     kqNetMsgTask::RefreshRewardTaskData_Req();
     flush();
-    EXPECT_EQ(bounty().lastReloadTime(), "") << "a paid refresh is no reload";
+    EXPECT_EQ(bounty().lastRefreshTime(), "") << "a paid refresh is no reload";
     EXPECT_EQ(wealth("MoneyDiamond"), 490) << "its cost shows in the money bar";
     EXPECT_TRUE(ui.popups.empty());
 
@@ -153,7 +153,7 @@ TEST_F(TaskRequestsTest, EachBountyRefreshAnswerReadsItsOwnKind) {
     kqNetMsgTask::RefreshRewardTaskData_Req();
     EXPECT_EQ(lastBody()["refreshtype"], 1);
     flush();
-    EXPECT_NE(bounty().lastReloadTime(), "");
+    EXPECT_NE(bounty().lastRefreshTime(), "");
 }
 
 TEST_F(TaskRequestsTest, ChangeNoticesFetchAtOnceOnlyWhileTheirWindowShows) {
@@ -174,7 +174,7 @@ TEST_F(TaskRequestsTest, ChangeNoticesFetchAtOnceOnlyWhileTheirWindowShows) {
     ASSERT_EQ(sentCount(), 2u);
     EXPECT_EQ(msgIdOf(1), MSG_ID::RefreshRewardTaskData_Req);
     EXPECT_EQ(lastBody()["refreshtype"], 0);
-    EXPECT_FALSE(bounty().hasNewData());
+    EXPECT_FALSE(bounty().hasNewDailyNotify());
 
     net().HandlerMsg(nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0), {ENoticeEvent::MainTask}));
     EXPECT_TRUE(g_Self->kTaskHandler->hasChanged());

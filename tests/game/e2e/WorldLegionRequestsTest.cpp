@@ -198,18 +198,18 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
                  Json{{"NodeId", 201}, {"GodEquipId", 0}, {"FormationType", 2}, {"FormationId", 4}, {"LayOut", guanYu}});
          },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.world().cityFormation(2).slots[1], 1001);
-             EXPECT_EQ(t.world().cityFormation(3).slots[1], 0);
+             EXPECT_EQ(t.world().cityDefenceFormation(2)->slots[1], 1001);
+             EXPECT_EQ(t.world().cityDefenceFormation(3)->slots[1], 0);
              EXPECT_TRUE(t.saw("Event_World_SetCityFormationAck", from));
          }},
         {"a friend helping", [] { kqNetMsgWorld::SetCityFriendsFormation_Req(Json{{"NodeId", 201}, {"FormationType", 1}, {"PlayerId", 100002}}); },
          [](WorldLegionRequestsTest& t, size_t) {
-             const Json& list = t.world().occupyCityData()["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"];
+             const Json& list = t.world().getOccupyCityData()["OccupyCityBaseInfo"]["CityFormationBaseInfo"]["FormationList"];
              ASSERT_EQ(list.size(), 2u);
              EXPECT_EQ(list[1]["PlayerId"], 100002);
              // The friend's heroes are not the player's: their places stay empty here.
-             EXPECT_EQ(t.world().cityFormation(1).slots[1], 0);
-             EXPECT_EQ(t.world().cityFormation(2).slots[1], 1001);
+             EXPECT_EQ(t.world().cityDefenceFormation(1)->slots[1], 0);
+             EXPECT_EQ(t.world().cityDefenceFormation(2)->slots[1], 1001);
          }},
         {"the city as held", [] { kqNetMsgWorld::GetOccupyCity_Req(201); },
          [](WorldLegionRequestsTest& t, size_t) {

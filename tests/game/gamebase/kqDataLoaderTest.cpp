@@ -240,6 +240,37 @@ TEST_F(DataModuleTest, AStructuredModuleNestedDeeperThanTheLimitIsRefusedWithALo
     EXPECT_TRUE(loadStructuredModule("config/deepest")->is_array());
 }
 
+// The rows seen in place are the rows loadRowModule keeps, cell for cell: quoted runs with
+// commas and doubled quotes, an unclosed quote's blank row, GBK, and a module already shared.
+TEST_F(DataModuleTest, RowsSeenInPlaceAreTheRowsKept) {
+    write("config/quoted.csv", kBom +
+                                   "id,text,more\n"
+                                   "id,text,more\n"
+                                   "1,\"a, b\",\"say \"\"hi\"\"\"\n"
+                                   "2,\"open,x\n"
+                                   " 3 ,  pad  ,\"q\"tail,\"r\"\n");
+    write("config/gbkrows.csv", "\xC3\xFB\xB3\xC6,x\nname,x\n\xB9\xAC\xB5\xEE,\"y,z\"\n");
+    for (const char* module : {"config/quoted", "config/gbkrows"}) {
+        kqCsvRows seen;
+        forEachRowView(module, [&](size_t r, const kqCsvView& row) {
+            EXPECT_EQ(r, seen.size());
+            seen.emplace_back(row.begin(), row.end());
+        });
+        const kqCsvRows kept = *loadRowModule(module);
+        EXPECT_EQ(seen, kept) << module;
+        kqCsvRows again;  // now from the shared rows
+        forEachRowView(module, [&](size_t, const kqCsvView& row) { again.emplace_back(row.begin(), row.end()); });
+        EXPECT_EQ(again, kept) << module;
+    }
+    const kqCsvRows quoted = *loadRowModule("config/quoted");
+    ASSERT_EQ(quoted.size(), 5u);
+    EXPECT_EQ(quoted[2], (kqCsvRow{"1", "a, b", "say \"hi\""}));
+    EXPECT_EQ(quoted[3], kqCsvRow{""});
+    EXPECT_EQ(quoted[4], (kqCsvRow{"3", "pad", "qtail", "r"}));
+    EXPECT_EQ((*loadRowModule("config/gbkrows"))[2], (kqCsvRow{"宫殿", "y,z"}));
+    EXPECT_THROW(forEachRowView("config.missing", [](size_t, const kqCsvView&) {}), std::runtime_error);
+}
+
 TEST_F(DataModuleTest, MissingOrUnreadableModulesAreErrorsThatNameThem) {
     write("config/bad.json", "{ not json");
     write("config/rows.csv", kBom + "a\na\n");

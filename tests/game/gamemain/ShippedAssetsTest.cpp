@@ -108,8 +108,7 @@ public:
         }
         for (int tag = SOUNDTAG_NOSOUND; tag <= SOUNDTAG_STARTFIGHT; ++tag)
             if (auto sound = ESoundTag(tag); sound && !sound->empty()) add(*sound, "code");
-        for (const char* sound : {AudioDefine::UI_CLICK, AudioDefine::UI_EQUIP_UPGRADE, AudioDefine::UI_BUILDING_UPGRADE_FINISH})
-            add(sound, "code");
+        for (const AudioDefine::Entry& e : AudioDefine::all()) add(e.file, "code");
     }
 
     const std::vector<NamedAsset>& assets() const { return m_assets; }

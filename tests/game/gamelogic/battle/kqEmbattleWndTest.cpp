@@ -349,7 +349,7 @@ TEST_F(EmbattleWndTest, TheExpeditionLineupAndRivalLoseTheirFallenHeroes) {
     kqYuanZhengFormation stored;
     stored.replaceSlots({0, 1001, 0, 1002, 1003, 0, 0, 0, 0, 0, 0, 0});
     stored.save();
-    g_Self->kYuanZhengHandler->heroStateListInfo = Json::parse(
+    g_Self->kYuanZhengHandler->HeroStateListInfo = Json::parse(
         R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 0},
                               {"HeroTemplateId": 1003, "CurHp": 40, "CurMp": 10}]})");
     wnd->refreshYuanzheng(Json::parse(R"({"BaseIndex": 1,

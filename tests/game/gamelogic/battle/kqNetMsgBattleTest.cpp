@@ -102,7 +102,7 @@ TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     const Json sent = transport->envelope(transport->sent.size() - 1);
     ASSERT_EQ(sent["Header"]["MsgID"], MSG_ID::LevelBattleResultSyn_Req);
     const Json& msg = sent["Msg"];
-    EXPECT_EQ(msg["FormationId"], -1);  // no ready request in this run
+    EXPECT_EQ(msg["FormationId"], -1);  // no ready request of this account
     EXPECT_EQ(msg["LayOut"], "");
     EXPECT_EQ(msg["RandomSeed"], 4096);
     EXPECT_EQ(msg["BattleResult"]["Ticket"],
@@ -113,6 +113,23 @@ TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     answer(MSG_ID::LevelBattleResultSyn_Ack, Json{{"Result", 3}});
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
     EXPECT_EQ(g_BattleResultSynAck["Result"], 3);
+}
+
+// The result carries the lineup of the account's last ready request, and a logout forgets
+// it, so the next account's result never carries the last one's.
+TEST_F(NetMsgBattleTest, TheResultCarriesTheAccountsLastReadyLineup) {
+    const Json layOut = Json::array({0, 0, 0, 0, 1025, 0, 0, 0, 0, 0, 0, 0});
+    kqNetMsgBattle::LevelBattleReady_Req(1, 1, 10015, 3, layOut);
+    kqNetMsgBattle::LevelBattleResultSyn_Req(1, 1, 10015, 3);
+    Json msg = transport->envelope(transport->sent.size() - 1)["Msg"];
+    EXPECT_EQ(msg["FormationId"], 3);
+    EXPECT_EQ(msg["LayOut"], layOut);
+
+    net().resetAccountState();  // what a logout does
+    kqNetMsgBattle::LevelBattleResultSyn_Req(1, 1, 10015, 3);
+    msg = transport->envelope(transport->sent.size() - 1)["Msg"];
+    EXPECT_EQ(msg["FormationId"], -1);
+    EXPECT_EQ(msg["LayOut"], "");
 }
 
 TEST_F(NetMsgBattleTest, ALocalBattlesResultIsAnsweredAtOnceAndLeavesNothingPending) {

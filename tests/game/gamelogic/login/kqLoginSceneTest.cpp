@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio.hpp"
 #include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -118,6 +120,17 @@ TEST_F(kqLoginSceneTest, FrameUpdateRunsTheServerNoticeShownOrNot) {
     scene()->wndServerNotice->hide();
     h.stepFrames(2);
     EXPECT_EQ(notice->frames, 5);
+}
+
+TEST_F(kqLoginSceneTest, TheLoginScenePlaysTheLoginTrackOnceAtTheFightVolume) {
+    h.stepFrames(5);
+    ASSERT_TRUE(g_Audio);
+    EXPECT_EQ(g_Audio->currentMusic(), AudioDefine::BGM_LOGIN);
+    int starts = 0;
+    for (const engine::Audio::Event& e : director()->getAudio()->events())
+        starts += e.kind == engine::Audio::Event::Kind::PlayMusic;
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(director()->getAudio()->getBackgroundMusicVolume(), 0.8f);
 }
 
 TEST_F(kqLoginSceneTest, LogoutBuildsNewWindowObjects) {
