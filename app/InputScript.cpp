@@ -7,6 +7,8 @@
 #include "app/Options.hpp"
 #include "engine/Director.hpp"
 #include "engine/Touch.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 
 namespace app {
 
@@ -78,6 +80,10 @@ std::optional<std::vector<InputCommand>> parseInputScript(const std::string& tex
             auto k = parts.size() == 1 ? keyNamed(parts[0]) : std::nullopt;
             if (!k) return fail("key takes one of return, backspace, delete, escape, tab, left, right, up, down, home, end");
             c.key = *k;
+        } else if (word == "run") {
+            c.kind = InputCommand::Kind::Run;
+            if (parts.size() != 1) return fail("run takes one operation name");
+            c.text = parts[0];
         } else if (word == "shot") {
             c.kind = InputCommand::Kind::Shot;
             if (parts.size() != 1) return fail("shot takes one file name");
@@ -120,6 +126,12 @@ bool InputScript::beforeFrame(engine::Backend& backend) {
             }
             case InputCommand::Kind::Type: engine::dispatchTextInput(c.text); break;
             case InputCommand::Kind::Key: engine::dispatchKey(c.key); break;
+            case InputCommand::Kind::Run:
+                if (!g_MainScene)
+                    std::fprintf(stderr, "kq-client: line %d: run %s: the city is not entered yet\n", c.line, c.text.c_str());
+                else if (!kqWnd::runOperation(*g_MainScene, c.text))
+                    std::fprintf(stderr, "kq-client: line %d: run %s: no such operation\n", c.line, c.text.c_str());
+                break;
             case InputCommand::Kind::Shot:
                 if (backend.isHeadless()) {
                     std::fprintf(stderr, "kq-client: line %d: shot %s: a headless run draws nothing; run without "

@@ -9,6 +9,9 @@
 //   type TEXT     the rest of the line, typed into the edit box that has the focus
 //   key NAME      one key: return, backspace, delete, escape, tab, left, right, up, down,
 //                 home, end
+//   run NAME      a window operation of the city by its name (showFormation: the lineup
+//                 editor), as a button that leads there would; said on standard error when the
+//                 city is not entered or the name is unknown
 //   shot FILE     a PNG of the frame as it is now (a window backend only; a headless run
 //                 draws nothing and says so)
 //   quit          end the run here
@@ -25,11 +28,11 @@
 namespace app {
 
 struct InputCommand {
-    enum class Kind { Wait, Tap, Type, Key, Shot, Quit };
+    enum class Kind { Wait, Tap, Type, Key, Run, Shot, Quit };
     Kind kind = Kind::Wait;
     long frames = 0;         // Wait
     float x = 0, y = 0;      // Tap: pixels from the top left
-    std::string text;        // Type: the text; Shot: the file
+    std::string text;        // Type: the text; Run: the operation; Shot: the file
     engine::Key key = engine::Key::Return;
     int line = 0;            // where it stands in the file, for messages
 };

@@ -145,8 +145,10 @@ FeatureAnswer BattleDesk::arenaSaveDefence(Json& fixture, const Json& msg) {
     Json& game = fixture["EnterGame"];
     const auto formationId = intField(msg, "FormationId");
     const Json layOut = msg.is_object() ? msg.value("LayOut", Json()) : Json();
-    // A lineup the player can field: held heroes, one to five of them in cells 1 to 9.
-    if (!formationId || !lineupFighters(heroList(game), layOut)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+    // A lineup the player can field: twelve places of held heroes, one to five of them in cells
+    // 1 to 9.
+    if (!formationId || !savedLayoutHeroes(game, msg) || !lineupFighters(heroList(game), layOut))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json heroes = defenceHeroes(game, layOut);
     Json& info = arenaInfo(fixture);
     Json& formation = part(info, "FormationInfo");

@@ -29,6 +29,10 @@ std::optional<FeatureAnswer> answerVipRequest(Json& fixture, int msgId, const Js
 // The world map and the legion (kqServerWorldLegion.cpp), the legion's own (kqServerLegion.cpp).
 std::optional<FeatureAnswer> answerWorldLegionRequest(Json& fixture, int msgId, const Json& msg);
 std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const Json& msg);
+// The heroes of a lineup save's LayOut (TemplateId and FormationIndex of each), or nothing
+// unless it is twelve whole numbers, each 0 or a hero the player owns, none twice
+// (kqServerFormations.cpp).
+std::optional<Json> savedLayoutHeroes(const Json& game, const Json& msg);
 
 // The families in turn.
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg);

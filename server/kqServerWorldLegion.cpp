@@ -143,9 +143,9 @@ FeatureAnswer setDefence(Json& fixture, const Json& msg) {
     Json* base = ownCity(fixture, msg);
     const std::optional<long long> type = intField(msg, "FormationType");
     const Json layOut = msg.is_object() ? msg.value("LayOut", Json()) : Json();
-    if (!base || !type || (*type != 2 && *type != 3) || !layOut.is_array() || layOut.size() > 12)
-        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
+    if (!base || !type || (*type != 2 && *type != 3) || !savedLayoutHeroes(game, msg))
+        return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     bool empty = true;
     for (const Json& slot : layOut) empty = empty && slot.is_number_integer() && slot.get<long long>() == 0;
     if (!empty && !lineupFighters(heroList(game), layOut)) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);

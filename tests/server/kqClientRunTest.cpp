@@ -3,7 +3,9 @@
 // input script through the login windows into the game.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -293,6 +295,55 @@ TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirG
     EXPECT_GT(count(270, 222, 330, 242, bright), 30) << "row 1: its gold";
     EXPECT_GT(count(280, 140, 480, 165, [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; }), 100)
         << "row 1: its title";
+}
+
+TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
+    startServer(false);
+    const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";
+    // The picture page closes; the editor opens on the (empty) campaign lineup; one press of the
+    // auto formation button, and the slots have appeared (0.7 s) before the badge pops (1 s).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nrun showFormation\nwait 30\nshot " + before.string() +
+              "\ntap 1000 400\nwait 27\nshot " + after.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "no such operation")) << r.output;
+    EXPECT_FALSE(says(r, "kqFormationWnd is not built yet")) << r.output;
+    auto a = engine::Texture::loadFromFile(before.string(), "before");
+    auto b = engine::Texture::loadFromFile(after.string(), "after");
+    ASSERT_TRUE(a && b) << r.output;
+    ASSERT_EQ(b->getPixelsWide(), 1136);
+    // Pixels that changed in a rectangle given in the engine's points (y up).
+    auto changed = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = 640 - y1; y < 640 - y0; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t at = (static_cast<size_t>(y) * 1136 + x) * 4;
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(a->getPixels()[at + c] - b->getPixels()[at + c]) > 16) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    };
+    // The cells by the editor's layout: 1 to 3 in the column at x 560, 4 to 6 at 430, 7 to 9 at
+    // 300, from y 520 down by 125. The first learnt formation is 2001 (the highest level).
+    const std::array<int, 9> pattern2001 = {0, 1, 0, 1, 1, 1, 0, 1, 0};
+    for (int cell = 1; cell <= 9; ++cell) {
+        const int x = 560 - (cell - 1) / 3 * 130, y = 520 - (cell - 1) % 3 * 125;
+        // Just above the cell's feet; for a front-row cell, above where the figures of the row
+        // below reach (150 points tall).
+        const bool topRow = (cell - 1) % 3 == 0;
+        if (pattern2001[cell - 1])
+            EXPECT_GT(changed(x - 30, y + 12, x + 40, y + 45), 1000) << "a figure on cell " << cell;
+        else
+            EXPECT_LT(changed(x - 30, y + (topRow ? 60 : 12), x + 40, y + (topRow ? 100 : 45)), 50)
+                << "nothing on cell " << cell;
+    }
+    EXPECT_GT(changed(745, 525, 815, 595), 1000) << "the formation's small image";
+    EXPECT_GT(changed(950, 550, 1040, 572), 40) << "the combat power";
 }
 
 TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {

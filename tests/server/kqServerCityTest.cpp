@@ -98,8 +98,9 @@ TEST_F(ServerCityTest, AScienceRisesByTheLevelRuleForItsFoodPrice) {
         {"scouting at 2 needs 27", 26, 3006, 2, 1000000, EErrorCode_LevelLimit, 0},
         {"scouting at 2 at 27", 27, 3006, 2, 1000000, 0, 50000},
         {"scouting at its last level", 80, 3006, 10, 100000000, EErrorCode_LevelLimit, 0},
-        {"a support science bought before it is held", 30, 4001, -1, 10, 0, 10},
-        {"a support science before its level", 29, 4001, -1, 1000, EErrorCode_LevelLimit, 0},
+        // The fixture holds the attack and HP support sciences; the defence one it lacks.
+        {"a support science bought before it is held", 40, 4002, -1, 10, 0, 10},
+        {"a support science before its level", 39, 4002, -1, 1000, EErrorCode_LevelLimit, 0},
         {"another science never held", 80, 3006, -1, 1000000, EErrorCode_InvalidRequest, 0},
         {"food short", 12, 1001, 7, 1, EErrorCode_ResourceNotEnough, 0},
     };

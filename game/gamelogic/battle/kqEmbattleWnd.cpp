@@ -31,6 +31,7 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamecore/kqFubenHandler.hpp"
@@ -140,20 +141,6 @@ void hideWnd(kqWndId id) {
 void setWndVisible(kqWndId id, bool visible) {
     if (!scene()) return;
     if (kqBaseWnd* wnd = scene()->getWnd(id)) wnd->setVisible(visible);
-}
-
-// The lineup editor's kind for the lineup a mode edits.
-int editTypeOf(int mode) {
-    switch (mode) {
-    case EMBATTLE_TYPE_ARENA:
-    case EMBATTLE_TYPE_FRIEND:
-    case EMBATTLE_TYPE_LEGIOND:
-    case EMBATTLE_TYPE_LEGIOND_BOSS: return FormationType_Arena_Attack;
-    case EMBATTLE_TYPE_YUANZHENG: return FormationType_Yuanzheng;
-    case EMBATTLE_TYPE_FUBEN_PATA: return FormationType_Pata;
-    case EMBATTLE_TYPE_HERO_TRIAL: return FormationType_HeroTrial;
-    default: return FormationType_Embattle;
-    }
 }
 
 }  // namespace
@@ -534,7 +521,18 @@ void kqEmbattleWnd::onSelectGodEquip() {
 }
 
 void kqEmbattleWnd::onFormation() {
-    if (scene()) kqWnd::showFormationEdit(*scene(), editTypeOf(battleMode));
+    kqMainScene* main = scene();
+    if (!main) return;
+    engine::RefPtr<kqBaseWnd> hold(this);
+    // The editor covers this window; closing it shows this one again.
+    setVisibleWithBackGround(false);
+    if (battleMode == EMBATTLE_TYPE_YUANZHENG)
+        kqWnd::showYuanZhengFormation(*main);
+    else if (battleMode == EMBATTLE_TYPE_HERO_TRIAL)
+        kqWnd::showHeroTrialFormation(*main);
+    else
+        kqWnd::showEmbattleFormation(*main);
+    if (kqBaseWnd* editor = main->getWnd(kqWnd::Formation)) editor->setPrevWnd(this);
 }
 
 void kqEmbattleWnd::gotoPrevWnd() {
@@ -644,4 +642,5 @@ void kqWnd::registerBattleWnds(kqWndTable& table) {
         {BalanceLose, "kqBalanceLoseWnd", kqMadeBy<kqBalanceLoseWnd>, {.fullScreen = true}},
         {DamageStat, "kqDamageStatWnd", kqMadeBy<kqDamageStatWnd>, {}},
     });
+    registerFormationWnds(table);
 }

@@ -156,6 +156,7 @@ kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const nlohmann::ordere
 
 // The battle folder's rows of the main scene's window table: the embattle window (the main
 // scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat), the battle
-// talk and pause windows, the result windows and the damage statistics.
+// talk and pause windows, the result windows and the damage statistics; and the formation
+// editor's rows (kqFormationWnd.hpp).
 void registerBattleWnds(kqWndTable& table);
 }  // namespace kqWnd

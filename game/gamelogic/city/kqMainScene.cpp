@@ -6,6 +6,7 @@
 #include "game/gamelogic/wnd/kqWndUtil.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"

@@ -10,9 +10,6 @@ namespace kqWnd {
 
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
-        // battle/: battles, their results and the lineup
-        {Formation, "kqFormationWnd", kNotBuiltYet, {.fullScreen = true}},
-        {FormationTip, "kqFormationTipWnd", kNotBuiltYet, {.modal = false}},
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         {WarPath, "kqWarPathWnd", kNotBuiltYet, {.update = 21, .fullScreen = true}},
         {WarForce, "kqWarForceWnd", kNotBuiltYet, {.update = 20, .fullScreen = true}},
@@ -211,11 +208,6 @@ void showHeroTrialDetailWnd(kqMainScene& scene, int trialType) {
     (void)trialType;
     open(scene, HeroTrialDetail, {"refresh"});
 }
-void showFormationEdit(kqMainScene& scene, int lineupType) {
-    (void)lineupType;
-    open(scene, Formation, {"refresh"});
-}
-void showFormation(kqMainScene& scene) { open(scene, Formation, {"refresh"}); }
 void showEmbattleGodSelect(kqMainScene& scene, int type) {
     (void)type;
     open(scene, GodSelect, {"refresh"});

@@ -12,9 +12,6 @@ class kqMainScene;
 
 namespace kqWnd {
 
-// battle/: battles, their results and the lineup
-inline constexpr kqWndId Formation{"wndFormation"};
-inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 inline constexpr kqWndId WarPath{"wndWarPath"};
@@ -192,11 +189,7 @@ void showPata(kqMainScene& scene);
 void showHeroTrialWnd(kqMainScene& scene);
 // campaign/: the difficulty window of a hero-trial kind.
 void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
-// battle/: the lineup editor on a lineup kind, the god equipment choice of the embattle window
-// (type 0) or of the editor.
-void showFormationEdit(kqMainScene& scene, int lineupType);
-// battle/: the lineup editor on the campaign lineup.
-void showFormation(kqMainScene& scene);
+// battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
 void showEmbattleGodSelect(kqMainScene& scene, int type);
 // legion/: the legion boss window.
 void openLegionBoss(kqMainScene& scene);

@@ -20,6 +20,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqTaskHandler.hpp"
 #include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"

@@ -7,6 +7,7 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqTechWnd_New.hpp"

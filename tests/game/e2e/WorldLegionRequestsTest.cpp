@@ -157,6 +157,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
 }
 
 TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftoversFollowTheServer) {
+    world().onAfterEnterGame();  // the city lineups are made on entering the game
     const Json guanYu = Json::parse("[0,1001,0,0,0,0,0,0,0,0,0,0]");
     run({
         {"the map", [] { g_Self->kWorldHandler->openWorld(); },

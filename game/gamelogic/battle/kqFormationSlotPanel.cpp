@@ -1,0 +1,353 @@
+#include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Touch.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/kqUIAnimation.hpp"
+#include "game/gamelogic/battle/kqFormationKit.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+using kqFormationKit::show;
+using kqFormationKit::toast;
+using kqFormationKit::touchPoint;
+using kqLoginWndKit::child;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kStrLastFighter = 500127, kStrNoGodEquip = 500131, kStrFull = 500156;
+constexpr int kStrPartnerLocked[] = {500153, 500154, 500155};
+
+float squared(engine::Vec2 a, engine::Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+void routeTouches(engine::ControlButton* button, kqFormationSlot* slot) {
+    kqFormationKit::on(button, engine::ControlEvent::TouchDown, [slot] { slot->onTouchDown(); });
+    kqFormationKit::on(button, engine::ControlEvent::TouchMove, [slot] { slot->onTouchMove(); });
+    kqFormationKit::on(button, engine::ControlEvent::TouchEnd, [slot] { slot->onTouchEnd(); });
+}
+
+}  // namespace
+
+engine::LabelAtlas* replaceWithDigits(engine::Label* label, float scale) {
+    if (!label || !label->getParent()) return nullptr;
+    auto digits = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+    if (!digits) return nullptr;
+    digits->setPosition(label->getPosition());
+    digits->setAnchorPoint(label->getAnchorPoint());
+    digits->setScale(scale);
+    digits->setTag(label->getTag());
+    label->getParent()->addChild(digits.get(), label->getLocalZOrder());
+    label->removeFromParent();
+    return digits.get();
+}
+
+// ---- the slot ----------------------------------------------------------------------------------
+
+engine::RefPtr<kqFormationSlot> kqFormationSlot::create(engine::Node* node, int index,
+                                                        std::vector<engine::Node*> removalAreas, kqFormationWnd* window) {
+    auto slot = engine::make<kqFormationSlot>();
+    slot->m_wnd = window;
+    slot->slotIndex = index;
+    slot->isPartSlot = index > kqBaseFormation::kCellCount;
+    slot->m_garbages = std::move(removalAreas);
+    if (node) {
+        slot->setContentSize(node->getContentSize());
+        slot->addChild(node);
+    }
+    slot->spriteEmpty = child<engine::Sprite>(node, kTagEmpty);
+    slot->spriteHeroOn = child<engine::Sprite>(node, kTagHeroOn);
+    slot->spriteFormatinTip = child<engine::Sprite>(node, kTagTip);
+    slot->spritePartLock = child<engine::Sprite>(node, kTagLock);
+    show(child<engine::Label>(node, kTagLockTip), false);
+    slot->btnStageTouch = child<engine::ControlButton>(node, kTagStage);
+    slot->btnHeroTouch = child<engine::ControlButton>(node, kTagHero);
+    if (slot->isPartSlot && slot->spriteHeroOn) slot->spriteHeroOn->setTexture(kPartnerStage);
+    show(slot->spriteFormatinTip, false);
+    slot->m_animation = createUIAnimation();
+    // Turned to face right, standing on the stage.
+    slot->m_animation->setScaleX(-1);
+    if (const engine::Sprite* on = slot->spriteHeroOn) {
+        const engine::Size size = on->getContentSize();
+        slot->m_animation->setPosition({size.width * on->getScaleX() / 2 + 13,
+                                        on->getPosition().y + size.height * on->getScaleY() / 2 + 7});
+    }
+    if (node) node->addChild(slot->m_animation.get(), 5);
+    routeTouches(slot->btnStageTouch, slot.get());
+    routeTouches(slot->btnHeroTouch, slot.get());
+    return slot;
+}
+
+int kqFormationSlot::heldHero() const {
+    const kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
+    return lineup ? lineup->slots[slotIndex - 1] : 0;
+}
+
+bool kqFormationSlot::isLock() const {
+    return isPartSlot && !(g_Self && g_Self->kTechHandler && g_Self->kTechHandler->parterEnableByPos(slotIndex - 9));
+}
+
+bool kqFormationSlot::isEmpty() const { return heldHero() == 0; }
+
+void kqFormationSlot::refresh() {
+    show(spritePartLock, isLock());
+    const int hero = heldHero();
+    if (!kqFormationKit::heroRecord(hero)) {
+        show(spriteEmpty, true);
+        show(spriteHeroOn, false);
+        show(spriteFormatinTip, false);
+        show(m_animation.get(), false);
+        show(btnHeroTouch, false);
+        return;
+    }
+    m_animation->refresh(hero);
+    m_animation->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
+    show(spriteEmpty, false);
+    show(spriteFormatinTip, false);
+    show(spriteHeroOn, true);
+    show(m_animation.get(), true);
+    show(btnHeroTouch, true);
+}
+
+void kqFormationSlot::showSlotFormationTip(int formationId) {
+    if (isPartSlot) return;
+    const auto& patterns = kqCombatDefine::FormationSlots();
+    auto it = patterns.find(formationId);
+    if (it == patterns.end()) return;
+    const bool flagged = it->second[slotIndex - 1] != 0;
+    show(spriteFormatinTip, flagged);
+    show(spriteEmpty, !flagged);
+    show(spriteHeroOn, false);
+}
+
+void kqFormationSlot::hideSlotFormationTip() { refresh(); }
+
+void kqFormationSlot::onTouchDown() {
+    if (isLock()) {
+        const int position = slotIndex - 9;
+        const int level = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getParterTechOpenLevel(position) : 0;
+        toast(kqUtil::formatString(getStringTable(kStrPartnerLocked[position - 1]), {level}));
+        return;
+    }
+    animationDraging = false;
+    lastDownTouch = touchPoint();
+}
+
+void kqFormationSlot::onTouchMove() {
+    if (isLock() || isEmpty() || !m_wnd) return;
+    lastMoveTouch = touchPoint();
+    kqUIAnimation* figure = m_wnd->editingAnimation();
+    if (!animationDraging && squared(lastDownTouch, lastMoveTouch) > kDragSquared) {
+        figure->refresh(heldHero());
+        figure->setAnimation(ANIMATION_SEQUENCE_PICKUP, true);
+        figure->setVisible(true);
+        animationDraging = true;
+        show(m_animation.get(), false);
+    }
+    if (!animationDraging) return;
+    figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(lastMoveTouch));
+    for (const auto& [index, other] : m_wnd->panelFormationSlots()->slots()) {
+        show(other->spriteFormatinTip, false);
+        if (other != this && !other->isLock() && kqUtil::PointInCtrl(other, lastMoveTouch.x, lastMoveTouch.y))
+            show(other->spriteFormatinTip, true);
+    }
+}
+
+void kqFormationSlot::onTouchEnd() {
+    if (isLock() || isEmpty() || !m_wnd) return;
+    kqBaseFormation* lineup = m_wnd->getCurFormation();
+    if (!lineup) return;
+    engine::RefPtr<kqFormationWnd> hold(m_wnd);
+    const engine::Vec2 at = touchPoint();
+    show(m_wnd->editingAnimation(), false);
+    animationDraging = false;
+    const int hero = heldHero();
+    bool decided = false;
+    for (const auto& [index, target] : m_wnd->panelFormationSlots()->slots()) {
+        show(target->spriteFormatinTip, false);
+        if (decided || target->isLock() || !kqUtil::PointInCtrl(target, at.x, at.y)) continue;
+        decided = true;
+        if (target == this) {
+            show(m_animation.get(), true);
+        } else if (isPartSlot && !target->isPartSlot && target->isEmpty() &&
+                   lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
+            toast(getStringTable(kStrFull));
+            show(m_animation.get(), true);
+        } else if (!isPartSlot && target->isPartSlot && lineup->getWorkingHeroCount() <= 1) {
+            toast(getStringTable(kStrLastFighter));
+            show(m_animation.get(), true);
+        } else {
+            lineup->exchange(slotIndex, target->slotIndex, hero);
+            lineup->save();
+        }
+    }
+    if (!decided) show(m_animation.get(), true);
+    for (engine::Node* area : m_garbages) {
+        if (!kqUtil::PointInCtrl(area, at.x, at.y)) continue;
+        if (!isPartSlot && lineup->getWorkingHeroCount() <= 1 && lineup->leastHero > 0) {
+            toast(getStringTable(kStrLastFighter));
+        } else if (lineup->slots[slotIndex - 1] != 0) {
+            lineup->remove(slotIndex);
+            lineup->save();
+            show(m_animation.get(), false);
+        }
+        break;
+    }
+}
+
+// ---- the panel ---------------------------------------------------------------------------------
+
+kqFormationSlotPanel::kqFormationSlotPanel(engine::Node* gridHost, engine::Node* treasureNode,
+                                           engine::Node* currentNode, engine::Node* powerNode,
+                                           std::vector<engine::Node*> removalAreas, kqFormationWnd* window)
+    : currentFormationNode(currentNode), m_wnd(window) {
+    spriteCurrFormation = child<engine::Sprite>(currentNode, kTagCurImage);
+    lbLevel = replaceWithDigits(child<engine::Label>(currentNode, kTagCurLevel), 0.5f);
+    btnCurrFormation = child<engine::ControlButton>(currentNode, kTagCurButton);
+    lbCombatPower = replaceWithDigits(child<engine::Label>(powerNode, kTagPowerLabel), 0.5f);
+    btnGodEquip = child<engine::ControlButton>(treasureNode, kTagGodButton);
+    layerCurGod = treasureNode ? treasureNode->getChildByTag(kTagCurGod) : nullptr;
+    btnGodFrame = child<engine::ControlButton>(layerCurGod, kTagGodFrame);
+    spriteGodIcon = child<engine::Sprite>(layerCurGod, kTagGodIcon);
+    lbGodLevel = replaceWithDigits(child<engine::Label>(layerCurGod, kTagGodLevel), 0.45f);
+    show(child<engine::Label>(layerCurGod, kTagQiHeZhe), false);
+    for (engine::ControlButton* b : {btnGodEquip, btnGodFrame})
+        kqFormationKit::on(b, engine::ControlEvent::TouchUpInside, [this] { onSelectGodEquip(); });
+    kqFormationKit::on(btnCurrFormation, engine::ControlEvent::TouchDown, [this] { onTouchDown(); });
+    kqFormationKit::on(btnCurrFormation, engine::ControlEvent::TouchEnd, [this] { onTouchEnd(); });
+    // One reading of the slot layout, copied for each slot.
+    engine::RefPtr<kqTableViewHelper> builder = kqTableViewHelper::create();
+    const bool loaded = builder->loadLayoutFile(kqFormationSlot::kLayout);
+    for (int index : {1, 4, 7, 2, 5, 8, 3, 6, 9, 10, 11, 12}) {
+        engine::Node* place = gridHost ? gridHost->getChildByTag(index) : nullptr;
+        engine::RefPtr<engine::Node> copy = loaded ? builder->readLayoutNode() : nullptr;
+        engine::RefPtr<kqFormationSlot> slot = kqFormationSlot::create(copy.get(), index, removalAreas, window);
+        if (place) {
+            slot->setContentSize(place->getContentSize());
+            slot->setAnchorPoint(place->getAnchorPoint());
+            slot->setPosition(place->getPosition());
+            place->removeFromParent();
+        }
+        if (gridHost) gridHost->addChild(slot.get());
+        m_slots[index] = slot.get();
+        m_held.push_back(slot);
+    }
+}
+
+kqFormationSlot* kqFormationSlotPanel::slot(int index) const {
+    auto it = m_slots.find(index);
+    return it == m_slots.end() ? nullptr : it->second;
+}
+
+void kqFormationSlotPanel::refresh(bool staggered) {
+    const kqBaseFormation* lineup = m_wnd->getCurFormation();
+    const kqTechHandler* tech = g_Self ? g_Self->kTechHandler.get() : nullptr;
+    const Json* learnt = lineup && tech ? tech->getStudyedTech(lineup->techId) : nullptr;
+    show(currentFormationNode, learnt != nullptr);
+    if (learnt) {
+        if (spriteCurrFormation)
+            spriteCurrFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(lineup->techId) + ".png");
+        if (lbLevel) lbLevel->setString(std::to_string(learnt->value("Level", 0)));
+    }
+    refreshSlots(staggered);
+    refreshHeroCount();
+}
+
+void kqFormationSlotPanel::refreshSlots(bool staggered) {
+    float delay = kFirstDelay;
+    for (auto& [index, slot] : m_slots) {
+        if (!staggered || slot->isEmpty()) {
+            slot->refresh();
+            continue;
+        }
+        slot->stopAllActions();
+        // Until its turn the slot stays as the reset left it.
+        slot->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create([s = slot] {
+                                                       s->refresh();
+                                                   })}).get());
+        delay += kNextDelay;
+    }
+}
+
+void kqFormationSlotPanel::refreshHeroCount() {
+    refreshGodEquip();
+    const kqBaseFormation* lineup = m_wnd->getCurFormation();
+    const double power = lineup ? lineup->getCombatPower() : 0;
+    double shown = power;
+    if (power != 0) {
+        const Json* science = g_GameData ? &(*g_GameData)["ScienceInfo"] : nullptr;
+        if (science && science->is_object() && science->contains("FightValue") && (*science)["FightValue"].is_number())
+            shown += (*science)["FightValue"].get<double>();
+        if (g_Self && g_Self->kGodEquipHandler) shown += g_Self->kGodEquipHandler->getCurGodEqiupFightValue();
+    }
+    if (lbCombatPower) lbCombatPower->setString(std::to_string(static_cast<long long>(shown)));
+}
+
+void kqFormationSlotPanel::refreshGodEquip() {
+    const kqGodEquipHandler* handler = g_Self ? g_Self->kGodEquipHandler.get() : nullptr;
+    const Json* treasure = handler ? handler->getCurGodEqiup() : nullptr;
+    if (handler && m_wnd->editType == FormationType_Arena_Shield) {
+        const kqArenaHandler* arena = g_Self->kArenaHandler.get();
+        const Json id = arena && arena->ArenaBaseInfo ? arena->ArenaBaseInfo->value("GodEquipId", Json()) : Json();
+        treasure = handler->getGodEquipData(id.is_number() ? id.get<int>() : 0);
+    }
+    show(layerCurGod, treasure != nullptr);
+    if (!treasure) return;
+    const int templateId = treasure->value("TemplateId", 0);
+    const rvGodEquipRecord* record =
+        g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(templateId) : nullptr;
+    if (!record) return;
+    if (lbGodLevel) lbGodLevel->setString(std::to_string(treasure->value("Level", 0)));
+    if (spriteGodIcon && !record->icon.empty()) spriteGodIcon->setTexture(record->icon + ".png");
+}
+
+void kqFormationSlotPanel::showSlotFormationTip(int formationId) {
+    for (auto& [index, slot] : m_slots) slot->showSlotFormationTip(formationId);
+}
+
+void kqFormationSlotPanel::hideSlotFormationTip() {
+    for (auto& [index, slot] : m_slots) slot->hideSlotFormationTip();
+}
+
+void kqFormationSlotPanel::onTouchDown() {
+    const kqBaseFormation* lineup = m_wnd->getCurFormation();
+    if (lineup && g_MainScene) kqWnd::showFormationTip(*g_MainScene, lineup->techId);
+}
+
+void kqFormationSlotPanel::onTouchEnd() {
+    if (g_MainScene) g_MainScene->hideFormationTip();
+}
+
+void kqFormationSlotPanel::onSelectGodEquip() {
+    const int owned = g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->getGodEquipCount() : 0;
+    if (owned <= 0) {
+        toast(getStringTable(kStrNoGodEquip));
+        return;
+    }
+    if (g_MainScene) kqWnd::showEmbattleGodSelect(*g_MainScene, m_wnd->editType);
+}

@@ -1,0 +1,481 @@
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamecore/kqHeroTrialHandler.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
+#include "game/gamecore/kqLegionBattleHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/kqUIAnimation.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/arena/kqNetMsgArena.hpp"
+#include "game/gamelogic/battle/kqCombatScene.hpp"
+#include "game/gamelogic/battle/kqFormationBubble.hpp"
+#include "game/gamelogic/battle/kqFormationHelper.hpp"
+#include "game/gamelogic/battle/kqFormationKit.hpp"
+#include "game/gamelogic/battle/kqFormationListPanel.hpp"
+#include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
+#include "game/gamelogic/battle/kqFormationTips.hpp"
+#include "game/gamelogic/battle/kqHeroListPanel.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/world/kqNetMsgWorld.hpp"
+#include "protocol/MsgIds.hpp"
+
+using kqFormationKit::numberOf;
+using kqLoginWndKit::child;
+constexpr auto recordOf = kqFormationKit::heroRecord;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The pattern of an auto formation when no formation is learnt.
+constexpr std::array<int, 9> kDefaultPattern = {0, 1, 0, 1, 1, 1, 0, 1, 0};
+
+// Every change event a lineup of the editor sends.
+constexpr const char* kChangeEvents[] = {
+    kqGameEvent::Event_DefaultFormation_SlotHeroChanged,   kqGameEvent::Event_ArenaShieldFormation_SlotHeroChanged,
+    kqGameEvent::Event_ArenaAttackFormation_SlotHeroChanged, kqGameEvent::Event_YuanZhengFormation_SlotHeroChanged,
+    kqGameEvent::Event_PataFormation_SlotHeroChanged,      kqGameEvent::Event_HeroTria_SlotHeroChanged,
+    kqGameEvent::Event_World_CityDefence1FormationChanged, kqGameEvent::Event_World_CityDefence2FormationChanged,
+    kqGameEvent::Event_World_CityDefence3FormationChanged, kqGameEvent::Event_World_CityFightFormation1Changed,
+    kqGameEvent::Event_World_CityFightFormation2Changed,   kqGameEvent::Event_World_CityFightFormation3Changed,
+    kqGameEvent::Event_LegionBattle_Formation1Changed,     kqGameEvent::Event_LegionBattle_Formation2Changed,
+    kqGameEvent::Event_LegionBattle_Formation3Changed,
+};
+
+std::shared_ptr<kqBaseFormation> makeLineup(int type) {
+    switch (type) {
+    case FormationType_WarPath: return kqDefaultFormation::create();
+    case FormationType_Arena_Shield: return kqArenaShieldFormation::create();
+    case FormationType_Arena_Attack: return kqArenaAttackFormation::create();
+    case FormationType_Yuanzheng: return kqYuanZhengFormation::create();
+    case FormationType_Pata: return kqPataFormation::create();
+    case FormationType_HeroTrial: return kqHeroTrial6Formation::create();
+    case FormationType_WorldCityDefence1: return kqWorldCityDefence1Formation::create();
+    case FormationType_WorldCityDefence2: return kqWorldCityDefence2Formation::create();
+    case FormationType_WorldCityDefence3: return kqWorldCityDefence3Formation::create();
+    case FormationType_WorldCityFight1: return kqWorldCityFightFormation1::create();
+    case FormationType_WorldCityFight2: return kqWorldCityFightFormation2::create();
+    case FormationType_WorldCityFight3: return kqWorldCityFightFormation3::create();
+    case FormationType_LegionBattleFight1: return kqLegionBattleFormation1::create();
+    case FormationType_LegionBattleFight2: return kqLegionBattleFormation2::create();
+    case FormationType_LegionBattleFight3: return kqLegionBattleFormation3::create();
+    default: return nullptr;
+    }
+}
+
+// The strongest country of the candidates: the greatest sum of fight values over the first five
+// of each country; a tie keeps the earlier country, Wei first.
+int strongCountry(const std::vector<Json>& candidates) {
+    std::array<double, 5> sums{};
+    std::array<int, 5> counted{};
+    for (const Json& h : candidates) {
+        const rvHeroRecord* r = recordOf(h.value("TemplateId", 0));
+        const int country = r ? numberOf(r->country) : 0;
+        if (country < 1 || country > 4 || counted[country] >= 5) continue;
+        ++counted[country];
+        sums[country] += h.value("FightValue", 0.0);
+    }
+    int best = ECountryType::ECountryType_Wei;
+    for (int c = 1; c <= 4; ++c)
+        if (sums[c] > sums[best]) best = c;
+    return best;
+}
+
+// Whether a hero-trial limit lets a candidate into an auto formation.
+bool takesPart(int limit, const Json& hero, int country) {
+    const int id = hero.value("TemplateId", 0);
+    const rvHeroRecord* r = recordOf(id);
+    const int sex = g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getSex(id) : ESex::ESex_None;
+    switch (limit) {
+    case E_Formation_Limite::E_MAN: return sex == ESex::ESex_Male;
+    case E_Formation_Limite::E_WOMAN: return sex == ESex::ESex_Female;
+    case E_Formation_Limite::E_SAME_COUNTRY: return r && numberOf(r->country) == country;
+    case E_Formation_Limite::E_Magic: return r && numberOf(r->attackType) == E_AttackType::E_MagicAttack;
+    case E_Formation_Limite::E_Physic: return r && numberOf(r->attackType) == E_AttackType::E_PhysicAttack;
+    default: return true;
+    }
+}
+
+// The lineup of a type as the player object's handlers hold it; nothing before the game is
+// entered.
+std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
+    if (!g_Self) return nullptr;
+    const kqSelfRole& self = *g_Self;
+    const kqWorldHandler* world = self.kWorldHandler.get();
+    const kqLegionBattleHandler* legion = self.kLegionBattleHandler.get();
+    switch (type) {
+    case FormationType_WarPath: return self.kWarPathHandler ? self.kWarPathHandler->curEditFormation : nullptr;
+    case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation : nullptr;
+    case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation : nullptr;
+    case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation : nullptr;
+    case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation : nullptr;
+    case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation : nullptr;
+    case FormationType_WorldCityDefence1: return world ? world->CityDefence1Formation : nullptr;
+    case FormationType_WorldCityDefence2: return world ? world->CityDefence2Formation : nullptr;
+    case FormationType_WorldCityDefence3: return world ? world->CityDefence3Formation : nullptr;
+    case FormationType_WorldCityFight1: return world ? world->fightFormation1 : nullptr;
+    case FormationType_WorldCityFight2: return world ? world->fightFormation2 : nullptr;
+    case FormationType_WorldCityFight3: return world ? world->fightFormation3 : nullptr;
+    case FormationType_LegionBattleFight1: return legion ? legion->fightFormation1 : nullptr;
+    case FormationType_LegionBattleFight2: return legion ? legion->fightFormation2 : nullptr;
+    case FormationType_LegionBattleFight3: return legion ? legion->fightFormation3 : nullptr;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+engine::RefPtr<kqFormationWnd> kqFormationWnd::create() {
+    auto wnd = engine::make<kqFormationWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqFormationWnd::~kqFormationWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+bool kqFormationWnd::init() {
+    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return false;
+    m_reader = loaded.reader;
+    engine::Node* root = loaded.root.get();
+    // The battle background lies below the layout.
+    m_layerScene = kqCombatScene::create();
+    addChild(m_layerScene.get(), -1);
+    addChild(root);
+    engine::Node* panel = root->getChildByTag(kTagPanel);
+    nodeClose = panel ? panel->getChildByTag(kTagNodeClose) : nullptr;
+    btnClose = child<engine::ControlButton>(nodeClose, 1);
+    btnAutoFormation = child<engine::ControlButton>(panel, kTagAuto);
+    btnFate = child<engine::ControlButton>(panel, kTagFate);
+    btnSupport = child<engine::ControlButton>(panel, kTagSupport);
+    if (btnAutoFormation) {
+        btnAutoFormation->setTitleColorForState(engine::Color3B::white(), engine::ControlState::Normal);
+        ui::setButtonStroke(btnAutoFormation);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (engine::Node* area = panel ? panel->getChildByTag(kTagGarbageFirst + i) : nullptr) m_garbages.push_back(area);
+    m_layerAnimation = panel ? panel->getChildByTag(kTagLayerAnimation) : nullptr;
+    if (!m_layerAnimation) return false;
+    m_slotPanel = std::make_unique<kqFormationSlotPanel>(panel->getChildByTag(kTagGrid), panel->getChildByTag(kTagGodEquip),
+                                                         panel->getChildByTag(kTagCurFormation),
+                                                         panel->getChildByTag(kTagPower), m_garbages, this);
+    m_listPanel = std::make_unique<kqFormationListPanel>(panel->getChildByTag(kTagFormationList), this);
+    m_heroList = std::make_unique<kqHeroListPanel>(panel->getChildByTag(kTagHeroList), btnClose, this,
+                                                   panel->getChildByTag(kTagMaskUp), panel->getChildByTag(kTagMaskDown));
+    m_editingAnimation = createUIAnimation();
+    m_editingAnimation->setScaleX(-1);
+    m_editingAnimation->setVisible(false);
+    m_layerAnimation->addChild(m_editingAnimation.get(), 10);
+    m_badge = panel->getChildByTag(kTagBadge);
+    m_badgeImage = child<engine::Sprite>(m_badge, kTagBadgeImage);
+    m_badgeName = child<engine::Sprite>(m_badge, kTagBadgeName);
+    if (engine::Node* host = m_badge ? m_badge->getChildByTag(kTagBadgeBubble) : nullptr) {
+        engine::RefPtr<kqFormationBubble> bubble = kqFormationBubble::create();
+        host->addChild(bubble.get());
+        m_badgeBubble = bubble.get();
+    }
+    if (m_badge) m_badge->setVisible(false);
+    m_heroTip = std::make_unique<kqFormationHeroTip>(m_layerAnimation->getChildByTag(kTagHeroTip), this);
+    m_fateTip = std::make_unique<kqFormationFateTip>(m_layerAnimation->getChildByTag(kTagFateTip));
+    m_supportTip = std::make_unique<kqFormationSupportTip>(m_layerAnimation->getChildByTag(kTagSupportTip));
+
+    kqLoginWndKit::onClick(btnClose, [this] { onCloseWnd(); });
+    kqLoginWndKit::onClick(btnAutoFormation, [this] { onAutoFormation(); });
+    kqFormationKit::on(btnFate, engine::ControlEvent::TouchDown, [this] { onFateTouchDown(); });
+    kqFormationKit::on(btnFate, engine::ControlEvent::TouchEnd, [this] { onFateTouchEnd(); });
+    kqFormationKit::on(btnSupport, engine::ControlEvent::TouchDown, [this] { onSupportTouchDown(); });
+    kqFormationKit::on(btnSupport, engine::ControlEvent::TouchEnd, [this] { onSupportTouchEnd(); });
+    setHideCallback([this] { onHide(); });
+    useBackground(false, false);
+    if (g_GameEventMgr) {
+        for (const char* name : kChangeEvents) g_GameEventMgr->registerEvent(this, [this] { onFormationChanged(); }, name);
+        g_GameEventMgr->registerEvent(this, [this] { m_slotPanel->refreshGodEquip(); }, kqGameEvent::Event_Embattle_GodEquipChange);
+    }
+    return true;
+}
+
+void kqFormationWnd::doDestroy() {
+    if (g_GameEventMgr) {
+        for (const char* name : kChangeEvents) g_GameEventMgr->unregisterEvent(this, name);
+        g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Embattle_GodEquipChange);
+    }
+    if (m_heroList) m_heroList->free();
+}
+
+// ---- the lineup --------------------------------------------------------------------------------
+
+std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
+    // The player object's handlers make every lineup on entering the game.
+    if (std::shared_ptr<kqBaseFormation> held = handlerLineup(type)) return held;
+    if (type == FormationType_Embattle || type == FormationType_HeroTrial) {
+        // The embattle window's own lineup; for a hero trial, while it prepares one.
+        const kqEmbattleWnd* embattle = g_MainScene ? g_MainScene->wndEmbattle.get() : nullptr;
+        const bool trial = embattle && embattle->battleMode == EMBATTLE_TYPE_HERO_TRIAL;
+        if (embattle && embattle->tmpFormation && (type == FormationType_Embattle || trial)) return embattle->tmpFormation;
+        if (type == FormationType_Embattle) return nullptr;
+    }
+    auto it = m_lineups.find(type);
+    if (it != m_lineups.end()) return it->second;
+    std::shared_ptr<kqBaseFormation> made = makeLineup(type);
+    if (made) m_lineups[type] = made;
+    return made;
+}
+
+kqBaseFormation* kqFormationWnd::getCurFormation() const { return lineupOf(editType).get(); }
+
+std::optional<std::vector<int>> kqFormationWnd::excludedHeroes(int type) const {
+    const kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr;
+    const kqLegionBattleHandler* legion = g_Self ? g_Self->kLegionBattleHandler.get() : nullptr;
+    switch (type) {
+    // A hero defends one lineup of the player's cities at a time.
+    case FormationType_WorldCityDefence2:
+        return world ? world->getHerosByInformation(EWorldFormationType::FormationType3) : std::vector<int>();
+    case FormationType_WorldCityDefence3:
+        return world ? world->getHerosByInformation(EWorldFormationType::FormationType2) : std::vector<int>();
+    case FormationType_WorldCityFight1:
+    case FormationType_WorldCityFight2:
+    case FormationType_WorldCityFight3: return world ? world->getHerosLimitOnFightCity(type) : std::vector<int>();
+    case FormationType_LegionBattleFight1:
+    case FormationType_LegionBattleFight2:
+    case FormationType_LegionBattleFight3: return legion ? legion->getHerosLimitOnFight(type) : std::vector<int>();
+    default: return std::nullopt;
+    }
+}
+
+std::map<int, engine::Node*> kqFormationWnd::getFormationSlots() const {
+    std::map<int, engine::Node*> out;
+    for (const auto& [index, slot] : m_slotPanel->slots()) out[index] = slot;
+    return out;
+}
+
+// ---- opening and the change reaction -----------------------------------------------------------
+
+void kqFormationWnd::refresh(int type) {
+    editType = type;
+    if (btnAutoFormation) btnAutoFormation->setVisible(type != FormationType_Yuanzheng);
+    const int sceneId = g_CombatSystem && g_CombatSystem->combatData ? g_CombatSystem->combatData->combatSceneId : 1;
+    m_layerScene->load(sceneId);
+    m_heroList->refresh(type);
+    m_listPanel->refresh();
+    m_slotPanel->refresh();
+    if (m_badge) m_badge->setVisible(false);
+}
+
+void kqFormationWnd::onFormationChanged() {
+    if (!isShow()) return;
+    engine::RefPtr<kqFormationWnd> hold(this);
+    m_heroList->refreshWorkingFlag();
+    m_listPanel->refresh();
+    if (m_badge) m_badge->setVisible(false);
+    if (btnAutoTouch) {
+        m_slotPanel->refresh(true);
+        stopAllActions();
+        runAction(engine::Sequence::create({engine::DelayTime::create(kBadgeDelay), engine::CallFunc::create([this] {
+                                                badgeStep();
+                                            })}).get());
+    } else {
+        m_slotPanel->refresh(false);
+        badgeStep();
+    }
+    btnAutoTouch = false;
+}
+
+void kqFormationWnd::badgeStep() {
+    const kqBaseFormation* lineup = getCurFormation();
+    if (!lineup || lineup->techId == lastShape) return;
+    const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(lineup->techId) : nullptr;
+    const int level = learnt ? learnt->value("Level", 0) : 0;
+    if (learnt && level > 0 && m_badge) {
+        m_badge->setVisible(true);
+        kqFormationHelper::formationAnimShow(m_badgeImage, m_badgeName, lineup->techId, level);
+        if (m_badgeBubble) m_badgeBubble->showFormationType(lineup->techId, level);
+    }
+    lastShape = lineup->techId;
+}
+
+void kqFormationWnd::setFormationGuideTips(int formationId) { m_slotPanel->showSlotFormationTip(formationId); }
+
+// ---- auto formation ----------------------------------------------------------------------------
+
+void kqFormationWnd::onAutoFormation() {
+    kqBaseFormation* lineup = getCurFormation();
+    if (!lineup) return;
+    engine::RefPtr<kqFormationWnd> hold(this);
+    maxFormationHero = kqBaseFormation::kFormationHeroes;
+    const std::vector<const kqTechRecord*>& learnt = m_listPanel->sortedFormationRecords;
+    if (static_cast<int>(learnt.size()) < btnCount) btnCount = 1;
+    const kqTechRecord* chosen = learnt.empty() ? nullptr : learnt[btnCount - 1];
+    lineup->reset();
+    btnAutoTouch = true;
+
+    std::vector<Json> candidates;
+    if (g_Self && g_Self->kHeroHandler) {
+        const std::optional<std::vector<int>> excluded = excludedHeroes(editType);
+        candidates = excluded ? g_Self->kHeroHandler->getSortedHerosByFightAndLimit(EHeroType::EHeroType_All, *excluded)
+                              : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All);
+    }
+    std::vector<Json> participants;
+    const std::optional<int> limit = lineup->E_Formation_Limite;
+    if (editType == FormationType_HeroTrial && limit && *limit != E_Formation_Limite::E_Strongest) {
+        const int country = strongCountry(candidates);
+        for (const Json& h : candidates)
+            if (takesPart(*limit, h, country)) participants.push_back(h);
+    } else {
+        participants = candidates;
+    }
+    std::vector<int> fighters, reserves;
+    for (size_t i = 0; i < participants.size(); ++i)
+        (static_cast<int>(i) < maxFormationHero ? fighters : reserves).push_back(participants[i].value("TemplateId", 0));
+    // Sturdy heroes stand first, then the strong, then the clever.
+    std::vector<int> ordered;
+    for (int kind : {EHeroType::EHeroType_Tili, EHeroType::EHeroType_Force, EHeroType::EHeroType_Intelligence})
+        for (int id : fighters)
+            if (const rvHeroRecord* r = recordOf(id); r && numberOf(r->heroType) == kind) ordered.push_back(id);
+    std::array<int, 9> pattern = kDefaultPattern;
+    if (chosen && chosen->templateId) {
+        auto it = kqCombatDefine::FormationSlots().find(static_cast<int>(*chosen->templateId));
+        if (it != kqCombatDefine::FormationSlots().end()) std::copy(it->second.begin(), it->second.end(), pattern.begin());
+    }
+    std::vector<int> layout(kqBaseFormation::kSlotCount, 0);
+    size_t next = 0;
+    for (int cell = 1; cell <= kqBaseFormation::kCellCount && next < static_cast<size_t>(kqBaseFormation::kFormationHeroes); ++cell) {
+        if (pattern[cell - 1] == 0) continue;
+        if (next >= ordered.size()) break;
+        layout[cell - 1] = ordered[next++];
+    }
+    const kqTechHandler* tech = g_Self ? g_Self->kTechHandler.get() : nullptr;
+    for (int pos = EParterPos::AttackPos; pos <= EParterPos::HpPos; ++pos)
+        if (tech && tech->parterEnableByPos(pos) && static_cast<size_t>(pos) <= reserves.size())
+            layout[kqBaseFormation::kCellCount + pos - 1] = reserves[pos - 1];
+    lineup->replaceSlots(layout);
+    lineup->save();
+    ++btnCount;
+}
+
+// ---- tips --------------------------------------------------------------------------------------
+
+void kqFormationWnd::onFateTouchDown() {
+    if (const kqBaseFormation* lineup = getCurFormation()) m_fateTip->show(lineup);
+}
+void kqFormationWnd::onFateTouchEnd() { m_fateTip->hide(); }
+void kqFormationWnd::onSupportTouchDown() {
+    if (const kqBaseFormation* lineup = getCurFormation()) m_supportTip->show(lineup);
+}
+void kqFormationWnd::onSupportTouchEnd() { m_supportTip->hide(); }
+
+// ---- closing -----------------------------------------------------------------------------------
+
+void kqFormationWnd::onCloseWnd() {
+    engine::RefPtr<kqFormationWnd> hold(this);
+    if (guideHideFunc) {
+        const std::optional<bool> answer = guideHideFunc();
+        if (answer && !*answer) return;
+        guideHideFunc = nullptr;
+    }
+    // The second and third city-defence lineups go to the server when they changed.
+    if (kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr) {
+        if (editType == FormationType_WorldCityDefence2) world->closeDefenceEditor(EWorldFormationType::FormationType2);
+        if (editType == FormationType_WorldCityDefence3) world->closeDefenceEditor(EWorldFormationType::FormationType3);
+    }
+    hide();
+}
+
+void kqFormationWnd::onHide() {
+    m_heroTip->hide();
+    m_fateTip->hide();
+    m_supportTip->hide();
+    m_layerScene->free();
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
+    // The arena defence goes to the server when it changed; emptied, it is refused and refilled.
+    if (editType == FormationType_Arena_Shield && g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->closeDefenceEditor();
+}
+
+// ---- the registry ------------------------------------------------------------------------------
+
+namespace kqWnd {
+
+void showFormationEdit(kqMainScene& scene, int lineupType) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (auto* wnd = scene.openWnd<kqFormationWnd>(Formation)) wnd->refresh(lineupType);
+}
+
+void showFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_WarPath); }
+void showArenaShieldFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Shield); }
+void showArenaAttackFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Attack); }
+void showYuanZhengFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Yuanzheng); }
+void showEmbattleFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Embattle); }
+void showPataFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Pata); }
+void showHeroTrialFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_HeroTrial); }
+
+void showCityDefenceFormation(kqMainScene& scene, int formationType, long long nodeId, int godEquipId) {
+    if (formationType != EWorldFormationType::FormationType2 && formationType != EWorldFormationType::FormationType3) return;
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->copyDefenceFormation(formationType);
+    Json& request = msgTemplateOf(MSG_ID::SetCityFormation_Req);
+    request["NodeId"] = nodeId;
+    request["GodEquipId"] = godEquipId;
+    showFormationEdit(scene, formationType == EWorldFormationType::FormationType2 ? FormationType_WorldCityDefence2
+                                                                                  : FormationType_WorldCityDefence3);
+}
+
+void showFormationTip(kqMainScene& scene, int techId) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    const kqTechRecord* record =
+        g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(techId) : nullptr;
+    if (auto* tip = scene.openWnd<kqFormationTipWnd>(FormationTip)) tip->refresh(record);
+}
+
+bool runOperation(kqMainScene& scene, const std::string& name) {
+    static const std::map<std::string, void (*)(kqMainScene&), std::less<>> operations = {
+        {"showFormation", showFormation},
+        {"showArenaShieldFormation", showArenaShieldFormation},
+        {"showArenaAttackFormation", showArenaAttackFormation},
+        {"showYuanZhengFormation", showYuanZhengFormation},
+        {"showEmbattleFormation", showEmbattleFormation},
+        {"showPataFormation", showPataFormation},
+        {"showHeroTrialFormation", showHeroTrialFormation},
+    };
+    auto it = operations.find(name);
+    if (it == operations.end()) return false;
+    it->second(scene);
+    return true;
+}
+
+void registerFormationWnds(kqWndTable& table) {
+    table.add({
+        {Formation, "kqFormationWnd", kqMadeBy<kqFormationWnd>, {.fullScreen = true}},
+        {FormationTip, "kqFormationTipWnd", kqMadeBy<kqFormationTipWnd>, {.modal = false}},
+    });
+}
+
+}  // namespace kqWnd

@@ -1,0 +1,45 @@
+// The layout check every lineup save of the stand-in passes (the arena defence's and a city's
+// defence lineups): twelve whole numbers, each 0 or a hero the player owns, none twice.
+#include <algorithm>
+#include <set>
+
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+namespace {
+
+constexpr size_t kSlots = 12;
+
+// Looked up without adding a member: the callers hold references into the record.
+std::set<long long> ownedHeroes(const Json& game) {
+    std::set<long long> owned;
+    const auto heroes = game.is_object() ? game.find("HeroList") : game.end();
+    if (heroes == game.end() || !heroes->is_object()) return owned;
+    const Json list = heroes->value("HeroDataList", Json::array());
+    for (const Json& h : list.is_array() ? list : Json::array())
+        if (std::optional<long long> id = intField(h, "TemplateId")) owned.insert(*id);
+    return owned;
+}
+
+}  // namespace
+
+std::optional<Json> savedLayoutHeroes(const Json& game, const Json& msg) {
+    const auto it = msg.is_object() ? msg.find("LayOut") : msg.end();
+    if (it == msg.end() || !it->is_array() || it->size() != kSlots) return std::nullopt;
+    const std::set<long long> owned = ownedHeroes(game);
+    std::set<long long> placed;
+    Json heroes = Json::array();
+    for (size_t i = 0; i < kSlots; ++i) {
+        const Json& v = (*it)[i];
+        const bool whole = v.is_number_integer() || (v.is_number_float() && v.get<double>() == static_cast<long long>(v.get<double>()));
+        if (!whole) return std::nullopt;
+        const long long id = v.is_number_integer() ? v.get<long long>() : static_cast<long long>(v.get<double>());
+        if (id == 0) continue;
+        if (id < 0 || !owned.count(id) || !placed.insert(id).second) return std::nullopt;
+        heroes.push_back({{"TemplateId", id}, {"FormationIndex", static_cast<long long>(i + 1)}});
+    }
+    return heroes;
+}
+
+}  // namespace kqserver
