@@ -171,9 +171,13 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
         default:
             if (std::optional<FeatureAnswer> answer = m_battles.answer(m_fixture, msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
-            if (std::optional<FeatureAnswer> answer = answerSocialRequest(m_fixture, msgId, msg))
-                return answer->error ? makeErrorAnswer(answer->error, notices)
-                                     : ok(std::move(answer->retData));
+            if (std::optional<FeatureAnswer> answer = answerSocialRequest(m_fixture, msgId, msg)) {
+                if (answer->error) return makeErrorAnswer(answer->error, notices);
+                std::vector<int> all = notices;
+                for (int n : answer->notices)
+                    if (std::find(all.begin(), all.end(), n) == all.end()) all.push_back(n);
+                return makeAnswer(ack, successMsg(std::move(answer->retData)), all);
+            }
             if (std::optional<FeatureAnswer> answer = answerFeatureRequest(game, msgId, msg))
                 return answer->error ? makeErrorAnswer(answer->error, notices) : ok(std::move(answer->retData));
             break;

@@ -8,6 +8,7 @@
 // to an ordered record moves the others).
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "server/kqServerFormat.hpp"
 
@@ -17,6 +18,8 @@ namespace kqserver {
 struct FeatureAnswer {
     Json retData = Json::object();
     int error = 0;
+    // Notices the answer's header carries besides the queued ones (the client's ENoticeEvent).
+    std::vector<int> notices;
 
     static FeatureAnswer refuse(int code) {
         FeatureAnswer a;

@@ -1,6 +1,7 @@
 // The stand-in's daily activeness, main tasks and bounty tasks, from the fixture's "Tasks".
 // Bounty task states: 0 offered, 1 accepted, 2 fulfilled; main task states: 0 under way,
-// 1 complete, 2 collected.
+// 1 complete. A collected main task leaves the list; the task its entry names as "Next" (an
+// entry of the same form) takes its place at the end, so the chain moves on.
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
@@ -12,6 +13,18 @@ namespace kqserver {
 namespace {
 
 constexpr long long kOffered = 0, kAccepted = 1, kFulfilled = 2;
+constexpr long long kMainComplete = 1;
+// The client's ENoticeEvent numbers: the main tasks changed; a finished one waits for its claim.
+constexpr int kNoticeMainTask = 1, kNoticeTaskHasAward = 2;
+
+void noteMainTasks(FeatureAnswer& a, const Json& list, bool changed) {
+    if (changed) a.notices.push_back(kNoticeMainTask);
+    for (const Json& t : list)
+        if (intField(t, "TaskState").value_or(0) == kMainComplete) {
+            a.notices.push_back(kNoticeTaskHasAward);
+            break;
+        }
+}
 
 }  // namespace
 
@@ -58,17 +71,23 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
         }
         case MSG_ID::MainTaskData_Req:
             a.retData["MainTask"] = part(tasks, "MainTask");
+            noteMainTasks(a, listPart(part(tasks, "MainTask"), "MainTaskList"), false);
             return a;
         case MSG_ID::MainTaskAward_Req: {
             const std::optional<long long> id = intField(msg, "TaskId");
             Json& main = part(tasks, "MainTask");
-            Json* task = id ? entryWith(listPart(main, "MainTaskList"), "TaskId", *id) : nullptr;
+            Json& list = listPart(main, "MainTaskList");
+            Json* task = id ? entryWith(list, "TaskId", *id) : nullptr;
             if (!task) return bad;
-            if (intField(*task, "TaskState").value_or(0) != 1) return taken;
-            (*task)["TaskState"] = 2;
-            grantAwards(game, (*task)["AwardList"], change);
+            if (intField(*task, "TaskState").value_or(0) != kMainComplete) return taken;
+            const Json awards = (*task)["AwardList"];
+            const Json next = task->value("Next", Json());
+            list.erase(list.begin() + (task - &list[0]));
+            if (next.is_object()) list.push_back(next);
+            grantAwards(game, awards, change);
             a.retData["MainTask"] = main;
             putGains(a, game, change);
+            noteMainTasks(a, list, true);
             return a;
         }
         case MSG_ID::RefreshRewardTaskData_Req: {

@@ -1,5 +1,7 @@
 #include "game/gamecore/kqGuideHelper.hpp"
 
+#include <map>
+
 #include "game/gamecore/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
@@ -22,3 +24,13 @@ int checkCurForceState(int forceId, int levelId) {
 }
 
 }  // namespace kqGuideHelper
+
+std::optional<int> kqGuideHelper::getGuideIdByNewFuncId(int rowId) {
+    static const std::map<int, int> linkNewFunc = {
+        {1, 1008},  {3, 1014},  {4, 1019},  {5, 1021},  {6, 1022},  {8, -1},   {9, 1028},  {10, -1},
+        {11, -1},   {12, 1025}, {13, 1026}, {14, 1027}, {15, 1029}, {16, -1},  {17, 1033}, {18, -1},
+        {19, 1034}, {20, 1035}, {21, 1037}, {26, 1030}, {27, 1032}, {28, -1},  {29, 1031}, {38, 1036}};
+    auto it = linkNewFunc.find(rowId);
+    if (it == linkNewFunc.end()) return std::nullopt;
+    return it->second;
+}

@@ -1,9 +1,15 @@
 #pragma once
+#include <optional>
+
 // Questions the tutorial asks about the player's progress; they read the player model alone.
 namespace kqGuideHelper {
 
 // Where a campaign level stands in the normal mode: 1 passed (an earlier force, or an earlier
 // level of the current force), 2 the current level, 0 ahead or no normal-mode progress held.
 int checkCurForceState(int forceId, int levelId);
+
+// The tutorial guide that presents a newly opened function (a row of openfunc): a guide id,
+// -1 for a function the tutorial leaves unannounced, or none for a row without an entry.
+std::optional<int> getGuideIdByNewFuncId(int rowId);
 
 }  // namespace kqGuideHelper

@@ -1,6 +1,7 @@
 #include "game/gamecore/kqTaskHandler.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -21,6 +22,8 @@ void kqTaskHandler::updateAchiveTaskData(const nlohmann::ordered_json& mainTask)
     nlohmann::ordered_json& taskInfo = (*g_GameData)["TaskInfo"];
     if (!taskInfo.is_object()) taskInfo = nlohmann::ordered_json::object();
     taskInfo["MainTask"] = mainTask;
+    // The menu's red dot: a finished task waits for its claim.
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshTask();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Task_MainTask);
 }
 
@@ -57,4 +60,11 @@ bool kqTaskHandler::hasFinishTask() const {
     return kqRecord::anyEntry(mainTaskList(), [](const nlohmann::ordered_json& t) {
         return kqRecord::number(t, "TaskState", -1) == ETaskStateType::ETaskStateType_Complete;
     });
+}
+
+const kqCsvRecord* kqTaskHandler::getAchiveTaskRecord(int taskId) const {
+    if (!g_DataConfig) return nullptr;
+    for (const kqCsvRecord& row : g_DataConfig->m_kMainTaskTable)
+        if (row.number("id") == taskId) return &row;
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 // heroes of the task award about to be requested, for the answer to reveal.
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/kqHandler.hpp"
 
 class kqTaskHandler : public kqHandler {
@@ -13,12 +14,15 @@ public:
     // Recomputes the task red dot from the enter-game data.
     void onAfterEnterGame() override;
 
-    // Replaces TaskInfo.MainTask, raises Event_Task_MainTask.
+    // Replaces TaskInfo.MainTask, sets the red dot of a finished task waiting for its claim,
+    // raises Event_Task_MainTask.
     void updateAchiveTaskData(const nlohmann::ordered_json& mainTask);
     void newTaskStateNotify() { m_changed = true; }
     // Shows the task window; when marked, clears the mark and asks for the main tasks.
     void openTaskWnd();
     bool hasChanged() const { return m_changed; }
+    // The maintask row of that id, or nullptr.
+    const kqCsvRecord* getAchiveTaskRecord(int taskId) const;
     // The player's entry of a task id in MainTask.MainTaskList; nullptr when none is held.
     const nlohmann::ordered_json* getAchiveTask(int taskId) const;
     // The task red dot: from level 5 on, some held task is done with its award waiting.

@@ -260,6 +260,43 @@ TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {
     EXPECT_GT(brightIn(400, 460, 440, 490), 10) << "the diamond price";
 }
 
+TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirGold) {
+    startServer(false);
+    const fs::path shot = dir / "tasks.png";
+    // The picture page of the first entry closes; then the task button, last of the menu's row.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 968 573\nwait 90\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqTaskWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::MainTaskData_Req), 1u) << "the first opening asks for the tasks";
+    auto image = engine::Texture::loadFromFile(shot.string(), "tasks");
+    ASSERT_TRUE(image) << r.output;
+    ASSERT_EQ(image->getPixelsWide(), 1136);
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &image->getPixels()[(static_cast<size_t>(y) * 1136 + x) * 4];
+                if (is(p[0], p[1], p[2])) ++n;
+            }
+        return n;
+    };
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
+    // The two finished tasks (palace 5 and 10) lead with their claim buttons, the third row
+    // (palace 15) shows its go button; each row's one award, 8000 gold for the first.
+    EXPECT_GT(count(790, 170, 930, 215, green), 2000) << "row 1: claim";
+    EXPECT_GT(count(790, 312, 930, 358, green), 2000) << "row 2: claim";
+    EXPECT_LT(count(790, 455, 930, 530, green), 100) << "row 3: not finished";
+    EXPECT_GT(count(790, 485, 930, 530, gold), 2000) << "row 3: go";
+    EXPECT_GT(count(270, 222, 330, 242, bright), 30) << "row 1: its gold";
+    EXPECT_GT(count(280, 140, 480, 165, [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; }), 100)
+        << "row 1: its title";
+}
+
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
     startServer(false);
     const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";

@@ -23,11 +23,6 @@ namespace {
 
 kqCombatTalkWnd* openTalk(kqMainScene& scene) { return scene.openWnd<kqCombatTalkWnd>(CombatTalk); }
 
-bool shown(const kqMainScene& scene, kqWndId id) {
-    const kqBaseWnd* wnd = scene.getWnd(id);
-    return wnd && wnd->isShow();
-}
-
 }  // namespace
 
 void showCombat(kqMainScene& scene) {
@@ -42,20 +37,8 @@ void showBalance(kqMainScene& scene, int result) {
         showBalanceLose(scene, result);
         return;
     }
-    if (g_NewFuncOpen && g_NewFuncOpen->powerOn) {
-        if (g_NewFuncOpen->performNewForceOpen(result)) return;
-        // A banner or the level-up window is up: it opens the result window when it closes.
-        if (shown(scene, NewFuncOpen) || shown(scene, NewRoleLevel) || shown(scene, GodEquipNewGet)) return;
-        if (g_Self && g_Self->levelChange) {
-            showNewRoleLevel(scene);
-            if (auto* screen = scene.getWnd<kqCombatWnd>(Combat)) {
-                screen->hideUI();
-                screen->layerScene->hideHeros();
-            }
-            g_Self->levelChange = false;
-            return;
-        }
-    }
+    // The tracker decides what comes before the win window: new forces, the level-up banner.
+    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(result)) return;
     showBalanceWin(scene, result);
 }
 

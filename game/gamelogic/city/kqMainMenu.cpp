@@ -14,6 +14,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqTaskHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -240,7 +241,8 @@ void kqMainMenu::onMail() {
 
 void kqMainMenu::onTask() {
     if (!opensAt(OPEN_MAINTASK_LEVEL, kStrTask)) return;
-    onScene([](kqMainScene& s) { kqWnd::openTaskWnd(s); });
+    // The handler asks for the tasks when the server said they changed.
+    if (g_Self && g_Self->kTaskHandler) g_Self->kTaskHandler->openTaskWnd();
 }
 
 // ---- Places for the tutorial -----------------------------------------------------------------

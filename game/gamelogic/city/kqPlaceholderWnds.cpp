@@ -10,10 +10,6 @@ namespace kqWnd {
 
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
-        // city/: the new-function and level-up banners and tasks
-        {NewFuncOpen, "kqNewFuncOpenWnd", kNotBuiltYet, {}},
-        {NewRoleLevel, "kqNewRoleLevelWnd", kNotBuiltYet, {}},
-        {Task, "kqTaskWnd", kNotBuiltYet, {.update = 33, .fullScreen = true}},
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
         {WarPath, "kqWarPathWnd", kNotBuiltYet, {.update = 21, .fullScreen = true}},
         {WarForce, "kqWarForceWnd", kNotBuiltYet, {.update = 20, .fullScreen = true}},
@@ -189,11 +185,6 @@ kqBaseWnd* open(kqMainScene& scene, kqWndId id, Calls after, Calls before = {}) 
 
 }  // namespace
 
-void showNewRoleLevel(kqMainScene& scene) {
-    if (kqBaseWnd* shown = scene.getWnd(NewRoleLevel)) shown->hide();
-    open(scene, NewRoleLevel, {"refresh"});
-}
-
 void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay) {
     (void)levelMode;
     (void)chapterId;
@@ -226,6 +217,7 @@ void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
 void showHeroTrainNewWnd(kqMainScene& scene) { open(scene, HeroTrainNew, {}); }
 void showPub(kqMainScene& scene) { open(scene, Pub, {}); }
 void showHeroDecompose(kqMainScene& scene) { open(scene, HeroDecompose, {}); }
+void showHeroBack(kqMainScene& scene) { open(scene, HeroBack, {}); }
 void showEquipDecompose(kqMainScene& scene) { open(scene, EquipDecompose, {}); }
 void showChat(kqMainScene& scene) { open(scene, Chat, {}); }
 void showLegionNoJoinWnd(kqMainScene& scene) { open(scene, LegionNo, {"refresh"}); }
@@ -247,6 +239,8 @@ void showVipLevelUp(kqMainScene& scene, int level) {
     open(scene, VipLevelUp, {"refresh"});
 }
 
+void showActivity(kqMainScene& scene) { open(scene, Activity, {"refresh"}); }
+
 void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
 
 void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"refresh"}); }
@@ -262,7 +256,6 @@ void showBag(kqMainScene& scene) { open(scene, Bag, {"refresh"}); }
 void showEquipForgeBag(kqMainScene& scene) { open(scene, EquipForgeBag, {"refresh"}); }
 void openFriend(kqMainScene& scene) { open(scene, Friend, {"refresh"}); }
 void openMailBox(kqMainScene& scene) { open(scene, Mail, {"refresh"}); }
-void openTaskWnd(kqMainScene& scene) { open(scene, Task, {"refresh"}); }
 void openDailyRewardWnd(kqMainScene& scene) { open(scene, DailyReward, {"refresh"}); }
 void openActiveness(kqMainScene& scene) { open(scene, Activeness, {"refresh"}); }
 

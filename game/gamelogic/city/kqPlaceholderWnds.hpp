@@ -12,10 +12,6 @@ class kqMainScene;
 
 namespace kqWnd {
 
-// city/: the new-function and level-up banners and tasks
-inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
-inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
-inline constexpr kqWndId Task{"wndTask"};
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
 inline constexpr kqWndId WarPath{"wndWarPath"};
@@ -182,9 +178,6 @@ void registerPlaceholderWnds(kqWndTable& table);
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
-// city/: the level-up banner, shown afresh (show callback and list entry included) on every
-// call.
-void showNewRoleLevel(kqMainScene& scene);
 // campaign/: the chapter window. The campaign is about to start, so the heavy windows are
 // freed once it is open (never the chapter window itself).
 void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
@@ -205,6 +198,7 @@ void showHero(kqMainScene& scene);
 void showHeroTrainNewWnd(kqMainScene& scene);
 void showPub(kqMainScene& scene);
 void showHeroDecompose(kqMainScene& scene);
+void showHeroBack(kqMainScene& scene);
 // bag/: equipment decomposition.
 void showEquipDecompose(kqMainScene& scene);
 // chat/: the chat window.
@@ -220,11 +214,13 @@ void showGoldenTouch(kqMainScene& scene);
 void showVipSpecial(kqMainScene& scene);
 void showVipRecharge(kqMainScene& scene);
 void showVipLevelUp(kqMainScene& scene, int level);
+// activity/: the welfare window.
+void showActivity(kqMainScene& scene);
 // guide/: the guide overlay.
 void showGuide(kqMainScene& scene);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the
 // shop list, the arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
-// the equipment forge, friends, mail, tasks, the bounty tasks and the activeness.
+// the equipment forge, friends, mail, the bounty tasks and the activeness.
 // The diamond purchase prompt (diamonds short for what the player chose).
 void popupTipBuyDiamond(kqMainScene& scene);
 void showDecomposeList(kqMainScene& scene);
@@ -240,7 +236,6 @@ void showBag(kqMainScene& scene);
 void showEquipForgeBag(kqMainScene& scene);
 void openFriend(kqMainScene& scene);
 void openMailBox(kqMainScene& scene);
-void openTaskWnd(kqMainScene& scene);
 void openDailyRewardWnd(kqMainScene& scene);
 void openActiveness(kqMainScene& scene);
 

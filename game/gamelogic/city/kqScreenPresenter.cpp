@@ -13,8 +13,10 @@
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -280,15 +282,22 @@ void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&, std::f
     onScene([&](kqMainScene& scene) { whenPlaceholderClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
 }
 
+// The activeness experience's level-up (kind 3): closing it acknowledges the level.
 void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
     if (!g_MainScene) {
         if (onClose) onClose();
         return;
     }
-    onScene([&](kqMainScene& scene) {
-        kqWnd::showNewRoleLevel(scene);
-        whenPlaceholderClosed(scene.getWnd(kqWnd::NewRoleLevel), std::move(onClose));
-    });
+    onScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 3, nullptr, std::move(onClose)); });
+}
+
+// The sweep's level-up (kind 2): closing it opens the sweep result.
+void kqScreenPresenter::showNewRoleLevelSweep(const nlohmann::ordered_json& sweepAnswer, std::function<void()> onClose) {
+    if (!g_MainScene) {
+        if (onClose) onClose();
+        return;
+    }
+    onScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 2, sweepAnswer, std::move(onClose)); });
 }
 
 void kqScreenPresenter::showPata() {

@@ -50,6 +50,7 @@ public:
 
     void showHeroNewShowWnd(const nlohmann::ordered_json& heroList, std::function<void()> onClose) override;
     void showNewRoleLevel(std::function<void()> onClose) override;
+    void showNewRoleLevelSweep(const nlohmann::ordered_json& sweepAnswer, std::function<void()> onClose) override;
     void showPata() override;
     void showArena() override;
     void showArenaFightRecord() override;

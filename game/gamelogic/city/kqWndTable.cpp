@@ -7,8 +7,10 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -25,6 +27,8 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerCityWnds(t);
         kqWnd::registerRoleWnds(t);
         kqWnd::registerBuildingWnds(t);
+        kqWnd::registerNewFuncWnds(t);
+        kqWnd::registerTaskWnds(t);
         kqWnd::registerNetWnds(t);
         kqWnd::registerBattleWnds(t);
         kqWnd::registerStoryWnds(t);

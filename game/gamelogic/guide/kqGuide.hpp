@@ -40,6 +40,19 @@ public:
     // Tutorials are on (from the start; only an explicit switch-off ends them).
     bool isPowerOn() const { return powerOn; }
 
+    // --- the guides of newly opened functions ------------------------------------------------
+    // A registered guide's progress.
+    class Step {
+    public:
+        virtual ~Step() = default;
+        virtual bool isOver() const = 0;
+    };
+    // The registered guide of that id, or nullptr (no function guide is registered yet).
+    virtual const Step* getGuideStep(int guideId) const { return nullptr; }
+    // Marks the guide as released (by its function: source 1) for it to run on its own
+    // schedule; an id with no registered guide is ignored.
+    virtual void performGuideById(int guideId, int source) {}
+
     // --- the overlay over a battle ---------------------------------------------------------
     // Each hides the guide overlay when it shows and opens it again, so that it starts afresh.
     // The adviser says the texts in turn, without a finger; a touch once all are said runs

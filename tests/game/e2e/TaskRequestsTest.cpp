@@ -47,9 +47,18 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
         {"award box not reached", [] { kqNetMsgTask::ActiveBoxAward_Req(60); }, nullptr, {},
          [](TaskRequestsTest& t) { EXPECT_TRUE(t.refusedWith(1046)); }},
         {"main tasks", kqNetMsgTask::MainTaskData_Req, "Event_Task_MainTask", {},
-         [](TaskRequestsTest& t) { EXPECT_EQ(t.game()["TaskInfo"]["MainTask"]["MainTaskList"].size(), 3u); }},
-        {"main task not complete", [] { kqNetMsgTask::MainTaskAward_Req(103); }, nullptr, {},
+         [](TaskRequestsTest& t) { EXPECT_EQ(t.game()["TaskInfo"]["MainTask"]["MainTaskList"].size(), 12u); }},
+        {"main task not complete", [] { kqNetMsgTask::MainTaskAward_Req(100003); }, nullptr, {},
          [](TaskRequestsTest& t) { EXPECT_TRUE(t.refusedWith(1046)); }},
+        {"main task unknown", [] { kqNetMsgTask::MainTaskAward_Req(99); }, nullptr, {},
+         [](TaskRequestsTest& t) { EXPECT_TRUE(t.refusedWith(1003)); }},
+        {"main task claimed: paid, and the chain moves on", [] { kqNetMsgTask::MainTaskAward_Req(100001); },
+         "Event_MainTaskAward_Ack", {{EAwardType_Gold, -1, {8000}}},
+         [](TaskRequestsTest& t) {
+             const Json& list = t.game()["TaskInfo"]["MainTask"]["MainTaskList"];
+             ASSERT_EQ(list.size(), 11u);
+             EXPECT_EQ(list[0]["TaskId"], 100002);
+         }},
         {"bounty accepted", [] { kqNetMsgTask::RewardTaskAccept_Req(1); }, "Event_Task_RewardTask", {},
          [](TaskRequestsTest& t) {
              EXPECT_EQ(t.game()["TaskInfo"]["RewardTask"]["RewardTaskList"][0]["TaskState"], 1);
@@ -107,14 +116,29 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
 }
 
 TEST_F(TaskRequestsTest, MainTaskAwardRevealsItsHeroesBeforeThePopup) {
+    serverPart("Tasks")["MainTask"]["MainTaskList"][1]["AwardList"] = Json::parse("[[4, 1010, 1], [2, -1, 20]]");
     g_Self->kTaskHandler->lastReqAwardHeroList = Json::parse(R"([{"TemplateId": 1010, "Star": 1}])");
-    kqNetMsgTask::MainTaskAward_Req(102);
+    kqNetMsgTask::MainTaskAward_Req(100002);
     flush();
     EXPECT_EQ(ui.order, std::vector<std::string>{"reveal"});
     EXPECT_TRUE(saw("Event_MainTaskAward_Ack"));
     ui.closePending();
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Diamond, -1, {20}}})) << "the hero itself is revealed, not listed";
+}
+
+TEST_F(TaskRequestsTest, AClaimRaisesTheTaskNoticeSoTheNextOpeningAsksAgain) {
+    g_Self->kTaskHandler->openTaskWnd();
+    flush();
+    EXPECT_FALSE(g_Self->kTaskHandler->hasChanged());
+    EXPECT_TRUE(flag(ENoticeEvent::TaskHasAward)) << "two finished tasks wait";
+    kqNetMsgTask::MainTaskAward_Req(100001);
+    flush();
+    EXPECT_TRUE(g_Self->kTaskHandler->hasChanged());
+    EXPECT_TRUE(flag(ENoticeEvent::TaskHasAward)) << "100002 still waits";
+    kqNetMsgTask::MainTaskAward_Req(100002);
+    flush();
+    EXPECT_FALSE(flag(ENoticeEvent::TaskHasAward));
 }
 
 TEST_F(TaskRequestsTest, EachBountyRefreshAnswerReadsItsOwnKind) {

@@ -10,6 +10,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -158,7 +159,7 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     tracker.powerOn = true;
     kqWnd::showBalance(*scene, 2);
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
-    EXPECT_TRUE(held(kqWnd::NewRoleLevel)->isShow());
+    EXPECT_TRUE(scene->getWnd(kqWnd::NewRoleLevel)->isShow());
     EXPECT_FALSE(screen->layerSpeed->isVisible());
     EXPECT_FALSE(g_Self->levelChange);
     // While the level-up window is up a further win opens nothing.

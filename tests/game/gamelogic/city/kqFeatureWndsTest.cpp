@@ -6,6 +6,9 @@
 
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
+#include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
+#include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
@@ -63,7 +66,10 @@ TEST_F(FeatureWndsTest, TheRevealsCloseLeadsOnOnceAndOnlyForItsOwnOpening) {
 
     int levelUps = 0;
     kqUi().showNewRoleLevel([&] { ++levelUps; });
-    close(kqWnd::NewRoleLevel);
+    auto* banner = scene->getWnd<kqNewRoleLevelWnd>(kqWnd::NewRoleLevel);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->wndType, 3);
+    h.tapNode(banner->btnClose);
     EXPECT_EQ(levelUps, 1);
 }
 

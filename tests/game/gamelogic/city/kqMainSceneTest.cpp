@@ -9,6 +9,7 @@
 #include "engine/Label.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
@@ -63,7 +64,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
     kqPlaceholderWnd* keeps = open(kqWnd::ShopList);  // darkens, keeps head and money bar
     ASSERT_NE(keeps, nullptr);
     EXPECT_EQ(city->last(), "dark head=1 res=1");
-    kqPlaceholderWnd* hides = open(kqWnd::Task);  // darkens, hides both
+    kqPlaceholderWnd* hides = open(kqWnd::Bag);  // darkens, hides both
     ASSERT_NE(hides, nullptr);
     EXPECT_EQ(city->last(), "dark head=0 res=0");
     hides->hide();
@@ -76,7 +77,7 @@ TEST_F(MainSceneTest, TheHeadPanelShowsOnlyWhenEveryDarkeningWindowKeepsIt) {
 }
 
 TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWindowHides) {
-    kqPlaceholderWnd* opener = open(kqWnd::Task);
+    kqPlaceholderWnd* opener = open(kqWnd::Bag);
     kqPlaceholderWnd* next = open(kqWnd::ShopList);
     opener->setVisibleWithBackGround(false);
     next->setPrevWnd(opener);
@@ -214,13 +215,13 @@ TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
 }
 
 TEST_F(MainSceneTest, TheLevelUpBannerIsShownAfreshOnEveryCall) {
-    kqWnd::showNewRoleLevel(*scene);
-    kqPlaceholderWnd* banner = held(kqWnd::NewRoleLevel);
+    kqWnd::showNewRoleLevel(*scene, 0, 3);
+    kqBaseWnd* banner = scene->getWnd(kqWnd::NewRoleLevel);
     ASSERT_NE(banner, nullptr);
     int shows = 0, hides = 0;
     banner->setShowCallback([&] { ++shows; });
     banner->setHideCallback([&] { ++hides; });
-    kqWnd::showNewRoleLevel(*scene);
+    kqWnd::showNewRoleLevel(*scene, 0, 3);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(listed(banner), 1u);
@@ -267,7 +268,7 @@ TEST_F(MainSceneTest, WithoutTheCityNothingDarkensAndTheCityCountsAsCovered) {
     city->hide();
     scene->setWnd(kqWnd::Main, nullptr);
     const size_t before = city->calls.size();
-    kqPlaceholderWnd* task = open(kqWnd::Task);
+    kqPlaceholderWnd* task = open(kqWnd::Bag);
     EXPECT_EQ(listed(task), 1u);
     EXPECT_EQ(city->calls.size(), before);
     EXPECT_FALSE(scene->isShowMain());

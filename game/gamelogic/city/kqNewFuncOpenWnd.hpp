@@ -1,0 +1,92 @@
+#pragma once
+// The two announcement cards of the city, both on the layout "newfuncopen", both kept by the
+// main scene once made and shown modal over it:
+//   kqNewFuncOpenWnd  a new building, campaign force, function or activity (a row of openfunc),
+//                     whose tap area jumps to it through the quick links;
+//   kqNewRoleLevelWnd the player's new level with the avatar on its pedestal
+//                     (kqNewRoleLevelWnd.hpp).
+// Each may carry a follow-up: what opens next in the chain after a won battle (the next card,
+// the battle-won window). It runs once, when the card hides for any reason.
+//
+// Layout newfuncopen: the screen-wide tap area (tag 0) and the card (1) with its background
+// (1), the turning glow (2), the title background (3) and title (4), the building part (5),
+// the icon part (6: the force tag 1, the function icon 2, the activity icon 3), the avatar
+// part (7: the lord, hero and building levels 1-3, the stamina cap 4, the pedestal's place 5),
+// the caption (8), the hint (9) and the close button (31).
+#include <functional>
+#include <string>
+
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Skeleton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+class kqNewFuncBanner : public kqBaseWnd {
+public:
+    static constexpr const char* kLayout = "newfuncopen";
+    static constexpr int kTagTouch = 0, kTagCard = 1, kTagGlow = 2, kTagTitleBg = 3, kTagTitle = 4,
+                         kTagBuilding = 5, kTagIcon = 6, kTagAvatar = 7, kTagCaption = 8, kTagHint = 9,
+                         kTagClose = 31;
+    // The turning glow: 90 degrees a second.
+    static constexpr float kGlowDegreesPerSecond = 90;
+
+    // What runs once when the card hides next. A card that already has one runs both, in turn.
+    void addFollowUp(std::function<void()> followUp);
+    bool hasFollowUp() const { return static_cast<bool>(m_followUp); }
+
+    engine::Node* card = nullptr;
+    engine::Sprite* glow = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Node* buildingPart = nullptr;
+    engine::Node* iconPart = nullptr;
+    engine::Sprite* icons[3] = {nullptr, nullptr, nullptr};
+    engine::Node* avatarPart = nullptr;
+    engine::Label* levelLabels[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Node* pedestalPlace = nullptr;
+    engine::Label* caption = nullptr;
+    engine::Label* hint = nullptr;
+    engine::ControlButton* btnTouch = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+
+protected:
+    bool initLayout();
+    // The follow-up, taken (so it runs once).
+    std::function<void()> takeFollowUp();
+    void spinGlow();
+    // A skeleton of our format from its base path (".json" and ".atlas"), or nothing.
+    static engine::RefPtr<engine::SkeletonAnimation> loadSkeleton(const std::string& base);
+    static void playSuccessSound();
+    // Takes the view off the card and forgets it.
+    static void dropAnim(engine::RefPtr<engine::SkeletonAnimation>& anim);
+    virtual void onTouch() {}
+    virtual void onClose();
+
+    std::function<void()> m_followUp;
+
+private:
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
+
+class kqNewFuncOpenWnd : public kqNewFuncBanner {
+public:
+    static engine::RefPtr<kqNewFuncOpenWnd> create();
+    const char* kindName() const override { return "kqNewFuncOpenWnd"; }
+
+    // The card of an openfunc row; a row id without a row shows the card with its glow and
+    // sound but no icon and no caption. followUp: what the chain opens when it closes.
+    void refresh(int rowId, std::function<void()> followUp = nullptr);
+    // The tap area: only for a row and with no follow-up waiting (a card of a battle's chain
+    // continues only through its close button): closes every window, then follows the link.
+    void onTouch() override;
+    void playEffect();
+
+    int Id = 0;
+    int type = 0;
+    std::string link;
+    engine::RefPtr<engine::SkeletonAnimation> buildingAnim;
+    engine::RefPtr<engine::SkeletonAnimation> forceOpenAnim;
+
+private:
+    void doHide();
+};

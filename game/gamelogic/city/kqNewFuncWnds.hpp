@@ -1,0 +1,30 @@
+#pragma once
+// The announcement cards of the city: the new-function banner and the level-up banner
+// (kqNewFuncOpenWnd.hpp). Their ids in the main scene's window table, their rows and their
+// openers.
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamelogic/city/kqWndTable.hpp"
+
+class kqMainScene;
+
+namespace kqWnd {
+
+inline constexpr kqWndId NewFuncOpen{"wndNewFuncOpen"};
+inline constexpr kqWndId NewRoleLevel{"wndNewRoleLevel"};
+
+void registerNewFuncWnds(kqWndTable& table);
+
+// The new-function banner of an openfunc row, made once and reused, shown modal; followUp
+// runs once when it hides (the tutorial's guides open it with none).
+void showNewFuncOpen(kqMainScene& scene, int rowId, std::function<void()> followUp = nullptr);
+// The level-up banner of a kind (1 battle, 2 sweep, 3 activeness), shown afresh: one already
+// showing is hidden first.
+void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_json data = nullptr,
+                      std::function<void()> followUp = nullptr);
+// The new god-equipment card; followUp once it closes.
+void showGodEquipNewGet(kqMainScene& scene, int godEquipId, std::function<void()> followUp);
+
+}  // namespace kqWnd

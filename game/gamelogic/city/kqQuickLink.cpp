@@ -1,0 +1,178 @@
+#include "game/gamelogic/city/kqQuickLink.hpp"
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/kqActivenessHandler.hpp"
+#include "game/gamecore/kqArenaHandler.hpp"
+#include "game/gamecore/kqBuildingHandler.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqDailyRewardHandler.hpp"
+#include "game/gamecore/kqFriendHandler.hpp"
+#include "game/gamecore/kqFubenHandler.hpp"
+#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/kqMailHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqTaskHandler.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/city/kqBuildingWnds.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+
+namespace {
+
+struct LinkRow {
+    const char* name;
+    int openLevel;     // 0: open at every level
+    int lockedText;    // the string that names the feature in the toast
+    std::function<void(kqMainScene&)> open;
+};
+
+void turnTo(int buildingType) {
+    if (g_Self && g_Self->kBuildingHandler) g_Self->kBuildingHandler->rotateToBuilding(buildingType, false);
+}
+
+bool buildingVisible(int buildingType) {
+    return g_Self && g_Self->kBuildingHandler && g_Self->kBuildingHandler->isBuildingVisible(buildingType);
+}
+
+void openBuilding(kqMainScene& scene, int buildingType) {
+    turnTo(buildingType);
+    if (buildingVisible(buildingType)) kqWnd::showBuilding(scene, buildingType);
+}
+
+void openLegion(kqMainScene& scene) {
+    if (g_GameData && kqRecord::number(*g_GameData, "LegionId") > 0)
+        kqNetMsgLegion::LegionInfo_Req();
+    else
+        kqWnd::showLegionNoJoinWnd(scene);
+}
+
+void openWorld(kqMainScene&) {
+    if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
+}
+
+void openActiveness(kqMainScene&) {
+    if (g_Self && g_Self->kActivenessHandler) g_Self->kActivenessHandler->openActiveness();
+}
+
+// Top to bottom; the first row of the name acts. The academy and the tasks keep the levels at
+// which the main menu opens them: a link must not reach a feature the menu still locks.
+const std::vector<LinkRow>& linkRows() {
+    static const std::vector<LinkRow> rows = {
+        {"WarPath", 0, 0, [](kqMainScene& s) { kqWnd::showWarPath(s); }},
+        {"WarPathElite", 0, 0, [](kqMainScene& s) { kqWnd::showWarPath(s); }},
+        {"MainCity", 0, 0, [](kqMainScene& s) { openBuilding(s, EBuildingType_MainCity); }},
+        {"Farm", 0, 0, [](kqMainScene& s) { openBuilding(s, EBuildingType_Farm); }},
+        {"School", OPEN_TECH_LEVEL, 400704,
+         [](kqMainScene& s) {
+             turnTo(EBuildingType_School);
+             kqWnd::showTech_New(s);
+         }},
+        {"Smithy", 0, 0, [](kqMainScene& s) { kqWnd::showEquipForgeBag(s); }},
+        {"Bar", 0, 0,
+         [](kqMainScene& s) {
+             turnTo(EBuildingType_Pub);
+             kqWnd::showPub(s);
+         }},
+        {"Shop", 0, 0,
+         [](kqMainScene& s) {
+             turnTo(EBuildingType_Shop);
+             kqWnd::showShop(s);
+         }},
+        {"Arena", OPEN_ARENA_LEVEL, 400741,
+         [](kqMainScene&) {
+             turnTo(EBuildingType_Arena);
+             if (g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->openArenaWnd();
+         }},
+        {"YanWuChang", OPEN_PATA_LEVEL, 400742,
+         [](kqMainScene& s) {
+             turnTo(EBuildingType_BattleDrill);
+             kqWnd::showYanwuchang(s);
+         }},
+        {"Legion", OPEN_LEGION_LEVEL, 500208, openLegion},
+        {"LegionDonation", OPEN_LEGION_LEVEL, 500208, openLegion},
+        {"BaGuaZhen", OPEN_BGZ_LEVEL, 400743,
+         [](kqMainScene& s) {
+             turnTo(EBuildingType_BattleDrill);
+             kqWnd::showYuanZheng(s);
+         }},
+        {"HeroList", 0, 0, [](kqMainScene& s) { kqWnd::showHero(s); }},
+        {"Bag", 0, 0, [](kqMainScene& s) { kqWnd::showBag(s); }},
+        {"Formation", 0, 0, [](kqMainScene& s) { kqWnd::showFormation(s); }},
+        {"Mail", 0, 0,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kMailHandler) g_Self->kMailHandler->openMailBox();
+         }},
+        {"MainTask", OPEN_MAINTASK_LEVEL, 500211,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kTaskHandler) g_Self->kTaskHandler->openTaskWnd();
+         }},
+        {"Friend", 0, 0,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kFriendHandler) g_Self->kFriendHandler->openFriend();
+         }},
+        {"GodEquip", 0, 0,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kGodEquipHandler) g_Self->kGodEquipHandler->openGodEquipWnd();
+         }},
+        {"Activeness", 0, 0, openActiveness},
+        {"DailyReward", 0, 0,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kDailyRewardHandler) g_Self->kDailyRewardHandler->openDailyRewardWnd();
+         }},
+        {"DailyWork", 0, 0, openActiveness},
+        {"Welfare", 0, 0, [](kqMainScene& s) { kqWnd::showActivity(s); }},
+        {"GoldExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
+        {"FoodExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
+        {"TiliExchange", 0, 0, [](kqMainScene& s) { kqWnd::showGoldenTouch(s); }},
+        {"EquipIntensify", 0, 0, [](kqMainScene& s) { kqWnd::showEquipForgeBag(s); }},
+        {"Rank", 0, 0, [](kqMainScene& s) { kqWnd::showRankList(s); }},
+        {"WorldTask", OPEN_WORLD_LEVEL, 500088, openWorld},
+        {"WorldMap", OPEN_WORLD_LEVEL, 500088, openWorld},
+        {"Recharge", 0, 0, [](kqMainScene& s) { kqWnd::showVipSpecial(s); }},
+        {"PataFuben", OPEN_PATA_LEVEL, 400745,
+         [](kqMainScene&) {
+             if (g_Self && g_Self->kFubenHandler) g_Self->kFubenHandler->openPata();
+         }},
+        {"HeroTrial", OPEN_HEROTRIAL_LEVEL, 400746, [](kqMainScene& s) { kqWnd::showHeroTrialWnd(s); }},
+        {"EquipDecompose", 0, 0, [](kqMainScene& s) { kqWnd::showEquipDecompose(s); }},
+        {"HeroBack", 0, 0, [](kqMainScene& s) { kqWnd::showHeroBack(s); }},
+        {"HeroTrain", OPEN_HEROTRAIN_LEVEL, 600203, [](kqMainScene& s) { kqWnd::showHeroTrainNewWnd(s); }},
+        {"MonthCardBuy", 0, 0, [](kqMainScene& s) { kqWnd::showVipRecharge(s); }},
+    };
+    return rows;
+}
+
+bool buildingsKnown() {
+    if (!g_GameData || !g_GameData->is_object()) return false;
+    const nlohmann::ordered_json& info = kqRecord::at(*g_GameData, "BuildingInfo");
+    return info.is_object() && info.contains("BuildingList") && !info["BuildingList"].is_null();
+}
+
+}  // namespace
+
+bool kqQuickLink::execLink(const std::string& link) {
+    if (!buildingsKnown() || !g_MainScene || !g_Self) return false;
+    for (const LinkRow& row : linkRows()) {
+        if (link != row.name) continue;
+        const int level = g_Self->getLevel();
+        if (row.openLevel > 0 && level < row.openLevel) {
+            if (g_Bubble)
+                g_Bubble->bubbleInfo(getStringTable(400193) + std::to_string(row.openLevel) + getStringTable(row.lockedText));
+            return false;
+        }
+        engine::RefPtr<kqMainScene> scene = g_MainScene;
+        row.open(*scene);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,325 @@
+#include "game/gamelogic/city/kqTaskWnd.hpp"
+
+#include <algorithm>
+
+#include "engine/Director.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqAwardHelper.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqTaskHandler.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+
+using kqLoginWndKit::child;
+using kqLoginWndKit::onClick;
+using Json = nlohmann::ordered_json;
+using ETaskStateType::ETaskStateType_Complete;
+
+namespace {
+
+constexpr int kTagContent = 1, kTagIcon = 1, kTagTitle = 2, kTagDesc = 3, kTagAward1 = 4, kTagMark = 7, kTagGo = 8,
+              kTagProgress = 9;
+
+int intOf(const Json& entry, const char* key) {
+    return entry.is_object() && entry.contains(key) && entry[key].is_number() ? entry[key].get<int>() : 0;
+}
+
+bool finished(const Json& entry) { return intOf(entry, "TaskState") == ETaskStateType_Complete; }
+
+kqTaskHandler* tasks() { return g_Self ? g_Self->kTaskHandler.get() : nullptr; }
+
+const kqCsvRecord* recordOf(const Json& entry) {
+    kqTaskHandler* t = tasks();
+    return t ? t->getAchiveTaskRecord(intOf(entry, "TaskId")) : nullptr;
+}
+
+// Row buttons let the list take a drag and ignore a press that moved.
+void listButton(engine::ControlButton* button) {
+    if (!button) return;
+    button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+    button->setSwallowsTouches(false);
+}
+
+}  // namespace
+
+// ---- kqMainTaskItem -------------------------------------------------------------------------
+
+engine::RefPtr<kqMainTaskItem> kqMainTaskItem::create(engine::Node* layoutNode) {
+    auto item = engine::make<kqMainTaskItem>();
+    item->setContentSize({kTaskItemWidth, TaskItem_Height});
+    if (!layoutNode) return item;
+    item->addChild(layoutNode);
+    engine::Node* c = layoutNode->getChildByTag(kTagContent);
+    item->taskIcon = child<engine::Sprite>(c, kTagIcon);
+    item->title = child<engine::Label>(c, kTagTitle);
+    item->desc = child<engine::Label>(c, kTagDesc);
+    for (int k = 0; k < 3; ++k) {
+        AwardSlot& slot = item->awards[k];
+        slot.node = c ? c->getChildByTag(kTagAward1 + k) : nullptr;
+        slot.frame = child<engine::Sprite>(slot.node, 1);
+        slot.icon = child<engine::Sprite>(slot.node, 2);
+        slot.count = child<engine::Label>(slot.node, 3);
+    }
+    item->btnAward = child<engine::ControlButton>(c, kTagMark);
+    item->btnGo = child<engine::ControlButton>(c, kTagGo);
+    item->progress = child<engine::Label>(c, kTagProgress);
+    if (item->progress) item->progressPosition = item->progress->getPosition();
+    kqMainTaskItem* self = item.get();
+    listButton(item->btnAward);
+    listButton(item->btnGo);
+    onClick(item->btnAward, [self] {
+        engine::RefPtr<kqMainTaskItem> hold(self);
+        self->onGetAward();
+    });
+    onClick(item->btnGo, [self] {
+        engine::RefPtr<kqMainTaskItem> hold(self);
+        self->onGotoTask();
+    });
+    return item;
+}
+
+void kqMainTaskItem::refresh(const Json& taskEntry) {
+    const kqCsvRecord* row = recordOf(taskEntry);
+    if (!row) return;
+    task = taskEntry;
+    record = row;
+    if (title) title->setString(row->text("title").value_or(""));
+    if (desc) desc->setString(row->text("desc").value_or(""));
+    for (AwardSlot& slot : awards)
+        if (slot.node) slot.node->setVisible(false);
+    if (const kqAwardList* list = row->awards("awardItem")) {
+        for (size_t k = 0; k < list->size() && k < 3; ++k) {
+            const kqAwardEntry& award = (*list)[k];
+            AwardSlot& slot = awards[k];
+            if (!slot.node) continue;
+            slot.node->setVisible(true);
+            kqAwardHelper::setMiniAwardIcon(static_cast<int>(award.type.value_or(0)), static_cast<int>(award.value.value_or(0)),
+                                            award.number, slot.count, slot.icon, slot.frame);
+        }
+    }
+    if (taskIcon) {
+        taskIcon->setTexture(row->text("taskIcon").value_or(""));
+        if (MASK_NOMRML_TEX) taskIcon->setMaskTexture(MASK_NOMRML_TEX);
+    }
+    if (progress)
+        progress->setString(std::to_string(intOf(taskEntry, "CurFinishCount")) + "/" +
+                            std::to_string(intOf(taskEntry, "AimFinishCount")));
+    const bool done = finished(taskEntry);
+    const bool hasLink = !row->text("linkUrl").value_or("").empty();
+    if (btnAward) btnAward->setVisible(done);
+    if (btnGo) btnGo->setVisible(!done && hasLink);
+    if (progress) {
+        progress->setVisible(!done);
+        // Without a go button the progress takes its room.
+        progress->setPosition(hasLink ? progressPosition : engine::Vec2{progressPosition.x, progressPosition.y - kProgressDrop});
+    }
+}
+
+void kqMainTaskItem::onGetAward() {
+    if (!record || !finished(task)) return;
+    if (kqTaskHandler* t = tasks()) {
+        t->lastReqAwardHeroList = Json::array();
+        if (const kqAwardList* list = record->awards("awardItem"))
+            for (const kqAwardEntry& award : *list) {
+                if (award.type.value_or(0) != EAwardType_Hero) continue;
+                const int templateId = static_cast<int>(award.value.value_or(0));
+                const rvHeroRecord* hero =
+                    g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+                if (!hero) continue;
+                t->lastReqAwardHeroList.push_back({{"TemplateId", templateId}, {"Star", hero->startNum.value_or(1)}});
+            }
+    }
+    kqNetMsgTask::MainTaskAward_Req(intOf(task, "TaskId"));
+}
+
+void kqMainTaskItem::onGotoTask() {
+    if (!record) return;
+    const std::string link = record->text("linkUrl").value_or("");
+    if (!g_QuickLink || !g_QuickLink->execLink(link)) return;
+    if (!g_MainScene) return;
+    if (kqBaseWnd* wnd = g_MainScene->getWnd(kqWnd::Task)) wnd->hide();
+}
+
+// ---- kqTaskWnd_MainTask ---------------------------------------------------------------------
+
+engine::RefPtr<kqTaskWnd_MainTask> kqTaskWnd_MainTask::createMainTask(engine::Node* listLayer, engine::Node* upMask,
+                                                                      engine::Node* downMask, engine::Node* scrollBarNode,
+                                                                      engine::ControlButton* priorityButton) {
+    auto panel = engine::make<kqTaskWnd_MainTask>();
+    panel->listLayer = listLayer;
+    panel->upMask = upMask;
+    panel->downMask = downMask;
+    panel->scrollBarNode = scrollBarNode;
+    panel->priorityButton = priorityButton;
+    panel->init();
+    return panel;
+}
+
+void kqTaskWnd_MainTask::init() {
+    haveLoadTaskNum = 0;
+    refresh();
+    if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_Task_MainTask);
+}
+
+Json& kqTaskWnd_MainTask::taskList() {
+    static Json none;
+    none = Json::array();
+    if (!g_GameData || !g_GameData->is_object()) return none;
+    Json& info = (*g_GameData)["TaskInfo"];
+    if (!info.is_object()) return none;
+    Json& main = info["MainTask"];
+    if (!main.is_object()) return none;
+    Json& list = main["MainTaskList"];
+    if (!list.is_array()) return none;
+    return list;
+}
+
+void kqTaskWnd_MainTask::sortTask(Json& list) {
+    if (!list.is_array()) return;
+    // Stable, so a claim does not reshuffle the rows the player was reading.
+    std::stable_partition(list.begin(), list.end(), [](const Json& entry) { return finished(entry); });
+}
+
+bool kqTaskWnd_MainTask::refreshLoadItems(bool keep) {
+    const int total = static_cast<int>(taskList().size());
+    const int before = haveLoadTaskNum;
+    if (keep)
+        haveLoadTaskNum = haveLoadTaskNum > 0 ? std::min(haveLoadTaskNum, total) : std::min(total, kPageSize);
+    else
+        haveLoadTaskNum = std::min(haveLoadTaskNum + kPageSize, total);
+    return haveLoadTaskNum != before;
+}
+
+void kqTaskWnd_MainTask::makeItems(size_t count) {
+    while (items.size() < count) {
+        auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqMainTaskItem::kLayout);
+        items.push_back(kqMainTaskItem::create(node ? node.get() : nullptr));
+    }
+}
+
+void kqTaskWnd_MainTask::addRows(int from, int to) {
+    const Json& list = taskList();
+    for (int k = from; k < to && k < static_cast<int>(list.size()); ++k) {
+        // A task without a row is left out; its place stays empty at the bottom.
+        if (!recordOf(list[k])) continue;
+        items[k]->refresh(list[k]);
+        tableViewHelper->addCell(items[k].get());
+    }
+}
+
+void kqTaskWnd_MainTask::refresh() {
+    for (auto& item : items)
+        if (item->getParent()) item->removeFromParentAndCleanup(false);
+    if (tableView) {
+        if (tableViewHelper) tableViewHelper->clear();
+        tableView->removeFromParentAndCleanup(true);
+        tableView = nullptr;
+    }
+    if (!listLayer) return;
+    sortTask(taskList());
+    refreshLoadItems(true);
+    const engine::Size area = listLayer->getContentSize();
+    tableViewHelper = kqTableViewHelper::create();
+    tableView = tableViewHelper->createTableView({area.width, kqMainTaskItem::TaskItem_Height * haveLoadTaskNum}, area, 1, this);
+    tableView->setPosition({0, 0});
+    listLayer->addChild(tableView);
+    tableViewHelper->setMaskPanel(nullptr, nullptr, upMask, downMask);
+    makeItems(static_cast<size_t>(haveLoadTaskNum));
+    addRows(0, haveLoadTaskNum);
+    tableViewHelper->refreshTabelView();
+    scrollBar = ui::createScrollBarView(tableView, scrollBarNode, kScrollBarHeight, [this] { loadViewItems(); });
+    if (priorityButton) tableViewHelper->setTouchPriority(priorityButton->getTouchPriority());
+}
+
+void kqTaskWnd_MainTask::loadViewItems() {
+    const int before = haveLoadTaskNum;
+    if (!refreshLoadItems() || !tableViewHelper) return;
+    makeItems(static_cast<size_t>(haveLoadTaskNum));
+    addRows(before, haveLoadTaskNum);
+    tableViewHelper->refreshTabelView();
+    if (scrollBar) scrollBar->refreshViewOffset();
+    if (priorityButton) tableViewHelper->setTouchPriority(priorityButton->getTouchPriority());
+}
+
+void kqTaskWnd_MainTask::frame() {
+    if (scrollBar) scrollBar->update();
+}
+
+void kqTaskWnd_MainTask::free() {
+    if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Task_MainTask);
+    if (tableViewHelper) tableViewHelper->clear();
+    items.clear();
+    scrollBar = nullptr;
+}
+
+// ---- kqTaskWnd ------------------------------------------------------------------------------
+
+engine::RefPtr<kqTaskWnd> kqTaskWnd::create() {
+    auto wnd = engine::make<kqTaskWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqTaskWnd::init() {
+    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return false;
+    m_reader = loaded.reader;
+    engine::Node* root = loaded.root.get();
+    addChild(root);
+    engine::Node* panel = root->getChildByTag(kTagPanel);
+    if (!panel) return false;
+    btnClose = child<engine::ControlButton>(panel, kTagClose);
+    onClick(btnClose, [this] {
+        engine::RefPtr<kqTaskWnd> hold(this);
+        hide();
+    });
+    useBackground(false, false);
+    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
+        engine::RefPtr<kqTaskWnd> hold(this);
+        hide();
+    });
+    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    module[ETaskTab::MainTask] = kqTaskWnd_MainTask::createMainTask(panel->getChildByTag(kTagList), nullptr, nullptr,
+                                                                    panel->getChildByTag(kTagScrollBar), btnClose);
+    return true;
+}
+
+void kqTaskWnd::onFrameUpdate(double) {
+    if (!isShow()) return;
+    for (auto& [tab, panel] : module)
+        if (panel) panel->frame();
+}
+
+void kqTaskWnd::doDestroy() {
+    if (moneyPanel) {
+        moneyPanel->free();
+        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        moneyPanel = nullptr;
+    }
+    for (auto& [tab, panel] : module)
+        if (panel) panel->free();
+    module.clear();
+}
+
+namespace kqWnd {
+
+void registerTaskWnds(kqWndTable& table) {
+    table.add({
+        {Task, "kqTaskWnd", kqMadeBy<kqTaskWnd>, {.update = 33, .fullScreen = true}},
+    });
+}
+
+}  // namespace kqWnd

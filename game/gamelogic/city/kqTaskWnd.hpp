@@ -1,0 +1,132 @@
+#pragma once
+// The task window and its main-task list. The window (layout "task") is made once by the main
+// scene, kept and shown modal over a hidden head-up display, with its own money panel; its one
+// panel, kqTaskWnd_MainTask, lists the player's main tasks (finished first) five rows at a
+// time as the player pulls past the end, each row a kqMainTaskItem (layout "tb_task_main")
+// that claims a finished task's award or follows the task's link.
+//
+// Layout task: the panel (tag 1) holds the title (2), the list layer (3), the scroll-bar node
+// (4: track 1, slider 2) and the close button (31). Layout tb_task_main: the content (tag 1)
+// holds the icon (1), the title (2), the goal (3), three award slots (4-6: frame 1, icon 2,
+// count 3), the finished mark that claims the award (7), the go button (8) and the progress (9).
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/Scrollbar.hpp"
+#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+class kqMainScene;
+class kqMoneyPanel;
+class kqCsvRecord;
+
+class kqMainTaskItem : public engine::Node {
+public:
+    static constexpr float TaskItem_Height = 143;
+    static constexpr float kTaskItemWidth = 820;
+    // How far the progress drops into the go button's room when there is no link.
+    static constexpr float kProgressDrop = 30;
+    static constexpr const char* kLayout = "tb_task_main";
+
+    static engine::RefPtr<kqMainTaskItem> create(engine::Node* layoutNode);
+    const char* kindName() const override { return "kqMainTaskItem"; }
+
+    // Shows a task entry {TaskId, TaskState, CurFinishCount, AimFinishCount}; an entry whose
+    // task has no row changes nothing.
+    void refresh(const nlohmann::ordered_json& taskEntry);
+    // A finished task only: remembers the award's heroes for the answer, then asks for it.
+    void onGetAward();
+    // Follows the task's link; hides the task window when it led somewhere.
+    void onGotoTask();
+
+    nlohmann::ordered_json task;
+    const kqCsvRecord* record = nullptr;
+    engine::Sprite* taskIcon = nullptr;
+    engine::Label* title = nullptr;
+    engine::Label* desc = nullptr;
+    struct AwardSlot {
+        engine::Node* node = nullptr;
+        engine::Sprite* frame = nullptr;
+        engine::Sprite* icon = nullptr;
+        engine::Label* count = nullptr;
+    };
+    AwardSlot awards[3];
+    engine::ControlButton* btnAward = nullptr;  // the finished mark
+    engine::ControlButton* btnGo = nullptr;
+    engine::Label* progress = nullptr;
+    engine::Vec2 progressPosition;
+};
+
+class kqTaskWnd_MainTask : public engine::Ref {
+public:
+    static constexpr int kPageSize = 5;
+    static constexpr float kScrollBarHeight = 470;
+
+    // `upMask` and `downMask` are handed to the list (the task window passes none).
+    static engine::RefPtr<kqTaskWnd_MainTask> createMainTask(engine::Node* listLayer, engine::Node* upMask,
+                                                             engine::Node* downMask, engine::Node* scrollBarNode,
+                                                             engine::ControlButton* priorityButton);
+    void init();
+    // Rebuilds the list from the player's tasks, sorted finished first, keeping the number of
+    // rows already loaded.
+    void refresh();
+    // keep: the loaded number stays (lowered to the list's length; 5 when none was loaded);
+    // else it rises by 5, to at most the list's length. True when it changed.
+    bool refreshLoadItems(bool keep = false);
+    // The scroll bar's load-more: the next five rows.
+    void loadViewItems();
+    void frame();
+    // Finished tasks before unfinished ones, each group in the server's order.
+    static void sortTask(nlohmann::ordered_json& taskList);
+    void free();
+
+    std::vector<engine::RefPtr<kqMainTaskItem>> items;
+    int haveLoadTaskNum = 0;
+    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    engine::ScrollView* tableView = nullptr;
+    engine::RefPtr<Scrollbar> scrollBar;
+    engine::Node* listLayer = nullptr;
+    engine::Node* scrollBarNode = nullptr;
+    engine::Node* upMask = nullptr;
+    engine::Node* downMask = nullptr;
+    engine::ControlButton* priorityButton = nullptr;
+
+private:
+    // The player's task list (an empty array when none is held).
+    static nlohmann::ordered_json& taskList();
+    void makeItems(size_t count);
+    // Adds the rows of positions [from, to) that have a maintask row.
+    void addRows(int from, int to);
+};
+
+class kqTaskWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayout = "task";
+    static constexpr int kTagPanel = 1, kTagTitle = 2, kTagList = 3, kTagScrollBar = 4, kTagClose = 31;
+
+    static engine::RefPtr<kqTaskWnd> create();
+    const char* kindName() const override { return "kqTaskWnd"; }
+
+    void onFrameUpdate(double dt) override;
+    void doDestroy() override;
+
+    engine::ControlButton* btnClose = nullptr;
+    // Panels by ETaskTab.
+    std::map<int, engine::RefPtr<kqTaskWnd_MainTask>> module;
+    engine::RefPtr<kqMoneyPanel> moneyPanel;
+
+private:
+    bool init();
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
+
+namespace kqWnd {
+inline constexpr kqWndId Task{"wndTask"};
+void registerTaskWnds(kqWndTable& table);
+}  // namespace kqWnd
