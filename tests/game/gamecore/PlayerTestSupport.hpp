@@ -64,7 +64,13 @@ protected:
         scene = engine::make<RecordingMainScene>();
         g_MainScene = scene;
     }
-    ~PlayerTest() override { kqGameEventMgr::unregisterAllEvents(this); }
+    ~PlayerTest() override {
+        kqGameEventMgr::unregisterAllEvents(this);
+        // A modal window the model opened holds its layer and the layer the window: the scene's
+        // own freeing breaks that, as leaving the main state does.
+        scene->free();
+        g_MainScene = nullptr;
+    }
 
     // Records every send of the named events, in order.
     void watch(std::initializer_list<const char*> names) {
