@@ -57,3 +57,11 @@ LayoutLoadResult LayoutLoader(const std::string& path, engine::LayoutReader* pro
     }
     return out;
 }
+
+engine::Node* LoadWndLayout(engine::Node& owner, const std::string& path, engine::RefPtr<engine::LayoutReader>& reader) {
+    LayoutLoadResult loaded = LayoutLoader(path, engine::LayoutReader::create().get(), false, "");
+    if (!loaded) return nullptr;
+    reader = loaded.reader;
+    owner.addChild(loaded.root.get());
+    return loaded.root.get();
+}

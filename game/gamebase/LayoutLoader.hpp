@@ -27,3 +27,7 @@ struct LayoutLoadResult {
 // with a log line.
 LayoutLoadResult LayoutLoader(const std::string& path, engine::LayoutReader* proxy, bool setOwner,
                               const std::string& ownerName, bool noFit = false, bool noCenter = false);
+
+// A window's own layout with a plain reader: loaded, its reader kept in `reader`, its root added
+// to `owner`. The root, or nullptr (nothing added) when the layout cannot be read.
+engine::Node* LoadWndLayout(engine::Node& owner, const std::string& path, engine::RefPtr<engine::LayoutReader>& reader);

@@ -155,11 +155,8 @@ engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
 kqEmbattleWnd::~kqEmbattleWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqEmbattleWnd::init() {
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
     btnFight = child<engine::ControlButton>(panel, kTagFight);
     btnAutoFormation = child<engine::ControlButton>(panel, kTagAutoFormation);

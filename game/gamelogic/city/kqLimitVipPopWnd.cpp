@@ -34,11 +34,8 @@ const char* kqLimitVipPopWnd::titleFrame(E_VipHint hint) {
 
 bool kqLimitVipPopWnd::init() {
     engine::SpriteSheet::load(kSheet);
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
     engine::Node* content = root->getChildByTag(kTagContent);
     title_sp = child<engine::Sprite>(content, kTagTitle);
     layer_vip = content ? content->getChildByTag(kTagVipLayer) : nullptr;

@@ -30,11 +30,8 @@ bool hasFrame(const std::string& name) {
 // ---- kqNewFuncBanner ------------------------------------------------------------------------
 
 bool kqNewFuncBanner::initLayout() {
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
     card = root->getChildByTag(kTagCard);
     if (!card) return false;
     glow = child<engine::Sprite>(card, kTagGlow);

@@ -274,11 +274,8 @@ engine::RefPtr<kqTaskWnd> kqTaskWnd::create() {
 }
 
 bool kqTaskWnd::init() {
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
     if (!panel) return false;
     btnClose = child<engine::ControlButton>(panel, kTagClose);

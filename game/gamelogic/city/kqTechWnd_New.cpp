@@ -145,11 +145,8 @@ kqTechPanel* kqTechWnd_New::panel(int tab) const {
 }
 
 bool kqTechWnd_New::init() {
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
 
     techItemDetail = createTechItemDetail(root->getChildByTag(kTagDetail));
     techItemDetail->refresh(kFirstId[0]);
@@ -245,11 +242,8 @@ engine::RefPtr<kqTechMenuWnd> kqTechMenuWnd::create() {
 kqTechMenuWnd::~kqTechMenuWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqTechMenuWnd::init() {
-    LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
-    if (!loaded) return false;
-    m_reader = loaded.reader;
-    engine::Node* root = loaded.root.get();
-    addChild(root);
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
     btntouch = child<engine::ControlButton>(root, kTagTouch);
     btnTech = child<engine::ControlButton>(panel, kTagTech);

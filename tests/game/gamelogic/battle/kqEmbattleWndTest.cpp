@@ -28,25 +28,16 @@
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
 #include "protocol/MsgIds.hpp"
-#include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamelogic/battle/LineupWndTestSupport.hpp"
 
 namespace {
 
 using playertest::Json;
 using kqLoginWndKit::child;
 
-class EmbattleWndTest : public playertest::PlayerTest {
+class EmbattleWndTest : public lineupwndtest::LineupWndTest {
 protected:
     EmbattleWndTest() {
-        loadStringTable();
-        director()->runWithScene(scene.get());
-        h.stepFrames(1);
-        g_Bubble = kqBubble::create();
-        sent = senttest::installSentRequests();
-        g_CombatSystem = kqCombatSystem::create();
-        kqGameCore::Instance().setConfigValue(CONFIG_KEY_ACCOUNT, "tuan");
-        kqGameCore::Instance().setConfigValue(CONFIG_KEY_LAST_SERVERID, "3");
-        data()["HeroList"]["HeroDataList"] = Json::array();
         for (int id = 1001; id <= 1007; ++id) {
             data()["HeroList"]["HeroDataList"].push_back({{"TemplateId", id}, {"FightValue", 10 * id}});
             hero(id, 1);
@@ -54,15 +45,8 @@ protected:
         wnd = kqEmbattleWnd::create();
         EXPECT_TRUE(wnd);
     }
-    ~EmbattleWndTest() override {
-        wnd = nullptr;
-        delete g_CombatSystem;
-        g_CombatSystem = nullptr;
-        kqBubble::releaseBubble(g_Bubble);
-        resetMsgTemplates();
-    }
+    ~EmbattleWndTest() override { wnd = nullptr; }
     engine::RefPtr<kqEmbattleWnd> wnd;
-    std::shared_ptr<senttest::SentRequests> sent;
 };
 
 TEST_F(EmbattleWndTest, AnEmptyLineupIsRefusedAndNothingIsSent) {

@@ -27,26 +27,16 @@
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqGameCore.hpp"
 #include "protocol/MsgIds.hpp"
-#include "tests/game/gamecore/PlayerTestSupport.hpp"
-#include "tests/game/gamelogic/SentRequestsSupport.hpp"
+#include "tests/game/gamelogic/battle/LineupWndTestSupport.hpp"
 
 namespace {
 
 using playertest::Json;
 
-class FormationWndTest : public playertest::PlayerTest {
+class FormationWndTest : public lineupwndtest::LineupWndTest {
 protected:
     FormationWndTest() {
-        loadStringTable();
-        director()->runWithScene(scene.get());
-        h.stepFrames(1);
-        g_Bubble = kqBubble::create();
-        sent = senttest::installSentRequests();
-        g_CombatSystem = kqCombatSystem::create();
-        kqGameCore::Instance().setConfigValue(CONFIG_KEY_ACCOUNT, "tuan");
-        kqGameCore::Instance().setConfigValue(CONFIG_KEY_LAST_SERVERID, "3");
         data()["BaseInfo"]["Level"] = 20;
-        data()["HeroList"]["HeroDataList"] = Json::array();
         // 1008 is the strongest; hero types alternate so the sort by type shows.
         for (int id = 1001; id <= 1008; ++id) {
             data()["HeroList"]["HeroDataList"].push_back({{"TemplateId", id}, {"FightValue", 10 * id}, {"Level", 10}});
@@ -67,10 +57,6 @@ protected:
     }
     ~FormationWndTest() override {
         if (g_MainScene) g_MainScene->free();
-        delete g_CombatSystem;
-        g_CombatSystem = nullptr;
-        kqBubble::releaseBubble(g_Bubble);
-        resetMsgTemplates();
     }
     void learn(std::initializer_list<std::pair<int, int>> sciences) {
         Json list = Json::array();
@@ -96,7 +82,6 @@ protected:
             if (c->templateId() == templateId) return c;
         return nullptr;
     }
-    std::shared_ptr<senttest::SentRequests> sent;
 };
 
 std::array<int, 9> cellsOf(const kqBaseFormation& lineup) {
