@@ -157,9 +157,10 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     double owed = 0;
     long presented = -1;
-    // A scripted run without a window gives the servers a little real time per frame: its
-    // answers arrive in real time while the game's clock runs back to back, and 2 ms a frame
-    // keeps the 15 s request time-out (450 frames) almost a second of real time away.
+    // A scripted run back to back (headless, or a window with --frames) gives the servers a
+    // little real time per frame: their answers arrive in real time while the game's clock runs
+    // back to back, and 2 ms a frame keeps the 15 s request time-out (450 frames) almost a second
+    // of real time away.
     auto lastScripted = std::chrono::steady_clock::now();
     bool scriptOver = false;
     auto runFrame = [&] {
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
         // A headless run ends with its script.
         if (scriptOver && (backend->isHeadless() || script->quitRequested())) break;
         if (backend->isHeadless() || opts->frames) {
-            if (script && backend->isHeadless()) {
+            if (script) {
                 std::this_thread::sleep_until(lastScripted + std::chrono::milliseconds(2));
                 lastScripted = std::chrono::steady_clock::now();
             }

@@ -8,9 +8,13 @@
 
 set(KQ_TEST_SUITES_SCAN "${CMAKE_CURRENT_LIST_DIR}/kqTestSuitesScan.cmake")
 
-# kq_add_test_suites(TARGET [ENVIRONMENT VAR=VALUE...])
+# A suite named under CASE_SUITES gets one entry per case instead (TARGET:SUITE.CASE): its cases
+# each run whole programs for seconds, so they gain far more from running side by side than a
+# process start costs.
+#
+# kq_add_test_suites(TARGET [ENVIRONMENT VAR=VALUE...] [CASE_SUITES SUITE...])
 function(kq_add_test_suites target)
-  cmake_parse_arguments(arg "" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(arg "" "" "ENVIRONMENT;CASE_SUITES" ${ARGN})
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
@@ -20,6 +24,7 @@ function(kq_add_test_suites target)
       -D "TEST_BINARY=$<TARGET_FILE:${target}>"
       -D "TEST_DIR=${CMAKE_CURRENT_BINARY_DIR}"
       -D "TEST_ENVIRONMENT=${arg_ENVIRONMENT}"
+      -D "TEST_CASE_SUITES=${arg_CASE_SUITES}"
       -D "CTEST_FILE=${ctest_file}"
       -P "${KQ_TEST_SUITES_SCAN}"
     VERBATIM)

@@ -1,5 +1,7 @@
 # Run after a test binary links (see kqTestSuites.cmake): asks it for its cases and writes one
-# ctest entry per suite, TARGET:SUITE, running that suite's cases in one process.
+# ctest entry per suite, TARGET:SUITE, running that suite's cases in one process; a suite listed
+# in TEST_CASE_SUITES gets one entry per case, TARGET:SUITE.CASE.
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND "${TEST_BINARY}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_DIR}"
   OUTPUT_VARIABLE listing
@@ -9,24 +11,39 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${TEST_BINARY} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
 
+function(kq_entry name filter)
+  string(APPEND script
+    "add_test([==[${TEST_TARGET}:${name}]==] [==[${TEST_BINARY}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${TEST_TARGET}:${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_DIR}]==]")
+  if(TEST_ENVIRONMENT)
+    string(APPEND script " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
+  endif()
+  string(APPEND script ")\n")
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 set(suites 0)
 set(cases 0)
+set(by_case FALSE)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #]+)\\.")
     # A suite line: "Suite." or, for typed suites, "Suite/0.  # TypeParam = ...".
     set(suite "${CMAKE_MATCH_1}")
-    string(APPEND script
-      "add_test([==[${TEST_TARGET}:${suite}]==] [==[${TEST_BINARY}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${TEST_TARGET}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_DIR}]==]")
-    if(TEST_ENVIRONMENT)
-      string(APPEND script " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
+    if(suite IN_LIST TEST_CASE_SUITES)
+      set(by_case TRUE)
+    else()
+      set(by_case FALSE)
+      kq_entry("${suite}" "${suite}.*")
     endif()
-    string(APPEND script ")\n")
     math(EXPR suites "${suites} + 1")
-  elseif(line MATCHES "^  [^ ]")
+  elseif(line MATCHES "^  ([^ ]+)")
+    # A case line: "  Case" or, for value-parameterised cases, "  Case/0  # GetParam() = ...".
+    if(by_case)
+      kq_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+    endif()
     math(EXPR cases "${cases} + 1")
   endif()
 endforeach()

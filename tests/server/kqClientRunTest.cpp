@@ -71,7 +71,8 @@ protected:
         server->start();
     }
     // `options` go to the client after the others. A windowed run draws into SDL's offscreen
-    // window, so its script can take screenshots.
+    // window, so its script can take screenshots; its frames run back to back (a bound on their
+    // number makes them so), not at the wall clock's rate, and it still ends with the script.
     kqtest::ProgramRun play(const std::string& script, const std::string& options = "", bool windowed = false) {
         const fs::path file = dir / "input.txt";
         std::ofstream(file) << script << "quit\n";
@@ -81,7 +82,7 @@ protected:
         return kqtest::runShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") +
                                 (windowed ? "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " : "") + "KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
                                 "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout 120 " +
-                                quoted(client.string()) + (windowed ? "" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
+                                quoted(client.string()) + (windowed ? " --frames 100000" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
                                 " --server http://127.0.0.1:" + std::to_string(server->port()) + " --input " +
                                 quoted(file.string()) + options);
     }
