@@ -9,7 +9,10 @@
 //   BM_StartUpToLoginInProcess  the same steps inside this process, as the host's main takes them:
 //                               a fresh director, the headless backend, the game's start-up with
 //                               its data read anew, the frames until the login scene shows; the
-//                               data folder as above. The exit after each is not timed.
+//                               data folder as above. The exit after each is not timed, and what a
+//                               process does once (loading its libraries, opening the fonts) is done
+//                               by then: the gap to BM_StartUpToLogin is the program's own loading
+//                               and exit.
 //   BM_CityFrame                goal: under 2 ms. One headless frame step of the city: the client
 //                               started as above against the stand-in server on loopback (its player
 //                               fixture), logged in by quick play, entered, the notice closed.
