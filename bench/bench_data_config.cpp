@@ -39,6 +39,19 @@ void BM_DataConfigInit(benchmark::State& state) {
 }
 BENCHMARK(BM_DataConfigInit)->Unit(benchmark::kMillisecond);
 
+// The same on one thread: what the tables cost to read, without the spread over cores.
+void BM_DataConfigInitOneThread(benchmark::State& state) {
+    useShippedData();
+    loadStringTable();
+    for (auto _ : state) {
+        clearDataModuleCache();
+        kqDataConfig config;
+        config.init(1);
+        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
+    }
+}
+BENCHMARK(BM_DataConfigInitOneThread)->Unit(benchmark::kMillisecond);
+
 // Every row a map from column name to cell text, every lookup a string search later on.
 using NaiveTable = std::vector<std::map<std::string, std::string>>;
 
