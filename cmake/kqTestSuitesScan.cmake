@@ -11,10 +11,12 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${TEST_BINARY} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
 
-function(kq_entry name filter)
+# A case entry is one of the slow ones: a high cost makes ctest start it first, so it does not
+# run alone at the end of a parallel run.
+function(kq_entry name filter cost)
   string(APPEND script
     "add_test([==[${TEST_TARGET}:${name}]==] [==[${TEST_BINARY}]==] [==[--gtest_filter=${filter}]==])\n"
-    "set_tests_properties([==[${TEST_TARGET}:${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_DIR}]==]")
+    "set_tests_properties([==[${TEST_TARGET}:${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_DIR}]==] COST ${cost}")
   if(TEST_ENVIRONMENT)
     string(APPEND script " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
   endif()
@@ -36,13 +38,13 @@ foreach(line IN LISTS lines)
       set(by_case TRUE)
     else()
       set(by_case FALSE)
-      kq_entry("${suite}" "${suite}.*")
+      kq_entry("${suite}" "${suite}.*" 1)
     endif()
     math(EXPR suites "${suites} + 1")
   elseif(line MATCHES "^  ([^ ]+)")
     # A case line: "  Case" or, for value-parameterised cases, "  Case/0  # GetParam() = ...".
     if(by_case)
-      kq_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+      kq_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" 100)
     endif()
     math(EXPR cases "${cases} + 1")
   endif()

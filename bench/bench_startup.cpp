@@ -1,0 +1,350 @@
+// Start-up and the city, headless.
+//
+//   BM_StartUpToLogin           goal: under 150 ms. The built kq-client program (beside this one),
+//                               headless, from its spawn to its exit: start-up, then the frames the
+//                               logo and the fade take until the login scene shows, then exit.
+//                               kept_data:0 gives every run an empty data folder (a first start,
+//                               which makes the settings store and its key and saves them to disk),
+//                               kept_data:1 one folder for all, made by a start before the timing.
+//   BM_StartUpToLoginInProcess  the same steps inside this process, as the host's main takes them:
+//                               a fresh director, the headless backend, the game's start-up with
+//                               its data read anew, the frames until the login scene shows; the
+//                               data folder as above. The exit after each is not timed, and what a
+//                               process does once (loading its libraries, opening the fonts) is done
+//                               by then: the gap to BM_StartUpToLogin is the program's own loading
+//                               and exit.
+//   BM_CityFrame                goal: under 2 ms. One headless frame step of the city: the client
+//                               started as above against the stand-in server on loopback (its player
+//                               fixture), logged in by quick play, entered, the notice closed.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Backend.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Geometry.hpp"
+#include "engine/Log.hpp"
+#include "engine/Node.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Touch.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
+#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
+#include "game/gamemain/kqGame.hpp"
+#include "native/kqGameCore.hpp"
+#include "native/kqNetUtil.hpp"
+#include "native/kqWebSocketUtil.hpp"
+#include "server/kqGameServer.hpp"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kStartUpGoalMs = 150;
+constexpr double kCityFrameGoalMs = 2;
+
+fs::path freshFolder(const char* what) {
+    std::random_device rd;
+    fs::path dir = fs::temp_directory_path() / ("kq-bench-" + std::string(what) + "-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Shown on the running scene, the fade into it over: it and every parent visible, up to the
+// running scene itself.
+bool onScreen(const engine::Node* node) {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director->isInTransition()) return false;
+    const engine::Scene* running = director->getRunningScene();
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (!node->getParent()) return node == running;
+    }
+    return false;
+}
+
+// The login scene shows once the fade into it is over and its account window is up.
+bool loginShown() { return g_LoginScene && g_LoginScene->wndAccount && onScreen(g_LoginScene->wndAccount->btnFastLogin); }
+
+// One run of the game in this process, as the host's main makes it: a fresh director, the source
+// tree's data, a writable folder of its own, the headless backend, the run settings, start-up.
+// Its end frees what start-up made and forgets the data read, so the next run reads it anew.
+class GameRun {
+public:
+    explicit GameRun(const fs::path& dataDir) {
+        engine::Director::destroyInstance();
+        engine::Director* director = engine::Director::getInstance();
+        director->getFileUtils()->setResourceRoots({KQ_SOURCE_ROOT});
+        director->getFileUtils()->setWritablePath(dataDir.string());
+        backend.init({1136, 640});
+        kqLogin::useRunSettings({"", "", ""});
+        game::entry();
+    }
+    ~GameRun() {
+        game::exit();
+        game::releaseLongLivedGlobals();
+        kqGameCore::Instance().shutdown();
+        engine::Director::destroyInstance();
+        clearDataModuleCache();
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // One frame as the host's loop runs it headless.
+    void frame() {
+        kqLevelBattleEntry::update();
+        engine::Director::getInstance()->stepFrame();
+        ++frames;
+    }
+    // Frames until `done`, at most `limit`; `pause` of real time after each lets the servers'
+    // answers arrive, as the host's scripted runs do.
+    bool frameUntil(const std::function<bool()>& done, int limit, std::chrono::milliseconds pause = 0ms) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+            if (pause.count()) std::this_thread::sleep_for(pause);
+        }
+        return done();
+    }
+
+    engine::HeadlessBackend backend;
+    long frames = 0;
+};
+
+// The frames the host runs until the login scene shows (the logo and the fades, on the game's
+// clock): the same in every run. 0 when it never shows.
+long framesToLogin() {
+    static long frames = -1;
+    if (frames < 0) {
+        const fs::path dir = freshFolder("frames");
+        {
+            GameRun run(dir);
+            frames = run.frameUntil(loginShown, 3000) ? run.frames : 0;
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    return frames;
+}
+
+fs::path clientProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "kq-client"; }
+
+// Runs the program with the arguments, its output dropped; its exit code, -1 when it did not run
+// or did not exit by itself.
+int runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_StartUpToLogin(benchmark::State& state) {
+    const bool keptData = state.range(0) != 0;
+    const fs::path client = clientProgram();
+    if (!fs::exists(client)) return state.SkipWithError(("no kq-client beside the benchmark at " + client.string()).c_str());
+    engine::setLogOutput(false);
+    const long frames = framesToLogin();
+    if (frames == 0) return state.SkipWithError("the login scene never showed in the process");
+    const fs::path base = freshFolder("startup");
+    const fs::path kept = base / "data";
+    const std::vector<std::string> args = {client.string(), "--headless", "--frames", std::to_string(frames), "--data-dir"};
+    auto runClient = [&](const fs::path& data) {
+        std::vector<std::string> a = args;
+        a.push_back(data.string());
+        return runProgram(a);
+    };
+    // The kept folder is made before the timing, by a first start of its own.
+    if (keptData && runClient(kept) != 0) return state.SkipWithError("kq-client did not start");
+    int run = 0;
+    for (auto _ : state) {
+        const fs::path data = keptData ? kept : base / ("data-" + std::to_string(run++));
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = runClient(data);
+        const auto end = std::chrono::steady_clock::now();
+        if (rc != 0) {
+            state.SkipWithError(("kq-client exited with " + std::to_string(rc)).c_str());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!keptData) {
+            std::error_code ec;
+            fs::remove_all(data, ec);
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(base, ec);
+    state.counters["goal_ms"] = kStartUpGoalMs;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_StartUpToLogin)->ArgName("kept_data")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartUpToLoginInProcess(benchmark::State& state) {
+    const bool keptData = state.range(0) != 0;
+    engine::setLogOutput(false);
+    const fs::path base = freshFolder("startup-in-process");
+    const fs::path kept = base / "data";
+    if (keptData) {
+        GameRun first(kept);
+        if (!first.frameUntil(loginShown, 3000)) return state.SkipWithError("the login scene never showed");
+    }
+    int run = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const fs::path data = keptData ? kept : base / ("data-" + std::to_string(run++));
+        const auto start = std::chrono::steady_clock::now();
+        auto game = std::make_unique<GameRun>(data);
+        const bool shown = game->frameUntil(loginShown, 3000);
+        const auto end = std::chrono::steady_clock::now();
+        frames = game->frames;
+        game.reset();
+        if (!shown) {
+            state.SkipWithError("the login scene never showed");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    std::error_code ec;
+    fs::remove_all(base, ec);
+    state.counters["goal_ms"] = kStartUpGoalMs;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_StartUpToLoginInProcess)->ArgName("kept_data")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The city after a login against the stand-in server, made on first use and kept for every run of
+// BM_CityFrame; freed at the end of the program.
+class City {
+public:
+    City() : dataDir(freshFolder("city")) {
+        kqserver::GameServer::Options options;
+        options.lifetime = 0s;  // stopped with the city
+        server = std::make_unique<kqserver::GameServer>(options);
+        server->start();
+        run = std::make_unique<GameRun>(dataDir);
+        const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+        // As the host does with --server: this run's addresses, the stored settings untouched.
+        if (g_Login) g_Login->useServers(address, address);
+        error = logIn();
+    }
+    ~City() {
+        // Nothing in flight may reach a freed game, nor the server outlive its peers.
+        kqNetUtil::Instance().Init();
+        kqWebSocketUtil::Instance().Free();
+        server->stop();
+        const auto end = std::chrono::steady_clock::now() + 100ms;
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::drainScriptThreadQueue();
+            std::this_thread::sleep_for(2ms);
+        }
+        run.reset();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+
+    std::string error;  // empty once the city shows
+    std::unique_ptr<GameRun> run;
+
+private:
+    // Taps a control as a person does, once it shows. Each step gives the server 400 frames of
+    // 3 ms real time at most: below the request time-out of the game's clock.
+    bool tapWhenShown(const std::function<engine::Node*()>& control) {
+        if (!run->frameUntil([&] { return onScreen(control()); }, 400, 3ms)) return false;
+        engine::Node* node = control();
+        const engine::Rect r = node->getWorldBoundingBox();
+        engine::TouchDispatcher* touch = engine::Director::getInstance()->getTouchDispatcher();
+        touch->touchBegan({r.midX(), r.midY()});
+        touch->touchEnded({r.midX(), r.midY()});
+        return true;
+    }
+    std::string logIn() {
+        if (!run->frameUntil(loginShown, 3000)) return "the login scene never showed";
+        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return "no quick play";
+        if (!tapWhenShown([]() -> engine::Node* {
+                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+            }))
+            return "no server notice after quick play";
+        if (!tapWhenShown([]() -> engine::Node* { return g_LoginScene->wndLogin ? g_LoginScene->wndLogin->btnLogin : nullptr; }))
+            return "no enter button";
+        if (!run->frameUntil([] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; }, 400, 3ms))
+            return "the game was not entered";
+        // The notice over the city, closed as a player closes it.
+        auto notice = []() -> kqSpecialSubjectWnd* {
+            return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
+        };
+        if (!tapWhenShown([&]() -> engine::Node* { return notice() ? notice()->btnKnow : nullptr; })) return "no notice in the city";
+        for (int i = 0; i < 10 && notice()->isShow(); ++i) {
+            run->frameUntil([] { return false; }, 10, 3ms);
+            if (notice()->isShow()) tapWhenShown([&] { return notice()->btnKnow; });
+        }
+        if (notice()->isShow()) return "the notice did not close";
+        // What the city asks for on entering is answered before the timing starts.
+        run->frameUntil([] { return false; }, 300, 3ms);
+        if (!g_MainScene || !g_MainScene->mainWnd()) return "no city";
+        return "";
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<kqserver::GameServer> server;
+};
+
+std::unique_ptr<City> g_city;
+
+void BM_CityFrame(benchmark::State& state) {
+    engine::setLogOutput(false);
+    if (!g_city) g_city = std::make_unique<City>();
+    if (!g_city->error.empty()) return state.SkipWithError(("no city: " + g_city->error).c_str());
+    GameRun& run = *g_city->run;
+    for (auto _ : state) run.frame();
+    if (!g_MainScene || !g_MainScene->mainWnd() || !g_MainScene->mainWnd()->isShow())
+        return state.SkipWithError("the city left the screen while it was timed");
+    state.counters["goal_ms"] = kCityFrameGoalMs;
+}
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    g_city.reset();
+    benchmark::Shutdown();
+    return 0;
+}
