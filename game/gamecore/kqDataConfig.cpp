@@ -340,11 +340,18 @@ void kqDataConfig::loadTables(unsigned threads) {
     const size_t parts = translation ? translation->parts() : 0;
     std::atomic<size_t> partsLeft{parts};
     std::atomic<bool> translated{parts == 0};
+    std::vector<std::exception_ptr> partFaults(parts);
     auto scanPart = [&](size_t k) {
-        translation->scan(k);
+        try {
+            translation->scan(k);
+        } catch (...) {
+            partFaults[k] = std::current_exception();
+        }
         if (partsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        // The last part read fills the table.
-        {
+        // The last part read fills the table; the steps that wait for it go on in any case.
+        for (const std::exception_ptr& fault : partFaults)
+            if (fault && !faults[0]) faults[0] = fault;
+        if (!faults[0]) {
             engine::LogCapture capture(logs[0]);
             try {
                 translation->finish();
