@@ -26,7 +26,7 @@ Json& activeTask() {
     return a;
 }
 
-void refreshRedDot() {
+void refreshActiveTaskDot() {
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshActiveTask();
 }
 
@@ -49,13 +49,13 @@ void kqActivenessHandler::updatePercent(const Json& listInfo) {
         return left(a) < left(b);
     });
     activeTask()["ActiveTaskListInfo"] = std::move(info);
-    refreshRedDot();
+    refreshActiveTaskDot();
 }
 
 void kqActivenessHandler::updateAward(const Json& awardInfo) {
     if (!g_GameData || !awardInfo.is_object()) return;
     activeTask()["ActiveTaskAwardInfo"] = awardInfo;
-    refreshRedDot();
+    refreshActiveTaskDot();
 }
 
 namespace {

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kEmptyDefenceText = 500164;
 
-double serverTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
-const Json* ownedHero(int templateId) {
-    if (templateId <= 0 || !g_Self || !g_Self->kHeroHandler) return nullptr;
-    return g_Self->kHeroHandler->getHeroByTemplateId(templateId);
-}
-
-int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
-
 }  // namespace
 
 void kqArenaHandler::init() {
@@ -83,7 +74,7 @@ void kqArenaHandler::openArenaWndFirst() {
 void kqArenaHandler::updateArenaRoleInfoData(const Json& baseInfo) {
     if (!baseInfo.is_object()) return;
     ArenaBaseInfo = baseInfo;
-    oldRank = intOf(baseInfo, "Rank");
+    oldRank = kqRecord::intNumber(baseInfo, "Rank");
 }
 
 void kqArenaHandler::updateArenaData(const Json& msg) {
@@ -124,7 +115,7 @@ void kqArenaHandler::updateFormationInfo(const Json& msg) {
     if (newLayOut.is_array())
         for (size_t i = 0; i < newLayOut.size(); ++i) {
             const int templateId = newLayOut[i].is_number() ? newLayOut[i].get<int>() : 0;
-            const Json* hero = ownedHero(templateId);
+            const Json* hero = kqSelf::ownedHero(templateId);
             if (!hero) continue;
             Json entry{{"FormationIndex", static_cast<int>(i) + 1}, {"TemplateId", templateId}};
             for (const char* key : {"Level", "FightValue", "Star", "Quality"}) entry[key] = kqRecord::at(*hero, key);
@@ -148,7 +139,7 @@ void kqArenaHandler::updateisbestRank(const Json& isBest) {
 
 void kqArenaHandler::updateArenaRoleRank(const Json& rank) {
     if (!rank.is_number() || !ArenaBaseInfo) return;
-    oldRank = intOf(*ArenaBaseInfo, "Rank");
+    oldRank = kqRecord::intNumber(*ArenaBaseInfo, "Rank");
     (*ArenaBaseInfo)["Rank"] = rank;
     if (isBestRank == 1) (*ArenaBaseInfo)["BestRank"] = rank;
 }
@@ -164,9 +155,9 @@ void kqArenaHandler::setCurFormationInfo() {
     int seen = 0;
     kqRecord::forEach(kqRecord::at(*FormationInfo, {"FormationHeroInfo", "HeroList"}), [&](const Json& entry) {
         if (seen++ >= kDefenceHeroes) return;
-        const int place = intOf(entry, "FormationIndex");
-        const int templateId = intOf(entry, "TemplateId");
-        if (ownedHero(templateId))
+        const int place = kqRecord::intNumber(entry, "FormationIndex");
+        const int templateId = kqRecord::intNumber(entry, "TemplateId");
+        if (kqSelf::ownedHero(templateId))
             curShieldFormation->replace(place, templateId);
         else
             curShieldFormation->remove(place);
@@ -215,5 +206,5 @@ void kqArenaHandler::enterArenaFightRecordAck() { kqUi().showArenaFightRecord();
 bool kqArenaHandler::isCanChallenge() const {
     if (!CombatInfo) return false;
     if (kqRecord::number(*CombatInfo, "CombatCount") >= kqRecord::number(*CombatInfo, "MaxCombatCount")) return false;
-    return kqRecord::number(*CombatInfo, "LastCombatTm") + TIME_DELT + ARENACOMBAT_TM_LIMIT - serverTime() <= 0;
+    return kqRecord::number(*CombatInfo, "LastCombatTm") + TIME_DELT + ARENACOMBAT_TM_LIMIT - currentServerTime() <= 0;
 }

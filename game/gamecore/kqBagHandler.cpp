@@ -36,10 +36,9 @@ constexpr int kStrItemUsedUp = 400076;
 // Up to this player level white and blue pieces are kept from the automatic decompose.
 constexpr int kKeepBlueUpToLevel = 30;
 
-int whole(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
 int whole(const std::optional<double>& v) { return static_cast<int>(v.value_or(0)); }
 
-const rvItemRecord* recordOf(const Json& entry) { return kqModelTables::item(whole(entry, "TemplateId")); }
+const rvItemRecord* itemRecordOf(const Json& entry) { return kqModelTables::item(kqRecord::intNumber(entry, "TemplateId")); }
 int classOf(const rvItemRecord* r) { return r ? whole(r->itemClass) : -1; }
 
 Json* bagInfo() {
@@ -53,15 +52,10 @@ const Json& bagList() {
     return g_GameData ? kqRecord::at(*g_GameData, {"BagInfo", "BagItemInfo", "BagEquipList"}) : none;
 }
 
-const Json& heroList() {
-    static const Json none;
-    return g_GameData ? kqRecord::at(*g_GameData, {"HeroList", "HeroDataList"}) : none;
-}
-
 // Calls fn(hero, wornEntry) for every worn entry of every hero.
 template <class Fn>
 void forEachWorn(Fn&& fn) {
-    kqRecord::forEach(heroList(), [&](const Json& hero) {
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& hero) {
         kqRecord::forEach(kqRecord::at(kqRecord::at(hero, "EquipData"), "EquipDatas"),
                           [&](const Json& worn) { fn(hero, worn); });
     });
@@ -70,7 +64,7 @@ void forEachWorn(Fn&& fn) {
 std::vector<Json> bagEntriesIf(const std::function<bool(const Json&, const rvItemRecord*)>& keep) {
     std::vector<Json> out;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        const rvItemRecord* r = recordOf(e);
+        const rvItemRecord* r = itemRecordOf(e);
         if (keep(e, r)) out.push_back(e);
     });
     return out;
@@ -96,17 +90,11 @@ void sortBy(std::vector<kqEquipCell>& cells, const SortKeys& keys) {
                      [&](const kqEquipCell& a, const kqEquipCell& b) { return before(a.equip, b.equip, keys); });
 }
 
-std::string idText(const Json& id) {
+std::string itemIdText(const Json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_number()) return kqNumberText(id.get<double>());
     return std::string();
 }
-
-void send(const char* name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
-
-kqNotifyHandler* notices() { return g_Self ? g_Self->kNotifyHandler.get() : nullptr; }
 
 void bubbleUsedUp(const rvItemRecord* record, double count) {
     if (!record) return;
@@ -159,8 +147,8 @@ void kqBagHandler::updateEquipFragData(const Json& fragChange, bool collect, kqA
     if (!kqDataChange::mergeFragments(fragChange, list, "EquipFragList", EAwardType_ItemFrag,
                                       kqDataChange::gainsIf(collect, awardList)))
         return;
-    send(kqGameEvent::Event_Update_EquipFragInfo);
-    if (auto* n = notices()) n->refreshFrag();
+    sendGameEvent(kqGameEvent::Event_Update_EquipFragInfo);
+    if (auto* n = kqSelf::notices()) n->refreshFrag();
 }
 
 void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notify, kqAwardGetList* awardList) {
@@ -173,7 +161,7 @@ void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notif
     kqDataChange::forEachRecord(bagChange, "New", "BagEquipList", [&](const Json& e) {
         list.push_back(e);
         changed = true;
-        if (gains) gains->push_back({EAwardType_Item, whole(e, "TemplateId"), whole(e, "Count")});
+        if (gains) gains->push_back({EAwardType_Item, kqRecord::intNumber(e, "TemplateId"), kqRecord::intNumber(e, "Count")});
     });
     kqDataChange::forEachRecord(bagChange, "Change", "BagEquipList", [&](const Json& e) {
         const Json& key = kqRecord::at(e, "ItemId");
@@ -182,10 +170,10 @@ void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notif
             if (kqRecord::at(held, "ItemId") != key) continue;
             const double before = kqRecord::number(held, "Count"), after = kqRecord::number(e, "Count");
             if (gains && before < after)
-                gains->push_back({EAwardType_Item, whole(e, "TemplateId"), static_cast<long long>(after - before)});
+                gains->push_back({EAwardType_Item, kqRecord::intNumber(e, "TemplateId"), static_cast<long long>(after - before)});
             if (before > after) {
-                if (notify) bubbleUsedUp(recordOf(held), before - after);
-                useItemId = whole(held, "TemplateId");
+                if (notify) bubbleUsedUp(itemRecordOf(held), before - after);
+                useItemId = kqRecord::intNumber(held, "TemplateId");
                 useItemCount = before - after;
             }
             held = e;
@@ -194,14 +182,14 @@ void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notif
         }
     });
     if (kqDataChange::removeDeleted(bagChange, list, "ItemId", [&](const Json& gone) {
-            if (notify) bubbleUsedUp(recordOf(gone), kqRecord::number(gone, "Count"));
-            useItemId = whole(gone, "TemplateId");
+            if (notify) bubbleUsedUp(itemRecordOf(gone), kqRecord::number(gone, "Count"));
+            useItemId = kqRecord::intNumber(gone, "TemplateId");
             useItemCount = kqRecord::number(gone, "Count");
         }))
         changed = true;
-    if (changed) send(kqGameEvent::Event_Update_Bag);
+    if (changed) sendGameEvent(kqGameEvent::Event_Update_Bag);
     if (g_Self && g_Self->kGodEquipHandler) g_Self->kGodEquipHandler->updateNotify();
-    if (auto* n = notices()) n->refreshHero();
+    if (auto* n = kqSelf::notices()) n->refreshHero();
 }
 
 // ---- whole lists --------------------------------------------------------------------------------
@@ -212,7 +200,7 @@ void kqBagHandler::updateBag(const Json& bagsData) {
         updateBagFragEquipList(kqRecord::at(bagsData, "EquipFragInfo"));
         updateBagFragHeroList(kqRecord::at(bagsData, "HeroFragInfo"));
     }
-    if (auto* n = notices()) n->refreshHero();
+    if (auto* n = kqSelf::notices()) n->refreshHero();
 }
 
 void kqBagHandler::updateBagEquipList(const Json& info) {
@@ -220,8 +208,8 @@ void kqBagHandler::updateBagEquipList(const Json& info) {
     if (!bag) return;
     if (!bag->is_object()) *bag = Json::object();
     (*bag)["BagItemInfo"] = info;
-    send(kqGameEvent::Event_Update_Bag);
-    if (auto* n = notices()) n->refreshHero();
+    sendGameEvent(kqGameEvent::Event_Update_Bag);
+    if (auto* n = kqSelf::notices()) n->refreshHero();
 }
 
 void kqBagHandler::updateBagFragEquipList(const Json& info) {
@@ -229,7 +217,7 @@ void kqBagHandler::updateBagFragEquipList(const Json& info) {
     if (!bag) return;
     if (!bag->is_object()) *bag = Json::object();
     (*bag)["EquipFragInfo"] = info;
-    send(kqGameEvent::Event_Update_EquipFragInfo);
+    sendGameEvent(kqGameEvent::Event_Update_EquipFragInfo);
 }
 
 void kqBagHandler::updateBagFragHeroList(const Json& info) {
@@ -237,7 +225,7 @@ void kqBagHandler::updateBagFragHeroList(const Json& info) {
     if (!bag) return;
     if (!bag->is_object()) *bag = Json::object();
     (*bag)["HeroFragInfo"] = info;
-    send(kqGameEvent::Event_Update_HeroFragInfo);
+    sendGameEvent(kqGameEvent::Event_Update_HeroFragInfo);
 }
 
 void kqBagHandler::updateBagEquip(const Json& entry) {
@@ -250,7 +238,7 @@ void kqBagHandler::updateBagEquip(const Json& entry) {
         *it = entry;
     else
         list.push_back(entry);
-    send(kqGameEvent::Event_Update_Bag);
+    sendGameEvent(kqGameEvent::Event_Update_Bag);
 }
 
 // ---- lookups --------------------------------------------------------------------------------------
@@ -264,15 +252,15 @@ const Json* kqBagHandler::getItemByItemId(const Json& itemId) const {
 }
 
 const Json* kqBagHandler::getItemFromHeroBagByItemId(const Json& itemId) const {
-    const std::string wanted = idText(itemId);
+    const std::string wanted = itemIdText(itemId);
     if (wanted.empty()) return nullptr;
     const Json* found = nullptr;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        if (!found && idText(kqRecord::at(e, "ItemId")) == wanted) found = &e;
+        if (!found && itemIdText(kqRecord::at(e, "ItemId")) == wanted) found = &e;
     });
     if (!found)
         forEachWorn([&](const Json&, const Json& worn) {
-            if (!found && idText(kqRecord::at(worn, "ItemId")) == wanted) found = &worn;
+            if (!found && itemIdText(kqRecord::at(worn, "ItemId")) == wanted) found = &worn;
         });
     return found;
 }
@@ -280,7 +268,7 @@ const Json* kqBagHandler::getItemFromHeroBagByItemId(const Json& itemId) const {
 double kqBagHandler::getItemCountByTemplateId(int templateId) const {
     double total = 0;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        if (whole(e, "TemplateId") == templateId) total += kqRecord::number(e, "Count");
+        if (kqRecord::intNumber(e, "TemplateId") == templateId) total += kqRecord::number(e, "Count");
     });
     return total;
 }
@@ -293,7 +281,7 @@ Json kqBagHandler::getItemIdByTemplateId(int templateId) const {
 const Json* kqBagHandler::getItemDataByTemplateId(int templateId) const {
     const Json* found = nullptr;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        if (!found && kqRecord::hasNumber(e, "TemplateId") && whole(e, "TemplateId") == templateId) found = &e;
+        if (!found && kqRecord::hasNumber(e, "TemplateId") && kqRecord::intNumber(e, "TemplateId") == templateId) found = &e;
     });
     return found;
 }
@@ -301,7 +289,7 @@ const Json* kqBagHandler::getItemDataByTemplateId(int templateId) const {
 double kqBagHandler::getItemCount(int itemClass, std::optional<int> subClass) const {
     double total = 0;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        const rvItemRecord* r = recordOf(e);
+        const rvItemRecord* r = itemRecordOf(e);
         if (classOf(r) == itemClass && (!subClass || whole(r->subClass) == *subClass))
             total += kqRecord::number(e, "Count");
     });
@@ -317,14 +305,14 @@ std::vector<Json> kqBagHandler::getItemListBySubType(int itemClass, std::optiona
 std::vector<kqEquipCell> kqBagHandler::getItemListFromHeroBagBySubType(int itemClass, int slot) const {
     std::vector<kqEquipCell> worn, bag;
     forEachWorn([&](const Json& hero, const Json& e) {
-        if (whole(e, "ItemSubType") != slot) return;
+        if (kqRecord::intNumber(e, "ItemSubType") != slot) return;
         kqEquipCell c;
         c.equip = e;
-        c.heroTemplateId = whole(hero, "TemplateId");
+        c.heroTemplateId = kqRecord::intNumber(hero, "TemplateId");
         worn.push_back(std::move(c));
     });
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        const rvItemRecord* r = recordOf(e);
+        const rvItemRecord* r = itemRecordOf(e);
         if (classOf(r) != itemClass || whole(r->subClass) != slot) return;
         kqEquipCell c;
         c.equip = e;
@@ -342,7 +330,7 @@ std::vector<Json> kqBagHandler::getBagEquipByPos(int slot, std::optional<int> at
     using namespace EEquipType;
     const bool byAttribute = attackAttribute && (slot == EEquipType_Weapon || slot == EEquipType_Mount);
     std::vector<Json> list = bagEntriesIf([&](const Json& e, const rvItemRecord* r) {
-        if (classOf(r) != EItemType_Equip || whole(e, "ItemSubType") != slot) return false;
+        if (classOf(r) != EItemType_Equip || kqRecord::intNumber(e, "ItemSubType") != slot) return false;
         return !byAttribute || whole(r->mainPropType) == *attackAttribute;
     });
     sortBy(list, {{"ItemSubType", false}, {"Quality", true}});
@@ -351,7 +339,7 @@ std::vector<Json> kqBagHandler::getBagEquipByPos(int slot, std::optional<int> at
 
 std::vector<Json> kqBagHandler::getEquipDecomposeList() const {
     std::vector<Json> list = bagEntriesIf([](const Json& e, const rvItemRecord* r) {
-        return whole(e, "ItemType") == EItemType_Equip && r && autoDecomposes(whole(r->quality));
+        return kqRecord::intNumber(e, "ItemType") == EItemType_Equip && r && autoDecomposes(whole(r->quality));
     });
     sortBy(list, {{"Quality", false}});
     return list;
@@ -360,7 +348,7 @@ std::vector<Json> kqBagHandler::getEquipDecomposeList() const {
 std::vector<Json> kqBagHandler::getComposeGems() const {
     std::vector<std::pair<int, Json>> gems;
     kqRecord::forEach(bagList(), [&](const Json& e) {
-        const rvItemRecord* r = recordOf(e);
+        const rvItemRecord* r = itemRecordOf(e);
         if (classOf(r) == EItemType_Gem && whole(r->subClass) <= kComposeGemTopLevel)
             gems.emplace_back(whole(r->subClass), e);
     });
@@ -394,7 +382,7 @@ std::vector<Json> kqBagHandler::getBagByType(int tab) const {
     // The god-equipment parts tab also lists the parts' fragments, after the parts.
     if (tab == EBagTab::GodPart && g_GameData)
         kqRecord::forEach(kqRecord::at(*g_GameData, {"BagInfo", "EquipFragInfo", "EquipFragList"}), [&](const Json& f) {
-            if (classOf(recordOf(f)) == EItemType_GodEquipPart) list.push_back(f);
+            if (classOf(itemRecordOf(f)) == EItemType_GodEquipPart) list.push_back(f);
         });
     return list;
 }
@@ -413,10 +401,10 @@ bool kqBagHandler::canBagItemUse(int templateId) const {
 
 double kqBagHandler::getItemRealPrice(const Json* entry) const {
     if (!entry) return 0;
-    const rvItemRecord* r = recordOf(*entry);
+    const rvItemRecord* r = itemRecordOf(*entry);
     if (!r) return 0;
     double price = r->sellPrice.value_or(0);
-    const int level = whole(*entry, "Level");
+    const int level = kqRecord::intNumber(*entry, "Level");
     if (classOf(r) == EItemType_Equip && level >= 2) {
         // The gold put into every upgrade comes back with the piece.
         for (int l = 1; l < level; ++l) {
@@ -430,7 +418,7 @@ double kqBagHandler::getItemRealPrice(const Json* entry) const {
 
 double kqBagHandler::getItemDecomposeReturnPrice(const kqEquipCell* cell) const {
     if (!cell || !kqRecord::isTable(cell->equip)) return 0;
-    const rvItemRecord* r = recordOf(cell->equip);
+    const rvItemRecord* r = itemRecordOf(cell->equip);
     if (!r) return 0;
     if (cell->isFrag) {
         const rvEquipDecomposeRecord* row = kqModelTables::equipDecompose(whole(r->quality));
@@ -444,7 +432,7 @@ std::pair<std::vector<kqEquipCell>, int> kqBagHandler::getEquipList(int slot) co
     std::vector<Json> frags;
     if (g_Self && g_Self->kFragHandler) frags = g_Self->kFragHandler->getFragListByType(EItemType_Equip, slot);
     auto composeNeed = [](const Json& f) {
-        return g_Self && g_Self->kFragHandler ? g_Self->kFragHandler->getEquipComposeNeeds(whole(f, "TemplateId")).first
+        return g_Self && g_Self->kFragHandler ? g_Self->kFragHandler->getEquipComposeNeeds(kqRecord::intNumber(f, "TemplateId")).first
                                               : 0;
     };
     auto fragCell = [](Json f) {
@@ -492,7 +480,7 @@ bool kqBagHandler::getNotifyGiftBag() const {
     bool found = false;
     kqRecord::forEach(bagList(), [&](const Json& e) {
         if (found) return;
-        const rvItemRecord* r = recordOf(e);
+        const rvItemRecord* r = itemRecordOf(e);
         found = visibleInTab(e, r, EBagTab::GiftBag) && classOf(r) == EItemType_Gift &&
                 whole(r->subClass) != kKeyGiftSubClass;
     });
@@ -503,7 +491,7 @@ bool kqBagHandler::hasFragNotify(int slot) const {
     if (!g_Self || !g_Self->kFragHandler) return false;
     const kqFragHandler& frags = *g_Self->kFragHandler;
     for (const Json& f : frags.getFragListByType(EItemType_Equip, slot)) {
-        const int templateId = whole(f, "TemplateId");
+        const int templateId = kqRecord::intNumber(f, "TemplateId");
         if (frags.getEquipFragCount(templateId) >= frags.getEquipComposeNeeds(templateId).first) return true;
     }
     return false;
@@ -515,16 +503,16 @@ bool kqBagHandler::hasInlay(const Json* entry) const {
     if (gems.empty()) return false;
     bool emptyHoleFits = false;
     kqRecord::forEach(kqRecord::at(*entry, "GemList"), [&](const Json& hole) {
-        if (emptyHoleFits || whole(hole, "TemplateId") != 0) return;
-        const int shape = whole(hole, "HoleShape");
+        if (emptyHoleFits || kqRecord::intNumber(hole, "TemplateId") != 0) return;
+        const int shape = kqRecord::intNumber(hole, "HoleShape");
         emptyHoleFits = std::any_of(gems.begin(), gems.end(), [&](const Json& g) {
-            const rvItemRecord* r = recordOf(g);
+            const rvItemRecord* r = itemRecordOf(g);
             return r && whole(r->gemShape) == shape;
         });
     });
     if (emptyHoleFits) return true;
-    const rvItemRecord* r = recordOf(*entry);
-    const int nextHole = whole(*entry, "GemListLen") + 1;
+    const rvItemRecord* r = itemRecordOf(*entry);
+    const int nextHole = kqRecord::intNumber(*entry, "GemListLen") + 1;
     if (!r || nextHole > whole(r->maxGemHole)) return false;
     const kqOpenHoleCostRecord* cost = kqModelTables::openHoleCost(nextHole);
     if (!cost) return false;

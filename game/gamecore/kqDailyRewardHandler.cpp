@@ -24,15 +24,13 @@ using kqRecord::Json;
 
 namespace {
 
-double serverNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
 // The day's refresh times of the configuration, as written.
-std::vector<std::string> refreshTimes() {
+std::vector<std::string> dailyTaskRefreshTimes() {
     if (!g_DataConfig || !g_DataConfig->m_kRewardTaskCfg) return {};
     return kqRecord::textList(kqRecord::at(*g_DataConfig->m_kRewardTaskCfg, "dailyRefreshTime"));
 }
 
-void refreshRedDot() {
+void refreshDailyTaskDot() {
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshDailyTask();
 }
 
@@ -63,7 +61,7 @@ void kqDailyRewardHandler::init() {
     m_lastRefreshMoment.reset();
 }
 
-void kqDailyRewardHandler::onAfterEnterGame() { refreshRedDot(); }
+void kqDailyRewardHandler::onAfterEnterGame() { refreshDailyTaskDot(); }
 
 void kqDailyRewardHandler::updateRewardTaskData(const Json& rewardTask, bool isReload) {
     if (!g_GameData || !rewardTask.is_object()) return;
@@ -72,12 +70,12 @@ void kqDailyRewardHandler::updateRewardTaskData(const Json& rewardTask, bool isR
     if (!taskInfo.is_object()) taskInfo = Json::object();
     taskInfo["RewardTask"] = rewardTask;
     if (isReload) {
-        const double now = serverNow();
+        const double now = currentServerTime();
         m_lastRefreshMoment = now;
         m_lastRefreshTime = kqUtil::SprintfHHMMSS(now);
     }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Task_RewardTask);
-    refreshRedDot();
+    refreshDailyTaskDot();
 }
 
 void kqDailyRewardHandler::newDailyRewardNotify() {
@@ -95,11 +93,11 @@ void kqDailyRewardHandler::openDailyRewardWnd() {
 }
 
 bool kqDailyRewardHandler::isNeedRefresh() const {
-    return kqUtil::isRefreshDue(refreshTimes(), m_lastRefreshMoment, serverNow());
+    return kqUtil::isRefreshDue(dailyTaskRefreshTimes(), m_lastRefreshMoment, currentServerTime());
 }
 
 std::string kqDailyRewardHandler::getNextRefreshTime() const {
-    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(refreshTimes(), serverNow());
+    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(dailyTaskRefreshTimes(), currentServerTime());
     return next ? next->time : std::string();
 }
 

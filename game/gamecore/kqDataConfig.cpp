@@ -29,6 +29,8 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
+#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "engine/Log.hpp"
@@ -40,7 +42,6 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
-constexpr int kLevelModeNormal = 1, kLevelModeElite = 2, kLevelModeNightmare = 3;
 
 struct LoadStep {
     const char* module;
@@ -220,12 +221,6 @@ std::vector<const json*> elementsOf(const json& v) {
     if (v.is_array() || v.is_object())
         for (const auto& item : v) out.push_back(&item);
     return out;
-}
-
-const json* member(const json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
 }
 
 std::string cellText(const kqCsvValue& v) {
@@ -445,17 +440,17 @@ void kqDataConfig::runPostSteps() {
         row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
     }
 
-    if (const json* levels = m_kYuanZhengCfg ? member(*m_kYuanZhengCfg, "levelList") : nullptr)
+    if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
         for (const json* level : elementsOf(*levels))
-            if (const json* award = member(*level, "award"))
-                if (const json* randList = member(*award, "randList"))
+            if (const json* award = kqRecord::find(*level, "award"))
+                if (const json* randList = kqRecord::find(*award, "randList"))
                     for (const json* entry : elementsOf(*randList)) registerJsonAward(ways, *entry, kGetWayYuanzheng);
 
     if (m_kHeroTrialCfg)
         for (const json* trial : elementsOf(*m_kHeroTrialCfg))
-            if (const json* levels = member(*trial, "trialLevelInfo"))
+            if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
                 for (const json* level : elementsOf(*levels))
-                    if (const json* awards = member(*level, "awardInfo"))
+                    if (const json* awards = kqRecord::find(*level, "awardInfo"))
                         for (const json* entry : elementsOf(*awards)) registerJsonAward(ways, *entry, kGetWayTrial);
 
     for (kqCsvRecord& row : m_kActivenessTable) {
@@ -504,7 +499,7 @@ std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::str
 const nlohmann::ordered_json* kqDataConfig::getSubtitle(int id) {
     if (!m_kGuideSubtitleTalkTable) m_kGuideSubtitleTalkTable = loadStructuredModule("config/subtitle");
     const json* entry = findById(m_kGuideSubtitleTalkTable, id);
-    return entry ? member(*entry, "talk") : nullptr;
+    return entry ? kqRecord::find(*entry, "talk") : nullptr;
 }
 
 const nlohmann::ordered_json* kqDataConfig::getPlottitle(int id) {
@@ -515,14 +510,14 @@ const nlohmann::ordered_json* kqDataConfig::getPlottitle(int id) {
 const nlohmann::ordered_json* kqDataConfig::getCombatTalk(int id) {
     if (!m_kCombatTalkTable) m_kCombatTalkTable = loadStructuredModule("config/combattalk");
     const json* entry = findById(m_kCombatTalkTable, id);
-    return entry ? member(*entry, "talk") : nullptr;
+    return entry ? kqRecord::find(*entry, "talk") : nullptr;
 }
 
 const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int taskId) const {
     if (!m_kWorldEventCfg) return nullptr;
     for (const json* event : elementsOf(*m_kWorldEventCfg)) {
         if (memberNumber(*event, "eventType") != eventType) continue;
-        if (const json* tasks = member(*event, "taskList"))
+        if (const json* tasks = kqRecord::find(*event, "taskList"))
             for (const json* task : elementsOf(*tasks))
                 if (memberNumber(*task, "taskId") == taskId) return task;
     }
@@ -532,12 +527,12 @@ const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int tas
 const nlohmann::ordered_json* kqDataConfig::getForceStarAward(int levelMode, int forceId, int index) const {
     auto it = forceStarAwards.find(forceId);
     if (it == forceStarAwards.end() || !it->second) return nullptr;
-    const char* key = levelMode == kLevelModeNormal      ? "normal"
-                      : levelMode == kLevelModeElite     ? "elite"
-                      : levelMode == kLevelModeNightmare ? "hard"
-                                                         : nullptr;
+    const char* key = levelMode == ELevelMode::ELevelMode_Normal      ? "normal"
+                      : levelMode == ELevelMode::ELevelMode_Elite     ? "elite"
+                      : levelMode == ELevelMode::ELevelMode_Nightmare ? "hard"
+                                                                      : nullptr;
     if (key == nullptr) return nullptr;
-    const json* list = member(*it->second, key);
+    const json* list = kqRecord::find(*it->second, key);
     if (list == nullptr || !list->is_array() || index < 1 || index > static_cast<int>(list->size())) return nullptr;
     return &(*list)[index - 1];
 }
@@ -581,8 +576,8 @@ std::optional<double> kqDataConfig::rowNumber(const kqRowModulePtr& rows, const 
 
 double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
     if (!m_kCommonCfg) return -1;
-    const json* group = member(*m_kCommonCfg, "heroExchangeSoal");
-    const json* list = group ? member(*group, "qualityList") : nullptr;
+    const json* group = kqRecord::find(*m_kCommonCfg, "heroExchangeSoal");
+    const json* list = group ? kqRecord::find(*group, "qualityList") : nullptr;
     if (list == nullptr) return -1;
     for (const json* entry : elementsOf(*list))
         if (memberNumber(*entry, "quality") == quality) return memberNumber(*entry, "soalNum").value_or(-1);

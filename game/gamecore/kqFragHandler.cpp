@@ -112,8 +112,6 @@ const Json* ownedHero(int templateId) {
     return (g_Self && g_Self->kHeroHandler) ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
 }
 
-int templateOf(const Json& entry) { return static_cast<int>(kqRecord::number(entry, "TemplateId")); }
-
 }  // namespace
 
 bool kqFragHandler::getHeroCanStarUp(int templateId) const {
@@ -129,7 +127,7 @@ bool kqFragHandler::isHeroFragCanCompose(int templateId) const {
 int kqFragHandler::getHeroFragCanComposeId() const {
     int found = 0;
     kqRecord::forEach(heroFrags(), [&](const Json& e) {
-        const int id = templateOf(e);
+        const int id = kqRecord::intNumber(e, "TemplateId");
         if (!found && !ownedHero(id) && kqRecord::number(e, "Count") >= getHeroComposeNeeds(id).needFrag) found = id;
     });
     return found;
@@ -138,7 +136,7 @@ int kqFragHandler::getHeroFragCanComposeId() const {
 int kqFragHandler::getHeroFragCanStarUpId() const {
     int found = 0;
     kqRecord::forEach(heroFrags(), [&](const Json& e) {
-        const int id = templateOf(e);
+        const int id = kqRecord::intNumber(e, "TemplateId");
         const Json* hero = ownedHero(id);
         if (!found && hero && kqRecord::number(*hero, "Star") < 5 &&
             kqRecord::number(e, "Count") >= getHeroComposeNeeds(id).needFrag)
@@ -150,7 +148,7 @@ int kqFragHandler::getHeroFragCanStarUpId() const {
 int kqFragHandler::firstComposableOfClass(int itemClass) const {
     int found = 0;
     kqRecord::forEach(equipFrags(), [&](const Json& e) {
-        const int id = templateOf(e);
+        const int id = kqRecord::intNumber(e, "TemplateId");
         const rvItemRecord* item = kqModelTables::item(id);
         if (found || !item || item->itemClass != itemClass) return;
         if (kqRecord::number(e, "Count") >= getEquipComposeNeeds(id).first) found = id;
@@ -180,7 +178,7 @@ std::vector<Json> kqFragHandler::getSortedHeroFragsByType(int heroType) const {
     if (g_DataConfig && g_DataConfig->m_kHeroTable) shown = g_DataConfig->m_kHeroTable->getNeedShowList();
     std::vector<Json> list;
     kqRecord::forEach(heroFrags(), [&](const Json& e) {
-        const int id = templateOf(e);
+        const int id = kqRecord::intNumber(e, "TemplateId");
         if (!ofHeroType(id, heroType)) return;
         if (!ownedHero(id)) list.push_back(e);
         shown.erase(id);
@@ -195,8 +193,8 @@ std::vector<Json> kqFragHandler::getSortedHeroFragsByType(int heroType) const {
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
         const double ca = kqRecord::number(a, "Count"), cb = kqRecord::number(b, "Count");
         if (ca != cb) return ca > cb;
-        const rvHeroRecord* ra = kqModelTables::hero(templateOf(a));
-        const rvHeroRecord* rb = kqModelTables::hero(templateOf(b));
+        const rvHeroRecord* ra = kqModelTables::hero(kqRecord::intNumber(a, "TemplateId"));
+        const rvHeroRecord* rb = kqModelTables::hero(kqRecord::intNumber(b, "TemplateId"));
         // An unknown template never goes before another.
         if (!ra) return false;
         if (!rb) return true;
@@ -209,10 +207,11 @@ std::vector<Json> kqFragHandler::getSortedHeroFragsByType(int heroType) const {
 std::vector<Json> kqFragHandler::getSortedHeroFragsByType2(int heroType) const {
     std::vector<Json> list;
     kqRecord::forEach(heroFrags(), [&](const Json& e) {
-        if (ofHeroType(templateOf(e), heroType)) list.push_back(e);
+        if (ofHeroType(kqRecord::intNumber(e, "TemplateId"), heroType)) list.push_back(e);
     });
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
-        return templateQuality(kqModelTables::hero(templateOf(a))) > templateQuality(kqModelTables::hero(templateOf(b)));
+        return templateQuality(kqModelTables::hero(kqRecord::intNumber(a, "TemplateId"))) >
+               templateQuality(kqModelTables::hero(kqRecord::intNumber(b, "TemplateId")));
     });
     return list;
 }

@@ -26,15 +26,9 @@ using kqRecord::Json;
 namespace {
 
 // A record older than this many whole hours is asked for again.
-constexpr double kStaleHours = 24;
+constexpr double kFriendStaleHours = 24;
 // A record made at or before this time of the server's day predates the daily reset.
 constexpr const char* kDailyReset = "05:00:05";
-
-void sendEvent(std::string_view name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
-
-double serverNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
 
 // The same player id, whether it came as a number or as text.
 bool samePlayer(const Json& a, const Json& b) {
@@ -76,7 +70,7 @@ void kqFriendHandler::init() {
 
 void kqFriendHandler::onAfterEnterGame() {
     friendsInfo = nullptr;
-    lastUpdateTime = serverNow();
+    lastUpdateTime = currentServerTime();
 }
 
 Json* kqFriendHandler::list(const char* part, const char* key) {
@@ -124,8 +118,8 @@ Json* kqFriendHandler::findFriend(const Json& playerId) {
 // ---- freshness ------------------------------------------------------------------------------
 
 bool kqFriendHandler::timeIsOlder() const {
-    const double elapsed = std::floor(std::max(0.0, serverNow() - lastUpdateTime - TIME_DELT));
-    if (std::floor(elapsed / 3600) > kStaleHours) return true;
+    const double elapsed = std::floor(std::max(0.0, currentServerTime() - lastUpdateTime - TIME_DELT));
+    if (std::floor(elapsed / 3600) > kFriendStaleHours) return true;
     return kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT) <= kDailyReset;
 }
 
@@ -142,7 +136,7 @@ void kqFriendHandler::openFriend() {
 void kqFriendHandler::updateFriendsInfo(const Json& record) {
     if (!record.is_object()) return;
     friendsInfo = record;
-    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", serverNow() - TIME_DELT);
+    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", currentServerTime() - TIME_DELT);
     // What the flags announced is in the record now.
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
@@ -154,7 +148,7 @@ void kqFriendHandler::freshFriendInfo(const Json& entry) {
 }
 
 void kqFriendHandler::delFriend(const Json& playerId) {
-    if (removePlayer(list("FriendsListInfo", "FriendsList"), playerId)) sendEvent(kqGameEvent::Event_Friend_Del);
+    if (removePlayer(list("FriendsListInfo", "FriendsList"), playerId)) sendGameEvent(kqGameEvent::Event_Friend_Del);
 }
 
 void kqFriendHandler::friendApply_agree(const Json& record) {
@@ -165,11 +159,11 @@ void kqFriendHandler::friendApply_agree(const Json& record) {
     if (!entry.is_object()) return;
     if (Json* friendsList = list("FriendsListInfo", "FriendsList")) friendsList->push_back(entry);
     if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerIdOf(entry)))
-        sendEvent(kqGameEvent::Event_Friend_Apply);
+        sendGameEvent(kqGameEvent::Event_Friend_Apply);
 }
 
 void kqFriendHandler::friendApply_refuse(const Json& playerId) {
-    if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerId)) sendEvent(kqGameEvent::Event_Friend_Apply);
+    if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerId)) sendGameEvent(kqGameEvent::Event_Friend_Apply);
 }
 
 void kqFriendHandler::refuseAllreq() {
@@ -189,8 +183,8 @@ void kqFriendHandler::action_ack(const Json& record) {
     if (const Json& wealth = kqRecord::at(record, "Wealth"); wealth.is_object() && g_Self && g_Self->kWealthHandler)
         g_Self->kWealthHandler->updateWealth(wealth);
     else
-        sendEvent(kqGameEvent::Event_Update_Wealth);
-    sendEvent(kqGameEvent::Event_Friend_ActionAck);
+        sendGameEvent(kqGameEvent::Event_Update_Wealth);
+    sendGameEvent(kqGameEvent::Event_Friend_ActionAck);
 }
 
 void kqFriendHandler::friendsState_refresh(const Json& msg) {
@@ -199,7 +193,7 @@ void kqFriendHandler::friendsState_refresh(const Json& msg) {
         Json* f = findFriend(kqRecord::at(state, "PlayerId"));
         if (f && f->is_object() && (*f)["PlayerInfo"].is_object()) (*f)["PlayerInfo"]["Online"] = kqRecord::at(state, "Online");
     });
-    sendEvent(kqGameEvent::Event_Friend_StateRefresh);
+    sendGameEvent(kqGameEvent::Event_Friend_StateRefresh);
 }
 
 // ---- look-ups -------------------------------------------------------------------------------

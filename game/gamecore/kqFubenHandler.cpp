@@ -20,11 +20,7 @@ namespace {
 
 // Daily info issued up to this moment of the day belongs to the day before the 05:00 reset.
 constexpr const char* kDailyResetClock = "05:00:05";
-constexpr double kStaleHours = 24;
-
-double serverTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
-int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
+constexpr double kDailyInfoStaleHours = 24;
 
 }  // namespace
 
@@ -34,15 +30,15 @@ bool kqFubenHandler::isClosedNow(const Json& table) {
     const Json& from = kqRecord::at(table, "closeStartTime");
     const Json& to = kqRecord::at(table, "closeEndTime");
     if (!from.is_string() || !to.is_string()) return false;
-    const std::string clock = kqUtil::SprintfHHMMSS(std::max(0.0, serverTime()));
+    const std::string clock = kqUtil::SprintfHHMMSS(std::max(0.0, currentServerTime()));
     return from.get<std::string>() <= clock && clock <= to.get<std::string>();
 }
 
 bool kqFubenHandler::isStale(double lastUpdateTime) {
-    const double elapsed = std::max(0.0, serverTime() - lastUpdateTime - TIME_DELT);
+    const double elapsed = std::max(0.0, currentServerTime() - lastUpdateTime - TIME_DELT);
     const double hours = std::floor(std::floor(elapsed) / 3600);
     const std::string issued = kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT);
-    return hours > kStaleHours || issued <= kDailyResetClock;
+    return hours > kDailyInfoStaleHours || issued <= kDailyResetClock;
 }
 
 bool kqFubenHandler::scoreAwardWaits(const kqCsvRecords& rows, const Json& scoreInfo) {
@@ -69,7 +65,7 @@ void kqFubenHandler::init() {
 
 void kqFubenHandler::onAfterEnterGame() {
     curPataFormation = kqPataFormation::create();
-    lastUpdateTime = serverTime();
+    lastUpdateTime = currentServerTime();
 }
 
 const Json& kqFubenHandler::pataNpc() const {
@@ -158,7 +154,7 @@ std::optional<Json> kqFubenHandler::getEnemyData(int pataType, int enemyIndex) c
     std::optional<Json> found;
     bool matched = false;
     kqRecord::forEach(kinds, [&](const Json& kind) {
-        if (matched || intOf(kind, "pataType") != pataType) return;
+        if (matched || kqRecord::intNumber(kind, "pataType") != pataType) return;
         matched = true;
         const Json& lineups = kqRecord::at(kind, "npcList");
         if (lineups.is_array() && enemyIndex >= 1 && static_cast<size_t>(enemyIndex) <= lineups.size())

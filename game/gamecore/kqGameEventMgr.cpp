@@ -46,3 +46,7 @@ kqGameEventMgr* createGameEventMgr() {
     mgr->init();
     return mgr;
 }
+
+void sendGameEvent(std::string_view name) {
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
+}

@@ -75,3 +75,6 @@ private:
 kqGameEventMgr* createGameEventMgr();
 
 extern kqGameEventMgr* g_GameEventMgr;
+
+// Sends an event without an object on g_GameEventMgr; nothing before start-up makes the bus.
+void sendGameEvent(std::string_view name);

@@ -25,15 +25,8 @@ using Json = kqGiftHandler::Json;
 
 namespace {
 
-const Json& none() {
-    static const Json n;
-    return n;
-}
-
-const Json& part(std::string_view key) { return g_GameData ? at(*g_GameData, key) : none(); }
-const Json& part(std::initializer_list<std::string_view> path) { return g_GameData ? at(*g_GameData, path) : none(); }
-
-int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }
+const Json& part(std::string_view key) { return g_GameData ? at(*g_GameData, key) : kqRecord::none(); }
+const Json& part(std::initializer_list<std::string_view> path) { return g_GameData ? at(*g_GameData, path) : kqRecord::none(); }
 
 // A number member that is present and equals the value: a missing member is no gift.
 bool is(const Json& record, std::string_view key, double value) {
@@ -52,7 +45,7 @@ bool anyUntaken(const Json& list) {
 // Some entry reached by the player's level whose State passes the test.
 template <class StateTest>
 bool anyReachedByLevel(const Json& list, StateTest&& stateOk) {
-    const int level = playerLevel();
+    const int level = kqSelf::level();
     return anyEntry(list, [&](const Json& e) { return hasNumber(e, "Level") && number(e, "Level") <= level && stateOk(e); });
 }
 
@@ -133,7 +126,7 @@ bool kqGiftHandler::hasWeekLoginGift() const { return is(part("LoginWeekInfo"), 
 bool kqGiftHandler::hasVipSignGift() const { return is(part({"VipInfo", "VipSignDaysInfo"}), "SignedToday", 0); }
 
 bool kqGiftHandler::hasGift() const {
-    if (playerLevel() < OPEN_ACTIVITY_LEVEL) return false;
+    if (kqSelf::level() < OPEN_ACTIVITY_LEVEL) return false;
     return hasMonthGift() || hasSignGift() || hasMeiShiGift() || hasLevelPrizeGift() || hasWeekLoginGift() ||
            hasSignAccumGift() || hasVipSignGift();
 }

@@ -45,8 +45,6 @@ constexpr SkillFormula kSkillFormulas[] = {
 
 const Json* godEquipsInfo() { return g_GameData ? &kqRecord::at(*g_GameData, "GodEquipsInfo") : nullptr; }
 
-int templateOf(const Json& g) { return static_cast<int>(kqRecord::number(g, "TemplateId")); }
-
 // The owned records in list order.
 template <class Fn>
 void forEachOwned(Fn&& fn) {
@@ -63,8 +61,6 @@ const rvGodEquipRecord* godEquipRecord(int templateId) {
 
 // The chapter text of a god equipment that no chapter brings.
 constexpr int kStrNoChapter = 600388;
-
-const kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
 
 // Member `wanted` of the first SkillList entry whose `key` is `value`; -1 when none.
 int skillEntry(const Json* godEquip, const char* key, int value, const char* wanted) {
@@ -104,7 +100,7 @@ void kqGodEquipHandler::refreshCurGodEqiup() {
     const Json* info = godEquipsInfo();
     if (!info || !info->is_object()) return;
     curGodEquipId = static_cast<int>(kqRecord::number(*info, "TemplateId"));
-    if (curGodEquipId == 0) forEachOwned([&](const Json& g) { curGodEquipId = templateOf(g); });
+    if (curGodEquipId == 0) forEachOwned([&](const Json& g) { curGodEquipId = kqRecord::intNumber(g, "TemplateId"); });
 }
 
 double kqGodEquipHandler::getCurGodEqiupFightValue() const {
@@ -117,7 +113,7 @@ double kqGodEquipHandler::getCurGodEqiupFightValue() const {
 const Json* kqGodEquipHandler::getGodEquipData(int templateId) const {
     const Json* found = nullptr;
     forEachOwned([&](const Json& g) {
-        if (!found && kqRecord::hasNumber(g, "TemplateId") && templateOf(g) == templateId) found = &g;
+        if (!found && kqRecord::hasNumber(g, "TemplateId") && kqRecord::intNumber(g, "TemplateId") == templateId) found = &g;
     });
     return found;
 }
@@ -129,7 +125,7 @@ int kqGodEquipHandler::getGodEquipCount() const {
 
 std::vector<int> kqGodEquipHandler::getGodEquipList() const {
     std::vector<int> ids;
-    forEachOwned([&](const Json& g) { ids.push_back(templateOf(g)); });
+    forEachOwned([&](const Json& g) { ids.push_back(kqRecord::intNumber(g, "TemplateId")); });
     return ids;
 }
 
@@ -169,7 +165,7 @@ void kqGodEquipHandler::updateNotify() {
 
 bool kqGodEquipHandler::isGodequipCanUpgrade(const Json* godEquip) const {
     if (!godEquip) return false;
-    const rvGodEquipRecord* r = godEquipRecord(templateOf(*godEquip));
+    const rvGodEquipRecord* r = godEquipRecord(kqRecord::intNumber(*godEquip, "TemplateId"));
     if (!r) return false;
     const int quality = static_cast<int>(kqRecord::number(*godEquip, "Quality"));
     if (quality >= r->qualityMax.value_or(0)) return false;
@@ -184,7 +180,7 @@ bool kqGodEquipHandler::isGodequipCanUpgrade(const Json* godEquip) const {
         if (position >= 1 && position <= static_cast<double>(open.size())) open[static_cast<size_t>(position) - 1] = false;
     });
     if (fitted == open.size()) return true;
-    const kqBagHandler* items = bag();
+    const kqBagHandler* items = kqSelf::bag();
     for (size_t n = 0; n < open.size(); ++n)
         if (open[n] && (!items || !items->getItemDataByTemplateId(static_cast<int>((**recipe)[n])))) return false;
     return true;
@@ -256,7 +252,7 @@ std::string kqGodEquipHandler::getMapName(int forceId) {
 // ---- parts ---------------------------------------------------------------------------------------
 
 const Json* kqGodEquipHandler::getGodEquipPartData(int partTemplateId) const {
-    const kqBagHandler* items = bag();
+    const kqBagHandler* items = kqSelf::bag();
     return items ? items->getItemDataByTemplateId(partTemplateId) : nullptr;
 }
 

@@ -34,12 +34,6 @@ constexpr int kHoldUntilPassed = 10004;
 constexpr int kReleaseAtCurrent = 10005;
 constexpr int kStrHeroReleased = 600389;
 
-int whole(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
-
-const Json& heroList() {
-    static const Json none;
-    return g_GameData ? kqRecord::at(*g_GameData, {"HeroList", "HeroDataList"}) : none;
-}
 
 // The hero list to change, made an array in place.
 Json* heroListToChange() {
@@ -51,17 +45,11 @@ bool ofTemplate(const Json& hero, const Json& templateId) {
     return !templateId.is_null() && kqRecord::at(hero, "TemplateId") == templateId;
 }
 
-void send(const char* name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
-
-kqNotifyHandler* notices() { return g_Self ? g_Self->kNotifyHandler.get() : nullptr; }
-
 // Whether a training-room record holds the hero in one of its rooms in use.
 bool trainsIn(const Json& trainRoomInfo, int templateId) {
     bool found = false;
     kqRecord::forEach(kqRecord::at(trainRoomInfo, {"TrainingRoomInfo", "TrainingRoomList"}), [&](const Json& room) {
-        if (!found && kqRecord::hasNumber(room, "TemplateId") && whole(room, "TemplateId") == templateId) found = true;
+        if (!found && kqRecord::hasNumber(room, "TemplateId") && kqRecord::intNumber(room, "TemplateId") == templateId) found = true;
     });
     return found;
 }
@@ -105,14 +93,14 @@ void kqHeroHandler::updateTrainTime() {
     }
     // The training red dot lights as soon as a room reads 0, not at the next training answer.
     if (finished)
-        if (auto* n = notices()) n->refreshHeroTrain();
+        if (auto* n = kqSelf::notices()) n->refreshHeroTrain();
 }
 
 void kqHeroHandler::updateHeroTrainData(const Json& trainRoomInfo) {
     if (!trainRoomInfo.is_object() || !g_GameData) return;
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["TrainRoomInfo"] = trainRoomInfo;
-    if (auto* n = notices()) {
+    if (auto* n = kqSelf::notices()) {
         n->refresHeroTrainNoticeData();
         n->refreshHeroTrain();
     }
@@ -145,8 +133,8 @@ void kqHeroHandler::updateHeroData(const Json& heroChange, bool) {
     });
     if (kqDataChange::removeDeleted(heroChange, *list, "TemplateId")) changed = true;
     checkClientShowHeroList();
-    if (changed) send(kqGameEvent::Event_Update_Hero);
-    if (auto* n = notices()) n->refreshBag();
+    if (changed) sendGameEvent(kqGameEvent::Event_Update_Hero);
+    if (auto* n = kqSelf::notices()) n->refreshBag();
 }
 
 void kqHeroHandler::updateHeroFragData(const Json& fragChange, bool collect, kqAwardGetList* awardList) {
@@ -155,8 +143,8 @@ void kqHeroHandler::updateHeroFragData(const Json& fragChange, bool collect, kqA
     if (!kqDataChange::mergeFragments(fragChange, list, "HeroFragList", EAwardType_HeroFrag,
                                       kqDataChange::gainsIf(collect, awardList)))
         return;
-    send(kqGameEvent::Event_Update_HeroFragInfo);
-    if (auto* n = notices()) n->refreshFrag();
+    sendGameEvent(kqGameEvent::Event_Update_HeroFragInfo);
+    if (auto* n = kqSelf::notices()) n->refreshFrag();
 }
 
 // ---- whole records -------------------------------------------------------------------------------
@@ -171,15 +159,15 @@ void kqHeroHandler::setHeroData(const Json& hero) {
         *held = hero;
     else
         list->push_back(hero);
-    send(kqGameEvent::Event_Update_Hero);
-    if (auto* n = notices()) n->refreshHero();
+    sendGameEvent(kqGameEvent::Event_Update_Hero);
+    if (auto* n = kqSelf::notices()) n->refreshHero();
 }
 
 void kqHeroHandler::setHeroList(const Json& heroList) {
     if (!kqRecord::isTable(heroList) || !g_GameData) return;
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["HeroList"] = heroList;
-    send(kqGameEvent::Event_Update_Hero);
+    sendGameEvent(kqGameEvent::Event_Update_Hero);
 }
 
 void kqHeroHandler::updateHeroList(const Json& heroList) {
@@ -191,7 +179,7 @@ void kqHeroHandler::updateHeroList(const Json& heroList) {
                 if (ofTemplate(held, key)) held = hero;
         });
     }
-    send(kqGameEvent::Event_Update_Hero);
+    sendGameEvent(kqGameEvent::Event_Update_Hero);
 }
 
 void kqHeroHandler::setHeroEquip(const Json& equip) {
@@ -205,7 +193,7 @@ void kqHeroHandler::setHeroEquip(const Json& equip) {
         for (Json& e : *worn) {
             if (key.is_null() || kqRecord::at(e, "ItemId") != key) continue;
             e = equip;
-            send(kqGameEvent::Event_Update_Hero);
+            sendGameEvent(kqGameEvent::Event_Update_Hero);
             return;
         }
     }
@@ -223,19 +211,19 @@ void kqHeroHandler::setHeroEquipByPos(const Json& hero, const Json& equip) {
         for (Json& e : *worn) {
             if (kqRecord::at(e, "ItemSubType") != slot) continue;
             e = equip;
-            send(kqGameEvent::Event_Update_Hero);
+            sendGameEvent(kqGameEvent::Event_Update_Hero);
             return;
         }
     }
-    if (auto* n = notices()) n->refreshHero();
+    if (auto* n = kqSelf::notices()) n->refreshHero();
 }
 
 // ---- questions -----------------------------------------------------------------------------------
 
 const Json* kqHeroHandler::getHeroByTemplateId(int templateId) const {
     const Json* found = nullptr;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
-        if (!found && kqRecord::hasNumber(h, "TemplateId") && whole(h, "TemplateId") == templateId) found = &h;
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
+        if (!found && kqRecord::hasNumber(h, "TemplateId") && kqRecord::intNumber(h, "TemplateId") == templateId) found = &h;
     });
     return found;
 }
@@ -244,13 +232,13 @@ bool kqHeroHandler::canVisible(int templateId) const { return getHeroByTemplateI
 
 int kqHeroHandler::getHeroCount() const {
     int n = 0;
-    kqRecord::forEach(heroList(), [&](const Json&) { ++n; });
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json&) { ++n; });
     return n;
 }
 
 int kqHeroHandler::getHeroLevel(int templateId) const {
     const Json* hero = getHeroByTemplateId(templateId);
-    return hero ? whole(*hero, "Level") : 1;
+    return hero ? kqRecord::intNumber(*hero, "Level") : 1;
 }
 
 int kqHeroHandler::getHeroType(int templateId) const {
@@ -270,7 +258,7 @@ const Json* kqHeroHandler::getHeroEquipByPos(int templateId, int slot) const {
     if (!hero) return nullptr;
     const Json* found = nullptr;
     kqRecord::forEach(kqRecord::at(*hero, {"EquipData", "EquipDatas"}), [&](const Json& e) {
-        if (!found && kqRecord::hasNumber(e, "ItemSubType") && whole(e, "ItemSubType") == slot) found = &e;
+        if (!found && kqRecord::hasNumber(e, "ItemSubType") && kqRecord::intNumber(e, "ItemSubType") == slot) found = &e;
     });
     return found;
 }
@@ -286,7 +274,7 @@ bool kqHeroHandler::hasHeroEquip(const Json& hero, const Json& itemId) const {
 
 const Json* kqHeroHandler::getEquipOwner(const Json& itemId) const {
     const Json* owner = nullptr;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
         if (!owner && kqRecord::isTable(kqRecord::at(h, "EquipData")) && hasHeroEquip(h, itemId)) owner = &h;
     });
     return owner;
@@ -323,8 +311,8 @@ namespace {
 template <class Keep>
 std::vector<Json> sortedHeroes(const kqHeroHandler& heroes, int heroType, Keep&& keep, const SortKeys& keys) {
     std::vector<Json> list;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
-        if (heroType != EHeroType_All && heroes.getHeroType(whole(h, "TemplateId")) != heroType) return;
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
+        if (heroType != EHeroType_All && heroes.getHeroType(kqRecord::intNumber(h, "TemplateId")) != heroType) return;
         if (keep(h)) list.push_back(h);
     });
     std::stable_sort(list.begin(), list.end(), [&](const Json& a, const Json& b) {
@@ -338,7 +326,7 @@ std::vector<Json> sortedHeroes(const kqHeroHandler& heroes, int heroType, Keep&&
 }
 
 bool excludedBy(const std::vector<int>& excluded, const Json& hero) {
-    return std::find(excluded.begin(), excluded.end(), whole(hero, "TemplateId")) != excluded.end();
+    return std::find(excluded.begin(), excluded.end(), kqRecord::intNumber(hero, "TemplateId")) != excluded.end();
 }
 
 const SortKeys kByQualityLevelFight = {{"Quality", true}, {"Level", true}, {"FightValue", true}};
@@ -375,12 +363,12 @@ std::vector<Json> kqHeroHandler::getSortedHerosByTypeAndLimit(int heroType, cons
 
 std::vector<Json> kqHeroHandler::getSortedHerosByTypeCanTrain(int heroType) const {
     return sortedHeroes(
-        *this, heroType, [&](const Json& h) { return !isHeroTraining(whole(h, "TemplateId")); }, kByQualityLevel);
+        *this, heroType, [&](const Json& h) { return !isHeroTraining(kqRecord::intNumber(h, "TemplateId")); }, kByQualityLevel);
 }
 
 std::vector<Json> kqHeroHandler::getSortedHerosByTypeCanLegionTrain(int heroType) const {
     return sortedHeroes(
-        *this, heroType, [&](const Json& h) { return !isLegionTraining(whole(h, "TemplateId")); }, kByQualityLevel);
+        *this, heroType, [&](const Json& h) { return !isLegionTraining(kqRecord::intNumber(h, "TemplateId")); }, kByQualityLevel);
 }
 
 // ---- the held-back hero --------------------------------------------------------------------------
@@ -391,7 +379,7 @@ void kqHeroHandler::checkClientShowHeroList() {
     Json* list = heroListToChange();
     if (!list) return;
     auto held = std::find_if(list->begin(), list->end(), [](const Json& h) {
-        return kqRecord::hasNumber(h, "TemplateId") && whole(h, "TemplateId") == kHeldBackHeroId;
+        return kqRecord::hasNumber(h, "TemplateId") && kqRecord::intNumber(h, "TemplateId") == kHeldBackHeroId;
     });
     if (held == list->end()) return;
     // A later delivery replaces an earlier kept record.
@@ -412,13 +400,9 @@ void kqHeroHandler::checkClientShowHero2007() {
 
 namespace {
 
-int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }
-
-kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
-
 // The attribute a hero's weapon and mount must carry; absent (logged) for an unknown template.
 std::optional<int> attackAttribute(const Json& hero) {
-    const int templateId = whole(hero, "TemplateId");
+    const int templateId = kqRecord::intNumber(hero, "TemplateId");
     const rvHeroRecord* r = kqModelTables::hero(templateId);
     if (!r) {
         echo("error hero template id: " + std::to_string(templateId));
@@ -430,7 +414,7 @@ std::optional<int> attackAttribute(const Json& hero) {
 
 bool attackSlot(int slot) { return slot == EEquipType::EEquipType_Weapon || slot == EEquipType::EEquipType_Mount; }
 
-int itemTemplate(const Json& entry) { return whole(entry, "TemplateId"); }
+int itemTemplate(const Json& entry) { return kqRecord::intNumber(entry, "TemplateId"); }
 
 const kqSkillRecord& skillRecord(int skillId) {
     static const kqSkillTable none;
@@ -441,7 +425,7 @@ const kqSkillRecord& skillRecord(int skillId) {
 }  // namespace
 
 bool kqHeroHandler::equipCanUpgrade(const Json* equip) const {
-    return equip && kqRecord::number(*equip, "Level") < playerLevel();
+    return equip && kqRecord::number(*equip, "Level") < kqSelf::level();
 }
 
 bool kqHeroHandler::heroEquipCanUpgrade(const Json* hero) const {
@@ -455,7 +439,7 @@ bool kqHeroHandler::heroEquipCanUpgrade(const Json* hero) const {
 
 bool kqHeroHandler::hasEquipCanUpgrade() const {
     bool found = false;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
         if (heroEquipCanUpgrade(&h)) found = true;
     });
     return found;
@@ -465,12 +449,12 @@ std::optional<bool> kqHeroHandler::hasBestEquipCanChange(const Json* hero, int s
     if (!hero) return false;
     const std::optional<int> attack = attackAttribute(*hero);
     if (!attack) return std::nullopt;
-    const Json* worn = getHeroEquipByPos(whole(*hero, "TemplateId"), slot);
+    const Json* worn = getHeroEquipByPos(kqRecord::intNumber(*hero, "TemplateId"), slot);
     if (!worn) return false;
     const rvItemRecord* wornItem = kqModelTables::item(itemTemplate(*worn));
-    if (!wornItem || !bag()) return false;
+    if (!wornItem || !kqSelf::bag()) return false;
     const double level = kqRecord::number(*hero, "Level");
-    for (const Json& candidate : bag()->getBagEquipByPos(slot, *attack)) {
+    for (const Json& candidate : kqSelf::bag()->getBagEquipByPos(slot, *attack)) {
         const rvItemRecord* item = kqModelTables::item(itemTemplate(candidate));
         if (!item || item->needLevel.value_or(0) > level) continue;
         if (attackSlot(slot) && item->mainPropType.value_or(0) != *attack) continue;
@@ -483,15 +467,15 @@ std::optional<bool> kqHeroHandler::heroHasItemCanEquip(const Json* hero) const {
     if (!hero) return false;
     const std::optional<int> attack = attackAttribute(*hero);
     if (!attack) return std::nullopt;
-    if (!bag()) return false;
-    const int templateId = whole(*hero, "TemplateId");
+    if (!kqSelf::bag()) return false;
+    const int templateId = kqRecord::intNumber(*hero, "TemplateId");
     const double level = kqRecord::number(*hero, "Level");
     for (int slot = EEquipType::EEquipType_Weapon; slot <= EEquipType::EEquipType_Magic; ++slot) {
         const Json* worn = getHeroEquipByPos(templateId, slot);
         const rvItemRecord* wornItem = worn ? kqModelTables::item(itemTemplate(*worn)) : nullptr;
         const bool taken = wornItem && wornItem->itemClass == EItemType::EItemType_Equip;
         if (taken) continue;
-        for (const Json& candidate : bag()->getItemListBySubType(EItemType::EItemType_Equip, slot)) {
+        for (const Json& candidate : kqSelf::bag()->getItemListBySubType(EItemType::EItemType_Equip, slot)) {
             const rvItemRecord* item = kqModelTables::item(itemTemplate(candidate));
             if (!item || item->needLevel.value_or(0) > level) continue;
             if (attackSlot(slot) && item->mainPropType.value_or(0) != *attack) continue;
@@ -502,21 +486,21 @@ std::optional<bool> kqHeroHandler::heroHasItemCanEquip(const Json* hero) const {
 }
 
 bool kqHeroHandler::hasGemsOrGemshole(const Json* hero) const {
-    if (!hero || !bag()) return false;
+    if (!hero || !kqSelf::bag()) return false;
     bool found = false;
     kqRecord::forEach(kqRecord::at(*hero, {"EquipData", "EquipDatas"}), [&](const Json& e) {
-        if (!found && bag()->hasInlay(&e)) found = true;
+        if (!found && kqSelf::bag()->hasInlay(&e)) found = true;
     });
     return found;
 }
 
 bool kqHeroHandler::hasEquipCanGem() const {
-    if (!bag() || !(bag()->getItemCount(EItemType::EItemType_Gem) > 0)) return false;
+    if (!kqSelf::bag() || !(kqSelf::bag()->getItemCount(EItemType::EItemType_Gem) > 0)) return false;
     bool found = false;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
         kqRecord::forEach(kqRecord::at(h, {"EquipData", "EquipDatas"}), [&](const Json& e) {
             kqRecord::forEach(kqRecord::at(e, "GemList"), [&](const Json& hole) {
-                if (kqRecord::hasNumber(hole, "TemplateId") && whole(hole, "TemplateId") == 0) found = true;
+                if (kqRecord::hasNumber(hole, "TemplateId") && kqRecord::intNumber(hole, "TemplateId") == 0) found = true;
             });
         });
     });
@@ -532,7 +516,7 @@ bool kqHeroHandler::hasItemCanEquip() const {
             if (hasBestEquipCanChange(&h, slot).value_or(false)) return true;
     if (g_Self && g_Self->kFragHandler)
         for (const Json& h : heroes)
-            if (g_Self->kFragHandler->getHeroCanStarUp(whole(h, "TemplateId"))) return true;
+            if (g_Self->kFragHandler->getHeroCanStarUp(kqRecord::intNumber(h, "TemplateId"))) return true;
     return false;
 }
 
@@ -556,7 +540,7 @@ std::vector<kqHeroHandler::SkillEntry> kqHeroHandler::getSkillData(const Json& h
     std::vector<SkillEntry> out;
     for (int n = 0; n < 5; ++n) {
         const std::string id = "Skill" + std::to_string(n) + "Id", level = "Skill" + std::to_string(n) + "Level";
-        out.push_back({n + 1, whole(hero, id.c_str()), whole(hero, level.c_str())});
+        out.push_back({n + 1, kqRecord::intNumber(hero, id.c_str()), kqRecord::intNumber(hero, level.c_str())});
     }
     return out;
 }
@@ -572,7 +556,7 @@ double kqHeroHandler::getHeroLevelUpNeed(int skillId, int level) {
 }
 
 bool kqHeroHandler::getHeroCanskillUp(const Json* hero) const {
-    if (!hero || playerLevel() < 10) return false;
+    if (!hero || kqSelf::level() < 10) return false;
     const double points = kqRecord::number(*hero, "SkillPoint"), level = kqRecord::number(*hero, "Level");
     for (const SkillEntry& s : getSkillData(*hero)) {
         if (s.skillId == -1) continue;
@@ -589,8 +573,8 @@ int kqHeroHandler::getHeroSkillLevel(const Json* hero, int skillId, int template
     if (!hero) return 0;
     for (int n = 1; n <= 5; ++n) {
         const std::string id = "Skill" + std::to_string(n) + "Id", level = "Skill" + std::to_string(n) + "Level";
-        if (kqRecord::hasNumber(*hero, id.c_str()) && whole(*hero, id.c_str()) == skillId)
-            return whole(*hero, level.c_str());
+        if (kqRecord::hasNumber(*hero, id.c_str()) && kqRecord::intNumber(*hero, id.c_str()) == skillId)
+            return kqRecord::intNumber(*hero, level.c_str());
     }
     return 0;
 }
@@ -620,7 +604,7 @@ bool kqHeroHandler::heroHasSkillCanUpgrade(const Json* hero) const {
 
 bool kqHeroHandler::hasSkillCanUpgrade() const {
     bool found = false;
-    kqRecord::forEach(heroList(), [&](const Json& h) {
+    kqRecord::forEach(kqSelf::heroList(), [&](const Json& h) {
         if (heroHasSkillCanUpgrade(&h)) found = true;
     });
     return found;
@@ -631,7 +615,7 @@ std::pair<bool, bool> kqHeroHandler::heroSkillType(const Json* hero) {
     if (!hero) return kinds;
     for (int n = 1; n <= 5; ++n) {
         const std::string id = "Skill" + std::to_string(n) + "Id";
-        const int skillId = whole(*hero, id.c_str());
+        const int skillId = kqRecord::intNumber(*hero, id.c_str());
         if (skillId <= 0) continue;
         if (skillRecord(skillId).damageType.value_or(0) == ESkillDamageType::Physic)
             kinds.first = true;
@@ -652,14 +636,14 @@ kqHeroHandler::TrainRoomState kqHeroHandler::getHeroTrainRoomInfo(int roomIndex)
     });
     if (state.open) return state;
     kqRecord::forEach(kqRecord::at(info, {"TrainingRoomInfo", "TrainingRoomList"}), [&](const Json& room) {
-        if (!state.room && kqRecord::hasNumber(room, "Index") && whole(room, "Index") == roomIndex) state.room = &room;
+        if (!state.room && kqRecord::hasNumber(room, "Index") && kqRecord::intNumber(room, "Index") == roomIndex) state.room = &room;
     });
     state.open = state.room != nullptr;
     return state;
 }
 
 bool kqHeroHandler::hasHeroTrainState() const {
-    if (playerLevel() < 10 || !g_DataConfig || !g_DataConfig->m_kCommonCfg) return false;
+    if (kqSelf::level() < 10 || !g_DataConfig || !g_DataConfig->m_kCommonCfg) return false;
     if (kqRecord::at(*g_DataConfig->m_kCommonCfg, {"skillTrain", "trainRoom"}).is_null()) return false;
     for (int n = 1; n <= 8; ++n) {
         const TrainRoomState state = getHeroTrainRoomInfo(n);
@@ -675,7 +659,7 @@ kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templ
     const Json* hero = getHeroByTemplateId(templateId);
     const rvHeroRecord* r = kqModelTables::hero(templateId);
     if (!hero || !r) return back;
-    const int level = whole(*hero, "Level");
+    const int level = kqRecord::intNumber(*hero, "Level");
     back.exp = kqRecord::number(*hero, "Exp");
     if (level > 1 && g_DataConfig) {
         const kqCsvRecords& rows = g_DataConfig->m_kHeroExpTable;
@@ -683,7 +667,7 @@ kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templ
             back.exp += rows[static_cast<size_t>(k - 1)].number("exp").value_or(0);
     }
     const int start = static_cast<int>(r->startNum.value_or(0));
-    for (int star = start + 1; star <= whole(*hero, "Star"); ++star)
+    for (int star = start + 1; star <= kqRecord::intNumber(*hero, "Star"); ++star)
         if (star >= 1 && star <= 5) back.fragments += r->starNeedFrag[static_cast<size_t>(star - 1)].value_or(0);
     back.skillPoints = kqRecord::number(*hero, "SkillPoint");
     for (const SkillEntry& s : getSkillData(*hero)) {

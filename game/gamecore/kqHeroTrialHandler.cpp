@@ -24,10 +24,6 @@ Json& trialResult() {
     return record;
 }
 
-double serverTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
-int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
-
 // Entry n of a table indexed from 1: a list's n-th element or an object's member "n".
 const Json& indexed(const Json& table, int n) {
     static const Json none;
@@ -50,7 +46,7 @@ void kqHeroTrialHandler::init() {
 void kqHeroTrialHandler::onAfterEnterGame() {
     const Json* info = heroTrialInfo();
     lastUpdateTime = info && kqRecord::hasNumber(*info, "LastUpdateTm") ? kqRecord::number(*info, "LastUpdateTm")
-                                                                        : serverTime();
+                                                                        : currentServerTime();
 }
 
 const Json* kqHeroTrialHandler::heroTrialInfo() const {
@@ -86,7 +82,7 @@ const Json* kqHeroTrialHandler::trialRecord(int type) const {
     if (!info) return nullptr;
     const Json* found = nullptr;
     kqRecord::forEach(kqRecord::at(*info, "HeroTrialList"), [&](const Json& trial) {
-        if (!found && trial.is_object() && intOf(trial, "HeroTrialType") == type) found = &trial;
+        if (!found && trial.is_object() && kqRecord::intNumber(trial, "HeroTrialType") == type) found = &trial;
     });
     return found;
 }
@@ -96,7 +92,7 @@ const Json* kqHeroTrialHandler::levelRecord(int type, int level) const {
     if (!trial) return nullptr;
     const Json* found = nullptr;
     kqRecord::forEach(kqRecord::at(*trial, "HeroTrialLevelList"), [&](const Json& l) {
-        if (!found && l.is_object() && intOf(l, "Level") == level) found = &l;
+        if (!found && l.is_object() && kqRecord::intNumber(l, "Level") == level) found = &l;
     });
     return found;
 }
@@ -110,7 +106,7 @@ bool kqHeroTrialHandler::isCurHeroTrialOpen(int type) const { return trialRecord
 
 int kqHeroTrialHandler::getLeftTrialNumByType(int type) const {
     const Json* trial = trialRecord(type);
-    return maxTrialNum() - (trial ? intOf(*trial, "CombatCount") : 0);
+    return maxTrialNum() - (trial ? kqRecord::intNumber(*trial, "CombatCount") : 0);
 }
 
 bool kqHeroTrialHandler::hasHeroTrialRedNotify() const {
@@ -119,19 +115,19 @@ bool kqHeroTrialHandler::hasHeroTrialRedNotify() const {
     const int most = maxTrialNum();
     bool left = false;
     kqRecord::forEach(kqRecord::at(*info, "HeroTrialList"), [&](const Json& trial) {
-        left = left || (trial.is_object() && most - intOf(trial, "CombatCount") > 0);
+        left = left || (trial.is_object() && most - kqRecord::intNumber(trial, "CombatCount") > 0);
     });
     return left;
 }
 
 int kqHeroTrialHandler::getTrialStars(int type, int level) const {
     const Json* l = levelRecord(type, level);
-    return l ? intOf(*l, "StartCount") : 0;
+    return l ? kqRecord::intNumber(*l, "StartCount") : 0;
 }
 
 int kqHeroTrialHandler::getEnemyIndex(int type, int level) const {
     const Json* l = levelRecord(type, level);
-    return l && kqRecord::hasNumber(*l, "EnemyIndex") ? intOf(*l, "EnemyIndex") : 1;
+    return l && kqRecord::hasNumber(*l, "EnemyIndex") ? kqRecord::intNumber(*l, "EnemyIndex") : 1;
 }
 
 // ---- preparing a fight -----------------------------------------------------------------------------
@@ -156,7 +152,7 @@ void kqHeroTrialHandler::setEnemyData(int type, int level) {
 
 void kqHeroTrialHandler::setTrialInfo(const Json& heroTrial) {
     if (!heroTrial.is_object() || !kqRecord::hasNumber(heroTrial, "HeroTrialType")) return;
-    const Json* held = trialRecord(intOf(heroTrial, "HeroTrialType"));
+    const Json* held = trialRecord(kqRecord::intNumber(heroTrial, "HeroTrialType"));
     // The record lives in g_GameData, found through the const lookup.
     if (held) const_cast<Json&>(*held) = heroTrial;
 }
@@ -185,7 +181,7 @@ void kqHeroTrialHandler::HeroTrialFightResult_Ack(const Json& data) {
 void kqHeroTrialHandler::HeroTrialSaoDang_Ack(const Json& data) {
     static const Json none;
     const Json& before = g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
-    const int level = intOf(before, "Level");
+    const int level = kqRecord::intNumber(before, "Level");
     const double exp = kqRecord::number(before, "Exp");
     if (g_Self) {
         if (const Json& change = kqRecord::at(data, "DataChange"); change.is_object()) g_Self->updateBagAndHeroData(change);
@@ -195,7 +191,7 @@ void kqHeroTrialHandler::HeroTrialSaoDang_Ack(const Json& data) {
     setTrialInfo(kqRecord::at(data, "HeroTrial"));
     const Json& after = g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
     const double gain =
-        g_Self ? g_Self->getExpAdd(level, exp, intOf(after, "Level"), kqRecord::number(after, "Exp")) : 0;
+        g_Self ? g_Self->getExpAdd(level, exp, kqRecord::intNumber(after, "Level"), kqRecord::number(after, "Exp")) : 0;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_HeroTrialSaoDang_Ack);
     kqUi().showTrialSweep(data, gain);
 }

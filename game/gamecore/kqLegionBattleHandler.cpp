@@ -24,7 +24,7 @@ int battleCfg(const char* key) {
     return cfg ? static_cast<int>(kqRecord::number(*cfg, key)) : 0;
 }
 
-void appendSlots(std::vector<int>& out, const kqBaseFormation* team) {
+void appendTeamSlots(std::vector<int>& out, const kqBaseFormation* team) {
     if (team)
         out.insert(out.end(), team->slots.begin(), team->slots.end());
     else
@@ -122,8 +122,8 @@ std::vector<int> kqLegionBattleHandler::getHerosLimitOnFight(int formationType) 
     }
     std::vector<int> barred;
     barred.reserve(2 * kqBaseFormation::kSlotCount);
-    appendSlots(barred, fightFormation(first));
-    appendSlots(barred, fightFormation(second));
+    appendTeamSlots(barred, fightFormation(first));
+    appendTeamSlots(barred, fightFormation(second));
     return barred;
 }
 

@@ -12,7 +12,7 @@ using kqRecord::Json;
 
 namespace {
 
-constexpr int kTrainRoomCount = 8;
+constexpr int kLegionTrainRoomCount = 8;
 
 void setLegionId(double id) {
     if (!g_GameData) return;
@@ -20,7 +20,7 @@ void setLegionId(double id) {
     kqRecord::setNumber(*g_GameData, "LegionId", id);
 }
 
-long long idOf(const Json& record) { return std::llround(kqRecord::number(record, "PlayerId")); }
+long long memberIdOf(const Json& record) { return std::llround(kqRecord::number(record, "PlayerId")); }
 
 // The entries of a list answer as an array (an empty list may come as an object or be absent).
 Json listOf(const Json& list) {
@@ -125,14 +125,14 @@ void kqLegionHandler::doSortMember() {
 Json* kqLegionHandler::getMemberInfo(long long playerId) {
     if (!LegionData.is_object()) return nullptr;
     for (Json& m : kqRecord::listIn(LegionData, "MemberList"))
-        if (m.is_object() && idOf(m) == playerId) return &m;
+        if (m.is_object() && memberIdOf(m) == playerId) return &m;
     return nullptr;
 }
 
 void kqLegionHandler::delMemberInfo(long long playerId) {
     if (!LegionData.is_object()) return;
     Json& members = kqRecord::listIn(LegionData, "MemberList");
-    auto it = std::find_if(members.begin(), members.end(), [&](const Json& m) { return m.is_object() && idOf(m) == playerId; });
+    auto it = std::find_if(members.begin(), members.end(), [&](const Json& m) { return m.is_object() && memberIdOf(m) == playerId; });
     if (it != members.end()) members.erase(it);
     // The count is the legion's, which the list (a page of it) may not hold whole.
     Json& info = LegionData["LegionInfo"];
@@ -151,7 +151,7 @@ void kqLegionHandler::doOfficeSetting() {
             if (!mine.is_object()) mine = Json::object();
             (*member)["LegionOffice"] = kqRecord::at(mine, "LegionOffice");
             mine["LegionOffice"] = ELegionOffice::ELegionOffice_None;
-            if (Json* self = getMemberInfo(idOf(mine))) (*self)["LegionOffice"] = ELegionOffice::ELegionOffice_None;
+            if (Json* self = getMemberInfo(memberIdOf(mine))) (*self)["LegionOffice"] = ELegionOffice::ELegionOffice_None;
             break;
         }
         case E_LegionOfficeOp::E_Office_Strategist:
@@ -199,7 +199,7 @@ void kqLegionHandler::updateApplyListData(const Json& data) {
 
 void kqLegionHandler::delApplyPlayerInfo(long long playerId) {
     if (!JoinList.is_array()) return;
-    auto it = std::find_if(JoinList.begin(), JoinList.end(), [&](const Json& e) { return e.is_object() && idOf(e) == playerId; });
+    auto it = std::find_if(JoinList.begin(), JoinList.end(), [&](const Json& e) { return e.is_object() && memberIdOf(e) == playerId; });
     if (it != JoinList.end()) JoinList.erase(it);
     applyListCount = static_cast<int>(JoinList.size());
 }
@@ -229,7 +229,7 @@ bool kqLegionHandler::hasHeroTrainState() const {
     if (!cfg) return false;
     const double level = kqRecord::number(kqRecord::at(LegionData, "LegionInfo"), "LegionLvl");
     if (level < kqRecord::number(*cfg, "trainOpenMinLevel")) return false;
-    for (int index = 1; index <= kTrainRoomCount; ++index) {
+    for (int index = 1; index <= kLegionTrainRoomCount; ++index) {
         const TrainRoom room = getLegionTrainRoomInfo(index);
         if (room.entry && kqRecord::hasNumber(*room.entry, "LeftTm") && kqRecord::number(*room.entry, "LeftTm") == 0)
             return true;

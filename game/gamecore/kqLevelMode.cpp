@@ -15,14 +15,8 @@ using Json = kqLevelMode::Json;
 
 namespace {
 
-const Json* member(const Json* record, const char* key) {
-    if (!record || !record->is_object()) return nullptr;
-    auto it = record->find(key);
-    return it == record->end() ? nullptr : &*it;
-}
-
 bool idIs(const Json& record, const char* key, int id) {
-    const Json* v = member(&record, key);
+    const Json* v = kqRecord::find(&record, key);
     return v && v->is_number() && v->get<double>() == id;
 }
 
@@ -42,7 +36,7 @@ Json* forceListForChange() {
 }
 
 const Json* forceList() {
-    const Json* forces = member(member(g_GameData.get(), "GameLevelInfo"), "ForceRecordList");
+    const Json* forces = kqRecord::find(kqRecord::find(g_GameData.get(), "GameLevelInfo"), "ForceRecordList");
     return forces && kqRecord::isTable(*forces) ? forces : nullptr;
 }
 
@@ -103,12 +97,12 @@ const Json* kqLevelMode::getForceInfo(int forceId) const {
 }
 
 const Json* kqLevelMode::getForceRecordInfo(int forceId) const {
-    const Json* record = member(getForceInfo(forceId), recordKeyOf(levelMode));
+    const Json* record = kqRecord::find(getForceInfo(forceId), recordKeyOf(levelMode));
     return record && record->is_object() ? record : nullptr;
 }
 
 const Json* kqLevelMode::getLevelInfo(int forceId, int levelId) const {
-    const Json* levels = member(getForceRecordInfo(forceId), "ForceLevelList");
+    const Json* levels = kqRecord::find(getForceRecordInfo(forceId), "ForceLevelList");
     if (!levels || !kqRecord::isTable(*levels)) return nullptr;
     for (const Json& level : *levels)
         if (idIs(level, "LevelId", levelId)) return &level;
@@ -239,7 +233,7 @@ void kqLevelMode::updateForceAward() {
     const Json* forces = forceList();
     if (!forces) return;
     for (const Json& force : *forces) {
-        const Json* modeRecord = member(&force, recordKeyOf(levelMode));
+        const Json* modeRecord = kqRecord::find(&force, recordKeyOf(levelMode));
         const int forceId = static_cast<int>(kqRecord::number(force, "ForceId"));
         kqRecord::forEach(kqRecord::at(modeRecord ? *modeRecord : Json(), "StarAwardList"), [&](const Json& box) {
             if (kqRecord::number(box, "ObtainFlag") == 1)

@@ -15,7 +15,7 @@ using kqRecord::Json;
 
 namespace {
 
-std::string idText(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+std::string mailIdText(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 
 }  // namespace
 
@@ -63,16 +63,16 @@ std::vector<const Json*> kqMailHandler::getMailListByType(int mailType) const {
 }
 
 Json* kqMailHandler::find(const Json& mailId) {
-    const std::string wanted = idText(mailId);
+    const std::string wanted = mailIdText(mailId);
     for (auto& [index, mail] : MailList)
-        if (idText(kqRecord::at(mail, "MailID")) == wanted) return &mail;
+        if (mailIdText(kqRecord::at(mail, "MailID")) == wanted) return &mail;
     return nullptr;
 }
 
 void kqMailHandler::deleteEmail(const Json& mailId) {
-    const std::string wanted = idText(mailId);
+    const std::string wanted = mailIdText(mailId);
     for (auto it = MailList.begin(); it != MailList.end(); ++it) {
-        if (idText(kqRecord::at(it->second, "MailID")) != wanted) continue;
+        if (mailIdText(kqRecord::at(it->second, "MailID")) != wanted) continue;
         const double type = kqRecord::number(it->second, "MailType");
         MailList.erase(it);
         if (!g_GameEventMgr) return;

@@ -10,7 +10,7 @@ namespace kqModelTables {
 
 namespace {
 template <class Table>
-auto recordOf(const std::unique_ptr<Table>& table, int key) -> decltype(table->getRecord(key)) {
+auto tableRecord(const std::unique_ptr<Table>& table, int key) -> decltype(table->getRecord(key)) {
     return table ? table->getRecord(key) : nullptr;
 }
 }  // namespace
@@ -19,19 +19,19 @@ const rvHeroRecord* hero(int templateId) {
     return g_DataConfig ? g_DataConfig->getHeroDetailById(templateId) : nullptr;
 }
 const rvItemRecord* item(int templateId) {
-    return g_DataConfig ? recordOf(g_DataConfig->m_kItemTable, templateId) : nullptr;
+    return g_DataConfig ? tableRecord(g_DataConfig->m_kItemTable, templateId) : nullptr;
 }
 const rvItemUpgradeRecord* itemUpgrade(int level) {
-    return g_DataConfig ? recordOf(g_DataConfig->m_kItemUpgradeTable, level) : nullptr;
+    return g_DataConfig ? tableRecord(g_DataConfig->m_kItemUpgradeTable, level) : nullptr;
 }
 const rvEquipDecomposeRecord* equipDecompose(int quality) {
-    return g_DataConfig ? recordOf(g_DataConfig->m_kEquipDecomposeTable, quality) : nullptr;
+    return g_DataConfig ? tableRecord(g_DataConfig->m_kEquipDecomposeTable, quality) : nullptr;
 }
 const kqOpenHoleCostRecord* openHoleCost(int holeIndex) {
-    return g_DataConfig ? recordOf(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
+    return g_DataConfig ? tableRecord(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
 }
 const rvRoleRecord* role(int avatarId) {
-    return g_DataConfig ? recordOf(g_DataConfig->m_kRoleTable, avatarId) : nullptr;
+    return g_DataConfig ? tableRecord(g_DataConfig->m_kRoleTable, avatarId) : nullptr;
 }
 
 double roleExpNeed(int level) {

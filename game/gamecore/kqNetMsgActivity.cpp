@@ -16,12 +16,13 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgActivity {
+
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 using kqNetMsgFamily::setGameData;
-
-namespace kqNetMsgActivity {
 
 namespace {
 

@@ -19,12 +19,13 @@
 #include "game/gamecore/kqSelfRole.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgBag {
+
 using kqNetMsgFamily::record;
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-namespace kqNetMsgBag {
 
 namespace {
 

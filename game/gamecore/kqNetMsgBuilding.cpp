@@ -16,14 +16,15 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::record;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 int g_LastUpgradeReqBuildingType = 0;
 
 namespace kqNetMsgBuilding {
+
+using kqNetMsgFamily::record;
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

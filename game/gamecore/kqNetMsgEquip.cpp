@@ -20,10 +20,6 @@
 #include "protocol/ERequestTypes.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::record;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 kqItemSlot kqItemSlot::of(std::optional<int> heroTemplateId, long long itemId) {
     if (heroTemplateId) return {EBagType::EBagType_HeroEquip, *heroTemplateId, itemId};
@@ -41,6 +37,11 @@ Json kqItemSlot::toJson() const {
 }
 
 namespace kqNetMsgEquip {
+
+using kqNetMsgFamily::record;
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

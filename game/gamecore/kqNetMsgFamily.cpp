@@ -22,9 +22,7 @@ void send(const Json* body, int msgId, std::string_view name) {
     echoInfo(name);
 }
 
-void sendEvent(std::string_view name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
+void sendEvent(std::string_view name) { sendGameEvent(name); }
 
 const Json& retData(const Json& msg) { return kqRecord::at(msg, "RetData"); }
 

@@ -17,14 +17,15 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 Json SearchFriendsAckData;
 Json FriendsSelectListInfo;
 
 namespace kqNetMsgFriend {
+
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

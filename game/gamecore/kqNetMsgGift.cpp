@@ -15,12 +15,13 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgGift {
+
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 using kqNetMsgFamily::setGameData;
-
-namespace kqNetMsgGift {
 
 void heroClose(const Json& heroList) {
     if (heroList.is_array() && !heroList.empty()) {

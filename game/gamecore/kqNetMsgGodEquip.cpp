@@ -17,14 +17,15 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::record;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 Json& EquipDecomposeAck = msgTemplate("EquipDecomposeAck");
 
 namespace kqNetMsgGodEquip {
+
+using kqNetMsgFamily::record;
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

@@ -21,12 +21,13 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgHero {
+
 using kqNetMsgFamily::record;
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-namespace kqNetMsgHero {
 
 namespace {
 

@@ -15,11 +15,12 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgMail {
+
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-namespace kqNetMsgMail {
 
 namespace {
 

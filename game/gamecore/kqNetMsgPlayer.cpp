@@ -5,7 +5,7 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
-#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -14,6 +14,9 @@
 using kqRecord::Json;
 
 namespace kqNetMsgPlayer {
+
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 
@@ -30,16 +33,6 @@ constexpr NoticeGate kNoticeGates[] = {
     {ENoticeEvent::LegionJoin, 0},
     {ENoticeEvent::LegionMemberList, 0},
 };
-
-void send(const Json* body, int msgId, const char* name) {
-    if (!g_NetMsgHandler) return;
-    g_NetMsgHandler->PackMsg(body, msgId);
-    echoInfo(name);
-}
-
-void sendEvent(const char* name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
 
 void GetNotice_Ack(const Json&) { echoInfo("GetNotice_Ack"); }
 

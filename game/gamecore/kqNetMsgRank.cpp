@@ -14,9 +14,6 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 Json TopArenaRankListAckData;
 Json TopFightValueListAckData;
@@ -24,6 +21,10 @@ Json TopHeroListAckData;
 Json ArenaPlayerInfo;
 
 namespace kqNetMsgRank {
+
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

@@ -16,10 +16,11 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
 
 namespace kqNetMsgScience {
+
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
 
 namespace {
 

@@ -16,14 +16,15 @@
 #include "protocol/ERequestTypes.hpp"
 
 using kqRecord::Json;
-using kqNetMsgFamily::record;
-using kqNetMsgFamily::retData;
-using kqNetMsgFamily::send;
-using kqNetMsgFamily::sendEvent;
 
 Json& BarGameAck = msgTemplate("BarGameAck");
 
 namespace kqNetMsgShop {
+
+using kqNetMsgFamily::record;
+using kqNetMsgFamily::retData;
+using kqNetMsgFamily::send;
+using kqNetMsgFamily::sendEvent;
 
 namespace {
 

@@ -22,11 +22,12 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgTask {
+
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-namespace kqNetMsgTask {
 
 namespace {
 

@@ -15,11 +15,12 @@
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
+
+namespace kqNetMsgVip {
+
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-namespace kqNetMsgVip {
 
 namespace {
 

@@ -73,7 +73,7 @@ constexpr NoticeSwitch kNoticeSwitches[] = {{"tiLi11Flag", "0"},
 // A completion is announced one minute after it, and never before this device-local hour.
 constexpr double kAnnounceDelay = 60;
 constexpr int kFirstAnnounceHour = 9;
-constexpr int kTrainRoomCount = 8;
+constexpr int kHeroTrainRoomCount = 8;
 
 std::string numbered(const char* key, int n) { return key + std::to_string(n); }
 
@@ -81,10 +81,6 @@ std::string printed(const char* format, int a, int b, int c = 0, int d = 0, int 
     char buf[64];
     std::snprintf(buf, sizeof buf, format, a, b, c, d, e);
     return buf;
-}
-
-double serverTime() {
-    return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0;
 }
 
 }  // namespace
@@ -150,7 +146,7 @@ void kqNotifyHandler::refreshSync() {
         lastSyncTime = now;
         sync();
     }
-    const std::string clock = kqUtil::SprintfHHMMSS(serverTime());
+    const std::string clock = kqUtil::SprintfHHMMSS(currentServerTime());
     bool inWindow = false;
     for (const ClockWindow& w : kDailyRefreshWindows) inWindow = inWindow || (clock >= w.from && clock <= w.to);
     if (!inWindow) {
@@ -264,7 +260,7 @@ void kqNotifyHandler::refresBuildingLevelNoticeData() {
 void kqNotifyHandler::refresHeroTrainNoticeData() {
     const kqHeroHandler* heroes = g_Self ? g_Self->kHeroHandler.get() : nullptr;
     if (!heroes) return;
-    for (int room = 1; room <= kTrainRoomCount; ++room) {
+    for (int room = 1; room <= kHeroTrainRoomCount; ++room) {
         const kqHeroHandler::TrainRoomState state = heroes->getHeroTrainRoomInfo(room);
         setHeroTrainData(room, state.room ? kqRecord::number(*state.room, "LeftTm") : 0);
     }
@@ -285,7 +281,7 @@ void kqNotifyHandler::setHeroTrainData(int room, double leftSeconds) {
 void kqNotifyHandler::saveCompleteTimeData(int slot, double leftSeconds) {
     std::string android, ios;
     if (leftSeconds > 0) {
-        const std::tm at = kqUtil::localTime(serverTime() + leftSeconds + kAnnounceDelay - TIME_DELT);
+        const std::tm at = kqUtil::localTime(currentServerTime() + leftSeconds + kAnnounceDelay - TIME_DELT);
         // Nobody is woken at night: the slot keeps what it held.
         if (at.tm_hour < kFirstAnnounceHour) return;
         android = std::to_string(at.tm_yday + 1) + ":" + printed("%02d:%02d", at.tm_hour, at.tm_min);

@@ -18,12 +18,7 @@ namespace {
 // Cost types of the tavern's price records.
 constexpr int kCostGold = 0, kCostDiamond = 1;
 
-const Json& none() {
-    static const Json value;
-    return value;
-}
-
-const Json& barInfo() { return g_GameData ? kqRecord::at(*g_GameData, "BarInfo") : none(); }
+const Json& barInfo() { return g_GameData ? kqRecord::at(*g_GameData, "BarInfo") : kqRecord::none(); }
 
 const char* drawName(int kind) {
     if (kind == EBarGameType::Common) return "Common";
@@ -36,7 +31,7 @@ const char* drawName(int kind) {
 const Json* singlePrice(int kind) {
     const char* key = kind == EBarGameType::Common ? "commonCostForOne" : "advanceCostForOne";
     const Json& price =
-        g_DataConfig && g_DataConfig->m_kCommonCfg ? kqRecord::at(*g_DataConfig->m_kCommonCfg, {"bar", key}) : none();
+        g_DataConfig && g_DataConfig->m_kCommonCfg ? kqRecord::at(*g_DataConfig->m_kCommonCfg, {"bar", key}) : kqRecord::none();
     if (price.is_object() && kqRecord::hasNumber(price, "value")) return &price;
     echo(std::string("kqPubHandler: no tavern price ") + key);
     return nullptr;
@@ -45,7 +40,7 @@ const Json* singlePrice(int kind) {
 // Whether the player holds `price` of the cost type; true for a type that is neither gold
 // nor diamonds.
 bool canPay(int costType, double price) {
-    const Json& wealth = g_GameData ? kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}) : none();
+    const Json& wealth = g_GameData ? kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}) : kqRecord::none();
     if (costType == kCostGold) return price <= kqRecord::number(wealth, "MoneyGold");
     if (costType == kCostDiamond) return price <= kqRecord::number(wealth, "MoneyDiamond");
     return true;

@@ -5,12 +5,10 @@
 
 namespace kqRecord {
 
-namespace {
 const Json& none() {
     static const Json n;
     return n;
 }
-}  // namespace
 
 const Json& at(const Json& record, std::string_view key) {
     if (!record.is_object()) return none();
@@ -32,6 +30,14 @@ Json* find(Json& record, std::string_view key) {
     auto it = record.find(std::string(key));
     return it == record.end() ? nullptr : &*it;
 }
+
+const Json* find(const Json& record, std::string_view key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(std::string(key));
+    return it == record.end() ? nullptr : &*it;
+}
+
+const Json* find(const Json* record, std::string_view key) { return record ? find(*record, key) : nullptr; }
 
 Json* find(Json& record, std::initializer_list<std::string_view> path) {
     Json* r = &record;

@@ -20,6 +20,9 @@ using Json = nlohmann::ordered_json;
 // An object or an array: a record that holds entries, as the server's answers use both.
 inline bool isTable(const Json& v) { return v.is_object() || v.is_array(); }
 
+// A null value that outlives every caller: the answer of a lookup that finds nothing.
+const Json& none();
+
 // The member of a record, or a null value when the record is no object or lacks it.
 const Json& at(const Json& record, std::string_view key);
 // Down a path of members; a null value where the path breaks.
@@ -27,9 +30,14 @@ const Json& at(const Json& record, std::initializer_list<std::string_view> path)
 // The member for changing, or nullptr when the record is no object or lacks it.
 Json* find(Json& record, std::string_view key);
 Json* find(Json& record, std::initializer_list<std::string_view> path);
+// The member to read, or nullptr when the record is absent (nullptr), no object or lacks it.
+const Json* find(const Json& record, std::string_view key);
+const Json* find(const Json* record, std::string_view key);
 
 // A number member; `fallback` when it is missing or no number.
 double number(const Json& record, std::string_view key, double fallback = 0);
+// A number member as an int (its fraction dropped); 0 when it is missing or no number.
+inline int intNumber(const Json& record, std::string_view key) { return static_cast<int>(number(record, key)); }
 // Whether the member is present as a number.
 bool hasNumber(const Json& record, std::string_view key);
 // Stores a number member, as a whole number when it is one (so the record keeps the form the

@@ -5,6 +5,7 @@
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
@@ -70,3 +71,5 @@ const Json* kqSeasonHandler::isActivityDropDay(int fubenType) const {
     });
     return found;
 }
+
+double currentServerTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }

@@ -43,3 +43,6 @@ public:
     // The local time (os_timenow) at which it arrived.
     double qwServerTimeDiff = 0;
 };
+
+// The player object's server clock (g_Self->kSeasonHandler); 0 before the player object exists.
+double currentServerTime();

@@ -180,10 +180,6 @@ const Json& baseInfo() {
     return g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
 }
 
-void send(const char* name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
-
 Json& gameData() {
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     return *g_GameData;
@@ -253,12 +249,12 @@ void kqSelfRole::updateBaseInfo(const Json& info) {
     const double newVip = kqRecord::number(now, "VipLevel");
     if (newVip > oldVip) kqUi().showVipLevelUp(static_cast<int>(newVip));
     if (kWealthHandler) kWealthHandler->updateWealth(kqRecord::at(now, "Wealth"));
-    send(kqGameEvent::Event_Update_BaseInfo);
+    sendGameEvent(kqGameEvent::Event_Update_BaseInfo);
     if (oldLevel != 0 && oldLevel != newLevel) {
         levelChange = true;
         // A new level may open sciences.
         kqNetMsgScience::ScienceInfo_Req();
-        send(kqGameEvent::Event_Update_BaseLevel);
+        sendGameEvent(kqGameEvent::Event_Update_BaseLevel);
     }
 }
 
@@ -268,7 +264,7 @@ void kqSelfRole::updateBaseResInfo(const Json& resInfo) {
     Json& info = gameData()["BaseInfo"];
     if (!info.is_object()) info = Json::object();
     info["BaseResInfo"] = resInfo;
-    send(kqGameEvent::Event_Update_BaseInfo);
+    sendGameEvent(kqGameEvent::Event_Update_BaseInfo);
 }
 
 void kqSelfRole::updateBaseVipInfo(const Json& vipBaseInfo) {
@@ -379,3 +375,22 @@ kqSelfRole* createSelfRole() {
     self->init();
     return self;
 }
+
+namespace kqSelf {
+
+int level() { return g_Self ? g_Self->getLevel() : 0; }
+
+const Json* ownedHero(int templateId) {
+    if (templateId <= 0 || !g_Self || !g_Self->kHeroHandler) return nullptr;
+    return g_Self->kHeroHandler->getHeroByTemplateId(templateId);
+}
+
+const Json& heroList() {
+    return g_GameData ? kqRecord::at(*g_GameData, {"HeroList", "HeroDataList"}) : kqRecord::none();
+}
+
+kqBagHandler* bag() { return g_Self ? g_Self->kBagHandler.get() : nullptr; }
+
+kqNotifyHandler* notices() { return g_Self ? g_Self->kNotifyHandler.get() : nullptr; }
+
+}  // namespace kqSelf

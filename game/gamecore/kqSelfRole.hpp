@@ -206,3 +206,16 @@ public:
 kqSelfRole* createSelfRole();
 
 extern kqSelfRole* g_Self;
+
+// Reads of the player object that also answer before it exists (start-up, the headless
+// battle): 0, nullptr or an empty list then.
+namespace kqSelf {
+// The player's level.
+int level();
+// The held hero of a template, nullptr for none (and for template ids below 1).
+const nlohmann::ordered_json* ownedHero(int templateId);
+// The held heroes as the game data lists them (HeroList.HeroDataList).
+const nlohmann::ordered_json& heroList();
+kqBagHandler* bag();
+kqNotifyHandler* notices();
+}  // namespace kqSelf

@@ -15,10 +15,8 @@ namespace {
 
 using Json = kqShopHandler::Json;
 
-double serverNow() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
 // The day's refresh times of a shop kind, as the common configuration writes them.
-std::vector<std::string> refreshTimes(int shopType) {
+std::vector<std::string> shopRefreshTimes(int shopType) {
     if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return {};
     const Json& shop = kqRecord::at(kqRecord::at(*g_DataConfig->m_kCommonCfg, "shops"), std::to_string(shopType));
     return kqRecord::textList(kqRecord::at(shop, "dailyRefreshTime"));
@@ -40,7 +38,7 @@ void kqShopHandler::updateShopList(const Json& shopInfo) {
     }
     const int shopType = static_cast<int>(kqRecord::number(shopInfo, "ShopType"));
     m_shopTypeList[shopType] = shopInfo;
-    m_shopLastRefresh[shopType] = serverNow();
+    m_shopLastRefresh[shopType] = currentServerTime();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_UpdateShopList);
 }
 
@@ -52,11 +50,11 @@ const Json* kqShopHandler::getShopData(int shopType) const {
 bool kqShopHandler::needRefreshShop(int shopType) const {
     auto stored = m_shopLastRefresh.find(shopType);
     if (stored == m_shopLastRefresh.end()) return true;
-    return kqUtil::isRefreshDue(refreshTimes(shopType), stored->second, serverNow());
+    return kqUtil::isRefreshDue(shopRefreshTimes(shopType), stored->second, currentServerTime());
 }
 
 std::pair<std::string, double> kqShopHandler::getNextRefreshTime(int shopType) const {
-    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(refreshTimes(shopType), serverNow());
+    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(shopRefreshTimes(shopType), currentServerTime());
     if (!next) return {"", 0};
     return {next->time, next->seconds};
 }

@@ -39,9 +39,7 @@ const kqTechRecord* techRecord(int scienceId) {
     return g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(scienceId) : nullptr;
 }
 
-int idOf(const Json& science) { return static_cast<int>(kqRecord::number(science, "ScienceId", -1)); }
-
-int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }
+int scienceIdOf(const Json& science) { return static_cast<int>(kqRecord::number(science, "ScienceId", -1)); }
 
 // Replaces the learnt record of the same ScienceId, or appends it; false for no record.
 bool store(const Json& science) {
@@ -89,7 +87,7 @@ void kqTechHandler::addTechList(const Json& records) {
 const Json* kqTechHandler::getStudyedTech(int scienceId) const {
     const Json* found = nullptr;
     kqRecord::forEach(learntList(), [&](const Json& s) {
-        if (!found && s.is_object() && idOf(s) == scienceId) found = &s;
+        if (!found && s.is_object() && scienceIdOf(s) == scienceId) found = &s;
     });
     return found;
 }
@@ -97,7 +95,7 @@ const Json* kqTechHandler::getStudyedTech(int scienceId) const {
 bool kqTechHandler::canUpgrade(int scienceId) const {
     const Json* learnt = getStudyedTech(scienceId);
     if (!learnt) return false;
-    const int level = playerLevel();
+    const int level = kqSelf::level();
     if (scienceId == kFirstFormationTech && level < kFirstFormationLevel) return false;
     const kqTechRecord* r = techRecord(scienceId);
     if (!r) return false;
@@ -105,11 +103,11 @@ bool kqTechHandler::canUpgrade(int scienceId) const {
 }
 
 bool kqTechHandler::hasTechCanUpgrade() const {
-    if (playerLevel() < kTechOpenLevel) return false;
+    if (kqSelf::level() < kTechOpenLevel) return false;
     bool any = false;
     kqRecord::forEach(learntList(), [&](const Json& s) {
-        const kqTechRecord* r = techRecord(idOf(s));
-        if (!any && r && r->type.value_or(0) != kTechTypeFormation) any = canUpgrade(idOf(s));
+        const kqTechRecord* r = techRecord(scienceIdOf(s));
+        if (!any && r && r->type.value_or(0) != kTechTypeFormation) any = canUpgrade(scienceIdOf(s));
     });
     return any;
 }
@@ -117,7 +115,7 @@ bool kqTechHandler::hasTechCanUpgrade() const {
 std::vector<int> kqTechHandler::getTechList(int techType) const {
     std::vector<int> raisable, others;
     kqRecord::forEach(learntList(), [&](const Json& s) {
-        const int id = idOf(s);
+        const int id = scienceIdOf(s);
         const kqTechRecord* r = techRecord(id);
         if (!r || r->type.value_or(0) != techType) return;
         (canUpgrade(id) ? raisable : others).push_back(id);

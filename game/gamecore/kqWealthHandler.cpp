@@ -35,7 +35,7 @@ const Currency kGainOrder[] = {
     {"EquipMoney", EAwardType_EquipMoney, 400368}, {"LegionMoney", EAwardType_Legion, 400059},
 };
 
-Json* baseInfo() {
+Json* baseInfoToChange() {
     if (!g_GameData) return nullptr;
     Json* info = kqRecord::find(*g_GameData, "BaseInfo");
     return info && info->is_object() ? info : nullptr;
@@ -43,25 +43,21 @@ Json* baseInfo() {
 
 const Json& heldWealth() {
     static const Json none;
-    const Json* info = baseInfo();
+    const Json* info = baseInfoToChange();
     return info ? kqRecord::at(*info, "Wealth") : none;
 }
 
 const Json& caps() {
     static const Json none;
-    const Json* info = baseInfo();
+    const Json* info = baseInfoToChange();
     return info ? kqRecord::at(*info, "BaseResInfo") : none;
 }
 
-double serverTime() {
+double serverTimeOrLocalClock() {
     return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : os_timenow();
 }
 
 double junlingRemainder(const Json& wealth) { return std::fmod(kqRecord::number(wealth, "Junling"), ONE_JUNLING_TIME); }
-
-void send(const char* name) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(name);
-}
 
 }  // namespace
 
@@ -106,8 +102,8 @@ void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool 
         if (!info.is_object()) info = Json::object();
         info["Wealth"] = wealth;
     }
-    nextJunLingNeed = serverTime() + ONE_JUNLING_TIME - junlingRemainder(wealth);
-    send(kqGameEvent::Event_Update_Wealth);
+    nextJunLingNeed = serverTimeOrLocalClock() + ONE_JUNLING_TIME - junlingRemainder(wealth);
+    sendGameEvent(kqGameEvent::Event_Update_Wealth);
 }
 
 void kqWealthHandler::insertAwardList(int awardType, double count) {
@@ -147,7 +143,7 @@ std::pair<double, std::string> kqWealthHandler::getWealthMoneyByType(int awardTy
 
 double kqWealthHandler::getNextJunlingNeedTime() const {
     if (kqRecord::number(heldWealth(), "Junling") >= kqRecord::number(caps(), "MaxJunling")) return -1;
-    return nextJunLingNeed - serverTime();
+    return nextJunLingNeed - serverTimeOrLocalClock();
 }
 
 bool kqWealthHandler::isSilverFull() const {
@@ -159,16 +155,16 @@ bool kqWealthHandler::isFoodFull() const {
 }
 
 void kqWealthHandler::updateJunling() {
-    Json* info = baseInfo();
+    Json* info = baseInfoToChange();
     Json* wealth = info ? kqRecord::find(*info, "Wealth") : nullptr;
     if (!wealth || !kqRecord::hasNumber(*wealth, "Junling") || !kqRecord::hasNumber(caps(), "MaxJunling")) return;
-    const double now = serverTime();
+    const double now = serverTimeOrLocalClock();
     const double junling = kqRecord::number(*wealth, "Junling");
     // The cap is tested before the point is added; the server's next Wealth brings the truth.
     if (junling < kqRecord::number(caps(), "MaxJunling") && nextJunLingNeed < now) {
         kqRecord::setNumber(*wealth, "Junling", junling + ONE_JUNLING_TIME);
         nextJunLingNeed = now + ONE_JUNLING_TIME;
-        send(kqGameEvent::Event_Junling_Changed);
+        sendGameEvent(kqGameEvent::Event_Junling_Changed);
     }
 }
 
@@ -176,7 +172,7 @@ void kqWealthHandler::updateLevy() {
     const double now = os_timenow();
     if (now - levyUpdateTime < 1) return;
     levyUpdateTime = now;
-    Json* info = baseInfo();
+    Json* info = baseInfoToChange();
     Json* wealth = info ? kqRecord::find(*info, "Wealth") : nullptr;
     if (!wealth || !wealth->is_object()) return;
     // One second of production per step, however long the gap was.

@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kWorldMapFreshMinutes = 5;
 
-double serverTime() { return g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0; }
-
 bool sameId(const Json& entry, const char* key, double id) {
     return entry.is_object() && kqRecord::hasNumber(entry, key) && kqRecord::number(entry, key) == id;
 }
@@ -55,8 +53,6 @@ bool eraseFirstWith(Json& list, const char* key, double id) {
 bool ownsHero(int templateId) {
     return templateId > 0 && g_Self && g_Self->kHeroHandler && g_Self->kHeroHandler->getHeroByTemplateId(templateId);
 }
-
-int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
 
 // The node id a city window wrote into a request template before opening its editor.
 double cityBeingSet(const char* templateName) {
@@ -98,7 +94,7 @@ void kqWorldHandler::init() {
 
 void kqWorldHandler::onAfterEnterGame() {
     lastTime = os_timenow();
-    m_lastUpdateTime = serverTime();
+    m_lastUpdateTime = currentServerTime();
     CityDefence1Formation = kqWorldCityDefence1Formation::create();
     CityDefence2Formation = kqWorldCityDefence2Formation::create();
     CityDefence3Formation = kqWorldCityDefence3Formation::create();
@@ -148,7 +144,7 @@ void kqWorldHandler::tickTasks() {
 
 bool kqWorldHandler::needsWorldMap() const {
     if (cityOccupyNotify || resOccupyNotify || m_worldData.is_null()) return true;
-    const double minutes = std::floor(std::floor(serverTime() - m_lastUpdateTime) / 60);
+    const double minutes = std::floor(std::floor(currentServerTime() - m_lastUpdateTime) / 60);
     return minutes > kWorldMapFreshMinutes;
 }
 
@@ -164,7 +160,7 @@ void kqWorldHandler::openWorld() {
 void kqWorldHandler::updateWorldData(const Json& data) {
     m_worldData = data;
     cityOccupyNotify = resOccupyNotify = false;
-    m_lastUpdateTime = serverTime();
+    m_lastUpdateTime = currentServerTime();
     if (!data.is_null()) kqUi().showFeatureWnd(kqFeatureWnd::World);
 }
 
@@ -386,7 +382,7 @@ std::vector<Json> kqWorldHandler::getSortedHerosByNotHasWorldTask(int heroType) 
     if (!g_Self || !g_Self->kHeroHandler) return {};
     std::vector<int> busy;
     for (const Json& hero : g_Self->kHeroHandler->getSortedHerosByType(EHeroType::EHeroType_All))
-        if (getHeroWorldTaskState(intOf(hero, "TemplateId"))) busy.push_back(intOf(hero, "TemplateId"));
+        if (getHeroWorldTaskState(kqRecord::intNumber(hero, "TemplateId"))) busy.push_back(kqRecord::intNumber(hero, "TemplateId"));
     return g_Self->kHeroHandler->getSortedHerosByTypeAndLimit(heroType, busy);
 }
 
@@ -394,10 +390,11 @@ std::vector<Json> kqWorldHandler::getSortedHerosByHasWorldTask() const {
     if (!g_Self || !g_Self->kHeroHandler) return {};
     std::vector<Json> busy;
     for (const Json& hero : g_Self->kHeroHandler->getSortedHerosByType(EHeroType::EHeroType_All))
-        if (getHeroWorldTaskState(intOf(hero, "TemplateId"))) busy.push_back(hero);
+        if (getHeroWorldTaskState(kqRecord::intNumber(hero, "TemplateId"))) busy.push_back(hero);
     std::stable_sort(busy.begin(), busy.end(), [](const Json& a, const Json& b) {
-        if (intOf(a, "Level") != intOf(b, "Level")) return intOf(a, "Level") > intOf(b, "Level");
-        return intOf(a, "Quality") > intOf(b, "Quality");
+        if (kqRecord::intNumber(a, "Level") != kqRecord::intNumber(b, "Level"))
+            return kqRecord::intNumber(a, "Level") > kqRecord::intNumber(b, "Level");
+        return kqRecord::intNumber(a, "Quality") > kqRecord::intNumber(b, "Quality");
     });
     return busy;
 }
@@ -437,11 +434,11 @@ void kqWorldHandler::updateCityInformationData(const Json* data) {
         if (kqBaseFormation* lineup = cityDefenceFormation(type)) lineup->reset();
     if (!data) return;
     kqRecord::forEach(kqRecord::at(*data, {"CityFormationInfo", "FormationList"}), [&](const Json& entry) {
-        kqBaseFormation* lineup = cityDefenceFormation(intOf(entry, "FormationType"));
+        kqBaseFormation* lineup = cityDefenceFormation(kqRecord::intNumber(entry, "FormationType"));
         if (!lineup) return;
         kqRecord::forEach(kqRecord::at(entry, {"FormationHeroInfo", "HeroList"}), [&](const Json& hero) {
-            const int place = intOf(hero, "FormationIndex");
-            const int templateId = intOf(hero, "TemplateId");
+            const int place = kqRecord::intNumber(hero, "FormationIndex");
+            const int templateId = kqRecord::intNumber(hero, "TemplateId");
             // A hero the player does not own leaves its place empty.
             if (ownsHero(templateId))
                 lineup->replace(place, templateId);
@@ -469,7 +466,7 @@ std::vector<double> kqWorldHandler::getLimitFriend() const {
     kqRecord::forEach(kqRecord::at(m_worldData, {"OccupyCityInfo", "OccupyCityList"}), [&](const Json& occupied) {
         if (sameId(occupied, "NodeId", city)) return;
         kqRecord::forEach(kqRecord::at(occupied, {"CityFormationBaseInfo", "FormationList"}), [&](const Json& f) {
-            if (intOf(f, "FormationType") == EWorldFormationType::FormationType1 && kqRecord::hasNumber(f, "PlayerId"))
+            if (kqRecord::intNumber(f, "FormationType") == EWorldFormationType::FormationType1 && kqRecord::hasNumber(f, "PlayerId"))
                 friends.push_back(kqRecord::number(f, "PlayerId"));
         });
     });
@@ -482,7 +479,7 @@ std::vector<int> kqWorldHandler::getHerosByInformation(int lineupType) const {
     kqRecord::forEach(kqRecord::at(m_worldData, {"OccupyCityInfo", "OccupyCityList"}), [&](const Json& occupied) {
         const bool beingSet = sameId(occupied, "NodeId", city);
         kqRecord::forEach(kqRecord::at(occupied, {"CityFormationBaseInfo", "FormationList"}), [&](const Json& f) {
-            const int type = intOf(f, "FormationType");
+            const int type = kqRecord::intNumber(f, "FormationType");
             // A friend's lent heroes are theirs, not the player's: never left out.
             if (beingSet ? type == lineupType : type != EWorldFormationType::FormationType1)
                 appendSlots(heroes, kqRecord::at(f, "LayOut"));

@@ -21,15 +21,13 @@ void keep(std::optional<Json>& slot, const Json& part) {
     if (part.is_object()) slot = part;
 }
 
-int intOf(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
-
 double clampedState(double v) { return std::clamp(v, 0.0, kqYuanZhengHandler::kFullState); }
 
 // The first state of a hero in a HeroStateList, or nullptr.
 const Json* stateOf(const Json& states, int templateId) {
     const Json* found = nullptr;
     kqRecord::forEach(states, [&](const Json& s) {
-        if (!found && s.is_object() && intOf(s, "HeroTemplateId") == templateId) found = &s;
+        if (!found && s.is_object() && kqRecord::intNumber(s, "HeroTemplateId") == templateId) found = &s;
     });
     return found;
 }
@@ -131,10 +129,10 @@ Json kqYuanZhengHandler::getEnemyLevelLiveHeroList() const {
     const Json& rival = *YuanZhengLevelRivalAckData;
     const Json& states = kqRecord::at(rival, {"PlayerHeroStateListInfo", "HeroStateList"});
     kqRecord::forEach(kqRecord::at(rival, {"PlayerInfo", "FormationHeroInfo", "HeroList"}), [&](const Json& hero) {
-        const int templateId = intOf(hero, "TemplateId");
+        const int templateId = kqRecord::intNumber(hero, "TemplateId");
         const Json* state = stateOf(states, templateId);
         if (state && kqRecord::number(*state, "CurHp") <= 0) return;
-        live.push_back(Json{{"TemplateId", templateId}, {"FormationIndex", intOf(hero, "FormationIndex")}});
+        live.push_back(Json{{"TemplateId", templateId}, {"FormationIndex", kqRecord::intNumber(hero, "FormationIndex")}});
     });
     return live;
 }
@@ -146,9 +144,9 @@ void kqYuanZhengHandler::refreshYuanzhengData() {
     if (!LevelListInfo) return;
     int k = 1;
     kqRecord::forEach(kqRecord::at(*LevelListInfo, "LevelStateList"), [&](const Json& step) {
-        const int pass = intOf(step, "PassLevel");
+        const int pass = kqRecord::intNumber(step, "PassLevel");
         if (pass == 0) return;
-        const int gate = intOf(step, "BaseIndex");
+        const int gate = kqRecord::intNumber(step, "BaseIndex");
         if (SeqRankIndex.size() < static_cast<size_t>(k)) SeqRankIndex.resize(static_cast<size_t>(k));
         SeqRankIndex[static_cast<size_t>(k) - 1] = gate;
         if (pass == -1) ++k;

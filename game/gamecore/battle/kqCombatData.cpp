@@ -6,6 +6,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 
@@ -30,14 +31,8 @@ constexpr int kLevelsPerForceFactor = 10000;
 constexpr int kEliteLevelIndices[] = {3, 6, 9, 12, 15};
 constexpr int kBossLevelIndex = 15;
 
-const Json* member(const Json* record, const char* key) {
-    if (!record || !record->is_object()) return nullptr;
-    auto it = record->find(key);
-    return it == record->end() ? nullptr : &*it;
-}
-
-long long numberOf(const Json* record, const char* key) {
-    const Json* v = member(record, key);
+long long wholeMember(const Json* record, const char* key) {
+    const Json* v = kqRecord::find(record, key);
     return v && v->is_number() ? v->get<long long>() : 0;
 }
 
@@ -66,8 +61,8 @@ void kqCombatData::clearData() {
     backupRoleLevel = g_Self ? g_Self->getLevel() : 0;
     backupRoleExp = 0;
     if (g_GameData && g_GameData->is_object()) {
-        const Json* base = member(g_GameData.get(), "BaseInfo");
-        const Json* exp = member(base, "Exp");
+        const Json* base = kqRecord::find(g_GameData.get(), "BaseInfo");
+        const Json* exp = kqRecord::find(base, "Exp");
         if (exp && exp->is_number()) backupRoleExp = exp->get<double>();
     }
 }
@@ -75,9 +70,9 @@ void kqCombatData::clearData() {
 void kqCombatData::setReadyAckData(int combatType, const Json& record) {
     clearData();
     m_records[combatType] = std::make_unique<Json>(record);
-    const Json* info = member(&record, "BattleInfo");
-    const Json* self = member(info, "SelfHeroList");
-    const Json* enemy = member(info, "EnemyHeroList");
+    const Json* info = kqRecord::find(&record, "BattleInfo");
+    const Json* self = kqRecord::find(info, "SelfHeroList");
+    const Json* enemy = kqRecord::find(info, "EnemyHeroList");
     leftPlayer->initForceLevel(self ? *self : Json::object());
     rightPlayer->initForceLevel(enemy ? *enemy : Json::object());
 }
@@ -103,7 +98,7 @@ void kqCombatData::setLegionFightAckData(const Json& r) {
 
 void kqCombatData::setYuanZhengFightReadyAckData(const Json& r) {
     setReadyAckData(COMBAT_TYPE_YUANZHENG, r);
-    const auto states = [&](const char* key) { return member(member(&r, key), "HeroStateList"); };
+    const auto states = [&](const char* key) { return kqRecord::find(kqRecord::find(&r, key), "HeroStateList"); };
     if (const Json* own = states("HeroStateListInfo")) leftPlayer->setFightHeroHpMpList(*own);
     if (const Json* other = states("PlayerHeroStateListInfo")) rightPlayer->setFightHeroHpMpList(*other);
 }
@@ -114,7 +109,7 @@ const Json* kqCombatData::getRecord(int combatType) const {
 }
 
 const Json* kqCombatData::getBattleInfo(int combatType) const {
-    const Json* info = member(getRecord(combatType), "BattleInfo");
+    const Json* info = kqRecord::find(getRecord(combatType), "BattleInfo");
     return info && info->is_object() ? info : nullptr;
 }
 
@@ -135,8 +130,8 @@ bool kqCombatData::isEliteLevel() const {
     if (combatSceneId == COMBAT_SCENE_ARENA && combatTalkId == kPrologueTalkId) return true;
     const Json* level = levelRecord();
     if (!level) return false;
-    const long long levelId = numberOf(level, "ForceLevelId");
-    const long long forceId = numberOf(level, "ForceMapId");
+    const long long levelId = wholeMember(level, "ForceLevelId");
+    const long long forceId = wholeMember(level, "ForceMapId");
     for (int index : kEliteLevelIndices)
         if (levelId == forceId * kLevelsPerForceFactor + index) return true;
     return false;
@@ -145,14 +140,14 @@ bool kqCombatData::isEliteLevel() const {
 bool kqCombatData::isBossLevel() const {
     if (!g_CombatSystem || g_CombatSystem->combatType != COMBAT_TYPE_LEVEL) return false;
     const Json* level = getRecord(COMBAT_TYPE_LEVEL);
-    return level && numberOf(level, "ForceLevelId") == numberOf(level, "ForceMapId") * kLevelsPerForceFactor + kBossLevelIndex;
+    return level && wholeMember(level, "ForceLevelId") == wholeMember(level, "ForceMapId") * kLevelsPerForceFactor + kBossLevelIndex;
 }
 
 std::pair<int, int> kqCombatData::getBossIdSkillId() const {
     std::pair<int, int> pair{-1, -1};
     if (g_Self && g_Self->Name.empty()) pair = {kqLvbuBossTemplate, SKILLID_LVBU_1};
     if (g_CombatSystem && g_CombatSystem->combatType == COMBAT_TYPE_LEVEL) {
-        const long long levelId = numberOf(getRecord(COMBAT_TYPE_LEVEL), "ForceLevelId");
+        const long long levelId = wholeMember(getRecord(COMBAT_TYPE_LEVEL), "ForceLevelId");
         for (const BossRow& row : kBossTable)
             if (row.levelId == levelId) pair = {row.templateId, row.skillId};
     }

@@ -47,6 +47,10 @@ inline constexpr int COMBAT_SCENE_WORLD_FORMATION3 = 16;  // world city, formati
 inline constexpr int COMBAT_SCENE_HEROTRIAL = 17;    // hero trial and legion battle
 inline constexpr int COMBAT_SCENE_LEGION_BOSS = 4;   // legion boss
 
+// ---- Fighters who gain less MP at their turn and from hits (avatar template ids) -------------
+inline constexpr int kAvatarHuatuo = 1003;
+inline constexpr int kAvatar1038 = 1038;
+
 // ---- Sides ----------------------------------------------------------------------------------
 // Left is the attacker: the player's side, except in some replays. Cells 1 to 9 per side.
 namespace ForceType {

@@ -30,10 +30,6 @@ constexpr Listener kListeners[] = {
     {kqGameEvent::Event_LegionBossFightResultSyn_Ack, &kqCombatState_Finish::recvLegionBossResultAck},
 };
 
-void send(const char* event) {
-    if (g_GameEventMgr) g_GameEventMgr->sendEvent(event);
-}
-
 }  // namespace
 
 void kqCombatState_Finish::init(int id) {
@@ -94,7 +90,7 @@ void kqCombatState_Finish::update(double dt) {
     if (accumTime < kEndWaitSeconds) return;
     const auto once = [this](bool received, const char* event) {
         if (!received || sendUIEvent) return;
-        send(event);
+        sendGameEvent(event);
         sendUIEvent = true;
     };
     once(recvLevelResultAck, kqGameEvent::Event_LevelBattleEnd);
@@ -109,7 +105,7 @@ void kqCombatState_Finish::update(double dt) {
     once(recvLegionBossResultAck, kqGameEvent::Event_LegionBossBattleEnd);
     once(recvYuanzhengResultAck, kqGameEvent::Event_YuanZhengBattleEnd);
     if (recordArenaFightOver) {
-        send(kqGameEvent::Event_ArenaBattleRecordEnd);
+        sendGameEvent(kqGameEvent::Event_ArenaBattleRecordEnd);
         recordArenaFightOver = false;
     }
     once(recvPataResultAck, kqGameEvent::Event_PataBattleEnd);

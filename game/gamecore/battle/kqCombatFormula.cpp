@@ -33,9 +33,6 @@ constexpr int kFullImmunityBuff = 11;
 constexpr int kBreakImmunityText = 400040;
 // Weiyan's pride.
 constexpr int kWeiyanAoguText = 600013;
-// Fighters who gain less MP from hits and kills.
-constexpr int kHuatuoAvatar = 1003;
-constexpr int kAvatar1038 = 1038;
 // Caocao and Zhugeliang gather a point on every hit they survive, with their third skill.
 constexpr int kCaocaoTemplate = 1016, kCaocaoYiTianSkill = 10160003;
 constexpr int kZhugeliangTemplate = 1027, kZhugeliangLeiJieSkill = 10270003;
@@ -45,7 +42,7 @@ constexpr double kBossCapFactor = 5;
 
 int intOf(const std::optional<double>& v) { return v ? static_cast<int>(*v) : 0; }
 
-std::string sideOf(const kqHero* hero) { return kqCombatDefine::ForceTypeDesc(hero->getForceType()); }
+std::string sideName(const kqHero* hero) { return kqCombatDefine::ForceTypeDesc(hero->getForceType()); }
 
 void showWord(kqHero* hero, int kind, double seconds) {
     if (g_CombatBubble) g_CombatBubble->showBubble(hero, kind, 0, 0, seconds);
@@ -171,11 +168,11 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     }
     // 3-4
     if (calcImmune(hit)) {
-        echo(sideOf(attacker) + attacker->getHeroName() + " hit " + target->getHeroName() + ", immune damage");
+        echo(sideName(attacker) + attacker->getHeroName() + " hit " + target->getHeroName() + ", immune damage");
         return {EDamageResult::Immune, 0, false};
     }
     if (!calcHit(hit)) {
-        echo(sideOf(attacker) + attacker->getHeroName() + " unhit " + target->getHeroName() + ", make damage 0");
+        echo(sideName(attacker) + attacker->getHeroName() + " unhit " + target->getHeroName() + ", make damage 0");
         return {EDamageResult::Unhit, 0, false};
     }
     // 5
@@ -224,7 +221,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
         hit.d = 0;
     }
     hit.d = std::ceil(hit.d);
-    echo(sideOf(attacker) + attacker->getHeroName() + " attack " + hit.target->getHeroName() +
+    echo(sideName(attacker) + attacker->getHeroName() + " attack " + hit.target->getHeroName() +
          (hit.violent ? ", make violent damage: " : ", make normal damage: ") + std::to_string(wholeAmount(hit.d)));
     if (hit.d > bossCap && hit.target->isBigBoss()) hit.d = std::ceil(bossCap);
     // 34-38
@@ -452,7 +449,7 @@ void kqCombatFormula::applyDamage(Hit& hit) {
     double mp = t->maxHp > 0 ? std::max(std::ceil(hit.d / t->maxHp * 100), 2.0) : 2.0;
     if (kqCombatGlobal::isPrologueBattle()) {
         mp = std::ceil(mp * 2.3);
-    } else if (t->getAvatarTemplateId() == kHuatuoAvatar) {
+    } else if (t->getAvatarTemplateId() == kAvatarHuatuo) {
         mp *= 0.5;
     } else if (t->getAvatarTemplateId() == kAvatar1038) {
         mp *= 0.3;

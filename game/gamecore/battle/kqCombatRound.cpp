@@ -20,7 +20,7 @@ std::vector<kqHero*> heroesOf(int side, bool livingOnly) {
     return g_CombatSystem ? g_CombatSystem->getHeros(side, livingOnly) : std::vector<kqHero*>{};
 }
 
-kqCombatPlayer* sideOf(int side) { return g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr; }
+kqCombatPlayer* combatPlayerOf(int side) { return g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr; }
 
 bool isAbleToAct(const kqHero& hero) { return !(hero.isHunmi() || hero.isMabi() || hero.isBuqu()); }
 
@@ -70,7 +70,7 @@ bool kqCombatRound::isExecRevivingSkill() {
 
 bool kqCombatRound::isAllDied(int side) {
     if (side != ForceType::Left && side != ForceType::Right) return false;
-    kqCombatPlayer* player = sideOf(side);
+    kqCombatPlayer* player = combatPlayerOf(side);
     if (player) return player->getCurTotalHp() == 0;
     double total = 0;
     for (kqHero* hero : heroesOf(side, false)) total += hero->curHp;
@@ -115,7 +115,7 @@ void kqCombatRoundSequence::update(double dt) {
     if (g_CombatLegend && g_CombatLegend->isExecBigSkilling()) return;
     if (g_CombatRound && g_CombatRound->isExecLootAttackSkilling()) return;
     if (curRoundIsOver() && curRound <= maxRound) {
-        kqCombatPlayer* right = sideOf(ForceType::Right);
+        kqCombatPlayer* right = combatPlayerOf(ForceType::Right);
         const int wave = right ? right->curSection : 1;
         if (kqUi().roundCombatTalk(wave, curRound + 1)) return;
         if (g_CombatGuide && g_CombatGuide->newRoundNeedPause(wave, curRound + 1)) return;

@@ -30,11 +30,15 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
+#include "game/gamecore/kqWorldHandler.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 
 using Json = nlohmann::ordered_json;
 
 kqCombatSystem* g_CombatSystem = nullptr;
+
+int currentCombatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
+bool isPvPCombat() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
 
 std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
@@ -64,11 +68,6 @@ constexpr int kLegionBossTestRounds = 15;
 constexpr int kStrOccupyPlayer = 600343, kStrOccupyCity = 600344, kStrArena = 600345, kStrFriend = 600346,
               kStrRandRob = 600347;
 
-// The world city's formation types (EWorldFormationType).
-namespace EWorldFormationType {
-constexpr int FormationType2 = 2, FormationType3 = 3;
-}
-
 void setInterval(double seconds) {
     if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
 }
@@ -79,21 +78,15 @@ void drop(T*& global) {
     global = nullptr;
 }
 
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() ? nullptr : &*it;
-}
-
 // The first field of a start record that a battle cannot do without, or nothing when all are
 // there: BattleInfo, both side records, and a wave list in each.
 std::optional<std::string> missingStartField(const Json& record) {
-    const Json* info = member(record, "BattleInfo");
+    const Json* info = kqRecord::find(record, "BattleInfo");
     if (!info || !info->is_object()) return "BattleInfo";
     for (const char* side : {"SelfHeroList", "EnemyHeroList"}) {
-        const Json* list = member(*info, side);
+        const Json* list = kqRecord::find(*info, side);
         if (!list || !list->is_object()) return std::string("BattleInfo.") + side;
-        const Json* waves = member(*list, "FightSideList");
+        const Json* waves = kqRecord::find(*list, "FightSideList");
         if (!waves || !waves->is_array() || waves->empty()) return std::string("BattleInfo.") + side + ".FightSideList";
     }
     return std::nullopt;
@@ -197,8 +190,8 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
     combatType = type;
     if (autoFlag >= 0) autoCombat = autoFlag == 1;
     setInterval(kBattleInterval);
-    const Json* info = member(record, "BattleInfo");
-    const Json* rounds = info ? member(*info, "MaxRoundNum") : nullptr;
+    const Json* info = kqRecord::find(record, "BattleInfo");
+    const Json* rounds = info ? kqRecord::find(*info, "MaxRoundNum") : nullptr;
     if (g_CombatRound) {
         if (type == COMBAT_TYPE_LOCALTEST) {
             g_CombatRound->setMaxRound(g_CombatLegionBossTest ? kLegionBossTestRounds : kLocalTestRounds);
@@ -216,7 +209,7 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
     kqHero::resetSideBigSkillTimes();
     kqCombatGlobal::seedPictureRandom(kqCombatFormula::getRandomSeed());
     if (type == COMBAT_TYPE_OCCUPY_CITY && combatData) {
-        const Json* formation = member(record, "FormationType");
+        const Json* formation = kqRecord::find(record, "FormationType");
         const int kind = formation && formation->is_number() ? formation->get<int>() : 0;
         if (kind == EWorldFormationType::FormationType2) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION2;
         if (kind == EWorldFormationType::FormationType3) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION3;
@@ -291,8 +284,8 @@ void kqCombatSystem::startLegionBattle(const Json& r) { startCommon(COMBAT_TYPE_
 void kqCombatSystem::startLegends(int type) {
     if (!g_CombatLegend || !g_CombatEnemyLegend) return;
     const Json* info = combatData ? combatData->getBattleInfo(type) : nullptr;
-    const Json* self = info ? member(*info, "SelfGodEquip") : nullptr;
-    const Json* enemy = info ? member(*info, "EnemyGodEquip") : nullptr;
+    const Json* self = info ? kqRecord::find(*info, "SelfGodEquip") : nullptr;
+    const Json* enemy = info ? kqRecord::find(*info, "EnemyGodEquip") : nullptr;
     if (type != COMBAT_TYPE_ARENARECORD) {
         g_CombatLegend->start(ForceType::Left, self);
         g_CombatEnemyLegend->start(ForceType::Right, enemy);
@@ -302,7 +295,7 @@ void kqCombatSystem::startLegends(int type) {
     // players sees no treasure (the last battle's must not linger).
     const Json* record = combatData->getRecord(COMBAT_TYPE_ARENARECORD);
     const auto idOf = [&](const char* key) {
-        const Json* v = record ? member(*record, key) : nullptr;
+        const Json* v = record ? kqRecord::find(*record, key) : nullptr;
         return v && v->is_number() ? v->get<long long>() : -1;
     };
     const long long me = g_Self ? g_Self->getPlayerId() : -2;
@@ -451,7 +444,7 @@ int kqCombatSystem::getMyForceType() const {
     const Json* record = combatData->getRecord(COMBAT_TYPE_ARENARECORD);
     if (!record) return ForceType::Left;
     const auto idOf = [&](const char* key) {
-        const Json* v = member(*record, key);
+        const Json* v = kqRecord::find(*record, key);
         return v && v->is_number() ? v->get<long long>() : -1;
     };
     const long long me = g_Self->getPlayerId();
@@ -477,7 +470,7 @@ std::pair<int, int> kqCombatSystem::getBossIdSkillId() const {
 std::optional<int> kqCombatSystem::getHeroTrialType() const {
     if (!combatData) return std::nullopt;
     const Json* record = combatData->getRecord(COMBAT_TYPE_HERO_TRIAL);
-    const Json* type = record ? member(*record, "HeroTrialType") : nullptr;
+    const Json* type = record ? kqRecord::find(*record, "HeroTrialType") : nullptr;
     if (!type || !type->is_number()) return std::nullopt;
     return type->get<int>();
 }

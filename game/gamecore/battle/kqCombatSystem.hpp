@@ -176,3 +176,7 @@ extern std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 // Replaced by each entry into the Scene state; the previous one stays until then.
 extern kqCombatSystem* g_CombatSystem;
+// The running battle's kind, COMBAT_TYPE_UNKNOWN without a battle system.
+int currentCombatType();
+// Whether the running battle is one against another player; false without a battle system.
+bool isPvPCombat();

@@ -12,7 +12,7 @@ namespace {
 constexpr float kFadeSeconds = 0.08f;
 constexpr int kFadeTag = 0x0DA4;
 // Large enough to cover the whole stage from under any hero.
-constexpr float kSide = 10000;
+constexpr float kDarkSide = 10000;
 }  // namespace
 
 kqDarkNode* kqDarkNode::create() {
@@ -24,9 +24,9 @@ kqDarkNode* kqDarkNode::create() {
 void kqDarkNode::init() {
     setColor({0, 0, 0});
     setOpacity(0);
-    setContentSize({kSide, kSide});
+    setContentSize({kDarkSide, kDarkSide});
     setAnchorPoint({0, 0});
-    setPosition({-kSide / 2, -kSide / 2});
+    setPosition({-kDarkSide / 2, -kDarkSide / 2});
     setCascadeOpacityEnabled(true);
     retain();
     clear();

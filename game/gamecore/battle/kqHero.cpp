@@ -36,8 +36,6 @@
 
 namespace {
 
-int combatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
-bool isPvP() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
 bool isFightState() { return g_CombatSystem && g_CombatSystem->isFightState(); }
 
 // Rounded away from zero: up when positive, down when negative.
@@ -120,7 +118,7 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
 
     updateRotationY();
 
-    if (combatType() == COMBAT_TYPE_LOCALTEST) {
+    if (currentCombatType() == COMBAT_TYPE_LOCALTEST) {
         caclLocalProperty();
     } else {
         caclServerProperty(*heroBattleData);
@@ -189,7 +187,7 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
     baseMaxTili = tili;
 
     bigBossInitHp = curHp;
-    curMp = isPvP() ? 20 : 0;
+    curMp = isPvPCombat() ? 20 : 0;
     maxMp = 100;
     damageStat = 0;
     takeBaseCopiesAndClearModifiers();
@@ -296,7 +294,7 @@ void kqHero::clearHeroAddedProperty() {
         for (int buffId : kWaveClearedBuffs) g_BuffSystem->removeHeroBuffById(this, buffId);
         g_BuffSystem->removeHeroAllDebuff(this);
     }
-    if (!isPvP()) return;
+    if (!isPvPCombat()) return;
     if (g_BuffSystem) g_BuffSystem->removeHeroAllBuff(this);
     buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
     buffPhysicAttackAdd = buffPhysicDefendAdd = buffMagicAttackAdd = buffMagicDefendAdd = 0;
@@ -398,7 +396,7 @@ bool kqHero::isSame(const kqHero* other) const {
     return other && other->forceType == forceType && other->getFormationIndex() == getFormationIndex();
 }
 
-bool kqHero::isBigBoss() const { return combatType() == COMBAT_TYPE_LEGIONBOSS && forceType == ForceType::Right; }
+bool kqHero::isBigBoss() const { return currentCombatType() == COMBAT_TYPE_LEGIONBOSS && forceType == ForceType::Right; }
 
 int kqHero::getAvatarTemplateId() const {
     return avatarRecord ? static_cast<int>(avatarRecord->templateID.value_or(0)) : 0;
@@ -836,7 +834,7 @@ void kqHero::removeBossHalo() {
 }
 
 void kqHero::checkHeroTrialImmune() {
-    if (combatType() != COMBAT_TYPE_HERO_TRIAL || forceType != ForceType::Right || !g_CombatSystem) return;
+    if (currentCombatType() != COMBAT_TYPE_HERO_TRIAL || forceType != ForceType::Right || !g_CombatSystem) return;
     const auto trialType = g_CombatSystem->getHeroTrialType();
     if (!trialType) return;
     g_ShowBubble = false;

@@ -7,35 +7,29 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqRecord.hpp"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-const Json& member(const Json& object, const char* key) {
-    static const Json absent;
-    if (!object.is_object()) return absent;
-    const auto it = object.find(key);
-    return it == object.end() ? absent : *it;
-}
-
 // A number, or nothing for a value that is missing or of another kind.
-std::optional<double> number(const Json& object, const char* key) {
-    const Json& v = member(object, key);
+std::optional<double> numberOrNothing(const Json& object, const char* key) {
+    const Json& v = kqRecord::at(object, key);
     if (v.is_number()) return v.get<double>();
     return std::nullopt;
 }
 
 // A whole number; one that is missing, not a number or beyond the range of int reads as 0.
-int whole(const Json& object, const char* key) {
-    const double v = number(object, key).value_or(0);
+int wholeInIntRange(const Json& object, const char* key) {
+    const double v = numberOrNothing(object, key).value_or(0);
     if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())) return 0;
     return static_cast<int>(v);
 }
 
 // A fighting value; one that is missing or not a number counts as 0 and is noted.
 double value(const Json& object, const char* key, std::vector<std::string>& bad) {
-    if (const auto v = number(object, key)) return *v;
+    if (const auto v = numberOrNothing(object, key)) return *v;
     bad.emplace_back(key);
     return 0;
 }
@@ -44,23 +38,23 @@ double value(const Json& object, const char* key, std::vector<std::string>& bad)
 
 kqHeroBattleData kqHeroBattleData::fromJson(const Json& entry) {
     kqHeroBattleData data;
-    const Json& base = member(entry, "HeroBaseInfo");
+    const Json& base = kqRecord::at(entry, "HeroBaseInfo");
     auto& b = data.HeroBaseInfo;
-    b.TemplateId = whole(base, "TemplateId");
-    b.FormationIndex = whole(base, "FormationIndex");
-    b.Level = whole(base, "Level");
-    if (number(base, "Quality")) b.Quality = whole(base, "Quality");
-    if (number(base, "Star")) b.Star = whole(base, "Star");
-    b.IsBoss = whole(base, "IsBoss");
-    b.numScale = number(base, "numScale");
+    b.TemplateId = wholeInIntRange(base, "TemplateId");
+    b.FormationIndex = wholeInIntRange(base, "FormationIndex");
+    b.Level = wholeInIntRange(base, "Level");
+    if (numberOrNothing(base, "Quality")) b.Quality = wholeInIntRange(base, "Quality");
+    if (numberOrNothing(base, "Star")) b.Star = wholeInIntRange(base, "Star");
+    b.IsBoss = wholeInIntRange(base, "IsBoss");
+    b.numScale = numberOrNothing(base, "numScale");
 
-    const Json& main = member(entry, "HeroMainAttrInfo");
+    const Json& main = kqRecord::at(entry, "HeroMainAttrInfo");
     if (main.is_object()) {
         kqHeroMainAttrInfo m;
-        m.Force = number(main, "Force").value_or(0);
-        m.Intelligence = number(main, "Intelligence").value_or(0);
-        m.Tili = number(main, "Tili").value_or(0);
-        const Json& sequence = member(main, "SkillSequence");
+        m.Force = numberOrNothing(main, "Force").value_or(0);
+        m.Intelligence = numberOrNothing(main, "Intelligence").value_or(0);
+        m.Tili = numberOrNothing(main, "Tili").value_or(0);
+        const Json& sequence = kqRecord::at(main, "SkillSequence");
         if (sequence.is_string()) {
             m.SkillSequence = sequence.get<std::string>();
         } else if (!sequence.is_null()) {
@@ -68,13 +62,13 @@ kqHeroBattleData kqHeroBattleData::fromJson(const Json& entry) {
         }
         for (int slot = 0; slot < 6; ++slot) {
             const std::string n = std::to_string(slot);
-            m.SkillId[slot] = whole(main, ("Skill" + n + "Id").c_str());
-            m.SkillLevel[slot] = whole(main, ("Skill" + n + "Level").c_str());
+            m.SkillId[slot] = wholeInIntRange(main, ("Skill" + n + "Id").c_str());
+            m.SkillLevel[slot] = wholeInIntRange(main, ("Skill" + n + "Level").c_str());
         }
         data.HeroMainAttrInfo = m;
     }
 
-    const Json& extra = member(entry, "HeroExtraAttrInfo");
+    const Json& extra = kqRecord::at(entry, "HeroExtraAttrInfo");
     auto& e = data.HeroExtraAttrInfo;
     std::vector<std::string> bad;
     e.PhysicAttack = value(extra, "PhysicAttack", bad);

@@ -30,7 +30,6 @@ constexpr int kStrMissingSkill = 400028;
 
 // The MP a fighter gains at its turn, by avatar template; the legion's big boss gains more.
 constexpr double kTurnMp = 20, kTurnMpBigBoss = 25, kTurnMpHuatuo = 17, kTurnMp1038 = 15;
-constexpr int kAvatarHuatuo = 1003, kAvatar1038 = 1038;
 
 // Per-mille tests take the rate times this.
 constexpr double kPerMille = 1000;
@@ -38,7 +37,6 @@ constexpr double kPerMille = 1000;
 // The side-wide time of the last big skill of each side.
 double g_sideBigSkillTime[3] = {0, 0, 0};
 
-int combatType() { return g_CombatSystem ? g_CombatSystem->combatType : COMBAT_TYPE_UNKNOWN; }
 
 bool isFightSubStateFight() { return g_CombatSystem && g_CombatSystem->isFightSubStateFight(); }
 
@@ -195,7 +193,7 @@ void kqHero::execSequenceSkill() {
 
 bool kqHero::isSequenceExecBigSkill() const {
     if (forceType != ForceType::Right || hasBossHalo) return false;
-    switch (combatType()) {
+    switch (currentCombatType()) {
         case COMBAT_TYPE_ARENA:
         case COMBAT_TYPE_ARENARECORD:
         case COMBAT_TYPE_YUANZHENG:
@@ -400,13 +398,13 @@ bool kqHero::isAutoCombat() const {
 
 void kqHero::updateBigSkill(double) {
     if (!isFightSubStateFight()) return;
-    if (combatType() == COMBAT_TYPE_LOCALTEST) {
+    if (currentCombatType() == COMBAT_TYPE_LOCALTEST) {
         if (forceType == ForceType::Right) checkAndExecBigSkill(false);
         return;
     }
     const bool automatic = hasBossHalo || (g_CombatSystem && g_CombatSystem->isPvPCombatType()) ||
                            (forceType == ForceType::Left && isAutoCombat()) ||
-                           (forceType == ForceType::Right && combatType() == COMBAT_TYPE_YUANZHENG);
+                           (forceType == ForceType::Right && currentCombatType() == COMBAT_TYPE_YUANZHENG);
     if (automatic) checkAndExecBigSkill(false);
 }
 

@@ -25,7 +25,7 @@ std::function<std::unique_ptr<kqCombatGuideBase>()> maker() {
     return [] { return std::unique_ptr<kqCombatGuideBase>(Script::create()); };
 }
 
-int numberOf(const nlohmann::ordered_json& record, const char* key, int fallback) {
+int intMemberOr(const nlohmann::ordered_json& record, const char* key, int fallback) {
     auto it = record.find(key);
     return it != record.end() && it->is_number() ? it->get<int>() : fallback;
 }
@@ -83,8 +83,8 @@ void kqCombatGuide::start() {
     kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
     const nlohmann::ordered_json* record = data ? data->getRecord(COMBAT_TYPE_LEVEL) : nullptr;
     if (!record || !record->is_object()) return;
-    curLevelGuide = getGuideLevel(numberOf(*record, "LevelMode", ELevelMode::ELevelMode_Normal),
-                                  numberOf(*record, "ForceMapId", 0), numberOf(*record, "ForceLevelId", 0));
+    curLevelGuide = getGuideLevel(intMemberOr(*record, "LevelMode", ELevelMode::ELevelMode_Normal),
+                                  intMemberOr(*record, "ForceMapId", 0), intMemberOr(*record, "ForceLevelId", 0));
     if (curLevelGuide) curLevelGuide->start();
 }
 

@@ -9,7 +9,7 @@ using namespace kqTypedCell;
 namespace {
 
 template <class Map>
-const typename Map::mapped_type* recordOf(const Map& records, int key) {
+const typename Map::mapped_type* mappedRecord(const Map& records, int key) {
     auto it = records.find(key);
     return it == records.end() ? nullptr : &it->second;
 }
@@ -38,7 +38,7 @@ kqItemUpgradeTable& kqItemUpgradeTable::load(std::string_view moduleName) {
     return *this;
 }
 
-const rvItemUpgradeRecord* kqItemUpgradeTable::getRecord(int level) const { return recordOf(records, level); }
+const rvItemUpgradeRecord* kqItemUpgradeTable::getRecord(int level) const { return mappedRecord(records, level); }
 
 // ---- Gem holes ------------------------------------------------------------------------------
 
@@ -59,7 +59,7 @@ kqOpenHoleCostTable& kqOpenHoleCostTable::load(std::string_view moduleName) {
     return *this;
 }
 
-const kqOpenHoleCostRecord* kqOpenHoleCostTable::getRecord(int holeIndex) const { return recordOf(records, holeIndex); }
+const kqOpenHoleCostRecord* kqOpenHoleCostTable::getRecord(int holeIndex) const { return mappedRecord(records, holeIndex); }
 
 // ---- Extra attributes -------------------------------------------------------------------------
 
@@ -74,7 +74,7 @@ kqOpenExtrAttCostTable& kqOpenExtrAttCostTable::load(std::string_view moduleName
 }
 
 const kqOpenExtraAttCostRecord* kqOpenExtrAttCostTable::getRecord(int quality) const {
-    return recordOf(records, quality);
+    return mappedRecord(records, quality);
 }
 
 kqOpenExtrAttTable& kqOpenExtrAttTable::load(std::string_view moduleName) {
@@ -123,7 +123,7 @@ kqGemRemoveCostTable& kqGemRemoveCostTable::load(std::string_view moduleName) {
     return *this;
 }
 
-const kqGemRemoveCostRecord* kqGemRemoveCostTable::getRecord(int quality) const { return recordOf(records, quality); }
+const kqGemRemoveCostRecord* kqGemRemoveCostTable::getRecord(int quality) const { return mappedRecord(records, quality); }
 
 // ---- Fragments and decomposition ---------------------------------------------------------------
 
@@ -134,7 +134,7 @@ kqEquipDecomposeTable& kqEquipDecomposeTable::load(std::string_view moduleName) 
     return *this;
 }
 
-const rvEquipDecomposeRecord* kqEquipDecomposeTable::getRecord(int quality) const { return recordOf(records, quality); }
+const rvEquipDecomposeRecord* kqEquipDecomposeTable::getRecord(int quality) const { return mappedRecord(records, quality); }
 
 // ---- Equipment sets -------------------------------------------------------------------------
 
@@ -156,7 +156,7 @@ kqEmboitementTable& kqEmboitementTable::load(std::string_view moduleName, const 
     return *this;
 }
 
-const rvEmboitementRecord* kqEmboitementTable::getRecord(int setId) const { return recordOf(records, setId); }
+const rvEmboitementRecord* kqEmboitementTable::getRecord(int setId) const { return mappedRecord(records, setId); }
 
 std::vector<kqSetEffect> kqEmboitementTable::parseAbilityContains(std::string_view text) {
     std::vector<kqSetEffect> out;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kLevelModeNormal = 1;
+#include "game/gamecore/kqLevelMode.hpp"
 
+namespace {
 kqItemWays& entryFor(std::map<int, kqItemWays>& ways, int templateId) {
     auto [it, inserted] = ways.try_emplace(templateId);
     if (inserted) it->second.templateId = templateId;
@@ -22,7 +22,7 @@ kqItemWays kqGetWayItemTable::getWays(int templateId) const {
 
 void kqGetWayItemTable::addItemNewWays(int templateId, int wayType, int levelMode, int forceId, int levelId,
                                        int itemType) {
-    if (levelMode == kLevelModeNormal && (levelId % 10000) % 3 != 0) return;
+    if (levelMode == ELevelMode::ELevelMode_Normal && (levelId % 10000) % 3 != 0) return;
     entryFor(itemWays, templateId).ways.push_back({wayType, levelMode, forceId, levelId, itemType});
 }
 

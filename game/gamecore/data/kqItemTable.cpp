@@ -31,15 +31,15 @@ const nlohmann::ordered_json* attributeEntry(const nlohmann::ordered_json* equip
     return entries[n - 1];
 }
 
-std::optional<double> member(const nlohmann::ordered_json& o, const char* key) {
+std::optional<double> numberMember(const nlohmann::ordered_json& o, const char* key) {
     if (!o.is_object()) return std::nullopt;
     auto it = o.find(key);
     return it == o.end() ? std::nullopt : kqJsonNumber(*it);
 }
 
 std::string attributeText(const nlohmann::ordered_json* entry) {
-    return getItemPropStr(kqIntOf(member(*entry, "AttrType")).value_or(0)) + " +" +
-           kqNumberText(member(*entry, "AttrValue").value_or(0));
+    return getItemPropStr(kqIntOf(numberMember(*entry, "AttrType")).value_or(0)) + " +" +
+           kqNumberText(numberMember(*entry, "AttrValue").value_or(0));
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ std::string getEquipExtraAttributeStr(const nlohmann::ordered_json* equip, int n
 
 std::string getEquipExtraAttributeStrName(const nlohmann::ordered_json* equip, int n) {
     const nlohmann::ordered_json* entry = attributeEntry(equip, "ExtraAttribute", n);
-    return entry ? getItemPropStr(kqIntOf(member(*entry, "AttrType")).value_or(0)) : std::string();
+    return entry ? getItemPropStr(kqIntOf(numberMember(*entry, "AttrType")).value_or(0)) : std::string();
 }
 
 std::string getEquipExtraAttributeTempStr(const nlohmann::ordered_json* equip, int n) {

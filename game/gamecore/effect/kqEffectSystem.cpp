@@ -19,7 +19,7 @@ kqEffectSystem* g_EffectSystem = nullptr;
 
 namespace {
 
-std::string idText(int id) { return std::to_string(id); }
+std::string effectIdText(int id) { return std::to_string(id); }
 
 int flyEffectIdOf(const kqBaseSkill* skill) {
     return skill && skill->skillRecord ? static_cast<int>(skill->skillRecord->flyEffectId.value_or(0)) : 0;
@@ -55,7 +55,7 @@ kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
     if (!hero) return nullptr;
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
-        if (effectId != 0) echo("warning: invalid InstantEffect: " + idText(effectId));
+        if (effectId != 0) echo("warning: invalid InstantEffect: " + effectIdText(effectId));
         return nullptr;
     }
     switch (effectPathKind(record->ccbi)) {
@@ -64,7 +64,7 @@ kqBaseEffect* kqEffectSystem::createInstantEffect(kqHero* hero, int effectId) {
         case kqEffectPathKind::Layout: return add(kqInstantEffect::create(hero, effectId));
         case kqEffectPathKind::None: break;
     }
-    echo("warning: invalid InstantEffect ccbi: " + idText(effectId));
+    echo("warning: invalid InstantEffect ccbi: " + effectIdText(effectId));
     return nullptr;
 }
 
@@ -72,15 +72,15 @@ kqBaseEffect* kqEffectSystem::createBombEffect(kqHero* hero, int forceType, engi
                                                double delay) {
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
-        if (effectId != 0) echo("warning: invalid InstantEffect: " + idText(effectId));
+        if (effectId != 0) echo("warning: invalid InstantEffect: " + effectIdText(effectId));
         return nullptr;
     }
     if (record->ccbi.empty()) {
-        echo("warning: invalid InstantEffect ccbi: " + idText(effectId));
+        echo("warning: invalid InstantEffect ccbi: " + effectIdText(effectId));
         return nullptr;
     }
     if (effectPathKind(record->ccbi) != kqEffectPathKind::Skeleton) {
-        echo("warning: invalid InstantEffect spine: " + idText(effectId));
+        echo("warning: invalid InstantEffect spine: " + effectIdText(effectId));
         return nullptr;
     }
     return add(kqSpineBombEffect::create(hero, forceType, position, record->ccbi + ".json", record->ccbi + ".atlas",
@@ -91,7 +91,7 @@ kqBaseEffect* kqEffectSystem::createMissileEffect(kqHero* attacker, kqHero* targ
     const int id = flyEffectIdOf(skill);
     const kqEffectRecord* record = effectRecordOf(id);
     if (!record) {
-        echo("warning: invalid MissileEffectId: " + idText(id));
+        echo("warning: invalid MissileEffectId: " + effectIdText(id));
         return nullptr;
     }
     if (attacker && target) {
@@ -103,7 +103,7 @@ kqBaseEffect* kqEffectSystem::createMissileEffect(kqHero* attacker, kqHero* targ
             case kqEffectPathKind::None: break;
         }
     }
-    echo("warning: invalid MissileEffectId ccbi: " + idText(id));
+    echo("warning: invalid MissileEffectId ccbi: " + effectIdText(id));
     return nullptr;
 }
 
@@ -111,11 +111,11 @@ kqBaseEffect* kqEffectSystem::createCenterMissileEffect(kqHero* attacker, kqBase
     const int id = flyEffectIdOf(skill);
     const kqEffectRecord* record = effectRecordOf(id);
     if (!record) {
-        echo("warning: invalid MissileEffectId: " + idText(id));
+        echo("warning: invalid MissileEffectId: " + effectIdText(id));
         return nullptr;
     }
     if (!attacker || effectPathKind(record->ccbi) != kqEffectPathKind::Skeleton) {
-        echo("warning: invalid MissileEffectId ccbi: " + idText(id));
+        echo("warning: invalid MissileEffectId ccbi: " + effectIdText(id));
         return nullptr;
     }
     return add(kqSpineCenterMissileEffect::create(attacker, skill, record, record->ccbi + ".json",
@@ -126,7 +126,7 @@ kqBaseEffect* kqEffectSystem::createMissileEffectPos(kqHero* attacker, int pathT
                                                      engine::Vec2 endPos, int flyEffectId, int bombEffectId) {
     const kqEffectRecord* record = effectRecordOf(flyEffectId);
     if (!record) {
-        echo("warning: invalid MissileEffectId: " + idText(flyEffectId));
+        echo("warning: invalid MissileEffectId: " + effectIdText(flyEffectId));
         return nullptr;
     }
     return add(kqSpineMissileEffectPos::create(attacker, pathType, startPos, endPos, record, record->ccbi + ".json",
@@ -137,11 +137,11 @@ kqBaseEffect* kqEffectSystem::createBindLoopEffect(kqHero* hero, int effectId) {
     if (!hero) return nullptr;
     const kqEffectRecord* record = effectRecordOf(effectId);
     if (!record) {
-        echo("warning: invalid BindLoopEffectId: " + idText(effectId));
+        echo("warning: invalid BindLoopEffectId: " + effectIdText(effectId));
         return nullptr;
     }
     if (record->ccbi.empty()) {
-        echo("warning: invalid BindLoopEffectId ccbi: " + idText(effectId));
+        echo("warning: invalid BindLoopEffectId ccbi: " + effectIdText(effectId));
         return nullptr;
     }
     return add(kqBindLoopEffect::create(hero, effectId));

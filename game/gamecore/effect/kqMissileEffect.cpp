@@ -17,7 +17,7 @@
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 
 namespace {
-constexpr float kFadeIn = 0.125f;
+constexpr float kMissileFadeIn = 0.125f;
 // A curved flight covers this many horizontal pixels a second.
 constexpr float kCurveSpeed = 700;
 }  // namespace
@@ -70,7 +70,7 @@ void kqMissileEffect::createLinePathEffect() {
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
     setPosition(start);
     stopAllActions();
-    runAction(engine::Sequence::create({engine::FadeIn::create(kFadeIn), engine::MoveTo::create(time, end),
+    runAction(engine::Sequence::create({engine::FadeIn::create(kMissileFadeIn), engine::MoveTo::create(time, end),
                                         engine::CallFunc::create([this] { hitAction(); }),
                                         engine::DelayTime::create(static_cast<float>(FIGHT_RANGEWAIT_TIME)),
                                         engine::CallFunc::create([this] { hitEndAction(); })})

@@ -26,7 +26,7 @@ constexpr double kGravity = 9.8;
 constexpr double kHitLead = 0.033;
 // Point-to-point flights are drawn faster than their distance says.
 constexpr double kPointFlightFactor = 0.43;
-constexpr float kFadeIn = 0.125f;
+constexpr float kSpineMissileFadeIn = 0.125f;
 constexpr double kMaxFlight = 0.6;
 // The stone the first battle's missiles burst into.
 constexpr int kGuideBombEffect = 1600013;
@@ -257,7 +257,7 @@ engine::RefPtr<kqSpineMissileEffectPos> kqSpineMissileEffectPos::create(kqHero* 
     if (!e->makeSkeleton(skeletonFile, atlasFile, "animation", true)) return e;
     if (pathType == EPathType::Line) {
         const double time = std::min(kPointFlightFactor * startPos.distance(endPos) / MISSILE_SPEED, kMaxFlight);
-        e->planStraight(startPos, endPos, kFadeIn, static_cast<float>(time));
+        e->planStraight(startPos, endPos, kSpineMissileFadeIn, static_cast<float>(time));
     } else {
         e->planBallistic(startPos, endPos);
     }
@@ -295,7 +295,7 @@ void kqGuideMissileEffectPos::initGuide(kqHero* owner, engine::Vec2 startPos, en
     setAnchorPoint({0.5f, 0.5f});
     if (!makeSkeleton(skeletonFile, atlasFile, "animation", false)) return;
     const double time = std::min(kPointFlightFactor * startPos.distance(end) / MISSILE_SPEED, kMaxFlight);
-    planStraight(startPos, end, kFadeIn, static_cast<float>(time));
+    planStraight(startPos, end, kSpineMissileFadeIn, static_cast<float>(time));
     setScale(recordScale());
     attach();
 }

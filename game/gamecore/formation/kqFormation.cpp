@@ -29,13 +29,8 @@ bool owns(int templateId) {
     return templateId > 0 && g_Self && g_Self->kHeroHandler && g_Self->kHeroHandler->canVisible(templateId);
 }
 
-const Json* ownedHero(int templateId) {
-    if (templateId <= 0 || !g_Self || !g_Self->kHeroHandler) return nullptr;
-    return g_Self->kHeroHandler->getHeroByTemplateId(templateId);
-}
-
 double fightValue(int templateId) {
-    const Json* hero = ownedHero(templateId);
+    const Json* hero = kqSelf::ownedHero(templateId);
     if (!hero || !hero->is_object()) return 0;
     auto it = hero->find("FightValue");
     return it != hero->end() && it->is_number() ? it->get<double>() : 0;
@@ -275,7 +270,7 @@ std::string kqBaseFormation::getPartPropertyAdd(int position) const {
     std::optional<double> factor = partnerFactor(position);
     if (!factor) return getStringTable(600348 + position - 1);
     int id = slots[kFirstPartnerSlot + position - 2];
-    const Json* hero = owns(id) ? ownedHero(id) : nullptr;
+    const Json* hero = owns(id) ? kqSelf::ownedHero(id) : nullptr;
     if (!hero) return getStringTable(600351 + position - 1);
     const rvHeroRecord* record =
         g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(id) : nullptr;

@@ -37,7 +37,6 @@ constexpr int kPrologueGuardBuffs[] = {49, 50};
 // A ball rises this far above the fallen hero's cell.
 constexpr float kBallRise = 50;
 
-bool isPvP() { return g_CombatSystem && g_CombatSystem->isPvPCombatType(); }
 int myForceType() { return g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left; }
 bool guidePanelExists() { return kqCombatLegend::firstGuidePanelExists && kqCombatLegend::firstGuidePanelExists(); }
 
@@ -103,7 +102,7 @@ void kqCombatLegend::start(int side, const Json* record) {
         if (big) {
             bigSkill = big.get();
             skillList.push_back(std::move(big));
-            if (isPvP()) energy = kPvPStartEnergy;
+            if (isPvPCombat()) energy = kPvPStartEnergy;
         }
     }
     runSkills2To4(true);
@@ -134,7 +133,7 @@ int kqCombatLegend::getTemplateId() const {
 
 void kqCombatLegend::heroDied(kqHero* hero) {
     if (!hasGodEquip() || !hero) return;
-    if (hero->getForceType() == myForceType() && !isPvP()) return;
+    if (hero->getForceType() == myForceType() && !isPvPCombat()) return;
     // The prologue always drops one, and draws no number for it.
     if (!kqCombatGlobal::isPrologueBattle() && !kqCombatFormula::isSucceedRate(kBallRate)) return;
     engine::Vec2 position = hero->getFixPosition();
@@ -198,7 +197,7 @@ bool kqCombatLegend::execBigSkill() {
 void kqCombatLegend::checkAutoExecBigSkill() {
     if (!bigSkill || energy < kFullEnergy || bigSkill->isActioning()) return;
     if (kqCombatGlobal::isPrologueBattle() || guidePanelExists()) return;
-    if (!isPvP()) return;
+    if (!isPvPCombat()) return;
     if ((g_CombatLegend && g_CombatLegend->isExecBigSkilling()) ||
         (g_CombatEnemyLegend && g_CombatEnemyLegend->isExecBigSkilling()))
         return;

@@ -15,7 +15,7 @@
 // ---- The treasure dark layer ---------------------------------------------------------------------
 
 namespace {
-constexpr float kSide = 10000;
+constexpr float kLegendMaskSide = 10000;
 }
 
 kqLegendDarkNode* kqLegendDarkNode::create() {
@@ -23,8 +23,8 @@ kqLegendDarkNode* kqLegendDarkNode::create() {
     node->setColor({0, 0, 0});
     node->setOpacity(0);
     node->setAnchorPoint({0, 0});
-    node->setPosition({-kSide / 2, -kSide / 2});
-    node->setContentSize({kSide, kSide});
+    node->setPosition({-kLegendMaskSide / 2, -kLegendMaskSide / 2});
+    node->setContentSize({kLegendMaskSide, kLegendMaskSide});
     node->setCascadeOpacityEnabled(true);
     node->retain();
     return node.get();  // its own hold keeps it
