@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -639,7 +640,12 @@ void clearDataModuleCache() {
 // ---- Loading on several threads ---------------------------------------------------------
 
 unsigned kqDefaultLoadThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores this process may run on (a process bound to a few cores gets as many threads),
+    // else every core of the machine.
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
     return std::clamp(cores, 1u, 8u);
 }
 
