@@ -6,13 +6,11 @@
 #include "engine/ErrorHook.hpp"
 #include "engine/Node.hpp"
 #include "engine/ProgressTimer.hpp"
+#include "engine/Scheduler.hpp"
 
 namespace engine {
 
 namespace {
-// Fixed steps in float add up to a hair under the target time; this closes the gap so an
-// action of 1.5 s ends on the frame where 1.5 s is reached.
-constexpr double kTimeEpsilon = 1e-6;
 template <class T>
 T lerp(T a, T b, float t) { return a + (b - a) * t; }
 uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
@@ -27,7 +25,7 @@ void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0;
 }
-bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
+bool ActionInterval::isDone() const { return m_elapsed + kStepTimeEpsilon >= m_duration; }
 void ActionInterval::step(float dt) {
     m_elapsed += dt;
     float t = m_duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, m_elapsed / m_duration));
@@ -330,12 +328,12 @@ void Sequence::update(float t) {
         const double start = m_starts[m_current];
         const double d = a->getDuration();
         if (!m_currentStarted) {
-            if (now + kTimeEpsilon < start) break;
+            if (now + kStepTimeEpsilon < start) break;
             a->startWithTarget(target);
             m_currentStarted = true;
         }
         double local = d <= 0 ? 1.0 : (now - start) / d;
-        if (t >= 1.0f || now + kTimeEpsilon >= start + d) local = 1.0;
+        if (t >= 1.0f || now + kStepTimeEpsilon >= start + d) local = 1.0;
         if (local >= 1.0) {
             RefPtr<FiniteTimeAction> hold(a);
             a->update(1.0f);
@@ -384,7 +382,7 @@ void Spawn::update(float t) {
         auto& a = m_actions[i];
         double d = a->getDuration();
         double local = d <= 0 ? 1.0 : now / d;
-        if (t >= 1.0f || now + kTimeEpsilon >= d) local = 1.0;
+        if (t >= 1.0f || now + kStepTimeEpsilon >= d) local = 1.0;
         a->update(static_cast<float>(std::min(1.0, local)));
         if (local >= 1.0) {
             a->stop();
@@ -414,7 +412,7 @@ void Repeat::update(float t) {
     if (!m_inner || m_times == 0) return;
     const double runs = static_cast<double>(t) * m_times;  // progress in inner runs
     // Finish every run that this step has passed, then place the current one.
-    while (m_total < m_times && m_target && runs + kTimeEpsilon >= m_total + 1) {
+    while (m_total < m_times && m_target && runs + kStepTimeEpsilon >= m_total + 1) {
         m_inner->update(1.0f);
         m_inner->stop();
         ++m_total;

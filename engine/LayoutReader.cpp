@@ -12,6 +12,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
 namespace engine {
@@ -22,8 +23,6 @@ namespace {
 
 // The manager's per-frame timer, on its root node so it pauses with it.
 const char* const kTimelineKey = "kq.layout.timeline";
-// Fixed steps in float add up to a hair under the target time.
-constexpr double kTimeEpsilon = 1e-6;
 
 enum Easing { kLinear, kInstant, kIn, kOut, kInOut, kSineOut, kBackOut };
 
@@ -229,7 +228,7 @@ void AnimationManager::tick(float dt) {
     }
     m_time += dt;
     const double length = m_sequences[m_running].length;
-    if (m_time + kTimeEpsilon >= length) {
+    if (m_time + kStepTimeEpsilon >= length) {
         applyAt(length);
         finish();
     } else {
@@ -554,7 +553,7 @@ struct LayoutBuilder {
                         error(sw, "a callback needs a \"time\" and a \"name\"");
                     k.time = c["time"].get<float>();
                     k.name = c["name"].get<std::string>();
-                    if (k.time < 0 || k.time > seq.length + kTimeEpsilon)
+                    if (k.time < 0 || k.time > seq.length + kStepTimeEpsilon)
                         error(sw, "callback \"" + k.name + "\" lies outside the timeline");
                     auto colon = k.name.find(':');
                     if (colon != std::string::npos && colon > 0) {
@@ -642,7 +641,7 @@ struct LayoutBuilder {
                         error(pw, "a keyframe needs a \"time\" and a \"value\"");
                     AnimationManager::Keyframe f;
                     f.time = k["time"].get<float>();
-                    if (f.time < 0 || f.time > m->m_sequences[seq].length + kTimeEpsilon)
+                    if (f.time < 0 || f.time > m->m_sequences[seq].length + kStepTimeEpsilon)
                         error(pw, "keyframe at " + std::to_string(f.time) + " s lies outside the timeline");
                     if (!frames.empty() && f.time < frames.back().time) error(pw, "keyframes must be in time order");
                     readValue(k["value"], *prop, f.v, pw);

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 constexpr unsigned kForever = 0xFFFFFFFFu;
-// Guards against float drift in fixed steps: 45 steps of 1/30 s must reach 1.5 s.
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
@@ -141,10 +139,10 @@ void Scheduler::update(double rawDt) {
         if (t->dead || t->paused) continue;
         t->elapsed += dt;
         if (!t->delayDone) {
-            if (t->elapsed + kTimeEpsilon < t->delay) continue;
+            if (t->elapsed + kStepTimeEpsilon < t->delay) continue;
             t->elapsed -= t->delay;
             t->delayDone = true;
-        } else if (t->elapsed + kTimeEpsilon < t->interval) {
+        } else if (t->elapsed + kStepTimeEpsilon < t->interval) {
             continue;
         } else {
             t->elapsed -= t->interval;

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Fixed steps in float add up to a hair under the target time; time checks allow this much, so
+// 45 steps of 1/30 s reach 1.5 s and an action of 1.5 s ends on the frame where 1.5 s is reached.
+inline constexpr double kStepTimeEpsilon = 1e-6;
+
 class Node;
 class Ref;
 

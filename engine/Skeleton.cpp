@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 namespace {
 
 // Fixed steps in float add up to a hair under the target time.
-constexpr double kTimeEpsilon = 1e-5;
+constexpr double kSkeletonTimeEpsilon = 1e-5;
 
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -221,8 +221,8 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::get(const std::string& sk
 void TrackEntry::setTime(float t) {
     m_time = t;
     // Events from here on fire, the one at this very time included.
-    m_eventCursor = t - kTimeEpsilon;
-    m_completed = !m_loop && m_time + kTimeEpsilon >= m_endTime;
+    m_eventCursor = t - kSkeletonTimeEpsilon;
+    m_completed = !m_loop && m_time + kSkeletonTimeEpsilon >= m_endTime;
 }
 
 // --- the node -------------------------------------------------------------------------------
@@ -379,7 +379,7 @@ bool SkeletonAnimation::fireEventsBetween(int index, TrackEntry& e, double from,
     for (long cycle = first; cycle <= last; ++cycle) {
         for (auto& ev : events) {
             double at = cycle * period + ev.time;
-            if (at > from && at <= to + kTimeEpsilon) {
+            if (at > from && at <= to + kSkeletonTimeEpsilon) {
                 fireEvent(e, ev);
                 if (getCurrent(index) != &e) return false;
             }
@@ -409,7 +409,7 @@ void SkeletonAnimation::advance(int index, double delta) {
     if (RefPtr<TrackEntry> prev = m_tracks[index].previous) {
         prev->m_time += delta * prev->m_timeScale;
         cur->m_mixTime += delta;
-        if (cur->m_mixTime + kTimeEpsilon >= cur->m_mixDuration) m_tracks[index].previous = nullptr;
+        if (cur->m_mixTime + kSkeletonTimeEpsilon >= cur->m_mixDuration) m_tracks[index].previous = nullptr;
     }
 
     const double from = cur->m_time;
@@ -421,11 +421,11 @@ void SkeletonAnimation::advance(int index, double delta) {
     const double end = cur->m_endTime;
     if (cur->m_loop) {
         if (end > 0) {
-            long before = static_cast<long>(std::floor((from + kTimeEpsilon) / end));
-            long after = static_cast<long>(std::floor((to + kTimeEpsilon) / end));
+            long before = static_cast<long>(std::floor((from + kSkeletonTimeEpsilon) / end));
+            long after = static_cast<long>(std::floor((to + kSkeletonTimeEpsilon) / end));
             if (after > before) fireComplete(*cur, static_cast<int>(after));
         }
-    } else if (!cur->m_completed && to + kTimeEpsilon >= end) {
+    } else if (!cur->m_completed && to + kSkeletonTimeEpsilon >= end) {
         cur->m_completed = true;
         fireComplete(*cur, 1);
     }
@@ -434,7 +434,7 @@ void SkeletonAnimation::advance(int index, double delta) {
     Track& t = m_tracks[index];
     if (!t.queue.empty()) {
         RefPtr<TrackEntry> next = t.queue.front();
-        if (cur->m_time + kTimeEpsilon >= next->m_delay) {
+        if (cur->m_time + kSkeletonTimeEpsilon >= next->m_delay) {
             t.queue.erase(t.queue.begin());
             setCurrent(index, next, std::max(0.0, cur->m_time - next->m_delay));
         }

@@ -12,7 +12,6 @@ namespace kqserver {
 
 namespace {
 
-constexpr size_t kSaltBytes = 16;
 constexpr size_t kTokenBytes = 16;
 constexpr size_t kMaxFields = 64;
 

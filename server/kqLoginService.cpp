@@ -29,7 +29,6 @@ namespace {
 // Enough work per guess for a stand-in whose account file, where one is kept, lies in the
 // player's own data folder; each login pays it once, on a thread of its own, never under a lock.
 constexpr int kDigestRounds = 100000;
-constexpr size_t kSaltBytes = 16;
 constexpr size_t kDigestBytes = 32;
 constexpr size_t kTicketBytes = 16;
 constexpr size_t kGuestPasswordBytes = 9;  // 18 hexadecimal digits

@@ -144,6 +144,8 @@ std::string md5HexUpper(const std::string& text);
 // Compares in a time that does not depend on where the texts differ.
 bool sameBytes(const std::string& a, const std::string& b);
 
+// The bytes of salt a kept password is digested under, in either service's accounts.
+inline constexpr size_t kSaltBytes = 16;
 // The password digest (exposed for the tests): PBKDF2-HMAC-SHA256 of the password under the
 // salt, 32 bytes.
 std::string passwordDigest(const std::string& password, const std::string& salt);

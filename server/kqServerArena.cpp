@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kCombatTypeArena = 2;        // COMBAT_TYPE_ARENA
 constexpr long long kFightTypeArena = 1;   // EFightType_Arena
-// Server times in answers lie this far behind the clock the client compares them with.
-constexpr long long kTimeDelt = 25200;
-
 long long serverTime() { return static_cast<long long>(std::time(nullptr)) - kTimeDelt; }
 
 // The fixture's arena part with every member the answers walk made first: a member added

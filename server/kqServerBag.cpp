@@ -13,7 +13,6 @@ namespace {
 constexpr long long kSaleGold = 100;          // per item sold
 constexpr long long kFragsPerCompose = 10;    // fragments of one template make the item
 constexpr long long kComposeGold = 1000;
-constexpr long long kStaminaSeconds = 360;    // one stamina point (the wealth holds seconds)
 // The items that can be used from the bag and the stamina points each gives.
 const std::map<long long, long long> kStaminaItems = {{4002001, 5}, {4002002, 20}};
 

@@ -31,9 +31,8 @@ constexpr long long kHpBase = 400, kHpPerLevel = 80;
 constexpr long long kAttackBase = 40, kAttackPerLevel = 8;
 constexpr long long kDefendBase = 20, kDefendPerLevel = 4;
 constexpr long long kMaxRounds = 30;
-constexpr long long kMaxFighters = 5, kLastCell = 9, kSlots = 12;
+constexpr long long kMaxFighters = 5, kLastCell = 9;
 constexpr long long kGoldPerStar = 100;
-constexpr long long kAwardGold = 1;  // the client's EAwardType of gold
 constexpr int kCombatTypeLevel = 1;  // COMBAT_TYPE_LEVEL
 constexpr std::chrono::seconds kRunLimit{20};
 
@@ -238,7 +237,7 @@ BattleRun runBattleProgram(const std::string& program, const Json& input) {
 }
 
 std::optional<Json> lineupFighters(const Json& heroes, const Json& layOut) {
-    if (!layOut.is_array() || layOut.size() > kSlots || !heroes.is_array()) return std::nullopt;
+    if (!layOut.is_array() || layOut.size() > kLayoutSlots || !heroes.is_array()) return std::nullopt;
     Json own = Json::array();
     for (long long cell = 1; cell <= kLastCell && cell <= static_cast<long long>(layOut.size()); ++cell) {
         const Json& slot = layOut[cell - 1];

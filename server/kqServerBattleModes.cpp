@@ -18,7 +18,7 @@ namespace {
 constexpr long long kModeNormal = 1;
 constexpr long long kMaxSweeps = 10;
 constexpr long long kSweepJunling = 6;      // stamina per sweep
-constexpr long long kResetDiamonds = 50;    // diamonds per new round of attempts
+constexpr long long kEliteResetDiamonds = 50;    // diamonds per new round of attempts
 constexpr int kCombatTypePata = 7;          // COMBAT_TYPE_PATA
 constexpr long long kPataLeft = 1, kPataRight = 2;
 constexpr long long kCards = 3;
@@ -32,14 +32,15 @@ bool isStarThreshold(long long mode, long long stars) {
     return std::find(std::begin(list), std::end(list), stars) != std::end(list);
 }
 
-Json& objectIn(Json& record, const std::string& key) {
+// The member of a mode's record, made of its kind (and the record a record) when it is not.
+Json& objectMember(Json& record, const std::string& key) {
     if (!record.is_object()) record = Json::object();
     Json& v = record[key];
     if (!v.is_object()) v = Json::object();
     return v;
 }
 
-Json& arrayIn(Json& record, const std::string& key) {
+Json& arrayMember(Json& record, const std::string& key) {
     if (!record.is_object()) record = Json::object();
     Json& v = record[key];
     if (!v.is_array()) v = Json::array();
@@ -65,7 +66,7 @@ FeatureAnswer scoreAward(Json& game, Json& scoreInfo, const Json& awards, const 
     const auto score = intField(msg, "Score");
     if (!score || !awards.is_object() || !awards.contains(std::to_string(*score)))
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    Json& taken = arrayIn(scoreInfo, "ScoreAwardList");
+    Json& taken = arrayMember(scoreInfo, "ScoreAwardList");
     if (intField(scoreInfo, "TotalScore").value_or(0) < *score ||
         std::find(taken.begin(), taken.end(), Json(*score)) != taken.end())
         return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
@@ -98,7 +99,7 @@ FeatureAnswer scoreRank(Json list, const Json& base, long long ownScore) {
 }  // namespace
 
 Json& BattleDesk::levelProgress(Json& fixture, long long levelMode) {
-    return objectIn(objectIn(objectIn(fixture, "Campaign"), "Progress"), std::to_string(levelMode));
+    return objectMember(objectMember(objectMember(fixture, "Campaign"), "Progress"), std::to_string(levelMode));
 }
 
 // ---- campaign ---------------------------------------------------------------------------------
@@ -151,7 +152,7 @@ FeatureAnswer BattleDesk::starAward(Json& fixture, const Json& msg) {
     for (const auto& [id, info] : levelProgress(fixture, *mode).items())
         if (info.is_object() && intField(info, "LevelId").value_or(0) / 10000 == *force)
             held += intField(info, "ObtainStar").value_or(0);
-    Json& taken = arrayIn(objectIn(objectIn(fixture, "Campaign"), "StarAwardsTaken"),
+    Json& taken = arrayMember(objectMember(objectMember(fixture, "Campaign"), "StarAwardsTaken"),
                           std::to_string(*mode) + ":" + std::to_string(*force));
     if (held < *stars || std::find(taken.begin(), taken.end(), Json(*stars)) != taken.end())
         return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
@@ -180,7 +181,7 @@ FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
     if (intField(info, "Count").value_or(0) < intField(info, "MaxCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
-    const long long price = kResetDiamonds * (intField(info, "RefreshCount").value_or(0) + 1);
+    const long long price = kEliteResetDiamonds * (intField(info, "RefreshCount").value_or(0) + 1);
     if (!spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
     info["Count"] = 0;
     info["RefreshCount"] = intField(info, "RefreshCount").value_or(0) + 1;
@@ -194,7 +195,7 @@ FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
 
 // ---- the tower ----------------------------------------------------------------------------------
 
-Json& BattleDesk::pataInfo(Json& fixture) { return objectIn(objectIn(fixture, "Pata"), "Info"); }
+Json& BattleDesk::pataInfo(Json& fixture) { return objectMember(objectMember(fixture, "Pata"), "Info"); }
 
 FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -234,7 +235,7 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
     Json rewards = Json::array();
     if (stars > 0) {
         rewards = grantAll(game, level.value("Awards", Json::array()), change);
-        Json& score = objectIn(info, "PataScoreInfo");
+        Json& score = objectMember(info, "PataScoreInfo");
         score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(level, "Score").value_or(0);
         info["MaxLevel"] = std::max(intField(info, "MaxLevel").value_or(0), floor);
         info["SaoDangLevel"] = std::max(intField(info, "SaoDangLevel").value_or(0), floor);
@@ -263,7 +264,7 @@ FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
     Json& game = fixture["EnterGame"];
     DataChange change;
     Json rewards = Json::array();
-    Json& score = objectIn(info, "PataScoreInfo");
+    Json& score = objectMember(info, "PataScoreInfo");
     const Json floors = fixture["Pata"].value("Floors", Json::object());
     for (long long f = *floor; f <= last; ++f) {
         const Json levels = floors.value(std::to_string(f), Json::object()).value("Levels", Json());
@@ -285,8 +286,8 @@ FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
 
 FeatureAnswer BattleDesk::pataScoreAward(Json& fixture, const Json& msg) {
     // The lookups first: each may add a member, which moves the others.
-    const Json awards = objectIn(fixture, "Pata").value("ScoreAwards", Json::object());
-    Json& scoreInfo = objectIn(pataInfo(fixture), "PataScoreInfo");
+    const Json awards = objectMember(fixture, "Pata").value("ScoreAwards", Json::object());
+    Json& scoreInfo = objectMember(pataInfo(fixture), "PataScoreInfo");
     return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
 }
 
@@ -312,24 +313,24 @@ FeatureAnswer BattleDesk::pataCard(Json& fixture, const Json& msg) {
 }
 
 FeatureAnswer BattleDesk::pataRank(Json& fixture) {
-    const long long own = intField(objectIn(pataInfo(fixture), "PataScoreInfo"), "TotalScore").value_or(0);
+    const long long own = intField(objectMember(pataInfo(fixture), "PataScoreInfo"), "TotalScore").value_or(0);
     return scoreRank(fixture["Pata"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
 }
 
 // ---- hero trials ----------------------------------------------------------------------------
 
-Json& BattleDesk::trialInfo(Json& fixture) { return objectIn(objectIn(fixture, "HeroTrials"), "Info"); }
+Json& BattleDesk::trialInfo(Json& fixture) { return objectMember(objectMember(fixture, "HeroTrials"), "Info"); }
 
 Json* BattleDesk::trialOf(Json& fixture, const Json& msg, const Json** level) {
     const auto type = intField(msg, "HeroTrialType"), number = intField(msg, "Level");
     if (!type || !number) return nullptr;
-    const Json& levels = objectIn(objectIn(fixture, "HeroTrials"), "Levels");
+    const Json& levels = objectMember(objectMember(fixture, "HeroTrials"), "Levels");
     const auto ofType = levels.find(std::to_string(*type));
     if (ofType == levels.end() || !ofType->is_object()) return nullptr;
     const auto entry = ofType->find(std::to_string(*number));
     if (entry == ofType->end() || !entry->is_object()) return nullptr;
     *level = &*entry;
-    for (Json& trial : arrayIn(trialInfo(fixture), "HeroTrialList"))
+    for (Json& trial : arrayMember(trialInfo(fixture), "HeroTrialList"))
         if (trial.is_object() && intField(trial, "HeroTrialType") == type) return &trial;
     return nullptr;
 }
@@ -338,9 +339,9 @@ namespace {
 
 // The trial's level entry, made when missing.
 Json& trialLevel(Json& trial, long long number) {
-    for (Json& l : arrayIn(trial, "HeroTrialLevelList"))
+    for (Json& l : arrayMember(trial, "HeroTrialLevelList"))
         if (l.is_object() && intField(l, "Level") == number) return l;
-    Json& list = arrayIn(trial, "HeroTrialLevelList");
+    Json& list = arrayMember(trial, "HeroTrialLevelList");
     list.push_back({{"Level", number}, {"StartCount", 0}, {"EnemyIndex", 1}});
     return list.back();
 }
@@ -421,11 +422,11 @@ FeatureAnswer BattleDesk::trialSweep(Json& fixture, const Json& msg) {
 
 // ---- the expedition ---------------------------------------------------------------------------
 
-Json& BattleDesk::expeditionInfo(Json& fixture) { return objectIn(objectIn(fixture, "YuanZheng"), "Info"); }
+Json& BattleDesk::expeditionInfo(Json& fixture) { return objectMember(objectMember(fixture, "YuanZheng"), "Info"); }
 
 // The first base not passed yet, 0 when every base is passed.
 long long BattleDesk::currentBase(Json& fixture) {
-    for (const Json& b : arrayIn(objectIn(expeditionInfo(fixture), "LevelListInfo"), "LevelStateList"))
+    for (const Json& b : arrayMember(objectMember(expeditionInfo(fixture), "LevelListInfo"), "LevelStateList"))
         if (b.is_object() && intField(b, "PassLevel").value_or(0) == 0) return intField(b, "BaseIndex").value_or(0);
     return 0;
 }
@@ -472,7 +473,7 @@ FeatureAnswer BattleDesk::expeditionFight(Json& fixture, const Json& msg) {
     if (!battle) return bad;
     (*battle)["EnemyRoleId"] = rival;
     (*battle)["Ticket"] = startTicket(*battle, m_loginTicket);
-    Json own = objectIn(expeditionInfo(fixture), "HeroStateListInfo");
+    Json own = objectMember(expeditionInfo(fixture), "HeroStateListInfo");
     if (!own.contains("HeroStateList")) own["HeroStateList"] = Json::array();
     const Json other = {{"HeroStateList", b.value("HeroStateList", Json::array())}};
     m_expedition = PataStarted{*battle, *base, rival.get<long long>()};
@@ -513,10 +514,10 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
     const Json b = fixture["YuanZheng"]["Bases"][std::to_string(base)];
     info["HeroStateListInfo"] = {{"HeroStateList", *own}};
     if (stars > 0) {
-        for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+        for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
             if (s.is_object() && intField(s, "BaseIndex") == base) s["PassLevel"] = 1;
-        objectIn(info, "LevelIndexInfo")["CurLevel"] = base + 1;
-        Json& score = objectIn(info, "ScoreInfo");
+        objectMember(info, "LevelIndexInfo")["CurLevel"] = base + 1;
+        Json& score = objectMember(info, "ScoreInfo");
         score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(b, "Score").value_or(0);
     } else {
         fixture["YuanZheng"]["Bases"][std::to_string(base)]["HeroStateList"] = *other;
@@ -536,7 +537,7 @@ FeatureAnswer BattleDesk::expeditionBox(Json& fixture, const Json& msg) {
     const auto base = intField(msg, "BaseIndex");
     Json& info = expeditionInfo(fixture);
     Json* state = nullptr;
-    for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+    for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
         if (s.is_object() && base && intField(s, "BaseIndex") == *base) state = &s;
     // A box opens once, for a base passed.
     if (!state || intField(*state, "PassLevel").value_or(0) != 1) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
@@ -548,7 +549,7 @@ FeatureAnswer BattleDesk::expeditionBox(Json& fixture, const Json& msg) {
     info["RewardBoxData"] = {{"BaseIndex", *base}, {"RewardData", given}};
     FeatureAnswer a;
     a.retData["LevelListInfo"] = info["LevelListInfo"];
-    a.retData["LevelIndexInfo"] = objectIn(info, "LevelIndexInfo");
+    a.retData["LevelIndexInfo"] = objectMember(info, "LevelIndexInfo");
     a.retData["RewardBoxData"] = info["RewardBoxData"];
     a.retData["Wealth"] = wealthOf(game);
     a.retData["DataChange"] = change.json();
@@ -557,20 +558,20 @@ FeatureAnswer BattleDesk::expeditionBox(Json& fixture, const Json& msg) {
 
 FeatureAnswer BattleDesk::expeditionScoreAward(Json& fixture, const Json& msg) {
     // The lookups first: each may add a member, which moves the others.
-    const Json awards = objectIn(fixture, "YuanZheng").value("ScoreAwards", Json::object());
-    Json& scoreInfo = objectIn(expeditionInfo(fixture), "ScoreInfo");
+    const Json awards = objectMember(fixture, "YuanZheng").value("ScoreAwards", Json::object());
+    Json& scoreInfo = objectMember(expeditionInfo(fixture), "ScoreInfo");
     return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
 }
 
 FeatureAnswer BattleDesk::expeditionReset(Json& fixture) {
     Json& info = expeditionInfo(fixture);
-    Json& baseInfo = objectIn(info, "YuanZhengBaseInfo");
+    Json& baseInfo = objectMember(info, "YuanZhengBaseInfo");
     if (intField(baseInfo, "ResetCount").value_or(0) >= intField(baseInfo, "MaxResetCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     baseInfo["ResetCount"] = intField(baseInfo, "ResetCount").value_or(0) + 1;
-    for (Json& s : arrayIn(objectIn(info, "LevelListInfo"), "LevelStateList"))
+    for (Json& s : arrayMember(objectMember(info, "LevelListInfo"), "LevelStateList"))
         if (s.is_object()) s["PassLevel"] = 0;
-    objectIn(info, "LevelIndexInfo")["CurLevel"] = 1;
+    objectMember(info, "LevelIndexInfo")["CurLevel"] = 1;
     info["HeroStateListInfo"] = {{"HeroStateList", Json::array()}};
     info["RewardBoxData"] = Json::object();
     m_expedition.reset();
@@ -580,7 +581,7 @@ FeatureAnswer BattleDesk::expeditionReset(Json& fixture) {
 }
 
 FeatureAnswer BattleDesk::expeditionRank(Json& fixture) {
-    const long long own = intField(objectIn(expeditionInfo(fixture), "ScoreInfo"), "TotalScore").value_or(0);
+    const long long own = intField(objectMember(expeditionInfo(fixture), "ScoreInfo"), "TotalScore").value_or(0);
     return scoreRank(fixture["YuanZheng"].value("Rank", Json::array()), fixture["EnterGame"]["BaseInfo"], own);
 }
 

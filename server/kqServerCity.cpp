@@ -20,8 +20,6 @@ namespace {
 // The stand-in's own rules.
 constexpr long long kFinishMinimum = 10;  // diamonds of finishing at once, whatever is left
 constexpr long long kLevyPerSecond = 10;  // gold of the main city, food of the farm, per second gathered
-// The money types of a levy (the client's EAwardType numbers).
-constexpr long long kAwardGold = 1, kAwardFood = 3;
 constexpr long long kMainCity = 1, kFarm = 5;
 
 // The rows of a shipped table by their first cell: a heading row, the row of column names,
@@ -80,7 +78,6 @@ long long now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
 
 Json& buildings(Json& game) {
     Json& info = game["BuildingInfo"];

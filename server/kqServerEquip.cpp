@@ -23,10 +23,7 @@ constexpr long long kPieceEquipMoney = 50, kPieceGold = 100, kFragEquipMoney = 1
 constexpr long long kGodExpPerStone = 10, kGodExpPerLevel = 100;
 constexpr long long kGodGradeGold = 10000;
 constexpr int kGodParts = 4;
-// The award types of decomposition rows (the client's EAwardType numbers).
-constexpr long long kAwardItemFrag = 5, kAwardItem = 6;
 
-bool isEquipment(long long tid) { return tid >= 1000000 && tid < 2000000; }
 bool isGem(long long tid) { return tid >= 3000000 && tid < 4000000; }
 // The part a piece of equipment is worn on (the thousands digit of its template id).
 long long partOf(const Json& piece) {
@@ -34,7 +31,6 @@ long long partOf(const Json& piece) {
     return intField(piece, "TemplateId").value_or(0) / 1000 % 10;
 }
 
-long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
 
 Json& worn(Json& hero) {
     Json& data = hero["EquipData"];

@@ -9,8 +9,6 @@ namespace kqserver {
 
 namespace {
 
-constexpr size_t kSlots = 12;
-
 // Looked up without adding a member: the callers hold references into the record.
 std::set<long long> ownedHeroes(const Json& game) {
     std::set<long long> owned;
@@ -26,11 +24,11 @@ std::set<long long> ownedHeroes(const Json& game) {
 
 std::optional<Json> savedLayoutHeroes(const Json& game, const Json& msg) {
     const auto it = msg.is_object() ? msg.find("LayOut") : msg.end();
-    if (it == msg.end() || !it->is_array() || it->size() != kSlots) return std::nullopt;
+    if (it == msg.end() || !it->is_array() || it->size() != kLayoutSlots) return std::nullopt;
     const std::set<long long> owned = ownedHeroes(game);
     std::set<long long> placed;
     Json heroes = Json::array();
-    for (size_t i = 0; i < kSlots; ++i) {
+    for (size_t i = 0; i < kLayoutSlots; ++i) {
         const Json& v = (*it)[i];
         const bool whole = v.is_number_integer() || (v.is_number_float() && v.get<double>() == static_cast<long long>(v.get<double>()));
         if (!whole) return std::nullopt;

@@ -16,15 +16,14 @@ constexpr long long kFragsPerStar = 10;        // fragments a star (or the compo
 constexpr long long kStarGold = 1000;          // gold per star of a star-up
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
 constexpr long long kSoalPerFrag = 10;         // soul of one hero fragment
-constexpr long long kResetDiamonds = 50;       // a reset of type 1
+constexpr long long kHeroResetDiamonds = 50;       // a reset of type 1
 constexpr long long kResetCoolDown = 72 * 3600;
 constexpr long long kResetExpItem = 4001001;   // what a reset gives back, per level
 constexpr long long kRoomDiamonds = 100;       // opening a training room
-constexpr long long kTrainRooms = 8;
+constexpr long long kHeroTrainRooms = 8;
 constexpr long long kTrainExp = 500;           // per training mode
 constexpr int kSkillSlots = 6;
 
-long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
 long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
 
 // Experience added to a hero, whole levels taken up to the player's level.
@@ -198,7 +197,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             Json& common = game["CommonInfo"];
             if (!common.is_object()) common = Json::object();
             if (*type == 0 && intField(common, "HeroResetLeftTm").value_or(0) > 0) return bad;  // cooling down
-            if (*type == 1 && !spend(game, "MoneyDiamond", kResetDiamonds))
+            if (*type == 1 && !spend(game, "MoneyDiamond", kHeroResetDiamonds))
                 return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             const long long back = heroLevel(*hero) - 1;
             if (*type == 0) common["HeroResetLeftTm"] = kResetCoolDown;
@@ -213,7 +212,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
         }
         case MSG_ID::OpenTrainRoom_Req: {
             const std::optional<long long> index = intField(msg, "Index");
-            if (!index || *index < 1 || *index > kTrainRooms) return bad;
+            if (!index || *index < 1 || *index > kHeroTrainRooms) return bad;
             if (Json* r = room(game, *index); r && intField(*r, "IsOpen").value_or(0) == 1) return bad;
             if (!spend(game, "MoneyDiamond", kRoomDiamonds)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json* r = room(game, *index);

@@ -32,8 +32,6 @@ Json* findBy(Json& list, const char* key, long long value) {
     return nullptr;
 }
 
-constexpr bool isEquipment(long long templateId) { return templateId >= 1000000 && templateId < 2000000; }
-
 }  // namespace
 
 std::optional<long long> intField(const Json& msg, std::string_view key) {
@@ -49,6 +47,8 @@ std::optional<long long> intField(const Json& msg, std::string_view key) {
 }
 
 Json& wealthOf(Json& game) { return objectIn(objectIn(game, "BaseInfo"), "Wealth"); }
+
+long long playerLevel(Json& game) { return intField(game["BaseInfo"], "Level").value_or(1); }
 
 long long currency(Json& game, std::string_view name) { return intField(wealthOf(game), name).value_or(0); }
 

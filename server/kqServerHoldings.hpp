@@ -34,6 +34,10 @@ std::optional<long long> intField(const Json& msg, std::string_view key);
 
 // ---- currencies ------------------------------------------------------------------------------
 Json& wealthOf(Json& game);
+// Stamina (Junling) is held in seconds of regeneration: one point every 360.
+inline constexpr long long kStaminaSeconds = 360;
+// Award types of award triples (the client's EAwardType numbers).
+inline constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardFood = 3, kAwardItemFrag = 5, kAwardItem = 6;
 long long currency(Json& game, std::string_view name);
 // Takes `amount` of a currency; false (and nothing taken) when fewer are held.
 bool spend(Json& game, std::string_view name, long long amount);
@@ -43,7 +47,14 @@ void earn(Json& game, std::string_view name, long long amount);
 // level needs to rise, by level; a level without a row does not rise).
 void addRoleExp(Json& base, const Json& levels, long long exp);
 
+// The role's level in BaseInfo (1 when it has none).
+long long playerLevel(Json& game);
+
 // ---- bag, heroes, fragments ------------------------------------------------------------------
+// A piece of equipment: template ids from 1000000 to 1999999.
+inline constexpr bool isEquipment(long long templateId) { return templateId >= 1000000 && templateId < 2000000; }
+// A lineup's LayOut holds one entry per cell of the formation.
+inline constexpr size_t kLayoutSlots = 12;
 // BagInfo.BagItemInfo.BagEquipList, HeroList.HeroDataList, the two fragment lists: as arrays.
 Json& bagList(Json& game);
 Json& heroList(Json& game);

@@ -30,7 +30,7 @@ namespace kqserver {
 namespace {
 
 constexpr long long kOfficeNone = 0, kOfficeStrategist = 1, kOfficeLeader = 2;
-constexpr long long kTrainRooms = 8;
+constexpr long long kLegionTrainRooms = 8;
 constexpr long long kReels = 5, kHeads = 5;
 constexpr long long kDinnerGoing = 1, kDinnerEnd = 2;
 constexpr long long kSelfNotJoined = 0, kSelfJoined = 1, kSelfGotAward = 2;
@@ -77,7 +77,7 @@ void recountMembers(Json& legion) {
 
 Json trainRoomsFresh() {
     Json free = Json::array();
-    for (long long i = 1; i <= kTrainRooms; ++i) free.push_back(i);
+    for (long long i = 1; i <= kLegionTrainRooms; ++i) free.push_back(i);
     return {{"FreeRoomInfo", std::move(free)}, {"TrainingRoomInfo", {{"TrainingRoomList", Json::array()}}}};
 }
 

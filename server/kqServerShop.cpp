@@ -17,9 +17,6 @@ constexpr long long kShopRefreshDiamonds = 20;
 constexpr long long kCommonGold = 10000, kAdvanceDiamonds = 100;
 constexpr long long kGoldTouchGold = 10000, kGoldTouchFood = 10000, kGoldTouchStamina = 100;
 constexpr long long kSkillBook = 4003001;
-constexpr long long kStaminaSeconds = 360;
-// Award and currency types (the client's EAwardType and money numbers).
-constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardItem = 6;
 constexpr long long kBarCommon = 1, kBarAdvance = 2, kBarHero = 3;
 
 const char* currencyName(long long moneyType) {

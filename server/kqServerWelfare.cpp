@@ -13,8 +13,6 @@ namespace kqserver {
 
 namespace {
 
-// Stamina is held in seconds of regeneration, one point every 360.
-constexpr long long kStaminaSeconds = 360;
 
 std::mt19937& draws() {
     static std::mt19937 g(std::random_device{}());

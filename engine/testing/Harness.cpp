@@ -80,6 +80,12 @@ std::vector<DrawCommand> Harness::draw() const {
     return r.commands;
 }
 
+std::vector<DrawCommand> drawOf(Node* node) {
+    RecordingRenderer r;
+    node->visit(r, AffineTransform::identity());
+    return r.commands;
+}
+
 std::string Harness::dumpRunningScene() const { return dumpTree(Director::getInstance()->getRunningScene()); }
 
 bool Harness::logged(const std::string& part) const {

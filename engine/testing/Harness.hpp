@@ -52,4 +52,7 @@ private:
     std::vector<std::string> m_logs;
 };
 
+// What a node and its children would draw, on their own, outside any scene.
+std::vector<DrawCommand> drawOf(Node* node);
+
 }  // namespace engine::testing

@@ -7,11 +7,7 @@
 using namespace engine;
 
 namespace {
-std::vector<DrawCommand> drawOf(Node* n) {
-    RecordingRenderer r;
-    n->visit(r, AffineTransform::identity());
-    return r.commands;
-}
+using engine::testing::drawOf;
 
 // A label placed as a text block drawn into a target: top-left corner at the target's
 // top-left, wrapped at the target's width.

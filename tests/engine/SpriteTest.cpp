@@ -15,12 +15,7 @@ using namespace engine;
 
 namespace {
 const std::string kPic = "tests/fixtures/engine/sprite_40x30.png";
-
-std::vector<DrawCommand> drawOf(Node* n) {
-    RecordingRenderer r;
-    n->visit(r, AffineTransform::identity());
-    return r.commands;
-}
+using engine::testing::drawOf;
 }  // namespace
 
 TEST(Sprite, MissingImageOrFrameGivesNothingAndALogLine) {

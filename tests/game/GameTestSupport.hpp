@@ -12,6 +12,7 @@
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamelogic/city/kqScreenPresenter.hpp"
+#include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -32,6 +33,16 @@ inline void resetGame() {
     kqGlobalUtil::Instance().setTargetPlatform("win32");
     clearDataModuleCache();
 }
+
+// The server time, in seconds, at h:m:s of a day counted from the epoch.
+inline double dayTime(int day, int h, int m, int s = 0) { return day * 86400.0 + h * 3600 + m * 60 + s; }
+
+// A game state that counts how often it is entered, in place of a real scene's.
+struct CountingState : kqGameState {
+    explicit CountingState(int* counter) : entered(counter) {}
+    void onEnter() override { ++*entered; }
+    int* entered;
+};
 
 class GameTest : public ::testing::Test {
 protected:

@@ -39,6 +39,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqGameServer.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
@@ -55,12 +56,7 @@ using Clock = std::chrono::steady_clock;
 // The bound of every wait: far longer than anything here takes.
 constexpr auto kWait = 10s;
 
-std::string envelopeOf(int msgId, Json msg = nullptr) {
-    Json e = Json::object();
-    e["Header"]["MsgID"] = msgId;
-    if (!msg.is_null()) e["Msg"] = std::move(msg);
-    return e.dump();
-}
+using kqserver::test::envelopeOf;
 
 std::string targetOf(const std::string& data) { return kqNetUtil::encodeDataParameter("/index.php?data=" + data); }
 

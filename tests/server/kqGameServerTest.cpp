@@ -14,6 +14,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
@@ -31,12 +32,7 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     }
 }
 
-std::string envelopeOf(int msgId, Json msg = nullptr) {
-    Json e = Json::object();
-    e["Header"]["MsgID"] = msgId;
-    if (!msg.is_null()) e["Msg"] = std::move(msg);
-    return e.dump();
-}
+using kqserver::test::envelopeOf;
 
 class GameServerTest : public ::testing::Test {
 protected:

@@ -9,17 +9,13 @@
 
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
 using kqserver::Json;
 
-std::string envelopeOf(int msgId, Json msg = nullptr) {
-    Json e = Json::object();
-    e["Header"]["MsgID"] = msgId;
-    if (!msg.is_null()) e["Msg"] = std::move(msg);
-    return e.dump();
-}
+using kqserver::test::envelopeOf;
 
 TEST(GameServerText, AnswersARequestTargetFromTheFixtureWithoutStarting) {
     kqserver::GameServer server;

@@ -8,19 +8,20 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "server/kqServerBattle.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
 using kqserver::Json;
 
-constexpr const char* kLoginTicket = "LOGIN-TICKET";
-constexpr long long kSeed = 777;
+using kqserver::test::kLoginTicket;
+constexpr long long kModesSeed = 777;
 
 class ServerBattleModesTest : public ::testing::Test {
 protected:
     ServerBattleModesTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
         state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
-        state.battles().useSeeds([] { return kSeed; });
+        state.battles().useSeeds([] { return kModesSeed; });
         state.battles().useRunner([this](const Json& input) {
             runs.push_back(input);
             kqserver::BattleRun run;
@@ -33,7 +34,7 @@ protected:
         return send(MSG_ID::PataFight_Req, Json{{"CurLevel", floor}, {"LevelIndex", side}, {"FormationId", 0},
                                                 {"LayOut", Json::array({0, 1001})}, {"GodEquipId", 0}});
     }
-    Json report(long long result, long long ticketLevel, long long floor = 1, long long side = 1, long long seed = kSeed) {
+    Json report(long long result, long long ticketLevel, long long floor = 1, long long side = 1, long long seed = kModesSeed) {
         return send(MSG_ID::PataFightResult_Req,
                     Json{{"CurLevel", floor}, {"LevelIndex", side}, {"RandomSeed", seed},
                          {"BattleResult",
@@ -63,7 +64,7 @@ TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfThe
     };
     const Case cases[] = {
         {"the floor as the ticket's level", report(3, 1, 1, 2), EErrorCode_BattleTicketWrong},
-        {"another seed", report(3, 2, 1, 2, kSeed + 1), EErrorCode_BattleTicketWrong},
+        {"another seed", report(3, 2, 1, 2, kModesSeed + 1), EErrorCode_BattleTicketWrong},
         {"the other side", report(3, 1, 1, 1), EErrorCode_BattleTicketWrong},
         {"a result the server's run does not give", report(1, 2, 1, 2), EErrorCode_BattleResultRefused},
     };
@@ -110,10 +111,10 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
                                                                {"FormationId", 0}, {"LayOut", Json::array({0, 1001})}});
     ASSERT_EQ(ready["Ret"], 0) << ready.dump();
     const Json won = send(MSG_ID::LevelBattleResultSyn_Req,
-                          Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"RandomSeed", kSeed},
+                          Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"RandomSeed", kModesSeed},
                                {"BattleResult",
                                 {{"Result", 3}, {"Energy", 0},
-                                 {"Ticket", kqserver::resultTicket(3, 0, kSeed, 10002, 0, kLoginTicket)}}}});
+                                 {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 10002, 0, kLoginTicket)}}}});
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(won["RetData"]["LevelInfo"], Json::parse(R"({"LevelId": 10002, "ObtainStar": 3, "Count": 1, "MaxCount": 3, "RefreshCount": 0})"));
     // Now won with three stars, it can be swept on its two attempts left.
@@ -140,11 +141,11 @@ TEST_F(ServerBattleModesTest, AnExpeditionResultIsCheckedFromTheCarriedStatesAnd
     EXPECT_EQ(ready["RetData"]["PlayerHeroStateListInfo"]["HeroStateList"][0]["CurHp"], 40);
     const auto result = [&](long long ticketPlayer, Json states) {
         return send(MSG_ID::YuanZhengFightResultSyn_Req,
-                    Json{{"BaseIndex", 1}, {"PlayerId", 200001}, {"RandomSeed", kSeed}, {"HpMpState", states},
+                    Json{{"BaseIndex", 1}, {"PlayerId", 200001}, {"RandomSeed", kModesSeed}, {"HpMpState", states},
                          {"PlayerHpMpState", Json::array()},
                          {"BattleResult",
                           {{"Result", 3}, {"Energy", 0},
-                           {"Ticket", kqserver::resultTicket(3, 0, kSeed, 1, ticketPlayer, kLoginTicket)}}}});
+                           {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 1, ticketPlayer, kLoginTicket)}}}});
     };
     EXPECT_EQ(code(result(0, Json::parse("[[1001, 50, 20]]"))), EErrorCode_BattleTicketWrong);
     EXPECT_EQ(code(result(200001, Json::parse("[[1001, 50]]"))), EErrorCode_InvalidRequest);
@@ -172,10 +173,10 @@ TEST_F(ServerBattleModesTest, AHeroTrialResultIsSignedOverItsLevel) {
     ASSERT_EQ(send(MSG_ID::HeroTrialFight_Req, body)["Ret"], 0);
     const auto result = [&](long long ticketLevel) {
         return send(MSG_ID::HeroTrialFightResult_Req,
-                    Json{{"HeroTrialType", 1}, {"Level", 2}, {"RandomSeed", kSeed},
+                    Json{{"HeroTrialType", 1}, {"Level", 2}, {"RandomSeed", kModesSeed},
                          {"BattleResult",
                           {{"Result", 3}, {"Energy", 0},
-                           {"Ticket", kqserver::resultTicket(3, 0, kSeed, ticketLevel, 0, kLoginTicket)}}}});
+                           {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, ticketLevel, 0, kLoginTicket)}}}});
     };
     EXPECT_EQ(code(result(1)), EErrorCode_BattleTicketWrong);
     const Json won = result(2);
@@ -195,12 +196,12 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     };
     const auto result = [&](long long result, long long ticketLevel, long long ticketPlayer, long long playerId = 100002) {
         return send(MSG_ID::ArenaFightResultSyn_Req,
-                    Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", playerId}, {"RandomSeed", kSeed},
+                    Json{{"FormationId", 0}, {"LayOut", Json::array()}, {"PlayerId", playerId}, {"RandomSeed", kModesSeed},
                          {"GodEquipId", 0},
                          {"BattleResult",
                           {{"Result", result},
                            {"Energy", 0},
-                           {"Ticket", kqserver::resultTicket(result, 0, kSeed, ticketLevel, ticketPlayer, kLoginTicket)}}}});
+                           {"Ticket", kqserver::resultTicket(result, 0, kModesSeed, ticketLevel, ticketPlayer, kLoginTicket)}}}});
     };
     Json& combat = const_cast<Json&>(state.fixture())["Arena"]["Info"]["CombatInfo"];
     EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_BattleTicketWrong);  // no duel kept

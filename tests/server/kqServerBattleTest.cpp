@@ -15,13 +15,14 @@
 #include "server/kqLoginService.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "tests/server/ServerTestSupport.hpp"
 
 namespace {
 
 using kqserver::Json;
 
-constexpr const char* kLoginTicket = "LOGIN-TICKET";
-constexpr long long kSeed = 4096;
+using kqserver::test::kLoginTicket;
+constexpr long long kBattleSeed = 4096;
 
 std::string upperMd5(const std::string& text) {
     std::string digest = kqserver::md5Hex(text);
@@ -33,7 +34,7 @@ class ServerBattleTest : public ::testing::Test {
 protected:
     ServerBattleTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {
         state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
-        state.battles().useSeeds([] { return kSeed; });
+        state.battles().useSeeds([] { return kBattleSeed; });
         state.battles().useRunner([this](const Json& input) {
             runs.push_back(input);
             kqserver::BattleRun run;
@@ -49,7 +50,7 @@ protected:
                                      {"LayOut", std::move(layOut)}, {"GodEquipId", 0}},
                                 {})["Msg"];
     }
-    Json report(Json result, Json energy, long long seed = kSeed, long long level = 10001,
+    Json report(Json result, Json energy, long long seed = kBattleSeed, long long level = 10001,
                 std::optional<std::string> ticket = std::nullopt) {
         const std::string t = ticket.value_or(kqserver::resultTicket(result, energy, seed, level, 0, kLoginTicket));
         return state.answerHttp(MSG_ID::LevelBattleResultSyn_Req,
@@ -70,7 +71,7 @@ TEST_F(ServerBattleTest, TheReadyAnswerHoldsTheLevelsWavesThePlayersHeroesASeedA
     const Json msg = ready();
     ASSERT_EQ(msg["Ret"], 0) << msg.dump();
     const Json& info = msg["RetData"]["BattleInfo"];
-    EXPECT_EQ(info["RandomSeed"], kSeed);
+    EXPECT_EQ(info["RandomSeed"], kBattleSeed);
     EXPECT_EQ(info["MaxRoundNum"], 30);
     const Json& self = info["SelfHeroList"];
     ASSERT_EQ(self["FightSideListLen"], 1);
@@ -131,7 +132,7 @@ TEST_F(ServerBattleTest, AResultTheServersRunDoesNotGiveIsRefusedAndTheTrueOneAc
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0]["combatType"], 1);
     EXPECT_EQ(runs[0]["auto"], true);
-    EXPECT_EQ(runs[0]["BattleInfo"]["RandomSeed"], kSeed);
+    EXPECT_EQ(runs[0]["BattleInfo"]["RandomSeed"], kBattleSeed);
     const Json lost = report(0, 100);
     ASSERT_EQ(lost["Ret"], 0) << lost.dump();
     EXPECT_EQ(lost["RetData"]["Result"], 0);
@@ -166,9 +167,9 @@ TEST_F(ServerBattleTest, AResultOutsideTheBattleStartedIsRefusedBeforeAnyRun) {
         {"energy above 100", report(0, 101), EErrorCode_BattleResultRefused},
         {"energy below 0", report(0, -1), EErrorCode_BattleResultRefused},
         {"stars above 3", report(4, 0), EErrorCode_BattleResultRefused},
-        {"another seed", report(0, 0, kSeed + 1), EErrorCode_BattleTicketWrong},
-        {"another level", report(0, 0, kSeed, 10002), EErrorCode_BattleTicketWrong},
-        {"another ticket", report(0, 0, kSeed, 10001, "0123"), EErrorCode_BattleTicketWrong},
+        {"another seed", report(0, 0, kBattleSeed + 1), EErrorCode_BattleTicketWrong},
+        {"another level", report(0, 0, kBattleSeed, 10002), EErrorCode_BattleTicketWrong},
+        {"another ticket", report(0, 0, kBattleSeed, 10001, "0123"), EErrorCode_BattleTicketWrong},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.msg), c.refusal) << c.name;
     EXPECT_TRUE(runs.empty());

@@ -15,7 +15,7 @@ namespace {
 
 using kqserver::Json;
 
-struct Step {
+struct FeatureStep {
     const char* name;
     int msgId;
     const char* body;  // JSON, or "" for none
@@ -25,7 +25,7 @@ struct Step {
 class ServerFeaturesTest : public ::testing::Test {
 protected:
     ServerFeaturesTest() : state(kqserver::loadFixture(kqserver::defaultFixturePath())) {}
-    Json run(const Step& s) {
+    Json run(const FeatureStep& s) {
         return state.answerHttp(s.msgId, *s.body ? Json::parse(s.body) : Json(), {});
     }
     Json& game() { return const_cast<Json&>(state.fixture())["EnterGame"]; }
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
     // In turn on one player: each step starts from what the earlier ones left.
-    const Step steps[] = {
+    const FeatureStep steps[] = {
         {"hero fetch", MSG_ID::GetHeroData_Req, R"({"RoleId": 100001, "TemplateId": 1001})", 0},
         {"refine", MSG_ID::RefreshHeroAttr_Req, R"({"TemplateId": 1001, "RefreshHeroAttrType": 1})", 0},
         {"take it", MSG_ID::ReplaceHeroAttr_Req, R"({"TemplateId": 1001})", 0},
@@ -76,7 +76,7 @@ TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
         {"sell", MSG_ID::SaleItem_Req, "", -1},
     };
     long long composed = 0;  // the item id of the piece composed from fragments
-    for (const Step& s : steps) {
+    for (const FeatureStep& s : steps) {
         SCOPED_TRACE(s.name);
         std::string text = s.body;
         if (size_t at = text.find("EQUIP"); at != std::string::npos) text.replace(at, 5, std::to_string(composed));
@@ -104,7 +104,7 @@ TEST_F(ServerFeaturesTest, TheShippedFixtureAnswersEveryFamily) {
 }
 
 TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
-    const Step steps[] = {
+    const FeatureStep steps[] = {
         {"no body", MSG_ID::UpgradeSkill_Req, "", EErrorCode_InvalidRequest},
         {"a text for a number", MSG_ID::GetHeroData_Req, R"({"TemplateId": "1001"})", EErrorCode_InvalidRequest},
         {"a fraction for an id", MSG_ID::GetHeroData_Req, R"({"TemplateId": 1001.5})", EErrorCode_InvalidRequest},
@@ -125,7 +125,7 @@ TEST_F(ServerFeaturesTest, BadInputIsRefusedAndChangesNothing) {
          EErrorCode_InvalidRequest},
     };
     kqserver::recount(game());  // the empty lists of the shipped file written as lists, as every answer does
-    for (const Step& s : steps) {
+    for (const FeatureStep& s : steps) {
         SCOPED_TRACE(s.name);
         const Json before = game();
         const Json answer = run(s);

@@ -27,7 +27,7 @@ struct ArenaBattle {
     Json seed = 0;
 };
 
-ArenaBattle& remembered() {
+ArenaBattle& rememberedArenaBattle() {
     static ArenaBattle battle;
     return battle;
 }
@@ -147,7 +147,7 @@ void ArenaFight_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_ArenaFight_Ack);
     kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_ARENA, data)) return;
-    ArenaBattle& r = remembered();
+    ArenaBattle& r = rememberedArenaBattle();
     r.playerId = kqRecord::at(*info, "EnemyRoleId");
     if (!r.playerId.is_number()) r.playerId = 0;
     r.seed = kqRecord::at(*info, "RandomSeed");
@@ -155,7 +155,7 @@ void ArenaFight_Ack(const Json& msg) {
 
 void ArenaFightResultSyn_Req(int result) {
     Json& body = msgTemplateOf(MSG_ID::ArenaFightResultSyn_Req);
-    const ArenaBattle& r = remembered();
+    const ArenaBattle& r = rememberedArenaBattle();
     // The defence lineup goes with the result, as it stands on the device now.
     int formationId = 0;
     Json layOut = Json::array();

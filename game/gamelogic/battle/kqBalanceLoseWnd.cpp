@@ -11,8 +11,8 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kReturnTag = 1, kRetryTag = 2, kRecruitTag = 3, kHeroesTag = 4, kForgeTag = 5,
-              kScienceTag = 6, kDamageTag = 7;
+constexpr int kLosePanelTag = 1, kLoseReturnTag = 1, kRetryTag = 2, kRecruitTag = 3, kHeroesTag = 4, kForgeTag = 5,
+              kScienceTag = 6, kLoseDamageTag = 7;
 }  // namespace
 
 engine::RefPtr<kqBalanceLoseWnd> kqBalanceLoseWnd::create() {
@@ -26,16 +26,16 @@ bool kqBalanceLoseWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kLosePanelTag);
     if (!panel) return false;
     auto button = [panel](int tag) { return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(tag)); };
-    btnReturn = button(kReturnTag);
+    btnReturn = button(kLoseReturnTag);
     btnRetry = button(kRetryTag);
     btnRecruit = button(kRecruitTag);
     btnHeroes = button(kHeroesTag);
     btnForge = button(kForgeTag);
     btnScience = button(kScienceTag);
-    btnDamage = button(kDamageTag);
+    btnDamage = button(kLoseDamageTag);
     if (!btnReturn || !btnRetry || !btnRecruit || !btnHeroes || !btnForge || !btnScience || !btnDamage) return false;
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
     btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });

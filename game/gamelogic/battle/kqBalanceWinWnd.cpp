@@ -17,7 +17,7 @@
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kFirstStarTag = 1, kAwardsTag = 4, kReturnTag = 5, kNextTag = 6, kDamageTag = 7;
+constexpr int kWinPanelTag = 1, kFirstStarTag = 1, kAwardsTag = 4, kWinReturnTag = 5, kNextTag = 6, kWinDamageTag = 7;
 
 engine::ControlButton* buttonOf(engine::Node* panel, int tag) {
     return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(tag));
@@ -35,13 +35,13 @@ bool kqBalanceWinWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kWinPanelTag);
     if (!panel) return false;
     for (int k = 0; k < kStarCount; ++k)
         if (engine::Node* star = panel->getChildByTag(kFirstStarTag + k)) spriteStars.push_back(star);
-    btnReturn = buttonOf(panel, kReturnTag);
+    btnReturn = buttonOf(panel, kWinReturnTag);
     btnNext = buttonOf(panel, kNextTag);
-    btnDamage = buttonOf(panel, kDamageTag);
+    btnDamage = buttonOf(panel, kWinDamageTag);
     if (spriteStars.size() != kStarCount || !btnReturn || !btnNext || !btnDamage) return false;
     if (!kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kAwardsTag), kAwardCount, true, awardCells))
         return false;

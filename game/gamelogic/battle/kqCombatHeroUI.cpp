@@ -11,7 +11,7 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
 namespace {
-constexpr int kButtonTag = 1, kHeadTag = 2, kHpTag = 3, kMpTag = 4, kGlowTag = 5, kFingerTag = 6;
+constexpr int kHeroUIButtonTag = 1, kHeadTag = 2, kHpTag = 3, kMpTag = 4, kGlowTag = 5, kHeroUIFingerTag = 6;
 constexpr int kChenmoTag = 7, kHunmiTag = 8, kMeihuoTag = 9, kBuquTag = 10;
 constexpr int kFullMp = 100;
 }  // namespace
@@ -26,12 +26,12 @@ bool kqCombatHeroUI::init() {
     m_reader = engine::LayoutReader::create();
     engine::RefPtr<engine::Node> root = m_reader->readNodeGraphFromFile(kLayoutName);
     if (!root) return false;
-    btnHead = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kButtonTag));
+    btnHead = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kHeroUIButtonTag));
     spriteHead = dynamic_cast<engine::Sprite*>(root->getChildByTag(kHeadTag));
     barHp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kHpTag));
     barMp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kMpTag));
     spriteGlow = root->getChildByTag(kGlowTag);
-    spriteFinger = root->getChildByTag(kFingerTag);
+    spriteFinger = root->getChildByTag(kHeroUIFingerTag);
     spriteChenmo = root->getChildByTag(kChenmoTag);
     spriteHunmi = root->getChildByTag(kHunmiTag);
     spriteMeihuo = root->getChildByTag(kMeihuoTag);

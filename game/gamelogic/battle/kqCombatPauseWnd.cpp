@@ -7,7 +7,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kContinueTag = 1, kExitTag = 2;
+constexpr int kPausePanelTag = 1, kContinueTag = 1, kExitTag = 2;
 }  // namespace
 
 engine::RefPtr<kqCombatPauseWnd> kqCombatPauseWnd::create() {
@@ -21,7 +21,7 @@ bool kqCombatPauseWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kPausePanelTag);
     btnContinue = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kContinueTag)) : nullptr;
     btnExit = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kExitTag)) : nullptr;
     if (!btnContinue || !btnExit) return false;

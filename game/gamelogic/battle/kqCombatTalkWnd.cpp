@@ -21,12 +21,12 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-constexpr int kBlackTag = 1, kLeftTag = 2, kRightTag = 3, kTouchTag = 4;
-constexpr int kNameTag = 1, kTextTag = 2;
+constexpr int kTalkBlackTag = 1, kLeftTag = 2, kRightTag = 3, kTalkTouchTag = 4;
+constexpr int kTalkNameTag = 1, kTalkTextTag = 2;
 // A speaker named so stands for the player.
 constexpr int kPlayerNameTexts[] = {400130, 400131};
 
-std::optional<int> intOf(const Json& record, const char* key) {
+std::optional<int> optionalInt(const Json& record, const char* key) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_number()) return std::nullopt;
     return static_cast<int>(it->get<double>());
@@ -67,13 +67,13 @@ bool kqCombatTalkWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerBlack = layout.root->getChildByTag(kBlackTag);
+    layerBlack = layout.root->getChildByTag(kTalkBlackTag);
     nodeLeft = layout.root->getChildByTag(kLeftTag);
     nodeRight = layout.root->getChildByTag(kRightTag);
-    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag));
+    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTalkTouchTag));
     for (engine::Node* panel : {nodeLeft, nodeRight}) {
-        if (!panel || !dynamic_cast<engine::Label*>(panel->getChildByTag(kNameTag)) ||
-            !dynamic_cast<engine::Label*>(panel->getChildByTag(kTextTag))) {
+        if (!panel || !dynamic_cast<engine::Label*>(panel->getChildByTag(kTalkNameTag)) ||
+            !dynamic_cast<engine::Label*>(panel->getChildByTag(kTalkTextTag))) {
             echo("kqCombatTalkWnd: the layout lacks a talk panel");
             return false;
         }
@@ -95,9 +95,9 @@ const Json* kqCombatTalkWnd::findEntry(int talkId, int section, int round) {
     if (!talk || !talk->is_array()) return nullptr;
     for (const Json& entry : *talk) {
         if (!entry.is_object()) continue;
-        const std::optional<int> s = intOf(entry, "section");
+        const std::optional<int> s = optionalInt(entry, "section");
         if (s && *s != section) continue;
-        if (intOf(entry, "triggerRound") == round) return &entry;
+        if (optionalInt(entry, "triggerRound") == round) return &entry;
     }
     return nullptr;
 }
@@ -172,15 +172,15 @@ void kqCombatTalkWnd::showLine() {
     const Json& line = (*lines(m_entry))[m_step - 1];
     const Json empty = Json::object();
     const Json& l = line.is_object() ? line : empty;
-    m_shownDir = intOf(l, "dir").value_or(0);
+    m_shownDir = optionalInt(l, "dir").value_or(0);
     m_shownName = speakerName(textOf(l, "name"));
     m_shownText = stripColorTags(textOf(l, "desc"));
     const bool left = m_shownDir == 1;
     nodeLeft->setVisible(left);
     nodeRight->setVisible(!left);
     engine::Node* panel = left ? nodeLeft : nodeRight;
-    static_cast<engine::Label*>(panel->getChildByTag(kNameTag))->setString(m_shownName);
-    static_cast<engine::Label*>(panel->getChildByTag(kTextTag))->setString(m_shownText);
+    static_cast<engine::Label*>(panel->getChildByTag(kTalkNameTag))->setString(m_shownName);
+    static_cast<engine::Label*>(panel->getChildByTag(kTalkTextTag))->setString(m_shownText);
 }
 
 void kqCombatTalkWnd::onTouch() {
@@ -197,7 +197,7 @@ void kqCombatTalkWnd::onTouch() {
 void kqCombatTalkWnd::endTalk() {
     const Talk kind = std::exchange(m_talk, Talk::None);
     m_step = 0;
-    if (intOf(m_entry, "jump2RoleCreate") == 1 && g_Self && g_Self->Name.empty()) {
+    if (optionalInt(m_entry, "jump2RoleCreate") == 1 && g_Self && g_Self->Name.empty()) {
         // The prologue's end: role creation comes next, not the result.
         kqCombatCalls::resume();
         kqCombatCalls::toFirstCombatFinish();

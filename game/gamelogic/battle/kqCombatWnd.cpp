@@ -33,13 +33,14 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
 namespace {
 constexpr int kUITag = 1, kPreloadTag = 2;
 constexpr int kRoundTag = 1, kAutoTag = 2, kSpeedTag = 3, kPauseTag = 4, kLegendTag = 5, kHeroUITag = 6,
               kWaveTag = 7, kFormationTag = 8, kBossTag = 9, kBossWarningTag = 10, kRecordTag = 11;
-constexpr int kButtonTag = 1, kLabelTag = 1;
+constexpr int kCombatButtonTag = 1, kCombatLabelTag = 1;
 constexpr int kLegendIconTag = 2, kLegendBarTag = 3, kLegendHaloTag = 4, kLegendCastTag = 5;
 constexpr int kBadgeTag = 1, kBadgeNameTag = 2, kBadgeLevelTag = 3;
 constexpr int kBossHeadTag = 1, kBossNameTag = 2, kBossSkillTag = 3, kBossHpTag = 4;
@@ -63,19 +64,13 @@ constexpr std::array<int, 3> kGuidedNoPauseTypes{COMBAT_TYPE_OCCUPY_RES, COMBAT_
 constexpr int kActionTagCast = 1, kActionTagBadge = 2, kActionTagWarning = 3, kActionTagBar = 4;
 
 engine::ControlButton* buttonIn(engine::Node* layer) {
-    return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByTag(kButtonTag)) : nullptr;
+    return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByTag(kCombatButtonTag)) : nullptr;
 }
 engine::Label* labelIn(engine::Node* layer) {
-    return layer ? dynamic_cast<engine::Label*>(layer->getChildByTag(kLabelTag)) : nullptr;
+    return layer ? dynamic_cast<engine::Label*>(layer->getChildByTag(kCombatLabelTag)) : nullptr;
 }
-engine::Node* child(engine::Node* layer, int tag) { return layer ? layer->getChildByTag(tag) : nullptr; }
-template <class T>
-T* childAs(engine::Node* layer, int tag) {
-    return dynamic_cast<T*>(child(layer, tag));
-}
-void setShown(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
+using kqNodeKit::child;
+using kqNodeKit::setShown;
 bool named() { return g_Self && !g_Self->Name.empty(); }
 
 std::string speedTitle(double speed) {
@@ -84,9 +79,6 @@ std::string speedTitle(double speed) {
     return text;
 }
 std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-void bubble(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
 }  // namespace
 
 engine::RefPtr<kqCombatWnd> kqCombatWnd::create() {
@@ -102,23 +94,23 @@ bool kqCombatWnd::init() {
     m_reader = layout.reader;
     layerUI = layout.root->getChildByTag(kUITag);
     spritePreload = dynamic_cast<engine::Sprite*>(layout.root->getChildByTag(kPreloadTag));
-    layerRound = child(layerUI, kRoundTag);
+    layerRound = child<engine::Node>(layerUI, kRoundTag);
     lbRound = labelIn(layerRound);
-    layerUIAutoFight = child(layerUI, kAutoTag);
-    layerSpeed = layerMuilt = child(layerUI, kSpeedTag);
-    layerPause = child(layerUI, kPauseTag);
-    layerHeroUI = child(layerUI, kHeroUITag);
-    layerWave = child(layerUI, kWaveTag);
+    layerUIAutoFight = child<engine::Node>(layerUI, kAutoTag);
+    layerSpeed = layerMuilt = child<engine::Node>(layerUI, kSpeedTag);
+    layerPause = child<engine::Node>(layerUI, kPauseTag);
+    layerHeroUI = child<engine::Node>(layerUI, kHeroUITag);
+    layerWave = child<engine::Node>(layerUI, kWaveTag);
     lbWave = labelIn(layerWave);
-    layerFormation = child(layerUI, kFormationTag);
-    nodeFormation = {child(layerFormation, 1), child(layerFormation, 2)};
-    layerBoss = child(layerUI, kBossTag);
-    spriteBossHead = childAs<engine::Sprite>(layerBoss, kBossHeadTag);
-    lbBossName = childAs<engine::Label>(layerBoss, kBossNameTag);
-    lbBossSkill = childAs<engine::Label>(layerBoss, kBossSkillTag);
-    barBossHp = childAs<engine::ProgressTimer>(layerBoss, kBossHpTag);
-    spriteBossWarning = child(layerUI, kBossWarningTag);
-    layerRecord = child(layerUI, kRecordTag);
+    layerFormation = child<engine::Node>(layerUI, kFormationTag);
+    nodeFormation = {child<engine::Node>(layerFormation, 1), child<engine::Node>(layerFormation, 2)};
+    layerBoss = child<engine::Node>(layerUI, kBossTag);
+    spriteBossHead = child<engine::Sprite>(layerBoss, kBossHeadTag);
+    lbBossName = child<engine::Label>(layerBoss, kBossNameTag);
+    lbBossSkill = child<engine::Label>(layerBoss, kBossSkillTag);
+    barBossHp = child<engine::ProgressTimer>(layerBoss, kBossHpTag);
+    spriteBossWarning = child<engine::Node>(layerUI, kBossWarningTag);
+    layerRecord = child<engine::Node>(layerUI, kRecordTag);
     btnAuto = buttonIn(layerUIAutoFight);
     btnSpeed = buttonIn(layerSpeed);
     btnPause = buttonIn(layerPause);
@@ -164,12 +156,12 @@ bool kqCombatWnd::init() {
 }
 
 bool kqCombatWnd::initLegend() {
-    layerLegend = child(layerUI, kLegendTag);
+    layerLegend = child<engine::Node>(layerUI, kLegendTag);
     btnLegend = buttonIn(layerLegend);
-    spriteLegendIcon = childAs<engine::Sprite>(layerLegend, kLegendIconTag);
-    barLegendEnergy = childAs<engine::ProgressTimer>(layerLegend, kLegendBarTag);
-    spriteLegendHalo = child(layerLegend, kLegendHaloTag);
-    spriteLegendCast = child(layerLegend, kLegendCastTag);
+    spriteLegendIcon = child<engine::Sprite>(layerLegend, kLegendIconTag);
+    barLegendEnergy = child<engine::ProgressTimer>(layerLegend, kLegendBarTag);
+    spriteLegendHalo = child<engine::Node>(layerLegend, kLegendHaloTag);
+    spriteLegendCast = child<engine::Node>(layerLegend, kLegendCastTag);
     return btnLegend && spriteLegendIcon && barLegendEnergy && spriteLegendHalo && spriteLegendCast;
 }
 
@@ -308,7 +300,7 @@ void kqCombatWnd::onPause() {
 
 void kqCombatWnd::onSpeed() {
     if (!g_Self || g_Self->getLevel() < kSpeedOpenLevel) {
-        bubble(getStringTable(kSpeedRefusedText));
+        showToast(getStringTable(kSpeedRefusedText));
         return;
     }
     auto at = std::find(kSpeeds.begin(), kSpeeds.end(), m_speed);
@@ -379,11 +371,11 @@ bool kqCombatWnd::legendIsCanTouch() const {
 
 void kqCombatWnd::onLegendTouch() {
     if (!kqCombatTreasures::hasTreasure()) {
-        bubble(getStringTable(kNoLegendText));
+        showToast(getStringTable(kNoLegendText));
         return;
     }
     if (kqCombatCalls::isPvP()) {
-        bubble(kqCombatCalls::pvpTypeDesc() + getStringTable(kPvPLegendText));
+        showToast(kqCombatCalls::pvpTypeDesc() + getStringTable(kPvPLegendText));
         return;
     }
     if (!legendIsCanTouch() || !kqCombatTreasures::execBigSkill()) return;
@@ -475,12 +467,13 @@ bool kqCombatWnd::showFormationEffect() {
         if (!badge) continue;
         const kqCombatCalls::FormationBadge f = kqCombatCalls::formationOf(sides[k]);
         badge->stopActionByTag(kActionTagBadge);
-        const bool shown = kqFormationHelper::formationAnimShow(childAs<engine::Sprite>(badge, kBadgeTag),
-                                                                childAs<engine::Sprite>(badge, kBadgeNameTag),
-                                                                f.formationId, f.level);
+        const bool shown =
+            kqFormationHelper::formationAnimShow(child<engine::Sprite>(badge, kBadgeTag),
+                                                 child<engine::Sprite>(badge, kBadgeNameTag), f.formationId, f.level);
         badge->setVisible(shown);
         if (!shown) continue;
-        if (auto* level = childAs<engine::Label>(badge, kBadgeLevelTag)) level->setString("Lv." + std::to_string(f.level));
+        if (auto* level = child<engine::Label>(badge, kBadgeLevelTag))
+            level->setString("Lv." + std::to_string(f.level));
         if (m_formationBubbles[k]) m_formationBubbles[k]->showFormationType(f.formationId, f.level);
         auto stay = engine::Sequence::create({engine::DelayTime::create(kqFormationHelper::kBadgePopSeconds), engine::Hide::create()});
         stay->setTag(kActionTagBadge);

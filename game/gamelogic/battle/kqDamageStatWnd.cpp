@@ -12,15 +12,13 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kCloseTag = 31;
-constexpr int kIconTag = 1, kNameTag = 2, kBarTag = 3, kDamageTag = 4, kStarTag = 5;
+constexpr int kStatPanelTag = 1, kStatCloseTag = 31;
+constexpr int kStatIconTag = 1, kStatNameTag = 2, kBarTag = 3, kStatDamageTag = 4, kStarTag = 5;
 
-template <class T>
-T* childAs(engine::Node* node, int tag) {
-    return node ? dynamic_cast<T*>(node->getChildByTag(tag)) : nullptr;
-}
+using kqNodeKit::child;
 }  // namespace
 
 engine::RefPtr<kqDamageStatWnd> kqDamageStatWnd::create() {
@@ -34,7 +32,7 @@ bool kqDamageStatWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kStatPanelTag);
     if (!panel) return false;
     for (size_t column = 0; column < 2; ++column) {
         engine::Node* list = panel->getChildByTag(static_cast<int>(column) + 1);
@@ -43,7 +41,7 @@ bool kqDamageStatWnd::init() {
             if (!nodeRows[column][k]) return false;
         }
     }
-    auto* close = childAs<engine::ControlButton>(panel, kCloseTag);
+    auto* close = child<engine::ControlButton>(panel, kStatCloseTag);
     if (!close) return false;
     close->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                       [this](engine::Control*, engine::ControlEvent) { hide(); });
@@ -78,12 +76,13 @@ void kqDamageStatWnd::show(size_t column, double most) {
         node->setVisible(used);
         if (!used) continue;
         const Row& row = m_rows[column][k];
-        if (auto* icon = childAs<engine::Sprite>(node, kIconTag); icon && !row.icon.empty()) icon->setTexture(row.icon);
-        if (auto* name = childAs<engine::Label>(node, kNameTag)) name->setString(row.name);
-        if (auto* bar = childAs<engine::ProgressTimer>(node, kBarTag))
+        if (auto* icon = child<engine::Sprite>(node, kStatIconTag); icon && !row.icon.empty())
+            icon->setTexture(row.icon);
+        if (auto* name = child<engine::Label>(node, kStatNameTag)) name->setString(row.name);
+        if (auto* bar = child<engine::ProgressTimer>(node, kBarTag))
             bar->setPercentage(most > 0 ? static_cast<float>(row.damage / most * 100) : 0);
-        if (auto* damage = childAs<engine::Label>(node, kDamageTag))
+        if (auto* damage = child<engine::Label>(node, kStatDamageTag))
             damage->setString(std::to_string(static_cast<long long>(std::llround(row.damage))));
-        if (auto* star = childAs<engine::Label>(node, kStarTag)) star->setString(std::to_string(row.star) + "★");
+        if (auto* star = child<engine::Label>(node, kStarTag)) star->setString(std::to_string(row.star) + "★");
     }
 }

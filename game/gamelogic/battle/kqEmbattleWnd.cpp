@@ -31,6 +31,7 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
+#include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -55,7 +56,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kStrEmptyLineup = 500128;
-constexpr int kStrNoGodEquip = 500131;
+constexpr int kStrEmbattleNoGodEquip = 500131;
 constexpr int kStrLevelBefore = 400413;
 constexpr int kStrLevelAfter = 400414;
 // The expedition tasks are fought on one of these scenes.
@@ -65,14 +66,7 @@ constexpr int kTagCellHero = 100;
 // The arena shows at most this many of the rival's heroes.
 constexpr size_t kArenaShownHeroes = 5;
 
-void toast(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
-const rvHeroRecord* heroRecord(int templateId) {
-    if (templateId <= 0 || !g_DataConfig || !g_DataConfig->m_kHeroTable) return nullptr;
-    return g_DataConfig->m_kHeroTable->getRecord(templateId);
-}
+using kqFormationKit::heroRecord;
 
 // A whole number under the first of the keys that holds one.
 std::optional<int> intAt(const Json& record, std::initializer_list<const char*> keys) {
@@ -402,7 +396,7 @@ void kqEmbattleWnd::refreshGodEquip() {
 
 bool kqEmbattleWnd::refuseEmpty() const {
     if (tmpFormation && tmpFormation->getWorkingHeroCount() > 0) return false;
-    toast(getStringTable(kStrEmptyLineup));
+    showToast(getStringTable(kStrEmptyLineup));
     return true;
 }
 
@@ -414,7 +408,7 @@ void kqEmbattleWnd::onFight() {
         const kqRowModulePtr forces = g_DataConfig ? g_DataConfig->m_kForceTable : nullptr;
         int need = static_cast<int>(kqDataConfig::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
         if (g_Self && need > g_Self->getLevel()) {
-            toast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
+            showToast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
             return;
         }
         const kqRowModulePtr levels = g_DataConfig ? g_DataConfig->m_kForceLevelDataTable : nullptr;
@@ -511,7 +505,7 @@ void kqEmbattleWnd::onAutoFormation() {
 void kqEmbattleWnd::onSelectGodEquip() {
     int owned = g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->getGodEquipCount() : 0;
     if (owned == 0) {
-        toast(getStringTable(kStrNoGodEquip));
+        showToast(getStringTable(kStrEmbattleNoGodEquip));
         return;
     }
     if (scene()) kqWnd::showEmbattleGodSelect(*scene(), 0);

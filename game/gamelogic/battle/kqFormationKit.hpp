@@ -1,5 +1,5 @@
 #pragma once
-// What the formation editor's parts share: the toast, the touch in progress, a hero's table
+// What the formation editor's parts share: the touch in progress, a hero's table
 // record, and the wiring of a control event to an action.
 #include <functional>
 #include <optional>
@@ -15,10 +15,6 @@
 
 namespace kqFormationKit {
 
-inline void toast(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
 // Where the touch in progress is, in world points.
 inline engine::Vec2 touchPoint() {
     return engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
@@ -31,10 +27,6 @@ inline const rvHeroRecord* heroRecord(int templateId) {
 
 // A whole-number column of a record, 0 when absent.
 inline int numberOf(const std::optional<double>& v) { return v ? static_cast<int>(*v) : 0; }
-
-inline void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
 
 // Runs `action` on that event of the control; nothing without a control.
 inline void on(engine::Control* control, engine::ControlEvent event, std::function<void()> action) {

@@ -31,17 +31,17 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
-using kqFormationKit::show;
-using kqFormationKit::toast;
 using kqFormationKit::touchPoint;
 using kqLoginWndKit::child;
+using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrLastFighter = 500127, kStrNoGodEquip = 500131, kStrFull = 500156;
+constexpr int kStrLastFighter = 500127, kStrSlotNoGodEquip = 500131, kStrSlotFull = 500156;
 constexpr int kStrPartnerLocked[] = {500153, 500154, 500155};
 
 float squared(engine::Vec2 a, engine::Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -84,11 +84,11 @@ engine::RefPtr<kqFormationSlot> kqFormationSlot::create(engine::Node* node, int 
     slot->spriteHeroOn = child<engine::Sprite>(node, kTagHeroOn);
     slot->spriteFormatinTip = child<engine::Sprite>(node, kTagTip);
     slot->spritePartLock = child<engine::Sprite>(node, kTagLock);
-    show(child<engine::Label>(node, kTagLockTip), false);
+    setShown(child<engine::Label>(node, kTagLockTip), false);
     slot->btnStageTouch = child<engine::ControlButton>(node, kTagStage);
     slot->btnHeroTouch = child<engine::ControlButton>(node, kTagHero);
     if (slot->isPartSlot && slot->spriteHeroOn) slot->spriteHeroOn->setTexture(kPartnerStage);
-    show(slot->spriteFormatinTip, false);
+    setShown(slot->spriteFormatinTip, false);
     slot->m_animation = createUIAnimation();
     // Turned to face right, standing on the stage.
     slot->m_animation->setScaleX(-1);
@@ -115,23 +115,23 @@ bool kqFormationSlot::isLock() const {
 bool kqFormationSlot::isEmpty() const { return heldHero() == 0; }
 
 void kqFormationSlot::refresh() {
-    show(spritePartLock, isLock());
+    setShown(spritePartLock, isLock());
     const int hero = heldHero();
     if (!kqFormationKit::heroRecord(hero)) {
-        show(spriteEmpty, true);
-        show(spriteHeroOn, false);
-        show(spriteFormatinTip, false);
-        show(m_animation.get(), false);
-        show(btnHeroTouch, false);
+        setShown(spriteEmpty, true);
+        setShown(spriteHeroOn, false);
+        setShown(spriteFormatinTip, false);
+        setShown(m_animation.get(), false);
+        setShown(btnHeroTouch, false);
         return;
     }
     m_animation->refresh(hero);
     m_animation->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
-    show(spriteEmpty, false);
-    show(spriteFormatinTip, false);
-    show(spriteHeroOn, true);
-    show(m_animation.get(), true);
-    show(btnHeroTouch, true);
+    setShown(spriteEmpty, false);
+    setShown(spriteFormatinTip, false);
+    setShown(spriteHeroOn, true);
+    setShown(m_animation.get(), true);
+    setShown(btnHeroTouch, true);
 }
 
 void kqFormationSlot::showSlotFormationTip(int formationId) {
@@ -140,9 +140,9 @@ void kqFormationSlot::showSlotFormationTip(int formationId) {
     auto it = patterns.find(formationId);
     if (it == patterns.end()) return;
     const bool flagged = it->second[slotIndex - 1] != 0;
-    show(spriteFormatinTip, flagged);
-    show(spriteEmpty, !flagged);
-    show(spriteHeroOn, false);
+    setShown(spriteFormatinTip, flagged);
+    setShown(spriteEmpty, !flagged);
+    setShown(spriteHeroOn, false);
 }
 
 void kqFormationSlot::hideSlotFormationTip() { refresh(); }
@@ -151,7 +151,7 @@ void kqFormationSlot::onTouchDown() {
     if (isLock()) {
         const int position = slotIndex - 9;
         const int level = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getParterTechOpenLevel(position) : 0;
-        toast(kqUtil::formatString(getStringTable(kStrPartnerLocked[position - 1]), {level}));
+        showToast(kqUtil::formatString(getStringTable(kStrPartnerLocked[position - 1]), {level}));
         return;
     }
     animationDraging = false;
@@ -167,14 +167,14 @@ void kqFormationSlot::onTouchMove() {
         figure->setAnimation(ANIMATION_SEQUENCE_PICKUP, true);
         figure->setVisible(true);
         animationDraging = true;
-        show(m_animation.get(), false);
+        setShown(m_animation.get(), false);
     }
     if (!animationDraging) return;
     figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(lastMoveTouch));
     for (const auto& [index, other] : m_wnd->panelFormationSlots()->slots()) {
-        show(other->spriteFormatinTip, false);
+        setShown(other->spriteFormatinTip, false);
         if (other != this && !other->isLock() && kqUtil::PointInCtrl(other, lastMoveTouch.x, lastMoveTouch.y))
-            show(other->spriteFormatinTip, true);
+            setShown(other->spriteFormatinTip, true);
     }
 }
 
@@ -184,37 +184,37 @@ void kqFormationSlot::onTouchEnd() {
     if (!lineup) return;
     engine::RefPtr<kqFormationWnd> hold(m_wnd);
     const engine::Vec2 at = touchPoint();
-    show(m_wnd->editingAnimation(), false);
+    setShown(m_wnd->editingAnimation(), false);
     animationDraging = false;
     const int hero = heldHero();
     bool decided = false;
     for (const auto& [index, target] : m_wnd->panelFormationSlots()->slots()) {
-        show(target->spriteFormatinTip, false);
+        setShown(target->spriteFormatinTip, false);
         if (decided || target->isLock() || !kqUtil::PointInCtrl(target, at.x, at.y)) continue;
         decided = true;
         if (target == this) {
-            show(m_animation.get(), true);
+            setShown(m_animation.get(), true);
         } else if (isPartSlot && !target->isPartSlot && target->isEmpty() &&
                    lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
-            toast(getStringTable(kStrFull));
-            show(m_animation.get(), true);
+            showToast(getStringTable(kStrSlotFull));
+            setShown(m_animation.get(), true);
         } else if (!isPartSlot && target->isPartSlot && lineup->getWorkingHeroCount() <= 1) {
-            toast(getStringTable(kStrLastFighter));
-            show(m_animation.get(), true);
+            showToast(getStringTable(kStrLastFighter));
+            setShown(m_animation.get(), true);
         } else {
             lineup->exchange(slotIndex, target->slotIndex, hero);
             lineup->save();
         }
     }
-    if (!decided) show(m_animation.get(), true);
+    if (!decided) setShown(m_animation.get(), true);
     for (engine::Node* area : m_garbages) {
         if (!kqUtil::PointInCtrl(area, at.x, at.y)) continue;
         if (!isPartSlot && lineup->getWorkingHeroCount() <= 1 && lineup->leastHero > 0) {
-            toast(getStringTable(kStrLastFighter));
+            showToast(getStringTable(kStrLastFighter));
         } else if (lineup->slots[slotIndex - 1] != 0) {
             lineup->remove(slotIndex);
             lineup->save();
-            show(m_animation.get(), false);
+            setShown(m_animation.get(), false);
         }
         break;
     }
@@ -235,7 +235,7 @@ kqFormationSlotPanel::kqFormationSlotPanel(engine::Node* gridHost, engine::Node*
     btnGodFrame = child<engine::ControlButton>(layerCurGod, kTagGodFrame);
     spriteGodIcon = child<engine::Sprite>(layerCurGod, kTagGodIcon);
     lbGodLevel = replaceWithDigits(child<engine::Label>(layerCurGod, kTagGodLevel), 0.45f);
-    show(child<engine::Label>(layerCurGod, kTagQiHeZhe), false);
+    setShown(child<engine::Label>(layerCurGod, kTagQiHeZhe), false);
     for (engine::ControlButton* b : {btnGodEquip, btnGodFrame})
         kqFormationKit::on(b, engine::ControlEvent::TouchUpInside, [this] { onSelectGodEquip(); });
     kqFormationKit::on(btnCurrFormation, engine::ControlEvent::TouchDown, [this] { onTouchDown(); });
@@ -268,7 +268,7 @@ void kqFormationSlotPanel::refresh(bool staggered) {
     const kqBaseFormation* lineup = m_wnd->getCurFormation();
     const kqTechHandler* tech = g_Self ? g_Self->kTechHandler.get() : nullptr;
     const Json* learnt = lineup && tech ? tech->getStudyedTech(lineup->techId) : nullptr;
-    show(currentFormationNode, learnt != nullptr);
+    setShown(currentFormationNode, learnt != nullptr);
     if (learnt) {
         if (spriteCurrFormation)
             spriteCurrFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(lineup->techId) + ".png");
@@ -316,7 +316,7 @@ void kqFormationSlotPanel::refreshGodEquip() {
         const Json id = arena && arena->ArenaBaseInfo ? arena->ArenaBaseInfo->value("GodEquipId", Json()) : Json();
         treasure = handler->getGodEquipData(id.is_number() ? id.get<int>() : 0);
     }
-    show(layerCurGod, treasure != nullptr);
+    setShown(layerCurGod, treasure != nullptr);
     if (!treasure) return;
     const int templateId = treasure->value("TemplateId", 0);
     const rvGodEquipRecord* record =
@@ -346,7 +346,7 @@ void kqFormationSlotPanel::onTouchEnd() {
 void kqFormationSlotPanel::onSelectGodEquip() {
     const int owned = g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->getGodEquipCount() : 0;
     if (owned <= 0) {
-        toast(getStringTable(kStrNoGodEquip));
+        showToast(getStringTable(kStrSlotNoGodEquip));
         return;
     }
     if (g_MainScene) kqWnd::showEmbattleGodSelect(*g_MainScene, m_wnd->editType);

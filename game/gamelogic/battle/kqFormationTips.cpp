@@ -33,10 +33,11 @@
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
+using kqFormationKit::heroRecord;
 using kqLoginWndKit::child;
-constexpr auto showNode = kqFormationKit::show;
-constexpr auto recordOf = kqFormationKit::heroRecord;
+using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -106,7 +107,7 @@ kqFormationFateTip::kqFormationFateTip(engine::Node* n) : node(n) {
     background = child<engine::Scale9Sprite>(node, kTagBg);
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i].measure = child<engine::Label>(node, kTagFirstRow + static_cast<int>(i));
-        showNode(rows[i].measure, false);
+        setShown(rows[i].measure, false);
     }
     hide();
 }
@@ -120,7 +121,7 @@ void kqFormationFateTip::show(const kqBaseFormation* lineup) {
     }
     for (int cell = 1; lineup && cell <= kqBaseFormation::kCellCount && fateNum < static_cast<int>(rows.size()); ++cell) {
         const int hero = lineup->slots[cell - 1];
-        const rvHeroRecord* record = recordOf(hero);
+        const rvHeroRecord* record = heroRecord(hero);
         std::vector<kqFateRecord> fates = heroFates(hero);
         if (!record || fates.empty()) continue;
         std::string active;
@@ -129,7 +130,7 @@ void kqFormationFateTip::show(const kqBaseFormation* lineup) {
             std::vector<std::string> names;
             for (double need : fate.fateCondition) {
                 complete = complete && inLineup(lineup, static_cast<int>(need));
-                if (const rvHeroRecord* r = recordOf(static_cast<int>(need))) names.push_back(r->name);
+                if (const rvHeroRecord* r = heroRecord(static_cast<int>(need))) names.push_back(r->name);
             }
             if (!complete) continue;
             std::string joined;
@@ -143,11 +144,11 @@ void kqFormationFateTip::show(const kqBaseFormation* lineup) {
         row.fill(line);
         if (row.measure) maxWidth = std::max(maxWidth, row.measure->getContentSize().width);
     }
-    showNode(node, true);
+    setShown(node, true);
     if (background) background->setPreferredSize({maxWidth + 50, 70.0f + 30.0f * fateNum});
 }
 
-void kqFormationFateTip::hide() { showNode(node, false); }
+void kqFormationFateTip::hide() { setShown(node, false); }
 
 // ---- support tip -------------------------------------------------------------------------------
 
@@ -158,19 +159,19 @@ kqFormationSupportTip::kqFormationSupportTip(engine::Node* n) : node(n) {
         for (int tag : {kTagHidden1, kTagHidden2}) {
             engine::Label* extra = child<engine::Label>(row, tag);
             ui::setTTFStroke(extra);
-            showNode(extra, false);
+            setShown(extra, false);
         }
     }
     hide();
 }
 
 void kqFormationSupportTip::show(const kqBaseFormation* lineup) {
-    showNode(node, true);
+    setShown(node, true);
     for (int i = 0; i < 3; ++i)
         if (titles[i]) titles[i]->setString(lineup ? lineup->getPartPropertyAdd(i + 1) : "");
 }
 
-void kqFormationSupportTip::hide() { showNode(node, false); }
+void kqFormationSupportTip::hide() { setShown(node, false); }
 
 // ---- bless tip ---------------------------------------------------------------------------------
 
@@ -225,9 +226,9 @@ kqFormationBlessTip::kqFormationBlessTip(engine::Node* n) : node(n) {
 kqFormationBlessTip::~kqFormationBlessTip() = default;
 
 void kqFormationBlessTip::show() {
-    showNode(node, true);
+    setShown(node, true);
     for (int i = 0; i < 5; ++i) {
-        showNode(rows[i], false);
+        setShown(rows[i], false);
         if (attrs[i]) attrs[i]->setString(getStringTable(kStrNone));
     }
     rowsShown = 0;
@@ -249,18 +250,18 @@ void kqFormationBlessTip::show() {
         if (attrs[i] && !desc.empty())
             attrs[i]->setString(desc + " +" + plainNumber(blessGrowth(b.value("Level", 0))) + "%");
         if (m_countdowns[i]) m_countdowns[i]->start(left);
-        showNode(rows[i], true);
+        setShown(rows[i], true);
     }
     // With no blessing running, one row says so.
     if (rowsShown == 0) {
         rowsShown = 1;
-        showNode(rows[0], true);
+        setShown(rows[0], true);
         if (m_countdowns[0]) m_countdowns[0]->clear();
     }
     if (background) background->setPreferredSize({320, 30.0f + 30.0f * rowsShown});
 }
 
-void kqFormationBlessTip::hide() { showNode(node, false); }
+void kqFormationBlessTip::hide() { setShown(node, false); }
 
 // ---- hero tip ----------------------------------------------------------------------------------
 
@@ -281,14 +282,14 @@ kqFormationHeroTip::kqFormationHeroTip(engine::Node* n, kqFormationWnd* window) 
         titles[i] = child<engine::Label>(fateRowNodes[i], kTagFateTitle);
         ui::setTTFStroke(titles[i]);
         names[i].measure = child<engine::Label>(fateRowNodes[i], kTagFateNames);
-        showNode(names[i].measure, false);
+        setShown(names[i].measure, false);
     }
     hide();
 }
 
 void kqFormationHeroTip::show(int templateId) {
     const Json* hero = g_Self && g_Self->kHeroHandler ? g_Self->kHeroHandler->getHeroByTemplateId(templateId) : nullptr;
-    const rvHeroRecord* record = recordOf(templateId);
+    const rvHeroRecord* record = heroRecord(templateId);
     if (!hero || !record) return;
     const int quality = record->quality ? static_cast<int>(*record->quality) : 1;
     if (frame) frame->setTexture(kqColor::getHeroFrameTex(quality));
@@ -306,14 +307,14 @@ void kqFormationHeroTip::show(int templateId) {
         if (engine::Node* middle = stars->getChildByTag(3)) kqUIEffect::centerStar(shown, middle->getPosition().x);
     }
     if (power) power->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
-    showNode(node, true);
-    for (engine::Sprite* t : tags) showNode(t, false);
+    setShown(node, true);
+    for (engine::Sprite* t : tags) setShown(t, false);
     if (g_DataConfig && g_DataConfig->m_kHeroTable) {
         const std::vector<std::string> icons = g_DataConfig->m_kHeroTable->getHeroTagIconList(templateId, true);
         for (size_t i = 0; i < icons.size() && i < tags.size(); ++i)
             if (tags[i] && tags[i]->setTexture(icons[i])) tags[i]->setVisible(true);
     }
-    for (engine::Node* row : fateRowNodes) showNode(row, false);
+    for (engine::Node* row : fateRowNodes) setShown(row, false);
     const kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
     fateRows = 0;
     for (const kqFateRecord& fate : heroFates(templateId)) {
@@ -325,7 +326,7 @@ void kqFormationHeroTip::show(int templateId) {
         bool first = true;
         for (double need : fate.fateCondition) {
             const int id = static_cast<int>(need);
-            const rvHeroRecord* r = recordOf(id);
+            const rvHeroRecord* r = heroRecord(id);
             if (!r) continue;
             const char* color = inLineup(lineup, id) ? HEX_FONT_COLOR_GREEN
                                 : (g_Self->kHeroHandler->getHeroByTemplateId(id) ? HEX_FONT_COLOR_YELLOW : HEX_FONT_COLOR_RED);
@@ -333,13 +334,13 @@ void kqFormationHeroTip::show(int templateId) {
             first = false;
         }
         names[i].fill(line);
-        showNode(fateRowNodes[i], true);
+        setShown(fateRowNodes[i], true);
     }
     if (node) node->setPosition({position.x, position.y - 30.0f * (4 - fateRows)});
     if (background) background->setPreferredSize({470, 125.0f + 30.0f * fateRows});
 }
 
-void kqFormationHeroTip::hide() { showNode(node, false); }
+void kqFormationHeroTip::hide() { setShown(node, false); }
 
 // ---- formation tip window ----------------------------------------------------------------------
 

@@ -49,9 +49,9 @@
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "protocol/MsgIds.hpp"
 
+using kqFormationKit::heroRecord;
 using kqFormationKit::numberOf;
 using kqLoginWndKit::child;
-constexpr auto recordOf = kqFormationKit::heroRecord;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -98,7 +98,7 @@ int strongCountry(const std::vector<Json>& candidates) {
     std::array<double, 5> sums{};
     std::array<int, 5> counted{};
     for (const Json& h : candidates) {
-        const rvHeroRecord* r = recordOf(h.value("TemplateId", 0));
+        const rvHeroRecord* r = heroRecord(h.value("TemplateId", 0));
         const int country = r ? numberOf(r->country) : 0;
         if (country < 1 || country > 4 || counted[country] >= 5) continue;
         ++counted[country];
@@ -113,7 +113,7 @@ int strongCountry(const std::vector<Json>& candidates) {
 // Whether a hero-trial limit lets a candidate into an auto formation.
 bool takesPart(int limit, const Json& hero, int country) {
     const int id = hero.value("TemplateId", 0);
-    const rvHeroRecord* r = recordOf(id);
+    const rvHeroRecord* r = heroRecord(id);
     const int sex = g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getSex(id) : ESex::ESex_None;
     switch (limit) {
     case E_Formation_Limite::E_MAN: return sex == ESex::ESex_Male;
@@ -360,7 +360,7 @@ void kqFormationWnd::onAutoFormation() {
     std::vector<int> ordered;
     for (int kind : {EHeroType::EHeroType_Tili, EHeroType::EHeroType_Force, EHeroType::EHeroType_Intelligence})
         for (int id : fighters)
-            if (const rvHeroRecord* r = recordOf(id); r && numberOf(r->heroType) == kind) ordered.push_back(id);
+            if (const rvHeroRecord* r = heroRecord(id); r && numberOf(r->heroType) == kind) ordered.push_back(id);
     std::array<int, 9> pattern = kDefaultPattern;
     if (chosen && chosen->templateId) {
         auto it = kqCombatDefine::FormationSlots().find(static_cast<int>(*chosen->templateId));

@@ -34,19 +34,19 @@
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
+using kqFormationKit::heroRecord;
 using kqFormationKit::numberOf;
-using kqFormationKit::show;
-using kqFormationKit::toast;
 using kqFormationKit::touchPoint;
 using kqLoginWndKit::child;
-constexpr auto recordOf = kqFormationKit::heroRecord;
+using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kStrDead = 500159, kStrFull = 500156, kStrMen = 400435, kStrWomen = 400436, kStrCountry = 400437;
+constexpr int kStrDead = 500159, kStrListFull = 500156, kStrMen = 400435, kStrWomen = 400436, kStrCountry = 400437;
 constexpr float kMoveTestDelta = MOVE_TEST_DELTA;
 constexpr float kBarSeconds = 0.1f;
 
@@ -106,7 +106,7 @@ engine::RefPtr<kqHeroListCard> kqHeroListCard::create(engine::Node* node, engine
     card->m_name = child<engine::Label>(node, kTagName);
     ui::setTTFStroke(card->m_level);
     ui::setTTFStroke(card->m_name);
-    show(card->spriteSelect, false);
+    setShown(card->spriteSelect, false);
     engine::Node* hpBg = card->m_detail ? card->m_detail->getChildByTag(kTagHpBg) : nullptr;
     engine::Node* mpBg = card->m_detail ? card->m_detail->getChildByTag(kTagMpBg) : nullptr;
     if (hpBg && mpBg) {
@@ -132,7 +132,7 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
     m_builder = builder;
     editType = type;
     dieHero = false;
-    const rvHeroRecord* record = recordOf(templateId());
+    const rvHeroRecord* record = heroRecord(templateId());
     if (!record) return;
     const int quality = numberOf(record->quality);
     if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(quality));
@@ -179,12 +179,12 @@ bool kqHeroListCard::isWorking() const {
     return templateId() > 0 && lineup && lineup->isWorking(templateId());
 }
 
-void kqHeroListCard::refreshWorkingFlag() { show(spriteWorking, isWorking()); }
+void kqHeroListCard::refreshWorkingFlag() { setShown(spriteWorking, isWorking()); }
 
 std::optional<int> kqHeroListCard::heroIslimit(int targetSlot) const {
     const kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
     if (!lineup || !lineup->E_Formation_Limite) return std::nullopt;
-    const rvHeroRecord* record = recordOf(templateId());
+    const rvHeroRecord* record = heroRecord(templateId());
     switch (*lineup->E_Formation_Limite) {
     case E_Formation_Limite::E_MAN:
         if (!record || numberOf(record->gender) != ESex::ESex_Male) return kStrMen;
@@ -197,7 +197,7 @@ std::optional<int> kqHeroListCard::heroIslimit(int targetSlot) const {
         if (fighters == 0) return std::nullopt;
         const std::optional<int> first = lineup->getFirstHeroId();
         if (fighters == 1 && targetSlot >= 1 && first && lineup->slots[targetSlot - 1] == *first) return std::nullopt;
-        const rvHeroRecord* firstRecord = first ? recordOf(*first) : nullptr;
+        const rvHeroRecord* firstRecord = first ? heroRecord(*first) : nullptr;
         const int country = record ? numberOf(record->country) : 0;
         if (!firstRecord || numberOf(firstRecord->country) != country) return kStrCountry;
         return std::nullopt;
@@ -209,7 +209,7 @@ std::optional<int> kqHeroListCard::heroIslimit(int targetSlot) const {
 }
 
 void kqHeroListCard::onTouchDown() {
-    if (dieHero) toast(getStringTable(kStrDead));
+    if (dieHero) showToast(getStringTable(kStrDead));
     animationDraging = false;
     lastDownTouch = touchPoint();
     if (m_wnd && m_wnd->heroTip()) m_wnd->heroTip()->show(templateId());
@@ -234,9 +234,9 @@ void kqHeroListCard::onTouchMove() {
     if (!animationDraging) return;
     figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(lastMoveTouch));
     for (const auto& [index, slot] : m_wnd->panelFormationSlots()->slots()) {
-        show(slot->spriteFormatinTip, false);
+        setShown(slot->spriteFormatinTip, false);
         if (!slot->isLock() && kqUtil::PointInCtrl(slot, lastMoveTouch.x, lastMoveTouch.y)) {
-            show(slot->spriteFormatinTip, true);
+            setShown(slot->spriteFormatinTip, true);
             spriteFormatinTip = slot->spriteFormatinTip;
         }
     }
@@ -247,11 +247,11 @@ void kqHeroListCard::onTouchEnd() {
     engine::RefPtr<kqFormationWnd> hold(m_wnd);
     const engine::Vec2 at = touchPoint();
     if (m_wnd->heroTip()) m_wnd->heroTip()->hide();
-    show(m_wnd->editingAnimation(), false);
+    setShown(m_wnd->editingAnimation(), false);
     const bool wasDragging = animationDraging;
     animationDraging = false;
     if (m_builder) m_builder->setCanMove(true);
-    show(spriteSelect, false);
+    setShown(spriteSelect, false);
     (void)wasDragging;
     if (dieHero) return;
     kqFormationSlot* target = nullptr;
@@ -261,19 +261,19 @@ void kqHeroListCard::onTouchEnd() {
             break;
         }
     if (std::optional<int> refused = heroIslimit(target ? target->slotIndex : 0); refused && target) {
-        toast(getStringTable(*refused));
-        show(spriteFormatinTip, false);
+        showToast(getStringTable(*refused));
+        setShown(spriteFormatinTip, false);
         return;
     }
     if (isWorking() || !target) return;
     kqBaseFormation* lineup = m_wnd->getCurFormation();
     if (!lineup) return;
     if (target->isEmpty() && !target->isPartSlot && lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
-        toast(getStringTable(kStrFull));
-        show(spriteFormatinTip, false);
+        showToast(getStringTable(kStrListFull));
+        setShown(spriteFormatinTip, false);
         return;
     }
-    show(target->spriteFormatinTip, false);
+    setShown(target->spriteFormatinTip, false);
     lineup->replace(target->slotIndex, templateId());
     lineup->save();
 }

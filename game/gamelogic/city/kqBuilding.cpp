@@ -56,14 +56,14 @@ constexpr float kSwingSeconds = 1.1f;
 constexpr int kFirstLevelOfTheDisplays = 4;
 // Play modes of the double-drop offers (EFuBenType) the training ground and the trial button
 // tell of.
-constexpr int kFubenPata = 3, kFubenHeroTrial = 4, kFubenBgz = 5;
+constexpr int kBuildingFubenPata = 3, kBuildingFubenHeroTrial = 4, kBuildingFubenBgz = 5;
 // The features named by the opening bubbles.
-constexpr int kStrLegion = 500208, kStrWorld = 500088, kStrRank = 600188;
+constexpr int kStrBuildingLegion = 500208, kStrBuildingWorld = 500088, kStrRank = 600188;
 
 using kqCityGates::lockedText;
 using kqCityGates::playerLevel;
 
-const Json& wealth() {
+const Json& wealthObject() {
     static const Json none;
     if (!g_GameData) return none;
     const Json& w = (*g_GameData)["BaseInfo"]["Wealth"];
@@ -71,7 +71,7 @@ const Json& wealth() {
 }
 
 double wealthNumber(const char* key) {
-    const Json& w = wealth();
+    const Json& w = wealthObject();
     return w.contains(key) && w[key].is_number() ? w[key].get<double>() : 0;
 }
 
@@ -84,11 +84,6 @@ double resCap(const char* key) {
 }
 
 using kqCityGates::noticeFlag;
-
-void bubble(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
 
 // A node of the building's layout part, with a log line when the layout lacks it.
 engine::Node* part(engine::Node* parent, const char* name, int buildingType) {
@@ -277,8 +272,9 @@ void kqBuilding::createLevyEffects() {
 void kqBuilding::refreshDoubleTitle() {
     if (!bgDouble) return;
     const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
-    const bool on = season && (season->doActivityDrop(kFubenPata) || season->doActivityDrop(kFubenHeroTrial) ||
-                               season->doActivityDrop(kFubenBgz));
+    const bool on =
+        season && (season->doActivityDrop(kBuildingFubenPata) || season->doActivityDrop(kBuildingFubenHeroTrial) ||
+                   season->doActivityDrop(kBuildingFubenBgz));
     bgDouble->setVisible(on);
 }
 
@@ -369,7 +365,7 @@ void kqBuilding::onTouch() {
     const int level = playerLevel();
     if (buildingType == EBuildingType_Legion) {
         if (level < OPEN_LEGION_LEVEL) {
-            bubble(lockedText(OPEN_LEGION_LEVEL, kStrLegion));
+            showToast(lockedText(OPEN_LEGION_LEVEL, kStrBuildingLegion));
             return;
         }
         const Json& legionId = g_GameData ? (*g_GameData)["LegionId"] : Json();
@@ -383,8 +379,8 @@ void kqBuilding::onTouch() {
     if (record) {
         const double visibleMax = record->number("visibleMax").value_or(0);
         if (level < visibleMax) {
-            bubble(getStringTable(400193) + std::to_string(static_cast<int>(visibleMax)) + getStringTable(400374) +
-                   record->text("name").value_or("") + "]");
+            showToast(getStringTable(400193) + std::to_string(static_cast<int>(visibleMax)) + getStringTable(400374) +
+                      record->text("name").value_or("") + "]");
             return;
         }
     }
@@ -409,13 +405,13 @@ void kqBuilding::onTouch() {
         case EBuildingType_WorldArea:
             // Joined without a blank, as every other opening bubble is.
             if (level < OPEN_WORLD_LEVEL)
-                bubble(lockedText(OPEN_WORLD_LEVEL, kStrWorld));
+                showToast(lockedText(OPEN_WORLD_LEVEL, kStrBuildingWorld));
             else
                 kqWnd::showWorld(*scene);
             return;
         case EBuildingType_Rank:
             if (level < OPEN_RANK_LEVEL)
-                bubble(lockedText(OPEN_RANK_LEVEL, kStrRank));
+                showToast(lockedText(OPEN_RANK_LEVEL, kStrRank));
             else
                 kqWnd::showRankList(*scene);
             return;

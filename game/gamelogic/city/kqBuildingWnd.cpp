@@ -32,6 +32,7 @@
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
 using kqLoginWndKit::child;
@@ -44,27 +45,23 @@ constexpr int kStrFinishText = 400236, kStrFinishTextEnd = 400603, kStrFinishTit
 constexpr int kStrOutput = 400598, kStrPerHour = 400599, kStrNextLevel = 400600, kStrStore = 400601,
               kStrCountDown = 400602, kStrLevyName = 999999, kStrNothingToLevy = 500203;
 constexpr int kScienceGold = 3003, kScienceFood = 3002;
-constexpr const char* kEvents[] = {kqGameEvent::Event_UpgradeBuildingAck, kqGameEvent::Event_BuildingLevelUp,
-                                   kqGameEvent::Event_BuildingUpdate, kqGameEvent::Event_Update_Wealth,
-                                   kqGameEvent::Event_WealthIncome_Ack};
+constexpr const char* kBuildingEvents[] = {kqGameEvent::Event_UpgradeBuildingAck, kqGameEvent::Event_BuildingLevelUp,
+                                           kqGameEvent::Event_BuildingUpdate, kqGameEvent::Event_Update_Wealth,
+                                           kqGameEvent::Event_WealthIncome_Ack};
 constexpr const char* kDiamondIcon = "image/common/diamond.png";
 constexpr const char* kGoldIcon = "image/common/money_gold.png";
 
 bool levels(int type) { return type == EBuildingType_MainCity || type == EBuildingType_Farm; }
 
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
+using kqNodeKit::setText;
 
-std::string whole(double value) { return kqGameCore::formatNumber(static_cast<long long>(std::llround(value))); }
+std::string roundedGrouped(double value) {
+    return kqGameCore::formatNumber(static_cast<long long>(std::llround(value)));
+}
 
 const Json& wealth() {
     static const Json none;
     return g_GameData ? kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}) : none;
-}
-
-void bubble(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
 }
 
 std::pair<double, double> income(int type, int level) {
@@ -152,7 +149,8 @@ bool kqBuildingWnd::init() {
         if (moneyPanel) moneyPanel->stopAllEmitter();
     });
     if (g_GameEventMgr)
-        for (const char* name : kEvents) g_GameEventMgr->registerEvent(this, [this] { onLevelUpAck(); }, name);
+        for (const char* name : kBuildingEvents)
+            g_GameEventMgr->registerEvent(this, [this] { onLevelUpAck(); }, name);
     return true;
 }
 
@@ -163,7 +161,7 @@ void kqBuildingWnd::doDestroy() {
         moneyPanel = nullptr;
     }
     if (g_GameEventMgr)
-        for (const char* name : kEvents) g_GameEventMgr->unregisterEvent(this, name);
+        for (const char* name : kBuildingEvents) g_GameEventMgr->unregisterEvent(this, name);
 }
 
 const char* kqBuildingWnd::getJsonAtlasPath(int type) {
@@ -219,11 +217,13 @@ void kqBuildingWnd::refresh(int type) {
     const double bonus = getOutputPerHour(type == EBuildingType_MainCity ? kScienceGold : kScienceFood);
     const auto [yield, size] = income(type, level);
     const auto [name, gathered, cap] = getLevyValue(type);
-    setText(nl_lbOutputPerHour, name + getStringTable(kStrOutput) + whole(yield) + " +" + whole(bonus) + getStringTable(kStrPerHour));
+    setText(nl_lbOutputPerHour, name + getStringTable(kStrOutput) + roundedGrouped(yield) + " +" +
+                                    roundedGrouped(bonus) + getStringTable(kStrPerHour));
     const auto [nextYield, nextSize] = income(type, level + 1);
-    setText(nl_lbOutputAdd, getStringTable(kStrNextLevel) + "+" + whole(nextYield - yield) + ")");
-    setText(nl_lbCapacityAdd, getStringTable(kStrNextLevel) + "+" + whole(nextSize - size) + ")");
-    setText(nn_lbCapacity, getStringTable(kStrStore) + whole(size * gathered / cap) + " /" + whole(size));
+    setText(nl_lbOutputAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextYield - yield) + ")");
+    setText(nl_lbCapacityAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextSize - size) + ")");
+    setText(nn_lbCapacity,
+            getStringTable(kStrStore) + roundedGrouped(size * gathered / cap) + " /" + roundedGrouped(size));
 
     const double left = leftTime();
     const bool upgrading = left > 0;
@@ -237,7 +237,7 @@ void kqBuildingWnd::refresh(int type) {
     } else {
         const double cost = upgradeCost(type, level);
         setImage(spriteMoney, kGoldIcon);
-        setText(lbMoney, whole(cost));
+        setText(lbMoney, roundedGrouped(cost));
         if (lbMoney) lbMoney->setColor(cost <= kqRecord::number(wealth(), "MoneyGold") ? kPriceColor : kShortColor);
     }
     onFrameUpdate(0);
@@ -259,7 +259,7 @@ void kqBuildingWnd::onLevelUp() {
     engine::RefPtr<kqBuildingWnd> hold(this);
     const int held = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(buildingType) : 0;
     if (!g_Self || held >= g_Self->getLevel()) {
-        bubble(getStringTable(kqNetMsgBuilding::kStrBuildingAtLordLevel));
+        showToast(getStringTable(kqNetMsgBuilding::kStrBuildingAtLordLevel));
         return;
     }
     kqNetMsgBuilding::UpgradeBuilding_Req(buildingType);
@@ -289,7 +289,7 @@ void kqBuildingWnd::onMenuLevySilver() {
         kqNetMsgBuilding::WealthIncome_Req(buildingType == EBuildingType_MainCity ? EAwardType_Gold : EAwardType_Food);
         return;
     }
-    bubble(getStringTable(kStrNothingToLevy));
+    showToast(getStringTable(kStrNothingToLevy));
 }
 
 void kqBuildingWnd::onLevelUpAck() {

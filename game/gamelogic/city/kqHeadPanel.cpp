@@ -15,6 +15,7 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqBaseInfo.hpp"
 
 using kqLoginWndKit::child;
 using kqLoginWndKit::onClick;
@@ -38,11 +39,6 @@ engine::RefPtr<engine::LabelAtlas> digitsFor(engine::Node* parent, int tag, cons
     parent->addChild(label.get(), text->getLocalZOrder());
     text->removeFromParent();
     return label;
-}
-
-const nlohmann::ordered_json& baseInfo() {
-    static const nlohmann::ordered_json none;
-    return g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
 }
 
 // Opens a window of the city when there is one.
@@ -90,10 +86,11 @@ void kqHeadPanel::redrawName() {
 
 void kqHeadPanel::update() {
     redrawName();
-    const auto& wealth = kqRecord::at(baseInfo(), "Wealth");
+    const auto& wealth = kqRecord::at(kqBaseInfo::record(), "Wealth");
     const double gold = kqRecord::number(wealth, "MoneyGold"), silver = kqRecord::number(wealth, "MoneySilver"),
                  food = kqRecord::number(wealth, "Food"), stamina = kqRecord::number(wealth, "Junling");
-    if (lbLevel) lbLevel->setString(std::to_string(static_cast<long long>(kqRecord::number(baseInfo(), "Level"))));
+    if (lbLevel)
+        lbLevel->setString(std::to_string(static_cast<long long>(kqRecord::number(kqBaseInfo::record(), "Level"))));
     if (lbVip) lbVip->setString(std::to_string(g_Self ? g_Self->getVipLevel() : 0));
     if (auto* text = child<engine::Label>(node, kTagStamina))
         text->setString(std::to_string(static_cast<long long>(stamina)) + ";" +

@@ -22,25 +22,20 @@
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace {
 
 // The features named by the opening bubbles.
-constexpr int kStrFriend = 500010, kStrWorld = 500088, kStrLegion = 500208, kStrTask = 500211, kStrTrial = 600189;
+constexpr int kStrFriend = 500010, kStrMenuWorld = 500088, kStrMenuLegion = 500208, kStrTask = 500211,
+              kStrTrial = 600189;
 // Play modes of the double-drop offers (EFuBenType).
-constexpr int kFubenNormal = 1, kFubenElite = 2, kFubenPata = 3, kFubenHeroTrial = 4, kFubenBgz = 5;
-constexpr engine::Vec2 kNotifyPos{90, 70};
+constexpr int kFubenNormal = 1, kFubenElite = 2, kMenuFubenPata = 3, kMenuFubenHeroTrial = 4, kMenuFubenBgz = 5;
+constexpr engine::Vec2 kMenuNotifyPos{90, 70};
 
+using kqCityGates::noticeFlag;
 using kqCityGates::opensAt;
 using kqCityGates::playerLevel;
-bool flag(int notice) { return kqCityGates::noticeFlag(notice); }
-
-template <class Open>
-void onScene(Open&& open) {
-    if (!g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    open(*scene);
-}
 
 bool doubleDrop(std::initializer_list<int> modes) {
     const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
@@ -50,9 +45,7 @@ bool doubleDrop(std::initializer_list<int> modes) {
     return false;
 }
 
-void show(engine::Sprite* dot, bool on) {
-    if (dot) dot->setVisible(on);
-}
+using kqNodeKit::setShown;
 
 }  // namespace
 
@@ -67,7 +60,7 @@ engine::RefPtr<engine::ControlButton> kqMainMenu::item(const std::string& sequen
 }
 
 engine::RefPtr<engine::Sprite> kqMainMenu::notifyOn(engine::ControlButton* button) {
-    return kqCityGates::addNotifyDot(button, kNotifyPos);
+    return kqCityGates::addNotifyDot(button, kMenuNotifyPos);
 }
 
 void kqMainMenu::init() {
@@ -75,7 +68,7 @@ void kqMainMenu::init() {
     menuSize = kMenuSize;
     lastShakeTime = 0;
     m_warpathSequence = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
-    m_trialSequence = doubleDrop({kFubenPata, kFubenHeroTrial, kFubenBgz}) ? "mm_trial_double" : "mm_trial";
+    m_trialSequence = doubleDrop({kMenuFubenPata, kMenuFubenHeroTrial, kMenuFubenBgz}) ? "mm_trial_double" : "mm_trial";
     menuWarpath = item(m_warpathSequence, &kqMainMenu::onWarPath);
     menuTrial = item(m_trialSequence, &kqMainMenu::onTrial);
     menuWorld = item("mm_world", &kqMainMenu::onWorld);
@@ -140,7 +133,8 @@ void kqMainMenu::endExtern() {
 
 void kqMainMenu::refreshDoubleTitle() {
     const std::string warpath = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
-    const std::string trial = doubleDrop({kFubenPata, kFubenHeroTrial, kFubenBgz}) ? "mm_trial_double" : "mm_trial";
+    const std::string trial =
+        doubleDrop({kMenuFubenPata, kMenuFubenHeroTrial, kMenuFubenBgz}) ? "mm_trial_double" : "mm_trial";
     if (engine::SkeletonAnimation* a = anim(menuWarpath.get())) a->setAnimation(0, warpath, false);
     if (engine::SkeletonAnimation* a = anim(menuTrial.get())) a->setAnimation(0, trial, false);
     m_warpathSequence = warpath;
@@ -174,30 +168,31 @@ void kqMainMenu::onFrameUpdate(double dt) {
 void kqMainMenu::onUpdateNotify() {
     const int level = playerLevel();
     using namespace ENoticeEvent;
-    show(notifyHero.get(), flag(HeroFragCompose));
-    show(notifyBag.get(), flag(BagData) || flag(GodEquipFragData));
-    show(notifyEquip.get(), flag(ItemFragCompose));
-    show(notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (flag(FriendsApply) || flag(FriendsAction) || flag(FriendsData)));
-    show(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (flag(LegionJoin) || flag(LegionBaseinfo)));
-    show(notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && flag(MailNew));
-    show(notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && flag(TaskHasAward));
+    setShown(notifyHero.get(), noticeFlag(HeroFragCompose));
+    setShown(notifyBag.get(), noticeFlag(BagData) || noticeFlag(GodEquipFragData));
+    setShown(notifyEquip.get(), noticeFlag(ItemFragCompose));
+    setShown(notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (noticeFlag(FriendsApply) ||
+                                                                 noticeFlag(FriendsAction) || noticeFlag(FriendsData)));
+    setShown(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (noticeFlag(LegionJoin) || noticeFlag(LegionBaseinfo)));
+    setShown(notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(MailNew));
+    setShown(notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(TaskHasAward));
 }
 
 // ---- The buttons -----------------------------------------------------------------------------
 
 void kqMainMenu::onWarPath() {
-    onScene([](kqMainScene& s) { kqWnd::showWarPath(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::showWarPath(s); });
 }
 
 void kqMainMenu::onTrial() {
     if (!opensAt(OPEN_PATA_LEVEL, kStrTrial)) return;
     if (g_Self && g_Self->kBuildingHandler) g_Self->kBuildingHandler->rotateToBuilding(EBuildingType_BattleDrill, true);
-    onScene([](kqMainScene& s) { kqWnd::showYanwuchang(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::showYanwuchang(s); });
 }
 
 void kqMainMenu::onWorld() {
-    if (!opensAt(OPEN_WORLD_LEVEL, kStrWorld)) return;
-    onScene([](kqMainScene& s) { kqWnd::showWorld(s); });
+    if (!opensAt(OPEN_WORLD_LEVEL, kStrMenuWorld)) return;
+    onMainScene([](kqMainScene& s) { kqWnd::showWorld(s); });
 }
 
 void kqMainMenu::onPopupMenu() {
@@ -210,33 +205,33 @@ void kqMainMenu::onPopupMenu() {
 }
 
 void kqMainMenu::onHero() {
-    onScene([](kqMainScene& s) { kqWnd::showHero(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::showHero(s); });
 }
 
 void kqMainMenu::onBag() {
-    onScene([](kqMainScene& s) { kqWnd::showBag(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::showBag(s); });
 }
 
 void kqMainMenu::onEquip() {
-    onScene([](kqMainScene& s) { kqWnd::showEquipForgeBag(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::showEquipForgeBag(s); });
 }
 
 void kqMainMenu::onFriend() {
     if (!opensAt(OPEN_FRIENDS_LEVEL, kStrFriend)) return;
-    onScene([](kqMainScene& s) { kqWnd::openFriend(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::openFriend(s); });
 }
 
 void kqMainMenu::onLegion() {
-    if (!opensAt(OPEN_LEGION_LEVEL, kStrLegion)) return;
+    if (!opensAt(OPEN_LEGION_LEVEL, kStrMenuLegion)) return;
     const nlohmann::ordered_json* legionId = g_GameData && g_GameData->contains("LegionId") ? &(*g_GameData)["LegionId"] : nullptr;
     if (legionId && legionId->is_number() && legionId->get<double>() > 0)
         kqNetMsgLegion::LegionInfo_Req();
     else
-        onScene([](kqMainScene& s) { kqWnd::showLegionNoJoinWnd(s); });
+        onMainScene([](kqMainScene& s) { kqWnd::showLegionNoJoinWnd(s); });
 }
 
 void kqMainMenu::onMail() {
-    onScene([](kqMainScene& s) { kqWnd::openMailBox(s); });
+    onMainScene([](kqMainScene& s) { kqWnd::openMailBox(s); });
 }
 
 void kqMainMenu::onTask() {

@@ -184,3 +184,12 @@ private:
 };
 
 extern engine::RefPtr<kqMainScene> g_MainScene;
+
+// Runs `call` with the main scene, held for the call (a popup may end the state that owns
+// it); nothing without a main scene.
+template <class Call>
+void onMainScene(Call&& call) {
+    if (!g_MainScene) return;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    call(*scene);
+}

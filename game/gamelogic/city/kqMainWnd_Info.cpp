@@ -35,7 +35,7 @@ double baseNumber(const char* key) {
     return base.is_object() && base.contains(key) && base[key].is_number() ? base[key].get<double>() : 0;
 }
 
-std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string truncatedDigits(double v) { return std::to_string(static_cast<long long>(v)); }
 
 }  // namespace
 
@@ -106,9 +106,9 @@ void kqMainWnd_Info::onBaseInfoRefresh() {
     double need = 0;
     if (g_DataConfig && g_DataConfig->m_kRoleLevelTable)
         need = g_DataConfig->m_kRoleLevelTable->getExpNeed(static_cast<int>(baseNumber("Level")));
-    if (lbExp) lbExp->setString(whole(exp) + "/" + whole(need));
+    if (lbExp) lbExp->setString(truncatedDigits(exp) + "/" + truncatedDigits(need));
     if (exppre) exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
-    if (vipLevel) vipLevel->setString(whole(baseNumber("VipLevel")));
+    if (vipLevel) vipLevel->setString(truncatedDigits(baseNumber("VipLevel")));
     onUpdateHeadPhoto();
 }
 

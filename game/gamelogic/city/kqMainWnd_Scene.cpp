@@ -20,7 +20,6 @@ namespace {
 constexpr float kDragSquared = 64;
 constexpr float kSkyScale = 4, kStarScale = 2, kCloudScale = 2, kMountainScale = 2;
 constexpr float kStar1Seconds = 4.2f, kStar2Seconds = 6.5f;
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kNightBuilding{235, 235, 235};
 
 // A picture centred on the view's centre, under everything else of its layer, its
@@ -150,7 +149,7 @@ void kqMainScene_Night::exit(kqMainWnd_Scene& view) {
     view.dayEffect();
     if (view.buildingHandler)
         for (const auto& b : view.buildingHandler->buildings)
-            if (b->anim) b->anim->setColor(kWhite);
+            if (b->anim) b->anim->setColor(engine::Color3B::white());
 }
 
 // ---- The view --------------------------------------------------------------------------------
@@ -257,9 +256,9 @@ void kqMainWnd_Scene::nightEffect() {
 }
 
 void kqMainWnd_Scene::dayEffect() {
-    tint(mountainTex, kWhite);
-    tint(fenceTex, kWhite);
-    tint(earthTex, kWhite);
+    tint(mountainTex, engine::Color3B::white());
+    tint(fenceTex, engine::Color3B::white());
+    tint(earthTex, engine::Color3B::white());
 }
 
 void kqMainWnd_Scene::free() {

@@ -21,12 +21,12 @@
 namespace {
 
 constexpr int kStrBounty = 500087, kStrActiveness = 500212;
-constexpr engine::Vec2 kNotifyPos{85, 70};
-constexpr float kGlowScale = 0.9f;
+constexpr engine::Vec2 kShortcutNotifyPos{85, 70};
+constexpr float kShortcutGlowScale = 0.9f;
 
+using kqCityGates::noticeFlag;
 using kqCityGates::opensAt;
 using kqCityGates::playerLevel;
-bool flag(int notice) { return kqCityGates::noticeFlag(notice); }
 
 engine::ControlButton* button(engine::Node* layer, const char* name) {
     return layer ? dynamic_cast<engine::ControlButton*>(layer->getChildByName(name)) : nullptr;
@@ -61,8 +61,8 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
     btnFiRecharge = button(node, "btnFiRecharge");
     for (engine::ControlButton* hidden : {btnActivity, btnRecharge, btnReward, btnSeven, btnFiRecharge})
         if (hidden) hidden->setVisible(false);
-    notifyXuanShang = kqCityGates::addNotifyDot(btnXuanShang, kNotifyPos);
-    notifyDaily = kqCityGates::addNotifyDot(btnDaily, kNotifyPos);
+    notifyXuanShang = kqCityGates::addNotifyDot(btnXuanShang, kShortcutNotifyPos);
+    notifyDaily = kqCityGates::addNotifyDot(btnDaily, kShortcutNotifyPos);
     if (btnXuanShang)
         btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                  [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
@@ -73,8 +73,8 @@ void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
     const int level = playerLevel();
-    if (notifyXuanShang) notifyXuanShang->setVisible(flag(ENoticeEvent::RewardTaskHasAward));
-    const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && flag(ENoticeEvent::ActiveTaskHasAward);
+    if (notifyXuanShang) notifyXuanShang->setVisible(noticeFlag(ENoticeEvent::RewardTaskHasAward));
+    const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && noticeFlag(ENoticeEvent::ActiveTaskHasAward);
     if (notifyDaily) notifyDaily->setVisible(activeness);
     setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
     setfxDaily(activeness);
@@ -119,7 +119,7 @@ void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, 
         if (fx) {
             const engine::Size size = on->getContentSize();
             fx->setPosition({size.width / 2, size.height / 2});
-            fx->setScale(kGlowScale);
+            fx->setScale(kShortcutGlowScale);
             fx->setAnimation(0, "animation", true);
             on->addChild(fx.get());
         }

@@ -17,6 +17,7 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
@@ -43,7 +44,7 @@ bool opensByLevel(const rvnewFuncRecord& row) {
     return t == kBuilding || t == kFunction || t == kActivity;
 }
 
-int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }
+using kqCityGates::playerLevel;
 
 kqWarPathHandler* warPath() { return g_Self ? g_Self->kWarPathHandler.get() : nullptr; }
 

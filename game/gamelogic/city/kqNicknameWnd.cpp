@@ -28,19 +28,15 @@ using kqLoginWndKit::onClick;
 
 namespace {
 
-constexpr int kStrNameHint = 400607;
-constexpr int kStrEmptyName = 400608;
-constexpr int kStrConfirmTitle = 400609;
-constexpr int kStrBadName = 500206;
-constexpr int kStrConfirmBefore = 600186;
-constexpr int kStrConfirmAfter = 600187;
+constexpr int kStrNicknameNameHint = 400607;
+constexpr int kStrNicknameEmptyName = 400608;
+constexpr int kStrNicknameConfirmTitle = 400609;
+constexpr int kStrNicknameBadName = 500206;
+constexpr int kStrNicknameConfirmBefore = 600186;
+constexpr int kStrNicknameConfirmAfter = 600187;
 constexpr const char* kNameBoxBackground = "image/common/button_transparent.png";
 
-void toast(int id) {
-    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
-}
-
-kqNicknameWnd* openWindow() { return g_MainScene ? g_MainScene->getWnd<kqNicknameWnd>(kqWnd::Nickname) : nullptr; }
+kqNicknameWnd* openNicknameWnd() { return g_MainScene ? g_MainScene->getWnd<kqNicknameWnd>(kqWnd::Nickname) : nullptr; }
 
 }  // namespace
 
@@ -69,7 +65,7 @@ bool kqNicknameWnd::init() {
     btnClose = dialog.close;
 
     if (engine::Node* slot = child<engine::Node>(panel, kTagNameSlot)) {
-        const std::string hint = kqUtil::formatString(getStringTable(kStrNameHint), {kMaxNameChars});
+        const std::string hint = kqUtil::formatString(getStringTable(kStrNicknameNameHint), {kMaxNameChars});
         editName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
         if (editName) slot->addChild(editName.get());
     }
@@ -106,13 +102,14 @@ void kqNicknameWnd::onRandom() {
 
 void kqNicknameWnd::onChangeReq() {
     const std::string name = kqLoginWndKit::trimBlanks(editName ? editName->getText() : "");
-    if (name.empty()) return toast(kStrEmptyName);
+    if (name.empty()) return showToast(kStrNicknameEmptyName);
     if (!g_MessageBox) return;
-    const std::string text = getStringTable(kStrConfirmBefore) + name + getStringTable(kStrConfirmAfter);
-    g_MessageBox->showYesNo(getStringTable(kStrConfirmTitle), text, [name] {
+    const std::string text =
+        getStringTable(kStrNicknameConfirmBefore) + name + getStringTable(kStrNicknameConfirmAfter);
+    g_MessageBox->showYesNo(getStringTable(kStrNicknameConfirmTitle), text, [name] {
         if (g_NameUtil && !g_NameUtil->isValidText(name)) {
-            toast(kStrBadName);
-            if (kqNicknameWnd* wnd = openWindow(); wnd && wnd->editName) wnd->editName->setText("");
+            showToast(kStrNicknameBadName);
+            if (kqNicknameWnd* wnd = openNicknameWnd(); wnd && wnd->editName) wnd->editName->setText("");
             return;
         }
         kqNetMsgPlayer::PlayerNameChange_Req(name);

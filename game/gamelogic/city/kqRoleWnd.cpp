@@ -20,6 +20,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
 using kqLoginWndKit::child;
@@ -33,11 +34,9 @@ constexpr int kStrLogoutTitle = 400611;
 constexpr const char* kRefreshEvents[] = {kqGameEvent::Event_PlayerNameChange_Ack,
                                           kqGameEvent::Event_PlayerHeadChange_Ack};
 
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
+using kqNodeKit::setText;
 
-std::string whole(double value) { return kqGameCore::formatNumber(static_cast<long long>(value)); }
+std::string truncatedGrouped(double value) { return kqGameCore::formatNumber(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -98,9 +97,9 @@ void kqRoleWnd::refresh() {
     setText(lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");
     setText(lbLevel, std::to_string(level));
     const double expNeed = g_DataConfig && g_DataConfig->m_kRoleLevelTable ? g_DataConfig->m_kRoleLevelTable->getExpNeed(level) : 0;
-    setText(lbExp, whole(kqRecord::number(base, "Exp")) + "/" + whole(expNeed));
-    setText(lbVip, whole(kqRecord::number(base, "VipLevel")));
-    setText(lbFight, whole(g_Self ? g_Self->getFightValue() : 0));
+    setText(lbExp, truncatedGrouped(kqRecord::number(base, "Exp")) + "/" + truncatedGrouped(expNeed));
+    setText(lbVip, truncatedGrouped(kqRecord::number(base, "VipLevel")));
+    setText(lbFight, truncatedGrouped(g_Self ? g_Self->getFightValue() : 0));
     const Json& playerId = kqRecord::at(base, "PlayerId");
     setText(lbPlayerId, playerId.is_string() ? playerId.get<std::string>() : playerId.is_number() ? playerId.dump() : "");
     setText(lbAccount, g_Login ? g_Login->account() : "");

@@ -26,14 +26,6 @@
 
 namespace {
 
-// The scene is held for the call: a popup may end the state that owns it.
-template <class Call>
-void onScene(Call&& call) {
-    if (!g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    call(*scene);
-}
-
 kqWndId rowOf(kqFeatureWnd wnd) {
     switch (wnd) {
         case kqFeatureWnd::Friend: return kqWnd::Friend;
@@ -67,27 +59,27 @@ void kqScreenPresenter::install() {
 }
 
 void kqScreenPresenter::showVipLevelUp(int level) {
-    onScene([&](kqMainScene& scene) { scene.showVipLevelUp(level); });
+    onMainScene([&](kqMainScene& scene) { scene.showVipLevelUp(level); });
 }
 
 void kqScreenPresenter::showCommonAwardShow(const kqAwardGetList& list, double extra) {
-    onScene([&](kqMainScene& scene) { scene.showCommonAwardShow(list, extra); });
+    onMainScene([&](kqMainScene& scene) { scene.showCommonAwardShow(list, extra); });
 }
 
 void kqScreenPresenter::showUpgradeAwardShow(const kqAwardGetList& list, double extra) {
-    onScene([&](kqMainScene& scene) { scene.showUpgradeAwardShow(list, extra); });
+    onMainScene([&](kqMainScene& scene) { scene.showUpgradeAwardShow(list, extra); });
 }
 
 void kqScreenPresenter::showEffectUIPlay(int effectId, std::optional<double> critValue) {
-    onScene([&](kqMainScene& scene) { scene.showEffectUIPlay(effectId, critValue); });
+    onMainScene([&](kqMainScene& scene) { scene.showEffectUIPlay(effectId, critValue); });
 }
 
 void kqScreenPresenter::showFightPower() {
-    onScene([](kqMainScene& scene) { kqWnd::showFightPower(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showFightPower(scene); });
 }
 
 void kqScreenPresenter::refreshTechDetail(int scienceId) {
-    onScene([&](kqMainScene& scene) {
+    onMainScene([&](kqMainScene& scene) {
         kqTechWnd_New* wnd = scene.getWnd<kqTechWnd_New>(kqWnd::Tech);
         if (!wnd) return;
         engine::RefPtr<kqTechWnd_New> hold(wnd);
@@ -96,7 +88,7 @@ void kqScreenPresenter::refreshTechDetail(int scienceId) {
 }
 
 void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<double> duration) {
-    onScene([&](kqMainScene& scene) {
+    onMainScene([&](kqMainScene& scene) {
         kqMainWnd* wnd = scene.mainWnd();
         if (!wnd || !wnd->mainScene) return;
         std::optional<float> seconds;
@@ -106,29 +98,29 @@ void kqScreenPresenter::rotateScene(double angle, bool animated, std::optional<d
 }
 
 void kqScreenPresenter::popupEventComplete(const std::string& text) {
-    onScene([&](kqMainScene& scene) { kqWnd::popupEventComplete(scene, text); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::popupEventComplete(scene, text); });
 }
 
 // The windows below are placeholders until their features are built: they open as the real
 // windows will, and take their records when they are.
 void kqScreenPresenter::showHeroDeatilXilianResult(const nlohmann::ordered_json&) {
-    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroXilianResult); });
+    onMainScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroXilianResult); });
 }
 
 void kqScreenPresenter::showUseItemResult(int kind, int templateId, double count, double delay) {
-    onScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::showUseItemResult(scene, kind, templateId, count, delay); });
 }
 
 void kqScreenPresenter::showGodEquip() {
-    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquip); });
+    onMainScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquip); });
 }
 
 void kqScreenPresenter::showGodequipUpgrade(const nlohmann::ordered_json&) {
-    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquipUpgrade); });
+    onMainScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::GodEquipUpgrade); });
 }
 
 void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&) {
-    onScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroNewShow); });
+    onMainScene([&](kqMainScene& scene) { scene.openWnd(kqWnd::HeroNewShow); });
 }
 
 kqMusicScreens kqScreenPresenter::musicScreens() {
@@ -148,7 +140,7 @@ kqMusicScreens kqScreenPresenter::musicScreens() {
 }
 
 void kqScreenPresenter::showChatpalyerTouchPopTip(engine::Vec2 touchPos, const nlohmann::ordered_json&) {
-    onScene([&](kqMainScene& scene) {
+    onMainScene([&](kqMainScene& scene) {
         if (kqBaseWnd* wnd = scene.openWnd(kqWnd::TipchattouchPop)) wnd->setPosition(touchPos);
     });
 }
@@ -172,11 +164,11 @@ void kqScreenPresenter::bubbleSystemNotice(std::function<std::optional<nlohmann:
 }
 
 void kqScreenPresenter::showCombat() {
-    onScene([](kqMainScene& scene) { kqWnd::showCombat(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showCombat(scene); });
 }
 
 void kqScreenPresenter::hideEmbattle() {
-    onScene([](kqMainScene& scene) {
+    onMainScene([](kqMainScene& scene) {
         if (scene.wndEmbattle) scene.wndEmbattle->hide();
     });
 }
@@ -209,20 +201,20 @@ bool kqScreenPresenter::showAutoCombatPointer(const std::string& text, std::func
 }
 
 void kqScreenPresenter::showBalance(int result) {
-    onScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
 }
 
 void kqScreenPresenter::startCombatTalk(int section) {
-    onScene([&](kqMainScene& scene) { kqWnd::startCombatTalk(scene, section); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::startCombatTalk(scene, section); });
 }
 
 void kqScreenPresenter::finishCombatTalk() {
-    onScene([](kqMainScene& scene) { kqWnd::finishCombatTalk(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::finishCombatTalk(scene); });
 }
 
 bool kqScreenPresenter::roundCombatTalk(int wave, int round) {
     bool started = false;
-    onScene([&](kqMainScene& scene) { started = kqWnd::roundCombatTalk(scene, wave, round); });
+    onMainScene([&](kqMainScene& scene) { started = kqWnd::roundCombatTalk(scene, wave, round); });
     return started;
 }
 
@@ -279,7 +271,8 @@ void kqScreenPresenter::showHeroNewShowWnd(const nlohmann::ordered_json&, std::f
         if (onClose) onClose();
         return;
     }
-    onScene([&](kqMainScene& scene) { whenPlaceholderClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
+    onMainScene(
+        [&](kqMainScene& scene) { whenPlaceholderClosed(scene.openWnd(kqWnd::HeroNewShow), std::move(onClose)); });
 }
 
 // The activeness experience's level-up (kind 3): closing it acknowledges the level.
@@ -288,7 +281,7 @@ void kqScreenPresenter::showNewRoleLevel(std::function<void()> onClose) {
         if (onClose) onClose();
         return;
     }
-    onScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 3, nullptr, std::move(onClose)); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 3, nullptr, std::move(onClose)); });
 }
 
 // The sweep's level-up (kind 2): closing it opens the sweep result.
@@ -297,31 +290,31 @@ void kqScreenPresenter::showNewRoleLevelSweep(const nlohmann::ordered_json& swee
         if (onClose) onClose();
         return;
     }
-    onScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 2, sweepAnswer, std::move(onClose)); });
+    onMainScene([&](kqMainScene& scene) { kqWnd::showNewRoleLevel(scene, 0, 2, sweepAnswer, std::move(onClose)); });
 }
 
 void kqScreenPresenter::showPata() {
-    onScene([](kqMainScene& scene) { kqWnd::showPata(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showPata(scene); });
 }
 
 void kqScreenPresenter::showArena() {
-    onScene([](kqMainScene& scene) { kqWnd::openArenaWnd(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::openArenaWnd(scene); });
 }
 
 void kqScreenPresenter::showArenaFightRecord() {
-    onScene([](kqMainScene& scene) { kqWnd::showArenaFightRecord(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showArenaFightRecord(scene); });
 }
 
 void kqScreenPresenter::showHeroTrial() {
-    onScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showHeroTrialWnd(scene); });
 }
 
 void kqScreenPresenter::showYuanZheng() {
-    onScene([](kqMainScene& scene) { kqWnd::showYuanZheng(scene); });
+    onMainScene([](kqMainScene& scene) { kqWnd::showYuanZheng(scene); });
 }
 
 void kqScreenPresenter::showFeatureWnd(kqFeatureWnd wnd) {
-    onScene([&](kqMainScene& scene) {
+    onMainScene([&](kqMainScene& scene) {
         // The world map has its own opener (no modal layer, the map redrawn).
         if (wnd == kqFeatureWnd::World)
             kqWnd::showWorld(scene);
@@ -336,5 +329,5 @@ bool kqScreenPresenter::isFeatureWndShowing(kqFeatureWnd wnd) {
 }
 
 void kqScreenPresenter::callFeatureWnd(kqFeatureWnd wnd, const std::string& method) {
-    onScene([&](kqMainScene& scene) { callFeature(scene.getWnd(rowOf(wnd)), method); });
+    onMainScene([&](kqMainScene& scene) { callFeature(scene.getWnd(rowOf(wnd)), method); });
 }

@@ -32,17 +32,17 @@ namespace {
 constexpr int kTagContent = 1, kTagIcon = 1, kTagTitle = 2, kTagDesc = 3, kTagAward1 = 4, kTagMark = 7, kTagGo = 8,
               kTagProgress = 9;
 
-int intOf(const Json& entry, const char* key) {
+int taskNumber(const Json& entry, const char* key) {
     return entry.is_object() && entry.contains(key) && entry[key].is_number() ? entry[key].get<int>() : 0;
 }
 
-bool finished(const Json& entry) { return intOf(entry, "TaskState") == ETaskStateType_Complete; }
+bool finished(const Json& entry) { return taskNumber(entry, "TaskState") == ETaskStateType_Complete; }
 
 kqTaskHandler* tasks() { return g_Self ? g_Self->kTaskHandler.get() : nullptr; }
 
 const kqCsvRecord* recordOf(const Json& entry) {
     kqTaskHandler* t = tasks();
-    return t ? t->getAchiveTaskRecord(intOf(entry, "TaskId")) : nullptr;
+    return t ? t->getAchiveTaskRecord(taskNumber(entry, "TaskId")) : nullptr;
 }
 
 // Row buttons let the list take a drag and ignore a press that moved.
@@ -114,8 +114,8 @@ void kqMainTaskItem::refresh(const Json& taskEntry) {
         if (MASK_NOMRML_TEX) taskIcon->setMaskTexture(MASK_NOMRML_TEX);
     }
     if (progress)
-        progress->setString(std::to_string(intOf(taskEntry, "CurFinishCount")) + "/" +
-                            std::to_string(intOf(taskEntry, "AimFinishCount")));
+        progress->setString(std::to_string(taskNumber(taskEntry, "CurFinishCount")) + "/" +
+                            std::to_string(taskNumber(taskEntry, "AimFinishCount")));
     const bool done = finished(taskEntry);
     const bool hasLink = !row->text("linkUrl").value_or("").empty();
     if (btnAward) btnAward->setVisible(done);
@@ -141,7 +141,7 @@ void kqMainTaskItem::onGetAward() {
                 t->lastReqAwardHeroList.push_back({{"TemplateId", templateId}, {"Star", hero->startNum.value_or(1)}});
             }
     }
-    kqNetMsgTask::MainTaskAward_Req(intOf(task, "TaskId"));
+    kqNetMsgTask::MainTaskAward_Req(taskNumber(task, "TaskId"));
 }
 
 void kqMainTaskItem::onGotoTask() {

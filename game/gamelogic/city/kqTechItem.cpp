@@ -22,6 +22,7 @@
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
 using kqLoginWndKit::child;
@@ -34,17 +35,12 @@ constexpr int kStrNeedLevel = 400703, kStrToRise = 400405, kStrFoodShort = 40071
 constexpr int kStrSupportGain[] = {600313, 600314, 600315};
 constexpr int kStrGoldGain = 600316, kStrFoodGain = 600317, kStrPerMinute = 600318;
 constexpr const char* kDigits = "font/rank_num.png";
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kRed{255, 0, 0};
 // The up arrow bobs 3 points either side of its place, 1.1 s each way.
 constexpr float kHintSwing = 3, kHintSeconds = 1.1f;
 
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
+using kqNodeKit::setShown;
+using kqNodeKit::setText;
 
 // A number as the windows print it: whole numbers without a fraction, others with what they
 // hold ("0.5").
@@ -88,10 +84,6 @@ std::string funcGain(double attrType, double value) {
 
 std::string needLevelText(double level) {
     return getStringTable(kStrNeedLevel) + number(level) + getStringTable(kStrToRise);
-}
-
-void bubble(int stringId) {
-    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(stringId));
 }
 
 }  // namespace
@@ -184,19 +176,19 @@ bool kqTechItem::refresh() {
     if (level) {
         raisable = r && r->canRise(*level, player);
         if (lbLevel) lbLevel->setString(number(*level));
-        show(lbLevel.get(), true);
+        setShown(lbLevel.get(), true);
         grey = false;
     } else if (kqTechRules::isSupport(id)) {
         if (lbLevel) lbLevel->setString("0");
-        show(lbLevel.get(), true);
+        setShown(lbLevel.get(), true);
         const bool out = r && player >= r->comeOutLevel.value_or(0);
         grey = !out;
         raisable = out;
     } else {
-        show(lbLevel.get(), false);
+        setShown(lbLevel.get(), false);
     }
     if (spriteIcon) spriteIcon->setGray(grey);
-    show(spriteUpHint, raisable);
+    setShown(spriteUpHint, raisable);
     return raisable;
 }
 
@@ -256,10 +248,10 @@ bool kqTechItemDetail::refresh(int scienceId) {
     id = scienceId;
     const kqTechRecord* r = kqTechRules::record(scienceId);
     const int player = kqTechRules::playerLevel();
-    show(lbLevelLimit, true);
-    show(lbPrice, true);
-    show(spritePriceIcon, true);
-    show(btnUp, true);
+    setShown(lbLevelLimit, true);
+    setShown(lbPrice, true);
+    setShown(spritePriceIcon, true);
+    setShown(btnUp, true);
     setText(lbName, r ? r->name : "");
     setText(lbOneLevelGain, r ? r->description : "");
     setText(lbInfoDes, r ? r->history : "");
@@ -276,33 +268,33 @@ bool kqTechItemDetail::refresh(int scienceId) {
             if (lbLevelLimit) lbLevelLimit->setColor(kRed);
             canUp = false;
         } else {
-            show(lbLevelLimit, false);
+            setShown(lbLevelLimit, false);
             canUp = true;
         }
         if (*techLevel >= r->maxLevel.value_or(0)) {
-            show(lbLevelLimit, false);
-            show(lbPrice, false);
-            show(spritePriceIcon, false);
-            show(btnUp, false);
+            setShown(lbLevelLimit, false);
+            setShown(lbPrice, false);
+            setShown(spritePriceIcon, false);
+            setShown(btnUp, false);
             canUp = false;
         }
         const std::string total = totalGainText(*r, *techLevel);
-        show(lbTotalGain, !total.empty());
+        setShown(lbTotalGain, !total.empty());
         setText(lbTotalGain, total);
     } else {
-        show(lbTotalGain, false);
+        setShown(lbTotalGain, false);
         setText(lbLevelLimit, needLevelText(r ? r->comeOutLevel.value_or(0) : 0));
         if (lbLevelLimit) lbLevelLimit->setColor(kRed);
         canUp = false;
     }
     const double cost = kqTechRules::price(scienceId);
     setText(lbPrice, number(cost));
-    if (lbPrice) lbPrice->setColor(cost <= kqTechRules::food() ? kWhite : kRed);
+    if (lbPrice) lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
 
     if (!techLevel && support && r) {
         // A support science is bought before the list holds it.
         canUp = player >= r->comeOutLevel.value_or(0);
-        show(lbLevelLimit, !canUp);
+        setShown(lbLevelLimit, !canUp);
     }
     if (btnUp) btnUp->setEnabled(canUp);
     greyButton(btnUp, !canUp);
@@ -313,13 +305,13 @@ bool kqTechItemDetail::refresh(int scienceId) {
 void kqTechItemDetail::freshColor() {
     if (!techLevel || !lbPrice) return;
     const double cost = getTechUpgradeCost(id, static_cast<int>(*techLevel));
-    lbPrice->setColor(cost <= kqTechRules::food() ? kWhite : kRed);
+    lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
 }
 
 void kqTechItemDetail::onLevelUp() {
-    if (!kqTechRules::record(id)) return bubble(kStrNoScience);
-    if (!canUp) return bubble(kStrNotAllowed);
+    if (!kqTechRules::record(id)) return showToast(kStrNoScience);
+    if (!canUp) return showToast(kStrNotAllowed);
     // The price of the level held now (or of level 1 for a support science not yet bought).
-    if (kqTechRules::price(id) > kqTechRules::food()) return bubble(kStrFoodShort);
+    if (kqTechRules::price(id) > kqTechRules::food()) return showToast(kStrFoodShort);
     kqNetMsgScience::UpgradeScience_Req(id);
 }

@@ -18,6 +18,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
+#include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
@@ -41,10 +42,6 @@ constexpr int kHeroTotals[] = {1001, 1002, 1003, 1004, 1005};
 // Where a red dot sits on its button, from the button's top right.
 constexpr float kDotInset = 12;
 
-void bubble(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
 // A pulsing red dot on a button, hidden.
 engine::RefPtr<engine::Sprite> addDot(engine::Node* button) {
     if (!button) return nullptr;
@@ -58,9 +55,7 @@ engine::RefPtr<engine::Sprite> addDot(engine::Node* button) {
     return dot;
 }
 
-bool noticeFlag(int notice) {
-    return g_Self && g_Self->kNotifyHandler && g_Self->kNotifyHandler->getEvent(notice);
-}
+using kqCityGates::noticeFlag;
 
 }  // namespace
 
@@ -181,7 +176,7 @@ bool kqTechWnd_New::init() {
 
 bool kqTechWnd_New::switchTabCheck(int tab) {
     if (tab == ETechTab::Formation && kqTechRules::playerLevel() < kFormationLevel) {
-        bubble(getStringTable(kStrFormationLocked));
+        showToast(getStringTable(kStrFormationLocked));
         return false;
     }
     return true;
@@ -270,7 +265,7 @@ void kqTechMenuWnd::refresh() {
 void kqTechMenuWnd::onShowTech() {
     engine::RefPtr<kqTechMenuWnd> hold(this);
     if (kqTechRules::playerLevel() < OPEN_TECH_LEVEL) {
-        bubble(getStringTable(kStrLocked) + std::to_string(OPEN_TECH_LEVEL) + getStringTable(kStrTechLocked));
+        showToast(getStringTable(kStrLocked) + std::to_string(OPEN_TECH_LEVEL) + getStringTable(kStrTechLocked));
         return;
     }
     if (g_MainScene) kqWnd::showTech_New(*g_MainScene);
@@ -280,7 +275,7 @@ void kqTechMenuWnd::onShowTech() {
 void kqTechMenuWnd::onShowTrain() {
     engine::RefPtr<kqTechMenuWnd> hold(this);
     if (kqTechRules::playerLevel() < OPEN_HEROTRAIN_LEVEL) {
-        bubble(getStringTable(kStrLocked) + std::to_string(OPEN_HEROTRAIN_LEVEL) + getStringTable(kStrTrainLocked));
+        showToast(getStringTable(kStrLocked) + std::to_string(OPEN_HEROTRAIN_LEVEL) + getStringTable(kStrTrainLocked));
         return;
     }
     if (g_MainScene) kqWnd::showHeroTrainNewWnd(*g_MainScene);

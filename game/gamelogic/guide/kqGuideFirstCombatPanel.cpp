@@ -9,7 +9,7 @@
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
 namespace {
-constexpr int kDarkTag = 10, kGuideTag = 2, kFingerTag = 24, kDialogTag = 25, kLabelTag = 1;
+constexpr int kDarkTag = 10, kGuideTag = 2, kGuideFingerTag = 24, kDialogTag = 25, kGuideLabelTag = 1;
 // Where the treasure button stands, and where the text boxes go in the finger group.
 constexpr engine::Vec2 kTreasurePoint{75, 75};
 constexpr engine::Vec2 kBallDialog{30, -55}, kTreasureDialog{200, 150};
@@ -25,9 +25,10 @@ std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* pa
     panel->m_reader = layout.reader;
     panel->nodeDark = layout.root->getChildByTag(kDarkTag);
     panel->nodeGuide = layout.root->getChildByTag(kGuideTag);
-    panel->nodeFinger = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kFingerTag) : nullptr;
+    panel->nodeFinger = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kGuideFingerTag) : nullptr;
     panel->nodeDialog = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kDialogTag) : nullptr;
-    panel->lbDialog = panel->nodeDialog ? dynamic_cast<engine::Label*>(panel->nodeDialog->getChildByTag(kLabelTag)) : nullptr;
+    panel->lbDialog =
+        panel->nodeDialog ? dynamic_cast<engine::Label*>(panel->nodeDialog->getChildByTag(kGuideLabelTag)) : nullptr;
     if (!panel->nodeDark || !panel->nodeFinger || !panel->lbDialog) {
         echo("kqGuideFirstCombatPanel: the layout lacks its finger group");
         return nullptr;

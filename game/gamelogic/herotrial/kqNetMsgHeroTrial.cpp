@@ -26,7 +26,7 @@ struct TrialBattle {
     Json seed = 0;
 };
 
-TrialBattle& remembered() {
+TrialBattle& rememberedTrialBattle() {
     static TrialBattle battle;
     return battle;
 }
@@ -59,7 +59,7 @@ void HeroTrialInfo_Ack(const Json& msg) {
 
 void HeroTrialFight_Req(const Json& body) {
     send(&body, MSG_ID::HeroTrialFight_Req, "HeroTrialFight_Req");
-    TrialBattle& r = remembered();
+    TrialBattle& r = rememberedTrialBattle();
     r.heroTrialType = fieldOf(body, "HeroTrialType");
     r.level = fieldOf(body, "Level");
     r.formationId = fieldOf(body, "FormationId");
@@ -72,13 +72,13 @@ void HeroTrialFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "hero trial");
     if (!info) return;
-    remembered().seed = kqRecord::at(*info, "RandomSeed");
+    rememberedTrialBattle().seed = kqRecord::at(*info, "RandomSeed");
     if (kqHeroTrialHandler* h = trials()) h->HeroTrialFight_Ack(data);
 }
 
 void HeroTrialFightResult_Req(int result) {
     Json& body = msgTemplateOf(MSG_ID::HeroTrialFightResult_Req);
-    const TrialBattle& r = remembered();
+    const TrialBattle& r = rememberedTrialBattle();
     const Json resultValue = result;
     const Json energy = kqCombatResult::legendEnergy();
     const Json playerId = 0;

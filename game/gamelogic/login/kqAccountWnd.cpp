@@ -21,9 +21,9 @@ using kqLoginWndKit::showLoginEntry;
 using kqLoginWndKit::trimBlanks;
 
 namespace {
-constexpr int kStrAccountHint = 400562;
-constexpr int kStrPwdHint = 400563;
-constexpr int kStrEmptyAccount = 400564;
+constexpr int kStrAccountAccountHint = 400562;
+constexpr int kStrAccountPwdHint = 400563;
+constexpr int kStrAccountEmptyAccount = 400564;
 constexpr int kStrForgetPwd = 400412;
 constexpr const char* kShareImage = "image/common/godItem1.png";
 constexpr const char* kShareTextImage = "image/common/icon_combatpower.png";
@@ -54,8 +54,8 @@ void kqAccountWnd::init() {
     if (!layout) return;
     addChild(layout.root.get());
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountHint, false);
-    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrPwdHint, true);
+    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountAccountHint, false);
+    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrAccountPwdHint, true);
     btnLogin = child<engine::ControlButton>(panel, kTagLogin);
     btnRegister = child<engine::ControlButton>(panel, kTagRegister);
     btnFastLogin = child<engine::ControlButton>(panel, kTagFastLogin);
@@ -80,7 +80,7 @@ void kqAccountWnd::setAccountInfo(const std::string& account, const std::string&
 void kqAccountWnd::onLogin() {
     const std::string name = trimBlanks(editAccount ? editAccount->getText() : "");
     if (name.empty()) {
-        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrEmptyAccount));
+        if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrAccountEmptyAccount));
         return;
     }
     if (!g_Login) return;

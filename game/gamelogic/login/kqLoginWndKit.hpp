@@ -11,6 +11,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Geometry.hpp"
 #include "engine/Node.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace engine {
 class Label;
@@ -18,11 +19,7 @@ class Label;
 
 namespace kqLoginWndKit {
 
-// The child of `parent` with that tag as a T, or nullptr (no parent, no child, other kind).
-template <class T>
-T* child(engine::Node* parent, int tag) {
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
+using kqNodeKit::child;
 
 // Runs `action` when a touch ends inside the button; nothing without a button.
 void onClick(engine::ControlButton* button, std::function<void()> action);

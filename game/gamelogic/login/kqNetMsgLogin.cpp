@@ -40,10 +40,6 @@ constexpr const char* kEnterGamePostKey = "entergame_post";
 
 std::string_view loginServerUrl() { return g_Login ? std::string_view(g_Login->loginServerUrl()) : std::string_view(); }
 
-void bubbleText(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
 void hideIfShown(kqBaseWnd* wnd) {
     if (wnd && wnd->isShow()) wnd->hide();
 }
@@ -115,7 +111,7 @@ void keepLoginEntryCovered() {
 void LS_ErrorCode_Ack(kqNetMsgHandler& net, const Json& msg) {
     const int code = kqNetMsgError::retCodeOf(msg);
     const std::string text = getStringTable(kStrLoginServerError) + getErrorCodeText(code);
-    bubbleText(text);
+    showToast(text);
     keepLoginEntryCovered();
     if (code == EErrorCode_LS_TokenError) kqChannelUtil::onLoginTokenValidByChanelType();
     kqNetMsgError::checkErrorCode(net, code);
@@ -125,7 +121,7 @@ void LS_ErrorCode_Ack(kqNetMsgHandler& net, const Json& msg) {
 void AS_ErrorCode_Ack(kqNetMsgHandler& net, const Json& msg) {
     const int code = kqNetMsgError::retCodeOf(msg);
     const std::string text = getStringTable(kStrLoginServerError) + getErrorCodeText(code);
-    bubbleText(text);
+    showToast(text);
     kqNetMsgError::checkErrorCode(net, code);
     echoInfo(text);
 }

@@ -25,10 +25,6 @@ constexpr int kStrMobileCodeSent = 400215;
 constexpr int kStrMailCodeSent = 400216;
 constexpr int kStrPwdReset = 400217;
 
-void bubble(int id) {
-    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
-}
-
 void send(const char* event) {
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(event);
 }
@@ -58,7 +54,7 @@ bool takeToken(const Json& answer, int type) {
 void onPostAnswer(int type, const Json& answer) {
     switch (type) {
         case E_OVANTAGAME_MSG_REGIST:
-            bubble(kStrRegistered);
+            showToast(kStrRegistered);
             send(kqGameEvent::Event_OvantaGame_RegistOk);
             break;
         case E_OVANTAGAME_MSG_LOGIN:
@@ -66,10 +62,10 @@ void onPostAnswer(int type, const Json& answer) {
             if (takeToken(answer, type)) send(kqGameEvent::Event_OvantaGame_LoginOk);
             break;
         case E_OVANTAGAME_MSG_MOBILECODE:
-            bubble(kStrMobileCodeSent);
+            showToast(kStrMobileCodeSent);
             break;
         case E_OVANTAGAME_MSG_MAILCODE:
-            bubble(kStrMailCodeSent);
+            showToast(kStrMailCodeSent);
             break;
         case E_OVANTAGAME_MSG_TOURISTREGIST:
             if (takeToken(answer, type)) send(kqGameEvent::Event_OvantaGame_ToristRegist);
@@ -89,7 +85,7 @@ void onPostAnswer(int type, const Json& answer) {
         }
         case E_OVANTAGAME_MSG_GETNEWPWD:
             if (!dataText(answer, "token", type)) break;
-            bubble(kStrPwdReset);
+            showToast(kStrPwdReset);
             if (takeToken(answer, type)) send(kqGameEvent::Event_OvantaGame_NewPwdOk);
             break;
         default:

@@ -22,8 +22,8 @@ using kqLoginWndKit::showLoginEntry;
 namespace kit = kqOvantaWndKit;
 
 namespace {
-constexpr int kStrAccountHint = 400566;
-constexpr int kStrPwdHint = 400567;
+constexpr int kStrOvantaAccountHint = 400566;
+constexpr int kStrOvantaPwdHint = 400567;
 constexpr int kStrBindText = 400568;
 constexpr int kStrBindTitle = 400569;
 constexpr int kStrNameTooShort = 400570;
@@ -43,8 +43,8 @@ void kqOvantaAccountWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-        inputName = kit::makeBox(child<engine::Node>(panel, kTagNameSlot), getStringTable(kStrAccountHint), 40);
-        inputPwd = kit::makeBox(child<engine::Node>(panel, kTagPwdSlot), getStringTable(kStrPwdHint), 20, true);
+        inputName = kit::makeBox(child<engine::Node>(panel, kTagNameSlot), getStringTable(kStrOvantaAccountHint), 40);
+        inputPwd = kit::makeBox(child<engine::Node>(panel, kTagPwdSlot), getStringTable(kStrOvantaPwdHint), 20, true);
         btnLogin = child<engine::ControlButton>(panel, kTagLogin);
         btnRegister = child<engine::ControlButton>(panel, kTagRegister);
         btnFastlogin = child<engine::ControlButton>(panel, kTagFastlogin);

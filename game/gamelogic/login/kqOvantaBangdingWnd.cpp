@@ -15,21 +15,21 @@ namespace kit = kqOvantaWndKit;
 
 namespace {
 // Vietnamese texts of the binding window.
-constexpr int kStrPhoneHint = 400901;      // enter the phone number
-constexpr int kStrCodeHint = 400902;       // enter the code
-constexpr int kStrPwdHint = 400903;        // enter the password
-constexpr int kStrMailHint = 400904;       // enter the mail address to register
-constexpr int kStrPleaseCode = 400905;     // please enter the code
-constexpr int kStrPleasePwd = 400906;      // please enter the password
-constexpr int kStrPleasePhone = 400907;    // please enter the phone number
-constexpr int kStrBadAccount = 400908;     // the account format is wrong
-constexpr int kStrPleaseSmsCode = 400909;  // please enter the SMS code
-constexpr int kStrPleaseMail = 400910;     // please enter the mail account
-constexpr int kStrBadPhone = 400911;       // the phone number format is wrong
-constexpr int kStrPleaseCodeMail = 400912; // please enter the mail that receives the code
-constexpr int kStrBadMail = 400913;        // the mail address format is wrong
-constexpr int kStrBound = 400914;          // the account is bound
-constexpr kit::CodeTexts kCodeTexts{kStrPleasePhone, kStrBadPhone, kStrPleaseCodeMail, kStrBadMail};
+constexpr int kStrBindPhoneHint = 400901;       // enter the phone number
+constexpr int kStrCodeHint = 400902;            // enter the code
+constexpr int kStrBindPwdHint = 400903;         // enter the password
+constexpr int kStrBindMailHint = 400904;        // enter the mail address to register
+constexpr int kStrBindPleaseCode = 400905;      // please enter the code
+constexpr int kStrPleasePwd = 400906;           // please enter the password
+constexpr int kStrBindPleasePhone = 400907;     // please enter the phone number
+constexpr int kStrBindBadAccount = 400908;      // the account format is wrong
+constexpr int kStrPleaseSmsCode = 400909;       // please enter the SMS code
+constexpr int kStrPleaseMail = 400910;          // please enter the mail account
+constexpr int kStrBindBadPhone = 400911;        // the phone number format is wrong
+constexpr int kStrBindPleaseCodeMail = 400912;  // please enter the mail that receives the code
+constexpr int kStrBindBadMail = 400913;         // the mail address format is wrong
+constexpr int kStrBound = 400914;               // the account is bound
+constexpr kit::CodeTexts kBindCodeTexts{kStrBindPleasePhone, kStrBindBadPhone, kStrBindPleaseCodeMail, kStrBindBadMail};
 }  // namespace
 
 engine::RefPtr<kqOvantaBangdingWnd> kqOvantaBangdingWnd::create() {
@@ -41,8 +41,8 @@ engine::RefPtr<kqOvantaBangdingWnd> kqOvantaBangdingWnd::create() {
 
 void kqOvantaBangdingWnd::init() {
     m_state = State();
-    buildPages(kLayout, {{kStrPhoneHint, 20}, {kStrCodeHint, 20}, {kStrPwdHint, 20}},
-               {{kStrMailHint, 40}, {kStrPleaseCode, 10}, {kStrPleasePwd, 20}});
+    buildPages(kLayout, {{kStrBindPhoneHint, 20}, {kStrCodeHint, 20}, {kStrBindPwdHint, 20}},
+               {{kStrBindMailHint, 40}, {kStrBindPleaseCode, 10}, {kStrPleasePwd, 20}});
     selectPage(kPhonePage);
     setShowCallback([this] { onShowCallback(); });
     if (g_GameEventMgr)
@@ -54,8 +54,8 @@ void kqOvantaBangdingWnd::doDestroy() {
 }
 
 void kqOvantaBangdingWnd::onSure() {
-    static constexpr ConfirmTexts kTexts{kStrPleasePhone, kStrBadAccount, kStrPleaseSmsCode, kStrPleasePwd,
-                                         kStrPleaseMail,  kStrBadAccount, kStrPleaseCode,    kStrPleasePwd};
+    static constexpr ConfirmTexts kTexts{kStrBindPleasePhone, kStrBindBadAccount, kStrPleaseSmsCode,  kStrPleasePwd,
+                                         kStrPleaseMail,      kStrBindBadAccount, kStrBindPleaseCode, kStrPleasePwd};
     if (!confirmChecks(kTexts)) return;
     m_state.account = kit::text(shownPage().name);
     m_state.password = kit::text(shownPage().pwd);
@@ -66,9 +66,11 @@ void kqOvantaBangdingWnd::onSure() {
                        E_OVANTAGAME_MSG_TOURISTTOUSER);
 }
 
-void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), 11, false, kCodeTexts); }
+void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), 11, false, kBindCodeTexts); }
 
-void kqOvantaBangdingWnd::onGetCodeMail() { kit::requestMailCode(kit::text(mail.name), kCodeTexts, &m_state.account); }
+void kqOvantaBangdingWnd::onGetCodeMail() {
+    kit::requestMailCode(kit::text(mail.name), kBindCodeTexts, &m_state.account);
+}
 
 void kqOvantaBangdingWnd::onRegistUserOk() {
     kit::storeAccount(m_state.account, m_state.password);

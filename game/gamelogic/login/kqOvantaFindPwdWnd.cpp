@@ -12,16 +12,17 @@ namespace kit = kqOvantaWndKit;
 
 namespace {
 // Vietnamese texts of the reset window.
-constexpr int kStrPhoneHint = 400915;     // for receiving the code by SMS
-constexpr int kStrPleaseCode = 400905;    // please enter the code
-constexpr int kStrNewPwdHint = 400916;    // please enter the new login password
-constexpr int kStrMailHint = 400917;      // for receiving the code by mail
-constexpr int kStrPleasePhone = 400907;
-constexpr int kStrBadPhone = 400911;
-constexpr int kStrPleaseCodeMail = 400912;
-constexpr int kStrBadMail = 400913;
+constexpr int kStrFindPwdPhoneHint = 400915;   // for receiving the code by SMS
+constexpr int kStrFindPwdPleaseCode = 400905;  // please enter the code
+constexpr int kStrNewPwdHint = 400916;         // please enter the new login password
+constexpr int kStrFindPwdMailHint = 400917;    // for receiving the code by mail
+constexpr int kStrFindPwdPleasePhone = 400907;
+constexpr int kStrFindPwdBadPhone = 400911;
+constexpr int kStrFindPwdPleaseCodeMail = 400912;
+constexpr int kStrFindPwdBadMail = 400913;
 constexpr size_t kPhoneBytes = 11;
-constexpr kit::CodeTexts kCodeTexts{kStrPleasePhone, kStrBadPhone, kStrPleaseCodeMail, kStrBadMail};
+constexpr kit::CodeTexts kFindPwdCodeTexts{kStrFindPwdPleasePhone, kStrFindPwdBadPhone, kStrFindPwdPleaseCodeMail,
+                                           kStrFindPwdBadMail};
 }  // namespace
 
 engine::RefPtr<kqOvantaFindPwdWnd> kqOvantaFindPwdWnd::create() {
@@ -33,8 +34,8 @@ engine::RefPtr<kqOvantaFindPwdWnd> kqOvantaFindPwdWnd::create() {
 
 void kqOvantaFindPwdWnd::init() {
     m_state = State();
-    buildPages(kLayout, {{kStrPhoneHint, 20}, {kStrPleaseCode, 20}, {kStrNewPwdHint, 20}},
-               {{kStrMailHint, 40}, {kStrPleaseCode, 10}, {kStrNewPwdHint, 20}});
+    buildPages(kLayout, {{kStrFindPwdPhoneHint, 20}, {kStrFindPwdPleaseCode, 20}, {kStrNewPwdHint, 20}},
+               {{kStrFindPwdMailHint, 40}, {kStrFindPwdPleaseCode, 10}, {kStrNewPwdHint, 20}});
     if (mail.layer) mail.layer->setVisible(false);
     setShowCallback([this] { onShowCallback(); });
     if (g_GameEventMgr)
@@ -45,9 +46,13 @@ void kqOvantaFindPwdWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_OvantaGame_NewPwdOk);
 }
 
-void kqOvantaFindPwdWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), kPhoneBytes, true, kCodeTexts); }
+void kqOvantaFindPwdWnd::onGetCode() {
+    kit::requestMobileCode(kit::text(mobile.name), kPhoneBytes, true, kFindPwdCodeTexts);
+}
 
-void kqOvantaFindPwdWnd::onGetCodeMail() { kit::requestMailCode(kit::text(mail.name), kCodeTexts, &m_state.account); }
+void kqOvantaFindPwdWnd::onGetCodeMail() {
+    kit::requestMailCode(kit::text(mail.name), kFindPwdCodeTexts, &m_state.account);
+}
 
 void kqOvantaFindPwdWnd::onConfirmEnterGame() {
     m_state.account.clear();
@@ -57,11 +62,11 @@ void kqOvantaFindPwdWnd::onConfirmEnterGame() {
     const kit::Page& shown = shownPage();
     const std::string name = kit::text(shown.name);
     if (byPhone) {
-        if (kit::refuse(name.empty(), kStrPleasePhone)) return;
-        if (kit::refuse(name.size() != kPhoneBytes, kStrBadPhone)) return;
+        if (kit::refuse(name.empty(), kStrFindPwdPleasePhone)) return;
+        if (kit::refuse(name.size() != kPhoneBytes, kStrFindPwdBadPhone)) return;
     } else {
-        if (kit::refuse(name.empty(), kStrPleaseCodeMail)) return;
-        if (kit::refuse(name.size() < 6, kStrBadMail)) return;
+        if (kit::refuse(name.empty(), kStrFindPwdPleaseCodeMail)) return;
+        if (kit::refuse(name.size() < 6, kStrFindPwdBadMail)) return;
     }
     m_state.account = name;
     // The code and the new password go as typed, empty or not: the service judges them.

@@ -21,7 +21,7 @@ constexpr int kStrCodeShort = 400579;
 constexpr int kStrPhoneShort = 400580;   // a code goes to 11 digits only
 constexpr int kStrCodeMailEmpty = 400581;
 constexpr int kStrCodeMailShort = 400582;
-constexpr kit::CodeTexts kCodeTexts{kStrPhone, kStrPhoneShort, kStrCodeMailEmpty, kStrCodeMailShort};
+constexpr kit::CodeTexts kOvantaRegisterCodeTexts{kStrPhone, kStrPhoneShort, kStrCodeMailEmpty, kStrCodeMailShort};
 }  // namespace
 
 engine::RefPtr<kqOvantaRegisterWnd> kqOvantaRegisterWnd::create() {
@@ -56,9 +56,13 @@ void kqOvantaRegisterWnd::onSure() {
                        E_OVANTAGAME_MSG_REGIST);
 }
 
-void kqOvantaRegisterWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), 11, false, kCodeTexts); }
+void kqOvantaRegisterWnd::onGetCode() {
+    kit::requestMobileCode(kit::text(mobile.name), 11, false, kOvantaRegisterCodeTexts);
+}
 
-void kqOvantaRegisterWnd::onGetCodeMail() { kit::requestMailCode(kit::text(mail.name), kCodeTexts, &m_state.account); }
+void kqOvantaRegisterWnd::onGetCodeMail() {
+    kit::requestMailCode(kit::text(mail.name), kOvantaRegisterCodeTexts, &m_state.account);
+}
 
 void kqOvantaRegisterWnd::onRegistOk() {
     kit::storeAccount(m_state.account, m_state.password);

@@ -17,18 +17,15 @@ using kqLoginWndKit::onClick;
 using kqLoginWndKit::trimBlanks;
 
 namespace {
-constexpr int kStrAccountHint = 400585;
-constexpr int kStrPwdHint = 400586;
+constexpr int kStrRegisterAccountHint = 400585;
+constexpr int kStrRegisterPwdHint = 400586;
 constexpr int kStrRepeatHint = 400587;
-constexpr int kStrEmptyAccount = 400564;
+constexpr int kStrRegisterEmptyAccount = 400564;
 constexpr int kStrShortAccount = 400577;
 constexpr int kStrEmptyPwd = 400563;
 constexpr int kStrPwdMismatch = 400588;
-constexpr int kStrBadAccount = 500200;
+constexpr int kStrRegisterBadAccount = 500200;
 
-void bubble(int id) {
-    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
-}
 }  // namespace
 
 engine::RefPtr<kqRegisterWnd> kqRegisterWnd::create() {
@@ -43,8 +40,8 @@ void kqRegisterWnd::init() {
     if (!layout) return;
     addChild(layout.root.get());
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountHint, false);
-    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrPwdHint, true);
+    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrRegisterAccountHint, false);
+    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrRegisterPwdHint, true);
     editRepeat = createAccountBox(child<engine::Node>(panel, kTagRepeatSlot), kStrRepeatHint, true);
     btnReturn = child<engine::ControlButton>(panel, kTagReturn);
     btnSure = child<engine::ControlButton>(panel, kTagSure);
@@ -58,13 +55,13 @@ void kqRegisterWnd::init() {
 
 void kqRegisterWnd::onSure() {
     const std::string name = trimBlanks(editAccount ? editAccount->getText() : "");
-    if (name.empty()) return bubble(kStrEmptyAccount);
-    if (name.size() < kMinNameBytes) return bubble(kStrShortAccount);
+    if (name.empty()) return showToast(kStrRegisterEmptyAccount);
+    if (name.size() < kMinNameBytes) return showToast(kStrShortAccount);
     const std::string password = trimBlanks(editPwd ? editPwd->getText() : "");
     const std::string repeat = trimBlanks(editRepeat ? editRepeat->getText() : "");
-    if (password.empty() || repeat.empty()) return bubble(kStrEmptyPwd);
-    if (password != repeat) return bubble(kStrPwdMismatch);
-    if (!kqUtil::isValidNameWith_1to9And_AtoZ(name).first) return bubble(kStrBadAccount);
+    if (password.empty() || repeat.empty()) return showToast(kStrEmptyPwd);
+    if (password != repeat) return showToast(kStrPwdMismatch);
+    if (!kqUtil::isValidNameWith_1to9And_AtoZ(name).first) return showToast(kStrRegisterBadAccount);
     kqNetMsgLogin::LS_FastRegUserReq(name, password, repeat);
 }
 

@@ -29,19 +29,15 @@ using kqLoginWndKit::onClick;
 
 namespace {
 
-constexpr int kStrNameHint = 400607;     // the box's hint, with the most characters
-constexpr int kStrConfirmTitle = 400609;
-constexpr int kStrEmptyName = 400693;
-constexpr int kStrBadName = 500206;      // the name holds a listed word
-constexpr int kStrConfirmBefore = 600186;
-constexpr int kStrConfirmAfter = 600187;
-
-void bubble(int id) {
-    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(id));
-}
+constexpr int kStrRoleCreateNameHint = 400607;  // the box's hint, with the most characters
+constexpr int kStrRoleCreateConfirmTitle = 400609;
+constexpr int kStrRoleCreateEmptyName = 400693;
+constexpr int kStrRoleCreateBadName = 500206;  // the name holds a listed word
+constexpr int kStrRoleCreateConfirmBefore = 600186;
+constexpr int kStrRoleCreateConfirmAfter = 600187;
 
 // The window the confirmation answers, when it is still there.
-kqRoleCreateWnd* openWindow() {
+kqRoleCreateWnd* openRoleCreateWnd() {
     return g_MainScene ? g_MainScene->getWnd<kqRoleCreateWnd>(kqWnd::RoleCreate) : nullptr;
 }
 
@@ -84,7 +80,7 @@ bool kqRoleCreateWnd::init() {
     onClick(btnCreate, [this] { onCreateReq(); });
     if (btnCreate) ui::setButtonStroke(btnCreate);
     if (engine::Node* slot = child<engine::Node>(bottom, kTagNameSlot)) {
-        const std::string hint = kqUtil::formatString(getStringTable(kStrNameHint), {kMaxNameChars});
+        const std::string hint = kqUtil::formatString(getStringTable(kStrRoleCreateNameHint), {kMaxNameChars});
         inputName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
         if (inputName) slot->addChild(inputName.get());
     }
@@ -224,17 +220,18 @@ int kqRoleCreateWnd::headIconOf(int role) {
 
 void kqRoleCreateWnd::onCreateReq() {
     const std::string name = kqLoginWndKit::trimBlanks(inputName ? inputName->getText() : "");
-    if (name.empty()) return bubble(kStrEmptyName);
+    if (name.empty()) return showToast(kStrRoleCreateEmptyName);
     if (g_NameUtil && !g_NameUtil->isValidText(name)) {
-        bubble(kStrBadName);
+        showToast(kStrRoleCreateBadName);
         if (inputName) inputName->setText("");
         return;
     }
     if (!g_MessageBox) return;
     const int role = selectIndex;
-    const std::string text = getStringTable(kStrConfirmBefore) + name + getStringTable(kStrConfirmAfter);
-    g_MessageBox->showYesNo(getStringTable(kStrConfirmTitle), text, [name, role] {
-        kqRoleCreateWnd* wnd = openWindow();
+    const std::string text =
+        getStringTable(kStrRoleCreateConfirmBefore) + name + getStringTable(kStrRoleCreateConfirmAfter);
+    g_MessageBox->showYesNo(getStringTable(kStrRoleCreateConfirmTitle), text, [name, role] {
+        kqRoleCreateWnd* wnd = openRoleCreateWnd();
         if (!wnd) return;
         wnd->m_sentName = name;
         wnd->m_sentRole = role;

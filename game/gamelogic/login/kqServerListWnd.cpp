@@ -15,6 +15,7 @@
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 using Json = nlohmann::ordered_json;
 using kqLoginWndKit::child;
@@ -38,9 +39,7 @@ const Json* serverList() {
     return it != area->end() && it->is_array() ? &*it : nullptr;
 }
 
-void showNode(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
+using kqNodeKit::setShown;
 }  // namespace
 
 // ---- kqServerListItem ---------------------------------------------------------------------
@@ -67,7 +66,7 @@ engine::RefPtr<kqServerListItem> kqServerListItem::create(engine::Node* cellNode
     return item;
 }
 
-void kqServerListItem::setItemSelected(bool flag) { showNode(spriteSelected, flag); }
+void kqServerListItem::setItemSelected(bool flag) { setShown(spriteSelected, flag); }
 
 void kqServerListItem::setAreaTitle(int count) {
     if (lbTitle) lbTitle->setString(rangeTitle((index - 1) * 10 + 1, (index - 1) * 10 + count, "--"));
@@ -147,10 +146,10 @@ void kqServerListWnd::doShow() {
 }
 
 void kqServerListWnd::cleanupAllServerList() {
-    for (Row& row : rows) showNode(row.root, false);
-    showNode(lbLastNum, false);
-    showNode(lbLastName, false);
-    showNode(lbLastState, false);
+    for (Row& row : rows) setShown(row.root, false);
+    setShown(lbLastNum, false);
+    setShown(lbLastName, false);
+    setShown(lbLastState, false);
 }
 
 int kqServerListWnd::serverCount() const {
@@ -197,9 +196,9 @@ void kqServerListWnd::refresh() {
     groupList->refreshTabelView();
     if (btnLastServer) groupList->setTouchPriority(btnLastServer->getTouchPriority());
     // The last server, else the recommended one, and its group selected.
-    showNode(lbLastNum, true);
-    showNode(lbLastName, true);
-    showNode(lbLastState, true);
+    setShown(lbLastNum, true);
+    setShown(lbLastName, true);
+    setShown(lbLastState, true);
     const Json* entry = g_Login->getServerById(g_Login->lastServerId());
     if (entry) {
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrLastServer));
@@ -226,9 +225,9 @@ void kqServerListWnd::refresh() {
         layOutRow(lbLastNum, lbLastName, lbLastState);
     } else {
         if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrNoServer));
-        showNode(lbLastNum, false);
-        showNode(lbLastName, false);
-        showNode(lbLastState, false);
+        setShown(lbLastNum, false);
+        setShown(lbLastName, false);
+        setShown(lbLastState, false);
     }
     // Which servers hold a role of the account comes in its own answer.
     g_Login->reqAreaRoleInfo();
@@ -240,7 +239,7 @@ void kqServerListWnd::onSelAllServerList(int group) {
 }
 
 void kqServerListWnd::refreshCurServers(int group) {
-    for (Row& row : rows) showNode(row.root, false);
+    for (Row& row : rows) setShown(row.root, false);
     const Json* list = serverList();
     const int n = list ? static_cast<int>(list->size()) : 0;
     const int offset = (group - 1) * kRowsPerGroup;
@@ -250,7 +249,7 @@ void kqServerListWnd::refreshCurServers(int group) {
         if (p < 1 || p > n) continue;
         const Json& entry = (*list)[p - 1];
         Row& row = rows[i - 1];
-        showNode(row.root, true);
+        setShown(row.root, true);
         if (row.button) row.button->setTag(intField(entry, "ServerID", -1));
         const std::string state = intField(entry, "OnlineStatus", 1) == 0
                                       ? getStringTable(kStrMaintenance)
@@ -259,7 +258,7 @@ void kqServerListWnd::refreshCurServers(int group) {
         kqLoginWndKit::showServerLabel(row.name, kqLoginWndKit::textField(entry, "ServerName"), entry);
         kqLoginWndKit::showServerLabel(row.state, state, entry);
         layOutRow(row.num, row.name, row.state);
-        showNode(row.roleMark, false);
+        setShown(row.roleMark, false);
         ++count;
     }
     refreshServerRole();
@@ -298,7 +297,7 @@ void kqServerListWnd::refreshServerRole() {
         const bool hasRole = roles && std::any_of(roles->begin(), roles->end(), [serverId](const Json& role) {
                                  return role.is_object() && intField(role, "ServerID", -1) == serverId;
                              });
-        showNode(row.roleMark, hasRole);
+        setShown(row.roleMark, hasRole);
     }
 }
 

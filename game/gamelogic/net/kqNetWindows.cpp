@@ -21,21 +21,17 @@ namespace {
 constexpr int kStrRequestFailed = 500014;     // the native client could not reach the server
 constexpr int kStrAnswerUnreadable = 500015;  // an answer without a header
 
-void bubble(const std::string& text) {
-    if (g_Bubble) g_Bubble->bubbleInfo(text);
-}
-
 }  // namespace
 
 kqNetWindows::kqNetWindows() = default;
 
 kqNetWindows::~kqNetWindows() { free(); }
 
-void kqNetWindows::requestFailed() { bubble(getStringTable(kStrRequestFailed)); }
+void kqNetWindows::requestFailed() { showToast(getStringTable(kStrRequestFailed)); }
 
-void kqNetWindows::answerUnreadable() { bubble(getStringTable(kStrAnswerUnreadable)); }
+void kqNetWindows::answerUnreadable() { showToast(getStringTable(kStrAnswerUnreadable)); }
 
-void kqNetWindows::postRefused(const std::string& message) { bubble(message); }
+void kqNetWindows::postRefused(const std::string& message) { showToast(message); }
 
 void kqNetWindows::purchasePending(bool pending) {
     if (pending) popupNetResponseWait();

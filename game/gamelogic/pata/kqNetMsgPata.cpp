@@ -39,7 +39,7 @@ struct PataBattle {
     Json seed = 0;
 };
 
-PataBattle& remembered() {
+PataBattle& rememberedPataBattle() {
     static PataBattle battle;
     return battle;
 }
@@ -78,7 +78,7 @@ void PataFight_Req(int curLevel, int levelIndex, int formationId, const Json& la
     body["LayOut"] = layOut;
     body["GodEquipId"] = godEquipId;
     send(&body, MSG_ID::PataFight_Req, "PataFight_Req");
-    PataBattle& r = remembered();
+    PataBattle& r = rememberedPataBattle();
     r.curLevel = curLevel;
     r.levelIndex = levelIndex;
     r.formationId = formationId;
@@ -94,12 +94,12 @@ void PataFight_Ack(const Json& msg) {
     kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_PATA, data)) return;
     sendEvent(kqGameEvent::Event_PataFight_Ack);
-    remembered().seed = kqRecord::at(*info, "RandomSeed");
+    rememberedPataBattle().seed = kqRecord::at(*info, "RandomSeed");
 }
 
 void PataFightResult_Req(int result) {
     Json& body = msgTemplateOf(MSG_ID::PataFightResult_Req);
-    const PataBattle& r = remembered();
+    const PataBattle& r = rememberedPataBattle();
     const Json resultValue = result;
     const Json energy = kqCombatResult::legendEnergy();
     const Json levelId = r.levelIndex;

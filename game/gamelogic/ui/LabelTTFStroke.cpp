@@ -5,10 +5,9 @@
 #include <numbers>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/ui/kqRenderTargetSize.hpp"
 
 namespace {
-
-int targetSize(float v) { return std::max(1, static_cast<int>(std::ceil(v))); }
 
 // Draws the label into the target at the given points and colours, then puts the label back
 // as it was: it belongs to a window.
@@ -49,7 +48,8 @@ void LabelTTFStroke::setStrokeString(engine::Label* label, const std::string& te
     label->setDimensions(label->getTxtBound(label->getDimensions().width));
 
     const engine::Size size = label->getContentSize();
-    renderTexture = engine::RenderTexture::create(targetSize(size.width + 2 * r), targetSize(size.height + 2 * r));
+    renderTexture =
+        engine::RenderTexture::create(renderTargetSide(size.width + 2 * r), renderTargetSide(size.height + 2 * r));
     if (!renderTexture) return;
     const engine::Vec2 centre(size.width / 2 + r, size.height / 2 + r);
 
@@ -77,7 +77,8 @@ void LabelTTFStroke::setStrokeStringEx(engine::Label* label, engine::Color3B fil
                                        engine::Color3B strokeColor) {
     if (!label) return;
     const engine::Size size = label->getContentSize();
-    renderTexture = engine::RenderTexture::create(targetSize(size.width + 2 * r), targetSize(size.height + 2 * r));
+    renderTexture =
+        engine::RenderTexture::create(renderTargetSide(size.width + 2 * r), renderTargetSide(size.height + 2 * r));
     if (!renderTexture) return;
     const engine::Vec2 p = label->getPosition();
 

@@ -5,6 +5,7 @@
 
 #include "engine/Label.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/ui/kqRenderTargetSize.hpp"
 
 namespace {
 
@@ -88,8 +89,6 @@ constexpr int kUpperWidths[26] = {19, 18, 19, 20, 15, 15, 21, 21, 10, 14, 19, 14
                                   20, 21, 17, 21, 17, 17, 15, 20, 18, 26, 19, 17, 18};
 constexpr int kLowerWidths[26] = {18, 18, 15, 18, 17, 11, 18, 17, 9,  9,  16, 9,  24,
                                   17, 17, 18, 18, 12, 14, 11, 17, 15, 16, 16, 16, 16};
-
-int targetSize(float v) { return std::max(1, static_cast<int>(std::ceil(v))); }
 
 }  // namespace
 
@@ -229,7 +228,7 @@ std::string stripColorTags(std::string_view text) {
 // ---- drawing --------------------------------------------------------------------------------
 
 void RichLabelTTF::beginTarget() {
-    renderTexture = engine::RenderTexture::create(targetSize(mWidth), targetSize(mHeight));
+    renderTexture = engine::RenderTexture::create(renderTargetSide(mWidth), renderTargetSide(mHeight));
     if (renderTexture) renderTexture->begin();
 }
 

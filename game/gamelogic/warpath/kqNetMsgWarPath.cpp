@@ -14,6 +14,7 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/kqWarPathHandler.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/wnd/kqBaseInfo.hpp"
 
 using Json = nlohmann::ordered_json;
 using namespace kqNetMsgFamily;
@@ -33,14 +34,9 @@ SweepMemory& sweepMemory() {
     return memory;
 }
 
-int intOf(const Json& data, const char* key) { return static_cast<int>(kqRecord::number(data, key)); }
+int wholeNumber(const Json& data, const char* key) { return static_cast<int>(kqRecord::number(data, key)); }
 
 kqWarPathHandler* warPath() { return g_Self ? g_Self->kWarPathHandler.get() : nullptr; }
-
-const Json& baseInfo() {
-    static const Json none;
-    return g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
-}
 
 }  // namespace
 
@@ -60,7 +56,8 @@ void ForceStarAwardObtain_Ack(const Json& msg) {
         return;
     }
     if (kqWarPathHandler* h = warPath())
-        h->setForceAwardObtained(intOf(data, "LevelMode"), intOf(data, "ForceMapId"), intOf(data, "StarCount"));
+        h->setForceAwardObtained(wholeNumber(data, "LevelMode"), wholeNumber(data, "ForceMapId"),
+                                 wholeNumber(data, "StarCount"));
     kqAwardGet::showAwardGet(data, true);
     sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
 }
@@ -72,7 +69,7 @@ void SaoDang_Req(int levelMode, int forceMapId, int forceLevelId, int count) {
     body["ForceLevelId"] = forceLevelId;
     body["Count"] = count;
     send(&body, MSG_ID::SaoDang_Req, "SaoDang_Req");
-    const Json& base = baseInfo();
+    const Json& base = kqBaseInfo::record();
     sweepMemory() = {static_cast<int>(kqRecord::number(base, "Level")), kqRecord::number(base, "Exp")};
 }
 
@@ -85,9 +82,9 @@ void SaoDang_Ack(const Json& msg) {
     }
     Json data = answer;
     kqUi().hideWarPathLevel();
-    const int levelMode = intOf(data, "LevelMode");
-    const int forceMapId = intOf(data, "ForceMapId");
-    const int forceLevelId = intOf(data, "ForceLevelId");
+    const int levelMode = wholeNumber(data, "LevelMode");
+    const int forceMapId = wholeNumber(data, "ForceMapId");
+    const int forceLevelId = wholeNumber(data, "ForceLevelId");
     if (levelMode != ELevelMode::ELevelMode_Normal)
         if (const Json* info = record(data, "LevelInfo", "SaoDang_Ack"))
             if (kqWarPathHandler* h = warPath()) h->ResetEliteLevel(forceMapId, *info, levelMode);
@@ -95,7 +92,7 @@ void SaoDang_Ack(const Json& msg) {
     if (g_Self) {
         if (const Json* base = record(data, "BaseInfo", "SaoDang_Ack")) g_Self->updateBaseInfo(*base);
         if (const Json* change = record(data, "DataChange", "SaoDang_Ack")) g_Self->updateBagAndHeroData(*change);
-        const Json& base = baseInfo();
+        const Json& base = kqBaseInfo::record();
         gain = g_Self->getExpAdd(sweepMemory().level, sweepMemory().exp, static_cast<int>(kqRecord::number(base, "Level")),
                                  kqRecord::number(base, "Exp"));
     }
@@ -126,10 +123,10 @@ void ResetEliteLevel_Ack(const Json& msg) {
         return;
     }
     if (const Json* wealth = record(data, "Wealth", "ResetEliteLevel_Ack")) kqAwardGet::updateWealthPlain(*wealth);
-    const int levelMode = intOf(data, "LevelMode");
+    const int levelMode = wholeNumber(data, "LevelMode");
     if (levelMode != ELevelMode::ELevelMode_Normal)
         if (const Json* info = record(data, "LevelInfo", "ResetEliteLevel_Ack"))
-            if (kqWarPathHandler* h = warPath()) h->ResetEliteLevel(intOf(data, "ForceId"), *info, levelMode);
+            if (kqWarPathHandler* h = warPath()) h->ResetEliteLevel(wholeNumber(data, "ForceId"), *info, levelMode);
     sendEvent(kqGameEvent::Event_ResetEliteLevel_Ack);
 }
 

@@ -6,18 +6,27 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 
 kqBubble* g_Bubble = nullptr;
+
+void showToast(const std::string& text) {
+    if (g_Bubble) g_Bubble->bubbleInfo(text);
+}
+
+void showToast(int stringId) {
+    if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(stringId));
+}
 
 namespace {
 
 // The time of the last notice check: one for the whole client, set when the bubble is made.
 double s_lastNoticeCheck = 0;
 
-enum : int { kToastTag = 1, kNoticeTag = 2, kBgTag = 1, kLabelTag = 2 };
+enum : int { kToastTag = 1, kNoticeTag = 2, kBubbleBgTag = 1, kBubbleLabelTag = 2 };
 
 engine::Label* labelOf(engine::Node* node) {
-    return node ? dynamic_cast<engine::Label*>(node->getChildByTag(kLabelTag)) : nullptr;
+    return node ? dynamic_cast<engine::Label*>(node->getChildByTag(kBubbleLabelTag)) : nullptr;
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ bool kqBubble::init() {
     layerInfo = layout.root->getChildByTag(kToastTag);
     layerNotice = layout.root->getChildByTag(kNoticeTag);
     if (layerInfo) {
-        spriteBg = layerInfo->getChildByTag(kBgTag);
+        spriteBg = layerInfo->getChildByTag(kBubbleBgTag);
         lbContent = labelOf(layerInfo);
         layerInfo->setVisible(false);
         layerInfo->setCascadeOpacityEnabled(true);
@@ -64,7 +73,7 @@ bool kqBubble::init() {
         for (int k = 1; k <= 2; ++k) {
             nodeNotice[k] = layerNotice->getChildByTag(k);
             if (!nodeNotice[k]) continue;
-            spriteNoticeBg[k] = nodeNotice[k]->getChildByTag(kBgTag);
+            spriteNoticeBg[k] = nodeNotice[k]->getChildByTag(kBubbleBgTag);
             lbNotice[k] = labelOf(nodeNotice[k]);
             nodeNotice[k]->setVisible(false);
         }

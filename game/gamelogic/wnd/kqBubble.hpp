@@ -73,3 +73,9 @@ private:
 };
 
 extern kqBubble* g_Bubble;
+
+// The toast of g_Bubble; nothing while there is no bubble (before start-up makes it, after
+// exit frees it).
+void showToast(const std::string& text);
+// The same with the numbered string's text.
+void showToast(int stringId);

@@ -30,7 +30,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-enum : int { kBannerTag = 1, kBgTag = 1, kTextAreaTag = 2 };
+enum : int { kBannerTag = 1, kTickerBgTag = 1, kTextAreaTag = 2 };
 
 // ---- Records of the data tables --------------------------------------------------------------
 // What the ticker needs of a record: its name (translated, as the tables give names) and its
@@ -251,7 +251,7 @@ bool kqBubble_Broadcast::init() {
     reader = layout.reader;
     layerInfo = layout.root->getChildByTag(kBannerTag);
     if (layerInfo) {
-        spriteBg = layerInfo->getChildByTag(kBgTag);
+        spriteBg = layerInfo->getChildByTag(kTickerBgTag);
         layerBroad = layerInfo->getChildByTag(kTextAreaTag);
         layerInfo->setVisible(false);
         layerInfo->setCascadeOpacityEnabled(true);

@@ -15,10 +15,10 @@ kqMessageBox* g_MessageBox = nullptr;
 namespace {
 
 enum : int {
-    kPanelTag = 1,
+    kMsgPanelTag = 1,
     kBackTag = 2,
-    kTitleTag = 0,
-    kTextTag = 1,
+    kMsgTitleTag = 0,
+    kMsgTextTag = 1,
     kYesTag = 2,
     kNoTag = 3,
 };
@@ -83,10 +83,10 @@ bool kqMessageBox::createYesNoMsgBox() {
     auto layer = ModalLayer::create();
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kMsgPanelTag);
     engine::Node* back = layout.root->getChildByTag(kBackTag);
-    auto* text = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(kTextTag)) : nullptr;
-    auto* title = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(kTitleTag)) : nullptr;
+    auto* text = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(kMsgTextTag)) : nullptr;
+    auto* title = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(kMsgTitleTag)) : nullptr;
     auto* yes = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kYesTag)) : nullptr;
     auto* no = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kNoTag)) : nullptr;
     if (!panel || !text || !title || !yes || !no) {

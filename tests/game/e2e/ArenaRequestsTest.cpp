@@ -23,14 +23,15 @@
 namespace {
 
 using nettest::Json;
+using nettest::upperMd5;
 
-constexpr const char* kLoginTicket = "AR-LOGIN-TICKET";
+constexpr const char* kArenaLoginTicket = "AR-LOGIN-TICKET";
 const Json kDefence = Json::array({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
 
-const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+using standin::kGuanYu;
 const Json kZhangFei = Json::array({0, 0, 0, 0, 0, 0, 0, 1002, 0, 0, 0, 0});
 
-class ArenaPresenter : public standin::RecordingPresenter {
+class ArenaStandInPresenter : public standin::RecordingPresenter {
 public:
     void showArena() override { ++arenaWnds; }
     void showArenaFightRecord() override { ++recordWnds; }
@@ -48,10 +49,10 @@ protected:
     ArenaRequestsTest() {
         const Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
         server = std::make_shared<standin::StandInTransport>(fixture);
-        server->state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        server->state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kArenaLoginTicket}}, {});
         net().setTransport(server);
         *g_GameData = fixture["EnterGame"];
-        login->markLoggedIn(Json(7), "account", kLoginTicket);
+        login->markLoggedIn(Json(7), "account", kArenaLoginTicket);
         kqSetUiPresenter(&ui);
     }
     kqArenaHandler& arena() { return *g_Self->kArenaHandler; }
@@ -78,7 +79,7 @@ protected:
         return {ui.events.begin() + static_cast<long>(std::min(first, ui.events.size())), ui.events.end()};
     }
 
-    ArenaPresenter ui;
+    ArenaStandInPresenter ui;
 };
 
 TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
@@ -259,7 +260,6 @@ protected:
         g_DataConfig = &config;
     }
     ~ArenaStandInTest() override { g_DataConfig = nullptr; }
-    static std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
     long long diamonds() const { return game()["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(); }
 
     kqDataConfig config;
@@ -401,9 +401,9 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["RandomSeed"], seed);
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
-              md5("Result:" + std::to_string(result) + ";Energy:" + kqserver::ticketNumber(sent["BattleResult"]["Energy"]) +
-                  ";RandomSeed:" + seed.dump() + ";LevelId:0;PlayerId:" + rival["PlayerId"].dump() + ";Ticket:" +
-                  kLoginTicket));
+              upperMd5("Result:" + std::to_string(result) + ";Energy:" +
+                       kqserver::ticketNumber(sent["BattleResult"]["Energy"]) + ";RandomSeed:" + seed.dump() +
+                       ";LevelId:0;PlayerId:" + rival["PlayerId"].dump() + ";Ticket:" + kArenaLoginTicket));
     const size_t beforeResult = ui.events.size();
     flush();
     EXPECT_FALSE(refused()) << lastBubble();

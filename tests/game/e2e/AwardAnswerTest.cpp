@@ -92,7 +92,7 @@ protected:
     engine::RefPtr<kqMainScene> mainScene;
 };
 
-struct Shown {
+struct ShownCell {
     int type;
     int id;
     double count;
@@ -103,7 +103,7 @@ TEST_F(AwardAnswerTest, DiamondsAndTwoItemsEndInTheRewardsPopupInTheOrderOfTheAn
     const std::string diamonds = getStringTable(400041) + " X50";
     struct Case {
         int request;
-        std::vector<Shown> cells;
+        std::vector<ShownCell> cells;
     };
     const Case cases[] = {
         // Wealth first: the currency leads.
@@ -156,9 +156,9 @@ TEST_F(AwardAnswerTest, TheServersOnlineAwardEndsInTheRewardsPopupCurrencyFirst)
     kqCommonAwardShowWnd* wnd = popup();
     ASSERT_TRUE(wnd) << "the rewards popup opened";
     EXPECT_TRUE(wnd->isShow());
-    const std::vector<Shown> expected = {{EAwardType_Diamond, -1, 50, getStringTable(400041) + " X50"},
-                                         {EAwardType_Item, 9000001, 2, "Sweep ticket X2"},
-                                         {EAwardType_Item, 1001001, 1, "Iron sword"}};
+    const std::vector<ShownCell> expected = {{EAwardType_Diamond, -1, 50, getStringTable(400041) + " X50"},
+                                             {EAwardType_Item, 9000001, 2, "Sweep ticket X2"},
+                                             {EAwardType_Item, 1001001, 1, "Iron sword"}};
     for (size_t k = 0; k < wnd->cells.size(); ++k) {
         kqForceAwardItem* cell = wnd->cells[k];
         EXPECT_EQ(cell->isVisible(), k < expected.size()) << k;

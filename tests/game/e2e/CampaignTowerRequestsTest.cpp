@@ -46,10 +46,11 @@
 namespace {
 
 using nettest::Json;
+using nettest::upperMd5;
 using namespace ELevelMode;
 
-constexpr const char* kLoginTicket = "SP2-LOGIN-TICKET";
-const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+constexpr const char* kCampaignLoginTicket = "SP2-LOGIN-TICKET";
+using standin::kGuanYu;
 
 class ModesPresenter : public standin::RecordingPresenter {
 public:
@@ -83,10 +84,10 @@ protected:
     CampaignTowerTest() {
         const Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
         server = std::make_shared<standin::StandInTransport>(fixture);
-        server->state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+        server->state.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kCampaignLoginTicket}}, {});
         net().setTransport(server);
         *g_GameData = fixture["EnterGame"];
-        login->markLoggedIn(Json(7), "account", kLoginTicket);
+        login->markLoggedIn(Json(7), "account", kCampaignLoginTicket);
         kqSetUiPresenter(&modes);
         g_CombatSystem = kqCombatSystem::create();
         // The shipped data (the heroes fight), with the role's experience curve as the
@@ -112,7 +113,6 @@ protected:
         return std::find(modes.events.begin() + static_cast<long>(std::min(from, modes.events.size())), modes.events.end(),
                          event) != modes.events.end();
     }
-    static std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
 
     ModesPresenter modes;
     kqDataConfig config;
@@ -295,8 +295,8 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["RandomSeed"], seed);
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
-              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:2;PlayerId:0;Ticket:" +
-                  kLoginTicket));
+              upperMd5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() +
+                       ";LevelId:2;PlayerId:0;Ticket:" + kCampaignLoginTicket));
     const size_t beforeResult = modes.events.size();
     flush();
     EXPECT_FALSE(refused()) << lastBubble();
@@ -384,8 +384,8 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
     EXPECT_EQ(sent["FormationId"], 4);
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
-              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:2;PlayerId:0;Ticket:" +
-                  kLoginTicket));
+              upperMd5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() +
+                       ";LevelId:2;PlayerId:0;Ticket:" + kCampaignLoginTicket));
     flush();
     EXPECT_FALSE(refused()) << lastBubble();
     EXPECT_EQ(g_HeroTrialResultSynAck["Result"], result);
@@ -456,8 +456,8 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     EXPECT_EQ(sent["PlayerId"], rival);
     const Json seed = (*battle)["BattleInfo"]["RandomSeed"];
     EXPECT_EQ(sent["BattleResult"]["Ticket"],
-              md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:1;PlayerId:" +
-                  std::to_string(rival) + ";Ticket:" + kLoginTicket));
+              upperMd5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() +
+                       ";LevelId:1;PlayerId:" + std::to_string(rival) + ";Ticket:" + kCampaignLoginTicket));
     ASSERT_EQ(sent["HpMpState"].size(), 1u);
     EXPECT_EQ(sent["HpMpState"][0][0], 1001);
     flush();
@@ -614,8 +614,8 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
                                      : c.combatType == COMBAT_TYPE_LEGIONBATTLE ? kqserver::ticketNumber(sent["PlayerId"])
                                                                                 : "0";
         EXPECT_EQ(sent["BattleResult"]["Ticket"],
-                  md5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() + ";LevelId:" + levelId +
-                      ";PlayerId:" + playerId + ";Ticket:" + kLoginTicket));
+                  upperMd5("Result:" + std::to_string(result) + ";Energy:0;RandomSeed:" + seed.dump() +
+                           ";LevelId:" + levelId + ";PlayerId:" + playerId + ";Ticket:" + kCampaignLoginTicket));
         flush();
         EXPECT_FALSE(refused()) << lastBubble();
         EXPECT_EQ(g_BattleResultSynAck.value("Result", Json()), result);

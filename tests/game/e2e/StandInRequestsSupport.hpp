@@ -24,6 +24,9 @@ namespace standin {
 
 using nettest::Json;
 
+// The fight requests' lineup: Guan Yu (1001) alone, in the second slot.
+inline const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
 struct StandInTransport : kqNetMsgHandler::Transport {
     explicit StandInTransport(Json fixture) : state(std::move(fixture)) {}
 

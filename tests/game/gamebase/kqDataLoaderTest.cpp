@@ -13,7 +13,7 @@ using datatest::kBom;
 
 namespace {
 
-std::string textOf(const kqCsvValue& v) { return std::get<std::string>(v); }
+std::string csvText(const kqCsvValue& v) { return std::get<std::string>(v); }
 
 // ---- Numeral conversion and the LoadCsvData cell rule ----
 
@@ -37,7 +37,7 @@ TEST(convertCsvCell, NonZeroNumbersAndTheExactZeroBecomeNumbersEverythingElseSta
     EXPECT_EQ(std::get<double>(convertCsvCell("2.5")), 2.5);
     EXPECT_EQ(std::get<double>(convertCsvCell("1e3")), 1000);
     for (const char* text : {"0.0", "00", "-0", " 0", "", "word", "[[1,-1,5]]"})
-        EXPECT_EQ(textOf(convertCsvCell(text)), text) << '"' << text << '"';
+        EXPECT_EQ(csvText(convertCsvCell(text)), text) << '"' << text << '"';
 }
 
 // ---- LoadCsvLine and LoadCsv ----

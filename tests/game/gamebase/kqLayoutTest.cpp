@@ -5,17 +5,17 @@
 
 namespace {
 
-struct FrameCase {
+struct ScreenFrameCase {
     float width, height;
     double scaleX, scaleY;
     bool narrow;
     double bar;
 };
 
-class kqLayoutFrameTest : public ::testing::TestWithParam<FrameCase> {};
+class kqLayoutFrameTest : public ::testing::TestWithParam<ScreenFrameCase> {};
 
 TEST_P(kqLayoutFrameTest, MeasuresTheFrame) {
-    const FrameCase& c = GetParam();
+    const ScreenFrameCase& c = GetParam();
     engine::testing::Harness h({c.width, c.height});
     kqLayout* layout = createLayout();
     auto [sx, sy] = layout->getScaleFactor();
@@ -29,13 +29,13 @@ TEST_P(kqLayoutFrameTest, MeasuresTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, kqLayoutFrameTest,
-                         ::testing::Values(FrameCase{1136, 640, 1, 1, false, 0},
-                                           FrameCase{1920, 1080, 1.690141, 1.6875, false, 0},
-                                           FrameCase{960, 640, 0.845070, 1, false, 0},
-                                           FrameCase{1024, 768, 0.901408, 0.901408, true, 95.5493},
-                                           FrameCase{2048, 1536, 1.802817, 1.802817, true, 191.0986},
+                         ::testing::Values(ScreenFrameCase{1136, 640, 1, 1, false, 0},
+                                           ScreenFrameCase{1920, 1080, 1.690141, 1.6875, false, 0},
+                                           ScreenFrameCase{960, 640, 0.845070, 1, false, 0},
+                                           ScreenFrameCase{1024, 768, 0.901408, 0.901408, true, 95.5493},
+                                           ScreenFrameCase{2048, 1536, 1.802817, 1.802817, true, 191.0986},
                                            // Narrower than 4:3.
-                                           FrameCase{1136, 1000, 1, 1, true, 180}));
+                                           ScreenFrameCase{1136, 1000, 1, 1, true, 180}));
 
 TEST(kqLayout, ConvertsBetweenDesignAndFramePoints) {
     engine::testing::Harness h({1024, 768});

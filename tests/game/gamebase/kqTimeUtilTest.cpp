@@ -70,7 +70,7 @@ TEST_F(DeviceCalendarTest, TextsOfAnotherFormAreRefused) {
 // ---- Daily refresh times -----------------------------------------------------------------------
 
 // A server time on day 20000 at a time of day.
-double at(int day, int h, int m, int s = 0) { return day * 86400.0 + h * 3600 + m * 60 + s; }
+using gametest::dayTime;
 constexpr int kDay = 20000;
 
 const std::vector<std::string> kBountyTimes = {"08:00:00", "10:00:00", "12:00:00", "14:00:00", "16:00:00",
@@ -95,20 +95,21 @@ TEST_P(RefreshDueTest, ARefreshTimeThatFellAfterTheLoadMakesItDue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, RefreshDueTest,
-    ::testing::Values(DueCase{"neverLoaded", &kShopTimes, std::nullopt, at(kDay, 7, 0), true},
-                      DueCase{"beforeTheFirstTime", &kBountyTimes, at(kDay, 7, 30), at(kDay, 7, 59), false},
-                      DueCase{"atTheFirstTime", &kBountyTimes, at(kDay, 7, 30), at(kDay, 8, 0), true},
-                      DueCase{"aSecondBefore", &kShopTimes, at(kDay, 11, 59, 59), at(kDay, 12, 0), true},
-                      DueCase{"loadedAtTheTime", &kShopTimes, at(kDay, 12, 0), at(kDay, 12, 0), false},
+    ::testing::Values(DueCase{"neverLoaded", &kShopTimes, std::nullopt, dayTime(kDay, 7, 0), true},
+                      DueCase{"beforeTheFirstTime", &kBountyTimes, dayTime(kDay, 7, 30), dayTime(kDay, 7, 59), false},
+                      DueCase{"atTheFirstTime", &kBountyTimes, dayTime(kDay, 7, 30), dayTime(kDay, 8, 0), true},
+                      DueCase{"aSecondBefore", &kShopTimes, dayTime(kDay, 11, 59, 59), dayTime(kDay, 12, 0), true},
+                      DueCase{"loadedAtTheTime", &kShopTimes, dayTime(kDay, 12, 0), dayTime(kDay, 12, 0), false},
                       // A load after the day's last time is due once the next morning's first
                       // time has passed, though 09:00 is earlier in the day than 21:00.
-                      DueCase{"eveningThenMorning", &kShopTimes, at(kDay, 21, 0), at(kDay + 1, 9, 0), true},
-                      DueCase{"eveningThenEarlyMorning", &kShopTimes, at(kDay, 21, 30), at(kDay + 1, 8, 0), false},
-                      DueCase{"reloadedAt21", &kBountyTimes, at(kDay, 21, 0), at(kDay + 1, 9, 0), true},
+                      DueCase{"eveningThenMorning", &kShopTimes, dayTime(kDay, 21, 0), dayTime(kDay + 1, 9, 0), true},
+                      DueCase{"eveningThenEarlyMorning", &kShopTimes, dayTime(kDay, 21, 30), dayTime(kDay + 1, 8, 0),
+                              false},
+                      DueCase{"reloadedAt21", &kBountyTimes, dayTime(kDay, 21, 0), dayTime(kDay + 1, 9, 0), true},
                       // "24:00:00" is the midnight that ends the day.
-                      DueCase{"midnight", &kBountyTimes, at(kDay, 22, 30), at(kDay + 1, 0, 0), true},
-                      DueCase{"beforeMidnight", &kBountyTimes, at(kDay, 22, 30), at(kDay, 23, 59, 59), false},
-                      DueCase{"aDayAway", &kShopTimes, at(kDay, 12, 30), at(kDay + 2, 10, 0), true},
+                      DueCase{"midnight", &kBountyTimes, dayTime(kDay, 22, 30), dayTime(kDay + 1, 0, 0), true},
+                      DueCase{"beforeMidnight", &kBountyTimes, dayTime(kDay, 22, 30), dayTime(kDay, 23, 59, 59), false},
+                      DueCase{"aDayAway", &kShopTimes, dayTime(kDay, 12, 30), dayTime(kDay + 2, 10, 0), true},
                       DueCase{"noTimes", &kNoTimes, std::nullopt, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,21 +131,22 @@ TEST_P(NextRefreshTest, TheNextTimeOfTheDayOrTheNextDaysFirst) {
     EXPECT_DOUBLE_EQ(next->seconds, c.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, NextRefreshTest,
-                         ::testing::Values(NextCase{"noon30", &kShopTimes, at(kDay, 12, 30), "21:00:00", 30600},
-                                           NextCase{"ten", &kShopTimes, at(kDay, 22, 0), "09:00:00", 39600},
-                                           NextCase{"exactlyATime", &kShopTimes, at(kDay, 12, 0), "21:00:00", 32400},
-                                           NextCase{"toMidnight", &kBountyTimes, at(kDay, 22, 30), "24:00:00", 5400},
-                                           NextCase{"lastSecond", &kBountyTimes, at(kDay, 23, 59, 59), "24:00:00", 1},
-                                           NextCase{"atMidnight", &kBountyTimes, at(kDay, 0, 0), "08:00:00", 28800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Times, NextRefreshTest,
+    ::testing::Values(NextCase{"noon30", &kShopTimes, dayTime(kDay, 12, 30), "21:00:00", 30600},
+                      NextCase{"ten", &kShopTimes, dayTime(kDay, 22, 0), "09:00:00", 39600},
+                      NextCase{"exactlyATime", &kShopTimes, dayTime(kDay, 12, 0), "21:00:00", 32400},
+                      NextCase{"toMidnight", &kBountyTimes, dayTime(kDay, 22, 30), "24:00:00", 5400},
+                      NextCase{"lastSecond", &kBountyTimes, dayTime(kDay, 23, 59, 59), "24:00:00", 1},
+                      NextCase{"atMidnight", &kBountyTimes, dayTime(kDay, 0, 0), "08:00:00", 28800}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefreshTimesTest, UnreadableTimesAreSkipped) {
     const std::vector<std::string> times = {"soon", "25:00:00", "12:60:00", "12:00:00"};
     EXPECT_EQ(kqUtil::secondsOfDayOf("24:00:00"), 86400);
     EXPECT_FALSE(kqUtil::secondsOfDayOf("24:00:01").has_value());
     EXPECT_FALSE(kqUtil::getNextRefreshTime({"later"}, 0).has_value());
-    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(times, at(kDay, 13, 0));
+    const std::optional<kqUtil::NextRefresh> next = kqUtil::getNextRefreshTime(times, dayTime(kDay, 13, 0));
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->time, "12:00:00");
     EXPECT_DOUBLE_EQ(next->seconds, 23 * 3600.0);

@@ -18,7 +18,7 @@ namespace {
 
 using playertest::Json;
 
-class ArenaPresenter : public kqUiPresenter {
+class ArenaBubblePresenter : public kqUiPresenter {
 public:
     void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
     void showArena() override { ++windows; }
@@ -47,7 +47,7 @@ protected:
     kqArenaShieldFormation& defence() { return *arena().curShieldFormation; }
     static Json info(Json parts) { return Json{{"Ret", 0}, {"RetData", std::move(parts)}}; }
 
-    ArenaPresenter ui;
+    ArenaBubblePresenter ui;
     int infoRequests = 0;
     std::vector<std::pair<int, Json>> saves;
 };

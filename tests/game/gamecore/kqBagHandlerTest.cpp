@@ -18,7 +18,7 @@ using playertest::Json;
 using namespace EItemType;
 using namespace EEquipType;
 
-struct CountingNotices : kqNotifyHandler {
+struct HeroFragRefreshCounter : kqNotifyHandler {
     void refreshHero() override { ++hero; }
     void refreshFrag() override { ++frag; }
     int hero = 0, frag = 0;
@@ -36,7 +36,7 @@ constexpr int kPotion = 4001, kHoleMat = 4002, kSkillBook = 4003, kGift = 3001, 
 class BagHandlerTest : public playertest::PlayerTest {
 protected:
     BagHandlerTest() {
-        notices = std::make_shared<CountingNotices>();
+        notices = std::make_shared<HeroFragRefreshCounter>();
         godEquip = std::make_shared<CountingGodEquip>();
         g_Self->kNotifyHandler = notices;
         g_Self->kGodEquipHandler = godEquip;
@@ -65,7 +65,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<CountingNotices> notices;
+    std::shared_ptr<HeroFragRefreshCounter> notices;
     std::shared_ptr<CountingGodEquip> godEquip;
     kqAwardGetList gains;
 };

@@ -12,31 +12,31 @@ namespace {
 using gametest::GameTest;
 using ColorTest = GameTest;
 
-struct FrameCase {
+struct QualityFrameCase {
     const char* name;
     std::string (*fn)(int);
     int quality;
     const char* path;
 };
-class FrameTest : public ::testing::TestWithParam<FrameCase> {};
+class FrameTest : public ::testing::TestWithParam<QualityFrameCase> {};
 TEST_P(FrameTest, PicksTheFrameOfTheClampedQuality) {
-    const FrameCase& c = GetParam();
+    const QualityFrameCase& c = GetParam();
     EXPECT_EQ(c.fn(c.quality), c.path);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameTest,
-    ::testing::Values(FrameCase{"hero_gold_is_red", kqColor::getHeroFrameTex, 5, "image/frame/frame_06_red.png"},
-                      FrameCase{"hero_above_clamps_to_red", kqColor::getHeroFrameTex, 9, "image/frame/frame_06_red.png"},
-                      FrameCase{"hero_red_is_red", kqColor::getHeroFrameTex, 6, "image/frame/frame_06_red.png"},
-                      FrameCase{"equip_gold_is_orange", kqColor::getEquipFrameTex, 5, "image/frame/frame_05_orang.png"},
-                      FrameCase{"equip_red", kqColor::getEquipFrameTex, 6, "image/frame/frame_06_red.png"},
-                      FrameCase{"equip_below_clamps_to_white", kqColor::getEquipFrameTex, 0,
-                                "image/frame/frame_01_white.png"},
-                      FrameCase{"equip_fragment", kqColor::getEquipFragFrameTex, 3, "image/frame/frag_03_blue.png"},
-                      FrameCase{"hero_fragment_above", kqColor::getHeroFragFrameTex, 7, "image/frame/frag_06_red.png"},
-                      FrameCase{"hero_name_below", kqColor::getHeroNameFrameTex, 0, "image/common/name_frame1.png"},
-                      FrameCase{"hero_name_above", kqColor::getHeroNameFrameTex, 6, "image/common/name_frame5.png"},
-                      FrameCase{"equip_name_above", kqColor::getEquipNameFrameTex, 7, "image/common/name_frame6.png"}),
+    ::testing::Values(
+        QualityFrameCase{"hero_gold_is_red", kqColor::getHeroFrameTex, 5, "image/frame/frame_06_red.png"},
+        QualityFrameCase{"hero_above_clamps_to_red", kqColor::getHeroFrameTex, 9, "image/frame/frame_06_red.png"},
+        QualityFrameCase{"hero_red_is_red", kqColor::getHeroFrameTex, 6, "image/frame/frame_06_red.png"},
+        QualityFrameCase{"equip_gold_is_orange", kqColor::getEquipFrameTex, 5, "image/frame/frame_05_orang.png"},
+        QualityFrameCase{"equip_red", kqColor::getEquipFrameTex, 6, "image/frame/frame_06_red.png"},
+        QualityFrameCase{"equip_below_clamps_to_white", kqColor::getEquipFrameTex, 0, "image/frame/frame_01_white.png"},
+        QualityFrameCase{"equip_fragment", kqColor::getEquipFragFrameTex, 3, "image/frame/frag_03_blue.png"},
+        QualityFrameCase{"hero_fragment_above", kqColor::getHeroFragFrameTex, 7, "image/frame/frag_06_red.png"},
+        QualityFrameCase{"hero_name_below", kqColor::getHeroNameFrameTex, 0, "image/common/name_frame1.png"},
+        QualityFrameCase{"hero_name_above", kqColor::getHeroNameFrameTex, 6, "image/common/name_frame5.png"},
+        QualityFrameCase{"equip_name_above", kqColor::getEquipNameFrameTex, 7, "image/common/name_frame6.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColorTest, QualityColoursPairLabelAndRichText) {

@@ -18,9 +18,11 @@ namespace {
 
 using socialtest::Json;
 
-constexpr double kDay = 86400;
+constexpr double kSecondsADay = 86400;
 // A server-clock moment of day 20000 at a time of day.
-double at(int hours, int minutes = 0, int seconds = 0) { return 20000 * kDay + hours * 3600 + minutes * 60 + seconds; }
+double atHour(int hours, int minutes = 0, int seconds = 0) {
+    return 20000 * kSecondsADay + hours * 3600 + minutes * 60 + seconds;
+}
 
 Json friendsRecord(double lastUpdateTm) {
     Json r = Json::parse(R"({
@@ -67,13 +69,13 @@ TEST_F(FriendHandlerTest, ARecordIsFreshForADayAndAnHourUnlessItPredatesTheDaily
         bool fresh;
     };
     const Case cases[] = {
-        {"04:30, a minute later", at(4, 30), at(4, 31), false},
-        {"05:00:05, at once", at(5, 0, 5), at(5, 0, 5), false},
-        {"05:00:06, at once", at(5, 0, 6), at(5, 0, 6), true},
-        {"10:00, 89999 s later", at(10), at(10) + 89999, true},
-        {"10:00, 90000 s later (11:00 the next day)", at(10), at(10) + 90000, false},
-        {"23:59:59, the next morning", at(23, 59, 59), at(23, 59, 59) + 6 * 3600, true},
-        {"00:00:00, at once", at(0), at(0), false},
+        {"04:30, a minute later", atHour(4, 30), atHour(4, 31), false},
+        {"05:00:05, at once", atHour(5, 0, 5), atHour(5, 0, 5), false},
+        {"05:00:06, at once", atHour(5, 0, 6), atHour(5, 0, 6), true},
+        {"10:00, 89999 s later", atHour(10), atHour(10) + 89999, true},
+        {"10:00, 90000 s later (11:00 the next day)", atHour(10), atHour(10) + 90000, false},
+        {"23:59:59, the next morning", atHour(23, 59, 59), atHour(23, 59, 59) + 6 * 3600, true},
+        {"00:00:00, at once", atHour(0), atHour(0), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,19 +87,19 @@ TEST_F(FriendHandlerTest, ARecordIsFreshForADayAndAnHourUnlessItPredatesTheDaily
 }
 
 TEST_F(FriendHandlerTest, ANoticeOrEnteringTheGameMakesTheNextOpeningAsk) {
-    fetchedAt(at(10));
-    EXPECT_TRUE(opensAt(at(11)));
+    fetchedAt(atHour(10));
+    EXPECT_TRUE(opensAt(atHour(11)));
     for (bool kqFriendHandler::*flag : {&kqFriendHandler::hasNewApplyNotify, &kqFriendHandler::hasNewActionNotify,
                                         &kqFriendHandler::hasNewFriendsNotify}) {
         friends().*flag = true;
         EXPECT_TRUE(friends().hasNewNotify());
-        EXPECT_FALSE(opensAt(at(11)));
-        fetchedAt(at(10));
+        EXPECT_FALSE(opensAt(atHour(11)));
+        fetchedAt(atHour(10));
         EXPECT_FALSE(friends().hasNewNotify()) << "what the flag announced came with the record";
     }
     friends().onAfterEnterGame();
     EXPECT_TRUE(friends().friendsInfo.is_null());
-    EXPECT_FALSE(opensAt(at(11)));
+    EXPECT_FALSE(opensAt(atHour(11)));
     // A friends answer without data changes nothing and opens nothing.
     friends().updateFriendsInfo(nullptr);
     EXPECT_TRUE(friends().friendsInfo.is_null());
@@ -105,7 +107,7 @@ TEST_F(FriendHandlerTest, ANoticeOrEnteringTheGameMakesTheNextOpeningAsk) {
 }
 
 TEST_F(FriendHandlerTest, AcceptingAddsTheFriendAndOnlyAListedApplicationRaisesItsEvent) {
-    fetchedAt(at(10));
+    fetchedAt(atHour(10));
     struct Case {
         long long id;
         int applyEvents;
@@ -131,7 +133,7 @@ TEST_F(FriendHandlerTest, AcceptingAddsTheFriendAndOnlyAListedApplicationRaisesI
 }
 
 TEST_F(FriendHandlerTest, AnActionOnAFormerFriendChangesOnlyTheBaseInfo) {
-    fetchedAt(at(10));
+    fetchedAt(atHour(10));
     data()["BaseInfo"]["Wealth"] = {{"MoneyDiamond", 500}};
     const Json wealth = {{"MoneyDiamond", 490}};
     friends().action_ack({{"FriendsBaseInfo", {{"ActionCount", 2}}},
@@ -151,7 +153,7 @@ TEST_F(FriendHandlerTest, AnActionOnAFormerFriendChangesOnlyTheBaseInfo) {
 
 TEST_F(FriendHandlerTest, LookUpsAnswerNoneForStrangersAndUnknownConfiguration) {
     EXPECT_EQ(friends().getFriendOnlineState(Json(7)), 0) << "no record held";
-    fetchedAt(at(10));
+    fetchedAt(atHour(10));
     friends().friendsState_refresh(Json::parse(R"({"OnlineStateList": [{"PlayerId": 7, "Online": 1}, {"PlayerId": 9, "Online": 1}]})"));
     EXPECT_EQ(sent(kqGameEvent::Event_Friend_StateRefresh), 1);
     EXPECT_EQ(friends().getFriendOnlineState(Json(7)), 1);

@@ -16,8 +16,8 @@ namespace {
 using playertest::Json;
 
 // A day of the server clock far from the epoch; times of day are added to it.
-constexpr double kDay = 20000 * 86400.0;
-double at(int h, int m, int s) { return kDay + h * 3600 + m * 60 + s; }
+constexpr double kDayStart = 20000 * 86400.0;
+double atTime(int h, int m, int s) { return kDayStart + h * 3600 + m * 60 + s; }
 
 class TowerPresenter : public kqUiPresenter {
 public:
@@ -61,12 +61,12 @@ TEST_F(FubenHandlerTest, ClosedHoursTable) {
     for (const Case& c : {Case{2, 59, 59, false}, {3, 0, 0, true}, {4, 30, 0, true}, {6, 0, 0, true}, {6, 0, 1, false},
                           {23, 59, 59, false}}) {
         SCOPED_TRACE(std::to_string(c.h) + ":" + std::to_string(c.m) + ":" + std::to_string(c.s));
-        clock(at(c.h, c.m, c.s));
+        clock(atTime(c.h, c.m, c.s));
         EXPECT_EQ(kqFubenHandler::isClosedNow(table), c.closed);
         EXPECT_EQ(tower().pataIsopen(), !c.closed) << "the shipped tower table";
     }
     // A table without its hours never closes.
-    clock(at(4, 0, 0));
+    clock(atTime(4, 0, 0));
     EXPECT_FALSE(kqFubenHandler::isClosedNow(Json::object()));
 }
 
@@ -78,12 +78,12 @@ TEST_F(FubenHandlerTest, StaleInfoTable) {
         bool stale;
     };
     const Case cases[] = {
-        {"issued 04:59:00, a minute later", at(4, 59, 0), at(5, 0, 0), true},
-        {"issued 04:00, an hour later", at(4, 0, 0), at(5, 0, 0), true},
-        {"issued 05:00:05", at(5, 0, 5), at(5, 0, 6), true},
-        {"issued 05:00:06, at once", at(5, 0, 6), at(5, 0, 6), false},
-        {"issued 05:00:06, 24 h 59 min later", at(5, 0, 6), at(5, 0, 6) + 24 * 3600 + 59 * 60, false},
-        {"issued 05:00:06, 25 h later", at(5, 0, 6), at(5, 0, 6) + 25 * 3600, true},
+        {"issued 04:59:00, a minute later", atTime(4, 59, 0), atTime(5, 0, 0), true},
+        {"issued 04:00, an hour later", atTime(4, 0, 0), atTime(5, 0, 0), true},
+        {"issued 05:00:05", atTime(5, 0, 5), atTime(5, 0, 6), true},
+        {"issued 05:00:06, at once", atTime(5, 0, 6), atTime(5, 0, 6), false},
+        {"issued 05:00:06, 24 h 59 min later", atTime(5, 0, 6), atTime(5, 0, 6) + 24 * 3600 + 59 * 60, false},
+        {"issued 05:00:06, 25 h later", atTime(5, 0, 6), atTime(5, 0, 6) + 25 * 3600, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,21 +115,21 @@ TEST_F(FubenHandlerTest, ScoreAwardWaitsTable) {
 
 TEST_F(FubenHandlerTest, TheOpenerAsksOnlyForMissingOrStaleInfoAndNeverWhenClosed) {
     tower().onAfterEnterGame();
-    clock(at(4, 0, 0));
+    clock(atTime(4, 0, 0));
     tower().openPata();
     EXPECT_EQ(requests, 0);
     ASSERT_EQ(ui.bubbles.size(), 1u);
     EXPECT_EQ(ui.bubbles[0], getStringTable(kqFubenHandler::kClosedText));
 
-    clock(at(10, 0, 0));
+    clock(atTime(10, 0, 0));
     tower().openPata();  // nothing held
     EXPECT_EQ(requests, 1);
-    tower().updatePataInfo(Json{{"LastTm", at(10, 0, 0) - TIME_DELT}, {"CurLevel", 1}});
+    tower().updatePataInfo(Json{{"LastTm", atTime(10, 0, 0) - TIME_DELT}, {"CurLevel", 1}});
     EXPECT_EQ(ui.towerWnds, 1);
     tower().openPata();
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(ui.towerWnds, 2);
-    clock(at(10, 0, 0) + 25 * 3600);
+    clock(atTime(10, 0, 0) + 25 * 3600);
     tower().openPata();
     EXPECT_EQ(requests, 2);
     // An empty answer changes nothing.

@@ -21,7 +21,7 @@ class TracingNewFuncOpen : public kqNewFuncOpen {
 public:
     void performNewFunc(const std::string& name) override { g_trace->push_back("opener " + name); }
 };
-class TracingGuide : public kqGuide {
+class EventTracingGuide : public kqGuide {
 public:
     void guideEventNotify(const std::string& name) override { g_trace->push_back("guide " + name); }
 };
@@ -38,7 +38,7 @@ protected:
     }
     void enterMainState() {
         g_NewFuncOpen = new TracingNewFuncOpen();
-        g_Guide = new TracingGuide();
+        g_Guide = new EventTracingGuide();
     }
     size_t observers(const std::string& name) const { return director()->getNotificationCenter()->observerCount(name); }
     kqGameEventMgr& bus() { return *g_GameEventMgr; }

@@ -15,7 +15,7 @@ namespace {
 using playertest::Json;
 using namespace EHeroType;
 
-struct CountingNotices : kqNotifyHandler {
+struct RefreshCounter : kqNotifyHandler {
     void refreshHero() override { ++hero; }
     void refreshBag() override { ++bag; }
     void refreshFrag() override { ++frag; }
@@ -25,7 +25,7 @@ struct CountingNotices : kqNotifyHandler {
 class HeroHandlerTest : public playertest::PlayerTest {
 protected:
     HeroHandlerTest() {
-        notices = std::make_shared<CountingNotices>();
+        notices = std::make_shared<RefreshCounter>();
         g_Self->kNotifyHandler = notices;
         hero(1001, EHeroType_Force);
         hero(1002, EHeroType_Intelligence);
@@ -55,7 +55,7 @@ protected:
     }
     void hold(const char* heroes) { list() = Json::parse(heroes); }
 
-    std::shared_ptr<CountingNotices> notices;
+    std::shared_ptr<RefreshCounter> notices;
 };
 
 TEST_F(HeroHandlerTest, AHeroAddedAndDeletedInOneDeltaEndsAbsentAndIsAnnounced) {

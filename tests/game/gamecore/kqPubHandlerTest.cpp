@@ -122,8 +122,8 @@ TEST_F(PubHandlerTest, TheTavernRedDotFollowsTheFreeDrawsEveryFrame) {
     };
     kqNotifyHandler& notices = *g_Self->kNotifyHandler;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.commonCount << "/" << c.commonCountdown << " " << c.advanceCount << "/"
-                                        << c.advanceCountdown);
+        SCOPED_TRACE(::testing::Message() << c.commonCount << "/" << c.commonCountdown << " " << c.advanceCount << "/"
+                                          << c.advanceCountdown);
         draws(c.commonCount, c.commonCountdown, c.advanceCount, c.advanceCountdown);
         notices.update(0);
         EXPECT_EQ(notices.getEvent(ENoticeEvent::BarFreeGame), c.lit);

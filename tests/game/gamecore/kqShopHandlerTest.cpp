@@ -16,8 +16,8 @@ namespace {
 
 using playertest::Json;
 
-double at(int day, int h, int m, int s = 0) { return day * 86400.0 + h * 3600 + m * 60 + s; }
-constexpr int kToday = 20400;
+using gametest::dayTime;
+constexpr int kShopDay = 20400;
 constexpr int kNormal = 1, kArena = 2;
 
 class ShopHandlerTest : public playertest::PlayerTest {
@@ -47,11 +47,11 @@ TEST_F(ShopHandlerTest, AShopListIsDueUntilStoredAndAgainOnceARefreshTimeFallsAf
         bool due;
     };
     const Case cases[] = {
-        {"stored a second before noon", at(kToday, 11, 59, 59), at(kToday, 12, 0), true},
-        {"stored at noon", at(kToday, 12, 0), at(kToday, 12, 0), false},
-        {"stored at noon, evening", at(kToday, 12, 0), at(kToday, 20, 59, 59), false},
-        {"stored late, next morning", at(kToday, 22, 0), at(kToday + 1, 9, 0), true},
-        {"stored late, early next morning", at(kToday, 22, 0), at(kToday + 1, 8, 59, 59), false},
+        {"stored a second before noon", dayTime(kShopDay, 11, 59, 59), dayTime(kShopDay, 12, 0), true},
+        {"stored at noon", dayTime(kShopDay, 12, 0), dayTime(kShopDay, 12, 0), false},
+        {"stored at noon, evening", dayTime(kShopDay, 12, 0), dayTime(kShopDay, 20, 59, 59), false},
+        {"stored late, next morning", dayTime(kShopDay, 22, 0), dayTime(kShopDay + 1, 9, 0), true},
+        {"stored late, early next morning", dayTime(kShopDay, 22, 0), dayTime(kShopDay + 1, 8, 59, 59), false},
     };
     for (const Case& c : cases) {
         shop().init();
@@ -62,9 +62,9 @@ TEST_F(ShopHandlerTest, AShopListIsDueUntilStoredAndAgainOnceARefreshTimeFallsAf
         EXPECT_EQ(shop().needRefreshShop(kNormal), c.due) << c.name;
     }
     // A refresh at "24:00:00" falls at midnight.
-    clock(at(kToday, 23, 0));
+    clock(dayTime(kShopDay, 23, 0));
     receive(kArena);
-    clock(at(kToday + 1, 0, 0, 1));
+    clock(dayTime(kShopDay + 1, 0, 0, 1));
     EXPECT_TRUE(shop().needRefreshShop(kArena));
     EXPECT_TRUE(shop().needRefreshShop(5)) << "a kind never received";
 }
@@ -77,11 +77,11 @@ TEST_F(ShopHandlerTest, TheCountDownRunsToTheNextRefreshTime) {
         double seconds;
     };
     const Case cases[] = {
-        {at(kToday, 12, 30), kNormal, "21:00:00", 30600},
-        {at(kToday, 22, 0), kNormal, "09:00:00", 39600},
-        {at(kToday, 8, 0), kNormal, "09:00:00", 3600},
-        {at(kToday, 23, 0), kArena, "24:00:00", 3600},
-        {at(kToday, 23, 0), 5, "", 0},  // no refresh times configured
+        {dayTime(kShopDay, 12, 30), kNormal, "21:00:00", 30600},
+        {dayTime(kShopDay, 22, 0), kNormal, "09:00:00", 39600},
+        {dayTime(kShopDay, 8, 0), kNormal, "09:00:00", 3600},
+        {dayTime(kShopDay, 23, 0), kArena, "24:00:00", 3600},
+        {dayTime(kShopDay, 23, 0), 5, "", 0},  // no refresh times configured
     };
     for (const Case& c : cases) {
         clock(c.now);
@@ -94,7 +94,7 @@ TEST_F(ShopHandlerTest, ListsAreKeptPerKindAndLookedUpByIndexOrTemplate) {
     EXPECT_EQ(shop().getShopData(kNormal), nullptr);
     EXPECT_EQ(shop().getShopListItem(kNormal), Json::array());
     EXPECT_EQ(shop().getShopItemByShopIndex(kNormal, 1), nullptr);
-    clock(at(kToday, 10, 15));
+    clock(dayTime(kShopDay, 10, 15));
     receive(kNormal);
     EXPECT_EQ(sent("Event_UpdateShopList"), 1);
     EXPECT_EQ(data()["ShopInfo"]["ShopType"], kNormal);

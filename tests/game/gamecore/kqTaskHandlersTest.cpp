@@ -32,8 +32,8 @@ struct FeatureScreens : kqUiPresenter {
 };
 
 // A server time on one day at a time of day.
-double at(int day, int h, int m, int s = 0) { return day * 86400.0 + h * 3600 + m * 60 + s; }
-constexpr int kToday = 20400;
+using gametest::dayTime;
+constexpr int kTaskDay = 20400;
 
 class TaskHandlersTest : public nettest::NetTest {
 protected:
@@ -202,9 +202,9 @@ TEST_F(TaskHandlersTest, TheBountyWindowAsksOnItsFirstOpeningAndAfterEachRefresh
     // Opened just after login at 07:30, again at 07:59 and 08:00:00; reloaded at 21:00 and
     // opened the next morning at 09:00 (a time of day earlier than the reload's).
     const Step steps[] = {
-        {at(kToday, 7, 30), true}, {at(kToday, 7, 59), false}, {at(kToday, 8, 0), true},
-        {at(kToday, 8, 30), false}, {at(kToday, 21, 0), true}, {at(kToday, 21, 59, 59), false},
-        {at(kToday + 1, 9, 0), true},
+        {dayTime(kTaskDay, 7, 30), true},    {dayTime(kTaskDay, 7, 59), false}, {dayTime(kTaskDay, 8, 0), true},
+        {dayTime(kTaskDay, 8, 30), false},   {dayTime(kTaskDay, 21, 0), true},  {dayTime(kTaskDay, 21, 59, 59), false},
+        {dayTime(kTaskDay + 1, 9, 0), true},
     };
     int expected = 0;
     for (const Step& s : steps) {
@@ -218,9 +218,9 @@ TEST_F(TaskHandlersTest, TheBountyWindowAsksOnItsFirstOpeningAndAfterEachRefresh
 }
 
 TEST_F(TaskHandlersTest, AReRollLeavesTheLastReloadAsItWas) {
-    clock(at(kToday, 9, 0));
+    clock(dayTime(kTaskDay, 9, 0));
     bounty().updateRewardTaskData(Json::parse(R"({"RewardTaskList": []})"), true);
-    clock(at(kToday, 10, 30));
+    clock(dayTime(kTaskDay, 10, 30));
     bounty().updateRewardTaskData(Json::parse(R"({"RewardTaskList": []})"), false);
     EXPECT_EQ(bounty().lastRefreshTime(), "09:00:00");
     EXPECT_TRUE(bounty().isNeedRefresh()) << "10:00 passed since the reload at 09:00";
@@ -228,10 +228,10 @@ TEST_F(TaskHandlersTest, AReRollLeavesTheLastReloadAsItWas) {
 
 TEST_F(TaskHandlersTest, TheNextBountyRefreshRunsToMidnight) {
     const std::pair<double, const char*> cases[] = {
-        {at(kToday, 7, 0), "08:00:00"},
-        {at(kToday, 8, 0), "10:00:00"},
-        {at(kToday, 22, 30), "24:00:00"},
-        {at(kToday, 23, 59, 59), "24:00:00"},
+        {dayTime(kTaskDay, 7, 0), "08:00:00"},
+        {dayTime(kTaskDay, 8, 0), "10:00:00"},
+        {dayTime(kTaskDay, 22, 30), "24:00:00"},
+        {dayTime(kTaskDay, 23, 59, 59), "24:00:00"},
     };
     for (const auto& [now, next] : cases) {
         clock(now);
@@ -243,7 +243,7 @@ TEST_F(TaskHandlersTest, TheNextBountyRefreshRunsToMidnight) {
 }
 
 TEST_F(TaskHandlersTest, ANoticeReloadsTheBountyListAtOnceOnlyWhileItsWindowShows) {
-    clock(at(kToday, 7, 0));
+    clock(dayTime(kTaskDay, 7, 0));
     bounty().newDailyRewardNotify();
     EXPECT_EQ(asked(MSG_ID::RefreshRewardTaskData_Req), 0);
     EXPECT_TRUE(bounty().hasNewDailyNotify());

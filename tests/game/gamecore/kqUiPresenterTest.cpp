@@ -13,7 +13,7 @@ namespace {
 
 using playertest::Json;
 
-class RecordingPresenter : public kqUiPresenter {
+class CallLogPresenter : public kqUiPresenter {
 public:
     void showVipLevelUp(int level) override { calls.push_back("vip " + std::to_string(level)); }
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
@@ -27,7 +27,7 @@ public:
 class UiPresenterTest : public playertest::PlayerTest {
 protected:
     ~UiPresenterTest() override { kqSetUiPresenter(nullptr); }
-    RecordingPresenter presenter;
+    CallLogPresenter presenter;
 };
 
 TEST_F(UiPresenterTest, WithoutAPresenterTheModelShowsNothingAndNeedsNoScene) {

@@ -39,24 +39,21 @@ struct NamedAsset {
     std::string namedBy;
 };
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // A cell or a layout value names an asset when it is a relative path with a folder and one
 // of the endings of our assets; bare names ("button_recycle_equip.png") are sprite frames.
 bool looksLikeAsset(const std::string& s) {
     static const char* const endings[] = {".png", ".jpg", ".mp3", ".ogg", ".wav", ".json",
                                           ".atlas", ".ccbi", ".plist", ".ttf"};
     if (s.find('/') == std::string::npos || s.find(' ') != std::string::npos) return false;
-    return std::any_of(std::begin(endings), std::end(endings), [&](const char* e) { return endsWith(s, e); });
+    return std::any_of(std::begin(endings), std::end(endings), [&](const char* e) { return s.ends_with(e); });
 }
 
 // Where an asset path is looked for, by its ending, as the game looks for it.
 std::optional<std::string> resolveAsset(const std::string& path) {
     engine::Director* d = engine::Director::getInstance();
-    if (endsWith(path, ".mp3") || endsWith(path, ".ogg") || endsWith(path, ".wav")) return d->getAudio()->resolve(path);
-    if (endsWith(path, ".ccbi")) return d->getFileUtils()->fullPathForFilename(engine::LayoutReader::layoutFileFor(path));
+    if (path.ends_with(".mp3") || path.ends_with(".ogg") || path.ends_with(".wav")) return d->getAudio()->resolve(path);
+    if (path.ends_with(".ccbi"))
+        return d->getFileUtils()->fullPathForFilename(engine::LayoutReader::layoutFileFor(path));
     return d->getFileUtils()->fullPathForFilename(path);
 }
 
@@ -93,8 +90,10 @@ public:
                     if (!entry.is_regular_file()) continue;
                     const std::string relative = fs::relative(entry.path(), root).generic_string();
                     if (!seen.insert(relative).second) continue;  // an earlier root's file wins
-                    if (endsWith(relative, ".csv")) addTable(relative);
-                    else if (endsWith(relative, ".json")) addJsonFile(relative, entry.path());
+                    if (relative.ends_with(".csv"))
+                        addTable(relative);
+                    else if (relative.ends_with(".json"))
+                        addJsonFile(relative, entry.path());
                 }
             }
         }
@@ -215,7 +214,7 @@ TEST_F(ShippedAssetsTest, AMissingAssetIsNamedWithWhatNamesIt) {
     std::vector<std::string> missing = catalogue.missing();
     // The sounds the code names are missing here too; they are checked against the shipped data.
     missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                 [](const std::string& m) { return endsWith(m, "(named by code)"); }),
+                                 [](const std::string& m) { return m.ends_with("(named by code)"); }),
                   missing.end());
     EXPECT_EQ(missing, (std::vector<std::string>{"sound/gone.mp3 (named by config/effect.csv)",
                                                  "image/gone.png (named by ui/panel.json)"}));
@@ -328,7 +327,7 @@ TEST_F(ShippedAssetsTest, ThingsOfDifferentNamesHaveDifferentPictures) {
         for (const kqCsvRecord& r : LoadCsvData(c.module)) {
             std::string file = r.text(c.pictureColumn).value_or("");
             if (file.empty()) continue;
-            if (endsWith(file, ".json")) file = file.substr(0, file.size() - 5) + ".png";  // a skeleton's page
+            if (file.ends_with(".json")) file = file.substr(0, file.size() - 5) + ".png";  // a skeleton's page
             nameOfPicture.emplace(file + c.ending, r.text(c.nameColumn).value_or(""));
         }
         ASSERT_GT(nameOfPicture.size(), 4u);

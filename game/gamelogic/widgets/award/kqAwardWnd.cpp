@@ -12,8 +12,8 @@
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "award";
-constexpr int kContentTag = 1, kTitleTag = 4, kOkTag = 5, kCloseTag = 31;
+constexpr const char* kAwardLayoutName = "award";
+constexpr int kAwardContentTag = 1, kAwardTitleTag = 4, kOkTag = 5, kAwardCloseTag = 31;
 constexpr float kPop = 0.1f;
 
 // Shows the node after `delay` and pops it to `scale` and back.
@@ -42,14 +42,14 @@ engine::RefPtr<kqPataSweepAwardWnd> kqPataSweepAwardWnd::create() {
 }
 
 bool kqAwardWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kContentTag);
+    nodeContent = layout.root->getChildByTag(kAwardContentTag);
     if (!nodeContent) return false;
-    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kTitleTag));
+    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kAwardTitleTag));
     btnOk = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kOkTag));
-    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kCloseTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kAwardCloseTag));
     if (!kqBalanceItem::placeOnPlaceholders(nodeContent, kCellCount, true, cells)) return false;
     // The buttons are children of this window, so it outlives their handlers.
     if (btnOk) {

@@ -11,8 +11,8 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kListAreaTag = 16, kTitlePlateTag = 501, kTitleTag = 1, kScrollNodeTag = 401,
-              kCloseTag = 31;
+constexpr int kBoxPanelTag = 1, kListAreaTag = 16, kTitlePlateTag = 501, kBoxTitleTag = 1, kScrollNodeTag = 401,
+              kBoxCloseTag = 31;
 }
 
 engine::RefPtr<kqAwardboxViewWnd> kqAwardboxViewWnd::create() {
@@ -26,13 +26,13 @@ bool kqAwardboxViewWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kBoxPanelTag);
     if (panel) {
         layerItem = panel->getChildByTag(kListAreaTag);
         if (engine::Node* plate = panel->getChildByTag(kTitlePlateTag))
-            title = dynamic_cast<engine::Label*>(plate->getChildByTag(kTitleTag));
+            title = dynamic_cast<engine::Label*>(plate->getChildByTag(kBoxTitleTag));
         scrollNode = panel->getChildByTag(kScrollNodeTag);
-        btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kCloseTag));
+        btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kBoxCloseTag));
     }
     if (!layerItem) {
         echo("kqAwardboxViewWnd: the layout lacks the list area");

@@ -13,27 +13,28 @@
 #include "game/gamecore/kqEnums.hpp"
 
 namespace {
-constexpr int kContentTag = 1;
-constexpr int kFrameTag = 1, kIconTag = 2, kHeroFragTag = 3, kEquipFragTag = 4, kCountTag = 5, kNameTag = 6;
+constexpr int kBoxItemContentTag = 1;
+constexpr int kBoxItemFrameTag = 1, kBoxItemIconTag = 2, kHeroFragTag = 3, kEquipFragTag = 4, kBoxItemCountTag = 5,
+              kBoxItemNameTag = 6;
 constexpr const char* kFragGlowSkeleton = "effect/spine/ui_zhuangbeisuipian/zhuangpeisuipian.json";
 constexpr const char* kFragGlowAtlas = "effect/spine/ui_zhuangbeisuipian/zhuangpeisuipian.atlas";
 constexpr const char* kGlowSkeleton = "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.json";
 constexpr const char* kGlowAtlas = "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.atlas";
 const engine::Vec2 kGlowPosition{65, 69};
-constexpr float kGlowScale = 0.8f;
+constexpr float kBoxItemGlowScale = 0.8f;
 }  // namespace
 
 engine::RefPtr<kqAwardboxviewItem> kqAwardboxviewItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqAwardboxviewItem>();
-    cell->layerContent = layoutNode->getChildByTag(kContentTag);
+    cell->layerContent = layoutNode->getChildByTag(kBoxItemContentTag);
     if (engine::Node* c = cell->layerContent) {
-        cell->btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kFrameTag));
-        cell->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kIconTag));
+        cell->btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kBoxItemFrameTag));
+        cell->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kBoxItemIconTag));
         cell->spriteHeroFrag = c->getChildByTag(kHeroFragTag);
         cell->spriteEquipFrag = c->getChildByTag(kEquipFragTag);
-        cell->lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(kCountTag));
-        cell->lbName = dynamic_cast<engine::Label*>(c->getChildByTag(kNameTag));
+        cell->lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemCountTag));
+        cell->lbName = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemNameTag));
     }
     cell->m_tipAnchor = cell->layerContent;
     cell->addChild(layoutNode);
@@ -88,7 +89,7 @@ void kqAwardboxviewItem::refresh(const std::optional<kqAwardboxInfo>& info) {
         if (auto anim = engine::SkeletonAnimation::create(frag ? kFragGlowSkeleton : kGlowSkeleton,
                                                           frag ? kFragGlowAtlas : kGlowAtlas)) {
             anim->setPosition(kGlowPosition);
-            anim->setScale(kGlowScale);
+            anim->setScale(kBoxItemGlowScale);
             anim->setAnimation(0, "animation", true);
             layerContent->addChild(anim.get());
             texiao = anim;

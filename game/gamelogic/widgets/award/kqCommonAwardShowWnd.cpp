@@ -14,12 +14,12 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "commonawardshow";
-constexpr int kContentTag = 1, kBgTag = 5, kCritTag = 10, kCritNumberTag = 2;
-constexpr engine::Size kCellSize{140, 120};
-constexpr float kCellScale = 0.9f, kCellNameFontSize = 18;
-constexpr float kHold = 0.9f, kFade = 0.3f, kRise = 60;
-constexpr int kFadedBgOpacity = 150;
+constexpr const char* kCommonLayoutName = "commonawardshow";
+constexpr int kCommonContentTag = 1, kCommonBgTag = 5, kCommonCritTag = 10, kCommonCritNumberTag = 2;
+constexpr engine::Size kCommonCellSize{140, 120};
+constexpr float kCommonCellScale = 0.9f, kCommonCellNameFontSize = 18;
+constexpr float kCommonHold = 0.9f, kCommonFade = 0.3f, kCommonRise = 60;
+constexpr int kCommonFadedBgOpacity = 150;
 // The award sound (the sound table's UI_AWARD, which shares its file with the upgrade sound).
 constexpr const char* kAwardSound = "sound/action/effect_Strengthen_Success.mp3";
 
@@ -39,15 +39,15 @@ engine::RefPtr<kqCommonAwardShowWnd> kqCommonAwardShowWnd::create() {
 }
 
 bool kqCommonAwardShowWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kCommonLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerContent = layout.root->getChildByTag(kContentTag);
+    layerContent = layout.root->getChildByTag(kCommonContentTag);
     if (!layerContent) return false;
-    spriteBg = layerContent->getChildByTag(kBgTag);
-    nodeCrit = layerContent->getChildByTag(kCritTag);
+    spriteBg = layerContent->getChildByTag(kCommonBgTag);
+    nodeCrit = layerContent->getChildByTag(kCommonCritTag);
     if (nodeCrit) {
-        engine::Node* old = nodeCrit->getChildByTag(kCritNumberTag);
+        engine::Node* old = nodeCrit->getChildByTag(kCommonCritNumberTag);
         auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
         if (number) {
             if (old) {
@@ -55,12 +55,12 @@ bool kqCommonAwardShowWnd::init() {
                 number->setAnchorPoint(old->getAnchorPoint());
                 nodeCrit->removeChild(old);
             }
-            nodeCrit->addChild(number.get(), 0, kCritNumberTag);
+            nodeCrit->addChild(number.get(), 0, kCommonCritNumberTag);
             lbCrit = number.get();
         }
     }
-    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kCellSize, kCellScale, kCellNameFontSize,
-                                               cells))
+    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kCommonCellSize, kCommonCellScale,
+                                               kCommonCellNameFontSize, cells))
         return false;
     rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
     initPos = layerContent->getPosition();
@@ -99,12 +99,13 @@ void kqCommonAwardShowWnd::refresh(const kqAwardGetList& list, std::optional<dou
 
     // The band fades while the content rises; both start together after the hold.
     if (spriteBg)
-        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kHold),
-                                                      engine::FadeTo::create(kFade, kFadedBgOpacity)})
+        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kCommonHold),
+                                                      engine::FadeTo::create(kCommonFade, kCommonFadedBgOpacity)})
                                 .get());
     engine::RefPtr<kqCommonAwardShowWnd> self(this);
-    layerContent->runAction(engine::Sequence::create({engine::DelayTime::create(kHold),
-                                                      engine::MoveTo::create(kFade, {initPos.x, initPos.y + kRise}),
-                                                      engine::CallFunc::create([self] { self->hide(); })})
-                                .get());
+    layerContent->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kCommonHold),
+                                  engine::MoveTo::create(kCommonFade, {initPos.x, initPos.y + kCommonRise}),
+                                  engine::CallFunc::create([self] { self->hide(); })})
+            .get());
 }

@@ -17,10 +17,10 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "commonitemaward";
-constexpr int kTouchTag = 0, kContentTag = 1, kGetTag = 7, kPlateTag = 8, kPlateLabelTag = 1, kHintTag = 5,
-              kCloseTag = 31;
-constexpr engine::Size kCellSize{140, 110};
+constexpr const char* kItemAwardLayoutName = "commonitemaward";
+constexpr int kItemAwardTouchTag = 0, kItemAwardContentTag = 1, kGetTag = 7, kPlateTag = 8, kPlateLabelTag = 1,
+              kItemAwardHintTag = 5, kItemAwardCloseTag = 31;
+constexpr engine::Size kItemAwardCellSize{140, 110};
 }  // namespace
 
 engine::RefPtr<kqItemAwardCommonWnd> kqItemAwardCommonWnd::create() {
@@ -31,23 +31,22 @@ engine::RefPtr<kqItemAwardCommonWnd> kqItemAwardCommonWnd::create() {
 }
 
 bool kqItemAwardCommonWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kItemAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kContentTag);
+    nodeContent = layout.root->getChildByTag(kItemAwardContentTag);
     if (!nodeContent) return false;
     btnGet = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kGetTag));
-    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kCloseTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kItemAwardCloseTag));
     if (engine::Node* plate = nodeContent->getChildByTag(kPlateTag))
         lbBoxName = dynamic_cast<engine::Label*>(plate->getChildByTag(kPlateLabelTag));
-    lbHint = nodeContent->getChildByTag(kHintTag);
+    lbHint = nodeContent->getChildByTag(kItemAwardHintTag);
     if (lbHint) lbHint->setVisible(false);
     if (lbBoxName) {
         lbBoxName->setString(getStringTable(400654));
         ui::setTTFStroke(lbBoxName);
     }
-    if (!kqForceAwardItem::placeOnPlaceholders(nodeContent, kCellCount, kCellSize, 1, 0, cells))
-        return false;
+    if (!kqForceAwardItem::placeOnPlaceholders(nodeContent, kCellCount, kItemAwardCellSize, 1, 0, cells)) return false;
     rowCentre = (cells[1]->getPosition().x + cells[2]->getPosition().x) / 2;
 
     // The buttons are children of this window, so it outlives their handlers.
@@ -65,7 +64,8 @@ bool kqItemAwardCommonWnd::init() {
                                  engine::RefPtr<kqItemAwardCommonWnd> hold(this);
                                  hide();
                              });
-    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag)), nodeContent, nullptr);
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kItemAwardTouchTag)), nodeContent,
+                  nullptr);
     addChild(layout.root.get());
     return true;
 }

@@ -7,8 +7,8 @@
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "showaward";
-constexpr int kTouchTag = 0, kContentTag = 1, kTitleTag = 1, kRowTag = 2;
+constexpr const char* kShowAwardLayoutName = "showaward";
+constexpr int kShowAwardTouchTag = 0, kShowAwardContentTag = 1, kShowAwardTitleTag = 1, kRowTag = 2;
 }  // namespace
 
 engine::RefPtr<kqShowAwardWnd> kqShowAwardWnd::create() {
@@ -19,16 +19,17 @@ engine::RefPtr<kqShowAwardWnd> kqShowAwardWnd::create() {
 }
 
 bool kqShowAwardWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kShowAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kContentTag);
+    nodeContent = layout.root->getChildByTag(kShowAwardContentTag);
     if (!nodeContent) return false;
-    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kTitleTag));
+    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kShowAwardTitleTag));
     if (lbTitle) ui::setTTFStroke(lbTitle);
     nodeCells = nodeContent->getChildByTag(kRowTag);
     if (!kqBalanceItem::placeOnPlaceholders(nodeCells, kCellCount, false, cells)) return false;
-    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag)), nodeContent, nullptr);
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kShowAwardTouchTag)), nodeContent,
+                  nullptr);
     addChild(layout.root.get());
     return true;
 }

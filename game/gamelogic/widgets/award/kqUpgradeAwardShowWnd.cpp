@@ -10,12 +10,12 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "upgradeawardshow";
-constexpr int kContentTag = 1, kDescTag = 4, kBgTag = 5;
-constexpr engine::Size kCellSize{140, 110};
-constexpr float kCellScale = 0.9f, kCellNameFontSize = 24;
-constexpr float kHold = 0.9f, kFade = 0.3f, kRise = 60;
-constexpr int kFadedBgOpacity = 150;
+constexpr const char* kUpgradeLayoutName = "upgradeawardshow";
+constexpr int kUpgradeContentTag = 1, kUpgradeDescTag = 4, kUpgradeBgTag = 5;
+constexpr engine::Size kUpgradeCellSize{140, 110};
+constexpr float kUpgradeCellScale = 0.9f, kUpgradeCellNameFontSize = 24;
+constexpr float kUpgradeHold = 0.9f, kUpgradeFade = 0.3f, kUpgradeRise = 60;
+constexpr int kUpgradeFadedBgOpacity = 150;
 }  // namespace
 
 engine::RefPtr<kqUpgradeAwardShowWnd> kqUpgradeAwardShowWnd::create() {
@@ -26,15 +26,15 @@ engine::RefPtr<kqUpgradeAwardShowWnd> kqUpgradeAwardShowWnd::create() {
 }
 
 bool kqUpgradeAwardShowWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kUpgradeLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerContent = layout.root->getChildByTag(kContentTag);
+    layerContent = layout.root->getChildByTag(kUpgradeContentTag);
     if (!layerContent) return false;
-    spriteBg = layerContent->getChildByTag(kBgTag);
-    lbDesc = dynamic_cast<engine::Label*>(layerContent->getChildByTag(kDescTag));
-    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kCellSize, kCellScale, kCellNameFontSize,
-                                               cells))
+    spriteBg = layerContent->getChildByTag(kUpgradeBgTag);
+    lbDesc = dynamic_cast<engine::Label*>(layerContent->getChildByTag(kUpgradeDescTag));
+    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kUpgradeCellSize, kUpgradeCellScale,
+                                               kUpgradeCellNameFontSize, cells))
         return false;
     rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
     initPos = layerContent->getPosition();
@@ -62,15 +62,16 @@ void kqUpgradeAwardShowWnd::refresh(const kqAwardGetList& list, const std::strin
     if (spriteBg) {
         spriteBg->stopAllActions();
         spriteBg->setOpacity(255);
-        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kHold),
-                                                      engine::FadeTo::create(kFade, kFadedBgOpacity)})
+        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kUpgradeHold),
+                                                      engine::FadeTo::create(kUpgradeFade, kUpgradeFadedBgOpacity)})
                                 .get());
     }
     layerContent->stopAllActions();
     layerContent->setPosition(initPos);
     engine::RefPtr<kqUpgradeAwardShowWnd> self(this);
-    layerContent->runAction(engine::Sequence::create({engine::DelayTime::create(kHold),
-                                                      engine::MoveTo::create(kFade, {initPos.x, initPos.y + kRise}),
-                                                      engine::CallFunc::create([self] { self->hide(); })})
-                                .get());
+    layerContent->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kUpgradeHold),
+                                  engine::MoveTo::create(kUpgradeFade, {initPos.x, initPos.y + kUpgradeRise}),
+                                  engine::CallFunc::create([self] { self->hide(); })})
+            .get());
 }

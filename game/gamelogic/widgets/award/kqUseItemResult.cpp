@@ -15,9 +15,9 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "useItemResult";
-constexpr int kPanelTag = 1, kFrameTag = 1, kIconTag = 2, kLine1Tag = 3, kLine2Tag = 4;
-constexpr float kHold = 0.9f, kFade = 0.8f, kRise = 50;
+constexpr const char* kUseItemLayoutName = "useItemResult";
+constexpr int kUseItemPanelTag = 1, kUseItemFrameTag = 1, kUseItemIconTag = 2, kLine1Tag = 3, kLine2Tag = 4;
+constexpr float kUseItemHold = 0.9f, kUseItemFade = 0.8f, kUseItemRise = 50;
 
 // The text before the total gained, by kind; 0 for a kind this toast does not show.
 int gainText(int kind) {
@@ -45,13 +45,13 @@ engine::RefPtr<kqUseItemResult> kqUseItemResult::create() {
 }
 
 bool kqUseItemResult::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kUseItemLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPanel = layout.root->getChildByTag(kPanelTag);
+    layerPanel = layout.root->getChildByTag(kUseItemPanelTag);
     if (!layerPanel) return false;
-    spriteFrame = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kFrameTag));
-    spriteIcon = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kIconTag));
+    spriteFrame = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kUseItemFrameTag));
+    spriteIcon = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kUseItemIconTag));
     lbLine1 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine1Tag));
     lbLine2 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine2Tag));
     if (spriteIcon) spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
@@ -82,15 +82,15 @@ void kqUseItemResult::refresh(int kind, int itemId, double count, double delay) 
     engine::RefPtr<kqUseItemResult> self(this);
     engine::Node* panel = layerPanel;
     layerPanel->runAction(
-        engine::Sequence::create(
-            {engine::DelayTime::create(static_cast<float>(delay)), engine::Show::create(),
-             engine::DelayTime::create(kHold),
-             engine::Spawn::create({engine::FadeOut::create(kFade), engine::MoveBy::create(kFade, {0, kRise})}),
-             engine::CallFunc::create([self, panel] {
-                 panel->setVisible(false);
-                 panel->setPosition(self->initPos);
-                 panel->setOpacity(255);
-                 self->hide();
-             })})
+        engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)), engine::Show::create(),
+                                  engine::DelayTime::create(kUseItemHold),
+                                  engine::Spawn::create({engine::FadeOut::create(kUseItemFade),
+                                                         engine::MoveBy::create(kUseItemFade, {0, kUseItemRise})}),
+                                  engine::CallFunc::create([self, panel] {
+                                      panel->setVisible(false);
+                                      panel->setPosition(self->initPos);
+                                      panel->setOpacity(255);
+                                      self->hide();
+                                  })})
             .get());
 }

@@ -13,8 +13,8 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "effectplay";
-constexpr int kEffectRootTag = 1, kCritTag = 2, kCritNumberTag = 2;
+constexpr const char* kEffectLayoutName = "effectplay";
+constexpr int kEffectRootTag = 1, kEffectCritTag = 2, kEffectCritNumberTag = 2;
 }  // namespace
 
 engine::RefPtr<kqEffectUIPlayWnd> kqEffectUIPlayWnd::create() {
@@ -25,15 +25,15 @@ engine::RefPtr<kqEffectUIPlayWnd> kqEffectUIPlayWnd::create() {
 }
 
 bool kqEffectUIPlayWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kEffectLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
     effectRoot = layout.root->getChildByTag(kEffectRootTag);
-    nodeBaoji = layout.root->getChildByTag(kCritTag);
+    nodeBaoji = layout.root->getChildByTag(kEffectCritTag);
     if (!effectRoot || !nodeBaoji) return false;
     auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
     if (number) {
-        engine::Node* placeholder = nodeBaoji->getChildByTag(kCritNumberTag);
+        engine::Node* placeholder = nodeBaoji->getChildByTag(kEffectCritNumberTag);
         if (placeholder)
             ui::replaceCtrl(placeholder, number.get());
         else

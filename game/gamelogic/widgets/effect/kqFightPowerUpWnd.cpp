@@ -14,8 +14,8 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "fightpower_up";
-constexpr int kPanelTag = 1, kLabelTag = 1;
+constexpr const char* kPowerLayoutName = "fightpower_up";
+constexpr int kPowerPanelTag = 1, kPowerLabelTag = 1;
 // The number font's fifteen glyphs, "+" to "9" in character order.
 constexpr const char* kNumberGlyphs = "+,-./0123456789";
 constexpr float kGlyphWidth = 31, kGlyphHeight = 47;
@@ -32,12 +32,12 @@ engine::RefPtr<kqFightPowerUpWnd> kqFightPowerUpWnd::create() {
 }
 
 bool kqFightPowerUpWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kPowerLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPower = layout.root->getChildByTag(kPanelTag);
+    layerPower = layout.root->getChildByTag(kPowerPanelTag);
     if (!layerPower) return false;
-    lbPower = dynamic_cast<engine::Label*>(layerPower->getChildByTag(kLabelTag));
+    lbPower = dynamic_cast<engine::Label*>(layerPower->getChildByTag(kPowerLabelTag));
     auto number = engine::LabelAtlas::create(kNumberGlyphs, "font/rank_num.png", kGlyphWidth, kGlyphHeight, '+');
     if (number) {
         number->setAnchorPoint({0, 0.5f});

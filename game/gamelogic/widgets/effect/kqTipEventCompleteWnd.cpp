@@ -8,7 +8,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kBackgroundTag = 1, kLabelTag = 1;
+constexpr int kEventBackgroundTag = 1, kEventLabelTag = 1;
 }
 
 engine::RefPtr<kqTipEventCompleteWnd> kqTipEventCompleteWnd::create() {
@@ -23,11 +23,11 @@ bool kqTipEventCompleteWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     animMgr = m_reader->getAnimationManager();
-    spriteBg = layout.root->getChildByTag(kBackgroundTag);
+    spriteBg = layout.root->getChildByTag(kEventBackgroundTag);
     if (spriteBg) {
         // The timeline fades the banner; the text fades with it.
         spriteBg->setCascadeOpacityEnabled(true);
-        lbTip = dynamic_cast<engine::Label*>(spriteBg->getChildByTag(kLabelTag));
+        lbTip = dynamic_cast<engine::Label*>(spriteBg->getChildByTag(kEventLabelTag));
     }
     addChild(layout.root.get());
     setLocalZOrder(ZORDER_TOP);

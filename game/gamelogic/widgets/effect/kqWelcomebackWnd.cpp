@@ -8,8 +8,8 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "welcomeback";
-constexpr int kBackgroundTag = 1, kTipTag = 1;
+constexpr const char* kWelcomeLayoutName = "welcomeback";
+constexpr int kWelcomeBackgroundTag = 1, kWelcomeTipTag = 1;
 constexpr int kGreetingText = 400747;
 }  // namespace
 
@@ -21,13 +21,13 @@ engine::RefPtr<kqWelcomebackWnd> kqWelcomebackWnd::create() {
 }
 
 bool kqWelcomebackWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kWelcomeLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    background = layout.root->getChildByTag(kBackgroundTag);
+    background = layout.root->getChildByTag(kWelcomeBackgroundTag);
     if (!background) return false;
     background->setCascadeOpacityEnabled(true);
-    lbTip = dynamic_cast<engine::Label*>(background->getChildByTag(kTipTag));
+    lbTip = dynamic_cast<engine::Label*>(background->getChildByTag(kWelcomeTipTag));
     animMgr = m_reader->getAnimationManager();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kContentTag = 1, kNameTag = 1, kLevelNameTag = 2, kTagTag = 3, kTouchTag = 4;
+constexpr int kWayItemContentTag = 1, kWayItemNameTag = 1, kLevelNameTag = 2, kTagTag = 3, kWayItemTouchTag = 4;
 
 // ---- the sources -------------------------------------------------------------------------
 
@@ -171,12 +171,12 @@ engine::RefPtr<kqGetWayItem> kqGetWayItem::create(engine::Node* layoutNode, kqGe
     item->parentWnd = panel;
     item->setContentSize({GetWayItem_Width, GetWayItem_Height});
     item->addChild(layoutNode);
-    item->layerContent = layoutNode->getChildByTag(kContentTag);
+    item->layerContent = layoutNode->getChildByTag(kWayItemContentTag);
     if (engine::Node* c = item->layerContent) {
-        item->bmForceName = dynamic_cast<engine::Label*>(c->getChildByTag(kNameTag));
+        item->bmForceName = dynamic_cast<engine::Label*>(c->getChildByTag(kWayItemNameTag));
         item->lbLevelName = dynamic_cast<engine::Label*>(c->getChildByTag(kLevelNameTag));
         item->lbTagJing = dynamic_cast<engine::Label*>(c->getChildByTag(kTagTag));
-        item->btnTouch = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kTouchTag));
+        item->btnTouch = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kWayItemTouchTag));
     }
     for (engine::Label* label : {item->bmForceName, item->lbLevelName, item->lbTagJing})
         if (label) ui::setTTFStroke(label);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kHintTag = 1, kBgTag = 2, kFirstLineTag = 11, kLineTitleTag = 1, kLineHeroTag = 2;
+constexpr int kNewHeroHintTag = 1, kNewHeroBgTag = 2, kFirstLineTag = 11, kLineTitleTag = 1, kLineHeroTag = 2;
 constexpr float kNoFateHeight = 200, kFateBaseHeight = 70, kFateLineHeight = 35, kRichExtraWidth = 50;
 
 // Whether a list of the game data holds an entry of that template.
@@ -87,8 +87,8 @@ bool kqGetWayNewHeroWnd::initHero() {
     layerFate = layerTouchTest->getChildByTag(kFatePanelTag);
     if (layerFate) {
         layerFate->setVisible(false);
-        lbHint = dynamic_cast<engine::Label*>(layerFate->getChildByTag(kHintTag));
-        spriteBg = layerFate->getChildByTag(kBgTag);
+        lbHint = dynamic_cast<engine::Label*>(layerFate->getChildByTag(kNewHeroHintTag));
+        spriteBg = layerFate->getChildByTag(kNewHeroBgTag);
         for (int k = 0; k < kFateLineCount; ++k) {
             FateLine& line = fateLines[k];
             line.node = layerFate->getChildByTag(kFirstLineTag + k);

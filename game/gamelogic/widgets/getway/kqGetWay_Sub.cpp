@@ -25,16 +25,16 @@
 #include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/widgets/kqRounding.hpp"
 
 namespace {
 
-constexpr int kTitleTag = 1, kNameTag = 2, kNumTag = 3, kTempTag = 4, kZhuTag = 5, kCiTag = 6, kDescTag = 7,
-              kEmptyTag = 8, kListTag = 9, kIconTag = 10;
+constexpr int kWayTitleTag = 1, kWayNameTag = 2, kNumTag = 3, kTempTag = 4, kZhuTag = 5, kCiTag = 6, kWayDescTag = 7,
+              kEmptyTag = 8, kWayListTag = 9, kWayIconTag = 10;
 
 engine::Label* labelAt(engine::Node* node, int tag) { return dynamic_cast<engine::Label*>(node->getChildByTag(tag)); }
 
-// Halves go up.
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
+using kqRounding::roundHalfUp;
 
 std::string countText(double held, double needed) {
     char buf[64];
@@ -76,16 +76,16 @@ engine::RefPtr<kqGetWay_Sub> kqGetWay_Sub::create(engine::Node* node) {
     auto sub = engine::make<kqGetWay_Sub>();
     sub->panelNode = node;
     node->addChild(sub.get());
-    sub->lbtitle = labelAt(node, kTitleTag);
-    sub->lbItemName = labelAt(node, kNameTag);
+    sub->lbtitle = labelAt(node, kWayTitleTag);
+    sub->lbItemName = labelAt(node, kWayNameTag);
     sub->lbNum = labelAt(node, kNumTag);
     sub->lbTemp = labelAt(node, kTempTag);
     sub->lbZhu = labelAt(node, kZhuTag);
     sub->lbCi = labelAt(node, kCiTag);
-    sub->lbDesc = labelAt(node, kDescTag);
+    sub->lbDesc = labelAt(node, kWayDescTag);
     sub->lbEmpty = labelAt(node, kEmptyTag);
-    sub->layerWayList = node->getChildByTag(kListTag);
-    if (engine::Node* icon = node->getChildByTag(kIconTag)) {
+    sub->layerWayList = node->getChildByTag(kWayListTag);
+    if (engine::Node* icon = node->getChildByTag(kWayIconTag)) {
         // The cell takes the icon node as its content, in the icon node's place.
         engine::RefPtr<engine::Node> hold(icon);
         const engine::Vec2 at = icon->getPosition();
@@ -94,7 +94,7 @@ engine::RefPtr<kqGetWay_Sub> kqGetWay_Sub::create(engine::Node* node) {
         sub->detailItem = kqTbItem::create(icon);
         if (sub->detailItem) {
             sub->detailItem->setPosition(at);
-            node->addChild(sub->detailItem.get(), 0, kIconTag);
+            node->addChild(sub->detailItem.get(), 0, kWayIconTag);
         }
     }
     for (engine::Label* label : {sub->lbtitle, sub->lbItemName, sub->lbNum, sub->lbTemp, sub->lbZhu, sub->lbCi,

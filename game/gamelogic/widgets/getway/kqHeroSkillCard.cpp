@@ -12,7 +12,7 @@
 
 namespace {
 // The icon layout's marks and count label, children of its content node.
-constexpr int kHeroFragMarkTag = 3, kEquipFragMarkTag = 4, kCountTag = 5, kDoubleMarkTag = 6;
+constexpr int kHeroFragMarkTag = 3, kEquipFragMarkTag = 4, kCardCountTag = 5, kDoubleMarkTag = 6;
 }  // namespace
 
 engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int slot) {
@@ -25,7 +25,7 @@ engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int 
         card->btnFrame = dynamic_cast<engine::ControlButton*>(content->getChildByTag(1));
         card->spriteIcon = dynamic_cast<engine::Sprite*>(content->getChildByTag(2));
         // A skill has no count, fragment or double-drop mark.
-        for (int tag : {kHeroFragMarkTag, kEquipFragMarkTag, kCountTag, kDoubleMarkTag})
+        for (int tag : {kHeroFragMarkTag, kEquipFragMarkTag, kCardCountTag, kDoubleMarkTag})
             if (engine::Node* mark = content->getChildByTag(tag)) mark->setVisible(false);
         card->setContentSize(content->getContentSize());
     }

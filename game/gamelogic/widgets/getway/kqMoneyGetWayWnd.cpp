@@ -19,9 +19,9 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kPanelTag = 1, kTitleTag = 2, kHintTag = 3, kListTag = 4, kMaskLeftTag = 5, kMaskRightTag = 6,
-              kCloseTag = 31;
-constexpr int kIconTag = 1, kCardTitleTag = 2, kLinkTag = 3;
+constexpr int kMoneyWayPanelTag = 1, kMoneyWayTitleTag = 2, kMoneyWayHintTag = 3, kMoneyWayListTag = 4,
+              kMaskLeftTag = 5, kMaskRightTag = 6, kMoneyWayCloseTag = 31;
+constexpr int kMoneyWayIconTag = 1, kCardTitleTag = 2, kLinkTag = 3;
 
 struct Texts {
     int title;
@@ -29,7 +29,7 @@ struct Texts {
 };
 
 // The fixed title and hint of a currency; null for another award type.
-const Texts* textsOf(int awardType) {
+const Texts* awardTexts(int awardType) {
     static const Texts diamond{409014, 409015};
     static const Texts gold{409016, 409017};
     static const Texts food{409018, 409019};
@@ -51,7 +51,7 @@ engine::RefPtr<kqMoneyGetWayItem> kqMoneyGetWayItem::create(engine::Node* node) 
     card->addChild(node);
     card->layerContent = node->getChildByTag(1);
     if (engine::Node* c = card->layerContent) {
-        card->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kIconTag));
+        card->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kMoneyWayIconTag));
         card->bmTitle = dynamic_cast<engine::Label*>(c->getChildByTag(kCardTitleTag));
         card->btnLink = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kLinkTag));
     }
@@ -105,14 +105,14 @@ bool kqMoneyGetWayWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    engine::Node* panel = layout.root->getChildByTag(kPanelTag);
+    engine::Node* panel = layout.root->getChildByTag(kMoneyWayPanelTag);
     if (!panel) return false;
-    bmTitle = dynamic_cast<engine::Label*>(panel->getChildByTag(kTitleTag));
-    bmHint = dynamic_cast<engine::Label*>(panel->getChildByTag(kHintTag));
-    layerContent = panel->getChildByTag(kListTag);
+    bmTitle = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayTitleTag));
+    bmHint = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayHintTag));
+    layerContent = panel->getChildByTag(kMoneyWayListTag);
     maskLeft = panel->getChildByTag(kMaskLeftTag);
     maskRight = panel->getChildByTag(kMaskRightTag);
-    btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kCloseTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kMoneyWayCloseTag));
     if (!layerContent) return false;
     if (btnClose)
         btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
@@ -160,7 +160,7 @@ void kqMoneyGetWayWnd::refresh(int awardType) {
     tableViewHelper->refreshTabelView();
     if (btnClose) tableViewHelper->setTouchPriority(btnClose->getTouchPriority());
 
-    if (const Texts* texts = textsOf(awardType)) {
+    if (const Texts* texts = awardTexts(awardType)) {
         if (bmTitle) bmTitle->setString(getStringTable(texts->title));
         if (bmHint) bmHint->setString(getStringTable(texts->hint));
     }

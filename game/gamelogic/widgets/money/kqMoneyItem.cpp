@@ -21,6 +21,7 @@
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamelogic/wnd/kqBaseInfo.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -31,12 +32,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kShineSkeleton = "effect/spine/ui_huobiguangxiao/ui_huobiguangxiao.json";
 constexpr const char* kShineAtlas = "effect/spine/ui_huobiguangxiao/ui_huobiguangxiao.atlas";
 constexpr float kShineShow = 1.5f, kShineHidden = 1.8f;
-
-const Json& baseInfo() {
-    static const Json none;
-    if (!g_GameData || !g_GameData->is_object()) return none;
-    return kqRecord::at(*g_GameData, "BaseInfo");
-}
 
 // The wealth field a kind's amount is read from; null for stamina and bag kinds.
 const char* wealthField(int kind) {
@@ -60,7 +55,7 @@ struct KindTexts {
 };
 
 // The name and description of a kind: its own texts, else those of its item record.
-KindTexts textsOf(int kind) {
+KindTexts moneyKindTexts(int kind) {
     const kqAwardHelper::PayMoneyTex tex = kqAwardHelper::getPayMonetyTex(kind);
     if (tex.name) return {*tex.name, tex.description.value_or("")};
     const rvItemRecord* item =
@@ -105,7 +100,7 @@ long long kqMoneyItem::amountOf(int kind) {
                    : 0;
     const char* field = wealthField(kind);
     if (!field) return 0;
-    return static_cast<long long>(kqRecord::number(kqRecord::at(baseInfo(), "Wealth"), field));
+    return static_cast<long long>(kqRecord::number(kqRecord::at(kqBaseInfo::record(), "Wealth"), field));
 }
 
 long long kqMoneyItem::staminaMax() { return g_Self ? static_cast<long long>(g_Self->getMaxJunling()) : 0; }
@@ -146,7 +141,7 @@ std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setL
         moneyNum = amount;
         moneyType = kind;
     }
-    return {amount, textsOf(kind).name};
+    return {amount, moneyKindTexts(kind).name};
 }
 
 void kqMoneyItem::refresh(int kind) {
@@ -167,8 +162,7 @@ void kqMoneyItem::onAddMoney() {
     if (showTips) return;
     stopSlot();
     const std::string field = kqMoneyRules::goldTouchCountField(moneyType);
-    const double left =
-        field.empty() ? 0 : kqRecord::number(kqRecord::at(baseInfo(), "GoldTouch"), field);
+    const double left = field.empty() ? 0 : kqRecord::number(kqRecord::at(kqBaseInfo::record(), "GoldTouch"), field);
     const kqMoneyRules::AddMoneyAction action =
         kqMoneyRules::addMoneyAction(moneyType, left, g_Self ? g_Self->getLevel() : 0);
     if (action.refusedLevel > 0) {
@@ -208,7 +202,7 @@ void kqMoneyItem::onShowTips() {
     showTips = true;
     kqMoneyPanel* parent = m_parent;
     if (!parent || !parent->moneyTips) return;
-    KindTexts texts = textsOf(moneyType);
+    KindTexts texts = moneyKindTexts(moneyType);
     if (moneyType == EResIconType::Tili) texts.name += getStringTable(400606);
     if (parent->moneyName) parent->moneyName->setString(texts.name);
     if (parent->moneyDesc) parent->moneyDesc->setString(texts.description);

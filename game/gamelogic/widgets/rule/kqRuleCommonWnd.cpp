@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kBackgroundTag = 0, kPanelTag = 1, kTitleTag = 2, kDetailTag = 3, kTextTag = 2, kCloseTag = 31;
+constexpr int kRuleBackgroundTag = 0, kRulePanelTag = 1, kRuleTitleTag = 2, kRuleDetailTag = 3, kRuleTextTag = 2,
+              kRuleCloseTag = 31;
 constexpr float kTitleFontSize = 26;
 
 // The texts of the rule types, fixed texts of the string table: nothing is filled in.
@@ -60,14 +61,14 @@ bool kqRuleCommonWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     engine::Node* root = layout.root.get();
-    layerPanel = root->getChildByTag(kPanelTag);
+    layerPanel = root->getChildByTag(kRulePanelTag);
     if (!layerPanel) return false;
-    lbTitle = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kTitleTag));
+    lbTitle = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kRuleTitleTag));
     if (lbTitle) ui::setTTFStroke(lbTitle, FONT_COLOR_WHITE, kTitleFontSize);
-    layerDetail = layerPanel->getChildByTag(kDetailTag);
+    layerDetail = layerPanel->getChildByTag(kRuleDetailTag);
     if (!layerDetail) return false;
     layerDetail->setOpacity(0);
-    lbText = dynamic_cast<engine::Label*>(layerDetail->getChildByTag(kTextTag));
+    lbText = dynamic_cast<engine::Label*>(layerDetail->getChildByTag(kRuleTextTag));
     if (!lbText) return false;
 
     // The detail layer leaves the panel and becomes the content of a scroll view in its place.
@@ -82,17 +83,17 @@ bool kqRuleCommonWnd::init() {
     scrollView->setAnchorPoint({0, 0});
     scrollView->setPosition(at);
     scrollView->setBounceable(false);
-    layerPanel->addChild(scrollView.get(), z, kDetailTag);
+    layerPanel->addChild(scrollView.get(), z, kRuleDetailTag);
     scrollView->setContentOffset({0, 0});
 
-    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kCloseTag));
+    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kRuleCloseTag));
     if (btnClose)
         btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqBaseWnd> keep(this);
                                  hide();
                              });
-    btnBackground = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kBackgroundTag));
+    btnBackground = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kRuleBackgroundTag));
     if (btnBackground) {
         btnBackground->setSoundTag(SOUNDTAG_NOSOUND);
         btnBackground->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),

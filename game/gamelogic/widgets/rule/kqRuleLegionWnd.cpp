@@ -14,23 +14,24 @@
 #include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kPanelTag = 1, kTouchTestTag = 11, kScrollTag = 2, kTitleNodeTag = 501, kTitleTag = 1, kDetailTag = 1,
-              kTextTag = 1, kCloseTag = 100, kTouchTag = 10;
+constexpr int kLegionRulePanelTag = 1, kTouchTestTag = 11, kScrollTag = 2, kTitleNodeTag = 501, kLegionRuleTitleTag = 1,
+              kLegionRuleDetailTag = 1, kLegionRuleTextTag = 1, kLegionRuleCloseTag = 100, kLegionRuleTouchTag = 10;
 constexpr int kFirstTableTag = 10;
 
-const Json* member(const Json* record, const char* key) {
+const Json* memberAt(const Json* record, const char* key) {
     if (!record || !record->is_object()) return nullptr;
     auto it = record->find(key);
     return it == record->end() ? nullptr : &*it;
 }
 
 int numberOf(const Json* record, const char* key) {
-    const Json* v = member(record, key);
+    const Json* v = memberAt(record, key);
     return v ? static_cast<int>(kqJsonNumber(*v).value_or(0)) : 0;
 }
 
@@ -48,9 +49,7 @@ std::string kqRuleLegionWnd::buildScheduleText() {
 
 namespace {
 
-engine::Label* labelAt(engine::Node* node, int tag) {
-    return node ? dynamic_cast<engine::Label*>(node->getChildByTag(tag)) : nullptr;
-}
+using kqNodeKit::child;
 
 }  // namespace
 
@@ -71,17 +70,18 @@ bool kqRuleLegionWnd::initFrame(const std::string& layoutName) {
     LayoutLoadResult layout = LayoutLoader(layoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPanel = layout.root->getChildByTag(kPanelTag);
+    layerPanel = layout.root->getChildByTag(kLegionRulePanelTag);
     if (!layerPanel) return false;
     layerTouchTest = layerPanel->getChildByTag(kTouchTestTag);
     scrollView = dynamic_cast<engine::ScrollView*>(layerPanel->getChildByTag(kScrollTag));
-    if (engine::Node* titleNode = layerPanel->getChildByTag(kTitleNodeTag)) lbTitle = labelAt(titleNode, kTitleTag);
+    if (engine::Node* titleNode = layerPanel->getChildByTag(kTitleNodeTag))
+        lbTitle = child<engine::Label>(titleNode, kLegionRuleTitleTag);
     if (lbTitle) ui::setTTFStroke(lbTitle);
-    layerDetail = layerPanel->getChildByTag(kDetailTag);
+    layerDetail = layerPanel->getChildByTag(kLegionRuleDetailTag);
     if (!layerDetail || !scrollView) return false;
-    lbText = labelAt(layerDetail, kTextTag);
-    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kCloseTag));
-    btnTouch = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kTouchTag));
+    lbText = child<engine::Label>(layerDetail, kLegionRuleTextTag);
+    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kLegionRuleCloseTag));
+    btnTouch = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kLegionRuleTouchTag));
     if (btnClose)
         btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
@@ -111,14 +111,14 @@ void kqRuleLegionWnd::refreshRuleType(int ruleType) {
     const char* lists[kTableCount] = {"LegionLeaderAward", "legionRankAward", "memberRankAward"};
     for (int t = 0; t < kTableCount; ++t) {
         engine::Node* table = layerDetail->getChildByTag(kFirstTableTag + t);
-        const Json* brackets = member(cfg, lists[t]);
+        const Json* brackets = memberAt(cfg, lists[t]);
         if (!table || !brackets || !brackets->is_array()) continue;
         for (int i = 0; i < kRowCount && i < static_cast<int>(brackets->size()); ++i) {
             engine::Node* row = table->getChildByTag((i + 1) * 100);
-            const Json* awards = member(&(*brackets)[i], "award");
+            const Json* awards = memberAt(&(*brackets)[i], "award");
             if (!row || !awards || !awards->is_array()) continue;
             for (int k = 0; k < kCountsPerRow && k < static_cast<int>(awards->size()); ++k)
-                if (engine::Label* count = labelAt(row, k + 1))
+                if (engine::Label* count = child<engine::Label>(row, k + 1))
                     count->setString(std::to_string(numberOf(&(*awards)[k], "awardCount")));
         }
     }

@@ -11,7 +11,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kHolderTag = 100, kPageTag = 1, kButtonTag = 100;
+constexpr int kHolderTag = 100, kPageTag = 1, kSubjectButtonTag = 100;
 
 engine::SpriteFrameCache* frameCache() { return engine::Director::getInstance()->getSpriteFrameCache(); }
 }  // namespace
@@ -34,7 +34,7 @@ bool kqSpecialSubjectWnd::init() {
     m_reader = layout.reader;
     if (engine::Node* holder = layout.root->getChildByTag(kHolderTag)) {
         spritePage = dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPageTag));
-        btnKnow = dynamic_cast<engine::ControlButton*>(holder->getChildByTag(kButtonTag));
+        btnKnow = dynamic_cast<engine::ControlButton*>(holder->getChildByTag(kSubjectButtonTag));
     }
     if (!spritePage || !btnKnow) {
         echo("kqSpecialSubjectWnd: the layout lacks the page or its button");

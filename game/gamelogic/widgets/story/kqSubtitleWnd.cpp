@@ -14,7 +14,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kBlackTag = 1, kTextTag = 2, kTouchTag = 3;
+constexpr int kSubtitleBlackTag = 1, kSubtitleTextTag = 2, kSubtitleTouchTag = 3;
 constexpr int kSubtitleLabelTag = 1, kContinueLabelTag = 2;
 
 // The lines of a story record ({content: [{desc}, ...]}), in order; a line without a text
@@ -45,13 +45,13 @@ bool kqSubtitleWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerBlack = layout.root->getChildByTag(kBlackTag);
-    layerText = layout.root->getChildByTag(kTextTag);
+    layerBlack = layout.root->getChildByTag(kSubtitleBlackTag);
+    layerText = layout.root->getChildByTag(kSubtitleTextTag);
     if (layerText) {
         lbSubtitle = dynamic_cast<engine::Label*>(layerText->getChildByTag(kSubtitleLabelTag));
         lbContinue = dynamic_cast<engine::Label*>(layerText->getChildByTag(kContinueLabelTag));
     }
-    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag));
+    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kSubtitleTouchTag));
     if (!lbSubtitle || !btnTouch) {
         echo("kqSubtitleWnd: the layout lacks the subtitle label or the touch button");
         return false;

@@ -14,12 +14,13 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "skillDescTips";
-constexpr int kTipTag = 1, kTouchTag = 0;
-constexpr int kBgTag = 0, kFrameTag = 1, kIconTag = 2, kNameTag = 3, kLevelTag = 4, kLevelNumberTag = 1, kDetailTag = 5,
-              kClassTag = 10, kUnlearnedTag = 11, kMaxLevelTag = 12;
+constexpr const char* kSkillTipLayoutName = "skillDescTips";
+constexpr int kSkillTipTipTag = 1, kSkillTipTouchTag = 0;
+constexpr int kSkillTipBgTag = 0, kSkillTipFrameTag = 1, kSkillTipIconTag = 2, kSkillTipNameTag = 3, kLevelTag = 4,
+              kLevelNumberTag = 1, kSkillTipDetailTag = 5, kClassTag = 10, kUnlearnedTag = 11, kMaxLevelTag = 12;
 constexpr int kDescBaseTag = 5, kCurTitleTag = 6, kCurDescTag = 7, kNextTitleTag = 8, kNextDescTag = 9;
 constexpr int kUnlearnedTitle = 400494, kCurrentTitle = 400495, kNextTitle = 400496;
 constexpr float kLevelNumberScale = 0.5f;
@@ -27,12 +28,8 @@ constexpr float kLevelNumberScale = 0.5f;
 engine::Label* labelOf(engine::Node* parent, int tag) {
     return parent ? dynamic_cast<engine::Label*>(parent->getChildByTag(tag)) : nullptr;
 }
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
+using kqNodeKit::setShown;
+using kqNodeKit::setText;
 }  // namespace
 
 std::string kqSkillDescTipsWnd::skillClassText(int skillClass) {
@@ -53,16 +50,16 @@ engine::RefPtr<kqSkillDescTipsWnd> kqSkillDescTipsWnd::create() {
 }
 
 bool kqSkillDescTipsWnd::init() {
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kSkillTipLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerTip = layout.root->getChildByTag(kTipTag);
+    layerTip = layout.root->getChildByTag(kSkillTipTipTag);
     if (!layerTip) return false;
-    spriteBg = dynamic_cast<engine::Scale9Sprite*>(layerTip->getChildByTag(kBgTag));
-    spriteFrame = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kFrameTag));
-    spriteIcon = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kIconTag));
+    spriteBg = dynamic_cast<engine::Scale9Sprite*>(layerTip->getChildByTag(kSkillTipBgTag));
+    spriteFrame = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kSkillTipFrameTag));
+    spriteIcon = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kSkillTipIconTag));
     if (spriteIcon) spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    lbName = labelOf(layerTip, kNameTag);
+    lbName = labelOf(layerTip, kSkillTipNameTag);
     nodeLevel = layerTip->getChildByTag(kLevelTag);
     lbClass = labelOf(layerTip, kClassTag);
     spriteUnlearned = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kUnlearnedTag));
@@ -79,7 +76,7 @@ bool kqSkillDescTipsWnd::init() {
 
     // The texts scroll: the detail layer becomes the content of a vertical view of its own
     // designed size, in its place.
-    engine::RefPtr<engine::Node> detail(layerTip->getChildByTag(kDetailTag));
+    engine::RefPtr<engine::Node> detail(layerTip->getChildByTag(kSkillTipDetailTag));
     layerDetail = detail.get();
     if (detail) {
         lbDescBase = labelOf(layerDetail, kDescBaseTag);
@@ -100,7 +97,7 @@ bool kqSkillDescTipsWnd::init() {
     }
     layerPoint = layerTip->getPosition();
 
-    auto* touch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTouchTag));
+    auto* touch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kSkillTipTouchTag));
     bindTouchTest(touch, nullptr, nullptr);
     addChild(layout.root.get());
     return true;

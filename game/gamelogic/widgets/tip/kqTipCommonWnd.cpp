@@ -13,7 +13,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr const char* kLayoutName = "commonTips";
+constexpr const char* kTipLayoutName = "commonTips";
 // How far the tip stands from the finger: the margin counted above and below it.
 constexpr float kGap = 50;
 
@@ -44,7 +44,7 @@ engine::RefPtr<kqTipCommonWnd> kqTipCommonWnd::create() {
 bool kqTipCommonWnd::init() {
     m_contentSizeWidth = 0;
     m_contentSizeHeight = 0;
-    LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
+    LayoutLoadResult layout = LayoutLoader(kTipLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
     engine::Node* root = layout.root.get();
@@ -55,7 +55,7 @@ bool kqTipCommonWnd::init() {
     layerSkill = createTipCommonWndSkill(root->getChildByTag(5), root);
     layerGodequipSkill = createTipCommonWndgodEquipSkill(root->getChildByTag(6), root);
     if (!layerMoney || !layerItem || !layerEquip || !layerFrag || !layerSkill || !layerGodequipSkill) {
-        echo("kqTipCommonWnd: the layout \"" + std::string(kLayoutName) + "\" lacks a panel");
+        echo("kqTipCommonWnd: the layout \"" + std::string(kTipLayoutName) + "\" lacks a panel");
         return false;
     }
     // The tip stands beside the finger over every window, dialogs included.

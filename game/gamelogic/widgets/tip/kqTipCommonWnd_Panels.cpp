@@ -31,9 +31,11 @@
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/kqRounding.hpp"
 #include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -42,9 +44,9 @@ namespace {
 
 // ---- Small readers ----------------------------------------------------------------------------
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
+using kqRounding::roundHalfUp;
 
-double member(const Json* record, const char* key, double fallback = 0) {
+double numberAt(const Json* record, const char* key, double fallback = 0) {
     if (!record || !record->is_object()) return fallback;
     auto it = record->find(key);
     return it != record->end() && it->is_number() ? it->get<double>() : fallback;
@@ -57,12 +59,8 @@ T* childOf(engine::Node* node, int tag) {
     return node ? dynamic_cast<T*>(node->getChildByTag(tag)) : nullptr;
 }
 
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
+using kqNodeKit::setShown;
+using kqNodeKit::setText;
 
 // The panel's size: its node's content size times the node's scale times the root's scale.
 void measure(engine::Node* node, engine::Node* root, float& width, float& height, bool scaled = true) {
@@ -142,7 +140,8 @@ std::optional<double> godEquipSkillValue(const Json& godEquip, int skillId) {
         {2, {511, 521, 531, 541}, {0.15, 0.01, 0.005, 0.0007}},
         {1, {611, 621, 631, 641}, {0.15, 0.01, 0.005, 0.0007}},
     };
-    const double F = member(&godEquip, "Force"), I = member(&godEquip, "Intelligence"), T = member(&godEquip, "Tili");
+    const double F = numberAt(&godEquip, "Force"), I = numberAt(&godEquip, "Intelligence"),
+                 T = numberAt(&godEquip, "Tili");
     for (const Row& r : rows)
         for (int i = 0; i < 4; ++i)
             if (r.skills[i] == skillId && r.skills[i] != 0) {
@@ -191,8 +190,9 @@ std::string templateMainValue(const rvItemRecord& r) {
 // The main attribute of an owned piece.
 std::string ownedMainValue(const rvItemRecord& r, const Json& equip) {
     if (isRelativeMain(r))
-        return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0) * member(&equip, "Level"));
-    return kqNumberText(roundHalfUp(member(&equip, "MainAttributeValue")));
+        return percentText(r.mainPropRelaBasePer.value_or(0) +
+                           r.mainPropRelaGroupPer.value_or(0) * numberAt(&equip, "Level"));
+    return kqNumberText(roundHalfUp(numberAt(&equip, "MainAttributeValue")));
 }
 
 std::string mainAttrLine(const rvItemRecord& r, const std::string& value) {
@@ -359,11 +359,11 @@ void kqTipCommonWnd_Item::refreshHero(const Json* hero) {
     setShown(spriteCoin, false);
     setShown(lbPrice, false);
     setShown(lbLevel, false);
-    const int templateId = static_cast<int>(member(hero, "TemplateId"));
+    const int templateId = static_cast<int>(numberAt(hero, "TemplateId"));
     if (!kqModelTables::hero(templateId)) return;
-    fillHero(templateId, static_cast<int>(member(hero, "Quality")), static_cast<int>(member(hero, "Star")));
+    fillHero(templateId, static_cast<int>(numberAt(hero, "Quality")), static_cast<int>(numberAt(hero, "Star")));
     setShown(lbLevel, true);
-    setText(lbLevel, "Lv." + kqNumberText(member(hero, "Level")));
+    setText(lbLevel, "Lv." + kqNumberText(numberAt(hero, "Level")));
 }
 
 // ---- Equipment --------------------------------------------------------------------------------
@@ -466,7 +466,7 @@ void kqTipCommonWnd_Equip::refresh(int awardType, int templateId) {
 
 void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
     setShown(layer, true);
-    const int templateId = static_cast<int>(member(&equip, "TemplateId"));
+    const int templateId = static_cast<int>(numberAt(&equip, "TemplateId"));
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!fillCommon(EAwardType_Item, templateId, item ? ownedMainValue(*item, equip) : "")) return;
 
@@ -476,8 +476,8 @@ void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
     if (gems && (gems->is_array() || gems->is_object())) {
         for (const Json& entry : *gems) {
             if (n >= kGemRows) break;
-            if (member(&entry, "TemplateId") <= 0) continue;
-            const rvItemRecord* gem = kqModelTables::item(static_cast<int>(member(&entry, "TemplateId")));
+            if (numberAt(&entry, "TemplateId") <= 0) continue;
+            const rvItemRecord* gem = kqModelTables::item(static_cast<int>(numberAt(&entry, "TemplateId")));
             // A gem the item table does not know has nothing to show.
             if (!gem) continue;
             engine::Node* row = gemRows[n];

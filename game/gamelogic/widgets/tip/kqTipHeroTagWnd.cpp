@@ -10,7 +10,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-constexpr int kNodeTag = 1, kBackgroundTag = 1, kContainerTag = 2;
+constexpr int kNodeTag = 1, kHeroTagBackgroundTag = 1, kContainerTag = 2;
 const engine::Color3B kTextColor{255, 245, 170};
 }  // namespace
 
@@ -29,7 +29,7 @@ bool kqTipHeroTagWnd::init() {
     m_reader = layout.reader;
     node = layout.root->getChildByTag(kNodeTag);
     if (node) {
-        scale9_sp = dynamic_cast<engine::Scale9Sprite*>(node->getChildByTag(kBackgroundTag));
+        scale9_sp = dynamic_cast<engine::Scale9Sprite*>(node->getChildByTag(kHeroTagBackgroundTag));
         container = node->getChildByTag(kContainerTag);
     }
     if (!node || !container) {

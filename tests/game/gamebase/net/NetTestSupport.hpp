@@ -28,6 +28,7 @@
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamemain/kqGame.hpp"
+#include "native/kqGlobalUtil.hpp"
 #include "native/kqNetUtil.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
@@ -92,6 +93,11 @@ struct SendingResult : kqCombatResult {
         g_NetMsgHandler->PackMsg(body, MSG_ID::LevelBattleResultSyn_Req);
     }
 };
+
+// The session ticket a test logs in with: the battle answers' checks are signed with it.
+inline constexpr const char* kLoginTicket = "9f2c41d0-login";
+// The upper-case hex digest the server's tickets and checks are made of.
+inline std::string upperMd5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
 
 // The network object as start-up makes it: made, then every feature registered with it.
 inline kqNetMsgHandler* createRegisteredNetMsgHandler() {

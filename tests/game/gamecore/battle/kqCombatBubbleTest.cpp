@@ -17,10 +17,6 @@ namespace {
 using combattest::CombatFormulaTest;
 using combattest::Values;
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string textureOf(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::LabelAtlas*>(node)) return label->getTexture()->getKey();
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) return sprite->getTexture()->getKey();
@@ -102,7 +98,7 @@ TEST_F(CombatBubbleTest, HpChangesShowTheirNumberInTheSidesColour) {
         const auto labels = numberLabels();
         ASSERT_EQ(labels.size(), 1u) << c.text;
         EXPECT_EQ(labels[0]->getString(), c.text);
-        EXPECT_TRUE(endsWith(textureOf(labels[0]), c.font)) << textureOf(labels[0]);
+        EXPECT_TRUE(textureOf(labels[0]).ends_with(c.font)) << textureOf(labels[0]);
         EXPECT_EQ(labels[0]->getItemWidth(), 20);
         EXPECT_EQ(labels[0]->getItemHeight(), 32);
         EXPECT_EQ(labels[0]->getPosition().x, hero->getPositionX());
@@ -123,8 +119,8 @@ TEST_F(CombatBubbleTest, ACriticalLossPopsWithItsWordInTheCriticalDigits) {
     auto* word = dynamic_cast<engine::Sprite*>(pair->getChildren()[0].get());
     auto* number = dynamic_cast<engine::LabelAtlas*>(pair->getChildren()[1].get());
     ASSERT_TRUE(word && number);
-    EXPECT_TRUE(endsWith(textureOf(word), "bj_selfdechp.png"));
-    EXPECT_TRUE(endsWith(textureOf(number), "self_bj_red.png"));
+    EXPECT_TRUE(textureOf(word).ends_with("bj_selfdechp.png"));
+    EXPECT_TRUE(textureOf(number).ends_with("self_bj_red.png"));
     EXPECT_EQ(number->getString(), "-250");
     EXPECT_EQ(number->getItemWidth(), 26);
     EXPECT_EQ(number->getItemHeight(), 42);
@@ -199,7 +195,7 @@ TEST_F(CombatBubbleTest, OneStatusWordAtATimeAndItFollowsItsHero) {
     g_CombatBubble->showBubble(hero, ECombatBubble::CtrlHunmi, 0, 0, 1);
     ASSERT_EQ(hero->bubbleNodes.size(), 1u);
     engine::RefPtr<engine::Node> first = hero->bubbleNodes[0].nodeBubble;
-    EXPECT_TRUE(endsWith(textureOf(first.get()), "ctrl_hunmi.png"));
+    EXPECT_TRUE(textureOf(first.get()).ends_with("ctrl_hunmi.png"));
     EXPECT_EQ(first->getScale(), 0.7f);
     EXPECT_EQ(first->getPositionY(), hero->getPositionY() + hero->getCombatBubbleTextHeight());
     hero->addAndDecHp(100);
@@ -257,8 +253,8 @@ TEST_F(CombatBubbleTest, WithBubblesLoweredOnlyTheEnergyAndTheMarksShow) {
     auto* number = dynamic_cast<engine::LabelAtlas*>(pairs[0]->getChildren().at(1).get());
     ASSERT_TRUE(number);
     EXPECT_EQ(number->getString(), "+30");
-    EXPECT_TRUE(endsWith(textureOf(number), "self_pj_green.png"));
-    EXPECT_TRUE(endsWith(textureOf(pairs[0]->getChildren().at(0).get()), "energy.png"));
+    EXPECT_TRUE(textureOf(number).ends_with("self_pj_green.png"));
+    EXPECT_TRUE(textureOf(pairs[0]->getChildren().at(0).get()).ends_with("energy.png"));
     EXPECT_EQ(pairs[0]->getPosition(), engine::Vec2(300, 200));
 }
 
@@ -272,7 +268,7 @@ TEST_F(CombatBubbleTest, TheDiedMarkRisesAndClearsTheHerosWord) {
     const auto marks = bubbles("Sprite");
     ASSERT_EQ(marks.size(), 1u);
     engine::RefPtr<engine::Node> mark = marks[0];  // held past its removal
-    EXPECT_TRUE(endsWith(textureOf(mark.get()), "died.png"));
+    EXPECT_TRUE(textureOf(mark.get()).ends_with("died.png"));
     const float startY = mark->getPositionY();
     // Held for the delay, then 60 up over 2 s.
     h.stepSeconds(3.0);

@@ -19,7 +19,7 @@ namespace {
 using namespace battletest;
 
 // The battle screen's and talk window's parts, as the battle calls them.
-struct RecordingScreen : kqUiPresenter {
+struct CombatFlowScreen : kqUiPresenter {
     std::vector<std::string> calls;
     bool badges = false;
     int subStateAtGather = 0;
@@ -63,7 +63,7 @@ protected:
         fight().checkCombatTalked = true;
     }
 
-    RecordingScreen screen;
+    CombatFlowScreen screen;
 };
 
 TEST_F(CombatStateMachineTest, ASwitchToTheCurrentStateOrToNoStateDoesNothing) {

@@ -24,7 +24,7 @@ namespace {
 using namespace battletest;
 
 // Records what the scripts show; talks stay open until the test closes them.
-class RecordingPresenter : public kqUiPresenter {
+class CombatTalkPresenter : public kqUiPresenter {
 public:
     bool roundCombatTalk(int wave, int round) override {
         roundTalks.emplace_back(wave, round);
@@ -77,7 +77,7 @@ protected:
     }
     kqHero* heroOf(int side, int templateId) { return g_CombatSystem->getHeroByTemplateId(side, templateId); }
 
-    RecordingPresenter ui;
+    CombatTalkPresenter ui;
 };
 
 TEST_F(CombatGuideTest, WithoutAScriptTheBattleRunsUnchanged) {

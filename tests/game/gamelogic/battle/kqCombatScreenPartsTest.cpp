@@ -32,16 +32,13 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
 
 namespace {
 
 using battletest::Json;
 
-class RecordingBubble : public kqBubble {
-public:
-    void bubbleInfo(const std::string& text) override { infos.push_back(text); }
-    std::vector<std::string> infos;
-};
+using gametest::RecordingBubble;
 
 class FakeTreasure : public kqTreasureController {
 public:

@@ -269,8 +269,6 @@ TEST_F(EmbattleWndTest, TheBattleAnswerClosesTheWindow) {
     EXPECT_FALSE(wnd->isShow());
 }
 
-}  // namespace
-
 // Each mode's fight button: the request of the mode, carrying the lineup, the chosen treasure
 // and the mode's target fields.
 TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
@@ -350,3 +348,5 @@ TEST_F(EmbattleWndTest, TheExpeditionLineupAndRivalLoseTheirFallenHeroes) {
     EXPECT_EQ(wnd->shownHero(2), 1001);
     EXPECT_EQ(wnd->shownHero(4), 0);
 }
+
+}  // namespace

@@ -15,7 +15,8 @@ namespace {
 
 using nettest::Json;
 
-constexpr const char* kLoginTicket = "9f2c41d0-login";
+using nettest::kLoginTicket;
+using nettest::upperMd5;
 
 Json battleHero(int level, double hp) {
     Json main = Json::object(), extra = Json::object();
@@ -39,8 +40,6 @@ Json info(int64_t seed) {
                 {"EnemyHeroList", sideOf(battleHero(3, 700))}};
 }
 
-std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
-
 class NetMsgBattleTest : public nettest::NetTest {
 protected:
     NetMsgBattleTest() {
@@ -52,27 +51,29 @@ protected:
 
 TEST_F(NetMsgBattleTest, TheResultTicketSignsTheLabelledValuesWithWholeNumbersAsDigits) {
     const Json result = 3, energy = 100, seed = 4096.0, level = 10015, player = 0;
-    EXPECT_EQ(kqNetMsgBattle::getCombatCheckTicket(&result, &energy, &seed, &level, &player),
-              md5(std::string("Result:3;Energy:100;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:") + kLoginTicket));
+    EXPECT_EQ(
+        kqNetMsgBattle::getCombatCheckTicket(&result, &energy, &seed, &level, &player),
+        upperMd5(std::string("Result:3;Energy:100;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:") + kLoginTicket));
     // An absent value counts as 0; a fraction keeps its shortest form; a text stands as it is.
     const Json percent = 12.5, text = "0042";
-    EXPECT_EQ(kqNetMsgBattle::getCombatCheckTicket(nullptr, &percent, &text, nullptr, nullptr),
-              md5(std::string("Result:0;Energy:12.5;RandomSeed:0042;LevelId:0;PlayerId:0;Ticket:") + kLoginTicket));
+    EXPECT_EQ(
+        kqNetMsgBattle::getCombatCheckTicket(nullptr, &percent, &text, nullptr, nullptr),
+        upperMd5(std::string("Result:0;Energy:12.5;RandomSeed:0042;LevelId:0;PlayerId:0;Ticket:") + kLoginTicket));
 }
 
 TEST_F(NetMsgBattleTest, AStartTicketOfTheSeedAloneOrOfTheHeroValuesPasses) {
     Json battle = info(4711);
-    battle["Ticket"] = md5("4711");
+    battle["Ticket"] = upperMd5("4711");
     EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
     // Enemy side first, then the own side: six skill levels and twelve values a hero.
     const std::string enemy = "30000070011111111111", own = "20000050011111111111";
-    battle["Ticket"] = md5(kLoginTicket + enemy + own + "4711");
+    battle["Ticket"] = upperMd5(kLoginTicket + enemy + own + "4711");
     EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
     // A side of no waves adds nothing.
     battle["EnemyHeroList"]["FightSideListLen"] = 0;
-    battle["Ticket"] = md5(kLoginTicket + own + "4711");
+    battle["Ticket"] = upperMd5(kLoginTicket + own + "4711");
     EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
-    battle["Ticket"] = md5(kLoginTicket + enemy + own + "4711");
+    battle["Ticket"] = upperMd5(kLoginTicket + enemy + own + "4711");
     EXPECT_FALSE(kqNetMsgBattle::checkStartCombatTicket(&battle));
     EXPECT_FALSE(kqNetMsgBattle::checkStartCombatTicket(nullptr));
 }
@@ -86,7 +87,7 @@ TEST_F(NetMsgBattleTest, AReadyAnswerWithABadTicketStartsNothing) {
     EXPECT_EQ(kqCombatFormula::getRandomSeed(), 1);
     EXPECT_EQ(countLogs("start ticket does not match"), 1);
 
-    battle["Ticket"] = md5("4711");
+    battle["Ticket"] = upperMd5("4711");
     answer(MSG_ID::LevelBattleReady_Ack, Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10015}, {"BattleInfo", battle}});
     EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
     EXPECT_EQ(kqCombatFormula::getRandomSeed(), 4711);
@@ -95,7 +96,7 @@ TEST_F(NetMsgBattleTest, AReadyAnswerWithABadTicketStartsNothing) {
 
 TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     Json battle = info(4096);
-    battle["Ticket"] = md5("4096");
+    battle["Ticket"] = upperMd5("4096");
     answer(MSG_ID::LevelBattleReady_Ack, Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10015}, {"BattleInfo", battle}});
     g_CombatSystem->combatResult->clientBattleResult.Result = 3;
     g_CombatSystem->combatResult->sendServerResult();
@@ -105,8 +106,9 @@ TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     EXPECT_EQ(msg["FormationId"], -1);  // no ready request of this account
     EXPECT_EQ(msg["LayOut"], "");
     EXPECT_EQ(msg["RandomSeed"], 4096);
-    EXPECT_EQ(msg["BattleResult"]["Ticket"],
-              md5(std::string("Result:3;Energy:0;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:") + kLoginTicket));
+    EXPECT_EQ(
+        msg["BattleResult"]["Ticket"],
+        upperMd5(std::string("Result:3;Energy:0;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:") + kLoginTicket));
 
     answer(MSG_ID::GetNotice_Ack, Json::object());
     EXPECT_TRUE(g_CombatSystem->combatResult->breqCombatResult);

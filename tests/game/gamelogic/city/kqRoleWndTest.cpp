@@ -28,11 +28,7 @@ namespace {
 using roletest::Json;
 
 // A state that counts its entries.
-struct CountingState : kqGameState {
-    int* entered;
-    explicit CountingState(int* counter) : entered(counter) {}
-    void onEnter() override { ++*entered; }
-};
+using gametest::CountingState;
 
 class RoleWndTest : public roletest::RoleTest {
 protected:

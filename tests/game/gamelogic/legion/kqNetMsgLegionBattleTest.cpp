@@ -26,9 +26,8 @@ namespace {
 
 using nettest::Json;
 
-constexpr const char* kLoginTicket = "9f2c41d0-login";
-
-std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
+using nettest::kLoginTicket;
+using nettest::upperMd5;
 
 class NetMsgLegionBattleTest : public nettest::NetTest {
 protected:
@@ -154,8 +153,9 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
     const Json msg = lastSent()["Msg"];
     EXPECT_EQ(msg["LayOut1"][0], 1025);
     EXPECT_EQ(msg["PlayerId"], 200007);
-    EXPECT_EQ(msg["BattleResult"]["Ticket"],
-              md5(std::string("Result:2;Energy:0;RandomSeed:99;LevelId:0;PlayerId:200007;Ticket:") + kLoginTicket));
+    EXPECT_EQ(
+        msg["BattleResult"]["Ticket"],
+        upperMd5(std::string("Result:2;Energy:0;RandomSeed:99;LevelId:0;PlayerId:200007;Ticket:") + kLoginTicket));
 
     answer(MSG_ID::LegionFightStateInfo_Ack, {{"State", 9}, {"LegionFightSelf", {{"SelfGrade", 30}}}});
     answer(MSG_ID::LegionFightMatchingMemberFightSys_Ack, {{"Result", 2}, {"selfLegionInfo", {{"SelfGrade", 25}}}});
@@ -190,8 +190,8 @@ TEST_F(NetMsgLegionBattleTest, ABossResultSendsTheDamageRoundedUpAndThePercentIt
         EXPECT_EQ(msg["FormationId"], 3002);
         EXPECT_EQ(msg["LayOut"], fought);
         EXPECT_EQ(msg["BattleResult"]["Ticket"],
-                  md5(std::string("Result:1;Energy:0;RandomSeed:77;LevelId:") + c.value + ";PlayerId:" + c.share +
-                      ";Ticket:" + kLoginTicket));
+                  upperMd5(std::string("Result:1;Energy:0;RandomSeed:77;LevelId:") + c.value + ";PlayerId:" + c.share +
+                           ";Ticket:" + kLoginTicket));
     }
 }
 

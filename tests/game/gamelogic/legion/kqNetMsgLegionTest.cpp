@@ -22,7 +22,7 @@ namespace {
 
 using nettest::Json;
 
-Json legionRecord() {
+Json legionAnswer() {
     return Json::parse(R"({
         "LegionInfo": {"LegionId": 7, "LegionName": "[color=0xff0000]Thục[/color] %s", "LegionSignature": "Cũ",
                        "LegionLvl": 2, "MemberCount": 3, "MaxMemberCount": 30, "NeedConfirm": 0, "LimitedLevel": 10},
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(NetMsgLegionTest, TheLegionRecordIsHeldSortedAndTheNoticeRefreshesItWithoutOpeningTheScene) {
-    answer(MSG_ID::LegionInfo_Ack, legionRecord());
+    answer(MSG_ID::LegionInfo_Ack, legionAnswer());
     EXPECT_EQ(legionId(), 7);
     // Office first, then contribution, both from the highest.
     EXPECT_EQ(memberIds(), (std::vector<long long>{100001, 100004, 100003}));
@@ -78,7 +78,7 @@ TEST_F(NetMsgLegionTest, TheLegionRecordIsHeldSortedAndTheNoticeRefreshesItWitho
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::LegionInfo_Req);
     EXPECT_TRUE(flag(ENoticeEvent::LegionBaseinfo));
-    Json changed = legionRecord();
+    Json changed = legionAnswer();
     changed["LegionInfo"]["LegionLvl"] = 3;
     answer(MSG_ID::LegionInfo_Ack, changed);
     EXPECT_EQ(legion().LegionData["LegionInfo"]["LegionLvl"], 3);
@@ -100,7 +100,7 @@ TEST_F(NetMsgLegionTest, AJoinAnswerWithoutALegionRecordLeavesThePlayerOutside) 
             EXPECT_EQ(legionId(), 0);
             EXPECT_FALSE(sceneShown());
         }
-        answer(ack, legionRecord());
+        answer(ack, legionAnswer());
         EXPECT_EQ(legionId(), 7);
         EXPECT_EQ(lastBubble(), getStringTable(ack == MSG_ID::LegionJoin_Ack ? 500028 : 500036));
     }
@@ -122,7 +122,7 @@ TEST_F(NetMsgLegionTest, ListPagesCountFromOneAndNeverFewerThanOne) {
 }
 
 TEST_F(NetMsgLegionTest, HandingOverLeadershipLeavesThePlayerWithoutOfficeInBothRecords) {
-    answer(MSG_ID::LegionInfo_Ack, legionRecord());
+    answer(MSG_ID::LegionInfo_Ack, legionAnswer());
     legion().OpOfficeType = E_LegionOfficeOp::E_ChuanZhi;
     kqNetMsgLegion::LegionOfficeSetting_Req(100003, ELegionOffice::ELegionOffice_Leader);
     answer(MSG_ID::LegionOfficeSetting_Ack, Json::object());
@@ -134,7 +134,7 @@ TEST_F(NetMsgLegionTest, HandingOverLeadershipLeavesThePlayerWithoutOfficeInBoth
 }
 
 TEST_F(NetMsgLegionTest, KickingOutAndApplicationsUseTheRememberedPlayerOnce) {
-    answer(MSG_ID::LegionInfo_Ack, legionRecord());
+    answer(MSG_ID::LegionInfo_Ack, legionAnswer());
     kqNetMsgLegion::LegionKickOut_Req(100004);
     answer(MSG_ID::LegionKickOut_Ack, Json::object());
     EXPECT_EQ(memberIds(), (std::vector<long long>{100001, 100003}));
@@ -167,7 +167,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
                           {ENoticeEvent::LegionDismiss, true, 500038, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ack);
-        answer(MSG_ID::LegionInfo_Ack, legionRecord());
+        answer(MSG_ID::LegionInfo_Ack, legionAnswer());
         for (int team = 1; team <= 3; ++team) battle.fightFormation(team)->slots = {1025, 0, 1031};
         g_Bubble->lastBubbleText.clear();
         if (c.notice)
@@ -182,7 +182,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
 }
 
 TEST_F(NetMsgLegionTest, TheDeclarationShownIsTheTextSentWhateverTheAnswerHolds) {
-    answer(MSG_ID::LegionInfo_Ack, legionRecord());
+    answer(MSG_ID::LegionInfo_Ack, legionAnswer());
     kqNetMsgLegion::LegionModifySignature_Req("Mới <b>%d</b>");
     answer(MSG_ID::LegionModifySignature_Ack, {{"Signature", "khác"}});
     EXPECT_EQ(legion().LegionData["LegionInfo"]["LegionSignature"], "Mới <b>%d</b>");
@@ -207,22 +207,22 @@ TEST_F(NetMsgLegionTest, DonationAndDailyAwardWithoutALegionChangeOnlyTheWealth)
     legion().updateLegionReqData(nullptr);
     Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
     wealth["MoneyGold"] = 400;
-    answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionRecord()["LegionInfo"]},
-                                        {"MyMemberInfo", legionRecord()["MyMemberInfo"]},
+    answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionAnswer()["LegionInfo"]},
+                                        {"MyMemberInfo", legionAnswer()["MyMemberInfo"]},
                                         {"Wealth", wealth}});
     EXPECT_TRUE(legion().LegionData.is_null());
     EXPECT_EQ(legionId(), 0);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], 400);
     wealth["MoneyGold"] = 900;
-    answer(MSG_ID::LegionDailyAward_Ack, {{"MyMemberInfo", legionRecord()["MyMemberInfo"]}, {"Wealth", wealth}});
+    answer(MSG_ID::LegionDailyAward_Ack, {{"MyMemberInfo", legionAnswer()["MyMemberInfo"]}, {"Wealth", wealth}});
     EXPECT_TRUE(legion().LegionData.is_null());
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], 900);
 
     // With a legion the member's contribution follows its own record.
-    answer(MSG_ID::LegionInfo_Ack, legionRecord());
-    Json mine = legionRecord()["MyMemberInfo"];
+    answer(MSG_ID::LegionInfo_Ack, legionAnswer());
+    Json mine = legionAnswer()["MyMemberInfo"];
     mine["Contribution"] = 80;
-    answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionRecord()["LegionInfo"]}, {"MyMemberInfo", mine}});
+    answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionAnswer()["LegionInfo"]}, {"MyMemberInfo", mine}});
     EXPECT_EQ(legion().getMemberInfo(100001)->at("Contribution"), 80);
 }
 

@@ -14,11 +14,7 @@
 
 namespace {
 
-struct CountingState : kqGameState {
-    int* entered;
-    explicit CountingState(int* e) : entered(e) {}
-    void onEnter() override { ++*entered; }
-};
+using gametest::CountingState;
 
 class ChannelWatchTest : public nettest::NetTest {
 protected:

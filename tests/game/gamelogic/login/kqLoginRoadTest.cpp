@@ -29,11 +29,7 @@ using nettest::Json;
 using nettest::retMsg;
 
 // A state that only counts its entries.
-struct CountingState : kqGameState {
-    int* entered;
-    explicit CountingState(int* e) : entered(e) {}
-    void onEnter() override { ++*entered; }
-};
+using gametest::CountingState;
 
 class kqLoginRoadTest : public nettest::NetTest {
 protected:

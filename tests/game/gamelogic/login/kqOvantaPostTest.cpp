@@ -30,7 +30,7 @@ kqLogin publisherLogin() {
     return login;
 }
 
-std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, true); }
+std::string lowerMd5(const std::string& text) { return kqGlobalUtil::getMd5(text, true); }
 
 TEST(kqOvantaPostTest, ALogonSignsItsValuesInByteOrderOfTheNamesAndEncodesOnlyTheBody) {
     const kqLogin login = publisherLogin();
@@ -43,7 +43,7 @@ TEST(kqOvantaPostTest, ALogonSignsItsValuesInByteOrderOfTheNamesAndEncodesOnlyTh
     EXPECT_EQ(kqOvantaPost::signedBody(form, kSecret),
               "appid=a1b2c3d4e5f6&appvers=1.0&device=HTC&deviceUUID=55555100000&fun=Logon&mode=2&os=Android"
               "&osvers=1.1&source=100000&passport=01234567890&pwd=a%26b%3D%2B%25&time=1700000000&sign=" +
-                  md5(signedText + kSecret));
+                  lowerMd5(signedText + kSecret));
 }
 
 TEST(kqOvantaPostTest, ANewGuestSendsAnEmptyPassportThatKeepsItsPlaceInTheSignedText) {
@@ -169,7 +169,7 @@ TEST(kqOvantaPostTest, AReportSignsItsRawValuesAndEncodesThemInTheBody) {
     EXPECT_EQ(form,
               "appid=a1b2c3d4e5f6&area=120007&device=HTC&deviceUUID=55555100000&dtype=3&from=300001&fun=PostData"
               "&os=Android&osvers=1.1&time=1700000000&sign=" +
-                  md5(signedText + kSecret));
+                  lowerMd5(signedText + kSecret));
 }
 
 }  // namespace

@@ -21,14 +21,7 @@ Json errorMsg(int code) {
     return m;
 }
 
-class CountingState : public kqGameState {
-public:
-    explicit CountingState(int* entries) : m_entries(entries) {}
-    void onEnter() override { ++*m_entries; }
-
-private:
-    int* m_entries;
-};
+using gametest::CountingState;
 
 class ErrorCodeTest : public nettest::NetTest {
 protected:

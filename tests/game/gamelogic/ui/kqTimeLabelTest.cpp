@@ -21,15 +21,15 @@ protected:
     engine::RefPtr<engine::Label> label;
 };
 
-struct Shown {
+struct TimeLeftCase {
     double seconds;
     bool showMS;
     const char* text;
 };
 
 TEST_F(kqTimeLabelTest, ShowsTheTimeLeft) {
-    for (Shown c : {Shown{3661.4, false, "01:01:01"}, Shown{3661.4, true, "01:01"}, Shown{90000, false, "01:00:00"},
-                    Shown{59.6, false, "00:01:00"}}) {
+    for (TimeLeftCase c : {TimeLeftCase{3661.4, false, "01:01:01"}, TimeLeftCase{3661.4, true, "01:01"},
+                           TimeLeftCase{90000, false, "01:00:00"}, TimeLeftCase{59.6, false, "00:01:00"}}) {
         auto cd = kqTimeLabel::create(label.get(), "done", std::nullopt, c.showMS);
         cd->start(c.seconds);
         EXPECT_EQ(label->getString(), c.text) << c.seconds;

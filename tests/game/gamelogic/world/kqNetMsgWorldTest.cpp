@@ -20,11 +20,10 @@ namespace {
 
 using nettest::Json;
 
-constexpr const char* kLoginTicket = "9f2c41d0-login";
+using nettest::kLoginTicket;
+using nettest::upperMd5;
 
-std::string md5(const std::string& text) { return kqGlobalUtil::getMd5(text, false); }
-
-Json battleHero() {
+Json evenBattleHero() {
     Json main = Json::object(), extra = Json::object();
     for (int slot = 0; slot < 6; ++slot) main["Skill" + std::to_string(slot) + "Level"] = slot == 0 ? 1 : 0;
     for (const char* key : {"HP", "PhysicAttack", "PhysicDefend", "MagicAttack", "MagicDefend", "Violent", "Tough",
@@ -35,16 +34,17 @@ Json battleHero() {
                 {"HeroExtraAttrInfo", extra}};
 }
 
-Json battleInfo(int64_t seed, bool goodTicket = true) {
-    const Json side = {{"FightSideListLen", 1}, {"FightSideList", {{{"BattleHeroListLen", 1}, {"BattleHeroList", {battleHero()}}}}}};
+Json worldBattleInfo(int64_t seed, bool goodTicket = true) {
+    const Json side = {{"FightSideListLen", 1},
+                       {"FightSideList", {{{"BattleHeroListLen", 1}, {"BattleHeroList", {evenBattleHero()}}}}}};
     return Json{{"RandomSeed", seed},
                 {"MaxRoundNum", 30},
                 {"SelfHeroList", side},
                 {"EnemyHeroList", side},
-                {"Ticket", goodTicket ? md5(std::to_string(seed)) : "forged"}};
+                {"Ticket", goodTicket ? upperMd5(std::to_string(seed)) : "forged"}};
 }
 
-Json worldMap() {
+Json worldMapAnswer() {
     return Json::parse(R"({
         "WorldBaseInfo": {"Level": 1, "CurWeiWang": 0, "RobLeftItemList": []},
         "OpenAreaInfo": [1],
@@ -105,7 +105,7 @@ TEST_F(NetMsgWorldTest, TheMapIsAskedForWhenMissingStaleOrOccupied) {
     world().openWorld();
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::WorldMap_Req);
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     EXPECT_TRUE(worldShown());
     struct Case {
         double after;
@@ -116,7 +116,7 @@ TEST_F(NetMsgWorldTest, TheMapIsAskedForWhenMissingStaleOrOccupied) {
                           {10, ENoticeEvent::WorldCityOccupy, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
-        answer(MSG_ID::WorldMap_Ack, worldMap());
+        answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
         setServerTime(100000 + c.after);
         if (c.notice) answer(MSG_ID::GetNotice_Ack, Json::object(), {c.notice});
         transport->sent.clear();
@@ -127,9 +127,9 @@ TEST_F(NetMsgWorldTest, TheMapIsAskedForWhenMissingStaleOrOccupied) {
 }
 
 TEST_F(NetMsgWorldTest, OpeningAnAreaReplacesTheWholeMapAndClearsTheNotices) {
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     world().resOccupyNotify = true;
-    Json next = worldMap();
+    Json next = worldMapAnswer();
     next["OpenAreaInfo"] = Json::array({1, 2});
     next.erase("NpcResInfo");
     answer(MSG_ID::OpenArea_Ack, {{"WorldMapData", next}, {"Wealth", wealthWithGold(10)}});
@@ -158,7 +158,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ack) + " result " + std::to_string(c.result));
-        answer(MSG_ID::WorldMap_Ack, worldMap());
+        answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
         (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 1000;
         // An earlier answer's gains are never what the occupy-result window shows.
         kqAwardGetEntry earlier;
@@ -175,7 +175,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
         g_Self->awardListGet.clear();
     }
     // A won node left its guards' list.
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     answer(MSG_ID::NpcResourceFightResult_Ack, {{"NodeId", 102}, {"Result", 3}, {"OccupyRes", {{"NodeId", 102}}}});
     EXPECT_TRUE(map()["NpcResInfo"]["NpcResList"].empty());
 }
@@ -183,7 +183,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
 TEST_F(NetMsgWorldTest, AResultCarriesTheNodeAndLineupOfItsReadyRequest) {
     const Json fought = Json::array({1025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     kqNetMsgWorld::PlayerResourceFight_Req(3001, fought, {{"nodeId", 103}});
-    answer(MSG_ID::PlayerResourceFight_Ack, {{"BattleInfo", battleInfo(4711)}, {"Wealth", wealthWithGold(900)}});
+    answer(MSG_ID::PlayerResourceFight_Ack, {{"BattleInfo", worldBattleInfo(4711)}, {"Wealth", wealthWithGold(900)}});
     EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_OCCUPY_PLAYER);
     EXPECT_EQ(gold(), 900);
     transport->sent.clear();
@@ -196,25 +196,25 @@ TEST_F(NetMsgWorldTest, AResultCarriesTheNodeAndLineupOfItsReadyRequest) {
     EXPECT_EQ(msg["LayOut"], fought);
     EXPECT_EQ(msg["RandomSeed"], 4711);
     EXPECT_EQ(msg["BattleResult"]["Ticket"],
-              md5(std::string("Result:3;Energy:0;RandomSeed:4711;LevelId:103;PlayerId:0;Ticket:") + kLoginTicket));
+              upperMd5(std::string("Result:3;Energy:0;RandomSeed:4711;LevelId:103;PlayerId:0;Ticket:") + kLoginTicket));
 }
 
 TEST_F(NetMsgWorldTest, AReadyAnswerWithABadTicketStartsNothingAndChargesNothing) {
     for (int ack : {MSG_ID::PlayerResourceFight_Ack, MSG_ID::RandResourceFight_Ack, MSG_ID::PlayerCityFight_Ack,
                     MSG_ID::NpcResourceFight_Ack}) {
         SCOPED_TRACE(ack);
-        answer(ack, {{"BattleInfo", battleInfo(4711, false)}, {"Wealth", wealthWithGold(400)}});
+        answer(ack, {{"BattleInfo", worldBattleInfo(4711, false)}, {"Wealth", wealthWithGold(400)}});
         EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
         EXPECT_EQ(gold(), 1000);
     }
     // With its ticket the city battle starts and its price is taken.
-    answer(MSG_ID::PlayerCityFight_Ack, {{"BattleInfo", battleInfo(4711)}, {"Wealth", wealthWithGold(400)}});
+    answer(MSG_ID::PlayerCityFight_Ack, {{"BattleInfo", worldBattleInfo(4711)}, {"Wealth", wealthWithGold(400)}});
     EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_OCCUPY_CITY);
     EXPECT_EQ(gold(), 400);
 }
 
 TEST_F(NetMsgWorldTest, ALostCityBattleChargesAndShowsTheCityResultWithTheListsUnchanged) {
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     kqNetMsgWorld::PlayerCityFight_Req({{"NodeId", 202}, {"FormationId1", 1}, {"LayOut1", Json::array()}});
     answer(MSG_ID::PlayerCityFightResult_Ack,
            {{"NodeId", 202}, {"Result", 0}, {"Wealth", wealthWithGold(300)}, {"OccupyCityBaseInfo", {{"NodeId", 202}}}});
@@ -232,7 +232,7 @@ TEST_F(NetMsgWorldTest, ALostCityBattleChargesAndShowsTheCityResultWithTheListsU
 }
 
 TEST_F(NetMsgWorldTest, ACompletedTaskOfAnUnheldNodeIsAppendedAndCounted) {
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     answer(MSG_ID::CompleteTask_Ack, {{"TaskStateList", {{"NodeId", 302}, {"NodeTaskStateList", Json::array()}}}});
     EXPECT_EQ(map()["TaskStateInfo"]["TaskStateListLen"], 2);
     EXPECT_EQ(nodeIds(map()["TaskStateInfo"]["TaskStateList"]), (std::vector<double>{301, 302}));
@@ -246,7 +246,7 @@ TEST_F(NetMsgWorldTest, ACompletedTaskOfAnUnheldNodeIsAppendedAndCounted) {
 }
 
 TEST_F(NetMsgWorldTest, RobPointsGoOnlyWhenWonOrLetGo) {
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     answer(MSG_ID::RandResourceFightResult_Ack, {{"AreaId", 2}, {"Result", 0}, {"Wealth", wealthWithGold(5000)}});
     EXPECT_EQ(map()["AreaRandResInfo"]["AreaRandResList"].size(), 2u);
     EXPECT_EQ(gold(), 1000);
@@ -267,7 +267,7 @@ TEST_F(NetMsgWorldTest, TheLogNoticeIsClearedByTheLogAnswer) {
 }
 
 TEST_F(NetMsgWorldTest, TheExpeditionTaskResultAppliesNoWealth) {
-    answer(MSG_ID::WorldMap_Ack, worldMap());
+    answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
     for (int result : {0, 3}) {
         answer(MSG_ID::BgzTaskFightResult_Ack,
                {{"Result", result}, {"Wealth", wealthWithGold(9999)}, {"BgzEventInfo", {{"NodeId", 401}}}});

@@ -32,7 +32,7 @@ namespace {
 using namespace battletest;
 
 // What the battle screen would be told.
-struct RecordingScreen : kqUiPresenter {
+struct LegendBattleScreen : kqUiPresenter {
     struct Ball {
         int side;
         engine::Vec2 position;
@@ -112,7 +112,7 @@ protected:
         return n;
     }
 
-    RecordingScreen screen;
+    LegendBattleScreen screen;
     gametest::RecordingAudio audio;
     kqAudioSystem* oldAudio = nullptr;
     int draws = 0;

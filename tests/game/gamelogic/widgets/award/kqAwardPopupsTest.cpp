@@ -23,6 +23,7 @@
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamelogic/SentRequestsSupport.hpp"
 
 using namespace engine;
@@ -237,13 +238,7 @@ TEST_F(AwardPopupsTest, AbsentListIsLoggedAndLeavesNothingToClaim) {
     EXPECT_TRUE(wnd->isShow());
 }
 
-struct RecordingAudio : kqAudioSystem {
-    int playSound(const std::string& path, bool) override {
-        played.push_back(path);
-        return static_cast<int>(played.size());
-    }
-    std::vector<std::string> played;
-};
+using gametest::RecordingAudio;
 
 TEST_F(AwardPopupsTest, AwardToastsPlayTheirSoundOnlyWhenTheyShow) {
     RecordingAudio audio;

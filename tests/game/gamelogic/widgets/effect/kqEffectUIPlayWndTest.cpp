@@ -11,6 +11,7 @@
 #include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -19,14 +20,7 @@ using namespace engine;
 
 namespace {
 
-class RecordingAudio : public kqAudioSystem {
-public:
-    int playSound(const std::string& path, bool) override {
-        played.push_back(path);
-        return static_cast<int>(played.size());
-    }
-    std::vector<std::string> played;
-};
+using gametest::RecordingAudio;
 
 // The player model's effect handler reaches a real main scene's opener.
 class EffectUIPlayTest : public playertest::PlayerTest {

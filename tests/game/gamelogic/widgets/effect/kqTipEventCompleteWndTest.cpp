@@ -16,17 +16,11 @@
 #include "game/gamelogic/widgets/tip/kqTipHeroTagWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamecore/RecordingAudio.hpp"
 
 namespace {
 
-class RecordingAudio : public kqAudioSystem {
-public:
-    int playSound(const std::string& path, bool) override {
-        sounds.push_back(path);
-        return 1;
-    }
-    std::vector<std::string> sounds;
-};
+using gametest::RecordingAudio;
 
 class SmallTipsTest : public playertest::PlayerTest {
 protected:
@@ -52,7 +46,7 @@ TEST_F(SmallTipsTest, TheBannerShowsOverEverythingAndRestartsWithEachText) {
     EXPECT_EQ(wnd->getParent(), scene.get());
     EXPECT_EQ(wnd->lbTip->getString(), "Nâng cấp xong");
     EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqTipEventCompleteWnd::kTimeline);
-    EXPECT_EQ(audio->sounds, (std::vector<std::string>{AudioDefine::UI_BUILDING_UPGRADE_FINISH}));
+    EXPECT_EQ(audio->played, (std::vector<std::string>{AudioDefine::UI_BUILDING_UPGRADE_FINISH}));
     EXPECT_TRUE(scene->isShowMain() || !scene->mainWnd());  // it covers nothing
 
     h.stepSeconds(1.0);
@@ -62,7 +56,7 @@ TEST_F(SmallTipsTest, TheBannerShowsOverEverythingAndRestartsWithEachText) {
     h.stepFrames(1);
     EXPECT_EQ(wnd->lbTip->getString(), "Huấn luyện xong");
     EXPECT_LT(wnd->spriteBg->getOpacity(), midway);  // from the start again
-    EXPECT_EQ(audio->sounds.size(), 2u);
+    EXPECT_EQ(audio->played.size(), 2u);
     EXPECT_EQ(scene->getWnd(kqWnd::TipEventComplete), wnd);
 
     // It never hides itself.

@@ -28,6 +28,7 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
 
 using namespace engine;
 using namespace EItemGetWayType;
@@ -36,11 +37,7 @@ namespace {
 
 using playertest::Json;
 
-class RecordingBubble : public kqBubble {
-public:
-    void bubbleInfo(const std::string& text) override { infos.push_back(text); }
-    std::vector<std::string> infos;
-};
+using gametest::RecordingBubble;
 
 class GuidingGuide : public kqGuide {
 public:
@@ -56,7 +53,7 @@ public:
     int deferred = 0;
 };
 
-constexpr int kSword = 201, kGem = 202, kHero = 1001;
+constexpr int kSwordItem = 201, kGem = 202, kHero = 1001;
 
 class GetWayWndTest : public playertest::PlayerTest {
 protected:
@@ -74,7 +71,7 @@ protected:
         config->m_kSkillTable = std::make_unique<kqSkillTable>();
         setLevel(30);
         progress(ELevelMode::ELevelMode_Normal, 2, 20006);
-        rvItemRecord& sword = item(kSword, EItemType::EItemType_Equip, EEquipType::EEquipType_Weapon, 3);
+        rvItemRecord& sword = item(kSwordItem, EItemType::EItemType_Equip, EEquipType::EEquipType_Weapon, 3);
         sword.name = "Kiếm";
         sword.mainPropType = 1;
         sword.mainPropValue = 10.25;
@@ -123,9 +120,9 @@ protected:
 };
 
 TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) {
-    ways().addItemNewWays(kSword, GetWay_WarPath, 1, 2, 20009, EAwardType_Item);  // beyond 20006
-    ways().addItemNewWays(kSword, GetWay_WarPath, 1, 2, 20006, EAwardType_Item);
-    kqGetWayWnd* wnd = openItem(kSword);
+    ways().addItemNewWays(kSwordItem, GetWay_WarPath, 1, 2, 20009, EAwardType_Item);  // beyond 20006
+    ways().addItemNewWays(kSwordItem, GetWay_WarPath, 1, 2, 20006, EAwardType_Item);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     ASSERT_TRUE(wnd);
     auto lines = shown(*wnd->wayDetail);
     ASSERT_EQ(lines.size(), 2u);
@@ -144,9 +141,9 @@ TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) 
 }
 
 TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCloses) {
-    ways().addItemNewWays(kSword, GetWay_WarPath, 2, 1, 10003, EAwardType_Item);
+    ways().addItemNewWays(kSwordItem, GetWay_WarPath, 2, 1, 10003, EAwardType_Item);
     progress(ELevelMode::ELevelMode_Elite, 1, 10005);
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     auto lines = shown(*wnd->wayDetail);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->lbTagJing->getString(), getStringTable(400319));
@@ -166,10 +163,10 @@ TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCl
 TEST_F(GetWayWndTest, WhileGuidingEveryLineOnlyBubbles) {
     for (int type : {GetWay_ShopNormal, GetWay_Pub, GetWay_Yuanzheng, GetWay_Trial, GetWay_Pata, GetWay_WorldTask,
                      GetWay_VipGift})
-        ways().addItemNewWaysShop(kSword, type, EAwardType_Item);
-    ways().addItemNewWays(kSword, GetWay_WarPath, 1, 1, 10003, EAwardType_Item);
+        ways().addItemNewWaysShop(kSwordItem, type, EAwardType_Item);
+    ways().addItemNewWays(kSwordItem, GetWay_WarPath, 1, 1, 10003, EAwardType_Item);
     g_Guide = new GuidingGuide();
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     auto lines = shown(*wnd->wayDetail);
     ASSERT_EQ(lines.size(), 8u);
     const size_t listed = scene->watchWndList().size();
@@ -198,10 +195,10 @@ TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
     };
     for (const Case& c : cases) {
         ways().itemWays.clear();
-        ways().addItemNewWaysShop(kSword, c.wayType, EAwardType_Item);
+        ways().addItemNewWaysShop(kSwordItem, c.wayType, EAwardType_Item);
         setLevel(c.level);
         bubbles().clear();
-        kqGetWayWnd* wnd = openItem(kSword);
+        kqGetWayWnd* wnd = openItem(kSwordItem);
         auto lines = shown(*wnd->wayDetail);
         ASSERT_EQ(lines.size(), 1u);
         tapLine(lines[0]);
@@ -212,9 +209,9 @@ TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
 }
 
 TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpens) {
-    ways().addItemNewWaysShop(kSword, GetWay_Pata, EAwardType_ItemFrag);
+    ways().addItemNewWaysShop(kSwordItem, GetWay_Pata, EAwardType_ItemFrag);
     setLevel(18);
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     tapLine(shown(*wnd->wayDetail).at(0));
     EXPECT_TRUE(bubbles().empty());
     EXPECT_FALSE(wnd->isShow());
@@ -224,8 +221,8 @@ TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpens) {
 }
 
 TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce) {
-    ways().addItemNewWaysShop(kSword, GetWay_Trial, EAwardType_ItemFrag);
-    ways().addItemNewWaysShop(kSword, GetWay_YuanzhengJiFen, EAwardType_ItemFrag);
+    ways().addItemNewWaysShop(kSwordItem, GetWay_Trial, EAwardType_ItemFrag);
+    ways().addItemNewWaysShop(kSwordItem, GetWay_YuanzhengJiFen, EAwardType_ItemFrag);
     auto sources = std::make_unique<WaitingSources>();
     WaitingSources* waiting = sources.get();
     kqGetWaySources::setCurrent(std::move(sources));
@@ -234,7 +231,7 @@ TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce)
     scene->getWnd(kqWnd::YuanZheng)->hide();
     // The where-to-obtain window was opened from another window, which the jump hides too.
     kqBaseWnd* under = scene->openWnd(kqWnd::Hero);
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     for (kqGetWayItem* line : shown(*wnd->wayDetail)) {
         tapLine(line);
         EXPECT_TRUE(wnd->isShow() && wnd->isVisible()) << line->way.wayType;
@@ -245,13 +242,13 @@ TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce)
 }
 
 TEST_F(GetWayWndTest, AHidingJumpKeepsTheSourcesOwnHideCallback) {
-    ways().addItemNewWaysShop(kSword, GetWay_Pub, EAwardType_Hero);
+    ways().addItemNewWaysShop(kSwordItem, GetWay_Pub, EAwardType_Hero);
     int ownHides = 0;
     kqWnd::showPub(*scene);
     scene->getWnd(kqWnd::Pub)->setHideCallback([&] { ++ownHides; });
     scene->getWnd(kqWnd::Pub)->hide();
     ownHides = 0;
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     tapLine(shown(*wnd->wayDetail).at(0));
     EXPECT_FALSE(wnd->isVisible());
     scene->getWnd(kqWnd::Pub)->hide();
@@ -272,9 +269,10 @@ TEST_F(GetWayWndTest, NoWaysShowsTheEmptyTextAndASecondTemplateReusesTheRows) {
     EXPECT_TRUE(panel.lbEmpty->isVisible());
     EXPECT_TRUE(shown(panel).empty());
 
-    for (int type : {GetWay_ShopNormal, GetWay_Pub, GetWay_VipGift}) ways().addItemNewWaysShop(kSword, type, EAwardType_Item);
+    for (int type : {GetWay_ShopNormal, GetWay_Pub, GetWay_VipGift})
+        ways().addItemNewWaysShop(kSwordItem, type, EAwardType_Item);
     ways().addItemNewWaysShop(kGem, GetWay_Pub, EAwardType_Item);
-    wnd = openItem(kSword);
+    wnd = openItem(kSwordItem);
     EXPECT_FALSE(panel.lbEmpty->isVisible());
     ASSERT_EQ(shown(panel).size(), 3u);
     EXPECT_EQ(shown(panel)[2]->bmForceName->getString(), getStringTable(400333));
@@ -289,9 +287,9 @@ TEST_F(GetWayWndTest, NoWaysShowsTheEmptyTextAndASecondTemplateReusesTheRows) {
 TEST_F(GetWayWndTest, TheItemPanelShowsAttributesAndTheFragmentCountOnlyForFragmentWays) {
     data()["BagInfo"]["EquipFragInfo"]["EquipFragList"] = Json::parse(R"([{"TemplateId": 201, "Count": 4}])");
     data()["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::parse(R"([{"TemplateId": 202, "Count": 2}])");
-    ways().addItemNewWaysShop(kSword, GetWay_Pata, EAwardType_ItemFrag);
+    ways().addItemNewWaysShop(kSwordItem, GetWay_Pata, EAwardType_ItemFrag);
     ways().addItemNewWaysShop(kGem, GetWay_ShopNormal, EAwardType_Item);
-    kqGetWayWnd* wnd = openItem(kSword);
+    kqGetWayWnd* wnd = openItem(kSwordItem);
     kqGetWay_Sub& panel = *wnd->wayDetail;
     EXPECT_EQ(panel.lbItemName->getString(), "Kiếm");
     // 10.25 + 2.25 = 12.5 rounds half up.
@@ -356,7 +354,7 @@ TEST_F(GetWayHeroWndTest, TheFatePanelListsAtMostNineFatesAndSizesItsBackground)
 }
 
 TEST_F(GetWayHeroWndTest, HoldingTheFateButtonShowsThePanelUntilTheTouchEnds) {
-    addFate(kHero, EFateType::EFateAttr_Equip, {kSword, kGem}, "x");
+    addFate(kHero, EFateType::EFateAttr_Equip, {kSwordItem, kGem}, "x");
     kqGetWayNewHeroWnd* wnd = openHero(kHero);
     ASSERT_TRUE(wnd->btnFate && wnd->layerFate);
     EXPECT_FALSE(wnd->layerFate->isVisible());

@@ -35,7 +35,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string S(int id) { return getStringTable(id); }
+std::string tableText(int id) { return getStringTable(id); }
 
 std::string frameShown(ControlButton* button) {
     auto* bg = button ? dynamic_cast<Scale9Sprite*>(button->getBackgroundForState(ControlState::Normal)) : nullptr;
@@ -173,16 +173,16 @@ TEST_F(TipCommonWndTest, CurrencyPanelDescriptionAndOwnedAmount) {
     auto& money = *tip->layerMoney;
     for (const Case& c : cases) {
         tip->showTipsByAwardType(c.type, -1);
-        EXPECT_EQ(money.lbDesc->getString(), S(c.desc)) << c.type;
+        EXPECT_EQ(money.lbDesc->getString(), tableText(c.desc)) << c.type;
         EXPECT_EQ(money.lbOwn->isVisible(), c.owned.has_value()) << c.type;
         if (c.owned) {
-            EXPECT_EQ(money.lbOwn->getString(), S(400197) + *c.owned) << c.type;
+            EXPECT_EQ(money.lbOwn->getString(), tableText(400197) + *c.owned) << c.type;
         }
         EXPECT_EQ(frameShown(money.header.btnFrame), kqColor::getEquipFrameTex(5));
     }
-    EXPECT_EQ(money.header.lbName->getString(), S(600358));  // the header is the award helper's cell
+    EXPECT_EQ(money.header.lbName->getString(), tableText(600358));  // the header is the award helper's cell
     tip->showTipsByAwardType(EAwardType_Gold, -1);
-    EXPECT_EQ(money.header.lbName->getString(), S(400043));
+    EXPECT_EQ(money.header.lbName->getString(), tableText(400043));
 }
 
 TEST_F(TipCommonWndTest, ItemPanelConsumableAndHeroForms) {
@@ -191,7 +191,7 @@ TEST_F(TipCommonWndTest, ItemPanelConsumableAndHeroForms) {
     auto& panel = *tip->layerItem;
     tip->showTipsByAwardType(EAwardType_Item, 301);
     EXPECT_EQ(panel.header.lbName->getString(), "item301");
-    EXPECT_EQ(panel.lbOwn->getString(), S(400197) + "7");
+    EXPECT_EQ(panel.lbOwn->getString(), tableText(400197) + "7");
     EXPECT_EQ(panel.lbDesc->getString(), "heals");
     EXPECT_EQ(panel.lbPrice->getString(), "40");
     EXPECT_TRUE(panel.spriteCoin->isVisible());
@@ -339,7 +339,7 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFragFrameTex(5));
     EXPECT_TRUE(panel.spriteFragMark->isVisible());
     EXPECT_EQ(panel.lbOwn->getString() + panel.lbNeed->getString(), "12/20");
-    EXPECT_EQ(panel.lbDesc->getString(), S(400198) + "20" + S(400199) + "Guan Yu.");
+    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "20" + tableText(400199) + "Guan Yu.");
     EXPECT_FALSE(panel.nodeFate->isVisible());
     EXPECT_FALSE(panel.lbMainAttr->isVisible());
 
@@ -351,7 +351,7 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
     tip->showTipsByAwardType(EAwardType_ItemFrag, 401);
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFragFrameTex(4));
     EXPECT_EQ(panel.lbOwn->getString() + panel.lbNeed->getString(), "4/30");
-    EXPECT_EQ(panel.lbDesc->getString(), S(400198) + "30" + S(400200) + "item401.");
+    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "30" + tableText(400200) + "item401.");
     EXPECT_TRUE(panel.nodeFate->isVisible());
     EXPECT_EQ(panel.lbFate->getString(), "Guan Yu");
     EXPECT_TRUE(panel.lbMainAttr->isVisible());
@@ -360,7 +360,7 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
     // A gem fragment has no main attribute line; no fate lists it.
     tip->showTipsByAwardType(EAwardType_ItemFrag, 501);
     EXPECT_FALSE(panel.lbMainAttr->isVisible());
-    EXPECT_EQ(panel.lbFate->getString(), S(400065));
+    EXPECT_EQ(panel.lbFate->getString(), tableText(400065));
 }
 
 TEST_F(TipCommonWndTest, SkillPanelByLevel) {
@@ -377,10 +377,10 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
         float height;  // every text here takes one line
     };
     const std::vector<Case> cases = {
-        {0, S(400209), S(400112), "level 1", false, 155},
-        {3, "Lv3", kqUtil::formatString(S(400113), {4}), "level 4", true, 180},
+        {0, tableText(400209), tableText(400112), "level 1", false, 155},
+        {3, "Lv3", kqUtil::formatString(tableText(400113), {4}), "level 4", true, 180},
         {9, "Lv9", "", "level 10", true, 180},  // the last level has no caption
-        {10, S(400210), "", "", true, 155},
+        {10, tableText(400210), "", "", true, 155},
     };
     for (const Case& c : cases) {
         tip->showSkillTips(10010001, c.level);
@@ -527,13 +527,13 @@ TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
 TEST_F(TipCommonWndTest, FragmentWithoutRecordStopsAfterTheHeader) {
     auto& panel = *tip->layerFrag;
     tip->showTipsByAwardType(EAwardType_ItemFrag, 401);
-    ASSERT_EQ(panel.lbDesc->getString(), S(400198) + "0" + S(400200) + "item401.");
+    ASSERT_EQ(panel.lbDesc->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
     tip->showTipsByAwardType(EAwardType_HeroFrag, 1999);
     EXPECT_EQ(visiblePanels(), std::vector<int>{4});
     EXPECT_EQ(panel.header.lbName->getString(), "");
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFrameTex(5));
     // The lines after the header keep what the last fill wrote.
-    EXPECT_EQ(panel.lbDesc->getString(), S(400198) + "0" + S(400200) + "item401.");
+    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
 }
 
 TEST_F(TipCommonWndTest, PlacementOnALetterboxedScreen) {

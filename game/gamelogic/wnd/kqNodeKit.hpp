@@ -1,0 +1,25 @@
+#pragma once
+// Small steps on a window's parts that may be missing from its layout: each does nothing
+// without the node, so a layout that lacks a part leaves the rest of the window working.
+#include <string>
+
+#include "engine/Label.hpp"
+#include "engine/Node.hpp"
+
+namespace kqNodeKit {
+
+// The child of `parent` with that tag as a T, or nullptr (no parent, no child, other kind).
+template <class T>
+T* child(engine::Node* parent, int tag) {
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+inline void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+inline void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+}  // namespace kqNodeKit
