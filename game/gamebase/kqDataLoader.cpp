@@ -172,14 +172,14 @@ ModuleCache& cache() {
 }
 
 template <class Ptr>
-Ptr cached(const std::unordered_map<std::string, Ptr>& map, const std::string& path) {
+Ptr cachedModule(const std::unordered_map<std::string, Ptr>& map, const std::string& path) {
     std::lock_guard<std::mutex> hold(cache().lock);
     auto it = map.find(path);
     return it == map.end() ? Ptr() : it->second;
 }
 
 template <class Ptr>
-Ptr keep(std::unordered_map<std::string, Ptr>& map, const std::string& path, Ptr value) {
+Ptr keepModule(std::unordered_map<std::string, Ptr>& map, const std::string& path, Ptr value) {
     std::lock_guard<std::mutex> hold(cache().lock);
     return map.emplace(path, std::move(value)).first->second;
 }
@@ -559,17 +559,17 @@ std::string readRowModule(std::string_view moduleName, const std::string& path) 
 
 kqRowModulePtr loadRowModule(std::string_view moduleName) {
     auto [path, name] = rowModulePath(moduleName);
-    if (kqRowModulePtr known = cached(cache().rows, path)) return known;
+    if (kqRowModulePtr known = cachedModule(cache().rows, path)) return known;
     std::string raw = readRowModule(moduleName, path);
     std::string converted;
     kqRowModulePtr module = parseRowModule(decodeDataText(raw, converted), name);
     kqRecycleDataBytes(std::move(raw));
-    return keep(cache().rows, path, std::move(module));
+    return keepModule(cache().rows, path, std::move(module));
 }
 
 void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* context) {
     auto [path, name] = rowModulePath(moduleName);
-    if (const kqRowModulePtr rows = cached(cache().rows, path)) {  // held: fn may load modules of its own
+    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {  // held: fn may load modules of its own
         kqCsvView cells;
         for (size_t r = 0; r < rows->size(); ++r) {
             cells.assign((*rows)[r].begin(), (*rows)[r].end());
@@ -622,12 +622,12 @@ std::string structuredModuleRefusal(std::string_view moduleName, const std::stri
 
 kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
     std::string path = structuredModulePath(moduleName);
-    if (kqStructuredPtr known = cached(cache().structured, path)) return known;
+    if (kqStructuredPtr known = cachedModule(cache().structured, path)) return known;
     kqStructuredText module = readStructuredText(moduleName, std::move(path));
     kqJsonError error = kqJsonError::None;
     std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);
     if (!parsed) throw std::runtime_error(structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(error)));
-    return keep(cache().structured, module.path,
+    return keepModule(cache().structured, module.path,
                 kqStructuredPtr(std::make_shared<const nlohmann::ordered_json>(std::move(*parsed))));
 }
 
