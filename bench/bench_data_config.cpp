@@ -39,6 +39,31 @@ void BM_DataConfigInit(benchmark::State& state) {
 }
 BENCHMARK(BM_DataConfigInit)->Unit(benchmark::kMillisecond);
 
+// The same on one thread: what the tables cost to read, without the spread over cores.
+void BM_DataConfigInitOneThread(benchmark::State& state) {
+    useShippedData();
+    loadStringTable();
+    for (auto _ : state) {
+        clearDataModuleCache();
+        kqDataConfig config;
+        config.init(1);
+        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
+    }
+}
+BENCHMARK(BM_DataConfigInitOneThread)->Unit(benchmark::kMillisecond);
+// The spread against the number of threads: where more threads stop paying.
+void BM_DataConfigInitThreads(benchmark::State& state) {
+    useShippedData();
+    loadStringTable();
+    for (auto _ : state) {
+        clearDataModuleCache();
+        kqDataConfig config;
+        config.init(static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
+    }
+}
+BENCHMARK(BM_DataConfigInitThreads)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
 // Every row a map from column name to cell text, every lookup a string search later on.
 using NaiveTable = std::vector<std::map<std::string, std::string>>;
 

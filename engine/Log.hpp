@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +19,19 @@ bool logDebugOn();
 // A test can watch what is logged; returns the previous sink.
 using LogSink = std::function<void(const std::string&)>;
 LogSink setLogSink(LogSink sink);
+
+// While one lives, lines logged on its thread are kept in `lines`, in order, and go nowhere
+// else: work split over threads keeps each part's lines apart and writes them afterwards in
+// the order one thread would have. Captures nest; the innermost one takes the lines.
+class LogCapture {
+public:
+    explicit LogCapture(std::vector<std::string>& lines);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+private:
+    std::vector<std::string>* m_previous;
+};
 
 }  // namespace engine

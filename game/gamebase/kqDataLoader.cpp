@@ -2,17 +2,22 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -153,7 +158,10 @@ private:
 
 // ---- Module files ----
 
+// Tables load on several threads at once, so every look into the cache holds its lock; a
+// module two threads read at the same time is parsed twice and the first one kept.
 struct ModuleCache {
+    std::mutex lock;
     std::unordered_map<std::string, kqRowModulePtr> rows;
     std::unordered_map<std::string, kqStructuredPtr> structured;
 };
@@ -161,6 +169,19 @@ struct ModuleCache {
 ModuleCache& cache() {
     static ModuleCache c;
     return c;
+}
+
+template <class Ptr>
+Ptr cachedModule(const std::unordered_map<std::string, Ptr>& map, const std::string& path) {
+    std::lock_guard<std::mutex> hold(cache().lock);
+    auto it = map.find(path);
+    return it == map.end() ? Ptr() : it->second;
+}
+
+template <class Ptr>
+Ptr keepModule(std::unordered_map<std::string, Ptr>& map, const std::string& path, Ptr value) {
+    std::lock_guard<std::mutex> hold(cache().lock);
+    return map.emplace(path, std::move(value)).first->second;
 }
 
 engine::FileUtils* files() { return engine::Director::getInstance()->getFileUtils(); }
@@ -420,11 +441,22 @@ bool splitCsvLine(std::string_view line, kqCsvView& out, std::vector<std::string
     const size_t n = line.size();
     out.clear();
     unquoted.clear();
+    const char* const base = line.data();
+    size_t pos = 0;
+    if (n == 0 || std::memchr(base, '"', n) == nullptr) {
+        // Most lines hold no quote: every comma ends a cell, found a word at a time.
+        for (;;) {
+            const void* comma = std::memchr(base + pos, ',', n - pos);
+            const size_t end = comma ? static_cast<size_t>(static_cast<const char*>(comma) - base) : n;
+            out.push_back(trimmed(line.substr(pos, end - pos)));
+            if (comma == nullptr) return true;
+            pos = end + 1;
+        }
+    }
     // A quoted cell's text is kept in `unquoted`, which must not move while views look into
     // it: one slot per quote pair at most, so reserving that many keeps every slot in place.
     const size_t quotes = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
-    if (quotes) unquoted.reserve(quotes / 2 + 1);
-    size_t pos = 0;
+    unquoted.reserve(quotes / 2 + 1);
     for (;;) {
         size_t next = pos;
         while (next < n && line[next] != ',' && line[next] != '"') ++next;
@@ -527,30 +559,28 @@ std::string readRowModule(std::string_view moduleName, const std::string& path) 
 
 kqRowModulePtr loadRowModule(std::string_view moduleName) {
     auto [path, name] = rowModulePath(moduleName);
-    auto& rows = cache().rows;
-    if (auto it = rows.find(path); it != rows.end()) return it->second;
+    if (kqRowModulePtr known = cachedModule(cache().rows, path)) return known;
     std::string raw = readRowModule(moduleName, path);
     std::string converted;
     kqRowModulePtr module = parseRowModule(decodeDataText(raw, converted), name);
     kqRecycleDataBytes(std::move(raw));
-    rows.emplace(path, module);
-    return module;
+    return keepModule(cache().rows, path, std::move(module));
 }
 
-void forEachRowView(std::string_view moduleName, const std::function<void(size_t, const kqCsvView&)>& fn) {
+void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* context) {
     auto [path, name] = rowModulePath(moduleName);
-    if (auto it = cache().rows.find(path); it != cache().rows.end()) {
-        const kqRowModulePtr rows = it->second;  // fn may load modules of its own
+    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {  // held: fn may load modules of its own
         kqCsvView cells;
         for (size_t r = 0; r < rows->size(); ++r) {
             cells.assign((*rows)[r].begin(), (*rows)[r].end());
-            fn(r, cells);
+            fn(context, r, cells);
         }
         return;
     }
     std::string raw = readRowModule(moduleName, path);
     std::string converted;
-    forEachRowOf(decodeDataText(raw, converted), name, fn);
+    forEachRowOf(decodeDataText(raw, converted), name,
+                 [&](size_t r, const kqCsvView& cells) { fn(context, r, cells); });
     kqRecycleDataBytes(std::move(raw));
 }
 
@@ -592,20 +622,58 @@ std::string structuredModuleRefusal(std::string_view moduleName, const std::stri
 
 kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
     std::string path = structuredModulePath(moduleName);
-    auto& structured = cache().structured;
-    if (auto it = structured.find(path); it != structured.end()) return it->second;
+    if (kqStructuredPtr known = cachedModule(cache().structured, path)) return known;
     kqStructuredText module = readStructuredText(moduleName, std::move(path));
     kqJsonError error = kqJsonError::None;
     std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);
     if (!parsed) throw std::runtime_error(structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(error)));
-    auto value = std::make_shared<const nlohmann::ordered_json>(std::move(*parsed));
-    cache().structured.emplace(module.path, value);
-    return value;
+    return keepModule(cache().structured, module.path,
+                kqStructuredPtr(std::make_shared<const nlohmann::ordered_json>(std::move(*parsed))));
 }
 
 void clearDataModuleCache() {
+    std::lock_guard<std::mutex> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
+}
+
+// ---- Loading on several threads ---------------------------------------------------------
+
+unsigned kqDefaultLoadThreads() {
+    // The cores this process may run on (a process bound to a few cores gets as many threads),
+    // else every core of the machine.
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::clamp(cores, 1u, 8u);
+}
+
+void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
+    std::vector<std::exception_ptr> faults(count);
+    auto run = [&](size_t i) {
+        try {
+            task(i);
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    };
+    const size_t workers = std::min<size_t>(threads, count);
+    if (workers <= 1) {
+        for (size_t i = 0; i < count; ++i) run(i);
+    } else {
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) run(i);
+        };
+        std::vector<std::thread> pool;
+        pool.reserve(workers - 1);
+        for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool) t.join();
+    }
+    for (const std::exception_ptr& fault : faults)
+        if (fault) std::rethrow_exception(fault);
 }
 
 // ---- GBK --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -153,7 +154,11 @@ kqRowModulePtr loadRowModule(std::string_view moduleName);
 // fn(rowIndex, cells) in file order and none kept: a table that turns its rows into records
 // reads the file once and copies no cell it does not keep. A module already loaded is read
 // from its shared rows. Throws as loadRowModule does.
-void forEachRowView(std::string_view moduleName, const std::function<void(size_t, const kqCsvView&)>& fn);
+template <class Fn>
+void forEachRowView(std::string_view moduleName, Fn&& fn);
+// The same with a plain function and its context, which forEachRowView passes its callable as.
+using kqRowViewFn = void (*)(void* context, size_t rowIndex, const kqCsvView& cells);
+void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* context);
 // The value of a structured module, shared. Throws std::runtime_error naming the module
 // when it is missing or is not valid JSON.
 kqStructuredPtr loadStructuredModule(std::string_view moduleName);
@@ -161,5 +166,24 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName);
 // point FileUtils at other data).
 void clearDataModuleCache();
 
+// ---- Loading on several threads ---------------------------------------------------------
+
+// The threads a load spreads over by default: one per core, at most 8.
+unsigned kqDefaultLoadThreads();
+// Runs task(0) .. task(count - 1) on up to `threads` threads (the caller's among them), each
+// index once, and returns when all are done. Tasks must touch nothing another task writes.
+// When tasks throw, the exception of the lowest index passes on, as a loop in index order
+// would have thrown it.
+void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task);
+
 // Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
 std::string gbkToUtf8(std::string_view text);
+
+template <class Fn>
+void forEachRowView(std::string_view moduleName, Fn&& fn) {
+    using Callable = std::remove_reference_t<Fn>;
+    forEachRowViewWith(
+        moduleName,
+        [](void* context, size_t rowIndex, const kqCsvView& cells) { (*static_cast<Callable*>(context))(rowIndex, cells); },
+        const_cast<void*>(static_cast<const void*>(&fn)));
+}

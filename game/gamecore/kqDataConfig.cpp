@@ -1,7 +1,10 @@
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +33,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "engine/Log.hpp"
 
 kqDataConfig* g_DataConfig = nullptr;
 
@@ -42,6 +46,13 @@ constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force
 struct LoadStep {
     const char* module;
     std::function<void(kqDataConfig&, const char*)> load;
+    // How the step may run when the load is spread over threads.
+    enum Kind {
+        Translating,  // reads the translation table: once that is filled, beside the others
+        Early,        // needs no other table: from the start, while the translations are read
+        Ordered,      // writes the shared where-to-obtain table or reads what another step
+                      // made: after the others, in list order
+    } kind = Translating;
 };
 
 template <class T>
@@ -60,106 +71,110 @@ std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
 }
 
 // The load list: every data table of the game, in the order the tables depend on each other
-// (the translation table first, because every typed table translates while it loads).
+// (the translation table first, because every typed table translates while it loads). A step
+// that needs no other table is marked Early; one that writes the shared where-to-obtain table
+// or reads another step's table, Ordered.
 const std::vector<LoadStep>& loadSteps() {
     using C = kqDataConfig;
     static const std::vector<LoadStep> steps = {
         {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
-        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }},
-        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }},
-        {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }},
-        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }},
-        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }},
-        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }},
+        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early},
+        {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
+        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
+        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
         {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c); }},
         {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c); }},
-        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }},
-        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }},
-        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }},
+        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
+        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
+        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
         {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }},
-        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }},
+        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
-        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }},
+        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
         {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }},
         {"config.tech",
          [](C& c, const char* m) {
              c.m_kTechTable = std::make_unique<kqTechTable>();
              c.m_kTechTable->load(m, *c.m_kTranslationCfg);
          }},
-        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }},
-        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }},
-        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }},
-        {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }},
-        {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }},
-        {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }},
+        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early},
+        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
         {"config/vip",
          [](C& c, const char* m) {
              c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
              c.m_kVipLevelDescTable->load(m, *c.m_kGetWayItemTable);
-         }},
-        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }},
+         },
+         LoadStep::Ordered},
+        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early},
         {"config.openExtrAttCost",
-         [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }},
-        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }},
-        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }},
-        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }},
-        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }},
+         [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
+        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early},
+        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
+        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
+        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early},
         {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
         {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }},
         {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }},
-        {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }},
-        {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }},
-        {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }},
+        {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }, LoadStep::Early},
         {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }},
         {"config.godEquip_upgrade",
-         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }},
+         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early},
         {"config/equip_quality",
-         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }},
-        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }},
+         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
+        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/openfunc",
          [](C& c, const char* m) {
              c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
              c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
          }},
-        {"config/arenaDailyAward", [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }},
-        {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }},
+        {"config/arenaDailyAward", [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }, LoadStep::Early},
+        {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/arenaBestRankAward",
-         [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }},
+         [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }, LoadStep::Early},
         {"config/shop",
          [](C& c, const char* m) {
              c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
              c.m_kShopItemTable->load(m, *c.m_kGetWayItemTable);
-         }},
-        {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }},
-        {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }},
+         },
+         LoadStep::Ordered},
+        {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/heroFightValue",
-         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }},
-        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }},
-        {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }},
-        {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }},
-        {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }},
-        {"config/wishTurntable", [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }},
-        {"config/yuanzheng", [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }},
-        {"config/bgzScoreAward", [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }},
-        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }},
-        {"config.legion/legion_base", [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }},
+         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early},
+        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early},
+        {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/wishTurntable", [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/yuanzheng", [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/bgzScoreAward", [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.legion/legion_base", [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_contribution",
-         [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }},
-        {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }},
-        {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }},
+         [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_daily_award",
-         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }},
-        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }},
-        {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }},
-        {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }},
-        {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }},
-        {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }},
+         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early},
+        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
+        {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/Emboitement",
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }},
-        {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }},
-        {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }},
-        {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }},
-        {"config.legion/legion_boss_award", [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }},
+        {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.legion/legion_boss_award", [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.force/force",
          [](C& c, const char* m) {
              c.m_kForceTable = loadRowModule(m);
@@ -169,20 +184,23 @@ const std::vector<LoadStep>& loadSteps() {
          [](C& c, const char* m) {
              c.m_kForceLevelAwardTable = loadRowModule(m);
              c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
-         }},
+         },
+         LoadStep::Early},
         {"config.force/force_set",
          [](C& c, const char* m) {
              c.m_kForceLevelDataTable = loadRowModule(m);
              c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
              c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords,
                                               c.m_kGetWayItemTable.get());
-         }},
+         },
+         LoadStep::Ordered},
         {"config.force/force_hero",
          [](C& c, const char* m) {
              c.m_kForceLevelHeroTable = loadRowModule(m);
              c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
              c.m_kForceLevelDataRecords->heroes = c.m_kForceHeroRecords.get();
-         }},
+         },
+         LoadStep::Ordered},
     };
     return steps;
 }
@@ -267,18 +285,102 @@ const std::vector<std::string>& kqDataConfig::loadList() {
     return names;
 }
 
-void kqDataConfig::init() {
+void kqDataConfig::init(unsigned threads) {
     if (m_initDone) return;
     m_kTranslationCfg->setLanguageType(LanguageType);
-    loadTables();
+    loadTables(std::max(threads, 1u));
     runPostSteps();
     m_initDone = true;
 }
 
-void kqDataConfig::loadTables() {
+void kqDataConfig::loadTables(unsigned threads) {
     // The hero tag lists are loaded with the class, before any table.
     m_kHeroTagCfg = loadStructuredModule("config.herotag");
-    for (const LoadStep& step : loadSteps()) step.load(*this, step.module);
+    const std::vector<LoadStep>& steps = loadSteps();
+    if (threads == 1) {
+        for (const LoadStep& step : steps) step.load(*this, step.module);
+        return;
+    }
+    // Spread over threads: first the parts of the translation list, then the steps that need
+    // no other table, then those that translate, each once the translations are all in; each
+    // step writes only its own member. The ordered steps follow on this thread, in list order.
+    // Each step's log lines are kept apart and written in list order, so the log reads as one
+    // thread's would, and a failing step ends the load where one thread would have ended it.
+    std::vector<std::vector<std::string>> logs(steps.size());
+    std::vector<std::exception_ptr> faults(steps.size());
+    auto runStep = [&](size_t i) {
+        engine::LogCapture capture(logs[i]);
+        try {
+            steps[i].load(*this, steps[i].module);
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    };
+    std::vector<size_t> early, translating, ordered;
+    for (size_t i = 1; i < steps.size(); ++i) {
+        if (steps[i].kind == LoadStep::Early) early.push_back(i);
+        else if (steps[i].kind == LoadStep::Ordered) ordered.push_back(i);
+        else translating.push_back(i);
+    }
+
+    std::optional<kqTranslationTable::PartedLoad> translation;
+    {
+        engine::LogCapture capture(logs[0]);
+        try {
+            translation.emplace(*m_kTranslationCfg, steps[0].module, threads);
+        } catch (...) {
+            faults[0] = std::current_exception();
+        }
+    }
+    const size_t parts = translation ? translation->parts() : 0;
+    std::atomic<size_t> partsLeft{parts};
+    std::atomic<bool> translated{parts == 0};
+    std::vector<std::exception_ptr> partFaults(parts);
+    auto scanPart = [&](size_t k) {
+        try {
+            translation->scan(k);
+        } catch (...) {
+            partFaults[k] = std::current_exception();
+        }
+        if (partsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        // The last part read fills the table; the steps that wait for it go on in any case.
+        for (const std::exception_ptr& fault : partFaults)
+            if (fault && !faults[0]) faults[0] = fault;
+        if (!faults[0]) {
+            engine::LogCapture capture(logs[0]);
+            try {
+                translation->finish();
+            } catch (...) {
+                faults[0] = std::current_exception();
+            }
+        }
+        translated.store(true, std::memory_order_release);
+        translated.notify_all();
+    };
+    // Parts are taken before any step, so every part is being read before a step waits.
+    kqRunParallel(parts + early.size() + translating.size(), threads, [&](size_t t) {
+        if (t < parts) return scanPart(t);
+        t -= parts;
+        if (t < early.size()) return runStep(early[t]);
+        translated.wait(false, std::memory_order_acquire);
+        if (!faults[0]) runStep(translating[t - early.size()]);
+    });
+    translation.reset();
+
+    size_t failedAt = steps.size();
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (faults[i]) {
+            failedAt = i;
+            break;
+        }
+    for (size_t i : ordered) {
+        if (i > failedAt) break;
+        runStep(i);
+        if (faults[i]) failedAt = i;
+    }
+    for (size_t i = 0; i < steps.size() && i <= failedAt; ++i)
+        for (const std::string& line : logs[i]) engine::logLine(line);
+    if (failedAt < steps.size()) std::rethrow_exception(faults[failedAt]);
 }
 
 void kqDataConfig::runPostSteps() {

@@ -79,7 +79,9 @@ public:
     // ---- Lifecycle ----------------------------------------------------------------------
     // Loads the whole load list in its order, then runs the post-steps, once. A module that
     // is missing or unreadable throws std::runtime_error whose text names the module.
-    void init();
+    // The independent tables load on up to `threads` threads; one thread loads the list in
+    // order. Any count gives the same tables and the same log lines in the same order.
+    void init(unsigned threads = kqDefaultLoadThreads());
     // Does nothing: the tables stay until the object is deleted at exit.
     void free() {}
 
@@ -229,7 +231,7 @@ public:
     std::unique_ptr<kqHeroPreviewListTable> m_KrvHeroPreviewRecord;
 
 private:
-    void loadTables();
+    void loadTables(unsigned threads);
     void runPostSteps();
     bool m_initDone = false;
 };

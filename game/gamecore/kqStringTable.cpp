@@ -1,5 +1,6 @@
 #include "game/gamecore/kqStringTable.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -158,31 +159,42 @@ private:
 // a list of objects holding exactly the members "ch" and "yn" once each, each a string with
 // no escape, no control character and only valid UTF-8. Gives nothing for any other text,
 // which the general reader then reads, so both give the same table and the same refusals.
+using PlainPairs = std::vector<std::pair<std::string_view, std::string_view>>;
+
 class PlainPairScanner {
 public:
     explicit PlainPairScanner(std::string_view text) : m_s(text) {}
 
-    std::optional<std::vector<std::pair<std::string_view, std::string_view>>> scan() {
-        std::vector<std::pair<std::string_view, std::string_view>> pairs;
-        if (!take('[')) return std::nullopt;
-        if (!take(']')) {
-            do {
-                std::string_view ch, yn;
-                if (!take('{') || !member(ch, yn) || !take(',') || !member(ch, yn) || !take('}'))
-                    return std::nullopt;
-                pairs.emplace_back(ch, yn);
-            } while (take(','));
-            if (!take(']')) return std::nullopt;
+    // The whole list, or a run of it: `opening` when the text starts the list ("[" first),
+    // `closing` when it ends it ("]" and blanks last). A run that does not close the list
+    // holds one entry at least and ends in the comma after its last entry (and blanks).
+    std::optional<PlainPairs> scan(bool opening = true, bool closing = true) {
+        PlainPairs pairs;
+        if (opening) {
+            if (!take('[')) return std::nullopt;
+            if (closing && take(']')) return atEnd() ? std::optional(std::move(pairs)) : std::nullopt;
         }
-        skipBlanks();
-        if (m_i != m_s.size()) return std::nullopt;
-        return pairs;
+        for (;;) {
+            std::string_view ch, yn;
+            if (!take('{') || !member(ch, yn) || !take(',') || !member(ch, yn) || !take('}')) return std::nullopt;
+            pairs.emplace_back(ch, yn);
+            if (take(',')) {
+                if (!closing && atEnd()) return pairs;
+                continue;
+            }
+            if (!closing || !take(']') || !atEnd()) return std::nullopt;
+            return pairs;
+        }
     }
 
 private:
     void skipBlanks() {
         while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
             ++m_i;
+    }
+    bool atEnd() {
+        skipBlanks();
+        return m_i == m_s.size();
     }
     bool take(char c) {
         skipBlanks();
@@ -245,15 +257,88 @@ private:
     std::string_view m_none;
 };
 
+// Where the list may be cut into `parts` runs that scan apart: at a line break that follows a
+// comma. A plain string holds no line break, so a cut inside one makes its run fail to scan
+// and the whole text is scanned in one piece instead. Gives the start of every run.
+std::vector<size_t> plainPairCuts(std::string_view text, size_t parts) {
+    std::vector<size_t> starts{0};
+    for (size_t k = 1; k < parts; ++k) {
+        size_t at = std::max(starts.back() + 1, text.size() * k / parts);
+        while (at < text.size()) {
+            const size_t lf = text.find('\n', at);
+            if (lf == std::string_view::npos) {
+                at = text.size();
+                break;
+            }
+            size_t before = lf;
+            while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' || text[before - 1] == '\r'))
+                --before;
+            if (before > 0 && text[before - 1] == ',') {
+                at = lf + 1;
+                break;
+            }
+            at = lf + 1;
+        }
+        if (at >= text.size()) break;
+        starts.push_back(at);
+    }
+    return starts;
+}
+
 }  // namespace
 
-kqTranslationTable& kqTranslationTable::load(std::string_view moduleName) {
-    const kqStructuredText module = readStructuredModuleText(moduleName);
-    if (auto pairs = PlainPairScanner(module.text).scan()) {
-        records.reserve(records.size() + pairs->size());
-        for (const auto& [ch, yn] : *pairs) records.insert_or_assign(std::string(ch), std::string(yn));
-        return *this;
+struct kqTranslationTable::PartedLoad::State {
+    kqTranslationTable& table;
+    std::string moduleName;
+    kqStructuredText module;
+    std::string_view text;         // the kept bytes, past the mark
+    std::vector<size_t> starts;    // where each part begins
+    std::vector<std::optional<PlainPairs>> runs;
+};
+
+kqTranslationTable::PartedLoad::PartedLoad(kqTranslationTable& table, std::string_view moduleName, size_t parts)
+    : m(new State{table, std::string(moduleName), readStructuredModuleText(moduleName), {}, {}, {}}) {
+    // The plain list's texts are seen in place: the table keeps the file's bytes.
+    m->text = table.m_texts.emplace_back(std::move(m->module.text));
+    constexpr size_t kBytesPerPart = 32 * 1024;  // below this a thread costs more than it saves
+    parts = std::min(parts, m->text.size() / kBytesPerPart);
+    m->starts = parts > 1 ? plainPairCuts(m->text, parts) : std::vector<size_t>{0};
+    m->runs.resize(m->starts.size());
+}
+
+kqTranslationTable::PartedLoad::~PartedLoad() = default;
+
+size_t kqTranslationTable::PartedLoad::parts() const { return m->starts.size(); }
+
+void kqTranslationTable::PartedLoad::scan(size_t k) {
+    const size_t begin = m->starts[k], end = k + 1 < m->starts.size() ? m->starts[k + 1] : m->text.size();
+    m->runs[k] = PlainPairScanner(m->text.substr(begin, end - begin)).scan(k == 0, k + 1 == m->starts.size());
+}
+
+void kqTranslationTable::PartedLoad::finish() {
+    kqTranslationTable& table = m->table;
+    size_t total = 0;
+    bool plain = true;
+    for (const auto& run : m->runs) {
+        plain = plain && run.has_value();
+        if (run) total += run->size();
     }
+    if (!plain && m->runs.size() > 1) {
+        // A cut that fell inside a text: the list is read in one piece after all.
+        m->runs.assign(1, PlainPairScanner(m->text).scan());
+        plain = m->runs.front().has_value();
+        total = plain ? m->runs.front()->size() : 0;
+    }
+    if (plain) {
+        table.records.reserve(table.records.size() + total);
+        for (const auto& run : m->runs)
+            for (const auto& [ch, yn] : *run) table.records.insert_or_assign(ch, yn);
+        return;
+    }
+    m->module.text = std::move(table.m_texts.back());
+    table.m_texts.pop_back();
+    const kqStructuredText& module = m->module;
+    const std::string_view moduleName = m->moduleName;
     TranslationReader reader;
     const bool read = nlohmann::json::sax_parse(module.text.begin(), module.text.end(), &reader);
     const std::string name(moduleName);
@@ -271,15 +356,21 @@ kqTranslationTable& kqTranslationTable::load(std::string_view moduleName) {
                     structuredModuleRefusal(moduleName, module.path, kqJsonErrorText(kqJsonError::Invalid)));
         }
     }
-    records.reserve(records.size() + reader.pairs.size());
-    for (auto& [ch, yn] : reader.pairs) records.insert_or_assign(std::move(ch), std::move(yn));
-    return *this;
+    table.records.reserve(table.records.size() + reader.pairs.size());
+    for (auto& [ch, yn] : reader.pairs)
+        table.records.insert_or_assign(table.m_texts.emplace_back(std::move(ch)), table.m_texts.emplace_back(std::move(yn)));
 }
 
+kqTranslationTable& kqTranslationTable::load(std::string_view moduleName, unsigned threads) {
+    PartedLoad load(*this, moduleName, threads);
+    kqRunParallel(load.parts(), threads, [&](size_t k) { load.scan(k); });
+    load.finish();
+    return *this;
+}
 std::string kqTranslationTable::getRecord(std::string_view text) const {
     if (m_languageType == kTranslationChinese) return std::string(text);
     auto it = records.find(text);
-    if (it != records.end()) return it->second;
+    if (it != records.end()) return std::string(it->second);
     engine::logLine("not find yuenan id = " + std::string(text));
     return {};
 }

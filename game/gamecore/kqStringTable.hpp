@@ -3,8 +3,10 @@
 // an object of id -> Vietnamese text, loaded by start-up before any other module); texts of
 // the data tables are Chinese in the files and replaced once, while each table loads, by
 // their Vietnamese text through the translation table (config/traslation_yn.json).
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +37,28 @@ class kqTranslationTable {
 public:
     // Reads the list of {ch, yn} pairs: every entry stores its yn text under its ch text, a
     // later equal ch replacing an earlier one. Throws std::runtime_error naming the module
-    // when it is missing or is no list of pairs. Returns the table itself.
-    kqTranslationTable& load(std::string_view moduleName);
+    // when it is missing or is no list of pairs. Returns the table itself. A big list is read
+    // in runs on up to `threads` threads, with the same result.
+    kqTranslationTable& load(std::string_view moduleName, unsigned threads = 1);
+
+    // load() in parts, for a caller that spreads its work over threads of its own: the
+    // constructor reads the file and cuts it, scan(k) reads part k (each part once, in any
+    // order, on any thread), then finish() on one thread fills the table, with the result
+    // and the errors of load().
+    class PartedLoad {
+    public:
+        PartedLoad(kqTranslationTable& table, std::string_view moduleName, size_t parts);
+        ~PartedLoad();
+        PartedLoad(const PartedLoad&) = delete;
+        PartedLoad& operator=(const PartedLoad&) = delete;
+        size_t parts() const;
+        void scan(size_t part);
+        void finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> m;
+    };
     // Chinese: the text unchanged. Vietnamese: the yn text whose ch equals the text byte for
     // byte, or "" with the log line "not find yuenan id = <text>".
     std::string getRecord(std::string_view text) const;
@@ -49,8 +71,16 @@ public:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> records;
+    // The texts look into the bytes the table keeps from its files (or into texts that stay
+    // as long as the table, such as literals).
+    std::unordered_map<std::string_view, std::string_view, TextHash, std::equal_to<>> records;
+
+    kqTranslationTable() = default;
+    // The records look into the table's own bytes: a copy would look into another's.
+    kqTranslationTable(const kqTranslationTable&) = delete;
+    kqTranslationTable& operator=(const kqTranslationTable&) = delete;
 
 private:
     int m_languageType = kTranslationVietnamese;
+    std::deque<std::string> m_texts;  // never moves its elements, so views into them hold
 };

@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.hpp"
 #include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -477,6 +485,174 @@ TEST_F(DataConfigStepsTest, WorldEventsAreFoundByTypeAndTask) {
     EXPECT_EQ((*c.getWorldEvent(1, 5))["needFood"], 100);
     EXPECT_EQ(c.getWorldEvent(1, 6), nullptr);
     EXPECT_NE(c.getWorldEvent(2, 6), nullptr);
+}
+
+// ---- Loading on several threads ----
+
+// What a load made, table by table, written out as text: two loads that made the same tables
+// give the same list.
+class LoadContents {
+public:
+    explicit LoadContents(const kqDataConfig& c) {
+        std::map<std::string_view, std::string_view> translations;
+        for (const auto& [ch, yn] : c.m_kTranslationCfg->records) translations.emplace(ch, yn);
+        std::string& t = add("translations");
+        for (const auto& [ch, yn] : translations) t.append(ch).append("=").append(yn).append("\n");
+        std::string& ways = add("ways");
+        for (const auto& [id, item] : c.m_kGetWayItemTable->itemWays) {
+            ways += std::to_string(id) + ":";
+            for (const kqItemWay& w : item.ways)
+                ways += " " + std::to_string(w.wayType) + "/" + std::to_string(w.levelMode) + "/" +
+                        std::to_string(w.forceId) + "/" + std::to_string(w.levelId) + "/" + std::to_string(w.itemType);
+            ways += "\n";
+        }
+        std::string& skills = add("skill texts");
+        for (const auto& [id, r] : c.m_kSkillTable->records) {
+            skills += std::to_string(id) + " " + r.name + " | " + r.descBase;
+            for (const std::string& d : r.descriptionLevel) skills += " | " + d;
+            skills += "\n";
+        }
+#define KQ_TABLE(member) table(#member, c.member)
+        KQ_TABLE(m_kCommonCfg); KQ_TABLE(m_kRoleLevelTable); KQ_TABLE(m_kRoleTable); KQ_TABLE(m_kBuildingTable);
+        KQ_TABLE(m_kBuildingIncomeTable); KQ_TABLE(m_kBuildingUpgradeTable); KQ_TABLE(m_kItemTable);
+        KQ_TABLE(m_kSkillTable); KQ_TABLE(m_kSkillUpgradeTable); KQ_TABLE(m_kTechUpgradeCostTable);
+        KQ_TABLE(m_kHeroExpTable); KQ_TABLE(m_kMainTaskTable); KQ_TABLE(m_kActivenessTable);
+        KQ_TABLE(m_kActiveRewardTable); KQ_TABLE(m_kVipTable); KQ_TABLE(m_kVipLevelDescTable);
+        KQ_TABLE(m_kItemUpgradeTable); KQ_TABLE(m_kSceneTable); KQ_TABLE(m_kWorldNodeResCfg);
+        KQ_TABLE(m_kWorldEventCfg); KQ_TABLE(m_kWorldCityRewardTable); KQ_TABLE(m_kHeroAttrRefreshCfg);
+        KQ_TABLE(m_kNewFuncOpenTable); KQ_TABLE(m_KarenaDailyAward); KQ_TABLE(m_kHeroTrialCfg);
+        KQ_TABLE(m_KarenaBestRankAward); KQ_TABLE(m_kLevelPrizeTable); KQ_TABLE(m_kRewardTaskCfg);
+        KQ_TABLE(m_kLegionGameCfg); KQ_TABLE(m_kinviteCodeCfg); KQ_TABLE(m_kOpenServiceFundCfg);
+        KQ_TABLE(m_kWishTurnTableCfg); KQ_TABLE(m_kYuanZhengCfg); KQ_TABLE(m_kbgzScoreAwardTable);
+        KQ_TABLE(m_kGemscomposeCfg); KQ_TABLE(m_kLegionBaseCfg); KQ_TABLE(m_kLegionContributionCfg);
+        KQ_TABLE(m_kLegionBattleCfg); KQ_TABLE(m_kLegionBlessCfg); KQ_TABLE(m_kLegionDailyAwardTable);
+        KQ_TABLE(m_kActivityDropCfg); KQ_TABLE(m_kOpenServiceRankTable); KQ_TABLE(m_kopenServiceArenaAwardTable);
+        KQ_TABLE(m_kOnlineAwardTable); KQ_TABLE(m_KPataAwardCfg); KQ_TABLE(m_KpataSourceAwardCfg);
+        KQ_TABLE(m_kLegionBossCfg); KQ_TABLE(m_KLegionBossAwardCfg); KQ_TABLE(m_kForceTable);
+        KQ_TABLE(m_kForceLevelAwardTable); KQ_TABLE(m_kForceLevelDataTable); KQ_TABLE(m_kForceLevelHeroTable);
+        KQ_TABLE(m_kHeroTagCfg);
+#undef KQ_TABLE
+        std::string& ranks = add("rank ranges");
+        for (const auto* list : {&c.m_kOpenFightRank, &c.m_kopenServiceArenaAward})
+            for (const kqRankRangeAward& r : *list)
+                ranks += std::to_string(r.beginFlag) + "-" + std::to_string(r.endFlag) + awards(r.awardList) + "\n";
+        add("forces") = std::to_string(c.minForceId) + ".." + std::to_string(c.maxForceId) + " " +
+                        std::to_string(c.forceStarAwards.size());
+    }
+
+    const std::vector<std::pair<std::string, std::string>>& parts() const { return m_parts; }
+
+private:
+    std::string& add(std::string name) { return m_parts.emplace_back(std::move(name), std::string()).second; }
+
+    static std::string number(double d) {
+        std::ostringstream out;
+        out.precision(17);
+        out << d;
+        return out.str();
+    }
+    static std::string awards(const kqAwardList& list) {
+        std::string out;
+        auto part = [](const std::optional<double>& v) { return v ? number(*v) : std::string("-"); };
+        for (const kqAwardEntry& a : list) out += " [" + part(a.type) + "," + part(a.value) + "," + part(a.number) + "]";
+        return out;
+    }
+
+    void table(const char* name, const kqCsvRecords& rows) {
+        std::string& out = add(name);
+        for (const kqCsvRecord& row : rows) {
+            for (const auto& [field, value] : row.fields()) {
+                out += field + "=";
+                if (const double* d = std::get_if<double>(&value)) out += number(*d);
+                else if (const std::string* s = std::get_if<std::string>(&value)) out += "'" + *s + "'";
+                else out += awards(std::get<kqAwardList>(value));
+                out += ";";
+            }
+            out += "\n";
+        }
+    }
+    void table(const char* name, const kqStructuredPtr& value) { add(name) = value ? value->dump() : "none"; }
+    void table(const char* name, const kqRowModulePtr& rows) {
+        std::string& out = add(name);
+        if (!rows) return;
+        for (const kqCsvRow& row : *rows) {
+            for (const std::string& cell : row) out += cell + "\x1f";
+            out += "\n";
+        }
+    }
+    // A typed table: its keys, in its order.
+    template <class Table>
+    void table(const char* name, const std::unique_ptr<Table>& t) {
+        std::string& out = add(name);
+        if (!t) return;
+        out = std::to_string(t->records.size()) + ":";
+        if constexpr (requires { t->records.begin()->first; })
+            for (const auto& entry : t->records) out += " " + std::to_string(entry.first);
+    }
+
+    std::vector<std::pair<std::string, std::string>> m_parts;
+};
+
+// A load on `threads` threads: what it made and the lines it logged.
+struct LoadResult {
+    std::vector<std::pair<std::string, std::string>> contents;
+    std::vector<std::string> log;
+};
+
+LoadResult loadOn(unsigned threads) {
+    LoadResult result;
+    clearDataModuleCache();
+    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { result.log.push_back(line); });
+    kqDataConfig config;
+    config.init(threads);
+    engine::setLogSink(std::move(previous));
+    result.contents = LoadContents(config).parts();
+    return result;
+}
+
+void expectSameLoad(const LoadResult& one, const LoadResult& many) {
+    ASSERT_EQ(one.contents.size(), many.contents.size());
+    for (size_t i = 0; i < one.contents.size(); ++i)
+        EXPECT_TRUE(one.contents[i] == many.contents[i]) << one.contents[i].first << " differs";
+    EXPECT_EQ(one.log, many.log);
+}
+
+TEST_F(DataConfigTest, LoadsOnSeveralThreadsMakeWhatOneThreadMakes) {
+    const LoadResult one = loadOn(1);
+    ASSERT_GT(one.contents.front().second.size(), 10000u);  // the translations are there
+    for (unsigned threads : {2u, 8u}) {
+        SCOPED_TRACE(threads);
+        expectSameLoad(one, loadOn(threads));
+    }
+}
+
+// Rows that log while they load, in tables that load side by side and in the ordered ones:
+// the lines come out in the order one thread writes them, every time.
+TEST_F(DataConfigStepsTest, LogLinesOfTablesLoadedSideBySideKeepTheOneThreadOrder) {
+    for (const char* module : {"config/roleLevel", "config/skill", "config/effect", "config/shop",
+                               "config/world_upgrade", "config/force/force_hero"}) {
+        std::ofstream(ownRoot() + "/" + module + ".csv", std::ios::app) << "\nkey?,1,2\n";
+    }
+    clearDataModuleCache();
+    const LoadResult one = loadOn(1);
+    size_t badKeys = 0;
+    for (const std::string& line : one.log) badKeys += line.find("key?") != std::string::npos;
+    EXPECT_EQ(badKeys, 6u);
+    for (int run = 0; run < 3; ++run) expectSameLoad(one, loadOn(8));
+}
+
+TEST(kqRunParallel, RunsEveryIndexOnceAndPassesOnTheLowestFailure) {
+    std::vector<int> seen(100, 0);
+    kqRunParallel(seen.size(), 8, [&](size_t i) { ++seen[i]; });
+    EXPECT_EQ(seen, std::vector<int>(100, 1));
+    try {
+        kqRunParallel(50, 8, [](size_t i) {
+            if (i % 10 == 7) throw std::runtime_error("task " + std::to_string(i));
+        });
+        FAIL() << "no failure passed on";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "task 7");
+    }
 }
 
 }  // namespace
