@@ -60,6 +60,7 @@
 #include "native/kqNetUtil.hpp"
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
+#include "tests/support/StandInShutdown.hpp"
 
 extern char** environ;
 
@@ -265,14 +266,7 @@ public:
     }
     ~City() {
         // Nothing in flight may reach a freed game, nor the server outlive its peers.
-        kqNetUtil::Instance().Init();
-        kqWebSocketUtil::Instance().Free();
-        server->stop();
-        const auto end = std::chrono::steady_clock::now() + 100ms;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
-            std::this_thread::sleep_for(2ms);
-        }
+        kqtest::stopClientAndStandIn(*server);
         run.reset();
         std::error_code ec;
         fs::remove_all(dataDir, ec);

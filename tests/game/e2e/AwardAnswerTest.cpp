@@ -25,6 +25,7 @@
 #include "engine/Label.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
+#include "tests/support/StandInShutdown.hpp"
 
 namespace {
 
@@ -64,14 +65,7 @@ protected:
         mainScene->free();
         g_MainScene = nullptr;
         net().free();
-        kqNetUtil::Instance().Init();
-        kqWebSocketUtil::Instance().Free();
-        server->stop();
-        const auto end = std::chrono::steady_clock::now() + 100ms;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
-            std::this_thread::sleep_for(2ms);
-        }
+        kqtest::stopClientAndStandIn(*server);
     }
 
     // Diamonds from 100 to 150, two new bag items; gold, food and stamina unchanged.

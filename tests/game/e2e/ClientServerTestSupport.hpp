@@ -19,6 +19,7 @@
 #include "native/kqWebSocketUtil.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/game/GameTestSupport.hpp"
+#include "tests/support/StandInShutdown.hpp"
 
 namespace e2etest {
 
@@ -39,16 +40,8 @@ protected:
         game::entry();
     }
     ~ClientServerTest() override {
-        using namespace std::chrono_literals;
         // Nothing of this test may reach the next one's handlers.
-        kqNetUtil::Instance().Init();
-        kqWebSocketUtil::Instance().Free();
-        server->stop();
-        const auto end = std::chrono::steady_clock::now() + 100ms;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
-            std::this_thread::sleep_for(2ms);
-        }
+        kqtest::stopClientAndStandIn(*server);
     }
 
     // Runs frames until `done`, giving the server a little real time each frame. At most 400

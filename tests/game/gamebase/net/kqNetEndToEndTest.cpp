@@ -12,6 +12,7 @@
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "tests/support/StandInShutdown.hpp"
 
 namespace {
 
@@ -36,14 +37,7 @@ protected:
     ~NetEndToEndTest() override {
         // Nothing of this test may reach the next one's handlers.
         net().free();
-        kqNetUtil::Instance().Init();
-        kqWebSocketUtil::Instance().Free();
-        server->stop();
-        const auto end = std::chrono::steady_clock::now() + 100ms;
-        while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
-            std::this_thread::sleep_for(2ms);
-        }
+        kqtest::stopClientAndStandIn(*server);
     }
     bool idle() const { return !spinnerShows(); }
 
