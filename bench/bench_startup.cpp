@@ -42,6 +42,7 @@
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Touch.hpp"
+#include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
@@ -83,13 +84,9 @@ fs::path freshFolder(const char* what) {
 // running scene itself.
 bool onScreen(const engine::Node* node) {
     const engine::Director* director = engine::Director::getInstance();
-    if (director->isInTransition()) return false;
-    const engine::Scene* running = director->getRunningScene();
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-        if (!node->getParent()) return node == running;
-    }
-    return false;
+    if (!node || director->isInTransition() || !node->isVisibleInTree()) return false;
+    while (node->getParent()) node = node->getParent();
+    return node == director->getRunningScene();
 }
 
 // The login scene shows once the fade into it is over and its account window is up.
@@ -280,11 +277,10 @@ private:
     // 3 ms real time at most: below the request time-out of the game's clock.
     bool tapWhenShown(const std::function<engine::Node*()>& control) {
         if (!run->frameUntil([&] { return onScreen(control()); }, 400, 3ms)) return false;
-        engine::Node* node = control();
-        const engine::Rect r = node->getWorldBoundingBox();
+        const engine::Vec2 at = engine::testing::Harness::centerOf(control());
         engine::TouchDispatcher* touch = engine::Director::getInstance()->getTouchDispatcher();
-        touch->touchBegan({r.midX(), r.midY()});
-        touch->touchEnded({r.midX(), r.midY()});
+        touch->touchBegan(at);
+        touch->touchEnded(at);
         return true;
     }
     std::string logIn() {

@@ -308,14 +308,16 @@ void kqDataConfig::loadTables(unsigned threads) {
     // thread's would, and a failing step ends the load where one thread would have ended it.
     std::vector<std::vector<std::string>> logs(steps.size());
     std::vector<std::exception_ptr> faults(steps.size());
-    auto runStep = [&](size_t i) {
-        engine::LogCapture capture(logs[i]);
+    // Runs work with the lines it logs kept in `log` and what it throws kept in `fault`.
+    auto guarded = [](std::vector<std::string>& log, std::exception_ptr& fault, auto&& work) {
+        engine::LogCapture capture(log);
         try {
-            steps[i].load(*this, steps[i].module);
+            work();
         } catch (...) {
-            faults[i] = std::current_exception();
+            fault = std::current_exception();
         }
     };
+    auto runStep = [&](size_t i) { guarded(logs[i], faults[i], [&] { steps[i].load(*this, steps[i].module); }); };
     std::vector<size_t> early, translating, ordered;
     for (size_t i = 1; i < steps.size(); ++i) {
         if (steps[i].kind == LoadStep::Early) early.push_back(i);
@@ -324,14 +326,7 @@ void kqDataConfig::loadTables(unsigned threads) {
     }
 
     std::optional<kqTranslationTable::PartedLoad> translation;
-    {
-        engine::LogCapture capture(logs[0]);
-        try {
-            translation.emplace(*m_kTranslationCfg, steps[0].module, threads);
-        } catch (...) {
-            faults[0] = std::current_exception();
-        }
-    }
+    guarded(logs[0], faults[0], [&] { translation.emplace(*m_kTranslationCfg, steps[0].module, threads); });
     const size_t parts = translation ? translation->parts() : 0;
     std::atomic<size_t> partsLeft{parts};
     std::atomic<bool> translated{parts == 0};
@@ -346,14 +341,7 @@ void kqDataConfig::loadTables(unsigned threads) {
         // The last part read fills the table; the steps that wait for it go on in any case.
         for (const std::exception_ptr& fault : partFaults)
             if (fault && !faults[0]) faults[0] = fault;
-        if (!faults[0]) {
-            engine::LogCapture capture(logs[0]);
-            try {
-                translation->finish();
-            } catch (...) {
-                faults[0] = std::current_exception();
-            }
-        }
+        if (!faults[0]) guarded(logs[0], faults[0], [&] { translation->finish(); });
         translated.store(true, std::memory_order_release);
         translated.notify_all();
     };

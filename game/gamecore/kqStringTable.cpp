@@ -273,11 +273,8 @@ std::vector<size_t> plainPairCuts(std::string_view text, size_t parts) {
             size_t before = lf;
             while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' || text[before - 1] == '\r'))
                 --before;
-            if (before > 0 && text[before - 1] == ',') {
-                at = lf + 1;
-                break;
-            }
             at = lf + 1;
+            if (before > 0 && text[before - 1] == ',') break;
         }
         if (at >= text.size()) break;
         starts.push_back(at);
