@@ -35,7 +35,9 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // The blanks trimmed off cells and numbers: space, tab, LF, VT, FF and CR.
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string_view trimmed(std::string_view s) {
+inline std::string_view trimmed(std::string_view s) {
+    // Most cells have no blank at either end.
+    if (s.empty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
     size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
@@ -283,11 +285,13 @@ void forEachLine(std::string_view text, Fn&& fn) {
 
 // Calls fn(rowIndex, cells) for every row of a row module's text; a line with an unclosed
 // quote is logged and reads as a row of one empty cell.
+// `firstRow` is the index of the text's first row within its file, so that a part of the
+// file read on its own names its rows as a reading of the whole file does.
 template <class Fn>
-void forEachRowOf(std::string_view text, const std::string& name, Fn&& fn) {
+void forEachRowOf(std::string_view text, const std::string& name, Fn&& fn, size_t firstRow = 0) {
     kqCsvView cells;
     std::vector<std::string> unquoted;
-    size_t row = 0;
+    size_t row = firstRow;
     forEachLine(text, [&](std::string_view line) {
         if (!splitCsvLine(line, cells, unquoted)) {
             engine::logLine("data module " + name + ": row " + std::to_string(row + 1) +
@@ -323,12 +327,32 @@ std::optional<double> kqToNumber(std::string_view text) {
         if (!v) return std::nullopt;
         return negative ? -*v : *v;
     }
-    if (!body.empty() && body.size() <= 15 && std::all_of(body.begin(), body.end(), isDigit)) {
-        // Most cells are small whole numbers, which a double holds exactly.
-        int64_t whole = 0;
-        for (char c : body) whole = whole * 10 + (c - '0');
-        const double v = static_cast<double>(whole);
-        return negative ? -v : v;
+    if (!body.empty() && body.size() <= 16) {
+        // Most cells are small whole numbers or short fractions ("1.25"). Up to 15 digits a
+        // double holds the digits exactly, and one division by an exact power of ten rounds
+        // once, as from_chars does: the same value without its general path.
+        int64_t digits = 0;
+        size_t count = 0, point = body.size();
+        bool plain = true;
+        for (size_t i = 0; i < body.size(); ++i) {
+            const char c = body[i];
+            if (isDigit(c)) {
+                digits = digits * 10 + (c - '0');
+                ++count;
+            } else if (c == '.' && point == body.size()) {
+                point = i;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && count > 0 && count <= 15) {
+            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const size_t fraction = point == body.size() ? 0 : body.size() - point - 1;
+            const double v = static_cast<double>(digits) / kPowersOfTen[fraction];
+            return negative ? -v : v;
+        }
     }
     if (!isDecimalSpelling(body)) return std::nullopt;
     double v = 0;
@@ -354,9 +378,10 @@ kqBracketValue parseBracketList(std::string_view text) {
     return std::move(*v);
 }
 
-kqAwardList readAwardList(std::string_view text) {
+kqAwardList readAwardList(std::string_view text) { return readAwardList(parseBracketList(text)); }
+
+kqAwardList readAwardList(const kqBracketValue& v) {
     kqAwardList out;
-    kqBracketValue v = parseBracketList(text);
     if (!v.isList()) return out;
     out.reserve(v.items.size());
     for (const auto& element : v.items) {
@@ -581,6 +606,98 @@ void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* conte
     std::string converted;
     forEachRowOf(decodeDataText(raw, converted), name,
                  [&](size_t r, const kqCsvView& cells) { fn(context, r, cells); });
+    kqRecycleDataBytes(std::move(raw));
+}
+
+namespace {
+
+// Below this many bytes a part of a module is not worth a thread: handing it over costs about
+// as much as reading it.
+constexpr size_t kMinChunkBytes = 12 * 1024;
+// The same for a module already kept as rows.
+constexpr size_t kMinChunkRows = 48;
+
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+struct TextChunk {
+    size_t begin, end;  // bytes of the text
+    size_t firstRow;    // the index of its first row in the file
+};
+
+// Cuts the text into up to `count` parts of about equal size, each cut just after a run of line
+// breaks. The reader ends a row at every line break (a quote left open by one reads as an
+// unclosed quote, whatever follows), so every part holds whole rows, read exactly as a pass
+// over the whole text reads them.
+std::vector<TextChunk> cutAtRows(std::string_view text, size_t count) {
+    std::vector<TextChunk> chunks;
+    size_t begin = 0, row = 0;
+    for (size_t k = 1; k <= count && begin < text.size(); ++k) {
+        size_t end = text.size();
+        if (k < count) {
+            end = std::max(begin, text.size() / count * k);
+            while (end < text.size() && !isLineBreak(text[end])) ++end;
+            while (end < text.size() && isLineBreak(text[end])) ++end;
+        }
+        if (end == begin) continue;
+        chunks.push_back({begin, end, row});
+        if (end < text.size()) forEachLine(text.substr(begin, end - begin), [&](std::string_view) { ++row; });
+        begin = end;
+    }
+    return chunks;
+}
+
+// Runs read(k) for every part on up to `threads` threads. Each part's log lines are kept apart
+// and written afterwards on this thread in file order; a part that throws ends the reading
+// where one pass would have ended: the lines of the parts before it and its own are written,
+// then its exception passes on.
+void readChunks(size_t count, unsigned threads, const std::function<void(size_t)>& read) {
+    std::vector<std::vector<std::string>> logs(count);
+    std::vector<std::exception_ptr> faults(count);
+    kqRunParallel(count, threads, [&](size_t k) {
+        engine::LogCapture capture(logs[k]);
+        try {
+            read(k);
+        } catch (...) {
+            faults[k] = std::current_exception();
+        }
+    });
+    for (size_t k = 0; k < count; ++k) {
+        for (const std::string& line : logs[k]) engine::logLine(line);
+        if (faults[k]) std::rethrow_exception(faults[k]);
+    }
+}
+
+}  // namespace
+
+void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader) {
+    threads = std::max(threads, 1u);
+    auto [path, name] = rowModulePath(moduleName);
+    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {  // held while the parts read it
+        const size_t count = std::clamp<size_t>(rows->size() / kMinChunkRows, 1, threads);
+        reader.begin(count);
+        auto read = [&](size_t k) {
+            kqCsvView cells;
+            for (size_t r = rows->size() * k / count, end = rows->size() * (k + 1) / count; r < end; ++r) {
+                cells.assign((*rows)[r].begin(), (*rows)[r].end());
+                reader.row(k, r, cells);
+            }
+        };
+        if (count == 1) read(0);
+        else readChunks(count, threads, read);
+        return;
+    }
+    std::string raw = readRowModule(moduleName, path);
+    std::string converted;
+    const std::string_view text = decodeDataText(raw, converted);
+    const std::vector<TextChunk> chunks = cutAtRows(text, std::clamp<size_t>(text.size() / kMinChunkBytes, 1, threads));
+    reader.begin(std::max<size_t>(chunks.size(), 1));
+    auto read = [&](size_t k) {
+        const TextChunk& c = chunks[k];
+        forEachRowOf(text.substr(c.begin, c.end - c.begin), name,
+                     [&](size_t r, const kqCsvView& cells) { reader.row(k, r, cells); }, c.firstRow);
+    };
+    if (chunks.size() == 1) read(0);
+    else if (chunks.size() > 1) readChunks(chunks.size(), threads, read);
     kqRecycleDataBytes(std::move(raw));
 }
 

@@ -81,6 +81,8 @@ kqBracketValue parseBracketList(std::string_view text);
 // element's first three members (further members ignored, a missing or non-number member
 // absent). "[]", "", a bare number and unreadable text give an empty list.
 kqAwardList readAwardList(std::string_view text);
+// The same over a value already read.
+kqAwardList readAwardList(const kqBracketValue& value);
 
 // ---- Records made by LoadCsvData --------------------------------------------------------
 
@@ -159,6 +161,27 @@ void forEachRowView(std::string_view moduleName, Fn&& fn);
 // The same with a plain function and its context, which forEachRowView passes its callable as.
 using kqRowViewFn = void (*)(void* context, size_t rowIndex, const kqCsvView& cells);
 void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* context);
+// The rows of a row-table module read in parts on up to `threads` threads: the file is read
+// once and cut between rows into parts of about equal size (a module of a few kilobytes stays
+// one part, read on the calling thread), each part's rows seen in file order by
+// row(part, rowIndex, cells) with the row indices of the whole file. A reader keeps what each
+// part makes apart (begin says how many parts come, before any row) and puts the parts together
+// in order afterwards. Lines the parts log reach the log in file order, on the calling thread.
+// A module already loaded is read from its shared rows. Throws as loadRowModule does, or what a
+// part threw, after the lines logged before it in file order.
+class kqRowChunkReader {
+public:
+    virtual void begin(size_t parts) = 0;
+    virtual void row(size_t part, size_t rowIndex, const kqCsvView& cells) = 0;
+
+protected:
+    ~kqRowChunkReader() = default;
+};
+void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader);
+// The same with one Part value per part, filled by fn(part, rowIndex, cells) and returned in
+// file order.
+template <class Part, class Fn>
+std::vector<Part> forEachRowViewChunked(std::string_view moduleName, unsigned threads, Fn&& fn);
 // The value of a structured module, shared. Throws std::runtime_error naming the module
 // when it is missing or is not valid JSON.
 kqStructuredPtr loadStructuredModule(std::string_view moduleName);
@@ -186,4 +209,17 @@ void forEachRowView(std::string_view moduleName, Fn&& fn) {
         moduleName,
         [](void* context, size_t rowIndex, const kqCsvView& cells) { (*static_cast<Callable*>(context))(rowIndex, cells); },
         const_cast<void*>(static_cast<const void*>(&fn)));
+}
+
+template <class Part, class Fn>
+std::vector<Part> forEachRowViewChunked(std::string_view moduleName, unsigned threads, Fn&& fn) {
+    struct Reader final : kqRowChunkReader {
+        explicit Reader(std::remove_reference_t<Fn>& f) : fn(f) {}
+        void begin(size_t count) override { parts.resize(count); }
+        void row(size_t part, size_t rowIndex, const kqCsvView& cells) override { fn(parts[part], rowIndex, cells); }
+        std::remove_reference_t<Fn>& fn;
+        std::vector<Part> parts;
+    } reader(fn);
+    forEachRowViewChunkedWith(moduleName, threads, reader);
+    return std::move(reader.parts);
 }

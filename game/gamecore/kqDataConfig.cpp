@@ -63,10 +63,10 @@ std::unique_ptr<T> typed(const char* module) {
 }
 
 // A typed table that translates its texts while it loads.
-template <class T>
-std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
+template <class T, class... Threads>
+std::unique_ptr<T> translated(const char* module, const kqDataConfig& config, Threads... threads) {
     auto table = std::make_unique<T>();
-    table->load(module, *config.m_kTranslationCfg);
+    table->load(module, *config.m_kTranslationCfg, threads...);
     return table;
 }
 
@@ -84,12 +84,12 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c); }},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c); }},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c, c.m_loadThreads); }},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c, c.m_loadThreads); }},
         {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c, c.m_loadThreads); }},
         {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
@@ -288,7 +288,8 @@ const std::vector<std::string>& kqDataConfig::loadList() {
 void kqDataConfig::init(unsigned threads) {
     if (m_initDone) return;
     m_kTranslationCfg->setLanguageType(LanguageType);
-    loadTables(std::max(threads, 1u));
+    m_loadThreads = std::max(threads, 1u);
+    loadTables(m_loadThreads);
     runPostSteps();
     m_initDone = true;
 }

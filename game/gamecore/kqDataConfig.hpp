@@ -230,6 +230,9 @@ public:
     kqStructuredPtr m_kCombatTalkTable;
     std::unique_ptr<kqHeroPreviewListTable> m_KrvHeroPreviewRecord;
 
+    // The threads the load was started with; the big tables read their rows in parts on them.
+    unsigned m_loadThreads = 1;
+
 private:
     void loadTables(unsigned threads);
     void runPostSteps();

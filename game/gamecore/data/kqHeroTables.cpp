@@ -24,6 +24,7 @@ public:
     explicit Cursor(const kqCsvView& row) : m_row(row) {}
     std::optional<double> num() { return number(m_row, m_col++); }
     std::string str() { return text(m_row, m_col++); }
+    std::string_view view() { return kqTypedCell::view(m_row, m_col++); }
     template <size_t N>
     void nums(std::array<std::optional<double>, N>& out) {
         for (auto& v : out) v = num();
@@ -70,55 +71,63 @@ std::string rvHeroRecord::getIconPath() const {
     return avatar ? avatar->headIcon : std::string();
 }
 
-kqHeroTable& kqHeroTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
-        rvHeroRecord r;
-        Cursor c(row);
-        r.id = c.num();
-        r.name = c.str();
-        r.description0 = c.str();
-        r.description = c.str();
-        r.description2 = c.str();
-        r.avatarId = c.num();
-        r.heroType = c.num();
-        r.attackType = c.num();
-        r.country = c.num();
-        r.gender = c.num();
-        r.floorHeight = c.num();
-        r.armsType = c.num();
-        r.ability = parseAbilityContains(c.str());
-        r.startNum = c.num();
-        r.startMax = c.num();
-        r.quality = c.num();
-        c.nums(r.starNeedFrag);
-        c.nums(r.starAttrRate);
-        r.qualityMax = c.num();
-        c.nums(r.skillId);
-        r.skillSequence = parseSkillSequence(c.str());
-        r.forceBase = c.num();
-        c.nums(r.forceGrowth);
-        r.intelligenceBase = c.num();
-        c.nums(r.intelligenceGrowth);
-        r.tiliBase = c.num();
-        c.nums(r.tiliGrowth);
-        for (auto* f : {&r.hpBase, &r.physicAttackBase, &r.magicAttackBase, &r.physicDefendBase, &r.magicDefendBase,
-                        &r.violentBase, &r.toughBase, &r.hitBase, &r.dodgeBase, &r.resistBase, &r.resistPercentBase,
-                        &r.magicResistBase, &r.magicResistPercentBase, &r.exceptResistBase, &r.rebackBase,
-                        &r.rebackHurtBase, &r.energyBackBase, &r.pierceDamageBase, &r.blockBase,
-                        &r.violentPercentBase, &r.courageBase, &r.knowledgeBase})
-            *f = c.num();
-        r.preShow = c.num();
-        r.aptitude = c.num();
-        r.note = c.num();
+namespace {
 
-        if (r.preShow.value_or(0) > 0) needShowHero[key] = kqIntOf(r.heroType).value_or(0);
-        r.name = translation.getRecord(r.name);
-        r.description0 = translation.getRecord(r.description0);
-        r.description = translation.getRecord(r.description);
-        r.description2 = translation.getRecord(r.description2);
-        r.m_table = this;
-        records[key] = std::move(r);
-    });
+rvHeroRecord readHero(const kqCsvView& row, const kqTranslationTable& translation) {
+    rvHeroRecord r;
+    Cursor c(row);
+    r.id = c.num();
+    const std::string_view name = c.view(), description0 = c.view(), description = c.view(),
+                           description2 = c.view();
+    r.avatarId = c.num();
+    r.heroType = c.num();
+    r.attackType = c.num();
+    r.country = c.num();
+    r.gender = c.num();
+    r.floorHeight = c.num();
+    r.armsType = c.num();
+    r.ability = kqHeroTable::parseAbilityContains(c.view());
+    r.startNum = c.num();
+    r.startMax = c.num();
+    r.quality = c.num();
+    c.nums(r.starNeedFrag);
+    c.nums(r.starAttrRate);
+    r.qualityMax = c.num();
+    c.nums(r.skillId);
+    r.skillSequence = kqHeroTable::parseSkillSequence(c.view());
+    r.forceBase = c.num();
+    c.nums(r.forceGrowth);
+    r.intelligenceBase = c.num();
+    c.nums(r.intelligenceGrowth);
+    r.tiliBase = c.num();
+    c.nums(r.tiliGrowth);
+    for (auto* f : {&r.hpBase, &r.physicAttackBase, &r.magicAttackBase, &r.physicDefendBase, &r.magicDefendBase,
+                    &r.violentBase, &r.toughBase, &r.hitBase, &r.dodgeBase, &r.resistBase, &r.resistPercentBase,
+                    &r.magicResistBase, &r.magicResistPercentBase, &r.exceptResistBase, &r.rebackBase,
+                    &r.rebackHurtBase, &r.energyBackBase, &r.pierceDamageBase, &r.blockBase,
+                    &r.violentPercentBase, &r.courageBase, &r.knowledgeBase})
+        *f = c.num();
+    r.preShow = c.num();
+    r.aptitude = c.num();
+    r.note = c.num();
+    // Translated straight from their cells, in column order.
+    r.name = translation.getRecord(name);
+    r.description0 = translation.getRecord(description0);
+    r.description = translation.getRecord(description);
+    r.description2 = translation.getRecord(description2);
+    return r;
+}
+
+}  // namespace
+
+kqHeroTable& kqHeroTable::load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads) {
+    forEachTypedRecord<rvHeroRecord>(
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readHero(row, translation); },
+        [&](int key, rvHeroRecord&& r) {
+            if (r.preShow.value_or(0) > 0) needShowHero[key] = kqIntOf(r.heroType).value_or(0);
+            r.m_table = this;
+            records.insert_or_assign(key, std::move(r));
+        });
     return *this;
 }
 

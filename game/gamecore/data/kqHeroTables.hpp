@@ -113,6 +113,8 @@ struct rvHeroRecord {
     // The portrait: the headIcon of the avatar (the fallback avatar's for an unknown one); ""
     // when the hero table is not linked to avatars or no avatar answers.
     std::string getIconPath() const;
+    // Field by field, the table the record belongs to included.
+    bool operator==(const rvHeroRecord&) const = default;
 
 private:
     friend class kqHeroTable;
@@ -134,8 +136,9 @@ public:
     kqHeroTable& operator=(const kqHeroTable&) = delete;
 
     // Reads the rows (blank rows skipped), notes every template with preShow above 0 in the
-    // preview list with its hero type, translates the four texts.
-    kqHeroTable& load(std::string_view moduleName, const kqTranslationTable& translation);
+    // preview list with its hero type, translates the four texts. Above one thread the rows
+    // are read in parts on up to `threads` threads, with the same result.
+    kqHeroTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
     // The tables the lookups need, once all are loaded (any may be null).
     void link(const kqAvatarTable* avatars, const kqCsvRecords* heroExp, const nlohmann::ordered_json* heroTags);
 

@@ -14,7 +14,7 @@ using namespace kqTypedCell;
 
 namespace {
 
-bool onlyDigitsAndUnderscores(const std::string& s) {
+bool onlyDigitsAndUnderscores(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
 }
 
@@ -53,41 +53,48 @@ std::optional<double> rvItemRecord::containsNumber() const {
 
 const kqAwardList* rvItemRecord::containsList() const { return std::get_if<kqAwardList>(&contains); }
 
-kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
-        rvItemRecord r;
-        r.templateId = number(row, 0);
-        r.name = text(row, 1);
-        r.description = text(row, 2);
-        r.iconPath = text(row, 3);
-        r.quality = number(row, 4);
-        r.itemClass = number(row, 5);
-        r.subClass = number(row, 6);
-        r.needLevel = number(row, 7);
-        r.mainPropType = number(row, 8);
-        r.mainPropValue = number(row, 9);
-        r.mainPropGrouth = number(row, 10);
-        r.mainPropRelaBasePer = number(row, 11);
-        r.mainPropRelaGroupPer = number(row, 12);
-        r.subPropValue = parseContains(text(row, 13));
-        r.extraHidenId = number(row, 14);
-        r.sellPrice = number(row, 15);
-        r.maxGemHole = number(row, 16);
-        r.gemShape = number(row, 17);
-        const std::string contains = text(row, 18);
-        if (onlyDigitsAndUnderscores(contains)) {
-            if (auto n = kqToNumber(contains)) r.contains = *n;
-        } else if (auto list = parseContains(contains)) {
-            r.contains = std::move(*list);
-        }
-        r.maxStackNum = number(row, 19);
-        r.preShow = number(row, 20);
-        r.emboitement = number(row, 21);
-        r.costItem = number(row, 22);
-        r.name = translation.getRecord(r.name);
-        r.description = translation.getRecord(r.description);
-        records[key] = std::move(r);
-    });
+namespace {
+
+rvItemRecord readItem(const kqCsvView& row, const kqTranslationTable& translation) {
+    rvItemRecord r;
+    r.templateId = number(row, 0);
+    r.iconPath = text(row, 3);
+    r.quality = number(row, 4);
+    r.itemClass = number(row, 5);
+    r.subClass = number(row, 6);
+    r.needLevel = number(row, 7);
+    r.mainPropType = number(row, 8);
+    r.mainPropValue = number(row, 9);
+    r.mainPropGrouth = number(row, 10);
+    r.mainPropRelaBasePer = number(row, 11);
+    r.mainPropRelaGroupPer = number(row, 12);
+    r.subPropValue = kqItemTable::parseContains(view(row, 13));
+    r.extraHidenId = number(row, 14);
+    r.sellPrice = number(row, 15);
+    r.maxGemHole = number(row, 16);
+    r.gemShape = number(row, 17);
+    const std::string_view contains = view(row, 18);
+    if (onlyDigitsAndUnderscores(contains)) {
+        if (auto n = kqToNumber(contains)) r.contains = *n;
+    } else if (auto list = kqItemTable::parseContains(contains)) {
+        r.contains = std::move(*list);
+    }
+    r.maxStackNum = number(row, 19);
+    r.preShow = number(row, 20);
+    r.emboitement = number(row, 21);
+    r.costItem = number(row, 22);
+    // Translated straight from their cells, name first.
+    r.name = translation.getRecord(view(row, 1));
+    r.description = translation.getRecord(view(row, 2));
+    return r;
+}
+
+}  // namespace
+
+kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads) {
+    forEachTypedRecord<rvItemRecord>(
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readItem(row, translation); },
+        [&](int key, rvItemRecord&& r) { records.insert_or_assign(key, std::move(r)); });
     return *this;
 }
 
@@ -138,7 +145,7 @@ std::optional<kqAwardList> kqItemTable::parseContains(std::string_view text) {
     kqBracketValue v = parseBracketList(text);
     if (!v.isList()) return std::nullopt;  // a bare number
     // Elements that are not lists are a data error; they give no entry.
-    return readAwardList(text);
+    return readAwardList(v);
 }
 
 // ---- Attribute texts --------------------------------------------------------------------------

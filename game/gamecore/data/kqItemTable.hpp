@@ -90,11 +90,14 @@ struct rvItemRecord {
     const std::string& getIconPath() const { return iconPath; }
     std::optional<double> containsNumber() const;
     const kqAwardList* containsList() const;
+    bool operator==(const rvItemRecord&) const = default;
 };
 
 class kqItemTable {
 public:
-    kqItemTable& load(std::string_view moduleName, const kqTranslationTable& translation);
+    // Above one thread the rows are read in parts on up to `threads` threads, with the same
+    // result.
+    kqItemTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
     const rvItemRecord* getRecord(int templateId) const;
     // The item's kind, -1 without a record.
     int getItemType(int templateId) const;

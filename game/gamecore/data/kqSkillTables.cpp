@@ -41,33 +41,53 @@ double kqSkillRecord::spentSkillPoints(int level) const {
     return sum;
 }
 
-kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
-    forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
-        kqSkillRecord r;
-        r.id = number(row, 0);
-        // The texts are translated straight from their cells. Column 3 is the designers'
-        // reference note.
-        r.name = translation.getRecord(view(row, 1));
-        r.descBase = translation.getRecord(view(row, 3));
-        for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = translation.getRecord(view(row, 4 + n));
-        r.icon = text(row, 14);
-        r.defaultOpen = number(row, 15);
-        r.maxLevel = number(row, 16);
-        r.activeHeroStar = number(row, 17);
-        for (size_t n = 0; n < 10; ++n) r.upNeedHeroLvl[n] = number(row, 18 + n);
-        for (size_t n = 0; n < 10; ++n) r.upNeedSkillPoint[n] = number(row, 28 + n);
-        r.damageType = number(row, 38);
-        r.commonEffectId = number(row, 39);
-        r.riseEffectId = number(row, 40);
-        r.riseAttackEffectId = number(row, 41);
-        r.flyEffectId = number(row, 42);
-        r.hitEffectId = number(row, 43);
-        r.targetEffectId = number(row, 44);
-        r.skillType = number(row, 45);
-        r.skillClass = number(row, 46);
-        if (isBlank(r.icon)) r.icon = kDefaultSkillIcon;
-        records.insert_or_assign(key, std::move(r));
-    });
+namespace {
+
+kqSkillRecord readSkill(const kqCsvView& row, const kqTranslationTable& translation) {
+    kqSkillRecord r;
+    r.id = number(row, 0);
+    // The texts are translated straight from their cells. Column 3 is the designers'
+    // reference note.
+    r.name = translation.getRecord(view(row, 1));
+    const std::string_view base = view(row, 3);
+    r.descBase = translation.getRecord(base);
+    // Level texts often repeat the base text or one another: a text met before in the row takes
+    // the translation found for it. One that came back empty is looked up again, so that a text
+    // without a translation is logged at every cell, as each cell's own lookup logs it.
+    std::array<std::string_view, 10> level;
+    for (size_t n = 0; n < 10; ++n) {
+        level[n] = view(row, 4 + n);
+        const std::string* known = level[n] == base && !r.descBase.empty() ? &r.descBase : nullptr;
+        for (size_t m = 0; known == nullptr && m < n; ++m)
+            if (level[m] == level[n] && !r.descriptionLevel[m].empty()) known = &r.descriptionLevel[m];
+        r.descriptionLevel[n] = known ? *known : translation.getRecord(level[n]);
+    }
+    r.icon = text(row, 14);
+    r.defaultOpen = number(row, 15);
+    r.maxLevel = number(row, 16);
+    r.activeHeroStar = number(row, 17);
+    for (size_t n = 0; n < 10; ++n) r.upNeedHeroLvl[n] = number(row, 18 + n);
+    for (size_t n = 0; n < 10; ++n) r.upNeedSkillPoint[n] = number(row, 28 + n);
+    r.damageType = number(row, 38);
+    r.commonEffectId = number(row, 39);
+    r.riseEffectId = number(row, 40);
+    r.riseAttackEffectId = number(row, 41);
+    r.flyEffectId = number(row, 42);
+    r.hitEffectId = number(row, 43);
+    r.targetEffectId = number(row, 44);
+    r.skillType = number(row, 45);
+    r.skillClass = number(row, 46);
+    if (isBlank(r.icon)) r.icon = kDefaultSkillIcon;
+    return r;
+}
+
+}  // namespace
+
+kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslationTable& translation,
+                                 unsigned threads) {
+    forEachTypedRecord<kqSkillRecord>(
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readSkill(row, translation); },
+        [&](int key, kqSkillRecord&& r) { records.insert_or_assign(key, std::move(r)); });
     commonRecord = makeCommonRecord();
     return *this;
 }

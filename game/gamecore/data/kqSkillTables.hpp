@@ -57,13 +57,15 @@ struct kqSkillRecord {
     // Skill points spent on the skill at `level`: levels 1..level, or 2..level for a skill
     // that starts open.
     double spentSkillPoints(int level) const;
+    bool operator==(const kqSkillRecord&) const = default;
 };
 
 class kqSkillTable {
 public:
     // Reads the rows, gives blank icons the default icon, translates the name and the
-    // descriptions, then builds the common record.
-    kqSkillTable& load(std::string_view moduleName, const kqTranslationTable& translation);
+    // descriptions, then builds the common record. Above one thread the rows are read in
+    // parts on up to `threads` threads, with the same result.
+    kqSkillTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
     // Never absent: an id without a row gives the common record and the warning
     // "warning invalid skillId: <id>".
     const kqSkillRecord& getRecord(int id) const;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/gamebase/kqDataLoader.hpp"
 
@@ -60,6 +62,14 @@ void forEachTypedRow(const kqCsvRows& rows, std::string_view moduleName, bool sk
 template <class Fn>
 void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn);
 
+// The records of the module's kept rows: make(row, key) turns a row into its record and
+// keep(key, record) takes them in file order. On one thread (threads 1) each row is made and
+// kept in turn; on more, parts of the file are made on up to `threads` threads (see
+// forEachRowViewChunked) and kept afterwards on the calling thread, in the same order, so a
+// later row with an equal key replaces the earlier one as on one thread.
+template <class Record, class Make, class Keep>
+void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep);
+
 // A number of the data as an int (ids, kinds, levels); absent when missing or beyond an int.
 inline std::optional<int> kqIntOf(std::optional<double> v) {
     if (!v || !(*v >= -2147483648.0 && *v <= 2147483647.0)) return std::nullopt;
@@ -98,4 +108,19 @@ void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn)
     forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
         visitTypedRow(row, r, moduleName, skipBlankRows, fn);
     });
+}
+
+template <class Record, class Make, class Keep>
+void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep) {
+    if (threads <= 1) {
+        forEachTypedRowOf(moduleName, skipBlankRows, [&](const kqCsvView& row, int key) { keep(key, make(row, key)); });
+        return;
+    }
+    using Part = std::vector<std::pair<int, Record>>;
+    std::vector<Part> parts = forEachRowViewChunked<Part>(moduleName, threads, [&](Part& part, size_t r, const kqCsvView& cells) {
+        auto add = [&](const kqCsvView& row, int key) { part.emplace_back(key, make(row, key)); };
+        visitTypedRow(cells, r, moduleName, skipBlankRows, add);
+    });
+    for (Part& part : parts)
+        for (auto& [key, record] : part) keep(key, std::move(record));
 }

@@ -271,6 +271,72 @@ TEST_F(DataModuleTest, RowsSeenInPlaceAreTheRowsKept) {
     EXPECT_THROW(forEachRowView("config.missing", [](size_t, const kqCsvView&) {}), std::runtime_error);
 }
 
+// A module read in parts is the module read in one pass: every row once, in file order, with
+// the whole file's row indices, and the unclosed quotes logged in file order, from the file and
+// from the shared rows. Every few rows a quoted cell holds a line break, so cuts fall beside them.
+TEST_F(DataModuleTest, RowsReadInPartsAreTheRowsOfOnePass) {
+    std::string text = kBom + "id,text,more\nid,text,more\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string id = std::to_string(i);
+        if (i % 3 == 0) text += id + ",\"first\nsecond, " + id + "\",tail\n";
+        else if (i % 3 == 1) text += id + ",\"a, b\",\"say \"\"hi\"\"\"\r\n";
+        else text += " " + id + " ,plain,\n\n";
+    }
+    write("config/parts.csv", text);
+    std::string gbk;  // no byte-order mark: GBK, converted before the cut
+    for (int i = 0; i < 400; ++i) gbk += std::string(100, 'x') + ",\xB9\xAC\xB5\xEE" + (i % 7 ? "" : ",\"\n\"") + "\n";
+    write("config/gbkparts.csv", gbk);
+    using Part = std::vector<std::pair<size_t, kqCsvRow>>;
+    auto seen = [](const kqCsvView& cells) { return kqCsvRow(cells.begin(), cells.end()); };
+    for (const char* module : {"config/parts", "config/gbkparts"}) {
+        Part whole;
+        const auto onePassLog = linesLoggedBy(
+            [&] { forEachRowView(module, [&](size_t r, const kqCsvView& row) { whole.emplace_back(r, seen(row)); }); });
+        for (unsigned threads : {1u, 2u, 4u, 8u}) {
+            std::vector<Part> parts;
+            const auto log = linesLoggedBy([&] {
+                parts = forEachRowViewChunked<Part>(
+                    module, threads, [&](Part& part, size_t r, const kqCsvView& row) { part.emplace_back(r, seen(row)); });
+            });
+            EXPECT_EQ(parts.size() > 1, threads > 1) << module << " on " << threads;
+            Part joined;
+            for (const Part& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+            EXPECT_EQ(joined, whole) << module << " on " << threads;
+            EXPECT_EQ(log, onePassLog) << module << " on " << threads;
+        }
+        loadRowModule(module);  // now from the shared rows
+        const std::vector<Part> shared = forEachRowViewChunked<Part>(
+            module, 4, [&](Part& part, size_t r, const kqCsvView& row) { part.emplace_back(r, seen(row)); });
+        EXPECT_GT(shared.size(), 1u);
+        Part joined;
+        for (const Part& part : shared) joined.insert(joined.end(), part.begin(), part.end());
+        EXPECT_EQ(joined, whole) << module;
+    }
+    EXPECT_TRUE(h.logged("data module config/parts: row 3 has an unclosed quote and reads as a blank row"));
+    // A small module stays one part whatever the threads.
+    write("config/small.csv", kBom + "a\nb\n1\n");
+    EXPECT_EQ(forEachRowViewChunked<Part>("config/small", 8, [](Part&, size_t, const kqCsvView&) {}).size(), 1u);
+    EXPECT_THROW(forEachRowViewChunked<Part>("config.missing", 4, [](Part&, size_t, const kqCsvView&) {}),
+                 std::runtime_error);
+}
+
+// What a row throws in a later part ends the reading as it ends one pass: the lines logged before
+// it reach the log in file order, none after it, and the exception passes on.
+TEST_F(DataModuleTest, APartThatThrowsEndsTheReadingWhereOnePassEnds) {
+    std::string text = kBom + "h\nh\n";
+    for (int i = 0; i < 4000; ++i) text += (i % 50 == 0 ? "\"open " : "") + std::to_string(i) + ",cells,of,a,row\n";
+    write("config/throws.csv", text);
+    auto readAll = [](unsigned threads) {
+        forEachRowViewChunked<int>("config/throws", threads, [](int&, size_t r, const kqCsvView&) {
+            if (r == 3000) throw std::runtime_error("row 3000");
+        });
+    };
+    const auto onePass = linesLoggedBy([&] { EXPECT_THROW(readAll(1), std::runtime_error); });
+    const auto inParts = linesLoggedBy([&] { EXPECT_THROW(readAll(4), std::runtime_error); });
+    EXPECT_EQ(inParts, onePass);
+    EXPECT_EQ(onePass.size(), 60u);  // rows 3, 53, .. 2953
+}
+
 TEST_F(DataModuleTest, MissingOrUnreadableModulesAreErrorsThatNameThem) {
     write("config/bad.json", "{ not json");
     write("config/rows.csv", kBom + "a\na\n");

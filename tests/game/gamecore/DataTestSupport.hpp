@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
@@ -51,6 +52,16 @@ protected:
         useOwnRoot();
     }
 
+public:
+    // The lines `work` logs.
+    template <class Fn>
+    std::vector<std::string> linesLoggedBy(Fn&& work) {
+        const size_t before = h.logs().size();
+        work();
+        return {h.logs().begin() + static_cast<std::ptrdiff_t>(before), h.logs().end()};
+    }
+
+protected:
     engine::testing::Harness h;
 };
 

@@ -72,6 +72,31 @@ protected:
 
 // ---- Shipped data -----------------------------------------------------------------------------
 
+// Loads the module into `heroes` on one thread, then on several (records name their table, so
+// both loads fill the same one): the same records, preview list and log lines in order. Gives
+// the one thread's lines.
+std::vector<std::string> expectSameOnThreads(datatest::DataTest& test, kqHeroTable& heroes, const char* module,
+                                             const kqTranslationTable& translation) {
+    const auto oneLog = test.linesLoggedBy([&] { heroes.load(module, translation); });
+    const auto oneRecords = heroes.records;
+    const auto oneShown = heroes.needShowHero;
+    for (unsigned threads : {2u, 4u, 8u}) {
+        heroes.records.clear();
+        heroes.needShowHero.clear();
+        const auto log = test.linesLoggedBy([&] { heroes.load(module, translation, threads); });
+        EXPECT_TRUE(heroes.records == oneRecords) << threads;
+        EXPECT_EQ(heroes.needShowHero, oneShown) << threads;
+        EXPECT_EQ(log, oneLog) << threads;
+    }
+    return oneLog;
+}
+
+TEST_F(HeroTablesTest, ReadInPartsAsOnOneThread) {
+    kqHeroTable heroes;
+    expectSameOnThreads(*this, heroes, "config/hero", translation);
+    EXPECT_GT(heroes.records.size(), 60u);
+}
+
 TEST_F(HeroTablesTest, ExperienceNeededByLevel) {
     kqCsvRecords exp = LoadCsvData("config.heroexp");
     ASSERT_EQ(exp.size(), 101u);
@@ -204,6 +229,25 @@ TEST_F(OwnHeroTablesTest, RecordsLookupsAndThePreviewList) {
     EXPECT_EQ(heroes.getWuliGrowthByQuality(55, 3), 0);
     EXPECT_EQ(heroes.getSex(1001), ESex::ESex_Male);
     EXPECT_EQ(heroes.getSex(55), ESex::ESex_None);
+}
+
+// Untranslated texts and a bad key in later parts, and a key met again in another part: its
+// later row wins, and the preview list keeps what the earlier row put there, as on one thread.
+TEST_F(OwnHeroTablesTest, ReadInPartsAsOnOneThread) {
+    std::string rows = kBom + "c\nn\n";
+    for (int i = 0; i < 240; ++i) {
+        std::string row = heroRow(std::to_string(1000 + i), 1 + i % 40, 1 + i % 3, 1 + i % 4, 1 + i % 2, 1 + i % 11,
+                                  1 + i % 6, "[1015,1002]", "{0,1,0,2}", i % 5 == 0);
+        if (i % 71 == 35) row.insert(row.find("名"), "无");
+        rows += row;
+        if (i == 200) rows += "key?,名\n";
+    }
+    write("config/hero.csv", rows + heroRow("1005", 7, 2, 1, 1, 1, 6, "", "", 0));
+    kqHeroTable heroes;
+    const auto log = expectSameOnThreads(*this, heroes, "config/hero", translation);
+    EXPECT_EQ(log.size(), 3 + 241 * 3 + 1u);  // 3 names, the 3 empty texts of every row, the bad key
+    EXPECT_EQ(heroes.getRecord(1005)->quality, 6);
+    EXPECT_EQ(heroes.needShowHero.count(1005), 1u);
 }
 
 TEST_F(OwnHeroTablesTest, TagIconsInTheirOrderAndTheIconThroughTheAvatar) {

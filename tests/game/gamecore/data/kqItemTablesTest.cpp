@@ -96,6 +96,31 @@ TEST_F(OwnItemTest, ContentsAndSubAttributes) {
     EXPECT_EQ(sword->description, "Mô tả");
 }
 
+// Rows read in parts on several threads make the records one thread makes, with the log lines
+// in the same order: untranslated texts and a bad key in later parts, and a key met again in
+// another part, whose later row wins.
+TEST_F(OwnItemTest, ReadInPartsAsOnOneThread) {
+    std::string rows = kBom + "c\nn\n";
+    for (int i = 1; i <= 800; ++i) {
+        std::string row = itemRow(i, 1 + i % 6, 1 + i % 6, 1 + i % 6, 1 + i % 9, "[[1,2],[3,4]]", i % 3 ? "[[6,2001,1]]" : "12");
+        if (i % 211 == 100) row.insert(row.find("描述"), "无");
+        rows += row;
+        if (i == 650) rows += "bad key,名\n";
+    }
+    write("config/item.csv", rows + itemRow(5, 2, 3, 3, 1, "", "99"));
+    kqItemTable one;
+    const auto oneLog = linesLoggedBy([&] { one.load("config/item", translation); });
+    EXPECT_EQ(one.getRecord(5)->quality, 3);
+    EXPECT_EQ(one.getRecord(5)->containsNumber(), 99);
+    EXPECT_EQ(oneLog.size(), 5u);
+    for (unsigned threads : {2u, 4u, 8u}) {
+        kqItemTable many;
+        const auto log = linesLoggedBy([&] { many.load("config/item", translation, threads); });
+        EXPECT_TRUE(many.records == one.records) << threads;
+        EXPECT_EQ(log, oneLog) << threads;
+    }
+}
+
 TEST_F(OwnItemTest, KindsAndCatalogues) {
     write("config/item.csv", kBom + "c\nn\n" + itemRow(1001001, 1, 1, 2, 5, "[]", "0") +
                                  itemRow(1001002, 1, 1, 5, 7, "[]", "0") + itemRow(1001003, 1, 1, 4, 5, "[]", "0") +
@@ -214,6 +239,15 @@ protected:
     }
     kqTranslationTable translation;
 };
+
+TEST_F(ShippedItemTest, ReadInPartsAsOnOneThread) {
+    kqItemTable one, many;
+    const auto oneLog = linesLoggedBy([&] { one.load("config.item", translation); });
+    const auto log = linesLoggedBy([&] { many.load("config.item", translation, 4); });
+    EXPECT_GT(one.records.size(), 200u);
+    EXPECT_TRUE(many.records == one.records);
+    EXPECT_EQ(log, oneLog);
+}
 
 TEST_F(ShippedItemTest, ItemsAndBoxes) {
     kqItemTable items;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
@@ -69,6 +71,42 @@ TEST_F(OwnSkillTablesTest, SkillRowsBlankIconsAndTheCommonRecord) {
     EXPECT_EQ(unknown.hitEffectId, -1);
     EXPECT_EQ(unknown.skillClass, 1);
     EXPECT_EQ(unknown.getDescriptionLevel(1), "");
+}
+
+// Level texts that repeat the base text or one another read as their own lookups would: the
+// same translation, and a text without one logged at every cell.
+TEST_F(OwnSkillTablesTest, RepeatedLevelTextsTranslateAsTheirOwnLookups) {
+    write("config/skill.csv", kBom + "c\nn\n7,名,note,基础,基础,级2,级2,无,无,基础,级1,,级1,无\n");
+    kqSkillTable skills;
+    const auto log = linesLoggedBy([&] { skills.load("config/skill", translation); });
+    const std::array<std::string, 10> expected = {"Cơ bản", "Cấp 2", "Cấp 2", "", "", "Cơ bản", "Cấp 1", "", "Cấp 1", ""};
+    EXPECT_EQ(skills.getRecord(7).descriptionLevel, expected);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "not find yuenan id = 无"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "not find yuenan id = "), 1);
+}
+
+// Rows read in parts on several threads make the records one thread makes, with the log lines
+// in the same order: untranslated texts and a bad key in later parts, and a key met again in
+// another part, whose later row wins.
+TEST_F(OwnSkillTablesTest, ReadInPartsAsOnOneThread) {
+    std::string rows = kBom + "c\nn\n";
+    for (int i = 0; i < 400; ++i) {
+        std::string row = skillRow(std::to_string(1000 + i), "i" + std::to_string(i) + ".jpg", i % 2);
+        if (i % 97 == 50) row.insert(row.find("名"), "无");
+        rows += row;
+        if (i == 300) rows += "x300,bad key\n";
+    }
+    write("config/skill.csv", rows + skillRow("1005", "later.jpg", 1));
+    kqSkillTable one;
+    const auto oneLog = linesLoggedBy([&] { one.load("config/skill", translation); });
+    EXPECT_EQ(one.getRecord(1005).icon, "later.jpg");
+    EXPECT_EQ(oneLog.size(), 5u);
+    for (unsigned threads : {2u, 4u, 8u}) {
+        kqSkillTable many;
+        const auto log = linesLoggedBy([&] { many.load("config/skill", translation, threads); });
+        EXPECT_TRUE(many.records == one.records) << threads;
+        EXPECT_EQ(log, oneLog) << threads;
+    }
 }
 
 TEST_F(OwnSkillTablesTest, LevelCostsAndSpentPoints) {
@@ -148,6 +186,15 @@ protected:
     ShippedSkillTablesTest() { translation.load("config/traslation_yn"); }
     kqTranslationTable translation;
 };
+
+TEST_F(ShippedSkillTablesTest, ReadInPartsAsOnOneThread) {
+    kqSkillTable one, many;
+    const auto oneLog = linesLoggedBy([&] { one.load("config/skill", translation); });
+    const auto log = linesLoggedBy([&] { many.load("config/skill", translation, 4); });
+    EXPECT_GT(one.records.size(), 300u);
+    EXPECT_TRUE(many.records == one.records);
+    EXPECT_EQ(log, oneLog);
+}
 
 TEST_F(ShippedSkillTablesTest, TheQuotedRowsOfTheData) {
     kqSkillTable skills;
