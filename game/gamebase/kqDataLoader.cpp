@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <iconv.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,7 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -314,6 +311,18 @@ kqRowModulePtr parseRowModule(std::string_view text, const std::string& name) {
 // ---- Numbers ----------------------------------------------------------------------------
 
 std::optional<double> kqToNumber(std::string_view text) {
+    // Most cells are small whole numbers with nothing around them, read in one pass; a double
+    // holds every one of up to 15 digits exactly.
+    if (!text.empty() && text.size() <= 15) {
+        int64_t whole = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
+        }
+        if (i == text.size()) return static_cast<double>(whole);
+    }
     std::string_view s = trimmed(text);
     if (s.empty()) return std::nullopt;
     bool negative = false;
@@ -328,9 +337,9 @@ std::optional<double> kqToNumber(std::string_view text) {
         return negative ? -*v : *v;
     }
     if (!body.empty() && body.size() <= 16) {
-        // Most cells are small whole numbers or short fractions ("1.25"). Up to 15 digits a
-        // double holds the digits exactly, and one division by an exact power of ten rounds
-        // once, as from_chars does: the same value without its general path.
+        // Short fractions ("1.25") and signed numbers: up to 15 digits a double holds the
+        // digits exactly, and one division by an exact power of ten rounds once, as from_chars
+        // does: the same value without its general path.
         int64_t digits = 0;
         size_t count = 0, point = body.size();
         bool plain = true;
@@ -437,27 +446,27 @@ void kqCsvRecord::set(std::string_view name, kqCsvValue value) {
     m_fields.emplace_back(std::string(name), std::move(value));
 }
 
-kqCsvValue convertCsvCell(const std::string& cell) {
+kqCsvValue convertCsvCell(std::string_view cell) {
     if (auto n = kqToNumber(cell); n && *n != 0) return *n;
     if (cell == "0") return 0.0;
-    return cell;
+    return std::string(cell);
 }
 
 // ---- The three operations ---------------------------------------------------------------
 
 kqCsvRecords LoadCsvData(std::string_view moduleName) {
-    kqRowModulePtr rows = loadRowModule(moduleName);
+    // Straight from the file's cells: the records hold their own texts, so no row of strings
+    // is made for them on the way.
     kqCsvRecords out;
-    if (rows->size() < 2) return out;
-    const kqCsvRow& names = (*rows)[1];
-    out.reserve(rows->size() - 2);
-    for (size_t r = 2; r < rows->size(); ++r) {
-        const kqCsvRow& row = (*rows)[r];
+    std::vector<std::string> names;
+    forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
+        if (r == 1) names.assign(row.begin(), row.end());
+        if (r < 2) return;
         kqCsvRecord record;
-        size_t n = std::min(row.size(), names.size());
+        const size_t n = std::min(row.size(), names.size());
         for (size_t c = 0; c < n; ++c) record.set(names[c], convertCsvCell(row[c]));
         out.push_back(std::move(record));
-    }
+    });
     return out;
 }
 
@@ -752,45 +761,6 @@ void clearDataModuleCache() {
     std::lock_guard<std::mutex> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
-}
-
-// ---- Loading on several threads ---------------------------------------------------------
-
-unsigned kqDefaultLoadThreads() {
-    // The cores this process may run on (a process bound to a few cores gets as many threads),
-    // else every core of the machine.
-    unsigned cores = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
-    return std::clamp(cores, 1u, 8u);
-}
-
-void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
-    std::vector<std::exception_ptr> faults(count);
-    auto run = [&](size_t i) {
-        try {
-            task(i);
-        } catch (...) {
-            faults[i] = std::current_exception();
-        }
-    };
-    const size_t workers = std::min<size_t>(threads, count);
-    if (workers <= 1) {
-        for (size_t i = 0; i < count; ++i) run(i);
-    } else {
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) run(i);
-        };
-        std::vector<std::thread> pool;
-        pool.reserve(workers - 1);
-        for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool) t.join();
-    }
-    for (const std::exception_ptr& fault : faults)
-        if (fault) std::rethrow_exception(fault);
 }
 
 // ---- GBK --------------------------------------------------------------------------------
