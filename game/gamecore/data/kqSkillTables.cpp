@@ -49,19 +49,10 @@ kqSkillRecord readSkill(const kqCsvView& row, const kqTranslationTable& translat
     // The texts are translated straight from their cells. Column 3 is the designers'
     // reference note.
     r.name = translation.getRecord(view(row, 1));
-    const std::string_view base = view(row, 3);
-    r.descBase = translation.getRecord(base);
-    // Level texts often repeat the base text or one another: a text met before in the row takes
-    // the translation found for it. One that came back empty is looked up again, so that a text
-    // without a translation is logged at every cell, as each cell's own lookup logs it.
-    std::array<std::string_view, 10> level;
-    for (size_t n = 0; n < 10; ++n) {
-        level[n] = view(row, 4 + n);
-        const std::string* known = level[n] == base && !r.descBase.empty() ? &r.descBase : nullptr;
-        for (size_t m = 0; known == nullptr && m < n; ++m)
-            if (level[m] == level[n] && !r.descriptionLevel[m].empty()) known = &r.descriptionLevel[m];
-        r.descriptionLevel[n] = known ? *known : translation.getRecord(level[n]);
-    }
+    r.descBase = translation.getRecord(view(row, 3));
+    // A level text often repeats the base text, but reusing its translation measured slower
+    // than looking it up again: the comparison costs what the lookup costs.
+    for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = translation.getRecord(view(row, 4 + n));
     r.icon = text(row, 14);
     r.defaultOpen = number(row, 15);
     r.maxLevel = number(row, 16);
