@@ -204,6 +204,18 @@ const std::vector<LoadStep>& loadSteps() {
     return steps;
 }
 
+// Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: work
+// that runs beside other work, whose lines are written afterwards in a fixed order.
+template <class Work>
+void guarded(std::vector<std::string>& log, std::exception_ptr& fault, Work&& work) {
+    engine::LogCapture capture(log);
+    try {
+        work();
+    } catch (...) {
+        fault = std::current_exception();
+    }
+}
+
 // ---- Helpers of the post-steps ----
 
 std::optional<double> memberNumber(const json& object, const char* key) {
@@ -288,7 +300,7 @@ void kqDataConfig::init(unsigned threads) {
     if (m_initDone) return;
     m_kTranslationCfg->setLanguageType(LanguageType);
     loadTables(std::max(threads, 1u));
-    runPostSteps();
+    runPostSteps(std::max(threads, 1u));
     m_initDone = true;
 }
 
@@ -323,15 +335,6 @@ void kqDataConfig::loadTables(unsigned threads) {
             waysOf[i] = ways.size();
             ways.push_back(kqGetWayItemTable::recorder());
         }
-    // Runs work with the lines it logs kept in `log` and what it throws kept in `fault`.
-    auto guarded = [](std::vector<std::string>& log, std::exception_ptr& fault, auto&& work) {
-        engine::LogCapture capture(log);
-        try {
-            work();
-        } catch (...) {
-            fault = std::current_exception();
-        }
-    };
     auto finished = [&](size_t entry) {
         done[entry].store(true, std::memory_order_release);
         done[entry].notify_all();
@@ -383,89 +386,108 @@ void kqDataConfig::loadTables(unsigned threads) {
     if (failedAt < entries) std::rethrow_exception(faults[failedAt]);
 }
 
-void kqDataConfig::runPostSteps() {
+void kqDataConfig::runPostSteps(unsigned threads) {
     kqGetWayItemTable& ways = *m_kGetWayItemTable;
     const kqTranslationTable& translation = *m_kTranslationCfg;
 
-    m_kForceLevelDataRecords->heroes = m_kForceHeroRecords.get();
     // Hero templates reach their avatars, the experience curve and the tags at lookup time.
+    m_kForceLevelDataRecords->heroes = m_kForceHeroRecords.get();
     m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
     m_kFateTable->link(m_kHeroTable.get());
 
-    // Star awards and force id bounds: every force up to the last one the client opens shares
-    // one star-award set.
-    minForceId = 1;
-    maxForceId = 1;
-    kqStructuredPtr starAwards;
-    forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
-        if (id <= kMaxOpenForce) {
-            if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
-            forceStarAwards[id] = starAwards;
-        }
-        minForceId = std::min(minForceId, id);
-        maxForceId = std::max(maxForceId, id);
-    });
-
-    for (kqCsvRecord& row : m_kMainTaskTable) toAwardList(row, "awardItem");
-    for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
-    for (kqCsvRecord& row : m_kActivenessTable) {
-        toAwardList(row, "award1");
-        toAwardList(row, "award2");
-    }
-    for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
-
-    m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
-    m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
-
-    for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
-    if (m_kWorldCityRewardTable) {
-        kqWorldCityRewardTable cityRewards;
-        cityRewards.load(*m_kWorldCityRewardTable);
-        for (const auto& [key, r] : cityRewards.records)
-            ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
-    }
-    if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
-    for (kqCsvRecord& row : m_kbgzScoreAwardTable) registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
-    for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
-    for (kqCsvRecord& row : m_KPataAwardCfg) {
-        registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
-        registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
-    }
-    for (kqCsvRecord& row : m_kLegionBossCfg) {
-        const kqCsvValue* pass = row.get("passAward");
-        row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
-        registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
-    }
-    for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
-        const kqCsvValue* rank = row.get("rankAward");
-        row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
-    }
-
-    if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
-        for (const json* level : elementsOf(*levels))
-            if (const json* award = kqRecord::find(*level, "award"))
-                if (const json* randList = kqRecord::find(*award, "randList"))
-                    for (const json* entry : elementsOf(*randList)) registerJsonAward(ways, *entry, kGetWayYuanzheng);
-
-    if (m_kHeroTrialCfg)
-        for (const json* trial : elementsOf(*m_kHeroTrialCfg))
-            if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+    // The steps below touch tables apart from each other and run side by side; each keeps its
+    // log lines, written afterwards in this list's order, and the ways are registered by one
+    // of them in the order they always are.
+    const std::vector<std::function<void()>> tasks = {
+        [&] {
+            // Star awards and force id bounds: every force up to the last one the client
+            // opens shares one star-award set.
+            minForceId = 1;
+            maxForceId = 1;
+            kqStructuredPtr starAwards;
+            forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
+                if (id <= kMaxOpenForce) {
+                    if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
+                    forceStarAwards[id] = starAwards;
+                }
+                minForceId = std::min(minForceId, id);
+                maxForceId = std::max(maxForceId, id);
+            });
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
+            for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
+            m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
+            m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
+            for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
+        },
+        [&] {
+            if (m_kWorldCityRewardTable) {
+                kqWorldCityRewardTable cityRewards;
+                cityRewards.load(*m_kWorldCityRewardTable);
+                for (const auto& [key, r] : cityRewards.records)
+                    ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
+            }
+            if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
+            for (kqCsvRecord& row : m_kbgzScoreAwardTable)
+                registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
+            for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
+            for (kqCsvRecord& row : m_KPataAwardCfg) {
+                registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
+                registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
+            }
+            for (kqCsvRecord& row : m_kLegionBossCfg) {
+                const kqCsvValue* pass = row.get("passAward");
+                row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
+                registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
+            }
+            for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
+                const kqCsvValue* rank = row.get("rankAward");
+                row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
+            }
+            if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
                 for (const json* level : elementsOf(*levels))
-                    if (const json* awards = kqRecord::find(*level, "awardInfo"))
-                        for (const json* entry : elementsOf(*awards)) registerJsonAward(ways, *entry, kGetWayTrial);
-
-    for (kqCsvRecord& row : m_kActivenessTable) {
-        translateField(row, "linkName", translation);
-        translateField(row, "description", translation);
-    }
-    for (kqCsvRecord& row : m_kMainTaskTable) {
-        translateField(row, "title", translation);
-        translateField(row, "desc", translation);
-    }
-    for (kqCsvRecord& row : m_kBuildingTable) {
-        translateField(row, "name", translation);
-        translateField(row, "description", translation);
-        translateField(row, "description2", translation);
+                    if (const json* award = kqRecord::find(*level, "award"))
+                        if (const json* randList = kqRecord::find(*award, "randList"))
+                            for (const json* entry : elementsOf(*randList))
+                                registerJsonAward(ways, *entry, kGetWayYuanzheng);
+            if (m_kHeroTrialCfg)
+                for (const json* trial : elementsOf(*m_kHeroTrialCfg))
+                    if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+                        for (const json* level : elementsOf(*levels))
+                            if (const json* awards = kqRecord::find(*level, "awardInfo"))
+                                for (const json* entry : elementsOf(*awards))
+                                    registerJsonAward(ways, *entry, kGetWayTrial);
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kActivenessTable) {
+                toAwardList(row, "award1");
+                toAwardList(row, "award2");
+                translateField(row, "linkName", translation);
+                translateField(row, "description", translation);
+            }
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kMainTaskTable) {
+                toAwardList(row, "awardItem");
+                translateField(row, "title", translation);
+                translateField(row, "desc", translation);
+            }
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kBuildingTable) {
+                translateField(row, "name", translation);
+                translateField(row, "description", translation);
+                translateField(row, "description2", translation);
+            }
+        },
+    };
+    std::vector<std::vector<std::string>> logs(tasks.size());
+    std::vector<std::exception_ptr> faults(tasks.size());
+    kqRunParallel(tasks.size(), threads, [&](size_t t) { guarded(logs[t], faults[t], tasks[t]); });
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        for (const std::string& line : logs[t]) engine::logLine(line);
+        if (faults[t]) std::rethrow_exception(faults[t]);
     }
 }
 
