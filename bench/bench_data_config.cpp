@@ -1,12 +1,15 @@
 // Start-up cost of the data: g_DataConfig's init on the shipped data set, beside the same
 // files read the naive way (one generic CSV parse into maps of strings, JSON parsed whole) and
 // beside the floor of any reader: each file read whole and split into lines and cells of
-// strings, nothing more. The loader's goal is a fifth of that floor.
+// strings, nothing more. The loader's goal is a fifth of that floor. What is timed is the
+// reading: the loader's tables and the floor's cells are freed outside the timed part, since
+// start-up never frees them and each side would otherwise pay its own freeing.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,41 +30,33 @@ void useShippedData() {
     files->setSearchPaths({"config"});
 }
 
-void BM_DataConfigInit(benchmark::State& state) {
+// One load on `threads` threads a round, the module cache emptied before each (start-up reads
+// the files), the config made and freed outside the timing.
+void timeInit(benchmark::State& state, unsigned threads) {
     useShippedData();
     loadStringTable();
     for (auto _ : state) {
-        clearDataModuleCache();  // read the files every time, as start-up does
-        kqDataConfig config;
-        config.init();
-        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
+        state.PauseTiming();
+        clearDataModuleCache();
+        auto config = std::make_unique<kqDataConfig>();
+        state.ResumeTiming();
+        config->init(threads);
+        benchmark::DoNotOptimize(config->m_kRoleLevelTable.get());
+        state.PauseTiming();
+        config.reset();
+        state.ResumeTiming();
     }
 }
+
+void BM_DataConfigInit(benchmark::State& state) { timeInit(state, kqDefaultLoadThreads()); }
 BENCHMARK(BM_DataConfigInit)->Unit(benchmark::kMillisecond);
 
 // The same on one thread: what the tables cost to read, without the spread over cores.
-void BM_DataConfigInitOneThread(benchmark::State& state) {
-    useShippedData();
-    loadStringTable();
-    for (auto _ : state) {
-        clearDataModuleCache();
-        kqDataConfig config;
-        config.init(1);
-        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
-    }
-}
+void BM_DataConfigInitOneThread(benchmark::State& state) { timeInit(state, 1); }
 BENCHMARK(BM_DataConfigInitOneThread)->Unit(benchmark::kMillisecond);
+
 // The spread against the number of threads: where more threads stop paying.
-void BM_DataConfigInitThreads(benchmark::State& state) {
-    useShippedData();
-    loadStringTable();
-    for (auto _ : state) {
-        clearDataModuleCache();
-        kqDataConfig config;
-        config.init(static_cast<unsigned>(state.range(0)));
-        benchmark::DoNotOptimize(config.m_kRoleLevelTable.get());
-    }
-}
+void BM_DataConfigInitThreads(benchmark::State& state) { timeInit(state, static_cast<unsigned>(state.range(0))); }
 BENCHMARK(BM_DataConfigInitThreads)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // Every row a map from column name to cell text, every lookup a string search later on.
@@ -121,6 +116,8 @@ void BM_SplitBaseline(benchmark::State& state) {
     }
     for (auto _ : state) {
         size_t cells = 0;
+        std::vector<std::vector<std::vector<std::string>>> files;  // freed outside the timing
+        files.reserve(paths.size());
         for (const auto& path : paths) {
             std::ifstream in(path, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -141,8 +138,12 @@ void BM_SplitBaseline(benchmark::State& state) {
                 pos = end + 1;
             }
             for (const auto& row : rows) cells += row.size();
+            files.push_back(std::move(rows));
         }
         benchmark::DoNotOptimize(cells);
+        state.PauseTiming();
+        files.clear();
+        state.ResumeTiming();
     }
     state.counters["files"] = static_cast<double>(paths.size());
 }

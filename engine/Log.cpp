@@ -35,4 +35,7 @@ LogSink setLogSink(LogSink sink) {
 LogCapture::LogCapture(std::vector<std::string>& lines) : m_previous(t_capture) { t_capture = &lines; }
 LogCapture::~LogCapture() { t_capture = m_previous; }
 
+LogUncaptured::LogUncaptured() : m_previous(t_capture) { t_capture = nullptr; }
+LogUncaptured::~LogUncaptured() { t_capture = m_previous; }
+
 }  // namespace engine

@@ -34,4 +34,17 @@ private:
     std::vector<std::string>* m_previous;
 };
 
+// While one lives, lines logged on its thread go to the log itself, whatever capture an outer
+// scope set: work a thread takes on for another caller logs as it would on a thread of its own.
+class LogUncaptured {
+public:
+    LogUncaptured();
+    ~LogUncaptured();
+    LogUncaptured(const LogUncaptured&) = delete;
+    LogUncaptured& operator=(const LogUncaptured&) = delete;
+
+private:
+    std::vector<std::string>* m_previous;
+};
+
 }  // namespace engine

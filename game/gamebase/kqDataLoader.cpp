@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <iconv.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,7 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -635,45 +632,6 @@ void clearDataModuleCache() {
     std::lock_guard<std::mutex> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
-}
-
-// ---- Loading on several threads ---------------------------------------------------------
-
-unsigned kqDefaultLoadThreads() {
-    // The cores this process may run on (a process bound to a few cores gets as many threads),
-    // else every core of the machine.
-    unsigned cores = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
-    return std::clamp(cores, 1u, 8u);
-}
-
-void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
-    std::vector<std::exception_ptr> faults(count);
-    auto run = [&](size_t i) {
-        try {
-            task(i);
-        } catch (...) {
-            faults[i] = std::current_exception();
-        }
-    };
-    const size_t workers = std::min<size_t>(threads, count);
-    if (workers <= 1) {
-        for (size_t i = 0; i < count; ++i) run(i);
-    } else {
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) run(i);
-        };
-        std::vector<std::thread> pool;
-        pool.reserve(workers - 1);
-        for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool) t.join();
-    }
-    for (const std::exception_ptr& fault : faults)
-        if (fault) std::rethrow_exception(fault);
 }
 
 // ---- GBK --------------------------------------------------------------------------------

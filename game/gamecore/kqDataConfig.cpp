@@ -41,7 +41,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
+constexpr int kMaxOpenForce = 14;
+constexpr const char* kHeroTagModule = "config.herotag";  // MAX_OPEN_FORCE: the highest campaign force the client opens
 
 struct LoadStep {
     const char* module;
@@ -50,9 +51,11 @@ struct LoadStep {
     enum Kind {
         Translating,  // reads the translation table: once that is filled, beside the others
         Early,        // needs no other table: from the start, while the translations are read
-        Ordered,      // writes the shared where-to-obtain table or reads what another step
-                      // made: after the others, in list order
     } kind = Translating;
+    // In place of `load`, for a step that registers where items are obtained: given the table
+    // to register on (the shared one, or one that keeps them for it when steps run side by side).
+    std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
+    const char* after = nullptr;  // the step whose table this one reads, when not the translations
 };
 
 template <class T>
@@ -72,10 +75,10 @@ std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
 
 // The load list: every data table of the game, in the order the tables depend on each other
 // (the translation table first, because every typed table translates while it loads). A step
-// that needs no other table is marked Early; one that writes the shared where-to-obtain table
-// or reads another step's table, Ordered.
+// that needs no other table is marked Early; one that reads another step's table names it.
 const std::vector<LoadStep>& loadSteps() {
     using C = kqDataConfig;
+    using W = kqGetWayItemTable;
     static const std::vector<LoadStep> steps = {
         {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
         {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early},
@@ -105,12 +108,11 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/vip",
-         [](C& c, const char* m) {
+        {"config/vip", nullptr, LoadStep::Early,
+         [](C& c, const char* m, W& ways) {
              c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
-             c.m_kVipLevelDescTable->load(m, *c.m_kGetWayItemTable);
-         },
-         LoadStep::Ordered},
+             c.m_kVipLevelDescTable->load(m, ways);
+         }},
         {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early},
         {"config.openExtrAttCost",
          [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
@@ -139,12 +141,11 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/arenaBestRankAward",
          [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }, LoadStep::Early},
-        {"config/shop",
-         [](C& c, const char* m) {
+        {"config/shop", nullptr, LoadStep::Early,
+         [](C& c, const char* m, W& ways) {
              c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
-             c.m_kShopItemTable->load(m, *c.m_kGetWayItemTable);
-         },
-         LoadStep::Ordered},
+             c.m_kShopItemTable->load(m, ways);
+         }},
         {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/heroFightValue",
@@ -186,23 +187,33 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
          },
          LoadStep::Early},
-        {"config.force/force_set",
-         [](C& c, const char* m) {
+        {"config.force/force_set", nullptr, LoadStep::Translating,
+         [](C& c, const char* m, W& ways) {
              c.m_kForceLevelDataTable = loadRowModule(m);
              c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
-             c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords,
-                                              c.m_kGetWayItemTable.get());
+             c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords, &ways);
          },
-         LoadStep::Ordered},
+         "config.force/force_award"},
         {"config.force/force_hero",
          [](C& c, const char* m) {
              c.m_kForceLevelHeroTable = loadRowModule(m);
              c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
-             c.m_kForceLevelDataRecords->heroes = c.m_kForceHeroRecords.get();
          },
-         LoadStep::Ordered},
+         LoadStep::Early},
     };
     return steps;
+}
+
+// Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: work
+// that runs beside other work, whose lines are written afterwards in a fixed order.
+template <class Work>
+void guarded(std::vector<std::string>& log, std::exception_ptr& fault, Work&& work) {
+    engine::LogCapture capture(log);
+    try {
+        work();
+    } catch (...) {
+        fault = std::current_exception();
+    }
 }
 
 // ---- Helpers of the post-steps ----
@@ -289,170 +300,194 @@ void kqDataConfig::init(unsigned threads) {
     if (m_initDone) return;
     m_kTranslationCfg->setLanguageType(LanguageType);
     loadTables(std::max(threads, 1u));
-    runPostSteps();
+    runPostSteps(std::max(threads, 1u));
     m_initDone = true;
 }
 
 void kqDataConfig::loadTables(unsigned threads) {
-    // The hero tag lists are loaded with the class, before any table.
-    m_kHeroTagCfg = loadStructuredModule("config.herotag");
     const std::vector<LoadStep>& steps = loadSteps();
+    auto runStepOn = [&](size_t i, kqGetWayItemTable& ways) {
+        const LoadStep& step = steps[i];
+        if (step.loadWithWays) step.loadWithWays(*this, step.module, ways);
+        else step.load(*this, step.module);
+    };
     if (threads == 1) {
-        for (const LoadStep& step : steps) step.load(*this, step.module);
+        // The hero tag lists are loaded with the class, before any table.
+        m_kHeroTagCfg = loadStructuredModule(kHeroTagModule);
+        for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, *m_kGetWayItemTable);
         return;
     }
-    // Spread over threads: first the parts of the translation list, then the steps that need
-    // no other table, then those that translate, each once the translations are all in; each
-    // step writes only its own member. The ordered steps follow on this thread, in list order.
-    // Each step's log lines are kept apart and written in list order, so the log reads as one
-    // thread's would, and a failing step ends the load where one thread would have ended it.
-    std::vector<std::vector<std::string>> logs(steps.size());
-    std::vector<std::exception_ptr> faults(steps.size());
-    // Runs work with the lines it logs kept in `log` and what it throws kept in `fault`.
-    auto guarded = [](std::vector<std::string>& log, std::exception_ptr& fault, auto&& work) {
-        engine::LogCapture capture(log);
-        try {
-            work();
-        } catch (...) {
-            fault = std::current_exception();
-        }
-    };
-    auto runStep = [&](size_t i) { guarded(logs[i], faults[i], [&] { steps[i].load(*this, steps[i].module); }); };
-    std::vector<size_t> early, translating, ordered;
-    for (size_t i = 1; i < steps.size(); ++i) {
-        if (steps[i].kind == LoadStep::Early) early.push_back(i);
-        else if (steps[i].kind == LoadStep::Ordered) ordered.push_back(i);
-        else translating.push_back(i);
-    }
-
-    std::optional<kqTranslationTable::PartedLoad> translation;
-    guarded(logs[0], faults[0], [&] { translation.emplace(*m_kTranslationCfg, steps[0].module, threads); });
-    const size_t parts = translation ? translation->parts() : 0;
-    std::atomic<size_t> partsLeft{parts};
-    std::atomic<bool> translated{parts == 0};
-    std::vector<std::exception_ptr> partFaults(parts);
-    auto scanPart = [&](size_t k) {
-        try {
-            translation->scan(k);
-        } catch (...) {
-            partFaults[k] = std::current_exception();
-        }
-        if (partsLeft.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        // The last part read fills the table; the steps that wait for it go on in any case.
-        for (const std::exception_ptr& fault : partFaults)
-            if (fault && !faults[0]) faults[0] = fault;
-        if (!faults[0]) guarded(logs[0], faults[0], [&] { translation->finish(); });
-        translated.store(true, std::memory_order_release);
-        translated.notify_all();
-    };
-    // Parts are taken before any step, so every part is being read before a step waits.
-    kqRunParallel(parts + early.size() + translating.size(), threads, [&](size_t t) {
-        if (t < parts) return scanPart(t);
-        t -= parts;
-        if (t < early.size()) return runStep(early[t]);
-        translated.wait(false, std::memory_order_acquire);
-        if (!faults[0]) runStep(translating[t - early.size()]);
-    });
-    translation.reset();
-
-    size_t failedAt = steps.size();
+    // Spread over threads: the translation list (itself read in parts), the hero tags and the
+    // steps that need no other table from the start, then those that translate, each once the
+    // translations are all in, and a step that reads another's table once that one is done.
+    // Each step writes only its own member; the ways a step registers are kept apart and given
+    // to the shared table afterwards, in list order. Each step's log lines are kept apart too
+    // and written in list order, so the log reads as one thread's would, and a failing step
+    // ends the load where one thread would have ended it.
+    const size_t entries = steps.size() + 1;  // the hero tags, then the steps
+    std::vector<std::vector<std::string>> logs(entries);
+    std::vector<std::exception_ptr> faults(entries);
+    auto done = std::make_unique<std::atomic<bool>[]>(entries);
+    std::vector<kqGetWayItemTable> ways;
+    std::vector<size_t> waysOf(steps.size(), 0);
     for (size_t i = 0; i < steps.size(); ++i)
-        if (faults[i]) {
-            failedAt = i;
+        if (steps[i].loadWithWays) {
+            waysOf[i] = ways.size();
+            ways.push_back(kqGetWayItemTable::recorder());
+        }
+    auto finished = [&](size_t entry) {
+        done[entry].store(true, std::memory_order_release);
+        done[entry].notify_all();
+    };
+    auto indexOf = [&](const char* module) {
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (std::string_view(steps[i].module) == module) return i;
+        throw std::logic_error(std::string("no load step reads ") + module);
+    };
+    // Entry 0 is the hero tags, entry i + 1 the step i.
+    auto runStep = [&](size_t i) {
+        const LoadStep& step = steps[i];
+        const size_t needs = step.kind == LoadStep::Translating ? 0 : steps.size();
+        for (size_t need : {needs, step.after ? indexOf(step.after) : steps.size()}) {
+            if (need == steps.size()) continue;
+            done[need + 1].wait(false, std::memory_order_acquire);
+            if (faults[need + 1]) return finished(i + 1);  // the load ends there in any case
+        }
+        guarded(logs[i + 1], faults[i + 1], [&] { runStepOn(i, step.loadWithWays ? ways[waysOf[i]] : *m_kGetWayItemTable); });
+        finished(i + 1);
+    };
+    std::vector<size_t> order;  // what the threads take first: the translations, then
+    order.push_back(0);         // everything that waits for nothing, then the rest
+    for (size_t i = 1; i < steps.size(); ++i)
+        if (steps[i].kind == LoadStep::Early && !steps[i].after) order.push_back(i);
+    for (size_t i = 1; i < steps.size(); ++i)
+        if (steps[i].kind != LoadStep::Early || steps[i].after) order.push_back(i);
+    kqRunParallel(order.size() + 1, threads, [&](size_t t) {
+        if (t == 1) {
+            guarded(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
+            return finished(0);
+        }
+        const size_t i = order[t == 0 ? 0 : t - 1];
+        if (i != 0) return runStep(i);
+        guarded(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
+        finished(1);
+    });
+
+    size_t failedAt = entries;
+    for (size_t e = 0; e < entries; ++e)
+        if (faults[e]) {
+            failedAt = e;
             break;
         }
-    for (size_t i : ordered) {
-        if (i > failedAt) break;
-        runStep(i);
-        if (faults[i]) failedAt = i;
-    }
-    for (size_t i = 0; i < steps.size() && i <= failedAt; ++i)
-        for (const std::string& line : logs[i]) engine::logLine(line);
-    if (failedAt < steps.size()) std::rethrow_exception(faults[failedAt]);
+    for (size_t i = 0; i < steps.size() && i + 1 < failedAt; ++i)
+        if (steps[i].loadWithWays) ways[waysOf[i]].replayInto(*m_kGetWayItemTable);
+    for (size_t e = 0; e < entries && e <= failedAt; ++e)
+        for (const std::string& line : logs[e]) engine::logLine(line);
+    if (failedAt < entries) std::rethrow_exception(faults[failedAt]);
 }
 
-void kqDataConfig::runPostSteps() {
+void kqDataConfig::runPostSteps(unsigned threads) {
     kqGetWayItemTable& ways = *m_kGetWayItemTable;
     const kqTranslationTable& translation = *m_kTranslationCfg;
 
     // Hero templates reach their avatars, the experience curve and the tags at lookup time.
+    m_kForceLevelDataRecords->heroes = m_kForceHeroRecords.get();
     m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
     m_kFateTable->link(m_kHeroTable.get());
 
-    // Star awards and force id bounds: every force up to the last one the client opens shares
-    // one star-award set.
-    minForceId = 1;
-    maxForceId = 1;
-    kqStructuredPtr starAwards;
-    forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
-        if (id <= kMaxOpenForce) {
-            if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
-            forceStarAwards[id] = starAwards;
-        }
-        minForceId = std::min(minForceId, id);
-        maxForceId = std::max(maxForceId, id);
-    });
-
-    for (kqCsvRecord& row : m_kMainTaskTable) toAwardList(row, "awardItem");
-    for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
-    for (kqCsvRecord& row : m_kActivenessTable) {
-        toAwardList(row, "award1");
-        toAwardList(row, "award2");
-    }
-    for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
-
-    m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
-    m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
-
-    for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
-    if (m_kWorldCityRewardTable) {
-        kqWorldCityRewardTable cityRewards;
-        cityRewards.load(*m_kWorldCityRewardTable);
-        for (const auto& [key, r] : cityRewards.records)
-            ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
-    }
-    if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
-    for (kqCsvRecord& row : m_kbgzScoreAwardTable) registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
-    for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
-    for (kqCsvRecord& row : m_KPataAwardCfg) {
-        registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
-        registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
-    }
-    for (kqCsvRecord& row : m_kLegionBossCfg) {
-        const kqCsvValue* pass = row.get("passAward");
-        row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
-        registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
-    }
-    for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
-        const kqCsvValue* rank = row.get("rankAward");
-        row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
-    }
-
-    if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
-        for (const json* level : elementsOf(*levels))
-            if (const json* award = kqRecord::find(*level, "award"))
-                if (const json* randList = kqRecord::find(*award, "randList"))
-                    for (const json* entry : elementsOf(*randList)) registerJsonAward(ways, *entry, kGetWayYuanzheng);
-
-    if (m_kHeroTrialCfg)
-        for (const json* trial : elementsOf(*m_kHeroTrialCfg))
-            if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+    // The steps below touch tables apart from each other and run side by side; each keeps its
+    // log lines, written afterwards in this list's order, and the ways are registered by one
+    // of them in the order they always are.
+    const std::vector<std::function<void()>> tasks = {
+        [&] {
+            // Star awards and force id bounds: every force up to the last one the client
+            // opens shares one star-award set.
+            minForceId = 1;
+            maxForceId = 1;
+            kqStructuredPtr starAwards;
+            forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
+                if (id <= kMaxOpenForce) {
+                    if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
+                    forceStarAwards[id] = starAwards;
+                }
+                minForceId = std::min(minForceId, id);
+                maxForceId = std::max(maxForceId, id);
+            });
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
+            for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
+            m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
+            m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
+            for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
+        },
+        [&] {
+            if (m_kWorldCityRewardTable) {
+                kqWorldCityRewardTable cityRewards;
+                cityRewards.load(*m_kWorldCityRewardTable);
+                for (const auto& [key, r] : cityRewards.records)
+                    ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
+            }
+            if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
+            for (kqCsvRecord& row : m_kbgzScoreAwardTable)
+                registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
+            for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
+            for (kqCsvRecord& row : m_KPataAwardCfg) {
+                registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
+                registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
+            }
+            for (kqCsvRecord& row : m_kLegionBossCfg) {
+                const kqCsvValue* pass = row.get("passAward");
+                row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
+                registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
+            }
+            for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
+                const kqCsvValue* rank = row.get("rankAward");
+                row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
+            }
+            if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
                 for (const json* level : elementsOf(*levels))
-                    if (const json* awards = kqRecord::find(*level, "awardInfo"))
-                        for (const json* entry : elementsOf(*awards)) registerJsonAward(ways, *entry, kGetWayTrial);
-
-    for (kqCsvRecord& row : m_kActivenessTable) {
-        translateField(row, "linkName", translation);
-        translateField(row, "description", translation);
-    }
-    for (kqCsvRecord& row : m_kMainTaskTable) {
-        translateField(row, "title", translation);
-        translateField(row, "desc", translation);
-    }
-    for (kqCsvRecord& row : m_kBuildingTable) {
-        translateField(row, "name", translation);
-        translateField(row, "description", translation);
-        translateField(row, "description2", translation);
+                    if (const json* award = kqRecord::find(*level, "award"))
+                        if (const json* randList = kqRecord::find(*award, "randList"))
+                            for (const json* entry : elementsOf(*randList))
+                                registerJsonAward(ways, *entry, kGetWayYuanzheng);
+            if (m_kHeroTrialCfg)
+                for (const json* trial : elementsOf(*m_kHeroTrialCfg))
+                    if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+                        for (const json* level : elementsOf(*levels))
+                            if (const json* awards = kqRecord::find(*level, "awardInfo"))
+                                for (const json* entry : elementsOf(*awards))
+                                    registerJsonAward(ways, *entry, kGetWayTrial);
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kActivenessTable) {
+                toAwardList(row, "award1");
+                toAwardList(row, "award2");
+                translateField(row, "linkName", translation);
+                translateField(row, "description", translation);
+            }
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kMainTaskTable) {
+                toAwardList(row, "awardItem");
+                translateField(row, "title", translation);
+                translateField(row, "desc", translation);
+            }
+        },
+        [&] {
+            for (kqCsvRecord& row : m_kBuildingTable) {
+                translateField(row, "name", translation);
+                translateField(row, "description", translation);
+                translateField(row, "description2", translation);
+            }
+        },
+    };
+    std::vector<std::vector<std::string>> logs(tasks.size());
+    std::vector<std::exception_ptr> faults(tasks.size());
+    kqRunParallel(tasks.size(), threads, [&](size_t t) { guarded(logs[t], faults[t], tasks[t]); });
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        for (const std::string& line : logs[t]) engine::logLine(line);
+        if (faults[t]) std::rethrow_exception(faults[t]);
     }
 }
 

@@ -232,7 +232,7 @@ public:
 
 private:
     void loadTables(unsigned threads);
-    void runPostSteps();
+    void runPostSteps(unsigned threads);
     bool m_initDone = false;
 };
 

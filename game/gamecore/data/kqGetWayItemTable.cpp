@@ -22,11 +22,19 @@ kqItemWays kqGetWayItemTable::getWays(int templateId) const {
 
 void kqGetWayItemTable::addItemNewWays(int templateId, int wayType, int levelMode, int forceId, int levelId,
                                        int itemType) {
+    if (m_given) {
+        m_given->push_back({false, templateId, wayType, levelMode, forceId, levelId, itemType});
+        return;
+    }
     if (levelMode == ELevelMode::ELevelMode_Normal && (levelId % 10000) % 3 != 0) return;
     entryFor(itemWays, templateId).ways.push_back({wayType, levelMode, forceId, levelId, itemType});
 }
 
 void kqGetWayItemTable::addItemNewWaysShop(int templateId, int wayType, int itemType) {
+    if (m_given) {
+        m_given->push_back({true, templateId, wayType, 0, 0, 0, itemType});
+        return;
+    }
     kqItemWays& entry = entryFor(itemWays, templateId);
     bool known = std::any_of(entry.ways.begin(), entry.ways.end(),
                              [&](const kqItemWay& w) { return w.wayType == wayType; });
@@ -44,5 +52,19 @@ void kqGetWayItemTable::addItem(int wayType, const kqWayCampaignLevel& level) {
         if (awards == nullptr) continue;
         for (const kqWayAward& a : *awards)
             addItemNewWays(a.awardId, wayType, mode, level.forceId, level.levelId, a.awardType);
+    }
+}
+
+kqGetWayItemTable kqGetWayItemTable::recorder() {
+    kqGetWayItemTable table;
+    table.m_given.emplace();
+    return table;
+}
+
+void kqGetWayItemTable::replayInto(kqGetWayItemTable& target) const {
+    if (!m_given) return;
+    for (const Given& g : *m_given) {
+        if (g.shop) target.addItemNewWaysShop(g.templateId, g.wayType, g.itemType);
+        else target.addItemNewWays(g.templateId, g.wayType, g.levelMode, g.forceId, g.levelId, g.itemType);
     }
 }

@@ -3,6 +3,7 @@
 // that hands out items, and read by the where-to-obtain windows.
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Way kinds (EItemGetWayType) registered by the tables of the data configuration.
@@ -59,4 +60,18 @@ public:
     void addItem(int wayType, const kqWayCampaignLevel& level);
 
     std::map<int, kqItemWays> itemWays;
+
+    // A table that only keeps the ways it is given, in order, for replayInto to register on
+    // another: tables that load side by side each give theirs to one of these, and the shared
+    // table then receives them in the order one table after the other would have given them.
+    static kqGetWayItemTable recorder();
+    // Registers on `target` every way this recorder was given, in the order given.
+    void replayInto(kqGetWayItemTable& target) const;
+
+private:
+    struct Given {
+        bool shop;  // through addItemNewWaysShop, else addItemNewWays
+        int templateId, wayType, levelMode, forceId, levelId, itemType;
+    };
+    std::optional<std::vector<Given>> m_given;  // set in a recorder
 };

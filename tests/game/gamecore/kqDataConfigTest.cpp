@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -653,6 +654,73 @@ TEST(kqRunParallel, RunsEveryIndexOnceAndPassesOnTheLowestFailure) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "task 7");
     }
+}
+
+// A task may split its own work again, and tasks of the outer call may wait for what another
+// task finishes after its inner call: the threads that wait must not take on outer tasks that
+// wait in turn, or nothing would finish.
+TEST(kqRunParallel, TasksThatSplitTheirWorkAndTasksThatWaitForThemAllFinish) {
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> ready{false};
+        std::vector<int> inner(40, 0);
+        std::atomic<int> waited{0};
+        kqRunParallel(12, 8, [&](size_t i) {
+            if (i == 0) {
+                kqRunParallel(inner.size(), 8, [&](size_t k) { ++inner[k]; });
+                ready.store(true);
+                ready.notify_all();
+                return;
+            }
+            ready.wait(false);
+            ++waited;
+        });
+        EXPECT_EQ(inner, std::vector<int>(40, 1));
+        EXPECT_EQ(waited.load(), 11);
+    }
+}
+
+// Ways given to recorders and replayed in order land as if given to the shared table in that
+// order: a later recorder's way of a kind the table already has for a template is dropped, a
+// campaign way of a normal level not a third of its chapter is not registered.
+TEST(kqGetWayItemTable, RecordedWaysReplayedInOrderMatchWaysGivenDirectly) {
+    auto give = [](kqGetWayItemTable& first, kqGetWayItemTable& second) {
+        first.addItemNewWaysShop(7, kGetWayPata, 1);
+        first.addItem(kGetWayTrial, kqWayAward{8, 2});
+        second.addItemNewWaysShop(7, kGetWayPata, 5);   // the kind is there already
+        second.addItemNewWaysShop(7, kGetWayVipGift, 5);
+        second.addItemNewWays(8, 1, 1, 2, 10001, 3);    // normal, level 1 of its chapter: left out
+        second.addItemNewWays(8, 1, 1, 2, 10003, 3);
+        second.addItemNewWays(8, 1, 2, 2, 10001, 3);    // elite: kept
+    };
+    kqGetWayItemTable direct;
+    give(direct, direct);
+    kqGetWayItemTable shared, first = kqGetWayItemTable::recorder(), second = kqGetWayItemTable::recorder();
+    give(first, second);
+    EXPECT_TRUE(first.itemWays.empty());  // a recorder only keeps what it is given
+    first.replayInto(shared);
+    second.replayInto(shared);
+    ASSERT_EQ(shared.itemWays.size(), direct.itemWays.size());
+    for (const auto& [id, ways] : direct.itemWays) EXPECT_EQ(shared.getWays(id).ways, ways.ways) << id;
+    EXPECT_EQ(direct.getWays(7).ways.size(), 2u);
+    EXPECT_EQ(direct.getWays(8).ways.size(), 3u);
+}
+
+// Work a thread takes on for another caller logs as it would on a thread of its own.
+TEST(LogUncaptured, SendsLinesToTheLogInsideACapture) {
+    std::vector<std::string> sunk, kept;
+    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { sunk.push_back(line); });
+    {
+        engine::LogCapture capture(kept);
+        engine::logLine("kept");
+        {
+            engine::LogUncaptured own;
+            engine::logLine("sunk");
+        }
+        engine::logLine("kept again");
+    }
+    engine::setLogSink(std::move(previous));
+    EXPECT_EQ(kept, (std::vector<std::string>{"kept", "kept again"}));
+    EXPECT_EQ(sunk, std::vector<std::string>{"sunk"});
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// Work spread over threads: a pool of workers kept for the life of the process, so a load
+// that runs often (or a part of a load that splits its own work again) does not pay for
+// starting threads each time; starting one costs tens of microseconds on a busy machine.
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <condition_variable>
+#include <exception>
+#include <list>
+#include <mutex>
+#include <ranges>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "game/gamebase/kqDataLoader.hpp"
+
+namespace {
+
+// One call's indices, taken one at a time by the caller and by up to `helpersWanted` others.
+struct Batch {
+    const std::function<void(size_t)>* task = nullptr;
+    size_t count = 0;
+    unsigned helpersWanted = 0;
+    std::vector<std::exception_ptr> faults;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    unsigned helpers = 0;  // threads inside the batch beside its caller; under the pool's lock
+};
+
+void runIndex(Batch& batch, size_t i) {
+    try {
+        (*batch.task)(i);
+    } catch (...) {
+        batch.faults[i] = std::current_exception();
+    }
+}
+
+class WorkerPool {
+public:
+    static WorkerPool& get() {
+        // Never destroyed: workers parked at exit cost nothing, and nothing they touch goes
+        // away under them.
+        static WorkerPool* pool = new WorkerPool;
+        return *pool;
+    }
+
+    void run(Batch& batch) {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            for (; m_workers < batch.helpersWanted && m_workers < kMaxWorkers; ++m_workers)
+                std::thread(&WorkerPool::workerLoop, this).detach();
+            m_batches.push_back(&batch);
+            m_generation.fetch_add(1, std::memory_order_release);
+        }
+        m_wake.notify_all();
+        m_finished.notify_all();  // a caller waiting on its own batch may help with this one
+        // The caller's own indices run in its own context, its log capture among it.
+        drain(batch);
+        // Then, while others finish theirs, the caller helps with the work of calls made since
+        // its own (the parts its tasks split off): an earlier call's task may be waiting for
+        // this very call to end.
+        std::unique_lock<std::mutex> hold(m_lock);
+        while (batch.done.load(std::memory_order_acquire) != batch.count || batch.helpers != 0) {
+            if (Batch* other = pickLocked(&batch)) {  // only those after it
+                hold.unlock();
+                helpWith(*other);
+                hold.lock();
+            } else {
+                m_finished.wait(hold);
+            }
+        }
+        m_batches.remove(&batch);
+    }
+
+private:
+    static constexpr unsigned kMaxWorkers = 15;
+
+    // Runs indices of the batch until none is left to take, then counts them done.
+    void drain(Batch& batch) {
+        size_t ran = 0;
+        for (size_t i; (i = batch.next.fetch_add(1, std::memory_order_relaxed)) < batch.count; ++ran)
+            runIndex(batch, i);
+        if (ran != 0 && batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == batch.count) {
+            std::lock_guard<std::mutex> hold(m_lock);  // the caller checks under the lock
+            m_finished.notify_all();
+        }
+    }
+
+    // A batch added after `since` (any, when null) with indices left that may take one more
+    // helper, counted in: the latest first, since a task that splits its own work waits for it.
+    Batch* pickLocked(const Batch* since) {
+        for (Batch* b : std::views::reverse(m_batches)) {
+            if (b == since) break;
+            if (b->helpers < b->helpersWanted && b->next.load(std::memory_order_relaxed) < b->count) {
+                ++b->helpers;
+                return b;
+            }
+        }
+        return nullptr;
+    }
+
+    void helpWith(Batch& batch) {
+        {
+            engine::LogUncaptured own;  // its lines are the batch's, not what this thread was doing
+            drain(batch);
+        }
+        std::lock_guard<std::mutex> hold(m_lock);
+        --batch.helpers;
+        m_finished.notify_all();
+    }
+
+    void workerLoop() {
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (;;) {
+            if (Batch* batch = pickLocked(nullptr)) {
+                hold.unlock();
+                helpWith(*batch);
+                hold.lock();
+                continue;
+            }
+            const uint64_t seen = m_generation.load(std::memory_order_acquire);
+            m_wake.wait(hold, [&] { return m_generation.load(std::memory_order_relaxed) != seen; });
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;      // a batch was added
+    std::condition_variable m_finished;  // a batch was added or done, or a helper left one
+    std::list<Batch*> m_batches;
+    std::atomic<uint64_t> m_generation{0};  // batches added so far
+    unsigned m_workers = 0;
+};
+
+}  // namespace
+
+unsigned kqDefaultLoadThreads() {
+    // The cores this process may run on (a process bound to a few cores gets as many threads),
+    // else every core of the machine.
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::clamp(cores, 1u, 8u);
+}
+
+void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
+    Batch batch;
+    batch.task = &task;
+    batch.count = count;
+    batch.faults.resize(count);
+    const size_t helpers = std::min<size_t>(threads, count);
+    if (helpers <= 1) {
+        for (size_t i = 0; i < count; ++i) runIndex(batch, i);
+    } else {
+        batch.helpersWanted = static_cast<unsigned>(helpers - 1);
+        WorkerPool::get().run(batch);
+    }
+    for (const std::exception_ptr& fault : batch.faults)
+        if (fault) std::rethrow_exception(fault);
+}
