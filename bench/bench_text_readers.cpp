@@ -5,9 +5,13 @@
 // every size.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "protocol/kqJsonLimit.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
@@ -67,6 +71,31 @@ void BM_RvUnserialize(benchmark::State& state) {
 BENCHMARK(BM_RvUnserialize)
     ->ArgsProduct({benchmark::CreateRange(kSmall, static_cast<int64_t>(kUnserializeMaxBytes), 4), {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
+
+// Structured data modules as the loader parses them, under the nesting limit, beside the
+// plain parser with no limit: the limit should cost next to nothing.
+const char* const kStructuredModules[] = {"config/scene.json", "config/heroRefreshAttr.json", "config/game_common.json"};
+
+std::string sourceFile(const char* relative) {
+    std::ifstream in(std::string(KQ_SOURCE_ROOT) + "/" + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_ParseStructuredModule(benchmark::State& state) {
+    const std::string text = sourceFile(kStructuredModules[state.range(0)]);
+    state.SetLabel(kStructuredModules[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(kqParseJson(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseStructuredModule)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseStructuredModulePlain(benchmark::State& state) {
+    const std::string text = sourceFile(kStructuredModules[state.range(0)]);
+    state.SetLabel(kStructuredModules[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text, nullptr, false));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseStructuredModulePlain)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,10 +4,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Log.hpp"
 
@@ -26,21 +29,32 @@ bool regularFile(const std::string& p) {
 }
 }  // namespace
 
+void FileUtils::forgetFoundPaths() {
+    std::unique_lock hold(m_foundLock);
+    m_found.clear();
+}
+
 void FileUtils::setResourceRoots(std::vector<std::string> roots) {
+    forgetFoundPaths();
     m_roots.clear();
     for (auto& r : roots) m_roots.push_back(withSlash(r));
 }
-void FileUtils::addResourceRoot(const std::string& root) { m_roots.push_back(withSlash(root)); }
+void FileUtils::addResourceRoot(const std::string& root) {
+    forgetFoundPaths();
+    m_roots.push_back(withSlash(root));
+}
 
 void FileUtils::addSearchPath(const std::string& relative) {
     if (!isSafeRelativePath(relative)) {
         logLine("FileUtils: search path refused (must be relative, inside the roots): " + relative);
         return;
     }
+    forgetFoundPaths();
     m_searchPaths.push_back(withSlash(relative));
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> relatives) {
+    forgetFoundPaths();
     m_searchPaths.clear();
     for (auto& r : relatives) addSearchPath(r);
 }
@@ -58,10 +72,11 @@ bool FileUtils::isSafeRelativePath(const std::string& path) {
         return false;
     // "C:" and the like would be absolute elsewhere.
     if (path.size() > 1 && path[1] == ':') return false;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) {
-        if (part == "..") return false;
+    const std::string_view s(path);
+    for (size_t start = 0; start < s.size();) {
+        const size_t end = std::min(s.find('/', start), s.size());
+        if (s.substr(start, end - start) == "..") return false;
+        start = end + 1;
     }
     return true;
 }
@@ -71,6 +86,20 @@ std::optional<std::string> FileUtils::fullPathForFilename(const std::string& pat
         logLine("FileUtils: refused the path \"" + path + "\": only relative paths inside the resource roots");
         return std::nullopt;
     }
+    {
+        std::shared_lock hold(m_foundLock);
+        if (auto it = m_found.find(path); it != m_found.end() && regularFile(it->second)) return it->second;
+    }
+    std::optional<std::string> found = searchFor(path);
+    std::unique_lock hold(m_foundLock);
+    if (found)
+        m_found.insert_or_assign(path, *found);
+    else
+        m_found.erase(path);
+    return found;
+}
+
+std::optional<std::string> FileUtils::searchFor(const std::string& path) const {
     for (auto& root : m_roots) {
         for (auto& sp : m_searchPaths) {
             std::string p = root + sp + path;

@@ -6,9 +6,17 @@
 // user's files, so a file planted under a resource's name is never picked up. A path that
 // comes from data can never leave the roots: ".." parts, absolute paths, backslashes and
 // empty parts are refused with a log line.
+//
+// A path once found is remembered, so the next look-up of it costs one check that the file
+// is still there instead of a probe of every search path. Changing the roots or the search
+// paths forgets them all. A remembered file that has gone is looked up afresh, so it reads
+// as missing, or as the file the search finds now; a file added later under a place searched
+// earlier than the remembered one is not seen until the roots or search paths change.
 #include <cstdint>
 #include <optional>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -29,6 +37,7 @@ public:
     // Whether a path from data is safe to look up: relative, inside the roots.
     static bool isSafeRelativePath(const std::string& path);
     // The full path of an existing file, or nothing (with a log line for an unsafe path).
+    // Safe to call from several threads at once, while nobody changes the roots or paths.
     std::optional<std::string> fullPathForFilename(const std::string& path) const;
     bool isFileExist(const std::string& path) const { return fullPathForFilename(path).has_value(); }
     std::optional<std::string> getStringFromFile(const std::string& path) const;
@@ -40,9 +49,15 @@ public:
     bool writeStringToWritable(const std::string& name, const std::string& data) const;
 
 private:
+    std::optional<std::string> searchFor(const std::string& path) const;
+    void forgetFoundPaths();
+
     std::vector<std::string> m_roots;
     std::vector<std::string> m_searchPaths;
     std::string m_writable;
+    // Relative path -> the full path it was found at. Data modules load on several threads.
+    mutable std::shared_mutex m_foundLock;
+    mutable std::unordered_map<std::string, std::string> m_found;
 };
 
 // The writable folder by the XDG base-directory convention: $XDG_DATA_HOME/kq-client, or

@@ -22,24 +22,73 @@ enum class kqJsonError {
 };
 
 namespace kqJsonLimitDetail {
-struct TooDeep : std::exception {};
+// Builds the document with the plain parser's own builder and stops at the first container
+// opened past the limit. The parser reports events in reading order, so whichever comes
+// first, a syntax error or the limit, is the one reported, and nothing deeper is ever built.
+template <class Json>
+class DepthLimitedBuilder {
+public:
+    using number_integer_t = typename Json::number_integer_t;
+    using number_unsigned_t = typename Json::number_unsigned_t;
+    using number_float_t = typename Json::number_float_t;
+    using string_t = typename Json::string_t;
+    using binary_t = typename Json::binary_t;
+
+    DepthLimitedBuilder(Json& root, int maxDepth) : m_dom(root, /*allow_exceptions=*/false), m_maxDepth(maxDepth) {}
+
+    bool null() { return m_dom.null(); }
+    bool boolean(bool v) { return m_dom.boolean(v); }
+    bool number_integer(number_integer_t v) { return m_dom.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return m_dom.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return m_dom.number_float(v, s); }
+    bool string(string_t& v) { return m_dom.string(v); }
+    bool binary(binary_t& v) { return m_dom.binary(v); }
+    bool key(string_t& v) { return m_dom.key(v); }
+    bool start_object(std::size_t n) { return open() && m_dom.start_object(n); }
+    bool start_array(std::size_t n) { return open() && m_dom.start_array(n); }
+    bool end_object() {
+        --m_depth;
+        return m_dom.end_object();
+    }
+    bool end_array() {
+        --m_depth;
+        return m_dom.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& ex) {
+        return m_dom.parse_error(at, token, ex);
+    }
+
+    bool tooDeep() const { return m_tooDeep; }
+
+private:
+    // The depth a container opens at is the number of containers around it, so the
+    // outermost one is at 0 and `maxDepth` containers nest at most.
+    bool open() {
+        if (m_depth >= m_maxDepth) {
+            m_tooDeep = true;
+            return false;
+        }
+        ++m_depth;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
+    int m_maxDepth;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
 }  // namespace kqJsonLimitDetail
 
 // The parsed value, or nothing with the reason in `error` (when given). Never throws.
 template <class Json = nlohmann::ordered_json>
 std::optional<Json> kqParseJson(std::string_view text, kqJsonError* error = nullptr, int maxDepth = kJsonMaxDepth) {
     if (error) *error = kqJsonError::None;
-    using Event = typename Json::parse_event_t;
-    auto limit = [maxDepth](int depth, Event event, Json&) -> bool {
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth)
-            throw kqJsonLimitDetail::TooDeep();
-        return true;
-    };
     try {
-        Json value = Json::parse(text.begin(), text.end(), limit, /*allow_exceptions=*/true);
-        return value;
-    } catch (const kqJsonLimitDetail::TooDeep&) {
-        if (error) *error = kqJsonError::TooDeep;
+        Json value;
+        kqJsonLimitDetail::DepthLimitedBuilder<Json> builder(value, maxDepth);
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) return value;
+        if (error) *error = builder.tooDeep() ? kqJsonError::TooDeep : kqJsonError::Invalid;
     } catch (const std::exception&) {
         if (error) *error = kqJsonError::Invalid;
     }

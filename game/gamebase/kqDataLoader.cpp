@@ -307,6 +307,18 @@ kqRowModulePtr parseRowModule(std::string_view text, const std::string& name) {
 // ---- Numbers ----------------------------------------------------------------------------
 
 std::optional<double> kqToNumber(std::string_view text) {
+    // Most cells are small whole numbers with nothing around them, read in one pass; a double
+    // holds every one of up to 15 digits exactly.
+    if (!text.empty() && text.size() <= 15) {
+        int64_t whole = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
+        }
+        if (i == text.size()) return static_cast<double>(whole);
+    }
     std::string_view s = trimmed(text);
     if (s.empty()) return std::nullopt;
     bool negative = false;
@@ -409,27 +421,27 @@ void kqCsvRecord::set(std::string_view name, kqCsvValue value) {
     m_fields.emplace_back(std::string(name), std::move(value));
 }
 
-kqCsvValue convertCsvCell(const std::string& cell) {
+kqCsvValue convertCsvCell(std::string_view cell) {
     if (auto n = kqToNumber(cell); n && *n != 0) return *n;
     if (cell == "0") return 0.0;
-    return cell;
+    return std::string(cell);
 }
 
 // ---- The three operations ---------------------------------------------------------------
 
 kqCsvRecords LoadCsvData(std::string_view moduleName) {
-    kqRowModulePtr rows = loadRowModule(moduleName);
+    // Straight from the file's cells: the records hold their own texts, so no row of strings
+    // is made for them on the way.
     kqCsvRecords out;
-    if (rows->size() < 2) return out;
-    const kqCsvRow& names = (*rows)[1];
-    out.reserve(rows->size() - 2);
-    for (size_t r = 2; r < rows->size(); ++r) {
-        const kqCsvRow& row = (*rows)[r];
+    std::vector<std::string> names;
+    forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
+        if (r == 1) names.assign(row.begin(), row.end());
+        if (r < 2) return;
         kqCsvRecord record;
-        size_t n = std::min(row.size(), names.size());
+        const size_t n = std::min(row.size(), names.size());
         for (size_t c = 0; c < n; ++c) record.set(names[c], convertCsvCell(row[c]));
         out.push_back(std::move(record));
-    }
+    });
     return out;
 }
 

@@ -110,7 +110,7 @@ using kqCsvRecords = std::vector<kqCsvRecord>;
 
 // The cell conversion of LoadCsvData: a cell that reads as a non-zero number becomes that
 // number, the exact text "0" becomes 0, every other cell stays text ("", "0.0", "00", "-0").
-kqCsvValue convertCsvCell(const std::string& cell);
+kqCsvValue convertCsvCell(std::string_view cell);
 
 // ---- The three operations ---------------------------------------------------------------
 

@@ -57,17 +57,22 @@ public:
         }
         m_wake.notify_all();
         m_finished.notify_all();  // a caller waiting on its own batch may help with this one
-        // The caller's own indices run in its own context, its log capture among it.
-        drain(batch);
-        // Then, while others finish theirs, the caller helps with the work of calls made since
-        // its own (the parts its tasks split off): an earlier call's task may be waiting for
-        // this very call to end.
+        // The caller runs its own indices, in its own context (its log capture among it), and
+        // helps with the work of calls made since its own: the parts its tasks split off, which
+        // a task of its waits for. It never takes on an earlier call's task, which may itself
+        // be waiting for this very call to end.
         std::unique_lock<std::mutex> hold(m_lock);
-        while (batch.done.load(std::memory_order_acquire) != batch.count || batch.helpers != 0) {
+        for (;;) {
             if (Batch* other = pickLocked(&batch)) {  // only those after it
                 hold.unlock();
                 helpWith(*other);
                 hold.lock();
+            } else if (batch.next.load(std::memory_order_relaxed) < batch.count) {
+                hold.unlock();
+                drain(batch);
+                hold.lock();
+            } else if (batch.done.load(std::memory_order_acquire) == batch.count && batch.helpers == 0) {
+                break;
             } else {
                 m_finished.wait(hold);
             }
@@ -78,11 +83,16 @@ public:
 private:
     static constexpr unsigned kMaxWorkers = 15;
 
-    // Runs indices of the batch until none is left to take, then counts them done.
+    // Runs indices of the batch until none is left to take or a later call adds work, which
+    // comes first (the task that split it off waits for it), then counts them done.
     void drain(Batch& batch) {
+        const uint64_t seen = m_generation.load(std::memory_order_acquire);
         size_t ran = 0;
-        for (size_t i; (i = batch.next.fetch_add(1, std::memory_order_relaxed)) < batch.count; ++ran)
+        for (size_t i; (i = batch.next.fetch_add(1, std::memory_order_relaxed)) < batch.count;) {
             runIndex(batch, i);
+            ++ran;
+            if (m_generation.load(std::memory_order_acquire) != seen) break;
+        }
         if (ran != 0 && batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == batch.count) {
             std::lock_guard<std::mutex> hold(m_lock);  // the caller checks under the lock
             m_finished.notify_all();

@@ -56,6 +56,7 @@ struct LoadStep {
     // to register on (the shared one, or one that keeps them for it when steps run side by side).
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
+    bool longest = false;         // one of the longest steps: taken before the others of its kind
 };
 
 template <class T>
@@ -87,12 +88,12 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c); }},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c); }},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, true},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, true},
         {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, true},
         {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
@@ -318,8 +319,8 @@ void kqDataConfig::loadTables(unsigned threads) {
         return;
     }
     // Spread over threads: the translation list (itself read in parts), the hero tags and the
-    // steps that need no other table from the start, then those that translate, each once the
-    // translations are all in, and a step that reads another's table once that one is done.
+    // steps that need no other table from the start; once the translations are all in, the
+    // steps that translate, which the threads then take before any other, the longest first.
     // Each step writes only its own member; the ways a step registers are kept apart and given
     // to the shared table afterwards, in list order. Each step's log lines are kept apart too
     // and written in list order, so the log reads as one thread's would, and a failing step
@@ -327,7 +328,6 @@ void kqDataConfig::loadTables(unsigned threads) {
     const size_t entries = steps.size() + 1;  // the hero tags, then the steps
     std::vector<std::vector<std::string>> logs(entries);
     std::vector<std::exception_ptr> faults(entries);
-    auto done = std::make_unique<std::atomic<bool>[]>(entries);
     std::vector<kqGetWayItemTable> ways;
     std::vector<size_t> waysOf(steps.size(), 0);
     for (size_t i = 0; i < steps.size(); ++i)
@@ -335,42 +335,47 @@ void kqDataConfig::loadTables(unsigned threads) {
             waysOf[i] = ways.size();
             ways.push_back(kqGetWayItemTable::recorder());
         }
-    auto finished = [&](size_t entry) {
-        done[entry].store(true, std::memory_order_release);
-        done[entry].notify_all();
+    // Each entry runs once, on the first thread that comes to it; a thread that comes to one
+    // already running waits until it is done.
+    enum : int { kWaiting, kRunning, kDone };
+    auto state = std::make_unique<std::atomic<int>[]>(entries);
+    auto runOnce = [&](size_t entry, auto&& work) {
+        int seen = kWaiting;
+        if (state[entry].compare_exchange_strong(seen, kRunning, std::memory_order_acq_rel)) {
+            work();
+            state[entry].store(kDone, std::memory_order_release);
+            state[entry].notify_all();
+            return;
+        }
+        while ((seen = state[entry].load(std::memory_order_acquire)) != kDone) state[entry].wait(seen);
     };
     auto indexOf = [&](const char* module) {
         for (size_t i = 0; i < steps.size(); ++i)
             if (std::string_view(steps[i].module) == module) return i;
         throw std::logic_error(std::string("no load step reads ") + module);
     };
-    // Entry 0 is the hero tags, entry i + 1 the step i.
-    auto runStep = [&](size_t i) {
-        const LoadStep& step = steps[i];
-        const size_t needs = step.kind == LoadStep::Translating ? 0 : steps.size();
-        for (size_t need : {needs, step.after ? indexOf(step.after) : steps.size()}) {
-            if (need == steps.size()) continue;
-            done[need + 1].wait(false, std::memory_order_acquire);
-            if (faults[need + 1]) return finished(i + 1);  // the load ends there in any case
-        }
-        guarded(logs[i + 1], faults[i + 1], [&] { runStepOn(i, step.loadWithWays ? ways[waysOf[i]] : *m_kGetWayItemTable); });
-        finished(i + 1);
+    // Entry i + 1 is the step i. A step that reads another's table runs that one first when no
+    // thread has taken it yet.
+    std::function<void(size_t)> runStep = [&](size_t i) {
+        runOnce(i + 1, [&] {
+            const LoadStep& step = steps[i];
+            if (step.after) {
+                const size_t need = indexOf(step.after);
+                runStep(need);
+                if (faults[need + 1]) return;  // the load ends there in any case
+            }
+            guarded(logs[i + 1], faults[i + 1],
+                    [&] { runStepOn(i, step.loadWithWays ? ways[waysOf[i]] : *m_kGetWayItemTable); });
+        });
     };
-    std::vector<size_t> order;  // what the threads take first: the translations, then
-    order.push_back(0);         // everything that waits for nothing, then the rest
-    for (size_t i = 1; i < steps.size(); ++i)
-        if (steps[i].kind == LoadStep::Early && !steps[i].after) order.push_back(i);
-    for (size_t i = 1; i < steps.size(); ++i)
-        if (steps[i].kind != LoadStep::Early || steps[i].after) order.push_back(i);
-    kqRunParallel(order.size() + 1, threads, [&](size_t t) {
-        if (t == 1) {
-            guarded(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
-            return finished(0);
-        }
-        const size_t i = order[t == 0 ? 0 : t - 1];
-        if (i != 0) return runStep(i);
-        guarded(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
-        finished(1);
+    std::vector<size_t> early, translating;
+    for (size_t i = 1; i < steps.size(); ++i) (steps[i].kind == LoadStep::Early ? early : translating).push_back(i);
+    std::stable_partition(translating.begin(), translating.end(), [&](size_t i) { return steps[i].longest; });
+    kqRunParallel(early.size() + 2, threads, [&](size_t t) {
+        if (t >= 2) return runStep(early[t - 2]);
+        if (t == 1) return runOnce(0, [&] { guarded(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); }); });
+        runOnce(1, [&] { guarded(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); }); });
+        if (!faults[1]) kqRunParallel(translating.size(), threads, [&](size_t k) { runStep(translating[k]); });
     });
 
     size_t failedAt = entries;

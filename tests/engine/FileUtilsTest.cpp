@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "engine/Audio.hpp"
 #include "engine/Director.hpp"
@@ -43,6 +45,13 @@ struct FilesFixture : ::testing::Test {
         f->setResourceRoots({root});
         f->setSearchPaths({"ui", "config"});
     }
+    // The path a fresh FileUtils with the same roots and search paths finds.
+    std::optional<std::string> searchAlone(const std::string& rel) const {
+        FileUtils fresh;
+        fresh.setResourceRoots(f->getResourceRoots());
+        fresh.setSearchPaths(f->getSearchPaths());
+        return fresh.fullPathForFilename(rel);
+    }
     void write(const std::string& rel, const std::string& text) {
         std::string p = rel == "secret.txt" ? root + "../" + rel : root + rel;
         fs::create_directories(fs::path(p).parent_path());
@@ -55,6 +64,59 @@ TEST_F(FilesFixture, SearchPathsAreTriedInOrderBeforeTheRoot) {
     EXPECT_EQ(f->getStringFromFile("b.txt"), "config-b");
     EXPECT_EQ(f->getStringFromFile("config/b.txt"), "config-b");
     EXPECT_FALSE(f->isFileExist("nothing.png"));
+}
+
+// A path once found is remembered; what the folders hold now still decides what is read.
+TEST_F(FilesFixture, AFoundPathFollowsTheFilesAndTheSearchOrder) {
+    ASSERT_EQ(f->fullPathForFilename("a.json"), root + "ui/a.json");
+    fs::remove(root + "ui/a.json");
+    EXPECT_EQ(f->getStringFromFile("a.json"), "root-a") << "the place searched next";
+    fs::remove(root + "a.json");
+    EXPECT_FALSE(f->isFileExist("a.json"));
+    EXPECT_FALSE(f->getStringFromFile("a.json").has_value());
+    write("a.json", "back");
+    EXPECT_EQ(f->getStringFromFile("a.json"), "back") << "a miss is never remembered";
+    fs::remove(root + "a.json");
+    fs::create_directories(root + "a.json");
+    EXPECT_FALSE(f->isFileExist("a.json")) << "a folder is no file";
+}
+
+TEST_F(FilesFixture, ChangingTheRootsOrSearchPathsForgetsWhatWasFound) {
+    ASSERT_EQ(f->getStringFromFile("b.txt"), "config-b");
+    write("ui/b.txt", "ui-b");
+    f->setSearchPaths({"ui", "config"});
+    EXPECT_EQ(f->getStringFromFile("b.txt"), "ui-b");
+    const std::string other = h.writableFolder() + "/other/";
+    fs::create_directories(other + "ui");
+    std::ofstream(other + "ui/b.txt") << "other-b";
+    f->setResourceRoots({other});
+    EXPECT_EQ(f->getStringFromFile("b.txt"), "other-b");
+    f->setResourceRoots({root});
+    ASSERT_EQ(f->getStringFromFile("a.json"), "ui-a");
+    f->setSearchPaths({});
+    EXPECT_EQ(f->getStringFromFile("a.json"), "root-a");
+    f->addSearchPath("ui");
+    EXPECT_EQ(f->getStringFromFile("a.json"), "ui-a");
+    f->addResourceRoot(other);
+    EXPECT_EQ(f->getStringFromFile("b.txt"), "ui-b");
+}
+
+// Data modules are looked up from several threads at once; each finds what one thread would.
+TEST_F(FilesFixture, LookUpsFromSeveralThreadsAgree) {
+    const std::vector<std::string> names = {"a.json", "b.txt", "config/b.txt", "nothing.png"};
+    std::vector<std::optional<std::string>> alone;
+    for (const auto& n : names) alone.push_back(searchAlone(n));
+    std::vector<std::thread> threads;
+    std::atomic<int> disagreements{0};
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 400; ++i) {
+                const size_t k = static_cast<size_t>(t + i) % names.size();
+                if (f->fullPathForFilename(names[k]) != alone[k]) ++disagreements;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(disagreements.load(), 0);
 }
 
 TEST_F(FilesFixture, PathsThatLeaveTheRootsFindNothingAndSayWhy) {

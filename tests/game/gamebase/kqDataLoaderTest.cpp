@@ -27,6 +27,8 @@ TEST(kqToNumber, ReadsTheDataSpellingsOfNumbersOnly) {
         {"-0x10", -16},   {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt},
         {"1.2.3", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"0x", std::nullopt},
         {"inf", std::nullopt},   {"nan", std::nullopt}, {"12abc", std::nullopt}, {"[1]", std::nullopt},
+        {"0", 0},         {"007", 7},      {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0}, {"1 ", 1}, {"\t3", 3}, {"4x", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(kqToNumber(c.text), c.expected) << '"' << c.text << '"';
 }
