@@ -149,6 +149,33 @@ void BM_SplitBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitBaseline)->Unit(benchmark::kMillisecond);
 
+// The translation list alone, on one thread and spread: the first step every translating
+// table waits for.
+void BM_TranslationLoad(benchmark::State& state) {
+    useShippedData();
+    for (auto _ : state) {
+        clearDataModuleCache();
+        kqTranslationTable table;
+        table.load("config/traslation_yn", static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(table.records.size());
+    }
+}
+BENCHMARK(BM_TranslationLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// What the translating tables pay per text: every listed text looked up once.
+void BM_TranslationLookup(benchmark::State& state) {
+    useShippedData();
+    clearDataModuleCache();
+    kqTranslationTable table;
+    table.load("config/traslation_yn");
+    std::vector<std::string> texts;
+    for (const auto& [ch, yn] : table.records) texts.emplace_back(ch);
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(table.getRecord(text));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_TranslationLookup);
+
 // What a window pays per lookup afterwards: a typed record against a map of strings.
 void BM_LookupTyped(benchmark::State& state) {
     useShippedData();

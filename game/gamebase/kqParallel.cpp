@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <condition_variable>
 #include <exception>
@@ -29,6 +30,17 @@ struct Batch {
     std::atomic<size_t> done{0};
     unsigned helpers = 0;  // threads inside the batch beside its caller; under the pool's lock
 };
+
+// Tells the core this thread only waits, so the other thread on the same core runs on.
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
 
 void runIndex(Batch& batch, size_t i) {
     try {
@@ -62,6 +74,7 @@ public:
         // a task of its waits for. It never takes on an earlier call's task, which may itself
         // be waiting for this very call to end.
         std::unique_lock<std::mutex> hold(m_lock);
+        bool watched = false;
         for (;;) {
             if (Batch* other = pickLocked(&batch)) {  // only those after it
                 hold.unlock();
@@ -73,8 +86,20 @@ public:
                 hold.lock();
             } else if (batch.done.load(std::memory_order_acquire) == batch.count && batch.helpers == 0) {
                 break;
+            } else if (!watched) {
+                // The last tasks are about to end, or more work to come: watch a short while
+                // before sleeping, since a sleeping thread takes long to wake.
+                watched = true;
+                const uint64_t seen = m_generation.load(std::memory_order_acquire);
+                hold.unlock();
+                const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
+                while (batch.done.load(std::memory_order_acquire) != batch.count &&
+                       m_generation.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+                    for (int k = 0; k < 16; ++k) cpuRelax();
+                hold.lock();
             } else {
                 m_finished.wait(hold);
+                watched = false;
             }
         }
         m_batches.remove(&batch);

@@ -1,7 +1,9 @@
 #include "game/gamecore/kqStringTable.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -70,6 +72,14 @@ std::string getStringTable(int id) {
 const std::map<int, std::string>& StringTable() { return state().texts; }
 
 // ---- Translation table ------------------------------------------------------------------
+
+// A pair of the plain list, as places in its run's text (compact: a list's pairs are many),
+// with its ch text's hash: the scans compute it on their own threads so the table fills
+// without hashing.
+struct kqTranslationPlainPair {
+    uint32_t ch, chSize, yn, ynSize;
+    uint64_t hash;
+};
 
 namespace {
 
@@ -159,10 +169,14 @@ private:
 // a list of objects holding exactly the members "ch" and "yn" once each, each a string with
 // no escape, no control character and only valid UTF-8. Gives nothing for any other text,
 // which the general reader then reads, so both give the same table and the same refusals.
-using PlainPairs = std::vector<std::pair<std::string_view, std::string_view>>;
+using PlainPairs = std::vector<kqTranslationPlainPair>;
 
 class PlainPairScanner {
 public:
+    // Room for the pairs is made once ahead, on a guess of their number (shipped entries take
+    // about 125 bytes each; a list of shorter ones grows the room as it needs).
+    static constexpr size_t kBytesPerPair = 112;
+
     explicit PlainPairScanner(std::string_view text) : m_s(text) {}
 
     // The whole list, or a run of it: `opening` when the text starts the list ("[" first),
@@ -170,6 +184,8 @@ public:
     // holds one entry at least and ends in the comma after its last entry (and blanks).
     std::optional<PlainPairs> scan(bool opening = true, bool closing = true) {
         PlainPairs pairs;
+        if (m_s.size() > UINT32_MAX) return std::nullopt;  // places would not fit: the general reader reads it
+        pairs.reserve(m_s.size() / kBytesPerPair);
         if (opening) {
             if (!take('[')) return std::nullopt;
             if (closing && take(']')) return atEnd() ? std::optional(std::move(pairs)) : std::nullopt;
@@ -177,7 +193,8 @@ public:
         for (;;) {
             std::string_view ch, yn;
             if (!take('{') || !member(ch, yn) || !take(',') || !member(ch, yn) || !take('}')) return std::nullopt;
-            pairs.emplace_back(ch, yn);
+            pairs.push_back({placeOf(ch), static_cast<uint32_t>(ch.size()), placeOf(yn), static_cast<uint32_t>(yn.size()),
+                             kqTranslationTable::TextMap::hash(ch)});
             if (take(',')) {
                 if (!closing && atEnd()) return pairs;
                 continue;
@@ -188,6 +205,7 @@ public:
     }
 
 private:
+    uint32_t placeOf(std::string_view part) const { return static_cast<uint32_t>(part.data() - m_s.data()); }
     void skipBlanks() {
         while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
             ++m_i;
@@ -211,45 +229,80 @@ private:
         slot = value;  // never null: it points into the text
         return true;
     }
+    // A string's bytes are read sixteen at a time, each lane judged with no branch on what it
+    // holds: the texts mix ASCII and other letters every few bytes, which would mispredict.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    static constexpr Bytes kLane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    static Bytes load(const char* at) {
+        Bytes bytes;
+        std::memcpy(&bytes, at, sizeof bytes);
+        return bytes;
+    }
+    // 0xFF in the lanes where a comparison holds.
+    static Bytes marks(auto comparison) { return reinterpret_cast<Bytes>(comparison); }
+    // The first lane marked in memory order, or 16.
+    static size_t firstMark(Bytes m) {
+        uint64_t half[2];
+        std::memcpy(half, &m, sizeof half);
+        auto first = [](uint64_t h) {
+            if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(std::countr_zero(h)) / 8;
+            else return static_cast<size_t>(std::countl_zero(h)) / 8;
+        };
+        return half[0] ? first(half[0]) : half[1] ? 8 + first(half[1]) : 16;
+    }
+    static bool anyMark(Bytes m) {
+        uint64_t half[2];
+        std::memcpy(half, &m, sizeof half);
+        return (half[0] | half[1]) != 0;
+    }
+
     bool string(std::string_view& out) {
         if (!take('"')) return false;
-        const size_t start = m_i;
-        const size_t size = m_s.size();
-        while (m_i < size) {
-            const auto c = static_cast<unsigned char>(m_s[m_i]);
-            if (c >= 0x80) {
-                const size_t n = utf8Length(m_i);
-                if (n == 0) return false;
-                m_i += n;
-            } else if (c == '"') {
-                out = m_s.substr(start, m_i - start);
-                ++m_i;
+        const char* const text = m_s.data();
+        const char* const end = text + m_s.size();
+        const char* const start = text + m_i;
+        char near[3 + 16];
+        for (const char* p = start;; p += 16) {
+            // `at` shows p's sixteen bytes and the three before them; bytes past the end of
+            // the text show as control characters, which end the string.
+            const char* at = p;
+            if (end - p < 16 || p - text < 3) {
+                std::memset(near, 0, sizeof near);
+                const size_t before = std::min<size_t>(3, static_cast<size_t>(p - text));
+                const size_t after = std::min<size_t>(16, static_cast<size_t>(end - p));
+                std::memcpy(near + 3 - before, p - before, before + after);
+                at = near + 3;
+            }
+            const Bytes bytes = load(at);
+            Bytes back1 = load(at - 1), back2 = load(at - 2), back3 = load(at - 3);
+            if (p == start) {  // what comes before the string is no part of a sequence
+                back1 &= marks(kLane >= 1);
+                back2 &= marks(kLane >= 2);
+                back3 &= marks(kLane >= 3);
+            }
+            // The string ends at the first quote, backslash or control character; only a
+            // quote ends it well.
+            const size_t stop = firstMark(marks(bytes == '"') | marks(bytes == '\\') | marks(bytes < 0x20));
+            // A byte is due to continue a sequence by the lead one, two or three bytes before
+            // it. Wrong: a continuation byte where none is due or another byte where one is
+            // (a sequence the end cuts short is due a byte at the quote), a lead that is never
+            // allowed, or a second byte out of its lead's range: overlong forms, surrogates
+            // and code points beyond U+10FFFF.
+            const Bytes due = marks(back1 >= 0xC0) | marks(back2 >= 0xE0) | marks(back3 >= 0xF0);
+            const Bytes continuation = marks((bytes & 0xC0) == 0x80);
+            Bytes wrong = (due ^ continuation) | marks(bytes == 0xC0) | marks(bytes == 0xC1) | marks(bytes >= 0xF5) |
+                          (marks(back1 == 0xE0) & marks(bytes < 0xA0)) | (marks(back1 == 0xED) & marks(bytes > 0x9F)) |
+                          (marks(back1 == 0xF0) & marks(bytes < 0x90)) | (marks(back1 == 0xF4) & marks(bytes > 0x8F));
+            wrong &= marks(kLane <= static_cast<unsigned char>(stop));
+            if (anyMark(wrong)) return false;
+            if (stop < 16) {
+                const char* const close = p + stop;
+                if (close >= end || *close != '"') return false;
+                out = std::string_view(start, static_cast<size_t>(close - start));
+                m_i = static_cast<size_t>(close + 1 - text);
                 return true;
-            } else if (c == '\\' || c < 0x20) {
-                return false;
-            } else {
-                ++m_i;
             }
         }
-        return false;
-    }
-    // The length of the well-formed UTF-8 sequence at `i`, or 0 (overlong forms, surrogates
-    // and code points beyond U+10FFFF are not well formed).
-    size_t utf8Length(size_t i) const {
-        const size_t left = m_s.size() - i;
-        auto at = [&](size_t k) { return k < left ? static_cast<unsigned char>(m_s[i + k]) : 0u; };
-        auto cont = [](unsigned b, unsigned lo = 0x80, unsigned hi = 0xBF) { return b >= lo && b <= hi; };
-        const unsigned c = at(0);
-        if (c >= 0xC2 && c <= 0xDF) return cont(at(1)) ? 2 : 0;
-        if (c >= 0xE0 && c <= 0xEF) {
-            const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-            return cont(at(1), lo, hi) && cont(at(2)) ? 3 : 0;
-        }
-        if (c >= 0xF0 && c <= 0xF4) {
-            const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-            return cont(at(1), lo, hi) && cont(at(2)) && cont(at(3)) ? 4 : 0;
-        }
-        return 0;
     }
 
     std::string_view m_s;
@@ -328,8 +381,11 @@ void kqTranslationTable::PartedLoad::finish() {
     }
     if (plain) {
         table.records.reserve(table.records.size() + total);
-        for (const auto& run : m->runs)
-            for (const auto& [ch, yn] : *run) table.records.insert_or_assign(ch, yn);
+        for (size_t k = 0; k < m->runs.size(); ++k) {
+            const char* const run = m->text.data() + m->starts[k];
+            for (const kqTranslationPlainPair& pair : *m->runs[k])
+                table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
+        }
         return;
     }
     m->module.text = std::move(table.m_texts.back());
@@ -356,6 +412,100 @@ void kqTranslationTable::PartedLoad::finish() {
     table.records.reserve(table.records.size() + reader.pairs.size());
     for (auto& [ch, yn] : reader.pairs)
         table.records.insert_or_assign(table.m_texts.emplace_back(std::move(ch)), table.m_texts.emplace_back(std::move(yn)));
+}
+
+// ---- TextMap ----
+
+uint64_t kqTranslationTable::TextMap::hash(std::string_view text) {
+    // Eight bytes at a time, each word mixed in by a multiply; the length seeds it so texts
+    // that differ only in trailing zero bytes differ.
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t h = 0x243F6A8885A308D3ull ^ (text.size() * kMul);
+    const char* p = text.data();
+    size_t n = text.size();
+    auto mix = [&](uint64_t word) {
+        h = (h ^ word) * kMul;
+        h ^= h >> 29;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        mix(word);
+    }
+    if (n > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, n);
+        mix(word);
+    }
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+kqTranslationTable::TextMap& kqTranslationTable::TextMap::operator=(std::initializer_list<value_type> entries) {
+    clear();
+    reserve(entries.size());
+    for (const auto& [key, value] : entries) insert_or_assign(key, value);
+    return *this;
+}
+
+size_t kqTranslationTable::TextMap::slotOf(std::string_view key, uint64_t keyHash) const {
+    const size_t mask = m_slots.size() - 1;
+    const auto tag = static_cast<uint32_t>(keyHash >> 32);
+    for (size_t i = keyHash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.index == 0 || (slot.tag == tag && m_entries[slot.index - 1].first == key)) return i;
+    }
+}
+
+kqTranslationTable::TextMap::const_iterator kqTranslationTable::TextMap::find(std::string_view key,
+                                                                              uint64_t keyHash) const {
+    if (m_slots.empty()) return end();
+    const Slot& slot = m_slots[slotOf(key, keyHash)];
+    return slot.index == 0 ? end() : begin() + (slot.index - 1);
+}
+
+std::string_view& kqTranslationTable::TextMap::operator[](std::string_view key) {
+    const uint64_t keyHash = hash(key);
+    reserve(size() + 1);
+    const size_t slot = slotOf(key, keyHash);
+    if (m_slots[slot].index != 0) return m_entries[m_slots[slot].index - 1].second;
+    return add(key, {}, keyHash, slot);
+}
+
+void kqTranslationTable::TextMap::assign(std::string_view key, std::string_view value, uint64_t keyHash) {
+    reserve(size() + 1);
+    const size_t slot = slotOf(key, keyHash);
+    if (m_slots[slot].index != 0) m_entries[m_slots[slot].index - 1].second = value;
+    else add(key, value, keyHash, slot);
+}
+
+std::string_view& kqTranslationTable::TextMap::add(std::string_view key, std::string_view value, uint64_t keyHash,
+                                                   size_t slot) {
+    m_entries.emplace_back(key, value);
+    m_slots[slot] = {static_cast<uint32_t>(m_entries.size()), static_cast<uint32_t>(keyHash >> 32)};
+    return m_entries.back().second;
+}
+
+void kqTranslationTable::TextMap::reserve(size_t entries) {
+    if (entries * 2 <= m_slots.size()) return;
+    m_entries.reserve(entries);
+    rehash(std::bit_ceil(std::max<size_t>(entries * 2, 16)));
+}
+
+void kqTranslationTable::TextMap::rehash(size_t slots) {
+    m_slots.assign(slots, Slot{});
+    const size_t mask = slots - 1;
+    for (size_t e = 0; e < m_entries.size(); ++e) {
+        const uint64_t h = hash(m_entries[e].first);
+        size_t i = h & mask;
+        while (m_slots[i].index != 0) i = (i + 1) & mask;
+        m_slots[i] = {static_cast<uint32_t>(e + 1), static_cast<uint32_t>(h >> 32)};
+    }
+}
+
+void kqTranslationTable::TextMap::clear() {
+    m_entries.clear();
+    m_slots.clear();
 }
 
 kqTranslationTable& kqTranslationTable::load(std::string_view moduleName, unsigned threads) {

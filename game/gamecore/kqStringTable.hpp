@@ -3,14 +3,18 @@
 // an object of id -> Vietnamese text, loaded by start-up before any other module); texts of
 // the data tables are Chinese in the files and replaced once, while each table loads, by
 // their Vietnamese text through the translation table (config/traslation_yn.json).
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // ---- String table -----------------------------------------------------------------------
 
@@ -66,14 +70,53 @@ public:
     void setLanguageType(int languageType) { m_languageType = languageType; }
     int languageType() const { return m_languageType; }
 
-    // Looked up by any text, with no copy of it made for the lookup.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Texts by text: an open-addressing table of indices into the entries, each entry's hash
+    // kept beside its index so a lookup hashes once and compares texts only on a hash match.
+    // Iterates, finds and indexes like a map of views (in the order the texts first came).
+    class TextMap {
+    public:
+        using value_type = std::pair<std::string_view, std::string_view>;
+        using const_iterator = std::vector<value_type>::const_iterator;
+        using iterator = const_iterator;
+
+        TextMap() = default;
+        TextMap(std::initializer_list<value_type> entries) { *this = entries; }
+        TextMap& operator=(std::initializer_list<value_type> entries);
+
+        // The hash every lookup and insert uses; scans compute it ahead, on their own threads.
+        static uint64_t hash(std::string_view text);
+
+        size_t size() const { return m_entries.size(); }
+        bool empty() const { return m_entries.empty(); }
+        const_iterator begin() const { return m_entries.begin(); }
+        const_iterator end() const { return m_entries.end(); }
+        const_iterator find(std::string_view key) const { return find(key, hash(key)); }
+        const_iterator find(std::string_view key, uint64_t keyHash) const;
+        size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+        // The text stored under `key`, an empty one added first when there is none.
+        std::string_view& operator[](std::string_view key);
+        // Stores `value` under `key` (with `keyHash` its hash), replacing a text stored before.
+        void insert_or_assign(std::string_view key, std::string_view value) { assign(key, value, hash(key)); }
+        void assign(std::string_view key, std::string_view value, uint64_t keyHash);
+        void reserve(size_t entries);
+        void clear();
+
+    private:
+        struct Slot {
+            uint32_t index = 0;  // entry + 1; 0 for an empty slot
+            uint32_t tag = 0;    // the upper half of the entry's hash
+        };
+        // The slot holding `key`, or the empty slot where it would go.
+        size_t slotOf(std::string_view key, uint64_t keyHash) const;
+        std::string_view& add(std::string_view key, std::string_view value, uint64_t keyHash, size_t slot);
+        void rehash(size_t slots);
+
+        std::vector<value_type> m_entries;
+        std::vector<Slot> m_slots;       // a power of two, at most half full
     };
     // The texts look into the bytes the table keeps from its files (or into texts that stay
     // as long as the table, such as literals).
-    std::unordered_map<std::string_view, std::string_view, TextHash, std::equal_to<>> records;
+    TextMap records;
 
     kqTranslationTable() = default;
     // The records look into the table's own bytes: a copy would look into another's.

@@ -173,4 +173,141 @@ TEST_F(TranslationTest, AListThatCannotBeReadIsRefusedAndAddsNothing) {
     }
 }
 
+// The plain list is read sixteen bytes at a time: each kind of byte is tried at every place in
+// such a run and across the edge of the next, against what the general reader makes of it.
+TEST_F(TranslationTest, EveryTextIsJudgedAlikeWhereverItsBytesFall) {
+    useOwnRoot();
+    struct Case {
+        const char* bytes;  // as written in the file
+        const char* text;   // what the table holds, or nullptr for a refused list
+    } cases[] = {
+        {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},                  // 中
+        {"\xC3\xA9", "\xC3\xA9"},                          // é
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},          // four bytes
+        {"\xE0\xA0\x80", "\xE0\xA0\x80"},                  // U+0800, the least in three bytes
+        {"\xED\x9F\xBF\xEE\x80\x80", "\xED\x9F\xBF\xEE\x80\x80"},  // beside the surrogates
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},          // U+10FFFF
+        {"\x7F", "\x7F"},
+        {"\\\"\\\\\\n\\u00e9", "\"\\\n\xC3\xA9"},          // escapes: the general reader reads them
+        {"\xC0\xAF", nullptr},                             // overlong forms
+        {"\xC1\xBF", nullptr},
+        {"\xE0\x9F\xBF", nullptr},
+        {"\xF0\x8F\xBF\xBF", nullptr},
+        {"\xED\xA0\x80", nullptr},                         // surrogates
+        {"\xED\xBF\xBF", nullptr},
+        {"\xF4\x90\x80\x80", nullptr},                     // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", nullptr},
+        {"\xFF", nullptr},
+        {"\x80", nullptr},                                 // a continuation with no lead
+        {"\xE4\xB8\xAD\xBF", nullptr},
+        {"\xE4\xB8", nullptr},                             // cut short by the quote
+        {"\xC3", nullptr},
+        {"\xF0\x9F\x98", nullptr},
+        {"\xE4" "a" "\xAD", nullptr},
+        {"\x01", nullptr},                                 // control characters as they stand
+        {"\x1F", nullptr},
+        {"\t", nullptr},
+        {"\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        for (size_t lead = 0; lead <= 34; ++lead) {
+            const std::string ascii(lead, 'a');
+            SCOPED_TRACE(::testing::Message() << "case " << (&c - cases) << ", after " << lead << " bytes");
+            write("config/tr.json", "[\n  {\"ch\": \"" + ascii + c.bytes + "x\", \"yn\": \"" + c.bytes + ascii + "\"}\n]\n");
+            kqTranslationTable t;
+            if (c.text == nullptr) {
+                EXPECT_THROW(t.load("config/tr"), std::runtime_error);
+                EXPECT_TRUE(t.records.empty());
+                continue;
+            }
+            t.load("config/tr");
+            ASSERT_EQ(t.records.size(), 1u);
+            EXPECT_EQ(t.records.begin()->first, ascii + c.text + "x");
+            EXPECT_EQ(t.records.begin()->second, c.text + ascii);
+        }
+    }
+}
+
+TEST_F(TranslationTest, AListCutShortAnywhereIsRefused) {
+    useOwnRoot();
+    const std::string list = "[\n  {\"ch\": \"甲乙丙丁\", \"yn\": \"một hai ba bốn\"},\n  {\"ch\": \"戊\", \"yn\": \"năm\"}\n]";
+    for (size_t size = 0; size < list.size(); ++size) {
+        SCOPED_TRACE(size);
+        write("config/tr.json", list.substr(0, size));
+        kqTranslationTable t;
+        EXPECT_THROW(t.load("config/tr"), std::runtime_error);
+        EXPECT_TRUE(t.records.empty());
+    }
+}
+
+// A big list is read in parts on several threads: the same table as on one, a later equal
+// text winning across parts, and a fault in any part refusing the whole list.
+TEST_F(TranslationTest, ABigListReadsTheSameOnAnyNumberOfThreads) {
+    useOwnRoot();
+    auto bigList = [](const std::string& fault, size_t faultAt) {
+        std::string text = "[\n";
+        for (size_t i = 0; i < 3000; ++i) {
+            text += "  {\"ch\": \"文" + std::to_string(i % 2500) + "\", \"yn\": \"" + (i == faultAt ? fault : "") +
+                    "Văn bản số " + std::to_string(i) + "\"}";
+            text += i + 1 < 3000 ? ",\n" : "\n";
+        }
+        return text + "]\n";
+    };
+    write("config/tr.json", bigList("", 0));
+    kqTranslationTable one;
+    one.load("config/tr", 1);
+    ASSERT_EQ(one.records.size(), 2500u);
+    EXPECT_EQ(one.getRecord("文7"), "Văn bản số 2507");
+    EXPECT_EQ(one.getRecord("文2499"), "Văn bản số 2499");
+    for (unsigned threads : {2u, 4u, 8u}) {
+        SCOPED_TRACE(threads);
+        kqTranslationTable t;
+        t.load("config/tr", threads);
+        ASSERT_EQ(t.records.size(), one.records.size());
+        for (const auto& [ch, yn] : one.records) EXPECT_EQ(t.getRecord(ch), yn) << ch;
+    }
+    for (size_t faultAt : {500u, 1500u, 2999u}) {  // in the first part, a middle one, the last
+        SCOPED_TRACE(faultAt);
+        write("config/tr.json", bigList("\xC0\xAF", faultAt));
+        kqTranslationTable t;
+        EXPECT_THROW(t.load("config/tr", 4), std::runtime_error);
+        EXPECT_TRUE(t.records.empty());
+        write("config/tr.json", bigList("\\u0041", faultAt));  // a plain part and one with an escape
+        t.load("config/tr", 4);
+        EXPECT_EQ(t.getRecord("文" + std::to_string(faultAt % 2500)), "AVăn bản số " + std::to_string(faultAt));
+    }
+}
+
+TEST(TranslationRecordsTest, ActLikeAMapOfTexts) {
+    kqTranslationTable t;
+    EXPECT_TRUE(t.records.empty());
+    EXPECT_EQ(t.records.find("x"), t.records.end());
+    EXPECT_EQ(t.getRecord("x"), "");
+    t.records = {{"青龙刀", "Thanh Long Đao"}, {"赵云", "Triệu Vân"}, {"青龙刀", "Thanh Long"}};
+    EXPECT_EQ(t.records.size(), 2u);
+    EXPECT_EQ(t.getRecord("青龙刀"), "Thanh Long");
+    t.records["董卓"] = "Đổng Trác";
+    t.records["赵云"] = "Triệu Tử Long";
+    EXPECT_EQ(t.records.size(), 3u);
+    EXPECT_EQ(t.getRecord("赵云"), "Triệu Tử Long");
+    EXPECT_EQ(t.records.count("董卓"), 1u);
+    EXPECT_EQ(t.records.count("董"), 0u);
+    // Many more texts: the table grows and every text stays found.
+    std::vector<std::string> keys;
+    for (int i = 0; i < 5000; ++i) keys.push_back("k" + std::to_string(i));
+    for (const std::string& key : keys) t.records.insert_or_assign(key, key);
+    EXPECT_EQ(t.records.size(), 5003u);
+    size_t seen = 0;
+    for (const auto& [ch, yn] : t.records) {
+        auto it = t.records.find(ch);
+        ASSERT_NE(it, t.records.end());
+        EXPECT_EQ(it->second, yn);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 5003u);
+    t.records = {};
+    EXPECT_TRUE(t.records.empty());
+    EXPECT_EQ(t.records.find("k1"), t.records.end());
+}
+
 }  // namespace
