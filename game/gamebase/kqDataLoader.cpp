@@ -621,8 +621,9 @@ void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* conte
 namespace {
 
 // Below this many bytes a part of a module is not worth a thread: handing it over costs about
-// as much as reading it.
-constexpr size_t kMinChunkBytes = 12 * 1024;
+// as much as reading it (measured: the item and hero modules, 28 to 36 KB, load slower in two
+// parts than in one).
+constexpr size_t kMinChunkBytes = 40 * 1024;
 // The same for a module already kept as rows.
 constexpr size_t kMinChunkRows = 48;
 

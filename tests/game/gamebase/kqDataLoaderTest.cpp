@@ -278,7 +278,7 @@ TEST_F(DataModuleTest, RowsSeenInPlaceAreTheRowsKept) {
 // from the shared rows. Every few rows a quoted cell holds a line break, so cuts fall beside them.
 TEST_F(DataModuleTest, RowsReadInPartsAreTheRowsOfOnePass) {
     std::string text = kBom + "id,text,more\nid,text,more\n";
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         const std::string id = std::to_string(i);
         if (i % 3 == 0) text += id + ",\"first\nsecond, " + id + "\",tail\n";
         else if (i % 3 == 1) text += id + ",\"a, b\",\"say \"\"hi\"\"\"\r\n";
@@ -286,7 +286,7 @@ TEST_F(DataModuleTest, RowsReadInPartsAreTheRowsOfOnePass) {
     }
     write("config/parts.csv", text);
     std::string gbk;  // no byte-order mark: GBK, converted before the cut
-    for (int i = 0; i < 400; ++i) gbk += std::string(100, 'x') + ",\xB9\xAC\xB5\xEE" + (i % 7 ? "" : ",\"\n\"") + "\n";
+    for (int i = 0; i < 1000; ++i) gbk += std::string(100, 'x') + ",\xB9\xAC\xB5\xEE" + (i % 7 ? "" : ",\"\n\"") + "\n";
     write("config/gbkparts.csv", gbk);
     using Part = std::vector<std::pair<size_t, kqCsvRow>>;
     auto seen = [](const kqCsvView& cells) { return kqCsvRow(cells.begin(), cells.end()); };
@@ -326,7 +326,7 @@ TEST_F(DataModuleTest, RowsReadInPartsAreTheRowsOfOnePass) {
 // it reach the log in file order, none after it, and the exception passes on.
 TEST_F(DataModuleTest, APartThatThrowsEndsTheReadingWhereOnePassEnds) {
     std::string text = kBom + "h\nh\n";
-    for (int i = 0; i < 4000; ++i) text += (i % 50 == 0 ? "\"open " : "") + std::to_string(i) + ",cells,of,a,row\n";
+    for (int i = 0; i < 6000; ++i) text += (i % 50 == 0 ? "\"open " : "") + std::to_string(i) + ",cells,of,a,row\n";
     write("config/throws.csv", text);
     auto readAll = [](unsigned threads) {
         forEachRowViewChunked<int>("config/throws", threads, [](int&, size_t r, const kqCsvView&) {

@@ -235,17 +235,17 @@ TEST_F(OwnHeroTablesTest, RecordsLookupsAndThePreviewList) {
 // later row wins, and the preview list keeps what the earlier row put there, as on one thread.
 TEST_F(OwnHeroTablesTest, ReadInPartsAsOnOneThread) {
     std::string rows = kBom + "c\nn\n";
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 480; ++i) {
         std::string row = heroRow(std::to_string(1000 + i), 1 + i % 40, 1 + i % 3, 1 + i % 4, 1 + i % 2, 1 + i % 11,
                                   1 + i % 6, "[1015,1002]", "{0,1,0,2}", i % 5 == 0);
         if (i % 71 == 35) row.insert(row.find("名"), "无");
         rows += row;
-        if (i == 200) rows += "key?,名\n";
+        if (i == 400) rows += "key?,名\n";
     }
     write("config/hero.csv", rows + heroRow("1005", 7, 2, 1, 1, 1, 6, "", "", 0));
     kqHeroTable heroes;
     const auto log = expectSameOnThreads(*this, heroes, "config/hero", translation);
-    EXPECT_EQ(log.size(), 3 + 241 * 3 + 1u);  // 3 names, the 3 empty texts of every row, the bad key
+    EXPECT_EQ(log.size(), 7 + 481 * 3 + 1u);  // 7 names, the 3 empty texts of every row, the bad key
     EXPECT_EQ(heroes.getRecord(1005)->quality, 6);
     EXPECT_EQ(heroes.needShowHero.count(1005), 1u);
 }

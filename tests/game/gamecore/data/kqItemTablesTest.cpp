@@ -101,18 +101,18 @@ TEST_F(OwnItemTest, ContentsAndSubAttributes) {
 // another part, whose later row wins.
 TEST_F(OwnItemTest, ReadInPartsAsOnOneThread) {
     std::string rows = kBom + "c\nn\n";
-    for (int i = 1; i <= 800; ++i) {
+    for (int i = 1; i <= 1600; ++i) {
         std::string row = itemRow(i, 1 + i % 6, 1 + i % 6, 1 + i % 6, 1 + i % 9, "[[1,2],[3,4]]", i % 3 ? "[[6,2001,1]]" : "12");
         if (i % 211 == 100) row.insert(row.find("描述"), "无");
         rows += row;
-        if (i == 650) rows += "bad key,名\n";
+        if (i == 1300) rows += "bad key,名\n";
     }
     write("config/item.csv", rows + itemRow(5, 2, 3, 3, 1, "", "99"));
     kqItemTable one;
     const auto oneLog = linesLoggedBy([&] { one.load("config/item", translation); });
     EXPECT_EQ(one.getRecord(5)->quality, 3);
     EXPECT_EQ(one.getRecord(5)->containsNumber(), 99);
-    EXPECT_EQ(oneLog.size(), 5u);
+    EXPECT_EQ(oneLog.size(), 9u);
     for (unsigned threads : {2u, 4u, 8u}) {
         kqItemTable many;
         const auto log = linesLoggedBy([&] { many.load("config/item", translation, threads); });

@@ -90,17 +90,17 @@ TEST_F(OwnSkillTablesTest, RepeatedLevelTextsTranslateAsTheirOwnLookups) {
 // another part, whose later row wins.
 TEST_F(OwnSkillTablesTest, ReadInPartsAsOnOneThread) {
     std::string rows = kBom + "c\nn\n";
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 800; ++i) {
         std::string row = skillRow(std::to_string(1000 + i), "i" + std::to_string(i) + ".jpg", i % 2);
         if (i % 97 == 50) row.insert(row.find("名"), "无");
         rows += row;
-        if (i == 300) rows += "x300,bad key\n";
+        if (i == 600) rows += "x600,bad key\n";
     }
     write("config/skill.csv", rows + skillRow("1005", "later.jpg", 1));
     kqSkillTable one;
     const auto oneLog = linesLoggedBy([&] { one.load("config/skill", translation); });
     EXPECT_EQ(one.getRecord(1005).icon, "later.jpg");
-    EXPECT_EQ(oneLog.size(), 5u);
+    EXPECT_EQ(oneLog.size(), 9u);
     for (unsigned threads : {2u, 4u, 8u}) {
         kqSkillTable many;
         const auto log = linesLoggedBy([&] { many.load("config/skill", translation, threads); });
