@@ -116,11 +116,24 @@ void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigne
         forEachTypedRowOf(moduleName, skipBlankRows, [&](const kqCsvView& row, int key) { keep(key, make(row, key)); });
         return;
     }
-    using Part = std::vector<std::pair<int, Record>>;
-    std::vector<Part> parts = forEachRowViewChunked<Part>(moduleName, threads, [&](Part& part, size_t r, const kqCsvView& cells) {
-        auto add = [&](const kqCsvView& row, int key) { part.emplace_back(key, make(row, key)); };
-        visitTypedRow(cells, r, moduleName, skipBlankRows, add);
-    });
-    for (Part& part : parts)
+    // A module read in one part keeps its records as they come, as on one thread.
+    struct Reader final : kqRowChunkReader {
+        Reader(std::string_view m, bool s, Make& mk, Keep& kp) : moduleName(m), skipBlankRows(s), make(mk), keep(kp) {}
+        void begin(size_t count) override { parts.resize(count == 1 ? 0 : count); }
+        void row(size_t part, size_t r, const kqCsvView& cells) override {
+            auto add = [&](const kqCsvView& row, int key) {
+                if (parts.empty()) keep(key, make(row, key));
+                else parts[part].emplace_back(key, make(row, key));
+            };
+            visitTypedRow(cells, r, moduleName, skipBlankRows, add);
+        }
+        std::string_view moduleName;
+        bool skipBlankRows;
+        Make& make;
+        Keep& keep;
+        std::vector<std::vector<std::pair<int, Record>>> parts;
+    } reader(moduleName, skipBlankRows, make, keep);
+    forEachRowViewChunkedWith(moduleName, threads, reader);
+    for (auto& part : reader.parts)
         for (auto& [key, record] : part) keep(key, std::move(record));
 }
