@@ -56,7 +56,7 @@ struct LoadStep {
     // to register on (the shared one, or one that keeps them for it when steps run side by side).
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    bool longest = false;         // one of the longest steps: taken before the others of its kind
+    int cost = 0;                 // a rough rank of the longest steps: taken first, the longest first
 };
 
 template <class T>
@@ -88,12 +88,12 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, true},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, true},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 1},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 2},
         {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, true},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 3},
         {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
@@ -278,6 +278,114 @@ const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double v
     return nullptr;
 }
 
+// The steps after the tables: each finishes tables that others loaded (awards read into
+// lists, texts translated, where items are obtained), in this order after every load step,
+// once the tables it names are loaded.
+struct PostStep {
+    std::vector<const char*> needs;
+    void (*run)(kqDataConfig&, kqGetWayItemTable& ways);
+};
+
+const std::vector<PostStep>& postSteps() {
+    using C = kqDataConfig;
+    using W = kqGetWayItemTable;
+    static const std::vector<PostStep> steps = {
+        {{"config.force/force"},
+         [](C& c, W&) {
+             // Star awards and force id bounds: every force up to the last one the client
+             // opens shares one star-award set.
+             c.minForceId = 1;
+             c.maxForceId = 1;
+             kqStructuredPtr starAwards;
+             forEachTypedRow(*c.m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
+                 if (id <= kMaxOpenForce) {
+                     if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
+                     c.forceStarAwards[id] = starAwards;
+                 }
+                 c.minForceId = std::min(c.minForceId, id);
+                 c.maxForceId = std::max(c.maxForceId, id);
+             });
+         }},
+        {{"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
+          "config.onlineAward"},
+         [](C& c, W&) {
+             for (kqCsvRecord& row : c.m_kActiveRewardTable) toAwardList(row, "rewardItem");
+             for (kqCsvRecord& row : c.m_kLevelPrizeTable) toAwardList(row, "awardList");
+             c.m_kOpenFightRank = buildRankRanges(c.m_kOpenServiceRankTable, "fightRankAward");
+             c.m_kopenServiceArenaAward = buildRankRanges(c.m_kopenServiceArenaAwardTable, "awardList");
+             for (kqCsvRecord& row : c.m_kOnlineAwardTable) toAwardList(row, "awardList");
+         }},
+        {{"config/world_node_city_rewards", "config/world_task", "config/bgzScoreAward", "config.pataScoreAward",
+          "config.pataAward", "config.legion/legion_boss", "config.legion/legion_boss_award", "config/yuanzheng",
+          "config/heroTrial"},
+         [](C& c, W& ways) {
+             if (c.m_kWorldCityRewardTable) {
+                 kqWorldCityRewardTable cityRewards;
+                 cityRewards.load(*c.m_kWorldCityRewardTable);
+                 for (const auto& [key, r] : cityRewards.records)
+                     ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
+             }
+             if (c.m_kWorldTaskTable) c.m_kWorldTaskTable->registerWays(ways);
+             for (kqCsvRecord& row : c.m_kbgzScoreAwardTable)
+                 registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
+             for (kqCsvRecord& row : c.m_KpataSourceAwardCfg)
+                 registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
+             for (kqCsvRecord& row : c.m_KPataAwardCfg) {
+                 registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
+                 registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
+             }
+             for (kqCsvRecord& row : c.m_kLegionBossCfg) {
+                 const kqCsvValue* pass = row.get("passAward");
+                 row.set("awardList", kqDataConfig::parseAwardItemContains(pass ? cellText(*pass) : std::string()));
+                 registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
+             }
+             for (kqCsvRecord& row : c.m_KLegionBossAwardCfg) {
+                 const kqCsvValue* rank = row.get("rankAward");
+                 row.set("awardList", kqDataConfig::parseAwardItemContains(rank ? cellText(*rank) : std::string()));
+             }
+             if (const json* levels = c.m_kYuanZhengCfg ? kqRecord::find(*c.m_kYuanZhengCfg, "levelList") : nullptr)
+                 for (const json* level : elementsOf(*levels))
+                     if (const json* award = kqRecord::find(*level, "award"))
+                         if (const json* randList = kqRecord::find(*award, "randList"))
+                             for (const json* entry : elementsOf(*randList))
+                                 registerJsonAward(ways, *entry, kGetWayYuanzheng);
+             if (c.m_kHeroTrialCfg)
+                 for (const json* trial : elementsOf(*c.m_kHeroTrialCfg))
+                     if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+                         for (const json* level : elementsOf(*levels))
+                             if (const json* awards = kqRecord::find(*level, "awardInfo"))
+                                 for (const json* entry : elementsOf(*awards))
+                                     registerJsonAward(ways, *entry, kGetWayTrial);
+         }},
+        {{"config.activeness"},
+         [](C& c, W&) {
+             for (kqCsvRecord& row : c.m_kActivenessTable) {
+                 toAwardList(row, "award1");
+                 toAwardList(row, "award2");
+                 translateField(row, "linkName", *c.m_kTranslationCfg);
+                 translateField(row, "description", *c.m_kTranslationCfg);
+             }
+         }},
+        {{"config.maintask"},
+         [](C& c, W&) {
+             for (kqCsvRecord& row : c.m_kMainTaskTable) {
+                 toAwardList(row, "awardItem");
+                 translateField(row, "title", *c.m_kTranslationCfg);
+                 translateField(row, "desc", *c.m_kTranslationCfg);
+             }
+         }},
+        {{"config.building"},
+         [](C& c, W&) {
+             for (kqCsvRecord& row : c.m_kBuildingTable) {
+                 translateField(row, "name", *c.m_kTranslationCfg);
+                 translateField(row, "description", *c.m_kTranslationCfg);
+                 translateField(row, "description2", *c.m_kTranslationCfg);
+             }
+         }},
+    };
+    return steps;
+}
+
 }  // namespace
 
 // ---- The object -------------------------------------------------------------------------
@@ -302,7 +410,7 @@ void kqDataConfig::init(unsigned threads) {
     m_kTranslationCfg->setLanguageType(LanguageType);
     m_loadThreads = std::max(threads, 1u);
     loadTables(m_loadThreads);
-    runPostSteps(m_loadThreads);
+    linkTables();
     m_initDone = true;
 }
 
@@ -317,25 +425,30 @@ void kqDataConfig::loadTables(unsigned threads) {
         // The hero tag lists are loaded with the class, before any table.
         m_kHeroTagCfg = loadStructuredModule(kHeroTagModule);
         for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, *m_kGetWayItemTable);
+        for (const PostStep& post : postSteps()) post.run(*this, *m_kGetWayItemTable);
         return;
     }
     // Spread over threads: the translation list (itself read in parts), the hero tags and the
     // steps that need no other table from the start; once the translations are all in, the
-    // steps that translate, which the threads then take before any other, the longest first.
-    // Each step writes only its own member; the ways a step registers are kept apart and given
-    // to the shared table afterwards, in list order. Each step's log lines are kept apart too
-    // and written in list order, so the log reads as one thread's would, and a failing step
-    // ends the load where one thread would have ended it.
-    const size_t entries = steps.size() + 1;  // the hero tags, then the steps
+    // steps that translate, which the threads then take before any other, the longest first,
+    // and the steps after the tables, each once the tables it names are in. Each step writes
+    // only its own members; the ways a step registers are kept apart and given to the shared
+    // table afterwards, in list order. Each step's log lines are kept apart too and written in
+    // list order, so the log reads as one thread's would, and a failing step ends the load
+    // where one thread would have ended it.
+    const std::vector<PostStep>& posts = postSteps();
+    const size_t entries = 1 + steps.size() + posts.size();  // the hero tags, the steps, those after
     std::vector<std::vector<std::string>> logs(entries);
     std::vector<std::exception_ptr> faults(entries);
-    std::vector<kqGetWayItemTable> ways;
+    std::vector<kqGetWayItemTable> ways;  // the steps' that register ways, then every one after
     std::vector<size_t> waysOf(steps.size(), 0);
     for (size_t i = 0; i < steps.size(); ++i)
         if (steps[i].loadWithWays) {
             waysOf[i] = ways.size();
             ways.push_back(kqGetWayItemTable::recorder());
         }
+    const size_t postWays = ways.size();
+    for (size_t k = 0; k < posts.size(); ++k) ways.push_back(kqGetWayItemTable::recorder());
     // Each entry runs once, on the first thread that comes to it; a thread that comes to one
     // already running waits until it is done.
     enum : int { kWaiting, kRunning, kDone };
@@ -369,14 +482,29 @@ void kqDataConfig::loadTables(unsigned threads) {
                     [&] { runStepOn(i, step.loadWithWays ? ways[waysOf[i]] : *m_kGetWayItemTable); });
         });
     };
+    // Entry 1 + steps.size() + k is the step k after the tables.
+    auto runPost = [&](size_t k) {
+        for (const char* need : posts[k].needs) {
+            const size_t i = indexOf(need);
+            runStep(i);
+            if (faults[i + 1]) return;
+        }
+        const size_t entry = 1 + steps.size() + k;
+        guarded(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[postWays + k]); });
+    };
     std::vector<size_t> early, translating;
     for (size_t i = 1; i < steps.size(); ++i) (steps[i].kind == LoadStep::Early ? early : translating).push_back(i);
-    std::stable_partition(translating.begin(), translating.end(), [&](size_t i) { return steps[i].longest; });
+    // The caller takes the first itself: when the longest is its own, it need not wake to go on.
+    std::stable_sort(translating.begin(), translating.end(), [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
         if (t == 1) return runOnce(0, [&] { guarded(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); }); });
         runOnce(1, [&] { guarded(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); }); });
-        if (!faults[1]) kqRunParallel(translating.size(), threads, [&](size_t k) { runStep(translating[k]); });
+        if (faults[1]) return;
+        kqRunParallel(translating.size() + posts.size(), threads, [&](size_t k) {
+            if (k < translating.size()) return runStep(translating[k]);
+            runPost(k - translating.size());
+        });
     });
 
     size_t failedAt = entries;
@@ -387,114 +515,18 @@ void kqDataConfig::loadTables(unsigned threads) {
         }
     for (size_t i = 0; i < steps.size() && i + 1 < failedAt; ++i)
         if (steps[i].loadWithWays) ways[waysOf[i]].replayInto(*m_kGetWayItemTable);
+    for (size_t k = 0; k < posts.size() && 1 + steps.size() + k < failedAt; ++k)
+        ways[postWays + k].replayInto(*m_kGetWayItemTable);
     for (size_t e = 0; e < entries && e <= failedAt; ++e)
         for (const std::string& line : logs[e]) engine::logLine(line);
     if (failedAt < entries) std::rethrow_exception(faults[failedAt]);
 }
 
-void kqDataConfig::runPostSteps(unsigned threads) {
-    kqGetWayItemTable& ways = *m_kGetWayItemTable;
-    const kqTranslationTable& translation = *m_kTranslationCfg;
-
+void kqDataConfig::linkTables() {
     // Hero templates reach their avatars, the experience curve and the tags at lookup time.
     m_kForceLevelDataRecords->heroes = m_kForceHeroRecords.get();
     m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
     m_kFateTable->link(m_kHeroTable.get());
-
-    // The steps below touch tables apart from each other and run side by side; each keeps its
-    // log lines, written afterwards in this list's order, and the ways are registered by one
-    // of them in the order they always are.
-    const std::vector<std::function<void()>> tasks = {
-        [&] {
-            // Star awards and force id bounds: every force up to the last one the client
-            // opens shares one star-award set.
-            minForceId = 1;
-            maxForceId = 1;
-            kqStructuredPtr starAwards;
-            forEachTypedRow(*m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
-                if (id <= kMaxOpenForce) {
-                    if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
-                    forceStarAwards[id] = starAwards;
-                }
-                minForceId = std::min(minForceId, id);
-                maxForceId = std::max(maxForceId, id);
-            });
-        },
-        [&] {
-            for (kqCsvRecord& row : m_kActiveRewardTable) toAwardList(row, "rewardItem");
-            for (kqCsvRecord& row : m_kLevelPrizeTable) toAwardList(row, "awardList");
-            m_kOpenFightRank = buildRankRanges(m_kOpenServiceRankTable, "fightRankAward");
-            m_kopenServiceArenaAward = buildRankRanges(m_kopenServiceArenaAwardTable, "awardList");
-            for (kqCsvRecord& row : m_kOnlineAwardTable) toAwardList(row, "awardList");
-        },
-        [&] {
-            if (m_kWorldCityRewardTable) {
-                kqWorldCityRewardTable cityRewards;
-                cityRewards.load(*m_kWorldCityRewardTable);
-                for (const auto& [key, r] : cityRewards.records)
-                    ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
-            }
-            if (m_kWorldTaskTable) m_kWorldTaskTable->registerWays(ways);
-            for (kqCsvRecord& row : m_kbgzScoreAwardTable)
-                registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
-            for (kqCsvRecord& row : m_KpataSourceAwardCfg) registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
-            for (kqCsvRecord& row : m_KPataAwardCfg) {
-                registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
-                registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
-            }
-            for (kqCsvRecord& row : m_kLegionBossCfg) {
-                const kqCsvValue* pass = row.get("passAward");
-                row.set("awardList", parseAwardItemContains(pass ? cellText(*pass) : std::string()));
-                registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
-            }
-            for (kqCsvRecord& row : m_KLegionBossAwardCfg) {
-                const kqCsvValue* rank = row.get("rankAward");
-                row.set("awardList", parseAwardItemContains(rank ? cellText(*rank) : std::string()));
-            }
-            if (const json* levels = m_kYuanZhengCfg ? kqRecord::find(*m_kYuanZhengCfg, "levelList") : nullptr)
-                for (const json* level : elementsOf(*levels))
-                    if (const json* award = kqRecord::find(*level, "award"))
-                        if (const json* randList = kqRecord::find(*award, "randList"))
-                            for (const json* entry : elementsOf(*randList))
-                                registerJsonAward(ways, *entry, kGetWayYuanzheng);
-            if (m_kHeroTrialCfg)
-                for (const json* trial : elementsOf(*m_kHeroTrialCfg))
-                    if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
-                        for (const json* level : elementsOf(*levels))
-                            if (const json* awards = kqRecord::find(*level, "awardInfo"))
-                                for (const json* entry : elementsOf(*awards))
-                                    registerJsonAward(ways, *entry, kGetWayTrial);
-        },
-        [&] {
-            for (kqCsvRecord& row : m_kActivenessTable) {
-                toAwardList(row, "award1");
-                toAwardList(row, "award2");
-                translateField(row, "linkName", translation);
-                translateField(row, "description", translation);
-            }
-        },
-        [&] {
-            for (kqCsvRecord& row : m_kMainTaskTable) {
-                toAwardList(row, "awardItem");
-                translateField(row, "title", translation);
-                translateField(row, "desc", translation);
-            }
-        },
-        [&] {
-            for (kqCsvRecord& row : m_kBuildingTable) {
-                translateField(row, "name", translation);
-                translateField(row, "description", translation);
-                translateField(row, "description2", translation);
-            }
-        },
-    };
-    std::vector<std::vector<std::string>> logs(tasks.size());
-    std::vector<std::exception_ptr> faults(tasks.size());
-    kqRunParallel(tasks.size(), threads, [&](size_t t) { guarded(logs[t], faults[t], tasks[t]); });
-    for (size_t t = 0; t < tasks.size(); ++t) {
-        for (const std::string& line : logs[t]) engine::logLine(line);
-        if (faults[t]) std::rethrow_exception(faults[t]);
-    }
 }
 
 // ---- Lookups ----------------------------------------------------------------------------

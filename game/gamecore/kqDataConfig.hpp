@@ -235,7 +235,7 @@ public:
 
 private:
     void loadTables(unsigned threads);
-    void runPostSteps(unsigned threads);
+    void linkTables();
     bool m_initDone = false;
 };
 
