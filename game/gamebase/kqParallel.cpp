@@ -28,7 +28,8 @@ struct Batch {
     std::vector<std::exception_ptr> faults;
     std::atomic<size_t> next{0};
     std::atomic<size_t> done{0};
-    unsigned helpers = 0;  // threads inside the batch beside its caller; under the pool's lock
+    // Threads inside the batch beside its caller: changed under the pool's lock, watched without.
+    std::atomic<unsigned> helpers{0};
 };
 
 // Tells the core this thread only waits, so the other thread on the same core runs on.
@@ -84,7 +85,7 @@ public:
                 hold.unlock();
                 drain(batch);
                 hold.lock();
-            } else if (batch.done.load(std::memory_order_acquire) == batch.count && batch.helpers == 0) {
+            } else if (finished(batch)) {
                 break;
             } else if (!watched) {
                 // The last tasks are about to end, or more work to come: watch a short while
@@ -93,8 +94,8 @@ public:
                 const uint64_t seen = m_generation.load(std::memory_order_acquire);
                 hold.unlock();
                 const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
-                while (batch.done.load(std::memory_order_acquire) != batch.count &&
-                       m_generation.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+                while (!finished(batch) && m_generation.load(std::memory_order_acquire) == seen &&
+                       std::chrono::steady_clock::now() < until)
                     for (int k = 0; k < 16; ++k) cpuRelax();
                 hold.lock();
             } else {
@@ -107,6 +108,11 @@ public:
 
 private:
     static constexpr unsigned kMaxWorkers = 15;
+
+    static bool finished(const Batch& batch) {
+        return batch.done.load(std::memory_order_acquire) == batch.count &&
+               batch.helpers.load(std::memory_order_acquire) == 0;
+    }
 
     // Runs indices of the batch until none is left to take or a later call adds work, which
     // comes first (the task that split it off waits for it), then counts them done.
@@ -129,8 +135,9 @@ private:
     Batch* pickLocked(const Batch* since) {
         for (Batch* b : std::views::reverse(m_batches)) {
             if (b == since) break;
-            if (b->helpers < b->helpersWanted && b->next.load(std::memory_order_relaxed) < b->count) {
-                ++b->helpers;
+            if (b->helpers.load(std::memory_order_relaxed) < b->helpersWanted &&
+                b->next.load(std::memory_order_relaxed) < b->count) {
+                b->helpers.fetch_add(1, std::memory_order_relaxed);
                 return b;
             }
         }
@@ -143,7 +150,7 @@ private:
             drain(batch);
         }
         std::lock_guard<std::mutex> hold(m_lock);
-        --batch.helpers;
+        batch.helpers.fetch_sub(1, std::memory_order_release);
         m_finished.notify_all();
     }
 
