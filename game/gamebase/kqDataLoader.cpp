@@ -602,20 +602,15 @@ kqRowModulePtr loadRowModule(std::string_view moduleName) {
 }
 
 void forEachRowViewWith(std::string_view moduleName, kqRowViewFn fn, void* context) {
-    auto [path, name] = rowModulePath(moduleName);
-    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {  // held: fn may load modules of its own
-        kqCsvView cells;
-        for (size_t r = 0; r < rows->size(); ++r) {
-            cells.assign((*rows)[r].begin(), (*rows)[r].end());
-            fn(context, r, cells);
-        }
-        return;
-    }
-    std::string raw = readRowModule(moduleName, path);
-    std::string converted;
-    forEachRowOf(decodeDataText(raw, converted), name,
-                 [&](size_t r, const kqCsvView& cells) { fn(context, r, cells); });
-    kqRecycleDataBytes(std::move(raw));
+    // The read in parts, in one part on this thread.
+    struct Reader final : kqRowChunkReader {
+        Reader(kqRowViewFn f, void* c) : fn(f), context(c) {}
+        void begin(size_t) override {}
+        void row(size_t, size_t rowIndex, const kqCsvView& cells) override { fn(context, rowIndex, cells); }
+        kqRowViewFn fn;
+        void* context;
+    } reader(fn, context);
+    forEachRowViewChunkedWith(moduleName, 1, reader);
 }
 
 namespace {
@@ -663,14 +658,7 @@ std::vector<TextChunk> cutAtRows(std::string_view text, size_t count) {
 void readChunks(size_t count, unsigned threads, const std::function<void(size_t)>& read) {
     std::vector<std::vector<std::string>> logs(count);
     std::vector<std::exception_ptr> faults(count);
-    kqRunParallel(count, threads, [&](size_t k) {
-        engine::LogCapture capture(logs[k]);
-        try {
-            read(k);
-        } catch (...) {
-            faults[k] = std::current_exception();
-        }
-    });
+    kqRunParallel(count, threads, [&](size_t k) { kqRunCaptured(logs[k], faults[k], [&] { read(k); }); });
     for (size_t k = 0; k < count; ++k) {
         for (const std::string& line : logs[k]) engine::logLine(line);
         if (faults[k]) std::rethrow_exception(faults[k]);
@@ -682,7 +670,8 @@ void readChunks(size_t count, unsigned threads, const std::function<void(size_t)
 void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader) {
     threads = std::max(threads, 1u);
     auto [path, name] = rowModulePath(moduleName);
-    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {  // held while the parts read it
+    // The rows are held while the parts read them (a reader may load modules of its own).
+    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {
         const size_t count = std::clamp<size_t>(rows->size() / kMinChunkRows, 1, threads);
         reader.begin(count);
         auto read = [&](size_t k) {

@@ -10,6 +10,7 @@
 // the resource roots and search paths apply. A module is read once: later loads under the
 // same name give the same shared value.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -198,6 +199,9 @@ unsigned kqDefaultLoadThreads();
 // When tasks throw, the exception of the lowest index passes on, as a loop in index order
 // would have thrown it.
 void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task);
+// Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: for work
+// that runs beside other work and whose lines are written afterwards in a fixed order.
+void kqRunCaptured(std::vector<std::string>& log, std::exception_ptr& fault, const std::function<void()>& work);
 
 // Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
 std::string gbkToUtf8(std::string_view text);

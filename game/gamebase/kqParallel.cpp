@@ -193,13 +193,22 @@ void kqRunParallel(size_t count, unsigned threads, const std::function<void(size
     batch.task = &task;
     batch.count = count;
     batch.faults.resize(count);
-    const size_t helpers = std::min<size_t>(threads, count);
-    if (helpers <= 1) {
+    const size_t participants = std::min<size_t>(threads, count);  // the caller among them
+    if (participants <= 1) {
         for (size_t i = 0; i < count; ++i) runIndex(batch, i);
     } else {
-        batch.helpersWanted = static_cast<unsigned>(helpers - 1);
+        batch.helpersWanted = static_cast<unsigned>(participants - 1);
         WorkerPool::get().run(batch);
     }
     for (const std::exception_ptr& fault : batch.faults)
         if (fault) std::rethrow_exception(fault);
+}
+
+void kqRunCaptured(std::vector<std::string>& log, std::exception_ptr& fault, const std::function<void()>& work) {
+    engine::LogCapture capture(log);
+    try {
+        work();
+    } catch (...) {
+        fault = std::current_exception();
+    }
 }

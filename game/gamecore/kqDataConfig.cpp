@@ -41,8 +41,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int kMaxOpenForce = 14;
-constexpr const char* kHeroTagModule = "config.herotag";  // MAX_OPEN_FORCE: the highest campaign force the client opens
+constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
+constexpr const char* kHeroTagModule = "config.herotag";
 
 struct LoadStep {
     const char* module;
@@ -205,18 +205,6 @@ const std::vector<LoadStep>& loadSteps() {
     return steps;
 }
 
-// Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: work
-// that runs beside other work, whose lines are written afterwards in a fixed order.
-template <class Work>
-void guarded(std::vector<std::string>& log, std::exception_ptr& fault, Work&& work) {
-    engine::LogCapture capture(log);
-    try {
-        work();
-    } catch (...) {
-        fault = std::current_exception();
-    }
-}
-
 // ---- Helpers of the post-steps ----
 
 std::optional<double> memberNumber(const json& object, const char* key) {
@@ -259,10 +247,10 @@ void registerJsonAward(kqGetWayItemTable& ways, const json& entry, int wayType) 
     ways.addItemNewWaysShop(*id, wayType, kqIntOf(memberNumber(entry, "awardType")).value_or(0));
 }
 
-void translateField(kqCsvRecord& row, const char* field, const kqTranslationTable& translation) {
-    const kqCsvValue* v = row.get(field);
-    if (v == nullptr) return;
-    row.set(field, translation.getRecord(cellText(*v)));
+// Replaces each field's text, where the row has it, by its translation.
+void translateFields(kqCsvRecord& row, std::initializer_list<const char*> fields, const kqTranslationTable& translation) {
+    for (const char* field : fields)
+        if (const kqCsvValue* v = row.get(field)) row.set(field, translation.getRecord(cellText(*v)));
 }
 
 const json* findById(const kqStructuredPtr& list, int id) {
@@ -362,25 +350,20 @@ const std::vector<PostStep>& postSteps() {
              for (kqCsvRecord& row : c.m_kActivenessTable) {
                  toAwardList(row, "award1");
                  toAwardList(row, "award2");
-                 translateField(row, "linkName", *c.m_kTranslationCfg);
-                 translateField(row, "description", *c.m_kTranslationCfg);
+                 translateFields(row, {"linkName", "description"}, *c.m_kTranslationCfg);
              }
          }},
         {{"config.maintask"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kMainTaskTable) {
                  toAwardList(row, "awardItem");
-                 translateField(row, "title", *c.m_kTranslationCfg);
-                 translateField(row, "desc", *c.m_kTranslationCfg);
+                 translateFields(row, {"title", "desc"}, *c.m_kTranslationCfg);
              }
          }},
         {{"config.building"},
          [](C& c, W&) {
-             for (kqCsvRecord& row : c.m_kBuildingTable) {
-                 translateField(row, "name", *c.m_kTranslationCfg);
-                 translateField(row, "description", *c.m_kTranslationCfg);
-                 translateField(row, "description2", *c.m_kTranslationCfg);
-             }
+             for (kqCsvRecord& row : c.m_kBuildingTable)
+                 translateFields(row, {"name", "description", "description2"}, *c.m_kTranslationCfg);
          }},
     };
     return steps;
@@ -440,15 +423,9 @@ void kqDataConfig::loadTables(unsigned threads) {
     const size_t entries = 1 + steps.size() + posts.size();  // the hero tags, the steps, those after
     std::vector<std::vector<std::string>> logs(entries);
     std::vector<std::exception_ptr> faults(entries);
-    std::vector<kqGetWayItemTable> ways;  // the steps' that register ways, then every one after
-    std::vector<size_t> waysOf(steps.size(), 0);
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].loadWithWays) {
-            waysOf[i] = ways.size();
-            ways.push_back(kqGetWayItemTable::recorder());
-        }
-    const size_t postWays = ways.size();
-    for (size_t k = 0; k < posts.size(); ++k) ways.push_back(kqGetWayItemTable::recorder());
+    std::vector<kqGetWayItemTable> ways;  // what each entry registers, replayed in entry order
+    ways.reserve(entries);
+    for (size_t e = 0; e < entries; ++e) ways.push_back(kqGetWayItemTable::recorder());
     // Each entry runs once, on the first thread that comes to it; a thread that comes to one
     // already running waits until it is done.
     enum : int { kWaiting, kRunning, kDone };
@@ -468,29 +445,27 @@ void kqDataConfig::loadTables(unsigned threads) {
             if (std::string_view(steps[i].module) == module) return i;
         throw std::logic_error(std::string("no load step reads ") + module);
     };
-    // Entry i + 1 is the step i. A step that reads another's table runs that one first when no
-    // thread has taken it yet.
-    std::function<void(size_t)> runStep = [&](size_t i) {
+    // Entry i + 1 is the step i.
+    std::function<void(size_t)> runStep;
+    // Whether the step loading `module` is done without a fault, run here when no thread has
+    // taken it; a step that needs a failed one is left out, the load ending there in any case.
+    auto loaded = [&](const char* module) {
+        const size_t i = indexOf(module);
+        runStep(i);
+        return !faults[i + 1];
+    };
+    runStep = [&](size_t i) {
         runOnce(i + 1, [&] {
-            const LoadStep& step = steps[i];
-            if (step.after) {
-                const size_t need = indexOf(step.after);
-                runStep(need);
-                if (faults[need + 1]) return;  // the load ends there in any case
-            }
-            guarded(logs[i + 1], faults[i + 1],
-                    [&] { runStepOn(i, step.loadWithWays ? ways[waysOf[i]] : *m_kGetWayItemTable); });
+            if (steps[i].after && !loaded(steps[i].after)) return;
+            kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
         });
     };
     // Entry 1 + steps.size() + k is the step k after the tables.
     auto runPost = [&](size_t k) {
-        for (const char* need : posts[k].needs) {
-            const size_t i = indexOf(need);
-            runStep(i);
-            if (faults[i + 1]) return;
-        }
+        for (const char* need : posts[k].needs)
+            if (!loaded(need)) return;
         const size_t entry = 1 + steps.size() + k;
-        guarded(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[postWays + k]); });
+        kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
     };
     std::vector<size_t> early, translating;
     for (size_t i = 1; i < steps.size(); ++i) (steps[i].kind == LoadStep::Early ? early : translating).push_back(i);
@@ -498,8 +473,13 @@ void kqDataConfig::loadTables(unsigned threads) {
     std::stable_sort(translating.begin(), translating.end(), [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
-        if (t == 1) return runOnce(0, [&] { guarded(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); }); });
-        runOnce(1, [&] { guarded(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); }); });
+        if (t == 1)
+            return runOnce(0, [&] {
+                kqRunCaptured(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
+            });
+        runOnce(1, [&] {
+            kqRunCaptured(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
+        });
         if (faults[1]) return;
         kqRunParallel(translating.size() + posts.size(), threads, [&](size_t k) {
             if (k < translating.size()) return runStep(translating[k]);
@@ -513,10 +493,7 @@ void kqDataConfig::loadTables(unsigned threads) {
             failedAt = e;
             break;
         }
-    for (size_t i = 0; i < steps.size() && i + 1 < failedAt; ++i)
-        if (steps[i].loadWithWays) ways[waysOf[i]].replayInto(*m_kGetWayItemTable);
-    for (size_t k = 0; k < posts.size() && 1 + steps.size() + k < failedAt; ++k)
-        ways[postWays + k].replayInto(*m_kGetWayItemTable);
+    for (size_t e = 0; e < failedAt; ++e) ways[e].replayInto(*m_kGetWayItemTable);
     for (size_t e = 0; e < entries && e <= failedAt; ++e)
         for (const std::string& line : logs[e]) engine::logLine(line);
     if (failedAt < entries) std::rethrow_exception(faults[failedAt]);

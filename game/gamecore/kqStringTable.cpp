@@ -337,61 +337,65 @@ std::vector<size_t> plainPairCuts(std::string_view text, size_t parts) {
 
 }  // namespace
 
-struct kqTranslationTable::PartedLoad::State {
-    kqTranslationTable& table;
-    std::string moduleName;
-    kqStructuredText module;
-    std::string_view text;         // the kept bytes, past the mark
-    std::vector<size_t> starts;    // where each part begins
-    std::vector<std::optional<PlainPairs>> runs;
+class kqTranslationTable::PartedLoad {
+public:
+    PartedLoad(kqTranslationTable& table, std::string_view moduleName, size_t parts)
+        : m_table(table), m_moduleName(moduleName), m_module(readStructuredModuleText(moduleName)) {
+        // The plain list's texts are seen in place: the table keeps the file's bytes.
+        m_text = table.m_texts.emplace_back(std::move(m_module.text));
+        constexpr size_t kBytesPerPart = 32 * 1024;  // below this a thread costs more than it saves
+        parts = std::min(parts, m_text.size() / kBytesPerPart);
+        m_starts = parts > 1 ? plainPairCuts(m_text, parts) : std::vector<size_t>{0};
+        m_runs.resize(m_starts.size());
+    }
+
+    size_t parts() const { return m_starts.size(); }
+
+    // Reads part k: each part once, in any order, on any thread.
+    void scan(size_t k) {
+        const size_t begin = m_starts[k], end = k + 1 < m_starts.size() ? m_starts[k + 1] : m_text.size();
+        m_runs[k] = PlainPairScanner(m_text.substr(begin, end - begin)).scan(k == 0, k + 1 == m_starts.size());
+    }
+
+    // Fills the table, on one thread, once every part is read; throws as load() does.
+    void finish();
+
+private:
+    kqTranslationTable& m_table;
+    std::string m_moduleName;
+    kqStructuredText m_module;
+    std::string_view m_text;          // the kept bytes, past the mark
+    std::vector<size_t> m_starts;     // where each part begins
+    std::vector<std::optional<PlainPairs>> m_runs;
 };
 
-kqTranslationTable::PartedLoad::PartedLoad(kqTranslationTable& table, std::string_view moduleName, size_t parts)
-    : m(new State{table, std::string(moduleName), readStructuredModuleText(moduleName), {}, {}, {}}) {
-    // The plain list's texts are seen in place: the table keeps the file's bytes.
-    m->text = table.m_texts.emplace_back(std::move(m->module.text));
-    constexpr size_t kBytesPerPart = 32 * 1024;  // below this a thread costs more than it saves
-    parts = std::min(parts, m->text.size() / kBytesPerPart);
-    m->starts = parts > 1 ? plainPairCuts(m->text, parts) : std::vector<size_t>{0};
-    m->runs.resize(m->starts.size());
-}
-
-kqTranslationTable::PartedLoad::~PartedLoad() = default;
-
-size_t kqTranslationTable::PartedLoad::parts() const { return m->starts.size(); }
-
-void kqTranslationTable::PartedLoad::scan(size_t k) {
-    const size_t begin = m->starts[k], end = k + 1 < m->starts.size() ? m->starts[k + 1] : m->text.size();
-    m->runs[k] = PlainPairScanner(m->text.substr(begin, end - begin)).scan(k == 0, k + 1 == m->starts.size());
-}
-
 void kqTranslationTable::PartedLoad::finish() {
-    kqTranslationTable& table = m->table;
+    kqTranslationTable& table = m_table;
     size_t total = 0;
     bool plain = true;
-    for (const auto& run : m->runs) {
+    for (const auto& run : m_runs) {
         plain = plain && run.has_value();
         if (run) total += run->size();
     }
-    if (!plain && m->runs.size() > 1) {
+    if (!plain && m_runs.size() > 1) {
         // A cut that fell inside a text: the list is read in one piece after all.
-        m->runs.assign(1, PlainPairScanner(m->text).scan());
-        plain = m->runs.front().has_value();
-        total = plain ? m->runs.front()->size() : 0;
+        m_runs.assign(1, PlainPairScanner(m_text).scan());
+        plain = m_runs.front().has_value();
+        total = plain ? m_runs.front()->size() : 0;
     }
     if (plain) {
         table.records.reserve(table.records.size() + total);
-        for (size_t k = 0; k < m->runs.size(); ++k) {
-            const char* const run = m->text.data() + m->starts[k];
-            for (const kqTranslationPlainPair& pair : *m->runs[k])
+        for (size_t k = 0; k < m_runs.size(); ++k) {
+            const char* const run = m_text.data() + m_starts[k];
+            for (const kqTranslationPlainPair& pair : *m_runs[k])
                 table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
         }
         return;
     }
-    m->module.text = std::move(table.m_texts.back());
+    m_module.text = std::move(table.m_texts.back());
     table.m_texts.pop_back();
-    const kqStructuredText& module = m->module;
-    const std::string_view moduleName = m->moduleName;
+    const kqStructuredText& module = m_module;
+    const std::string_view moduleName = m_moduleName;
     TranslationReader reader;
     const bool read = nlohmann::json::sax_parse(module.text.begin(), module.text.end(), &reader);
     const std::string name(moduleName);
@@ -514,6 +518,7 @@ kqTranslationTable& kqTranslationTable::load(std::string_view moduleName, unsign
     load.finish();
     return *this;
 }
+
 std::string kqTranslationTable::getRecord(std::string_view text) const {
     if (m_languageType == kTranslationChinese) return std::string(text);
     auto it = records.find(text);

@@ -45,24 +45,6 @@ public:
     // in runs on up to `threads` threads, with the same result.
     kqTranslationTable& load(std::string_view moduleName, unsigned threads = 1);
 
-    // load() in parts, for a caller that spreads its work over threads of its own: the
-    // constructor reads the file and cuts it, scan(k) reads part k (each part once, in any
-    // order, on any thread), then finish() on one thread fills the table, with the result
-    // and the errors of load().
-    class PartedLoad {
-    public:
-        PartedLoad(kqTranslationTable& table, std::string_view moduleName, size_t parts);
-        ~PartedLoad();
-        PartedLoad(const PartedLoad&) = delete;
-        PartedLoad& operator=(const PartedLoad&) = delete;
-        size_t parts() const;
-        void scan(size_t part);
-        void finish();
-
-    private:
-        struct State;
-        std::unique_ptr<State> m;
-    };
     // Chinese: the text unchanged. Vietnamese: the yn text whose ch equals the text byte for
     // byte, or "" with the log line "not find yuenan id = <text>".
     std::string getRecord(std::string_view text) const;
@@ -124,6 +106,10 @@ public:
     kqTranslationTable& operator=(const kqTranslationTable&) = delete;
 
 private:
+    // load() in parts: the file read and cut, each part scanned on any thread, then the table
+    // filled on one.
+    class PartedLoad;
+
     int m_languageType = kTranslationVietnamese;
     std::deque<std::string> m_texts;  // never moves its elements, so views into them hold
 };

@@ -112,11 +112,7 @@ void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn)
 
 template <class Record, class Make, class Keep>
 void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep) {
-    if (threads <= 1) {
-        forEachTypedRowOf(moduleName, skipBlankRows, [&](const kqCsvView& row, int key) { keep(key, make(row, key)); });
-        return;
-    }
-    // A module read in one part keeps its records as they come, as on one thread.
+    // A module read in one part (always, on one thread) keeps its records as they come.
     struct Reader final : kqRowChunkReader {
         Reader(std::string_view m, bool s, Make& mk, Keep& kp) : moduleName(m), skipBlankRows(s), make(mk), keep(kp) {}
         void begin(size_t count) override { parts.resize(count == 1 ? 0 : count); }
