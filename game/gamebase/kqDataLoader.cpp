@@ -651,20 +651,6 @@ std::vector<TextChunk> cutAtRows(std::string_view text, size_t count) {
     return chunks;
 }
 
-// Runs read(k) for every part on up to `threads` threads. Each part's log lines are kept apart
-// and written afterwards on this thread in file order; a part that throws ends the reading
-// where one pass would have ended: the lines of the parts before it and its own are written,
-// then its exception passes on.
-void readChunks(size_t count, unsigned threads, const std::function<void(size_t)>& read) {
-    std::vector<std::vector<std::string>> logs(count);
-    std::vector<std::exception_ptr> faults(count);
-    kqRunParallel(count, threads, [&](size_t k) { kqRunCaptured(logs[k], faults[k], [&] { read(k); }); });
-    for (size_t k = 0; k < count; ++k) {
-        for (const std::string& line : logs[k]) engine::logLine(line);
-        if (faults[k]) std::rethrow_exception(faults[k]);
-    }
-}
-
 }  // namespace
 
 void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader) {
@@ -682,7 +668,7 @@ void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kq
             }
         };
         if (count == 1) read(0);
-        else readChunks(count, threads, read);
+        else kqRunParallelInOrder(count, threads, read);
         return;
     }
     std::string raw = readRowModule(moduleName, path);
@@ -696,7 +682,7 @@ void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kq
                      [&](size_t r, const kqCsvView& cells) { reader.row(k, r, cells); }, c.firstRow);
     };
     if (chunks.size() == 1) read(0);
-    else if (chunks.size() > 1) readChunks(chunks.size(), threads, read);
+    else if (chunks.size() > 1) kqRunParallelInOrder(chunks.size(), threads, read);
     kqRecycleDataBytes(std::move(raw));
 }
 

@@ -202,6 +202,11 @@ void kqRunParallel(size_t count, unsigned threads, const std::function<void(size
 // Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: for work
 // that runs beside other work and whose lines are written afterwards in a fixed order.
 void kqRunCaptured(std::vector<std::string>& log, std::exception_ptr& fault, const std::function<void()>& work);
+// kqRunParallel for tasks that log: each task's lines are kept apart and written afterwards on
+// the calling thread in index order. A task that throws ends the run where a loop in index
+// order would have ended: the lines of the tasks before it and its own are written, then its
+// exception passes on.
+void kqRunParallelInOrder(size_t count, unsigned threads, const std::function<void(size_t)>& task);
 
 // Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
 std::string gbkToUtf8(std::string_view text);

@@ -23,6 +23,9 @@ namespace {
 // One call's indices, taken one at a time by the caller and by up to `helpersWanted` others.
 struct Batch {
     const std::function<void(size_t)>* task = nullptr;
+    // The batch whose task made this call, if any: alive as long as this one is, since that
+    // task waits for this call to end.
+    const Batch* parent = nullptr;
     size_t count = 0;
     unsigned helpersWanted = 0;
     std::vector<std::exception_ptr> faults;
@@ -43,12 +46,25 @@ inline void cpuRelax() {
 
 constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
 
+// The batch whose task this thread runs, if any.
+thread_local const Batch* tl_running = nullptr;
+
 void runIndex(Batch& batch, size_t i) {
+    const Batch* const outer = tl_running;
+    tl_running = &batch;
     try {
         (*batch.task)(i);
     } catch (...) {
         batch.faults[i] = std::current_exception();
     }
+    tl_running = outer;
+}
+
+// Whether `b` was split off, at any depth, by a task of `ancestor`.
+bool splitFrom(const Batch* b, const Batch* ancestor) {
+    for (const Batch* p = b->parent; p != nullptr; p = p->parent)
+        if (p == ancestor) return true;
+    return false;
 }
 
 class WorkerPool {
@@ -71,13 +87,14 @@ public:
         m_wake.notify_all();
         m_finished.notify_all();  // a caller waiting on its own batch may help with this one
         // The caller runs its own indices, in its own context (its log capture among it), and
-        // helps with the work of calls made since its own: the parts its tasks split off, which
-        // a task of its waits for. It never takes on an earlier call's task, which may itself
-        // be waiting for this very call to end.
+        // helps with the parts its tasks split off, which a task of its waits for. It takes on
+        // no other call's task: an earlier call's may be waiting for this very call to end, and
+        // a later one made elsewhere may wait for what this thread is in the middle of (a step
+        // that another thread's task needs).
         std::unique_lock<std::mutex> hold(m_lock);
         bool watched = false;
         for (;;) {
-            if (Batch* other = pickLocked(&batch)) {  // only those after it
+            if (Batch* other = pickLocked(&batch)) {  // only those split from it
                 hold.unlock();
                 helpWith(*other);
                 hold.lock();
@@ -130,11 +147,12 @@ private:
         }
     }
 
-    // A batch added after `since` (any, when null) with indices left that may take one more
+    // A batch split from `from` (any, when null) with indices left that may take one more
     // helper, counted in: the latest first, since a task that splits its own work waits for it.
-    Batch* pickLocked(const Batch* since) {
+    Batch* pickLocked(const Batch* from) {
         for (Batch* b : std::views::reverse(m_batches)) {
-            if (b == since) break;
+            if (b == from) break;
+            if (from != nullptr && !splitFrom(b, from)) continue;
             if (b->helpers.load(std::memory_order_relaxed) < b->helpersWanted &&
                 b->next.load(std::memory_order_relaxed) < b->count) {
                 b->helpers.fetch_add(1, std::memory_order_relaxed);
@@ -191,6 +209,7 @@ unsigned kqDefaultLoadThreads() {
 void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
     Batch batch;
     batch.task = &task;
+    batch.parent = tl_running;
     batch.count = count;
     batch.faults.resize(count);
     const size_t participants = std::min<size_t>(threads, count);  // the caller among them
@@ -210,5 +229,15 @@ void kqRunCaptured(std::vector<std::string>& log, std::exception_ptr& fault, con
         work();
     } catch (...) {
         fault = std::current_exception();
+    }
+}
+
+void kqRunParallelInOrder(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
+    std::vector<std::vector<std::string>> logs(count);
+    std::vector<std::exception_ptr> faults(count);
+    kqRunParallel(count, threads, [&](size_t k) { kqRunCaptured(logs[k], faults[k], [&] { task(k); }); });
+    for (size_t k = 0; k < count; ++k) {
+        for (const std::string& line : logs[k]) engine::logLine(line);
+        if (faults[k]) std::rethrow_exception(faults[k]);
     }
 }

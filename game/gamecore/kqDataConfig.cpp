@@ -74,8 +74,17 @@ std::unique_ptr<T> translated(const char* module, const kqDataConfig& config, Th
     return table;
 }
 
+// One of the big tables, read with its texts as written, to be translated by a step after the
+// tables: read while the translations are, it need not wait for them.
+template <class T>
+std::unique_ptr<T> untranslated(const char* module, const kqDataConfig& config) {
+    auto table = std::make_unique<T>();
+    table->read(module, config.m_loadThreads);
+    return table;
+}
+
 // The load list: every data table of the game, in the order the tables depend on each other
-// (the translation table first, because every typed table translates while it loads). A step
+// (the translation table first, because most typed tables translate while they load). A step
 // that needs no other table is marked Early; one that reads another step's table names it.
 const std::vector<LoadStep>& loadSteps() {
     using C = kqDataConfig;
@@ -88,12 +97,12 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = translated<kqHeroTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = translated<kqItemTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 2},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = translated<kqSkillTable>(m, c, c.m_loadThreads); }, LoadStep::Translating, nullptr, nullptr, 3},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
@@ -272,12 +281,17 @@ const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double v
 struct PostStep {
     std::vector<const char*> needs;
     void (*run)(kqDataConfig&, kqGetWayItemTable& ways);
+    int cost = 0;  // as a load step's: the longest are taken first
 };
 
 const std::vector<PostStep>& postSteps() {
     using C = kqDataConfig;
     using W = kqGetWayItemTable;
     static const std::vector<PostStep> steps = {
+        // The big tables' texts, read as written.
+        {{"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 1},
+        {{"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
+        {{"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 3},
         {{"config.force/force"},
          [](C& c, W&) {
              // Star awards and force id bounds: every force up to the last one the client
@@ -412,13 +426,13 @@ void kqDataConfig::loadTables(unsigned threads) {
         return;
     }
     // Spread over threads: the translation list (itself read in parts), the hero tags and the
-    // steps that need no other table from the start; once the translations are all in, the
-    // steps that translate, which the threads then take before any other, the longest first,
-    // and the steps after the tables, each once the tables it names are in. Each step writes
-    // only its own members; the ways a step registers are kept apart and given to the shared
-    // table afterwards, in list order. Each step's log lines are kept apart too and written in
-    // list order, so the log reads as one thread's would, and a failing step ends the load
-    // where one thread would have ended it.
+    // steps that need no other table from the start, the longest first; once the translations
+    // are all in, the steps that translate and the steps after the tables (each once the tables
+    // it names are in), which the threads then take before any other, the longest first. Each
+    // step writes only its own members; the ways a step registers are kept apart and given to
+    // the shared table afterwards, in list order. Each step's log lines are kept apart too and
+    // written in list order, so the log reads as one thread's would, and a failing step ends the
+    // load where one thread would have ended it.
     const std::vector<PostStep>& posts = postSteps();
     const size_t entries = 1 + steps.size() + posts.size();  // the hero tags, the steps, those after
     std::vector<std::vector<std::string>> logs(entries);
@@ -467,10 +481,18 @@ void kqDataConfig::loadTables(unsigned threads) {
         const size_t entry = 1 + steps.size() + k;
         kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
     };
-    std::vector<size_t> early, translating;
-    for (size_t i = 1; i < steps.size(); ++i) (steps[i].kind == LoadStep::Early ? early : translating).push_back(i);
-    // The caller takes the first itself: when the longest is its own, it need not wake to go on.
-    std::stable_sort(translating.begin(), translating.end(), [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
+    // Each list the longest first; the caller takes the first of the second itself: when the
+    // longest is its own, it need not wake to go on.
+    std::vector<size_t> early;
+    std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
+    for (size_t i = 1; i < steps.size(); ++i) {
+        if (steps[i].kind == LoadStep::Early) early.push_back(i);
+        else afterTranslations.emplace_back(i + 1, steps[i].cost);
+    }
+    for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(1 + steps.size() + k, posts[k].cost);
+    std::stable_sort(early.begin(), early.end(), [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
+    std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
         if (t == 1)
@@ -481,9 +503,10 @@ void kqDataConfig::loadTables(unsigned threads) {
             kqRunCaptured(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
         });
         if (faults[1]) return;
-        kqRunParallel(translating.size() + posts.size(), threads, [&](size_t k) {
-            if (k < translating.size()) return runStep(translating[k]);
-            runPost(k - translating.size());
+        kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
+            const size_t entry = afterTranslations[k].first;
+            if (entry <= steps.size()) return runStep(entry - 1);
+            runPost(entry - 1 - steps.size());
         });
     });
 

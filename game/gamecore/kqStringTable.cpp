@@ -526,3 +526,14 @@ std::string kqTranslationTable::getRecord(std::string_view text) const {
     engine::logLine("not find yuenan id = " + std::string(text));
     return {};
 }
+
+void kqTranslationTable::translate(std::string& text) const {
+    if (m_languageType == kTranslationChinese) return;
+    auto it = records.find(text);
+    if (it != records.end()) {
+        text.assign(it->second);
+        return;
+    }
+    engine::logLine("not find yuenan id = " + text);
+    text.clear();
+}

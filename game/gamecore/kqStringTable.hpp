@@ -48,6 +48,9 @@ public:
     // Chinese: the text unchanged. Vietnamese: the yn text whose ch equals the text byte for
     // byte, or "" with the log line "not find yuenan id = <text>".
     std::string getRecord(std::string_view text) const;
+    // text = getRecord(text), in the text's own room: for tables that read their texts as the
+    // file writes them and translate them once the translations are in.
+    void translate(std::string& text) const;
 
     void setLanguageType(int languageType) { m_languageType = languageType; }
     int languageType() const { return m_languageType; }

@@ -25,6 +25,7 @@ public:
     std::optional<double> num() { return number(m_row, m_col++); }
     std::string str() { return text(m_row, m_col++); }
     std::string_view view() { return kqTypedCell::view(m_row, m_col++); }
+    std::string untranslated() { return untranslatedText(m_row, m_col++); }
     template <size_t N>
     void nums(std::array<std::optional<double>, N>& out) {
         for (auto& v : out) v = num();
@@ -73,12 +74,15 @@ std::string rvHeroRecord::getIconPath() const {
 
 namespace {
 
-rvHeroRecord readHero(const kqCsvView& row, const kqTranslationTable& translation) {
+rvHeroRecord readHero(const kqCsvView& row) {
     rvHeroRecord r;
     Cursor c(row);
     r.id = c.num();
-    const std::string_view name = c.view(), description0 = c.view(), description = c.view(),
-                           description2 = c.view();
+    // The texts as written, translated afterwards.
+    r.name = c.untranslated();
+    r.description0 = c.untranslated();
+    r.description = c.untranslated();
+    r.description2 = c.untranslated();
     r.avatarId = c.num();
     r.heroType = c.num();
     r.attackType = c.num();
@@ -110,19 +114,28 @@ rvHeroRecord readHero(const kqCsvView& row, const kqTranslationTable& translatio
     r.preShow = c.num();
     r.aptitude = c.num();
     r.note = c.num();
-    // Translated straight from their cells, in column order.
-    r.name = translation.getRecord(name);
-    r.description0 = translation.getRecord(description0);
-    r.description = translation.getRecord(description);
-    r.description2 = translation.getRecord(description2);
     return r;
 }
 
 }  // namespace
 
 kqHeroTable& kqHeroTable::load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads) {
+    read(moduleName, threads);
+    translate(translation, threads);
+    return *this;
+}
+
+void kqHeroTable::translate(const kqTranslationTable& translation, unsigned threads) {
+    forEachRecordInParts(records, threads, kTranslatedPerPart, [&](std::pair<const int, rvHeroRecord>& entry) {
+        rvHeroRecord& r = entry.second;
+        for (std::string* text : {&r.name, &r.description0, &r.description, &r.description2})
+            translation.translate(*text);
+    });
+}
+
+kqHeroTable& kqHeroTable::read(std::string_view moduleName, unsigned threads) {
     forEachTypedRecord<rvHeroRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readHero(row, translation); },
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readHero(row); },
         [&](int key, rvHeroRecord&& r) {
             if (r.preShow.value_or(0) > 0) needShowHero[key] = kqIntOf(r.heroType).value_or(0);
             r.m_table = this;

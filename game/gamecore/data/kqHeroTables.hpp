@@ -139,6 +139,9 @@ public:
     // preview list with its hero type, translates the four texts. Above one thread the rows
     // are read in parts on up to `threads` threads, with the same result.
     kqHeroTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
+    // The two halves of load: the rows with their texts as written, then the texts translated.
+    kqHeroTable& read(std::string_view moduleName, unsigned threads = 1);
+    void translate(const kqTranslationTable& translation, unsigned threads = 1);
     // The tables the lookups need, once all are loaded (any may be null).
     void link(const kqAvatarTable* avatars, const kqCsvRecords* heroExp, const nlohmann::ordered_json* heroTags);
 

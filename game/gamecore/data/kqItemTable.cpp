@@ -55,7 +55,7 @@ const kqAwardList* rvItemRecord::containsList() const { return std::get_if<kqAwa
 
 namespace {
 
-rvItemRecord readItem(const kqCsvView& row, const kqTranslationTable& translation) {
+rvItemRecord readItem(const kqCsvView& row) {
     rvItemRecord r;
     r.templateId = number(row, 0);
     r.iconPath = text(row, 3);
@@ -83,19 +83,32 @@ rvItemRecord readItem(const kqCsvView& row, const kqTranslationTable& translatio
     r.preShow = number(row, 20);
     r.emboitement = number(row, 21);
     r.costItem = number(row, 22);
-    // Translated straight from their cells, name first.
-    r.name = translation.getRecord(view(row, 1));
-    r.description = translation.getRecord(view(row, 2));
+    // As written, translated afterwards.
+    r.name = untranslatedText(row, 1);
+    r.description = untranslatedText(row, 2);
     return r;
 }
 
 }  // namespace
 
 kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads) {
+    read(moduleName, threads);
+    translate(translation, threads);
+    return *this;
+}
+
+kqItemTable& kqItemTable::read(std::string_view moduleName, unsigned threads) {
     forEachTypedRecord<rvItemRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readItem(row, translation); },
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readItem(row); },
         [&](int key, rvItemRecord&& r) { records.insert_or_assign(key, std::move(r)); });
     return *this;
+}
+
+void kqItemTable::translate(const kqTranslationTable& translation, unsigned threads) {
+    forEachRecordInParts(records, threads, kTranslatedPerPart, [&](std::pair<const int, rvItemRecord>& entry) {
+        translation.translate(entry.second.name);
+        translation.translate(entry.second.description);
+    });
 }
 
 const rvItemRecord* kqItemTable::getRecord(int templateId) const {

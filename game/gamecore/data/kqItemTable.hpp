@@ -98,6 +98,9 @@ public:
     // Above one thread the rows are read in parts on up to `threads` threads, with the same
     // result.
     kqItemTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
+    // The two halves of load: the rows with their texts as written, then the texts translated.
+    kqItemTable& read(std::string_view moduleName, unsigned threads = 1);
+    void translate(const kqTranslationTable& translation, unsigned threads = 1);
     const rvItemRecord* getRecord(int templateId) const;
     // The item's kind, -1 without a record.
     int getItemType(int templateId) const;

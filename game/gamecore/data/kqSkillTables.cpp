@@ -43,16 +43,13 @@ double kqSkillRecord::spentSkillPoints(int level) const {
 
 namespace {
 
-kqSkillRecord readSkill(const kqCsvView& row, const kqTranslationTable& translation) {
+kqSkillRecord readSkill(const kqCsvView& row) {
     kqSkillRecord r;
     r.id = number(row, 0);
-    // The texts are translated straight from their cells. Column 3 is the designers'
-    // reference note.
-    r.name = translation.getRecord(view(row, 1));
-    r.descBase = translation.getRecord(view(row, 3));
-    // A level text often repeats the base text, but reusing its translation measured slower
-    // than looking it up again: the comparison costs what the lookup costs.
-    for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = translation.getRecord(view(row, 4 + n));
+    // The texts as written, translated afterwards. Column 3 is the designers' reference note.
+    r.name = untranslatedText(row, 1);
+    r.descBase = untranslatedText(row, 3);
+    for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = untranslatedText(row, 4 + n);
     r.icon = text(row, 14);
     r.defaultOpen = number(row, 15);
     r.maxLevel = number(row, 16);
@@ -76,11 +73,28 @@ kqSkillRecord readSkill(const kqCsvView& row, const kqTranslationTable& translat
 
 kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslationTable& translation,
                                  unsigned threads) {
+    read(moduleName, threads);
+    translate(translation, threads);
+    return *this;
+}
+
+kqSkillTable& kqSkillTable::read(std::string_view moduleName, unsigned threads) {
     forEachTypedRecord<kqSkillRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readSkill(row, translation); },
+        moduleName, true, threads, [&](const kqCsvView& row, int) { return readSkill(row); },
         [&](int key, kqSkillRecord&& r) { records.insert_or_assign(key, std::move(r)); });
     commonRecord = makeCommonRecord();
     return *this;
+}
+
+void kqSkillTable::translate(const kqTranslationTable& translation, unsigned threads) {
+    // A level text often repeats the base text, but reusing its translation measured slower
+    // than looking it up again: the comparison costs what the lookup costs.
+    forEachRecordInParts(records, threads, kTranslatedPerPart, [&](std::pair<const int, kqSkillRecord>& entry) {
+        kqSkillRecord& r = entry.second;
+        translation.translate(r.name);
+        translation.translate(r.descBase);
+        for (std::string& level : r.descriptionLevel) translation.translate(level);
+    });
 }
 
 kqSkillRecord kqSkillTable::makeCommonRecord() {
@@ -129,7 +143,7 @@ kqBuffTable& kqBuffTable::load(std::string_view moduleName, const kqTranslationT
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuffRecord r;
         r.id = number(row, 0);
-        r.name = text(row, 1);
+        r.name = untranslatedText(row, 1);
         r.description = text(row, 2);
         r.icon = text(row, 3);
         r.buffType = number(row, 4);
@@ -163,7 +177,7 @@ kqEffectTable& kqEffectTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqEffectRecord r;
         r.id = number(row, 0);
-        r.name = text(row, 1);
+        r.name = untranslatedText(row, 1);
         r.sound = text(row, 2);
         r.ccbi = text(row, 3);
         r.loop = number(row, 4);

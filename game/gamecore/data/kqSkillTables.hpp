@@ -66,6 +66,10 @@ public:
     // descriptions, then builds the common record. Above one thread the rows are read in
     // parts on up to `threads` threads, with the same result.
     kqSkillTable& load(std::string_view moduleName, const kqTranslationTable& translation, unsigned threads = 1);
+    // The two halves of load, for a load that reads the rows while the translations are still
+    // being read: the rows with their texts as written, then the texts translated.
+    kqSkillTable& read(std::string_view moduleName, unsigned threads = 1);
+    void translate(const kqTranslationTable& translation, unsigned threads = 1);
     // Never absent: an id without a row gives the common record and the warning
     // "warning invalid skillId: <id>".
     const kqSkillRecord& getRecord(int id) const;

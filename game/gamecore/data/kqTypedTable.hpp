@@ -3,6 +3,7 @@
 // (comments and column names) are skipped, and so is every row whose first cell is empty
 // unless the table says otherwise; the key is the first cell read as a number; a later row
 // with the same key replaces the earlier record.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,6 +27,19 @@ std::optional<double> number(const Row& row, size_t col) {
 template <class Row>
 std::string text(const Row& row, size_t col) {
     return col < row.size() ? std::string(row[col]) : std::string();
+}
+// The cell as text with room for its translation, to be translated in place later: a
+// translation is up to twice as long in the shipped data, and one that fits needs no new
+// allocation (nor a free of the text, which would go to another thread's heap when another
+// thread translates it).
+template <class Row>
+std::string untranslatedText(const Row& row, size_t col) {
+    std::string out;
+    if (col >= row.size()) return out;
+    const std::string_view cell(row[col]);
+    out.reserve(cell.size() * 2 + 8);
+    out.assign(cell);
+    return out;
 }
 // The same, seen in place (for a text that is only looked up, such as one to translate).
 template <class Row>
@@ -70,6 +84,15 @@ void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn)
 template <class Record, class Make, class Keep>
 void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep);
 
+// Runs fn(entry) on every entry of `records` (a map or a list), in order on one thread, or in
+// parts of `perPart` entries or more on up to `threads` threads: each part's log lines are
+// written afterwards in entry order, so the log reads as one pass would write it.
+template <class Records, class Fn>
+void forEachRecordInParts(Records& records, unsigned threads, size_t perPart, Fn&& fn);
+// The fewest records a part of a table's translating takes: fewer cost a thread more than they
+// save.
+inline constexpr size_t kTranslatedPerPart = 64;
+
 // A number of the data as an int (ids, kinds, levels); absent when missing or beyond an int.
 inline std::optional<int> kqIntOf(std::optional<double> v) {
     if (!v || !(*v >= -2147483648.0 && *v <= 2147483647.0)) return std::nullopt;
@@ -107,6 +130,22 @@ template <class Fn>
 void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn) {
     forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
         visitTypedRow(row, r, moduleName, skipBlankRows, fn);
+    });
+}
+
+template <class Records, class Fn>
+void forEachRecordInParts(Records& records, unsigned threads, size_t perPart, Fn&& fn) {
+    const size_t parts = std::min<size_t>(std::max(threads, 1u), records.size() / std::max<size_t>(perPart, 1));
+    if (parts <= 1) {
+        for (auto& entry : records) fn(entry);
+        return;
+    }
+    std::vector<typename Records::value_type*> entries;
+    entries.reserve(records.size());
+    for (auto& entry : records) entries.push_back(&entry);
+    kqRunParallelInOrder(parts, threads, [&](size_t k) {
+        for (size_t i = entries.size() * k / parts, end = entries.size() * (k + 1) / parts; i < end; ++i)
+            fn(*entries[i]);
     });
 }
 

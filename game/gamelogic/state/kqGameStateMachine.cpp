@@ -1,8 +1,7 @@
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 
-#include <malloc.h>
-
 #include "engine/Director.hpp"
+#include "engine/Memory.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -63,7 +62,7 @@ void kqGameStateMachine::update(double dt) {
 }
 
 namespace {
-std::string memoryInUseKb() { return std::to_string(mallinfo2().uordblks / 1024); }
+std::string memoryInUseKb() { return std::to_string(engine::heapBytesInUse() / 1024); }
 }  // namespace
 
 void kqGameStateMachine::purge() {
@@ -76,7 +75,7 @@ void kqGameStateMachine::purge() {
     d->getSpriteFrameCache()->removeUnusedSpriteFrames();
     d->getTextureCache()->removeUnusedTextures();
     // The caches let go of what nothing uses; hand the freed memory back to the system too.
-    malloc_trim(0);
+    engine::releaseFreedHeap();
     echo("clear end " + memoryInUseKb());
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -676,6 +678,34 @@ TEST(kqRunParallel, TasksThatSplitTheirWorkAndTasksThatWaitForThemAllFinish) {
         });
         EXPECT_EQ(inner, std::vector<int>(40, 1));
         EXPECT_EQ(waited.load(), 11);
+    }
+}
+
+// A thread in the middle of a task must not take on the tasks of a call that another task made
+// meanwhile, which may wait for the very task that thread is in: here task 0 splits its work and
+// ends only after its parts, while task 1's parts each wait for task 0 to end.
+TEST(kqRunParallel, ACallerTakesNoTaskOfACallMadeElsewhere) {
+    for (int round = 0; round < 10; ++round) {
+        std::atomic<bool> splitting{false}, ended{false};
+        std::atomic<int> waited{0};
+        kqRunParallel(2, 8, [&](size_t i) {
+            if (i == 0) {
+                splitting.store(true);
+                splitting.notify_all();
+                // Parts of unequal length: this thread is left waiting for the longest while
+                // task 1's call comes in.
+                kqRunParallel(6, 8, [](size_t k) { std::this_thread::sleep_for(std::chrono::milliseconds(1 + k)); });
+                ended.store(true);
+                ended.notify_all();
+                return;
+            }
+            splitting.wait(false);
+            kqRunParallel(4, 8, [&](size_t) {
+                ended.wait(false);
+                ++waited;
+            });
+        });
+        EXPECT_EQ(waited.load(), 4);
     }
 }
 

@@ -245,7 +245,9 @@ TEST_F(OwnHeroTablesTest, ReadInPartsAsOnOneThread) {
     write("config/hero.csv", rows + heroRow("1005", 7, 2, 1, 1, 1, 6, "", "", 0));
     kqHeroTable heroes;
     const auto log = expectSameOnThreads(*this, heroes, "config/hero", translation);
-    EXPECT_EQ(log.size(), 7 + 481 * 3 + 1u);  // 7 names, the 3 empty texts of every row, the bad key
+    // 7 names, the 3 empty texts of every row kept (the replaced row's are never looked up),
+    // the bad key.
+    EXPECT_EQ(log.size(), 7 + 480 * 3 + 1u);
     EXPECT_EQ(heroes.getRecord(1005)->quality, 6);
     EXPECT_EQ(heroes.needShowHero.count(1005), 1u);
 }
