@@ -29,9 +29,9 @@ std::string text(const Row& row, size_t col) {
     return col < row.size() ? std::string(row[col]) : std::string();
 }
 // The cell as text with room for its translation, to be translated in place later: a
-// translation is up to twice as long in the shipped data, and one that fits needs no new
-// allocation (nor a free of the text, which would go to another thread's heap when another
-// thread translates it).
+// translation is seldom more than twice as long in the shipped data, and one that fits needs
+// no new allocation (nor a free of the text, which would go to another thread's heap when
+// another thread translates it).
 template <class Row>
 std::string untranslatedText(const Row& row, size_t col) {
     std::string out;

@@ -92,6 +92,26 @@ TEST_F(TranslationTest, ChineseLeavesTextsUnchanged) {
     EXPECT_EQ(t.getRecord("不在表中"), "不在表中");
 }
 
+// Translating a text in place gives what a lookup gives, in both languages, a text found or
+// not, shorter or longer than its translation.
+TEST_F(TranslationTest, InPlaceTranslationGivesTheLookup) {
+    kqTranslationTable t;
+    t.load("config/traslation_yn");
+    for (int language : {kTranslationVietnamese, kTranslationChinese}) {
+        t.setLanguageType(language);
+        for (std::string text : {"势力讨伐", "装备强化 ", "", "不在表中"}) {
+            std::string inPlace = text;
+            inPlace.reserve(64);
+            t.translate(inPlace);
+            EXPECT_EQ(inPlace, t.getRecord(text)) << language << " " << text;
+            std::string tight = text;
+            t.translate(tight);
+            EXPECT_EQ(tight, inPlace) << language << " " << text;
+        }
+    }
+    EXPECT_TRUE(h.logged("not find yuenan id = 不在表中"));
+}
+
 TEST_F(TranslationTest, EveryEntryCountsAndALaterEqualTextWins) {
     useOwnRoot();
     write("config/tr.json", R"([{"ch": "甲", "yn": "một"}, {"ch": "乙", "yn": "hai"}, {"ch": "甲", "yn": "Một"}])");
