@@ -67,10 +67,10 @@ std::unique_ptr<T> typed(const char* module) {
 }
 
 // A typed table that translates its texts while it loads.
-template <class T, class... Threads>
-std::unique_ptr<T> translated(const char* module, const kqDataConfig& config, Threads... threads) {
+template <class T>
+std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
     auto table = std::make_unique<T>();
-    table->load(module, *config.m_kTranslationCfg, threads...);
+    table->load(module, *config.m_kTranslationCfg);
     return table;
 }
 
