@@ -8,8 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "kqJsonQuickReader.hpp"
 
 inline constexpr int kJsonMaxDepth = 128;
 
@@ -85,6 +88,9 @@ template <class Json = nlohmann::ordered_json>
 std::optional<Json> kqParseJson(std::string_view text, kqJsonError* error = nullptr, int maxDepth = kJsonMaxDepth) {
     if (error) *error = kqJsonError::None;
     try {
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+            if (std::optional<Json> quick = kqJsonLimitDetail::QuickOrderedReader(text, maxDepth).read()) return quick;
+        }
         Json value;
         kqJsonLimitDetail::DepthLimitedBuilder<Json> builder(value, maxDepth);
         if (Json::sax_parse(text.begin(), text.end(), &builder)) return value;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +34,25 @@ std::optional<Json> callbackParse(std::string_view text, kqJsonError& error, int
     return std::nullopt;
 }
 
+// Whether two documents are the same to the last detail: kinds of number, key order, values.
+template <class Json>
+bool sameDocument(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !sameDocument(i.value(), j.value())) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (!sameDocument(a[k], b[k])) return false;
+        return true;
+    }
+    return a == b;
+}
+
 template <class Json>
 void expectSameAsCallbackParser(const std::string& text, int maxDepth) {
     kqJsonError want = kqJsonError::None, got = kqJsonError::TooDeep;
@@ -41,6 +63,7 @@ void expectSameAsCallbackParser(const std::string& text, int maxDepth) {
     // The dump shows key order and number kinds, which == would let pass.
     if (parsed) {
         EXPECT_EQ(parsed->dump(), expected->dump()) << text;
+        EXPECT_TRUE(sameDocument(*parsed, *expected)) << text;  // a signed 5 dumps as an unsigned one
     }
 }
 
@@ -102,6 +125,24 @@ std::vector<Case> cases() {
         {"invalid UTF-8", "[\"\xff\"]", L, kqJsonError::Invalid, nullptr},
         {"unicode escapes", R"(["\u1ea0\ud83d\ude00"])", L, kqJsonError::None, "[\"\xe1\xba\xa0\xf0\x9f\x98\x80\"]"},
         {"a lone surrogate", R"(["\ud83d"])", L, kqJsonError::Invalid, nullptr},
+        {"texts of several scripts as written", "[\"Vi\xe1\xbb\x87t \xe4\xb8\xad \xf0\x9f\x98\x80\"]", L,
+         kqJsonError::None, "[\"Vi\xe1\xbb\x87t \xe4\xb8\xad \xf0\x9f\x98\x80\"]"},
+        {"every escape of one character", R"(["\"\\\/\b\f\n\r\t"])", L, kqJsonError::None,
+         R"(["\"\\/\b\f\n\r\t"])"},
+        {"an unknown escape", R"(["\x"])", L, kqJsonError::Invalid, nullptr},
+        {"an overlong form", "[\"\xc0\xaf\"]", L, kqJsonError::Invalid, nullptr},
+        {"an encoded surrogate", "[\"\xed\xa0\x80\"]", L, kqJsonError::Invalid, nullptr},
+        {"past U+10FFFF", "[\"\xf4\x90\x80\x80\"]", L, kqJsonError::Invalid, nullptr},
+        {"a sequence cut by the quote", "[\"\xe4\xb8\"]", L, kqJsonError::Invalid, nullptr},
+        {"a control character in a string", "[\"a\tb\"]", L, kqJsonError::Invalid, nullptr},
+        {"whole numbers about where they stop fitting", "[999999999999999999,-999999999999999999,9999999999999999999]",
+         L, kqJsonError::None, "[999999999999999999,-999999999999999999,9999999999999999999]"},
+        {"fractions and exponents", "[-0.0,0.5e-2,2E+3,1e-400,123.456e7]", L, kqJsonError::None, nullptr},
+        {"a repeated key written with an escape", R"({"a/":1,"a\/":2})", L, kqJsonError::None, R"({"a/":2})"},
+        {"a number cut short", "[1.]", L, kqJsonError::Invalid, nullptr},
+        {"a minus alone", "[-]", L, kqJsonError::Invalid, nullptr},
+        {"a leading byte order mark", "\xef\xbb\xbf[1]", L, kqJsonError::None, "[1]"},
+        {"a truncated literal", "[tru]", L, kqJsonError::Invalid, nullptr},
     };
 }
 
@@ -129,7 +170,8 @@ TEST(kqParseJson, TheErrorArgumentIsOptionalAndResetOnSuccess) {
 }
 
 std::string randomValue(std::mt19937& random, int depth) {
-    static const char* scalars[] = {"0", "-7", "3.25", "1e5", "\"t\"", "\"[{\"", "true", "null", "9223372036854775808"};
+    static const char* scalars[] = {"0", "-7", "3.25", "1e5", "\"t\"", "\"[{\"", "true", "null", "9223372036854775808",
+                                    "\"Vi\xe1\xbb\x87t\"", "\"\\n\\/\"", "-0", "1234567890123456789", "2.5E-3"};
     if (depth == 0 || random() % 4 == 0) return scalars[random() % std::size(scalars)];
     const bool object = random() % 2;
     std::string s = object ? "{" : "[";
@@ -148,7 +190,7 @@ std::string randomValue(std::mt19937& random, int depth) {
 TEST(kqParseJson, SplicedTextsGiveTheCallbackParsersOutcome) {
     const std::vector<std::string> pieces = {
         "[", "]", "{", "}", "\"k\":", "\"s[{\"", ",", "1", "-2.5e3", "true", "null", "x", " ", "\"\\\"\"",
-        "18446744073709551616", ":", "\"a\":[]", "{}", "[]",
+        "18446744073709551616", ":", "\"a\":[]", "{}", "[]", "\"\xe4\xb8\xad\"", "\"\xe4\xb8\"", "\"\\t\"", "-0",
     };
     std::mt19937 random(20270101);
     for (int round = 0; round < 4000; ++round) {
@@ -171,6 +213,30 @@ TEST(kqParseJson, SplicedTextsGiveTheCallbackParsersOutcome) {
         expectSameAsCallbackParser<nlohmann::json>(text, maxDepth);
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+// Every JSON file the client ships (data, layouts, skeletons, particles) is read by the quick
+// reader itself, not handed to the general parser, and gives the general parser's document.
+TEST(kqParseJson, TheQuickReaderReadsEveryShippedFileAsTheGeneralParserDoes) {
+    namespace fs = std::filesystem;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(KQ_SOURCE_ROOT)) {
+        const std::string path = entry.path().string();
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string relative = fs::relative(entry.path(), KQ_SOURCE_ROOT).string();
+        if (relative.rfind("build", 0) == 0 || relative.rfind("tests", 0) == 0 || relative.rfind(".", 0) == 0) continue;
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // the loader takes the mark off
+        SCOPED_TRACE(relative);
+        const auto quick = kqJsonLimitDetail::QuickOrderedReader(text, kJsonMaxDepth).read();
+        ASSERT_TRUE(quick.has_value());
+        const auto general = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+        ASSERT_FALSE(general.is_discarded());
+        EXPECT_TRUE(sameDocument(*quick, general));
+        ++files;
+    }
+    EXPECT_GT(files, 100u);
 }
 
 }  // namespace
