@@ -56,7 +56,7 @@ struct LoadStep {
     // to register on (the shared one, or one that keeps them for it when steps run side by side).
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    int cost = 0;                 // a rough rank of the longest steps: taken first, the longest first
+    int cost = 0;                 // roughly its tens of microseconds on one thread, for the longest: taken first, the longest first
 };
 
 template <class T>
@@ -91,19 +91,19 @@ const std::vector<LoadStep>& loadSteps() {
     using W = kqGetWayItemTable;
     static const std::vector<LoadStep> steps = {
         {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
-        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 7},
         {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early},
         {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
         {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
-        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early},
-        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early},
+        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 13},
+        {"config.item", [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 15},
+        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 4},
+        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 38},
+        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 8},
         {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
         {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
         {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }},
@@ -129,7 +129,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early},
         {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
         {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
-        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 7},
         {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
         {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }},
         {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }},
@@ -140,8 +140,8 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.godEquip_upgrade",
          [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early},
         {"config/equip_quality",
-         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
-        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early},
+         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early, nullptr, nullptr, 6},
+        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 6},
         {"config/openfunc",
          [](C& c, const char* m) {
              c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
@@ -174,7 +174,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_daily_award",
-         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early},
+         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early, nullptr, nullptr, 4},
         {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
         {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
@@ -196,7 +196,7 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kForceLevelAwardTable = loadRowModule(m);
              c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
          },
-         LoadStep::Early},
+         LoadStep::Early, nullptr, nullptr, 4},
         {"config.force/force_set", nullptr, LoadStep::Translating,
          [](C& c, const char* m, W& ways) {
              c.m_kForceLevelDataTable = loadRowModule(m);
@@ -209,7 +209,7 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kForceLevelHeroTable = loadRowModule(m);
              c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
          },
-         LoadStep::Early},
+         LoadStep::Early, nullptr, nullptr, 5},
     };
     return steps;
 }
@@ -289,9 +289,9 @@ const std::vector<PostStep>& postSteps() {
     using W = kqGetWayItemTable;
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
-        {{"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 1},
+        {{"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
         {{"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {{"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 3},
+        {{"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
         {{"config.force/force"},
          [](C& c, W&) {
              // Star awards and force id bounds: every force up to the last one the client
@@ -468,18 +468,31 @@ void kqDataConfig::loadTables(unsigned threads) {
         runStep(i);
         return !faults[i + 1];
     };
+    // A step after the tables runs on the thread that ends the last of what it waits for (the
+    // tables it names and the translations), so no thread sits waiting for a table being read.
+    // Entry 1 + steps.size() + k is the step k after the tables.
+    std::vector<std::vector<size_t>> postsAfterStep(steps.size());
+    auto pending = std::make_unique<std::atomic<size_t>[]>(posts.size());
+    for (size_t k = 0; k < posts.size(); ++k) {
+        for (const char* need : posts[k].needs) postsAfterStep[indexOf(need)].push_back(k);
+        pending[k].store(posts[k].needs.size() + 1, std::memory_order_relaxed);  // and the translations
+    }
+    auto release = [&](size_t k) {
+        if (pending[k].fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        for (const char* need : posts[k].needs)
+            if (faults[indexOf(need) + 1]) return;  // left out, as one thread leaves it
+        const size_t entry = 1 + steps.size() + k;
+        kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
+    };
     runStep = [&](size_t i) {
+        bool ranHere = false;
         runOnce(i + 1, [&] {
+            ranHere = true;
             if (steps[i].after && !loaded(steps[i].after)) return;
             kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
         });
-    };
-    // Entry 1 + steps.size() + k is the step k after the tables.
-    auto runPost = [&](size_t k) {
-        for (const char* need : posts[k].needs)
-            if (!loaded(need)) return;
-        const size_t entry = 1 + steps.size() + k;
-        kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
+        if (ranHere)
+            for (size_t k : postsAfterStep[i]) release(k);
     };
     // Each list the longest first; the caller takes the first of the second itself: when the
     // longest is its own, it need not wake to go on.
@@ -506,7 +519,7 @@ void kqDataConfig::loadTables(unsigned threads) {
         kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
             const size_t entry = afterTranslations[k].first;
             if (entry <= steps.size()) return runStep(entry - 1);
-            runPost(entry - 1 - steps.size());
+            release(entry - 1 - steps.size());
         });
     });
 
