@@ -134,12 +134,11 @@ void kqHeroTable::translate(const kqTranslationTable& translation, unsigned thre
 }
 
 kqHeroTable& kqHeroTable::read(std::string_view moduleName, unsigned threads) {
-    forEachTypedRecord<rvHeroRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readHero(row); },
-        [&](int key, rvHeroRecord&& r) {
+    readTypedRecords(
+        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readHero(row); },
+        [&](int key, rvHeroRecord& r) {
             if (r.preShow.value_or(0) > 0) needShowHero[key] = kqIntOf(r.heroType).value_or(0);
             r.m_table = this;
-            records.insert_or_assign(key, std::move(r));
         });
     return *this;
 }

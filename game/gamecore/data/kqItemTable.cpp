@@ -98,9 +98,9 @@ kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationT
 }
 
 kqItemTable& kqItemTable::read(std::string_view moduleName, unsigned threads) {
-    forEachTypedRecord<rvItemRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readItem(row); },
-        [&](int key, rvItemRecord&& r) { records.insert_or_assign(key, std::move(r)); });
+    readTypedRecords(
+        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readItem(row); },
+        [](int, rvItemRecord&) {});
     return *this;
 }
 

@@ -79,9 +79,9 @@ kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslatio
 }
 
 kqSkillTable& kqSkillTable::read(std::string_view moduleName, unsigned threads) {
-    forEachTypedRecord<kqSkillRecord>(
-        moduleName, true, threads, [&](const kqCsvView& row, int) { return readSkill(row); },
-        [&](int key, kqSkillRecord&& r) { records.insert_or_assign(key, std::move(r)); });
+    readTypedRecords(
+        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readSkill(row); },
+        [](int, kqSkillRecord&) {});
     commonRecord = makeCommonRecord();
     return *this;
 }

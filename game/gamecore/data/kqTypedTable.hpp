@@ -5,6 +5,8 @@
 // with the same key replaces the earlier record.
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,13 +78,15 @@ void forEachTypedRow(const kqCsvRows& rows, std::string_view moduleName, bool sk
 template <class Fn>
 void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn);
 
-// The records of the module's kept rows: make(row, key) turns a row into its record and
-// keep(key, record) takes them in file order. On one thread (threads 1) each row is made and
-// kept in turn; on more, parts of the file are made on up to `threads` threads (see
-// forEachRowViewChunked) and kept afterwards on the calling thread, in the same order, so a
-// later row with an equal key replaces the earlier one as on one thread.
-template <class Record, class Make, class Keep>
-void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep);
+// The records of the module's kept rows into `records`: make(row, key) turns a row into its
+// record, kept(key, record) sees each (and may change it) on the calling thread in file order
+// just before it goes in, and a later row with an equal key replaces the earlier one. On one
+// thread (threads 1) each row is made and kept in turn; on more, parts of the file are made on
+// up to `threads` threads (see forEachRowViewChunked), each record in its own map node there,
+// and the nodes are moved into `records` afterwards, in file order.
+template <class Record, class Make, class Kept>
+void readTypedRecords(std::string_view moduleName, bool skipBlankRows, unsigned threads,
+                      std::map<int, Record>& records, Make&& make, Kept&& kept);
 
 // Runs fn(entry) on every entry of `records` (a map or a list), in order on one thread, or in
 // parts of `perPart` entries or more on up to `threads` threads: each part's log lines are
@@ -149,26 +153,51 @@ void forEachRecordInParts(Records& records, unsigned threads, size_t perPart, Fn
     });
 }
 
-template <class Record, class Make, class Keep>
-void forEachTypedRecord(std::string_view moduleName, bool skipBlankRows, unsigned threads, Make&& make, Keep&& keep) {
-    // A module read in one part (always, on one thread) keeps its records as they come.
+template <class Record, class Make, class Kept>
+void readTypedRecords(std::string_view moduleName, bool skipBlankRows, unsigned threads,
+                      std::map<int, Record>& records, Make&& make, Kept&& kept) {
+    using Records = std::map<int, Record>;
+    // A module read in one part (always, on one thread) keeps its records as they come. In
+    // parts, each record is made in a node of its own on the part's thread: moving nodes in
+    // afterwards touches no record, which the thread that made it still holds in its cache.
+    struct Part {
+        Records maker;  // always empty: a node is made in it and taken out at once
+        std::vector<typename Records::node_type> nodes;
+    };
     struct Reader final : kqRowChunkReader {
-        Reader(std::string_view m, bool s, Make& mk, Keep& kp) : moduleName(m), skipBlankRows(s), make(mk), keep(kp) {}
+        Reader(std::string_view m, bool s, Records& r, Make& mk, Kept& kp)
+            : moduleName(m), skipBlankRows(s), records(r), make(mk), kept(kp) {}
         void begin(size_t count) override { parts.resize(count == 1 ? 0 : count); }
         void row(size_t part, size_t r, const kqCsvView& cells) override {
             auto add = [&](const kqCsvView& row, int key) {
-                if (parts.empty()) keep(key, make(row, key));
-                else parts[part].emplace_back(key, make(row, key));
+                if (parts.empty()) {
+                    Record record = make(row, key);
+                    kept(key, record);
+                    records.insert_or_assign(key, std::move(record));
+                    return;
+                }
+                Part& p = parts[part];
+                p.nodes.push_back(p.maker.extract(p.maker.try_emplace(key, make(row, key)).first));
             };
             visitTypedRow(cells, r, moduleName, skipBlankRows, add);
         }
         std::string_view moduleName;
         bool skipBlankRows;
+        Records& records;
         Make& make;
-        Keep& keep;
-        std::vector<std::vector<std::pair<int, Record>>> parts;
-    } reader(moduleName, skipBlankRows, make, keep);
+        Kept& kept;
+        std::vector<Part> parts;
+    } reader(moduleName, skipBlankRows, records, make, kept);
     forEachRowViewChunkedWith(moduleName, threads, reader);
-    for (auto& part : reader.parts)
-        for (auto& [key, record] : part) keep(key, std::move(record));
+    for (Part& part : reader.parts)
+        for (typename Records::node_type& node : part.nodes) {
+            kept(node.key(), node.mapped());
+            // Keys mostly rise through a file: then the node goes at the end without a search.
+            if (records.empty() || std::prev(records.end())->first < node.key()) {
+                records.insert(records.end(), std::move(node));
+                continue;
+            }
+            auto placed = records.insert(std::move(node));
+            if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+        }
 }
