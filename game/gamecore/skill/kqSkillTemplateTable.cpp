@@ -45,7 +45,7 @@ constexpr std::array<std::pair<std::string_view, kqSkillTemplateKind>, 32> kKind
 // Reads the cells of one row and says which one is bad.
 class RowReader {
 public:
-    RowReader(const kqCsvRow& row, std::string_view module, size_t line) : m_row(row), m_module(module), m_line(line) {}
+    RowReader(const kqCsvView& row, std::string_view module, size_t line) : m_row(row), m_module(module), m_line(line) {}
 
     [[noreturn]] void fail(const std::string& what) const {
         throw std::runtime_error(std::string(m_module) + " row " + std::to_string(m_line) + ": " + what);
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    const kqCsvRow& m_row;
+    const kqCsvView& m_row;
     std::string_view m_module;
     size_t m_line;
 };
@@ -86,10 +86,9 @@ double kqSkillTemplateRecord::damageRatioAt(int level) const {
 }
 
 kqSkillTemplateTable& kqSkillTemplateTable::load(std::string_view moduleName) {
-    const kqCsvRows& rows = *loadRowModule(moduleName);
-    for (size_t r = 2; r < rows.size(); ++r) {
-        const kqCsvRow& row = rows[r];
-        if (row.empty() || row[0].empty()) continue;
+    // Read in place: the table keeps what it needs, and nothing else reads the rows.
+    forEachRowView(moduleName, [&](size_t r, const kqCsvView& row) {
+        if (r < 2 || row.empty() || row[0].empty()) return;
         const RowReader cells(row, moduleName, r + 1);
         kqSkillTemplateRecord rec;
         rec.id = cells.whole(0, "id", 1, 2147483647);
@@ -116,7 +115,7 @@ kqSkillTemplateTable& kqSkillTemplateTable::load(std::string_view moduleName) {
         if (cells.has(25)) rec.roundLimit = cells.whole(25, "roundLimit", 0, 1000);
         if (cells.has(26)) rec.addMpValue = cells.whole(26, "addMpValue", -1000, 1000);
         records[rec.id] = std::move(rec);
-    }
+    });
     return *this;
 }
 
