@@ -99,6 +99,19 @@ std::optional<std::string> FileUtils::fullPathForFilename(const std::string& pat
     return found;
 }
 
+std::optional<std::string> FileUtils::rememberedPathFor(const std::string& path) const {
+    {
+        std::shared_lock hold(m_foundLock);
+        if (auto it = m_found.find(path); it != m_found.end()) return it->second;  // only safe paths are kept
+    }
+    return fullPathForFilename(path);
+}
+
+void FileUtils::forgetFoundPath(const std::string& path) const {
+    std::unique_lock hold(m_foundLock);
+    m_found.erase(path);
+}
+
 std::optional<std::string> FileUtils::searchFor(const std::string& path) const {
     for (auto& root : m_roots) {
         for (auto& sp : m_searchPaths) {

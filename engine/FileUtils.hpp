@@ -40,6 +40,12 @@ public:
     // Safe to call from several threads at once, while nobody changes the roots or paths.
     std::optional<std::string> fullPathForFilename(const std::string& path) const;
     bool isFileExist(const std::string& path) const { return fullPathForFilename(path).has_value(); }
+    // As fullPathForFilename, but a path found before is given again without looking whether
+    // the file is still there: for a reader that opens the file at once and, when it cannot,
+    // forgets the path (forgetFoundPath) and asks fullPathForFilename. Spares a file system
+    // lookup a file.
+    std::optional<std::string> rememberedPathFor(const std::string& path) const;
+    void forgetFoundPath(const std::string& path) const;
     std::optional<std::string> getStringFromFile(const std::string& path) const;
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& path) const;
 

@@ -189,6 +189,14 @@ std::optional<std::string> findFile(const std::string& relative) {
     return files()->fullPathForFilename(relative);
 }
 
+// How a module's file is looked for: on the file system, or where it was found before without
+// looking again, for a reader that opens it at once (and looks again when it cannot).
+enum class Lookup { Checked, Remembered };
+
+std::optional<std::string> findFile(const std::string& relative, Lookup lookup) {
+    return lookup == Lookup::Remembered ? files()->rememberedPathFor(relative) : findFile(relative);
+}
+
 // Buffers of files read and done with, kept for this thread's next read: the big modules'
 // bytes land in memory already in use, not in pages the system must hand out afresh.
 constexpr size_t kSpareBuffers = 2, kSpareBufferMaxBytes = size_t{8} << 20;
@@ -570,10 +578,10 @@ bool dataModuleExists(std::string_view moduleName) {
 namespace {
 
 // The row module's file, found once through the search paths, and its normalized name.
-std::pair<std::string, std::string> rowModulePath(std::string_view moduleName) {
+std::pair<std::string, std::string> rowModulePath(std::string_view moduleName, Lookup lookup = Lookup::Checked) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
-    auto path = findFile(name + ".csv");
+    auto path = findFile(name + ".csv", lookup);
     if (!path) {
         if (findFile(name + ".json"))
             throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + name +
@@ -583,17 +591,33 @@ std::pair<std::string, std::string> rowModulePath(std::string_view moduleName) {
     return {std::move(*path), std::move(name)};
 }
 
-std::string readRowModule(std::string_view moduleName, const std::string& path) {
+// The bytes of the module's file at `path`, which may have been found before without looking
+// again: when the file is no longer there, the module is looked for anew (which finds it
+// elsewhere or names it missing) and `path` becomes where it is read.
+std::string readRowModule(std::string_view moduleName, std::string& path) {
     auto raw = readWhole(path);
+    if (!raw) {
+        files()->forgetFoundPath(normalizeModuleName(moduleName) + ".csv");
+        path = rowModulePath(moduleName).first;
+        raw = readWhole(path);
+    }
     if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
     return std::move(*raw);
+}
+
+// The rows kept from the module's file at a path found before, if any. A kept module is given
+// only while its file is still where it was found, so the path is then looked for again.
+kqRowModulePtr keptRows(std::string_view moduleName, std::string& path) {
+    if (!cachedModule(cache().rows, path)) return nullptr;
+    path = rowModulePath(moduleName).first;
+    return cachedModule(cache().rows, path);
 }
 
 }  // namespace
 
 kqRowModulePtr loadRowModule(std::string_view moduleName) {
-    auto [path, name] = rowModulePath(moduleName);
-    if (kqRowModulePtr known = cachedModule(cache().rows, path)) return known;
+    auto [path, name] = rowModulePath(moduleName, Lookup::Remembered);
+    if (kqRowModulePtr known = keptRows(moduleName, path)) return known;
     std::string raw = readRowModule(moduleName, path);
     std::string converted;
     kqRowModulePtr module = parseRowModule(decodeDataText(raw, converted), name);
@@ -655,9 +679,9 @@ std::vector<TextChunk> cutAtRows(std::string_view text, size_t count) {
 
 void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader) {
     threads = std::max(threads, 1u);
-    auto [path, name] = rowModulePath(moduleName);
+    auto [path, name] = rowModulePath(moduleName, Lookup::Remembered);
     // The rows are held while the parts read them (a reader may load modules of its own).
-    if (const kqRowModulePtr rows = cachedModule(cache().rows, path)) {
+    if (const kqRowModulePtr rows = keptRows(moduleName, path)) {
         const size_t count = std::clamp<size_t>(rows->size() / kMinChunkRows, 1, threads);
         reader.begin(count);
         auto read = [&](size_t k) {
@@ -689,10 +713,10 @@ void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kq
 namespace {
 
 // The structured module's file, found once through the search paths.
-std::string structuredModulePath(std::string_view moduleName) {
+std::string structuredModulePath(std::string_view moduleName, Lookup lookup = Lookup::Checked) {
     std::string name = normalizeModuleName(moduleName);
     if (!engine::FileUtils::isSafeRelativePath(name)) missingModule(moduleName, name);
-    auto path = findFile(name + ".json");
+    auto path = findFile(name + ".json", lookup);
     if (!path) {
         if (findFile(name + ".csv"))
             throw std::runtime_error("data module \"" + std::string(moduleName) + "\" (" + name +
@@ -702,8 +726,14 @@ std::string structuredModulePath(std::string_view moduleName) {
     return std::move(*path);
 }
 
+// As readRowModule, for a structured module.
 kqStructuredText readStructuredText(std::string_view moduleName, std::string path) {
     auto raw = readWhole(path);
+    if (!raw) {
+        files()->forgetFoundPath(normalizeModuleName(moduleName) + ".json");
+        path = structuredModulePath(moduleName);
+        raw = readWhole(path);
+    }
     if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
     if (raw->compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw->erase(0, kUtf8Bom.size());
     return {std::move(path), std::move(*raw)};
@@ -712,7 +742,7 @@ kqStructuredText readStructuredText(std::string_view moduleName, std::string pat
 }  // namespace
 
 kqStructuredText readStructuredModuleText(std::string_view moduleName) {
-    return readStructuredText(moduleName, structuredModulePath(moduleName));
+    return readStructuredText(moduleName, structuredModulePath(moduleName, Lookup::Remembered));
 }
 
 std::string structuredModuleRefusal(std::string_view moduleName, const std::string& path, std::string_view reason) {
@@ -723,8 +753,12 @@ std::string structuredModuleRefusal(std::string_view moduleName, const std::stri
 }
 
 kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
-    std::string path = structuredModulePath(moduleName);
-    if (kqStructuredPtr known = cachedModule(cache().structured, path)) return known;
+    std::string path = structuredModulePath(moduleName, Lookup::Remembered);
+    if (cachedModule(cache().structured, path)) {
+        // Kept: given only while its file is still where it was found.
+        path = structuredModulePath(moduleName);
+        if (kqStructuredPtr known = cachedModule(cache().structured, path)) return known;
+    }
     kqStructuredText module = readStructuredText(moduleName, std::move(path));
     kqJsonError error = kqJsonError::None;
     std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);

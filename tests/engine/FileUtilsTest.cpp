@@ -81,6 +81,18 @@ TEST_F(FilesFixture, AFoundPathFollowsTheFilesAndTheSearchOrder) {
     EXPECT_FALSE(f->isFileExist("a.json")) << "a folder is no file";
 }
 
+// For a reader that opens the file at once: a remembered path comes back without a look at the
+// folders, until the reader forgets it; an unsafe path is refused as ever.
+TEST_F(FilesFixture, ARememberedPathComesBackUnlookedUntilForgotten) {
+    EXPECT_EQ(f->rememberedPathFor("a.json"), root + "ui/a.json") << "found, the first time";
+    fs::remove(root + "ui/a.json");
+    EXPECT_EQ(f->rememberedPathFor("a.json"), root + "ui/a.json");
+    f->forgetFoundPath("a.json");
+    EXPECT_EQ(f->rememberedPathFor("a.json"), root + "a.json");
+    EXPECT_FALSE(f->rememberedPathFor("nothing.png").has_value());
+    EXPECT_FALSE(f->rememberedPathFor("../secret.txt").has_value());
+}
+
 TEST_F(FilesFixture, ChangingTheRootsOrSearchPathsForgetsWhatWasFound) {
     ASSERT_EQ(f->getStringFromFile("b.txt"), "config-b");
     write("ui/b.txt", "ui-b");

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
@@ -337,6 +338,36 @@ TEST_F(DataModuleTest, APartThatThrowsEndsTheReadingWhereOnePassEnds) {
     const auto inParts = linesLoggedBy([&] { EXPECT_THROW(readAll(4), std::runtime_error); });
     EXPECT_EQ(inParts, onePass);
     EXPECT_EQ(onePass.size(), 60u);  // rows 3, 53, .. 2953
+}
+
+// A module's file is opened where it was found before, without a look there first: one that has
+// moved since is read where it is now, and one that is gone is named missing, kept or not.
+TEST_F(DataModuleTest, AModuleWhoseFileMovedOrWentIsLookedForAgain) {
+    files()->setSearchPaths({"first"});
+    write("first/config/rows.csv", kBom + "id\nid\n1\n");
+    write("config/rows.csv", kBom + "id\nid\n2\n");
+    write("first/config/doc.json", "[1]");
+    write("config/doc.json", "[2]");
+    EXPECT_EQ((*loadRowModule("config/rows"))[2][0], "1");
+    EXPECT_EQ((*loadStructuredModule("config/doc"))[0], 1);
+    std::filesystem::remove(ownRoot() + "/first/config/rows.csv");
+    std::filesystem::remove(ownRoot() + "/first/config/doc.json");
+    clearDataModuleCache();
+    std::vector<std::string> cells;
+    forEachRowView("config/rows", [&](size_t, const kqCsvView& row) { cells.emplace_back(row[0]); });
+    EXPECT_EQ(cells.back(), "2");
+    EXPECT_EQ((*loadRowModule("config/rows"))[2][0], "2");
+    EXPECT_EQ((*loadStructuredModule("config/doc"))[0], 2);
+    // Gone while kept.
+    std::filesystem::remove(ownRoot() + "/config/rows.csv");
+    std::filesystem::remove(ownRoot() + "/config/doc.json");
+    EXPECT_THROW(loadRowModule("config/rows"), kqMissingDataModule);
+    EXPECT_THROW(forEachRowView("config/rows", [](size_t, const kqCsvView&) {}), kqMissingDataModule);
+    EXPECT_THROW(loadStructuredModule("config/doc"), kqMissingDataModule);
+    // Gone, and not kept.
+    clearDataModuleCache();
+    EXPECT_THROW(loadRowModule("config/rows"), kqMissingDataModule);
+    EXPECT_THROW(readStructuredModuleText("config/doc"), kqMissingDataModule);
 }
 
 TEST_F(DataModuleTest, MissingOrUnreadableModulesAreErrorsThatNameThem) {
