@@ -529,7 +529,25 @@ std::string kqTranslationTable::getRecord(std::string_view text) const {
 
 void kqTranslationTable::translate(std::string& text) const {
     if (m_languageType == kTranslationChinese) return;
-    auto it = records.find(text);
+    translateHashed(text, TextMap::hash(text));
+}
+
+void kqTranslationTable::translateAll(std::span<std::string* const> texts) const {
+    if (m_languageType == kTranslationChinese) return;
+    constexpr size_t kTogether = 16;
+    uint64_t hashes[kTogether];
+    for (size_t at = 0; at < texts.size(); at += kTogether) {
+        const size_t n = std::min(kTogether, texts.size() - at);
+        for (size_t k = 0; k < n; ++k) {
+            hashes[k] = TextMap::hash(*texts[at + k]);
+            records.prefetch(hashes[k]);
+        }
+        for (size_t k = 0; k < n; ++k) translateHashed(*texts[at + k], hashes[k]);
+    }
+}
+
+void kqTranslationTable::translateHashed(std::string& text, uint64_t textHash) const {
+    auto it = records.find(text, textHash);
     if (it != records.end()) {
         text.assign(it->second);
         return;

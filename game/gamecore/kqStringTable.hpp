@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,9 @@ public:
     // text = getRecord(text), in the text's own room: for tables that read their texts as the
     // file writes them and translate them once the translations are in.
     void translate(std::string& text) const;
+    // translate() of each text in turn, their places in the table looked up together: most of
+    // the wait on memory overlaps when the table is not in this core's cache.
+    void translateAll(std::span<std::string* const> texts) const;
 
     void setLanguageType(int languageType) { m_languageType = languageType; }
     int languageType() const { return m_languageType; }
@@ -77,6 +81,10 @@ public:
         const_iterator end() const { return m_entries.end(); }
         const_iterator find(std::string_view key) const { return find(key, hash(key)); }
         const_iterator find(std::string_view key, uint64_t keyHash) const;
+        // Starts fetching the slot a lookup of a text with this hash looks at first.
+        void prefetch(uint64_t keyHash) const {
+            if (!m_slots.empty()) __builtin_prefetch(&m_slots[keyHash & (m_slots.size() - 1)]);
+        }
         size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
         // The text stored under `key`, an empty one added first when there is none.
         std::string_view& operator[](std::string_view key);
@@ -112,6 +120,8 @@ private:
     // load() in parts: the file read and cut, each part scanned on any thread, then the table
     // filled on one.
     class PartedLoad;
+
+    void translateHashed(std::string& text, uint64_t textHash) const;
 
     int m_languageType = kTranslationVietnamese;
     std::deque<std::string> m_texts;  // never moves its elements, so views into them hold

@@ -91,9 +91,9 @@ void kqSkillTable::translate(const kqTranslationTable& translation, unsigned thr
     // than looking it up again: the comparison costs what the lookup costs.
     forEachRecordInParts(records, threads, kTranslatedPerPart, [&](std::pair<const int, kqSkillRecord>& entry) {
         kqSkillRecord& r = entry.second;
-        translation.translate(r.name);
-        translation.translate(r.descBase);
-        for (std::string& level : r.descriptionLevel) translation.translate(level);
+        std::array<std::string*, 2 + std::tuple_size_v<decltype(r.descriptionLevel)>> texts{&r.name, &r.descBase};
+        for (size_t n = 0; n < r.descriptionLevel.size(); ++n) texts[2 + n] = &r.descriptionLevel[n];
+        translation.translateAll(texts);
     });
 }
 

@@ -112,6 +112,29 @@ TEST_F(TranslationTest, InPlaceTranslationGivesTheLookup) {
     EXPECT_TRUE(h.logged("not find yuenan id = 不在表中"));
 }
 
+// Many texts translated together give what each gives alone, the missing ones logged in order,
+// across more texts than are looked up at once.
+TEST_F(TranslationTest, TextsTranslatedTogetherGiveEachOnesLookup) {
+    kqTranslationTable t;
+    t.load("config/traslation_yn");
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i) texts.push_back(i % 3 == 0 ? "缺" + std::to_string(i) : i % 3 == 1 ? "势力讨伐" : "");
+    for (int language : {kTranslationVietnamese, kTranslationChinese}) {
+        t.setLanguageType(language);
+        std::vector<std::string> together = texts;
+        std::vector<std::string*> places;
+        for (std::string& text : together) places.push_back(&text);
+        const size_t before = h.logs().size();
+        t.translateAll(places);
+        const std::vector<std::string> logged(h.logs().begin() + static_cast<long>(before), h.logs().end());
+        std::vector<std::string> expectedLog;
+        for (size_t i = 0; i < texts.size(); i += 3)
+            if (language == kTranslationVietnamese) expectedLog.push_back("not find yuenan id = " + texts[i]);
+        EXPECT_EQ(logged, expectedLog) << language;
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(together[i], t.getRecord(texts[i])) << language << " " << i;
+    }
+}
+
 TEST_F(TranslationTest, EveryEntryCountsAndALaterEqualTextWins) {
     useOwnRoot();
     write("config/tr.json", R"([{"ch": "甲", "yn": "một"}, {"ch": "乙", "yn": "hai"}, {"ch": "甲", "yn": "Một"}])");
