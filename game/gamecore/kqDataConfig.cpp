@@ -56,7 +56,9 @@ struct LoadStep {
     // to register on (the shared one, or one that keeps them for it when steps run side by side).
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    int cost = 0;                 // roughly its tens of microseconds on one thread, for the longest: taken first, the longest first
+    // About its time on one thread in tens of microseconds, set for the longest steps only: the
+    // longest are taken first.
+    int cost = 0;
 };
 
 template <class T>
@@ -140,7 +142,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.godEquip_upgrade",
          [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early},
         {"config/equip_quality",
-         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early, nullptr, nullptr, 6},
+         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
         {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 6},
         {"config/openfunc",
          [](C& c, const char* m) {
