@@ -24,7 +24,8 @@ size_t heapBytesInUse() {
 }
 
 void releaseFreedHeap() {
-    // Every arena at once.
+    // Every arena at once: the index that stands for all of them.
+    static_assert(MALLCTL_ARENAS_ALL == 4096);
     mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
 }
 

@@ -461,36 +461,35 @@ void kqDataConfig::loadTables(unsigned threads) {
             if (std::string_view(steps[i].module) == module) return i;
         throw std::logic_error(std::string("no load step reads ") + module);
     };
-    // Entry i + 1 is the step i.
-    std::function<void(size_t)> runStep;
-    // Whether the step loading `module` is done without a fault, run here when no thread has
-    // taken it; a step that needs a failed one is left out, the load ending there in any case.
-    auto loaded = [&](const char* module) {
-        const size_t i = indexOf(module);
-        runStep(i);
-        return !faults[i + 1];
-    };
     // A step after the tables runs on the thread that ends the last of what it waits for (the
     // tables it names and the translations), so no thread sits waiting for a table being read.
     // Entry 1 + steps.size() + k is the step k after the tables.
-    std::vector<std::vector<size_t>> postsAfterStep(steps.size());
+    std::vector<std::vector<size_t>> needsOf(posts.size()), postsAfterStep(steps.size());
     auto pending = std::make_unique<std::atomic<size_t>[]>(posts.size());
     for (size_t k = 0; k < posts.size(); ++k) {
-        for (const char* need : posts[k].needs) postsAfterStep[indexOf(need)].push_back(k);
-        pending[k].store(posts[k].needs.size() + 1, std::memory_order_relaxed);  // and the translations
+        for (const char* need : posts[k].needs) needsOf[k].push_back(indexOf(need));
+        for (size_t i : needsOf[k]) postsAfterStep[i].push_back(k);
+        pending[k].store(needsOf[k].size() + 1, std::memory_order_relaxed);  // and the translations
     }
     auto release = [&](size_t k) {
         if (pending[k].fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        for (const char* need : posts[k].needs)
-            if (faults[indexOf(need) + 1]) return;  // left out, as one thread leaves it
+        for (size_t i : needsOf[k])
+            if (faults[i + 1]) return;  // left out, as one thread leaves it
         const size_t entry = 1 + steps.size() + k;
         kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
     };
-    runStep = [&](size_t i) {
+    // Entry i + 1 is the step i. A step that reads another's table runs that one first when no
+    // thread has taken it yet, and is left out when that one fails: the load ends there in any
+    // case.
+    std::function<void(size_t)> runStep = [&](size_t i) {
         bool ranHere = false;
         runOnce(i + 1, [&] {
             ranHere = true;
-            if (steps[i].after && !loaded(steps[i].after)) return;
+            if (steps[i].after) {
+                const size_t need = indexOf(steps[i].after);
+                runStep(need);
+                if (faults[need + 1]) return;
+            }
             kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
         });
         if (ranHere)

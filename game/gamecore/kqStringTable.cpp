@@ -519,12 +519,17 @@ kqTranslationTable& kqTranslationTable::load(std::string_view moduleName, unsign
     return *this;
 }
 
+const std::string_view* kqTranslationTable::storedFor(std::string_view text, uint64_t textHash) const {
+    auto it = records.find(text, textHash);
+    if (it != records.end()) return &it->second;
+    engine::logLine("not find yuenan id = " + std::string(text));
+    return nullptr;
+}
+
 std::string kqTranslationTable::getRecord(std::string_view text) const {
     if (m_languageType == kTranslationChinese) return std::string(text);
-    auto it = records.find(text);
-    if (it != records.end()) return std::string(it->second);
-    engine::logLine("not find yuenan id = " + std::string(text));
-    return {};
+    const std::string_view* yn = storedFor(text, TextMap::hash(text));
+    return yn ? std::string(*yn) : std::string();
 }
 
 void kqTranslationTable::translate(std::string& text) const {
@@ -547,11 +552,6 @@ void kqTranslationTable::translateAll(std::span<std::string* const> texts) const
 }
 
 void kqTranslationTable::translateHashed(std::string& text, uint64_t textHash) const {
-    auto it = records.find(text, textHash);
-    if (it != records.end()) {
-        text.assign(it->second);
-        return;
-    }
-    engine::logLine("not find yuenan id = " + text);
-    text.clear();
+    if (const std::string_view* yn = storedFor(text, textHash)) text.assign(*yn);
+    else text.clear();
 }

@@ -121,6 +121,8 @@ private:
     // filled on one.
     class PartedLoad;
 
+    // The yn text stored under `text`, or null with the log line of a text not found.
+    const std::string_view* storedFor(std::string_view text, uint64_t textHash) const;
     void translateHashed(std::string& text, uint64_t textHash) const;
 
     int m_languageType = kTranslationVietnamese;

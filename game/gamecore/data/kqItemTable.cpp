@@ -99,8 +99,7 @@ kqItemTable& kqItemTable::load(std::string_view moduleName, const kqTranslationT
 
 kqItemTable& kqItemTable::read(std::string_view moduleName, unsigned threads) {
     readTypedRecords(
-        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readItem(row); },
-        [](int, rvItemRecord&) {});
+        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readItem(row); });
     return *this;
 }
 

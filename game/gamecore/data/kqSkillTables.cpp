@@ -80,8 +80,7 @@ kqSkillTable& kqSkillTable::load(std::string_view moduleName, const kqTranslatio
 
 kqSkillTable& kqSkillTable::read(std::string_view moduleName, unsigned threads) {
     readTypedRecords(
-        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readSkill(row); },
-        [](int, kqSkillRecord&) {});
+        moduleName, true, threads, records, [&](const kqCsvView& row, int) { return readSkill(row); });
     commonRecord = makeCommonRecord();
     return *this;
 }

@@ -87,6 +87,12 @@ void forEachTypedRowOf(std::string_view moduleName, bool skipBlankRows, Fn&& fn)
 template <class Record, class Make, class Kept>
 void readTypedRecords(std::string_view moduleName, bool skipBlankRows, unsigned threads,
                       std::map<int, Record>& records, Make&& make, Kept&& kept);
+// The same for a table with nothing to see in its records as they go in.
+template <class Record, class Make>
+void readTypedRecords(std::string_view moduleName, bool skipBlankRows, unsigned threads,
+                      std::map<int, Record>& records, Make&& make) {
+    readTypedRecords(moduleName, skipBlankRows, threads, records, std::forward<Make>(make), [](int, Record&) {});
+}
 
 // Runs fn(entry) on every entry of `records` (a map or a list), in order on one thread, or in
 // parts of `perPart` entries or more on up to `threads` threads: each part's log lines are
