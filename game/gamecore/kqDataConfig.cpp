@@ -385,6 +385,54 @@ const std::vector<PostStep>& postSteps() {
     return steps;
 }
 
+// How a load spread over threads goes, worked out once from the two lists (a load on a busy
+// machine should not spend its first microseconds searching them). Entry 0 is the hero tags,
+// entry i + 1 the step i, entry 1 + steps + k the step k after the tables.
+struct LoadPlan {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<std::vector<size_t>> needsOf;         // the steps each step after the tables waits for
+    std::vector<std::vector<size_t>> postsAfterStep;  // the steps after the tables that wait for each step
+    std::vector<size_t> after;                        // the step whose table a step reads, or kNone
+    // The steps that need no other table, the longest first; then the entries run once the
+    // translations are in, the longest first: the caller takes the first of each itself, and
+    // when the longest is its own it need not wake to go on.
+    std::vector<size_t> early;
+    std::vector<size_t> afterTranslations;
+};
+
+const LoadPlan& loadPlan() {
+    static const LoadPlan plan = [] {
+        const std::vector<LoadStep>& steps = loadSteps();
+        const std::vector<PostStep>& posts = postSteps();
+        auto indexOf = [&](const char* module) {
+            for (size_t i = 0; i < steps.size(); ++i)
+                if (std::string_view(steps[i].module) == module) return i;
+            throw std::logic_error(std::string("no load step reads ") + module);
+        };
+        LoadPlan p;
+        p.needsOf.resize(posts.size());
+        p.postsAfterStep.resize(steps.size());
+        for (size_t k = 0; k < posts.size(); ++k) {
+            for (const char* need : posts[k].needs) p.needsOf[k].push_back(indexOf(need));
+            for (size_t i : p.needsOf[k]) p.postsAfterStep[i].push_back(k);
+        }
+        for (const LoadStep& step : steps) p.after.push_back(step.after ? indexOf(step.after) : LoadPlan::kNone);
+        std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
+        for (size_t i = 1; i < steps.size(); ++i) {
+            if (steps[i].kind == LoadStep::Early) p.early.push_back(i);
+            else afterTranslations.emplace_back(i + 1, steps[i].cost);
+        }
+        for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(1 + steps.size() + k, posts[k].cost);
+        std::stable_sort(p.early.begin(), p.early.end(),
+                         [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
+        std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [entry, cost] : afterTranslations) p.afterTranslations.push_back(entry);
+        return p;
+    }();
+    return plan;
+}
+
 }  // namespace
 
 // ---- The object -------------------------------------------------------------------------
@@ -456,24 +504,15 @@ void kqDataConfig::loadTables(unsigned threads) {
         }
         while ((seen = state[entry].load(std::memory_order_acquire)) != kDone) state[entry].wait(seen);
     };
-    auto indexOf = [&](const char* module) {
-        for (size_t i = 0; i < steps.size(); ++i)
-            if (std::string_view(steps[i].module) == module) return i;
-        throw std::logic_error(std::string("no load step reads ") + module);
-    };
     // A step after the tables runs on the thread that ends the last of what it waits for (the
     // tables it names and the translations), so no thread sits waiting for a table being read.
-    // Entry 1 + steps.size() + k is the step k after the tables.
-    std::vector<std::vector<size_t>> needsOf(posts.size()), postsAfterStep(steps.size());
+    const LoadPlan& plan = loadPlan();
     auto pending = std::make_unique<std::atomic<size_t>[]>(posts.size());
-    for (size_t k = 0; k < posts.size(); ++k) {
-        for (const char* need : posts[k].needs) needsOf[k].push_back(indexOf(need));
-        for (size_t i : needsOf[k]) postsAfterStep[i].push_back(k);
-        pending[k].store(needsOf[k].size() + 1, std::memory_order_relaxed);  // and the translations
-    }
+    for (size_t k = 0; k < posts.size(); ++k)
+        pending[k].store(plan.needsOf[k].size() + 1, std::memory_order_relaxed);  // and the translations
     auto release = [&](size_t k) {
         if (pending[k].fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        for (size_t i : needsOf[k])
+        for (size_t i : plan.needsOf[k])
             if (faults[i + 1]) return;  // left out, as one thread leaves it
         const size_t entry = 1 + steps.size() + k;
         kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
@@ -485,28 +524,17 @@ void kqDataConfig::loadTables(unsigned threads) {
         bool ranHere = false;
         runOnce(i + 1, [&] {
             ranHere = true;
-            if (steps[i].after) {
-                const size_t need = indexOf(steps[i].after);
+            if (const size_t need = plan.after[i]; need != LoadPlan::kNone) {
                 runStep(need);
                 if (faults[need + 1]) return;
             }
             kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
         });
         if (ranHere)
-            for (size_t k : postsAfterStep[i]) release(k);
+            for (size_t k : plan.postsAfterStep[i]) release(k);
     };
-    // Each list the longest first; the caller takes the first of the second itself: when the
-    // longest is its own, it need not wake to go on.
-    std::vector<size_t> early;
-    std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
-    for (size_t i = 1; i < steps.size(); ++i) {
-        if (steps[i].kind == LoadStep::Early) early.push_back(i);
-        else afterTranslations.emplace_back(i + 1, steps[i].cost);
-    }
-    for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(1 + steps.size() + k, posts[k].cost);
-    std::stable_sort(early.begin(), early.end(), [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
-    std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const std::vector<size_t>& early = plan.early;
+    const std::vector<size_t>& afterTranslations = plan.afterTranslations;
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
         if (t == 1)
@@ -518,7 +546,7 @@ void kqDataConfig::loadTables(unsigned threads) {
         });
         if (faults[1]) return;
         kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
-            const size_t entry = afterTranslations[k].first;
+            const size_t entry = afterTranslations[k];
             if (entry <= steps.size()) return runStep(entry - 1);
             release(entry - 1 - steps.size());
         });
