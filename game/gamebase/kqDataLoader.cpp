@@ -5,7 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -478,30 +483,90 @@ kqCsvRecords LoadCsvData(std::string_view moduleName) {
     return out;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes from `at` (the lowest for `at` itself) that is `c`;
+// bytes at or past `end` count as none.
+struct Block {
+    explicit Block(const char* at, const char* end) {
+        if (end - at >= 16) {
+            bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        } else {
+            alignas(16) char tail[16] = {};
+            std::memcpy(tail, at, static_cast<size_t>(end - at));
+            bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+        }
+    }
+    uint32_t marks(char c) const {
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+    }
+    __m128i bytes;
+};
+#endif
+
+// The first comma or quote at or after `pos`, or the line's end.
+size_t nextCommaOrQuote(std::string_view line, size_t pos) {
+    const size_t n = line.size();
+#if defined(__SSE2__)
+    for (; pos < n; pos += 16) {
+        const Block block(line.data() + pos, line.data() + n);
+        if (const uint32_t m = block.marks(',') | block.marks('"')) return pos + static_cast<size_t>(std::countr_zero(m));
+    }
+    return n;
+#else
+    while (pos < n && line[pos] != ',' && line[pos] != '"') ++pos;
+    return pos;
+#endif
+}
+
+// A line with no quote cut at every comma, its cells trimmed into `out`. False, with `out`
+// holding what came before, when the line holds a quote.
+bool splitPlainLine(std::string_view line, kqCsvView& out) {
+    const size_t n = line.size();
+    const char* const base = line.data();
+    size_t cell = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the cells are short and many, so one search a comma would
+    // cost more in starting than in searching.
+    for (size_t at = 0; at < n; at += 16) {
+        const Block block(base + at, base + n);
+        if (block.marks('"') != 0) return false;
+        for (uint32_t commas = block.marks(','); commas != 0; commas &= commas - 1) {
+            const size_t end = at + static_cast<size_t>(std::countr_zero(commas));
+            out.push_back(trimmed(line.substr(cell, end - cell)));
+            cell = end + 1;
+        }
+    }
+#else
+    if (n != 0 && std::memchr(base, '"', n) != nullptr) return false;
+    while (const void* comma = std::memchr(base + cell, ',', n - cell)) {
+        const size_t end = static_cast<size_t>(static_cast<const char*>(comma) - base);
+        out.push_back(trimmed(line.substr(cell, end - cell)));
+        cell = end + 1;
+    }
+#endif
+    out.push_back(trimmed(line.substr(cell)));
+    return true;
+}
+
+}  // namespace
+
 bool splitCsvLine(std::string_view line, kqCsvView& out, std::vector<std::string>& unquoted) {
     // The line is read as if one "," followed it, so the last field always ends in a comma.
     const size_t n = line.size();
     out.clear();
     unquoted.clear();
-    const char* const base = line.data();
+    // Most lines hold no quote: every comma ends a cell.
+    if (splitPlainLine(line, out)) return true;
+    out.clear();
     size_t pos = 0;
-    if (n == 0 || std::memchr(base, '"', n) == nullptr) {
-        // Most lines hold no quote: every comma ends a cell, found a word at a time.
-        for (;;) {
-            const void* comma = std::memchr(base + pos, ',', n - pos);
-            const size_t end = comma ? static_cast<size_t>(static_cast<const char*>(comma) - base) : n;
-            out.push_back(trimmed(line.substr(pos, end - pos)));
-            if (comma == nullptr) return true;
-            pos = end + 1;
-        }
-    }
     // A quoted cell's text is kept in `unquoted`, which must not move while views look into
     // it: one slot per quote pair at most, so reserving that many keeps every slot in place.
     const size_t quotes = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     unquoted.reserve(quotes / 2 + 1);
     for (;;) {
-        size_t next = pos;
-        while (next < n && line[next] != ',' && line[next] != '"') ++next;
+        const size_t next = nextCommaOrQuote(line, pos);
         if (next == n || line[next] == ',') {
             // No quote: the field is the text up to the comma, taken as it stands.
             out.push_back(trimmed(line.substr(pos, next - pos)));
@@ -526,8 +591,7 @@ bool splitCsvLine(std::string_view line, kqCsvView& out, std::vector<std::string
                     pos = close + 1;
                 }
             } else {
-                size_t next = pos;
-                while (next < n && line[next] != ',' && line[next] != '"') ++next;
+                const size_t next = nextCommaOrQuote(line, pos);
                 cell.append(line, pos, next - pos);
                 pos = next;
             }

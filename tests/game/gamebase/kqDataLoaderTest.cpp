@@ -45,21 +45,26 @@ TEST(convertCsvCell, NonZeroNumbersAndTheExactZeroBecomeNumbersEverythingElseSta
 
 // ---- LoadCsvLine and LoadCsv ----
 
+struct CsvLineCase {
+    const char* line;
+    kqCsvRow cells;
+};
+
+const CsvLineCase kCsvLineCases[] = {
+    {"a,b", {"a", "b"}},
+    {"a,", {"a", ""}},
+    {"", {""}},
+    {"\"x,y\",z", {"x,y", "z"}},
+    {"ab\"cd\"ef", {"abcdef"}},
+    {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}},
+    {"\"  padded  \" , b ", {"padded", "b"}},
+    {" \t1\t,\r", {"1", ""}},
+    {",,", {"", "", ""}},
+    {"one,two three,\"four,five\",,six  ", {"one", "two three", "four,five", "", "six"}},
+};
+
 TEST(LoadCsvLine, SplitsTrimsAndJoinsQuotedRuns) {
-    struct Case {
-        const char* line;
-        kqCsvRow cells;
-    } cases[] = {
-        {"a,b", {"a", "b"}},
-        {"a,", {"a", ""}},
-        {"", {""}},
-        {"\"x,y\",z", {"x,y", "z"}},
-        {"ab\"cd\"ef", {"abcdef"}},
-        {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}},
-        {"\"  padded  \" , b ", {"padded", "b"}},
-        {" \t1\t,\r", {"1", ""}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kCsvLineCases) {
         auto cells = LoadCsvLine(c.line);
         ASSERT_TRUE(cells) << c.line;
         EXPECT_EQ(*cells, c.cells) << c.line;
@@ -68,6 +73,32 @@ TEST(LoadCsvLine, SplitsTrimsAndJoinsQuotedRuns) {
 
 TEST(LoadCsvLine, AnUnclosedQuoteGivesNoValue) {
     for (const char* line : {"\"abc", "a,\"b", "\"a\"\"b", "x,y,\""}) EXPECT_FALSE(LoadCsvLine(line)) << line;
+}
+
+TEST(LoadCsvLine, ALineReadsTheSameWhereverItsCommasAndQuotesFall) {
+    // Lines are searched many bytes at a time: a cell of every length up to a few blocks put in
+    // front moves each comma and quote across the blocks' edges, and a quote met late in a line
+    // that began plain is read as from the start.
+    for (size_t shift = 0; shift <= 40; ++shift) {
+        const std::string lead(shift, 'x');
+        for (const auto& c : kCsvLineCases) {
+            const std::string line = lead + "," + c.line;
+            kqCsvRow expected{lead};
+            expected.insert(expected.end(), c.cells.begin(), c.cells.end());
+            auto cells = LoadCsvLine(line);
+            ASSERT_TRUE(cells) << line;
+            EXPECT_EQ(*cells, expected) << line;
+        }
+        for (const char* unclosed : {"\"abc", "a,\"b", "\"a\"\"b", "x,y,\""})
+            EXPECT_FALSE(LoadCsvLine(lead + "," + unclosed)) << shift << unclosed;
+    }
+    std::string many;
+    kqCsvRow cells;
+    for (int k = 0; k < 60; ++k) {
+        cells.push_back(std::to_string(k * 37));
+        many += (k ? "," : "") + cells.back();
+    }
+    EXPECT_EQ(LoadCsvLine(many), cells);
 }
 
 class LoadCsvTest : public datatest::DataTest {};
