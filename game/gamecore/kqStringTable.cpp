@@ -223,11 +223,25 @@ private:
     // "ch": "..." or "yn": "...", each at most once per entry.
     bool member(std::string_view& ch, std::string_view& yn) {
         std::string_view name, value;
-        if (!string(name) || !take(':') || !string(value)) return false;
+        if (!memberName(name) || !take(':') || !string(value)) return false;
         std::string_view& slot = name == "ch" ? ch : name == "yn" ? yn : m_none;
         if (&slot == &m_none || slot.data() != nullptr) return false;
         slot = value;  // never null: it points into the text
         return true;
+    }
+    // "ch" and "yn" are taken as they stand, without a full string's checks (which they would
+    // pass): they are two strings in four of the list.
+    bool memberName(std::string_view& out) {
+        skipBlanks();
+        if (m_i + 4 <= m_s.size() && m_s[m_i] == '"' && m_s[m_i + 3] == '"') {
+            const std::string_view name = m_s.substr(m_i + 1, 2);
+            if (name == "ch" || name == "yn") {
+                out = name;
+                m_i += 4;
+                return true;
+            }
+        }
+        return string(out);
     }
     // A string's bytes are read sixteen at a time, each lane judged with no branch on what it
     // holds: the texts mix ASCII and other letters every few bytes, which would mispredict.

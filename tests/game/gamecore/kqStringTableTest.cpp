@@ -168,6 +168,8 @@ TEST_F(TranslationTest, EveryWayOfWritingAListReadsAsJson) {
         // Escapes, and a member named twice: the later one counts.
         {R"([{"ch": "a\"b\u00e9", "yn": "x\ny"}])", {{"a\"bé", "x\ny"}}},
         {R"([{"ch": "甲", "ch": "乙", "yn": "hai"}])", {{"乙", "hai"}}},
+        // Names that only look like "ch" and "yn" at a glance, or are them written otherwise.
+        {R"([{"\u0063h": "丁", "chx": "x", "y": "z", "yn": "bốn"}])", {{"丁", "bốn"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
