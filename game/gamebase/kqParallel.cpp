@@ -23,6 +23,8 @@ namespace {
 // One call's indices, taken one at a time by the caller and by up to `helpersWanted` others.
 struct Batch {
     const std::function<void(size_t)>* task = nullptr;
+    // Which of its indices a thread waiting for another call may run meanwhile, if any.
+    const std::function<bool(size_t)>* isShort = nullptr;
     // The batch whose task made this call, if any: alive as long as this one is, since that
     // task waits for this call to end.
     const Batch* parent = nullptr;
@@ -48,6 +50,8 @@ constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
 
 // The batch whose task this thread runs, if any.
 thread_local const Batch* tl_running = nullptr;
+// Whether this thread is running a short task it took while waiting: it then takes no other.
+thread_local bool tl_inShortTask = false;
 
 void runIndex(Batch& batch, size_t i) {
     const Batch* const outer = tl_running;
@@ -104,6 +108,11 @@ public:
                 hold.lock();
             } else if (finished(batch)) {
                 break;
+            } else if (auto taken = takeShortLocked(&batch); taken.first != nullptr) {
+                hold.unlock();
+                runShort(*taken.first, taken.second);
+                hold.lock();
+                watched = false;
             } else if (!watched) {
                 // The last tasks are about to end, or more work to come: watch a short while
                 // before sleeping, since a sleeping thread takes long to wake.
@@ -162,6 +171,35 @@ private:
         return nullptr;
     }
 
+    // An index of another call that its caller marked short, taken by a thread whose own call
+    // waits only for its helpers: it would sit idle, and a short task delays the end of its own
+    // call by little. Only from a call that is not this one's, nor split from it, and only while
+    // this thread runs no such task already. {nullptr, 0} when there is none.
+    std::pair<Batch*, size_t> takeShortLocked(const Batch* from) {
+        if (tl_inShortTask) return {nullptr, 0};
+        for (Batch* b : m_batches) {
+            if (b == from || b->isShort == nullptr || splitFrom(b, from)) continue;
+            size_t i = b->next.load(std::memory_order_relaxed);
+            if (i < b->count && (*b->isShort)(i) && b->next.compare_exchange_strong(i, i + 1, std::memory_order_relaxed))
+                return {b, i};
+        }
+        return {nullptr, 0};
+    }
+
+    void runShort(Batch& batch, size_t i) {
+        {
+            engine::LogUncaptured own;
+            tl_inShortTask = true;
+            runIndex(batch, i);
+            tl_inShortTask = false;
+        }
+        // Its caller waits for this index to be counted done, so the batch lives until then.
+        if (batch.done.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_finished.notify_all();
+        }
+    }
+
     void helpWith(Batch& batch) {
         {
             engine::LogUncaptured own;  // its lines are the batch's, not what this thread was doing
@@ -206,9 +244,11 @@ unsigned kqDefaultLoadThreads() {
     return std::clamp(cores, 1u, 8u);
 }
 
-void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
+void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task,
+                   const std::function<bool(size_t)>& isShort) {
     Batch batch;
     batch.task = &task;
+    if (isShort) batch.isShort = &isShort;
     batch.parent = tl_running;
     batch.count = count;
     batch.faults.resize(count);
