@@ -193,8 +193,10 @@ private:
             runIndex(batch, i);
             tl_inShortTask = false;
         }
-        // Its caller waits for this index to be counted done, so the batch lives until then.
-        if (batch.done.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
+        // Its caller waits for this index to be counted done, so the batch lives until then and
+        // not a moment after: it is not read once the count is in.
+        const size_t count = batch.count;
+        if (batch.done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
             std::lock_guard<std::mutex> hold(m_lock);
             m_finished.notify_all();
         }
