@@ -198,8 +198,8 @@ unsigned kqDefaultLoadThreads();
 // index once, and returns when all are done. Tasks must touch nothing another task writes.
 // When tasks throw, the exception of the lowest index passes on, as a loop in index order
 // would have thrown it. A thread whose own call waits only for the parts other threads run
-// may take an index of this call meanwhile when it is next and `isShort` says so: such a task
-// must wait for no other thread.
+// may take an index of this call meanwhile, the next one or the last one not taken, when
+// `isShort` says so: such a task must wait for no other thread.
 void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task,
                    const std::function<bool(size_t)>& isShort = nullptr);
 // Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: for work

@@ -31,7 +31,39 @@ struct Batch {
     size_t count = 0;
     unsigned helpersWanted = 0;
     std::vector<std::exception_ptr> faults;
-    std::atomic<size_t> next{0};
+    // The indices not taken yet, [front, back): the caller and its helpers take them from the
+    // front, a thread waiting for another call its short ones from the front or the back.
+    std::atomic<uint64_t> untaken{0};
+    static uint64_t range(uint64_t front, uint64_t back) { return front | back << 32; }
+    static size_t frontOf(uint64_t r) { return static_cast<size_t>(r & 0xFFFFFFFFu); }
+    static size_t backOf(uint64_t r) { return static_cast<size_t>(r >> 32); }
+    bool anyUntaken() const {
+        const uint64_t r = untaken.load(std::memory_order_relaxed);
+        return frontOf(r) < backOf(r);
+    }
+    // The front index, or count when none is left.
+    size_t takeFront() {
+        uint64_t r = untaken.load(std::memory_order_relaxed);
+        while (frontOf(r) < backOf(r))
+            if (untaken.compare_exchange_weak(r, r + 1, std::memory_order_relaxed)) return frontOf(r);
+        return count;
+    }
+    // The front index or else the back one, whichever `isShort` says is short first, or count:
+    // a call lists its longest tasks first, so its shortest wait at the back.
+    size_t takeShort() {
+        uint64_t r = untaken.load(std::memory_order_relaxed);
+        while (frontOf(r) < backOf(r)) {
+            const size_t front = frontOf(r), back = backOf(r);
+            if ((*isShort)(front)) {
+                if (untaken.compare_exchange_weak(r, r + 1, std::memory_order_relaxed)) return front;
+            } else if ((*isShort)(back - 1)) {
+                if (untaken.compare_exchange_weak(r, range(front, back - 1), std::memory_order_relaxed)) return back - 1;
+            } else {
+                break;
+            }
+        }
+        return count;
+    }
     std::atomic<size_t> done{0};
     // Threads inside the batch beside its caller: changed under the pool's lock, watched without.
     std::atomic<unsigned> helpers{0};
@@ -102,7 +134,7 @@ public:
                 hold.unlock();
                 helpWith(*other);
                 hold.lock();
-            } else if (batch.next.load(std::memory_order_relaxed) < batch.count) {
+            } else if (batch.anyUntaken()) {
                 hold.unlock();
                 drain(batch);
                 hold.lock();
@@ -145,7 +177,7 @@ private:
     void drain(Batch& batch) {
         const uint64_t seen = m_generation.load(std::memory_order_acquire);
         size_t ran = 0;
-        for (size_t i; (i = batch.next.fetch_add(1, std::memory_order_relaxed)) < batch.count;) {
+        for (size_t i; (i = batch.takeFront()) < batch.count;) {
             runIndex(batch, i);
             ++ran;
             if (m_generation.load(std::memory_order_acquire) != seen) break;
@@ -163,7 +195,7 @@ private:
             if (b == from) break;
             if (from != nullptr && !splitFrom(b, from)) continue;
             if (b->helpers.load(std::memory_order_relaxed) < b->helpersWanted &&
-                b->next.load(std::memory_order_relaxed) < b->count) {
+                b->anyUntaken()) {
                 b->helpers.fetch_add(1, std::memory_order_relaxed);
                 return b;
             }
@@ -179,9 +211,7 @@ private:
         if (tl_inShortTask) return {nullptr, 0};
         for (Batch* b : m_batches) {
             if (b == from || b->isShort == nullptr || splitFrom(b, from)) continue;
-            size_t i = b->next.load(std::memory_order_relaxed);
-            if (i < b->count && (*b->isShort)(i) && b->next.compare_exchange_strong(i, i + 1, std::memory_order_relaxed))
-                return {b, i};
+            if (const size_t i = b->takeShort(); i < b->count) return {b, i};
         }
         return {nullptr, 0};
     }
@@ -253,9 +283,10 @@ void kqRunParallel(size_t count, unsigned threads, const std::function<void(size
     if (isShort) batch.isShort = &isShort;
     batch.parent = tl_running;
     batch.count = count;
+    batch.untaken.store(Batch::range(0, count), std::memory_order_relaxed);
     batch.faults.resize(count);
     const size_t participants = std::min<size_t>(threads, count);  // the caller among them
-    if (participants <= 1) {
+    if (participants <= 1 || count > UINT32_MAX) {  // the untaken range holds 32-bit places
         for (size_t i = 0; i < count; ++i) runIndex(batch, i);
     } else {
         batch.helpersWanted = static_cast<unsigned>(participants - 1);

@@ -709,50 +709,59 @@ TEST(kqRunParallel, ACallerTakesNoTaskOfACallMadeElsewhere) {
     }
 }
 
-// A caller left waiting for a part that another thread runs takes, meanwhile, the next tasks of
-// another call while they are marked short, and none from the first that is not. That call's
-// own thread and its one helper are held in its tasks 0 and 1 until the waiting is over.
-TEST(kqRunParallel, AWaitingCallerRunsTheShortTasksNextInLineMeanwhile) {
+// A caller left waiting for a part that another thread runs takes, meanwhile, the tasks of
+// another call that are marked short from either end of what is left of it, and stops where
+// both ends are not: that call's own thread and its one helper are held in its tasks 0 and 1
+// until the waiting is over.
+TEST(kqRunParallel, AWaitingCallerRunsShortTasksFromEitherEndMeanwhile) {
     kqRunParallel(8, 8, [](size_t) {});  // workers enough for both calls
-    for (int round = 0; round < 3; ++round) {
-        std::atomic<bool> secondHeld{false}, released{false}, partStarted{false}, partEnded{false};
-        struct Ran {
-            std::thread::id thread;
-            bool whileThePartRan = false;
-        };
-        std::vector<Ran> ran(6);
-        std::thread other([&] {
-            const std::function<bool(size_t)> isShort = [](size_t i) { return i >= 2 && i != 4; };
-            kqRunParallel(6, 2, [&](size_t i) {
-                ran[i] = {std::this_thread::get_id(), partStarted.load() && !partEnded.load()};
-                if (i == 1) {
-                    secondHeld.store(true);
-                    secondHeld.notify_all();
-                }
-                if (i < 2) released.wait(false);
-            }, isShort);
-        });
-        secondHeld.wait(false);
-        const std::thread::id here = std::this_thread::get_id();
-        kqRunParallel(2, 2, [&](size_t) {
-            if (std::this_thread::get_id() == here) return partStarted.wait(false);  // the long part is another's
-            partStarted.store(true);
-            partStarted.notify_all();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            partEnded.store(true);
-        });
-        released.store(true);
-        released.notify_all();
-        other.join();
-        for (size_t i : {2, 3}) {
-            EXPECT_EQ(ran[i].thread, here) << "round " << round << ", task " << i;
-            EXPECT_TRUE(ran[i].whileThePartRan) << "round " << round << ", task " << i;
+    struct Case {
+        size_t count;
+        std::set<size_t> shortTasks;
+        std::set<size_t> meanwhile;  // the rest of 2 .. count-1 run afterwards
+    } cases[] = {
+        {6, {2, 3, 5}, {2, 3, 5}},
+        {7, {2, 3, 5}, {2, 3}},  // 4 and 6 are not short: 5 between them waits
+        {7, {2, 3, 4, 6}, {2, 3, 4, 6}},
+    };
+    for (const Case& c : cases)
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("count " + std::to_string(c.count) + ", round " + std::to_string(round));
+            std::atomic<bool> secondHeld{false}, released{false}, partStarted{false}, partEnded{false};
+            struct Ran {
+                std::thread::id thread;
+                bool whileThePartRan = false;
+            };
+            std::vector<Ran> ran(c.count);
+            std::thread other([&] {
+                const std::function<bool(size_t)> isShort = [&](size_t i) { return c.shortTasks.count(i) != 0; };
+                kqRunParallel(c.count, 2, [&](size_t i) {
+                    ran[i] = {std::this_thread::get_id(), partStarted.load() && !partEnded.load()};
+                    if (i == 1) {
+                        secondHeld.store(true);
+                        secondHeld.notify_all();
+                    }
+                    if (i < 2) released.wait(false);
+                }, isShort);
+            });
+            secondHeld.wait(false);
+            const std::thread::id here = std::this_thread::get_id();
+            kqRunParallel(2, 2, [&](size_t) {
+                if (std::this_thread::get_id() == here) return partStarted.wait(false);  // the long part is another's
+                partStarted.store(true);
+                partStarted.notify_all();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                partEnded.store(true);
+            });
+            released.store(true);
+            released.notify_all();
+            other.join();
+            for (size_t i = 2; i < c.count; ++i) {
+                const bool meanwhile = c.meanwhile.count(i) != 0;
+                EXPECT_EQ(ran[i].thread == here, meanwhile) << "task " << i;
+                EXPECT_EQ(ran[i].whileThePartRan, meanwhile) << "task " << i;
+            }
         }
-        for (size_t i : {4, 5}) {
-            EXPECT_NE(ran[i].thread, here) << "round " << round << ", task " << i;
-            EXPECT_FALSE(ran[i].whileThePartRan) << "round " << round << ", task " << i;
-        }
-    }
 }
 
 // Ways given to recorders and replayed in order land as if given to the shared table in that
