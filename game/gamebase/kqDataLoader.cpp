@@ -323,19 +323,7 @@ kqRowModulePtr parseRowModule(std::string_view text, const std::string& name) {
 
 // ---- Numbers ----------------------------------------------------------------------------
 
-std::optional<double> kqToNumber(std::string_view text) {
-    // Most cells are small whole numbers with nothing around them, read in one pass; a double
-    // holds every one of up to 15 digits exactly.
-    if (!text.empty() && text.size() <= 15) {
-        int64_t whole = 0;
-        size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (digit > 9) break;
-            whole = whole * 10 + digit;
-        }
-        if (i == text.size()) return static_cast<double>(whole);
-    }
+std::optional<double> kqToNumberWritten(std::string_view text) {
     std::string_view s = trimmed(text);
     if (s.empty()) return std::nullopt;
     bool negative = false;

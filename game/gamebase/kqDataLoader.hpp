@@ -10,6 +10,7 @@
 // the resource roots and search paths apply. A module is read once: later loads under the
 // same name give the same shared value.
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -37,7 +38,9 @@ using kqStructuredPtr = std::shared_ptr<const nlohmann::ordered_json>;
 // The numeral conversion of the data: blanks around, an optional sign, decimal digits with
 // an optional fraction and exponent, or a hexadecimal integer "0x..". Anything else (the
 // empty text included) is no number.
-std::optional<double> kqToNumber(std::string_view text);
+inline std::optional<double> kqToNumber(std::string_view text);
+// kqToNumber for a text that is no small whole number written plainly.
+std::optional<double> kqToNumberWritten(std::string_view text);
 // A number of a structured table: a JSON number, or numeric text such as "10" read by the
 // numeral conversion; absent for anything else.
 std::optional<double> kqJsonNumber(const nlohmann::ordered_json& value);
@@ -234,4 +237,22 @@ std::vector<Part> forEachRowViewChunked(std::string_view moduleName, unsigned th
     } reader(fn);
     forEachRowViewChunkedWith(moduleName, threads, reader);
     return std::move(reader.parts);
+}
+
+// Most cells are empty or small whole numbers with nothing around them: they are read where
+// the number is asked for, the optional built in registers rather than passed back through
+// memory, which the processor reloads slowly.
+inline std::optional<double> kqToNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    if (text.size() <= 15) {  // a double holds every whole number of up to 15 digits exactly
+        int64_t whole = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
+        }
+        if (i == text.size()) return static_cast<double>(whole);
+    }
+    return kqToNumberWritten(text);
 }
