@@ -260,6 +260,31 @@ std::optional<std::string> readWhole(const std::string& fullPath) {
     return bytes;
 }
 
+// The bytes of a module's file at `path`, which may have been found before without looking
+// again: when the file is no longer there, its place is forgotten and the module looked for
+// anew with lookAgain() (which finds it elsewhere or names it missing), and `path` becomes
+// where it is read.
+template <class LookAgain>
+std::string readModuleAt(std::string_view moduleName, const char* extension, std::string& path, LookAgain&& lookAgain) {
+    auto raw = readWhole(path);
+    if (!raw) {
+        files()->forgetFoundPath(normalizeModuleName(moduleName) + extension);
+        path = lookAgain();
+        raw = readWhole(path);
+    }
+    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
+    return std::move(*raw);
+}
+
+// The module kept from the file at a path found before, if any. A kept module is given only
+// while its file is still where it was found, so the path is then looked for again.
+template <class Ptr, class LookAgain>
+Ptr keptModuleAt(const std::unordered_map<std::string, Ptr>& map, std::string& path, LookAgain&& lookAgain) {
+    if (!cachedModule(map, path)) return nullptr;
+    path = lookAgain();
+    return cachedModule(map, path);
+}
+
 [[noreturn]] void missingModule(std::string_view given, const std::string& normalized) {
     throw kqMissingDataModule("missing data module \"" + std::string(given) + "\" (" + normalized +
                              ".csv or " + normalized + ".json)");
@@ -643,26 +668,12 @@ std::pair<std::string, std::string> rowModulePath(std::string_view moduleName, L
     return {std::move(*path), std::move(name)};
 }
 
-// The bytes of the module's file at `path`, which may have been found before without looking
-// again: when the file is no longer there, the module is looked for anew (which finds it
-// elsewhere or names it missing) and `path` becomes where it is read.
 std::string readRowModule(std::string_view moduleName, std::string& path) {
-    auto raw = readWhole(path);
-    if (!raw) {
-        files()->forgetFoundPath(normalizeModuleName(moduleName) + ".csv");
-        path = rowModulePath(moduleName).first;
-        raw = readWhole(path);
-    }
-    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
-    return std::move(*raw);
+    return readModuleAt(moduleName, ".csv", path, [&] { return rowModulePath(moduleName).first; });
 }
 
-// The rows kept from the module's file at a path found before, if any. A kept module is given
-// only while its file is still where it was found, so the path is then looked for again.
 kqRowModulePtr keptRows(std::string_view moduleName, std::string& path) {
-    if (!cachedModule(cache().rows, path)) return nullptr;
-    path = rowModulePath(moduleName).first;
-    return cachedModule(cache().rows, path);
+    return keptModuleAt(cache().rows, path, [&] { return rowModulePath(moduleName).first; });
 }
 
 }  // namespace
@@ -778,17 +789,10 @@ std::string structuredModulePath(std::string_view moduleName, Lookup lookup = Lo
     return std::move(*path);
 }
 
-// As readRowModule, for a structured module.
 kqStructuredText readStructuredText(std::string_view moduleName, std::string path) {
-    auto raw = readWhole(path);
-    if (!raw) {
-        files()->forgetFoundPath(normalizeModuleName(moduleName) + ".json");
-        path = structuredModulePath(moduleName);
-        raw = readWhole(path);
-    }
-    if (!raw) throw std::runtime_error("cannot read data module \"" + std::string(moduleName) + "\" (" + path + ")");
-    if (raw->compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw->erase(0, kUtf8Bom.size());
-    return {std::move(path), std::move(*raw)};
+    std::string raw = readModuleAt(moduleName, ".json", path, [&] { return structuredModulePath(moduleName); });
+    if (raw.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) raw.erase(0, kUtf8Bom.size());
+    return {std::move(path), std::move(raw)};
 }
 
 }  // namespace
@@ -806,11 +810,8 @@ std::string structuredModuleRefusal(std::string_view moduleName, const std::stri
 
 kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
     std::string path = structuredModulePath(moduleName, Lookup::Remembered);
-    if (cachedModule(cache().structured, path)) {
-        // Kept: given only while its file is still where it was found.
-        path = structuredModulePath(moduleName);
-        if (kqStructuredPtr known = cachedModule(cache().structured, path)) return known;
-    }
+    if (kqStructuredPtr known = keptModuleAt(cache().structured, path, [&] { return structuredModulePath(moduleName); }))
+        return known;
     kqStructuredText module = readStructuredText(moduleName, std::move(path));
     kqJsonError error = kqJsonError::None;
     std::optional<nlohmann::ordered_json> parsed = kqParseJson(module.text, &error);

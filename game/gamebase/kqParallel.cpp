@@ -182,7 +182,15 @@ private:
             ++ran;
             if (m_generation.load(std::memory_order_acquire) != seen) break;
         }
-        if (ran != 0 && batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == batch.count) {
+        if (ran != 0) countDone(batch, ran);
+    }
+
+    // Counts `ran` more of the batch's indices done, waking its caller when they are all done.
+    // The batch is not read once the count is in: a thread that is no helper of it (one that
+    // took a short index) may see its caller end it at once.
+    void countDone(Batch& batch, size_t ran) {
+        const size_t count = batch.count;
+        if (batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == count) {
             std::lock_guard<std::mutex> hold(m_lock);  // the caller checks under the lock
             m_finished.notify_all();
         }
@@ -223,13 +231,7 @@ private:
             runIndex(batch, i);
             tl_inShortTask = false;
         }
-        // Its caller waits for this index to be counted done, so the batch lives until then and
-        // not a moment after: it is not read once the count is in.
-        const size_t count = batch.count;
-        if (batch.done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
-            std::lock_guard<std::mutex> hold(m_lock);
-            m_finished.notify_all();
-        }
+        countDone(batch, 1);  // its caller waits for this, so the batch lives until then
     }
 
     void helpWith(Batch& batch) {

@@ -398,9 +398,10 @@ struct LoadPlan {
     // when the longest is its own it need not wake to go on.
     std::vector<size_t> early;
     std::vector<size_t> afterTranslations;
-    // The steps a thread waiting for its own parts may take meanwhile: short ones that wait for
-    // nothing, no other step reads and start only short steps after the tables, so they end
-    // the wait late by little.
+    // The entries a thread waiting for its own parts may take meanwhile, so short that they
+    // end the wait late by little: steps after the tables with no cost set, and steps with none
+    // that wait for nothing, no other step reads and start only short steps after the tables.
+    std::vector<bool> shortPosts;
     std::vector<bool> shortSteps;
 };
 
@@ -432,12 +433,13 @@ const LoadPlan& loadPlan() {
         std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
         for (const auto& [entry, cost] : afterTranslations) p.afterTranslations.push_back(entry);
+        for (const PostStep& post : posts) p.shortPosts.push_back(post.cost == 0);
         p.shortSteps.assign(steps.size(), false);
         for (size_t i = 1; i < steps.size(); ++i)
             p.shortSteps[i] = steps[i].cost == 0 && p.after[i] == LoadPlan::kNone &&
                               std::find(p.after.begin(), p.after.end(), i) == p.after.end() &&
                               std::all_of(p.postsAfterStep[i].begin(), p.postsAfterStep[i].end(),
-                                          [&](size_t k) { return posts[k].cost == 0; });
+                                          [&](size_t k) { return p.shortPosts[k]; });
         return p;
     }();
     return plan;
@@ -549,7 +551,7 @@ void kqDataConfig::loadTables(unsigned threads) {
     // Once the translations are in: a short step, or a step after the tables that is short.
     const std::function<bool(size_t)> isShortAfter = [&](size_t k) {
         const size_t entry = afterTranslations[k];
-        return entry <= steps.size() ? plan.shortSteps[entry - 1] : posts[entry - 1 - steps.size()].cost == 0;
+        return entry <= steps.size() ? plan.shortSteps[entry - 1] : plan.shortPosts[entry - 1 - steps.size()];
     };
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
