@@ -56,8 +56,8 @@ struct LoadStep {
     // to register on (the shared one, or one that keeps them for it when steps run side by side).
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    // About its time on one thread in tens of microseconds, set for the longest steps only: the
-    // longest are taken first.
+    // About its time on one thread in tens of microseconds, as measured, for the steps of ten or
+    // more: the longest are taken first, so that the last to end are short ones.
     int cost = 0;
 };
 
@@ -93,30 +93,31 @@ const std::vector<LoadStep>& loadSteps() {
     using W = kqGetWayItemTable;
     static const std::vector<LoadStep> steps = {
         {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
-        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 7},
-        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early},
+        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
-        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early},
+        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 13},
+        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
         {"config.item", [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 15},
-        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 4},
+        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 38},
-        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 8},
-        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }},
-        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early},
-        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }},
+        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 36},
+        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 7},
+        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
+        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
         {"config.tech",
          [](C& c, const char* m) {
              c.m_kTechTable = std::make_unique<kqTechTable>();
              c.m_kTechTable->load(m, *c.m_kTranslationCfg);
-         }},
-        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early},
-        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early},
+         },
+         LoadStep::Translating, nullptr, nullptr, 2},
+        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
@@ -124,31 +125,33 @@ const std::vector<LoadStep>& loadSteps() {
          [](C& c, const char* m, W& ways) {
              c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
              c.m_kVipLevelDescTable->load(m, ways);
-         }},
-        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early},
+         },
+         nullptr, 2},
+        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.openExtrAttCost",
          [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
-        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early},
+        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
         {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
-        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 7},
+        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
-        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }},
-        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }},
+        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
+        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
         {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }, LoadStep::Early},
-        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }},
+        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 2},
         {"config.godEquip_upgrade",
-         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early},
+         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config/equip_quality",
          [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
-        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 6},
+        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/openfunc",
          [](C& c, const char* m) {
              c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
              c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
-         }},
+         },
+         LoadStep::Translating, nullptr, nullptr, 2},
         {"config/arenaDailyAward", [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }, LoadStep::Early},
         {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/arenaBestRankAward",
@@ -157,33 +160,34 @@ const std::vector<LoadStep>& loadSteps() {
          [](C& c, const char* m, W& ways) {
              c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
              c.m_kShopItemTable->load(m, ways);
-         }},
+         },
+         nullptr, 1},
         {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/heroFightValue",
-         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early},
-        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early},
+         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/wishTurntable", [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/yuanzheng", [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/bgzScoreAward", [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.legion/legion_base", [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_contribution",
          [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.legion/legion_daily_award",
-         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early, nullptr, nullptr, 4},
+         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
         {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/Emboitement",
-         [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }},
+         [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
         {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }, LoadStep::Early},
@@ -192,7 +196,8 @@ const std::vector<LoadStep>& loadSteps() {
          [](C& c, const char* m) {
              c.m_kForceTable = loadRowModule(m);
              c.m_kForceRecords = translated<kqForceTable>(m, c);
-         }},
+         },
+         LoadStep::Translating, nullptr, nullptr, 2},
         {"config.force/force_award",
          [](C& c, const char* m) {
              c.m_kForceLevelAwardTable = loadRowModule(m);
@@ -205,7 +210,7 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
              c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords, &ways);
          },
-         "config.force/force_award"},
+         "config.force/force_award", 6},
         {"config.force/force_hero",
          [](C& c, const char* m) {
              c.m_kForceLevelHeroTable = loadRowModule(m);
