@@ -195,7 +195,8 @@ void clearDataModuleCache();
 
 // ---- Loading on several threads ---------------------------------------------------------
 
-// The threads a load spreads over by default: one per core, at most 8.
+// The threads a load spreads over by default: one per core, at most 10 (past that, waking
+// more workers costs a load more than they save).
 unsigned kqDefaultLoadThreads();
 // Runs task(0) .. task(count - 1) on up to `threads` threads (the caller's among them), each
 // index once, and returns when all are done. Tasks must touch nothing another task writes.

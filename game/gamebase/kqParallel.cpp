@@ -275,7 +275,7 @@ unsigned kqDefaultLoadThreads() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
-    return std::clamp(cores, 1u, 8u);
+    return std::clamp(cores, 1u, 10u);
 }
 
 void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task,
