@@ -398,6 +398,7 @@ struct LoadPlan {
     std::vector<std::vector<size_t>> needsOf;         // the steps each step after the tables waits for
     std::vector<std::vector<size_t>> postsAfterStep;  // the steps after the tables that wait for each step
     std::vector<size_t> after;                        // the step whose table a step reads, or kNone
+    std::vector<std::vector<size_t>> readersOf;       // the steps that read each step's table
     // The steps that need no other table, the longest first; then the entries run once the
     // translations are in, the longest first: the caller takes the first of each itself, and
     // when the longest is its own it need not wake to go on.
@@ -426,7 +427,11 @@ const LoadPlan& loadPlan() {
             for (const char* need : posts[k].needs) p.needsOf[k].push_back(indexOf(need));
             for (size_t i : p.needsOf[k]) p.postsAfterStep[i].push_back(k);
         }
-        for (const LoadStep& step : steps) p.after.push_back(step.after ? indexOf(step.after) : LoadPlan::kNone);
+        p.readersOf.resize(steps.size());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            p.after.push_back(steps[i].after ? indexOf(steps[i].after) : LoadPlan::kNone);
+            if (p.after[i] != LoadPlan::kNone) p.readersOf[p.after[i]].push_back(i);
+        }
         std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
         for (size_t i = 1; i < steps.size(); ++i) {
             if (steps[i].kind == LoadStep::Early) p.early.push_back(i);
@@ -508,19 +513,10 @@ void kqDataConfig::loadTables(unsigned threads) {
     ways.reserve(entries);
     for (size_t e = 0; e < entries; ++e) ways.push_back(kqGetWayItemTable::recorder());
     // Each entry runs once, on the first thread that comes to it; a thread that comes to one
-    // already running waits until it is done.
-    enum : int { kWaiting, kRunning, kDone };
-    auto state = std::make_unique<std::atomic<int>[]>(entries);
-    auto runOnce = [&](size_t entry, auto&& work) {
-        int seen = kWaiting;
-        if (state[entry].compare_exchange_strong(seen, kRunning, std::memory_order_acq_rel)) {
-            work();
-            state[entry].store(kDone, std::memory_order_release);
-            state[entry].notify_all();
-            return;
-        }
-        while ((seen = state[entry].load(std::memory_order_acquire)) != kDone) state[entry].wait(seen);
-    };
+    // already taken goes on, since no thread waits for another's entry: what depends on an
+    // entry runs on the thread that ends it.
+    auto taken = std::make_unique<std::atomic<bool>[]>(entries);
+    auto take = [&](size_t entry) { return !taken[entry].exchange(true, std::memory_order_acq_rel); };
     // A step after the tables runs on the thread that ends the last of what it waits for (the
     // tables it names and the translations), so no thread sits waiting for a table being read.
     const LoadPlan& plan = loadPlan();
@@ -534,21 +530,31 @@ void kqDataConfig::loadTables(unsigned threads) {
         const size_t entry = 1 + steps.size() + k;
         kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
     };
-    // Entry i + 1 is the step i. A step that reads another's table runs that one first when no
-    // thread has taken it yet, and is left out when that one fails: the load ends there in any
-    // case.
-    std::function<void(size_t)> runStep = [&](size_t i) {
-        bool ranHere = false;
-        runOnce(i + 1, [&] {
-            ranHere = true;
-            if (const size_t need = plan.after[i]; need != LoadPlan::kNone) {
-                runStep(need);
-                if (faults[need + 1]) return;
-            }
+    // Entry i + 1 is the step i. A step that reads another's table runs once that table is in
+    // and its own turn in the list has come (after the translations, for one that translates),
+    // on the thread that brings the later of the two: a thread whose turn comes first runs that
+    // table itself when no thread has taken it yet, and else goes on. It is left out when that
+    // table fails: the load ends there in any case.
+    auto waitingFor = std::make_unique<std::atomic<int>[]>(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (plan.after[i] != LoadPlan::kNone) waitingFor[i].store(2, std::memory_order_relaxed);  // its table, its turn
+    std::function<void(size_t)> arrive;
+    auto runTaken = [&](size_t i) {
+        const size_t need = plan.after[i];
+        if (need == LoadPlan::kNone || !faults[need + 1])
             kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
-        });
-        if (ranHere)
-            for (size_t k : plan.postsAfterStep[i]) release(k);
+        for (size_t k : plan.postsAfterStep[i]) release(k);
+        for (size_t reader : plan.readersOf[i]) arrive(reader);
+    };
+    arrive = [&](size_t i) {
+        if (waitingFor[i].fetch_sub(1, std::memory_order_acq_rel) == 1 && take(i + 1)) runTaken(i);
+    };
+    auto runStep = [&](size_t i) {
+        if (const size_t need = plan.after[i]; need != LoadPlan::kNone) {
+            if (take(need + 1)) runTaken(need);
+            return arrive(i);
+        }
+        if (take(i + 1)) runTaken(i);
     };
     const std::vector<size_t>& early = plan.early;
     const std::vector<size_t>& afterTranslations = plan.afterTranslations;
@@ -561,12 +567,8 @@ void kqDataConfig::loadTables(unsigned threads) {
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
         if (t == 1)
-            return runOnce(0, [&] {
-                kqRunCaptured(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
-            });
-        runOnce(1, [&] {
-            kqRunCaptured(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
-        });
+            return kqRunCaptured(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
+        kqRunCaptured(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
         if (faults[1]) return;
         kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
             const size_t entry = afterTranslations[k];
