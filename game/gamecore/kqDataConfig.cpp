@@ -447,7 +447,7 @@ const LoadPlan& loadPlan() {
         p.shortSteps.assign(steps.size(), false);
         for (size_t i = 1; i < steps.size(); ++i)
             p.shortSteps[i] = steps[i].cost == 0 && p.after[i] == LoadPlan::kNone &&
-                              std::find(p.after.begin(), p.after.end(), i) == p.after.end() &&
+                              p.readersOf[i].empty() &&
                               std::all_of(p.postsAfterStep[i].begin(), p.postsAfterStep[i].end(),
                                           [&](size_t k) { return p.shortPosts[k]; });
         return p;
@@ -512,11 +512,11 @@ void kqDataConfig::loadTables(unsigned threads) {
     std::vector<kqGetWayItemTable> ways;  // what each entry registers, replayed in entry order
     ways.reserve(entries);
     for (size_t e = 0; e < entries; ++e) ways.push_back(kqGetWayItemTable::recorder());
-    // Each entry runs once, on the first thread that comes to it; a thread that comes to one
-    // already taken goes on, since no thread waits for another's entry: what depends on an
-    // entry runs on the thread that ends it.
-    auto taken = std::make_unique<std::atomic<bool>[]>(entries);
-    auto take = [&](size_t entry) { return !taken[entry].exchange(true, std::memory_order_acq_rel); };
+    // Each step runs once, on the first thread that comes to it; a thread that comes to one
+    // already taken goes on, since no thread waits for another's step: what depends on a step
+    // runs on the thread that ends it.
+    auto taken = std::make_unique<std::atomic<bool>[]>(steps.size());
+    auto take = [&](size_t i) { return !taken[i].exchange(true, std::memory_order_acq_rel); };
     // A step after the tables runs on the thread that ends the last of what it waits for (the
     // tables it names and the translations), so no thread sits waiting for a table being read.
     const LoadPlan& plan = loadPlan();
@@ -547,14 +547,14 @@ void kqDataConfig::loadTables(unsigned threads) {
         for (size_t reader : plan.readersOf[i]) arrive(reader);
     };
     arrive = [&](size_t i) {
-        if (waitingFor[i].fetch_sub(1, std::memory_order_acq_rel) == 1 && take(i + 1)) runTaken(i);
+        if (waitingFor[i].fetch_sub(1, std::memory_order_acq_rel) == 1 && take(i)) runTaken(i);
     };
     auto runStep = [&](size_t i) {
         if (const size_t need = plan.after[i]; need != LoadPlan::kNone) {
-            if (take(need + 1)) runTaken(need);
+            if (take(need)) runTaken(need);
             return arrive(i);
         }
-        if (take(i + 1)) runTaken(i);
+        if (take(i)) runTaken(i);
     };
     const std::vector<size_t>& early = plan.early;
     const std::vector<size_t>& afterTranslations = plan.afterTranslations;
