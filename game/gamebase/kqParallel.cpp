@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <condition_variable>
 #include <exception>
 #include <list>
 #include <mutex>
@@ -65,7 +64,8 @@ struct Batch {
         return count;
     }
     std::atomic<size_t> done{0};
-    // Threads inside the batch beside its caller: changed under the pool's lock, watched without.
+    // Threads inside the batch beside its caller: raised under the pool's lock, lowered and watched
+    // without it.
     std::atomic<unsigned> helpers{0};
 };
 
@@ -79,6 +79,25 @@ inline void cpuRelax() {
 }
 
 constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
+
+// Held for a few hundred nanoseconds at most, so a thread that finds it taken spins rather than
+// sleeps: on a virtual machine a sleeping thread takes tens of microseconds to wake, and the
+// thread that wakes it pays as much again, so threads queueing on a sleeping lock once a batch
+// wakes them all start one after another.
+class SpinLock {
+public:
+    void lock() {
+        for (unsigned spins = 0; m_held.exchange(true, std::memory_order_acquire);)
+            while (m_held.load(std::memory_order_relaxed)) {
+                if (++spins < 256) cpuRelax();
+                else std::this_thread::yield();  // its holder may have lost its core
+            }
+    }
+    void unlock() { m_held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_held{false};
+};
 
 // The batch whose task this thread runs, if any.
 thread_local const Batch* tl_running = nullptr;
@@ -114,22 +133,23 @@ public:
 
     void run(Batch& batch) {
         {
-            std::lock_guard<std::mutex> hold(m_lock);
+            std::lock_guard<SpinLock> hold(m_lock);
             for (; m_workers < batch.helpersWanted && m_workers < kMaxWorkers; ++m_workers)
                 std::thread(&WorkerPool::workerLoop, this).detach();
             m_batches.push_back(&batch);
             m_generation.fetch_add(1, std::memory_order_release);
         }
-        m_wake.notify_all();
-        m_finished.notify_all();  // a caller waiting on its own batch may help with this one
+        m_generation.notify_all();
+        signalChange();  // a caller waiting on its own batch may help with this one
         // The caller runs its own indices, in its own context (its log capture among it), and
         // helps with the parts its tasks split off, which a task of its waits for. It takes on
         // no other call's task: an earlier call's may be waiting for this very call to end, and
         // a later one made elsewhere may wait for what this thread is in the middle of (a step
         // that another thread's task needs).
-        std::unique_lock<std::mutex> hold(m_lock);
+        std::unique_lock<SpinLock> hold(m_lock);
         bool watched = false;
         for (;;) {
+            const uint32_t changes = m_changes.load(std::memory_order_relaxed);
             if (Batch* other = pickLocked(&batch)) {  // only those split from it
                 hold.unlock();
                 helpWith(*other);
@@ -149,7 +169,7 @@ public:
                 // The last tasks are about to end, or more work to come: watch a short while
                 // before sleeping, since a sleeping thread takes long to wake.
                 watched = true;
-                const uint64_t seen = m_generation.load(std::memory_order_acquire);
+                const uint32_t seen = m_generation.load(std::memory_order_acquire);
                 hold.unlock();
                 const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
                 while (!finished(batch) && m_generation.load(std::memory_order_acquire) == seen &&
@@ -157,7 +177,9 @@ public:
                     for (int k = 0; k < 16; ++k) cpuRelax();
                 hold.lock();
             } else {
-                m_finished.wait(hold);
+                hold.unlock();
+                m_changes.wait(changes, std::memory_order_acquire);
+                hold.lock();
                 watched = false;
             }
         }
@@ -175,7 +197,7 @@ private:
     // Runs indices of the batch until none is left to take or a later call adds work, which
     // comes first (the task that split it off waits for it), then counts them done.
     void drain(Batch& batch) {
-        const uint64_t seen = m_generation.load(std::memory_order_acquire);
+        const uint32_t seen = m_generation.load(std::memory_order_acquire);
         size_t ran = 0;
         for (size_t i; (i = batch.takeFront()) < batch.count;) {
             runIndex(batch, i);
@@ -190,10 +212,7 @@ private:
     // took a short index) may see its caller end it at once.
     void countDone(Batch& batch, size_t ran) {
         const size_t count = batch.count;
-        if (batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == count) {
-            std::lock_guard<std::mutex> hold(m_lock);  // the caller checks under the lock
-            m_finished.notify_all();
-        }
+        if (batch.done.fetch_add(ran, std::memory_order_acq_rel) + ran == count) signalChange();
     }
 
     // A batch split from `from` (any, when null) with indices left that may take one more
@@ -239,13 +258,23 @@ private:
             engine::LogUncaptured own;  // its lines are the batch's, not what this thread was doing
             drain(batch);
         }
-        std::lock_guard<std::mutex> hold(m_lock);
         batch.helpers.fetch_sub(1, std::memory_order_release);
-        m_finished.notify_all();
+        signalChange();
+    }
+
+    // Tells a thread waiting on its own batch that something it waits for changed. It counts
+    // under the lock, as the waiter reads the count under it before it looks, so either the
+    // waiter sees the change or its wait ends at once.
+    void signalChange() {
+        {
+            std::lock_guard<SpinLock> hold(m_lock);
+            m_changes.fetch_add(1, std::memory_order_release);
+        }
+        m_changes.notify_all();
     }
 
     void workerLoop() {
-        std::unique_lock<std::mutex> hold(m_lock);
+        std::unique_lock<SpinLock> hold(m_lock);
         for (;;) {
             if (Batch* batch = pickLocked(nullptr)) {
                 hold.unlock();
@@ -253,16 +282,20 @@ private:
                 hold.lock();
                 continue;
             }
-            const uint64_t seen = m_generation.load(std::memory_order_acquire);
-            m_wake.wait(hold, [&] { return m_generation.load(std::memory_order_relaxed) != seen; });
+            const uint32_t seen = m_generation.load(std::memory_order_acquire);
+            hold.unlock();
+            m_generation.wait(seen, std::memory_order_acquire);
+            hold.lock();
         }
     }
 
-    std::mutex m_lock;
-    std::condition_variable m_wake;      // a batch was added
-    std::condition_variable m_finished;  // a batch was added or done, or a helper left one
+    SpinLock m_lock;
     std::list<Batch*> m_batches;
-    std::atomic<uint64_t> m_generation{0};  // batches added so far
+    // Both waited on with no lock held: batches added so far (told apart only from the last one
+    // seen, so it may wrap), and changes a caller waiting on its batch looks for: a batch added
+    // or done, or a helper leaving one.
+    std::atomic<uint32_t> m_generation{0};
+    std::atomic<uint32_t> m_changes{0};
     unsigned m_workers = 0;
 };
 
