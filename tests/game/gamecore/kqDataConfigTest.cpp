@@ -1,5 +1,8 @@
 #include "game/gamecore/kqDataConfig.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -656,6 +659,25 @@ TEST(kqRunParallel, RunsEveryIndexOnceAndPassesOnTheLowestFailure) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "task 7");
     }
+}
+
+// Workers start with a table of file descriptors of their own: one made while another thread
+// holds a pipe open must not keep it open once that thread closes it, or the reader at the
+// other end would never see its end. The call asks for more threads than any other, so that
+// workers start during it.
+TEST(kqRunParallel, AWorkerKeepsNoFileOfAnotherThreadOpen) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    std::atomic<int> started{0};
+    kqRunParallel(16, 16, [&](size_t) {
+        ++started;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    EXPECT_EQ(started.load(), 16);
+    ::close(ends[1]);
+    char byte;
+    EXPECT_EQ(::read(ends[0], &byte, 1), 0) << "the write end is still open somewhere";
+    ::close(ends[0]);
 }
 
 // A task may split its own work again, and tasks of the outer call may wait for what another
