@@ -27,6 +27,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "game/gamebase/kqSpinLock.hpp"
 #include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
@@ -165,7 +166,7 @@ private:
 // Tables load on several threads at once, so every look into the cache holds its lock; a
 // module two threads read at the same time is parsed twice and the first one kept.
 struct ModuleCache {
-    std::mutex lock;
+    kqSpinLock lock;
     std::unordered_map<std::string, kqRowModulePtr> rows;
     std::unordered_map<std::string, kqStructuredPtr> structured;
 };
@@ -177,14 +178,14 @@ ModuleCache& cache() {
 
 template <class Ptr>
 Ptr cachedModule(const std::unordered_map<std::string, Ptr>& map, const std::string& path) {
-    std::lock_guard<std::mutex> hold(cache().lock);
+    std::lock_guard<kqSpinLock> hold(cache().lock);
     auto it = map.find(path);
     return it == map.end() ? Ptr() : it->second;
 }
 
 template <class Ptr>
 Ptr keepModule(std::unordered_map<std::string, Ptr>& map, const std::string& path, Ptr value) {
-    std::lock_guard<std::mutex> hold(cache().lock);
+    std::lock_guard<kqSpinLock> hold(cache().lock);
     return map.emplace(path, std::move(value)).first->second;
 }
 
@@ -821,7 +822,7 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
 }
 
 void clearDataModuleCache() {
-    std::lock_guard<std::mutex> hold(cache().lock);
+    std::lock_guard<kqSpinLock> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
 }

@@ -17,6 +17,7 @@
 
 #include "engine/Log.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamebase/kqSpinLock.hpp"
 
 namespace {
 
@@ -70,35 +71,7 @@ struct Batch {
     std::atomic<unsigned> helpers{0};
 };
 
-// Tells the core this thread only waits, so the other thread on the same core runs on.
-inline void cpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
-
-// Held for a few hundred nanoseconds at most, so a thread that finds it taken spins rather than
-// sleeps: on a virtual machine a sleeping thread takes tens of microseconds to wake, and the
-// thread that wakes it pays as much again, so threads queueing on a sleeping lock once a batch
-// wakes them all start one after another.
-class SpinLock {
-public:
-    void lock() {
-        for (unsigned spins = 0; m_held.exchange(true, std::memory_order_acquire);)
-            while (m_held.load(std::memory_order_relaxed)) {
-                if (++spins < 256) cpuRelax();
-                else std::this_thread::yield();  // its holder may have lost its core
-            }
-    }
-    void unlock() { m_held.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> m_held{false};
-};
 
 // Gives the calling worker a table of file descriptors of its own, holding only the standard
 // streams. Threads that share one table take its lock at every open and close: with ten threads
@@ -145,7 +118,7 @@ public:
 
     void run(Batch& batch) {
         {
-            std::lock_guard<SpinLock> hold(m_lock);
+            std::lock_guard<kqSpinLock> hold(m_lock);
             for (; m_workers < batch.helpersWanted && m_workers < kMaxWorkers; ++m_workers)
                 std::thread(&WorkerPool::workerLoop, this).detach();
             m_batches.push_back(&batch);
@@ -158,7 +131,7 @@ public:
         // no other call's task: an earlier call's may be waiting for this very call to end, and
         // a later one made elsewhere may wait for what this thread is in the middle of (a step
         // that another thread's task needs).
-        std::unique_lock<SpinLock> hold(m_lock);
+        std::unique_lock<kqSpinLock> hold(m_lock);
         bool watched = false;
         for (;;) {
             const uint32_t changes = m_changes.load(std::memory_order_relaxed);
@@ -186,7 +159,7 @@ public:
                 const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
                 while (!finished(batch) && m_generation.load(std::memory_order_acquire) == seen &&
                        std::chrono::steady_clock::now() < until)
-                    for (int k = 0; k < 16; ++k) cpuRelax();
+                    for (int k = 0; k < 16; ++k) kqCpuRelax();
                 hold.lock();
             } else {
                 hold.unlock();
@@ -279,7 +252,7 @@ private:
     // waiter sees the change or its wait ends at once.
     void signalChange() {
         {
-            std::lock_guard<SpinLock> hold(m_lock);
+            std::lock_guard<kqSpinLock> hold(m_lock);
             m_changes.fetch_add(1, std::memory_order_release);
         }
         m_changes.notify_all();
@@ -287,7 +260,7 @@ private:
 
     void workerLoop() {
         ownDescriptorTable();
-        std::unique_lock<SpinLock> hold(m_lock);
+        std::unique_lock<kqSpinLock> hold(m_lock);
         for (;;) {
             if (Batch* batch = pickLocked(nullptr)) {
                 hold.unlock();
@@ -302,7 +275,7 @@ private:
         }
     }
 
-    SpinLock m_lock;
+    kqSpinLock m_lock;
     std::list<Batch*> m_batches;
     // Both waited on with no lock held: batches added so far (told apart only from the last one
     // seen, so it may wrap), and changes a caller waiting on its batch looks for: a batch added
