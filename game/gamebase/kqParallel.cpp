@@ -77,9 +77,11 @@ constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
 // streams. Threads that share one table take its lock at every open and close: with ten threads
 // reading the data files, opening and closing one cost four times what it costs one thread. Only
 // the standard streams are kept, so a worker holds no other thread's file or connection open
-// after that thread closes it. Where this cannot be done the table stays shared, as before.
+// after that thread closes it. Where this cannot be done the table stays shared, as before;
+// so it does in the sanitizer build, whose runtime reaches its symbolizer through descriptors
+// that any thread reporting a fault must share.
 void ownDescriptorTable() {
-#if defined(__linux__) && defined(CLOSE_RANGE_UNSHARE)
+#if defined(__linux__) && defined(CLOSE_RANGE_UNSHARE) && !defined(__SANITIZE_ADDRESS__)
     ::close_range(3, ~0U, CLOSE_RANGE_UNSHARE);
 #endif
 }
