@@ -119,13 +119,18 @@ public:
     }
 
     void run(Batch& batch) {
+        unsigned starting = 0;
         {
             std::lock_guard<kqSpinLock> hold(m_lock);
-            for (; m_workers < batch.helpersWanted && m_workers < kMaxWorkers; ++m_workers)
-                std::thread(&WorkerPool::workerLoop, this).detach();
+            const unsigned wanted = std::min(batch.helpersWanted, kMaxWorkers);
+            if (m_workers < wanted) starting = wanted - m_workers;
+            m_workers += starting;
             m_batches.push_back(&batch);
             m_generation.fetch_add(1, std::memory_order_release);
         }
+        // Started outside the lock, which is held only briefly: each start costs tens of
+        // microseconds, and the workers started first take the batch meanwhile.
+        for (unsigned k = 0; k < starting; ++k) std::thread(&WorkerPool::workerLoop, this).detach();
         m_generation.notify_all();
         signalChange();  // a caller waiting on its own batch may help with this one
         // The caller runs its own indices, in its own context (its log capture among it), and
