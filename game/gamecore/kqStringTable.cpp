@@ -1,9 +1,11 @@
 #include "game/gamecore/kqStringTable.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -361,6 +363,10 @@ public:
         parts = std::min(parts, m_text.size() / kBytesPerPart);
         m_starts = parts > 1 ? plainPairCuts(m_text, parts) : std::vector<size_t>{0};
         m_runs.resize(m_starts.size());
+        // Runs go in as they are scanned only into an empty table, which a run that does not
+        // scan can empty again for the general reader.
+        m_inOrder = m_starts.size() > 1 && table.records.empty();
+        if (m_inOrder) m_scanned = std::make_unique<std::atomic<bool>[]>(m_starts.size());
     }
 
     size_t parts() const { return m_starts.size(); }
@@ -369,22 +375,70 @@ public:
     void scan(size_t k) {
         const size_t begin = m_starts[k], end = k + 1 < m_starts.size() ? m_starts[k + 1] : m_text.size();
         m_runs[k] = PlainPairScanner(m_text.substr(begin, end - begin)).scan(k == 0, k + 1 == m_starts.size());
+        if (!m_inOrder) return;
+        m_scanned[k].store(true);
+        fillInOrder();
     }
 
-    // Fills the table, on one thread, once every part is read; throws as load() does.
+    // Fills the table, on one thread, once every scan has returned; throws as load() does.
     void finish();
 
 private:
+    // Fills the runs scanned so far that follow the last one filled, in list order, so the
+    // table reads as one pass over the list would fill it. A thread that finds another filling
+    // leaves the runs to it, which looks again for runs scanned meanwhile before it stops.
+    void fillInOrder() {
+        for (;;) {
+            if (m_filling.exchange(true)) return;
+            size_t next = m_filled;
+            bool stopped = m_stopped;
+            for (; !stopped && next < m_runs.size() && m_scanned[next].load(); ++next) {
+                if (m_runs[next]) fill(next);
+                else stopped = true;  // finish() reads the list in one piece instead
+            }
+            m_filled = next;
+            m_stopped = stopped;
+            m_filling.store(false);
+            if (stopped || next == m_runs.size() || !m_scanned[next].load()) return;
+        }
+    }
+
+    void fill(size_t k) {
+        kqTranslationTable& table = m_table;
+        if (k == 0 && m_inOrder) {
+            // Room for the whole list, on a guess from the first run's pairs per byte; a list
+            // with more grows the room as it needs.
+            const double perByte = static_cast<double>(m_runs[0]->size()) / static_cast<double>(m_starts[1]);
+            table.records.reserve(static_cast<size_t>(perByte * static_cast<double>(m_text.size()) * 1.125) + 16);
+        }
+        const char* const run = m_text.data() + m_starts[k];
+        for (const kqTranslationPlainPair& pair : *m_runs[k])
+            table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
+    }
+
     kqTranslationTable& m_table;
     std::string m_moduleName;
     kqStructuredText m_module;
     std::string_view m_text;          // the kept bytes, past the mark
     std::vector<size_t> m_starts;     // where each part begins
     std::vector<std::optional<PlainPairs>> m_runs;
+    // Filling as the runs are scanned: which are, whether a thread fills, the runs filled so
+    // far and whether a run that did not scan ended it (both read and written while filling).
+    bool m_inOrder = false;
+    std::unique_ptr<std::atomic<bool>[]> m_scanned;
+    std::atomic<bool> m_filling{false};
+    size_t m_filled = 0;
+    bool m_stopped = false;
 };
 
 void kqTranslationTable::PartedLoad::finish() {
     kqTranslationTable& table = m_table;
+    if (m_inOrder) {
+        // Every scan has returned, and with it every fill it began: the whole list is in, or
+        // a run that did not scan stopped the filling, and the list is read again below.
+        if (!m_stopped && m_filled == m_runs.size()) return;
+        table.records.clear();  // its texts look into bytes the reading below takes over
+    }
     size_t total = 0;
     bool plain = true;
     for (const auto& run : m_runs) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -304,12 +305,16 @@ TEST_F(TranslationTest, ABigListReadsTheSameOnAnyNumberOfThreads) {
     ASSERT_EQ(one.records.size(), 2500u);
     EXPECT_EQ(one.getRecord("文7"), "Văn bản số 2507");
     EXPECT_EQ(one.getRecord("文2499"), "Văn bản số 2499");
+    // The same texts in the same order, as the parts fill the table while others are read.
+    auto expectSame = [](const kqTranslationTable& got, const kqTranslationTable& want) {
+        ASSERT_EQ(got.records.size(), want.records.size());
+        EXPECT_TRUE(std::equal(got.records.begin(), got.records.end(), want.records.begin()));
+    };
     for (unsigned threads : {2u, 4u, 8u}) {
         SCOPED_TRACE(threads);
         kqTranslationTable t;
         t.load("config/tr", threads);
-        ASSERT_EQ(t.records.size(), one.records.size());
-        for (const auto& [ch, yn] : one.records) EXPECT_EQ(t.getRecord(ch), yn) << ch;
+        expectSame(t, one);
     }
     for (size_t faultAt : {500u, 1500u, 2999u}) {  // in the first part, a middle one, the last
         SCOPED_TRACE(faultAt);
@@ -317,9 +322,13 @@ TEST_F(TranslationTest, ABigListReadsTheSameOnAnyNumberOfThreads) {
         kqTranslationTable t;
         EXPECT_THROW(t.load("config/tr", 4), std::runtime_error);
         EXPECT_TRUE(t.records.empty());
-        write("config/tr.json", bigList("\\u0041", faultAt));  // a plain part and one with an escape
+        // A plain part and one with an escape: the parts filled before it are read again whole.
+        write("config/tr.json", bigList("\\u0041", faultAt));
+        kqTranslationTable whole;
+        whole.load("config/tr", 1);
         t.load("config/tr", 4);
         EXPECT_EQ(t.getRecord("文" + std::to_string(faultAt % 2500)), "AVăn bản số " + std::to_string(faultAt));
+        expectSame(t, whole);
     }
 }
 
