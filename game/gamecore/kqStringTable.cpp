@@ -393,8 +393,17 @@ private:
             size_t next = m_filled;
             bool stopped = m_stopped;
             for (; !stopped && next < m_runs.size() && m_scanned[next].load(); ++next) {
-                if (m_runs[next]) fill(next);
-                else stopped = true;  // finish() reads the list in one piece instead
+                if (!m_runs[next]) {
+                    stopped = true;  // finish() reads the list in one piece instead
+                    break;
+                }
+                if (next == 0) {
+                    // Room for the whole list, on a guess from the first run's pairs per byte;
+                    // a list with more grows the room as it needs.
+                    const double perByte = static_cast<double>(m_runs[0]->size()) / static_cast<double>(m_starts[1]);
+                    m_table.records.reserve(static_cast<size_t>(perByte * static_cast<double>(m_text.size()) * 1.125) + 16);
+                }
+                fill(next);
             }
             m_filled = next;
             m_stopped = stopped;
@@ -403,17 +412,11 @@ private:
         }
     }
 
+    // Puts run k's pairs into the table.
     void fill(size_t k) {
-        kqTranslationTable& table = m_table;
-        if (k == 0 && m_inOrder) {
-            // Room for the whole list, on a guess from the first run's pairs per byte; a list
-            // with more grows the room as it needs.
-            const double perByte = static_cast<double>(m_runs[0]->size()) / static_cast<double>(m_starts[1]);
-            table.records.reserve(static_cast<size_t>(perByte * static_cast<double>(m_text.size()) * 1.125) + 16);
-        }
         const char* const run = m_text.data() + m_starts[k];
         for (const kqTranslationPlainPair& pair : *m_runs[k])
-            table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
+            m_table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
     }
 
     kqTranslationTable& m_table;
@@ -453,11 +456,7 @@ void kqTranslationTable::PartedLoad::finish() {
     }
     if (plain) {
         table.records.reserve(table.records.size() + total);
-        for (size_t k = 0; k < m_runs.size(); ++k) {
-            const char* const run = m_text.data() + m_starts[k];
-            for (const kqTranslationPlainPair& pair : *m_runs[k])
-                table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
-        }
+        for (size_t k = 0; k < m_runs.size(); ++k) fill(k);
         return;
     }
     m_module.text = std::move(table.m_texts.back());
