@@ -240,20 +240,33 @@ std::vector<Part> forEachRowViewChunked(std::string_view moduleName, unsigned th
     return std::move(reader.parts);
 }
 
+// Whether `text` is 1 to 15 digits and nothing else (a double holds every such number
+// exactly), with their value in `whole`.
+inline bool kqSmallWholeNumber(std::string_view text, int64_t& whole) {
+    if (text.empty() || text.size() > 15) return false;
+    whole = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return false;
+        whole = whole * 10 + digit;
+    }
+    return true;
+}
+
 // Most cells are empty or small whole numbers with nothing around them: they are read where
 // the number is asked for, the optional built in registers rather than passed back through
 // memory, which the processor reloads slowly.
 inline std::optional<double> kqToNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.size() <= 15) {  // a double holds every whole number of up to 15 digits exactly
-        int64_t whole = 0;
-        size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (digit > 9) break;
-            whole = whole * 10 + digit;
-        }
-        if (i == text.size()) return static_cast<double>(whole);
-    }
+    if (int64_t whole; kqSmallWholeNumber(text, whole)) return static_cast<double>(whole);
     return kqToNumberWritten(text);
+}
+
+// kqToNumber written into `out`, each way of reading storing the number there itself. A
+// number built apart and then copied in whole is read back before its two parts (the value
+// and whether there is one) are stored, which holds the processor up at every cell.
+inline void kqReadNumber(std::optional<double>& out, std::string_view text) {
+    if (int64_t whole; kqSmallWholeNumber(text, whole)) out = static_cast<double>(whole);
+    else if (text.empty()) out.reset();
+    else out = kqToNumberWritten(text);
 }

@@ -10,7 +10,7 @@ using namespace kqTypedCell;
 kqLegionDailyAwardTable& kqLegionDailyAwardTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvLegionDailyAwardRecord r;
-        r.level = number(row, 0);
+        setNumber(r.level, row, 0);
         r.dailyAward1 = parseAwardItemContains(text(row, 1));
         r.dailyAward2 = parseAwardItemContains(text(row, 2));
         r.dailyAward3 = parseAwardItemContains(text(row, 3));

@@ -7,11 +7,11 @@ using namespace kqTypedCell;
 kqBuildingIncomeTable& kqBuildingIncomeTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuildingIncomeRecord r;
-        r.level = number(row, 0);
-        r.mainCityIncome = number(row, 1);
-        r.maxIncome = number(row, 2);
-        r.foodIncome = number(row, 3);
-        r.maxFood = number(row, 4);
+        setNumber(r.level, row, 0);
+        setNumber(r.mainCityIncome, row, 1);
+        setNumber(r.maxIncome, row, 2);
+        setNumber(r.foodIncome, row, 3);
+        setNumber(r.maxFood, row, 4);
         records[key] = r;
     });
     return *this;
@@ -33,11 +33,11 @@ std::pair<double, double> kqBuildingIncomeTable::getIncome(int buildingType, int
 kqBuildingUpgradeTable& kqBuildingUpgradeTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuildingUpgradeRecord r;
-        r.curLevel = number(row, 0);
-        r.mainCityNextMoney = number(row, 1);
+        setNumber(r.curLevel, row, 0);
+        setNumber(r.mainCityNextMoney, row, 1);
         r.mainCityNextCD = minutesToSeconds(row, 2);
         r.mainCityNextDesc = stringified(row, 3);
-        r.farmNextMoney = number(row, 4);
+        setNumber(r.farmNextMoney, row, 4);
         r.farmNextCD = minutesToSeconds(row, 5);
         r.farmCityNextDesc = stringified(row, 6);
         records[key] = r;

@@ -16,7 +16,7 @@ const typename Map::mapped_type* mappedRecord(const Map& records, int key) {
 
 template <class Row, size_t N>
 void readSeries(const Row& row, size_t first, std::array<std::optional<double>, N>& out) {
-    for (size_t i = 0; i < N; ++i) out[i] = number(row, first + i);
+    for (size_t i = 0; i < N; ++i) setNumber(out[i], row, first + i);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ std::optional<double> rvItemUpgradeRecord::cost(int quality) const {
 kqItemUpgradeTable& kqItemUpgradeTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvItemUpgradeRecord r;
-        r.curLevel = number(row, 0);
+        setNumber(r.curLevel, row, 0);
         readSeries(row, 1, r.costValue);
         records[key] = r;
     });
@@ -50,10 +50,10 @@ std::optional<double> kqOpenHoleCostRecord::cost(int quality) const {
 kqOpenHoleCostTable& kqOpenHoleCostTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqOpenHoleCostRecord r;
-        r.holeIndex = number(row, 0);
+        setNumber(r.holeIndex, row, 0);
         readSeries(row, 1, r.costByQuality);
-        r.needEquipLevel = number(row, 5);
-        r.refreshNeed = number(row, 6);
+        setNumber(r.needEquipLevel, row, 5);
+        setNumber(r.refreshNeed, row, 6);
         records[key] = r;
     });
     return *this;
@@ -66,7 +66,7 @@ const kqOpenHoleCostRecord* kqOpenHoleCostTable::getRecord(int holeIndex) const 
 kqOpenExtrAttCostTable& kqOpenExtrAttCostTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqOpenExtraAttCostRecord r;
-        r.quality = number(row, 0);
+        setNumber(r.quality, row, 0);
         readSeries(row, 1, r.cost);
         records[key] = r;
     });
@@ -83,7 +83,7 @@ kqOpenExtrAttTable& kqOpenExtrAttTable::load(std::string_view moduleName) {
         size_t c = 0;
         for (auto* f : {&r.equipPos, &r.equipQuality, &r.hp, &r.physicAttack, &r.magicAttack, &r.physicDefend,
                         &r.magicDefend, &r.hit, &r.violent, &r.dodge, &r.tough, &r.force, &r.intelligence, &r.tili})
-            *f = number(row, c++);
+            setNumber(*f, row, c++);
         records.push_back(r);
     });
     return *this;
@@ -141,12 +141,12 @@ const rvEquipDecomposeRecord* kqEquipDecomposeTable::getRecord(int quality) cons
 kqEmboitementTable& kqEmboitementTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvEmboitementRecord r;
-        r.id = number(row, 0);
+        setNumber(r.id, row, 0);
         r.name = text(row, 1);
-        r.part1 = number(row, 2);
-        r.part2 = number(row, 3);
-        r.part3 = number(row, 4);
-        r.part4 = number(row, 5);
+        setNumber(r.part1, row, 2);
+        setNumber(r.part2, row, 3);
+        setNumber(r.part3, row, 4);
+        setNumber(r.part4, row, 5);
         r.abilityTwo = parseAbilityContains(text(row, 6));
         r.abilityThr = parseAbilityContains(text(row, 7));
         r.abilityFour = parseAbilityContains(text(row, 8));

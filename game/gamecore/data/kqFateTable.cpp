@@ -12,12 +12,12 @@ using namespace kqTypedCell;
 kqFateTable& kqFateTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqFateRecord r;
-        r.templateId = number(row, 0);
-        r.fateType = number(row, 1);
+        setNumber(r.templateId, row, 0);
+        setNumber(r.fateType, row, 1);
         r.fateName = text(row, 2);
         r.fateCondition = parseAbilityContains(text(row, 3));
-        r.fateAttr = number(row, 4);
-        r.growthPercent = number(row, 5);
+        setNumber(r.fateAttr, row, 4);
+        setNumber(r.growthPercent, row, 5);
         r.desc = text(row, 6);
         r.desc2 = text(row, 7);
         r.fateName = translation.getRecord(r.fateName);

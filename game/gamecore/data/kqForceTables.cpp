@@ -29,24 +29,24 @@ const typename M::mapped_type* find(const M& records, int id) {
 kqForceTable& kqForceTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceRecord r;
-        r.id = number(row, 0);
+        setNumber(r.id, row, 0);
         r.name = translation.getRecord(view(row, 1));
-        r.loginLevel = number(row, 2);
-        r.normalMaxFight = number(row, 3);
-        r.loginNormalLevelUseJunLing = number(row, 4);
-        r.winNormalLevelUseJunLing = number(row, 5);
-        r.winNormalLevelSkillPoint = number(row, 6);
-        r.winNormalLevelRoleExp = number(row, 7);
-        r.eliteMaxFight = number(row, 8);
-        r.loginEliteLevelUseJunLing = number(row, 9);
-        r.winEliteLevelUseJunLing = number(row, 10);
-        r.winEliteLevelSkillPoint = number(row, 11);
-        r.winEliteLevelRoleExp = number(row, 12);
-        r.nightmareMaxFight = number(row, 13);
-        r.loginNightmareLevelUseJunLing = number(row, 14);
-        r.winNightmareLevelUseJunLing = number(row, 15);
-        r.winNightmareLevelSkillPoint = number(row, 16);
-        r.winNightmareLevelRoleExp = number(row, 17);
+        setNumber(r.loginLevel, row, 2);
+        setNumber(r.normalMaxFight, row, 3);
+        setNumber(r.loginNormalLevelUseJunLing, row, 4);
+        setNumber(r.winNormalLevelUseJunLing, row, 5);
+        setNumber(r.winNormalLevelSkillPoint, row, 6);
+        setNumber(r.winNormalLevelRoleExp, row, 7);
+        setNumber(r.eliteMaxFight, row, 8);
+        setNumber(r.loginEliteLevelUseJunLing, row, 9);
+        setNumber(r.winEliteLevelUseJunLing, row, 10);
+        setNumber(r.winEliteLevelSkillPoint, row, 11);
+        setNumber(r.winEliteLevelRoleExp, row, 12);
+        setNumber(r.nightmareMaxFight, row, 13);
+        setNumber(r.loginNightmareLevelUseJunLing, row, 14);
+        setNumber(r.winNightmareLevelUseJunLing, row, 15);
+        setNumber(r.winNightmareLevelSkillPoint, row, 16);
+        setNumber(r.winNightmareLevelRoleExp, row, 17);
         r.awardLua = text(row, 18);
         r.staraward = text(row, 19);
         records[key] = std::move(r);
@@ -66,7 +66,7 @@ std::string kqForceTable::getRecordName(int id) const {
 kqForceLevelAwardTable& kqForceLevelAwardTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceLevelAwardRecord r;
-        r.awardID = number(row, 0);
+        setNumber(r.awardID, row, 0);
         for (size_t g = 0; g < 5; ++g) {
             const size_t c = 1 + g * 4;
             if (view(row, c).empty()) continue;
@@ -84,7 +84,7 @@ const rvForceLevelAwardRecord* kqForceLevelAwardTable::getRecord(int id) const {
 kqForceHeroDataTable& kqForceHeroDataTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceHeroRecord r;
-        r.npcID = number(row, 0);
+        setNumber(r.npcID, row, 0);
         for (size_t g = 0; g < 5; ++g) {
             const size_t c = 1 + g * 5;
             std::optional<double> templateId = number(row, c);
@@ -118,26 +118,26 @@ kqForceLevelDataTable& kqForceLevelDataTable::load(std::string_view moduleName, 
     m_awards = &awards;
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvForceLevelRecord r;
-        r.levelId = number(row, 0);
-        r.forceId = number(row, 1);
+        setNumber(r.levelId, row, 0);
+        setNumber(r.forceId, row, 1);
         r.name = translation.getRecord(view(row, 2));
-        r.talkId = number(row, 3);
+        setNumber(r.talkId, row, 3);
         r.desc1 = translation.getRecord(view(row, 4));
         r.desc2 = translation.getRecord(view(row, 5));
-        r.sceneId = number(row, 6);
-        r.levelMode = number(row, 7);
+        setNumber(r.sceneId, row, 6);
+        setNumber(r.levelMode, row, 7);
         r.heroListNormal = parseContains(view(row, 8));
-        r.awardExpNormal = number(row, 9);
-        r.awardGoldNormal = number(row, 10);
-        r.awardItemListNormal = number(row, 11);
+        setNumber(r.awardExpNormal, row, 9);
+        setNumber(r.awardGoldNormal, row, 10);
+        setNumber(r.awardItemListNormal, row, 11);
         r.heroListElite = parseContains(view(row, 12));
-        r.awardExpElite = number(row, 13);
-        r.awardGoldElite = number(row, 14);
-        r.awardItemListElite = number(row, 15);
+        setNumber(r.awardExpElite, row, 13);
+        setNumber(r.awardGoldElite, row, 14);
+        setNumber(r.awardItemListElite, row, 15);
         r.heroListNightmare = parseContains(view(row, 16));
-        r.awardExpNightmare = number(row, 17);
-        r.awardGoldNightmare = number(row, 18);
-        r.awardItemListNightmare = number(row, 19);
+        setNumber(r.awardExpNightmare, row, 17);
+        setNumber(r.awardGoldNightmare, row, 18);
+        setNumber(r.awardItemListNightmare, row, 19);
         const rvForceLevelRecord& stored = records[key] = std::move(r);
         if (ways == nullptr) return;
         // The way registry takes the lists as its own award form, only while this call runs.

@@ -22,13 +22,13 @@ namespace {
 class Cursor {
 public:
     explicit Cursor(const kqCsvView& row) : m_row(row) {}
-    std::optional<double> num() { return number(m_row, m_col++); }
+    void num(std::optional<double>& out) { setNumber(out, m_row, m_col++); }
     std::string str() { return text(m_row, m_col++); }
     std::string_view view() { return kqTypedCell::view(m_row, m_col++); }
     std::string untranslated() { return untranslatedText(m_row, m_col++); }
     template <size_t N>
     void nums(std::array<std::optional<double>, N>& out) {
-        for (auto& v : out) v = num();
+        for (auto& v : out) num(v);
     }
 
 private:
@@ -77,43 +77,36 @@ namespace {
 rvHeroRecord readHero(const kqCsvView& row) {
     rvHeroRecord r;
     Cursor c(row);
-    r.id = c.num();
+    c.num(r.id);
     // The texts as written, translated afterwards.
     r.name = c.untranslated();
     r.description0 = c.untranslated();
     r.description = c.untranslated();
     r.description2 = c.untranslated();
-    r.avatarId = c.num();
-    r.heroType = c.num();
-    r.attackType = c.num();
-    r.country = c.num();
-    r.gender = c.num();
-    r.floorHeight = c.num();
-    r.armsType = c.num();
+    for (auto* f : {&r.avatarId, &r.heroType, &r.attackType, &r.country, &r.gender, &r.floorHeight, &r.armsType})
+        c.num(*f);
     r.ability = kqHeroTable::parseAbilityContains(c.view());
-    r.startNum = c.num();
-    r.startMax = c.num();
-    r.quality = c.num();
+    for (auto* f : {&r.startNum, &r.startMax, &r.quality}) c.num(*f);
     c.nums(r.starNeedFrag);
     c.nums(r.starAttrRate);
-    r.qualityMax = c.num();
+    c.num(r.qualityMax);
     c.nums(r.skillId);
     r.skillSequence = kqHeroTable::parseSkillSequence(c.view());
-    r.forceBase = c.num();
+    c.num(r.forceBase);
     c.nums(r.forceGrowth);
-    r.intelligenceBase = c.num();
+    c.num(r.intelligenceBase);
     c.nums(r.intelligenceGrowth);
-    r.tiliBase = c.num();
+    c.num(r.tiliBase);
     c.nums(r.tiliGrowth);
     for (auto* f : {&r.hpBase, &r.physicAttackBase, &r.magicAttackBase, &r.physicDefendBase, &r.magicDefendBase,
                     &r.violentBase, &r.toughBase, &r.hitBase, &r.dodgeBase, &r.resistBase, &r.resistPercentBase,
                     &r.magicResistBase, &r.magicResistPercentBase, &r.exceptResistBase, &r.rebackBase,
                     &r.rebackHurtBase, &r.energyBackBase, &r.pierceDamageBase, &r.blockBase,
                     &r.violentPercentBase, &r.courageBase, &r.knowledgeBase})
-        *f = c.num();
-    r.preShow = c.num();
-    r.aptitude = c.num();
-    r.note = c.num();
+        c.num(*f);
+    c.num(r.preShow);
+    c.num(r.aptitude);
+    c.num(r.note);
     return r;
 }
 
@@ -298,7 +291,7 @@ kqAvatarTable& kqAvatarTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, false, [&](const kqCsvView& row, int key) {
         kqAvatarRecord r;
         Cursor c(row);
-        r.templateID = c.num();
+        c.num(r.templateID);
         r.name = c.str();
         r.headIcon = c.str();
         r.lordhead = c.str();
@@ -306,9 +299,9 @@ kqAvatarTable& kqAvatarTable::load(std::string_view moduleName) {
         r.lordheadType = c.str();
         r.skeleton = c.str();
         r.texture = c.str();
-        r.enterSpeed = c.num();
+        c.num(r.enterSpeed);
         r.hudOffset = parseContainsHpHud(c.str());
-        r.phyAttackFrame = c.num();
+        c.num(r.phyAttackFrame);
         c.nums(r.skillFrame);
         records[key] = std::move(r);
     });
@@ -382,9 +375,9 @@ kqHeroFightvalueTable& kqHeroFightvalueTable::load(std::string_view moduleName) 
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqFightValueRecord r;
         Cursor c(row);
-        r.id = c.num();
+        c.num(r.id);
         for (auto* f : {&r.whiteValue, &r.greenValue, &r.blueValue, &r.ziseValue, &r.goldValue, &r.redValue})
-            *f = c.num();
+            c.num(*f);
         records[key] = r;
     });
     return *this;

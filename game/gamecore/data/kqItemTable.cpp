@@ -57,32 +57,32 @@ namespace {
 
 rvItemRecord readItem(const kqCsvView& row) {
     rvItemRecord r;
-    r.templateId = number(row, 0);
+    setNumber(r.templateId, row, 0);
     r.iconPath = text(row, 3);
-    r.quality = number(row, 4);
-    r.itemClass = number(row, 5);
-    r.subClass = number(row, 6);
-    r.needLevel = number(row, 7);
-    r.mainPropType = number(row, 8);
-    r.mainPropValue = number(row, 9);
-    r.mainPropGrouth = number(row, 10);
-    r.mainPropRelaBasePer = number(row, 11);
-    r.mainPropRelaGroupPer = number(row, 12);
+    setNumber(r.quality, row, 4);
+    setNumber(r.itemClass, row, 5);
+    setNumber(r.subClass, row, 6);
+    setNumber(r.needLevel, row, 7);
+    setNumber(r.mainPropType, row, 8);
+    setNumber(r.mainPropValue, row, 9);
+    setNumber(r.mainPropGrouth, row, 10);
+    setNumber(r.mainPropRelaBasePer, row, 11);
+    setNumber(r.mainPropRelaGroupPer, row, 12);
     r.subPropValue = kqItemTable::parseContains(view(row, 13));
-    r.extraHidenId = number(row, 14);
-    r.sellPrice = number(row, 15);
-    r.maxGemHole = number(row, 16);
-    r.gemShape = number(row, 17);
+    setNumber(r.extraHidenId, row, 14);
+    setNumber(r.sellPrice, row, 15);
+    setNumber(r.maxGemHole, row, 16);
+    setNumber(r.gemShape, row, 17);
     const std::string_view contains = view(row, 18);
     if (onlyDigitsAndUnderscores(contains)) {
         if (auto n = kqToNumber(contains)) r.contains = *n;
     } else if (auto list = kqItemTable::parseContains(contains)) {
         r.contains = std::move(*list);
     }
-    r.maxStackNum = number(row, 19);
-    r.preShow = number(row, 20);
-    r.emboitement = number(row, 21);
-    r.costItem = number(row, 22);
+    setNumber(r.maxStackNum, row, 19);
+    setNumber(r.preShow, row, 20);
+    setNumber(r.emboitement, row, 21);
+    setNumber(r.costItem, row, 22);
     // As written, translated afterwards.
     r.name = untranslatedText(row, 1);
     r.description = untranslatedText(row, 2);

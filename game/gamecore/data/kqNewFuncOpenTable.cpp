@@ -8,9 +8,9 @@ using namespace kqTypedCell;
 kqNewFuncOpenTable& kqNewFuncOpenTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvnewFuncRecord r;
-        r.id = number(row, 0);
-        r.type = number(row, 1);
-        r.requireLevel = number(row, 2);
+        setNumber(r.id, row, 0);
+        setNumber(r.type, row, 1);
+        setNumber(r.requireLevel, row, 2);
         r.linkName = text(row, 3);
         r.icon = text(row, 4);
         r.iconMask = text(row, 5);

@@ -7,8 +7,8 @@ using namespace kqTypedCell;
 kqRoleLevelTable& kqRoleLevelTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqRoleLevelRecord r;
-        r.level = number(row, 0);
-        r.nextLevelNeedExp = number(row, 1);
+        setNumber(r.level, row, 0);
+        setNumber(r.nextLevelNeedExp, row, 1);
         records[key] = r;
     });
     return *this;
@@ -27,10 +27,10 @@ double kqRoleLevelTable::getExpNeed(int level) const {
 kqRoleTable& kqRoleTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvRoleRecord r;
-        r.id = number(row, 0);
-        r.sex = number(row, 1);
-        r.avatarId = number(row, 2);
-        r.headIconId = number(row, 3);
+        setNumber(r.id, row, 0);
+        setNumber(r.sex, row, 1);
+        setNumber(r.avatarId, row, 2);
+        setNumber(r.headIconId, row, 3);
         records[key] = r;
     });
     return *this;

@@ -45,26 +45,26 @@ namespace {
 
 kqSkillRecord readSkill(const kqCsvView& row) {
     kqSkillRecord r;
-    r.id = number(row, 0);
+    setNumber(r.id, row, 0);
     // The texts as written, translated afterwards. Column 3 is the designers' reference note.
     r.name = untranslatedText(row, 1);
     r.descBase = untranslatedText(row, 3);
     for (size_t n = 0; n < 10; ++n) r.descriptionLevel[n] = untranslatedText(row, 4 + n);
     r.icon = text(row, 14);
-    r.defaultOpen = number(row, 15);
-    r.maxLevel = number(row, 16);
-    r.activeHeroStar = number(row, 17);
-    for (size_t n = 0; n < 10; ++n) r.upNeedHeroLvl[n] = number(row, 18 + n);
-    for (size_t n = 0; n < 10; ++n) r.upNeedSkillPoint[n] = number(row, 28 + n);
-    r.damageType = number(row, 38);
-    r.commonEffectId = number(row, 39);
-    r.riseEffectId = number(row, 40);
-    r.riseAttackEffectId = number(row, 41);
-    r.flyEffectId = number(row, 42);
-    r.hitEffectId = number(row, 43);
-    r.targetEffectId = number(row, 44);
-    r.skillType = number(row, 45);
-    r.skillClass = number(row, 46);
+    setNumber(r.defaultOpen, row, 15);
+    setNumber(r.maxLevel, row, 16);
+    setNumber(r.activeHeroStar, row, 17);
+    for (size_t n = 0; n < 10; ++n) setNumber(r.upNeedHeroLvl[n], row, 18 + n);
+    for (size_t n = 0; n < 10; ++n) setNumber(r.upNeedSkillPoint[n], row, 28 + n);
+    setNumber(r.damageType, row, 38);
+    setNumber(r.commonEffectId, row, 39);
+    setNumber(r.riseEffectId, row, 40);
+    setNumber(r.riseAttackEffectId, row, 41);
+    setNumber(r.flyEffectId, row, 42);
+    setNumber(r.hitEffectId, row, 43);
+    setNumber(r.targetEffectId, row, 44);
+    setNumber(r.skillType, row, 45);
+    setNumber(r.skillClass, row, 46);
     if (isBlank(r.icon)) r.icon = kDefaultSkillIcon;
     return r;
 }
@@ -141,17 +141,17 @@ const kqSkillupGradeRecord* kqSkillUpgradeTable::getSkillUpgradeRecord(int level
 kqBuffTable& kqBuffTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqBuffRecord r;
-        r.id = number(row, 0);
+        setNumber(r.id, row, 0);
         r.name = untranslatedText(row, 1);
         r.description = text(row, 2);
         r.icon = text(row, 3);
-        r.buffType = number(row, 4);
-        r.param1 = number(row, 5);
-        r.param2 = number(row, 6);
-        r.replaceadd = number(row, 7);
-        r.round = number(row, 8);
+        setNumber(r.buffType, row, 4);
+        setNumber(r.param1, row, 5);
+        setNumber(r.param2, row, 6);
+        setNumber(r.replaceadd, row, 7);
+        setNumber(r.round, row, 8);
         r.canClear = number(row, 9) != 0.0;  // an absent number is "not 0"
-        r.ownerDiedDisappear = number(row, 10);
+        setNumber(r.ownerDiedDisappear, row, 10);
         r.bossImmune = flag(row, 11);
         r.name = translation.getRecord(r.name);
         r.description = translation.getRecord(r.description);
@@ -175,21 +175,21 @@ kqBuffRecord* kqBuffTable::getRecord(int id) {
 kqEffectTable& kqEffectTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqEffectRecord r;
-        r.id = number(row, 0);
+        setNumber(r.id, row, 0);
         r.name = untranslatedText(row, 1);
         r.sound = text(row, 2);
         r.ccbi = text(row, 3);
-        r.loop = number(row, 4);
-        r.durationTime = number(row, 5);
+        setNumber(r.loop, row, 4);
+        setNumber(r.durationTime, row, 5);
         r.dummy = text(row, 6);
-        r.attackEffectPosX = number(row, 7);
-        r.attackEffectPosY = number(row, 8);
+        setNumber(r.attackEffectPosX, row, 7);
+        setNumber(r.attackEffectPosY, row, 8);
         r.rotateY = flag(row, 9);
         r.heroBehide = flag(row, 10);
-        r.parentNode = number(row, 11);
+        setNumber(r.parentNode, row, 11);
         r.sequenceName = text(row, 12);
         r.isTimeScale = flag(row, 13);
-        r.scale = number(row, 14);
+        setNumber(r.scale, row, 14);
         records[key] = std::move(r);
     });
     return *this;

@@ -11,24 +11,24 @@ using namespace kqTypedCell;
 kqTechTable& kqTechTable::load(std::string_view moduleName, const kqTranslationTable& translation) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqTechRecord r;
-        r.templateId = number(row, 0);
-        r.type = number(row, 1);
+        setNumber(r.templateId, row, 0);
+        setNumber(r.type, row, 1);
         r.name = text(row, 2);
         r.history = text(row, 3);
         r.description = text(row, 4);
         r.iconPath = stringified(row, 5);
-        r.comeOutLevel = number(row, 6);
-        r.maxLevel = number(row, 7);
-        r.upgradeInterval = number(row, 8);
-        r.attrType1 = number(row, 9);
-        r.attrBase1 = number(row, 10);
-        r.attrGrowth1 = number(row, 11);
-        r.attrType2 = number(row, 12);
-        r.attrBase2 = number(row, 13);
-        r.attrGrowth2 = number(row, 14);
-        r.upgradeMoneyType = number(row, 15);
-        r.upgradeCostType = number(row, 16);
-        r.fightValueAdd = number(row, 17);
+        setNumber(r.comeOutLevel, row, 6);
+        setNumber(r.maxLevel, row, 7);
+        setNumber(r.upgradeInterval, row, 8);
+        setNumber(r.attrType1, row, 9);
+        setNumber(r.attrBase1, row, 10);
+        setNumber(r.attrGrowth1, row, 11);
+        setNumber(r.attrType2, row, 12);
+        setNumber(r.attrBase2, row, 13);
+        setNumber(r.attrGrowth2, row, 14);
+        setNumber(r.upgradeMoneyType, row, 15);
+        setNumber(r.upgradeCostType, row, 16);
+        setNumber(r.fightValueAdd, row, 17);
         r.isFormation = r.type == kTechTypeFormation;
         r.name = translation.getRecord(r.name);
         r.history = translation.getRecord(r.history);
@@ -70,7 +70,7 @@ const kqTechRecord* kqTechTable::getParterTechRecord(int position) const {
 kqTechUpgradeCostTable& kqTechUpgradeCostTable::load(std::string_view moduleName) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         kqTechUpgradeCostRecord r;
-        r.level = number(row, 0);
+        setNumber(r.level, row, 0);
         for (size_t c = 1; c <= 4; ++c) r.cost.push_back(number(row, c));
         records[key] = std::move(r);
     });

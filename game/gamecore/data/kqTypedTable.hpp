@@ -25,6 +25,12 @@ std::optional<double> number(const Row& row, size_t col) {
     if (col >= row.size()) return std::nullopt;
     return kqToNumber(row[col]);
 }
+// number() written into `out` (see kqReadNumber): what a record's number fields are read with.
+template <class Row>
+void setNumber(std::optional<double>& out, const Row& row, size_t col) {
+    if (col < row.size()) kqReadNumber(out, row[col]);
+    else out.reset();
+}
 // The cell unchanged; the empty text when missing.
 template <class Row>
 std::string text(const Row& row, size_t col) {

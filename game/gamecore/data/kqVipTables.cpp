@@ -9,28 +9,28 @@ using namespace kqTypedCell;
 kqVipLevelDescTable& kqVipLevelDescTable::load(std::string_view moduleName, kqGetWayItemTable& ways) {
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvVipLevelDescRecord r;
-        r.vipLevel = number(row, 0);
-        r.growthValue = number(row, 1);
+        setNumber(r.vipLevel, row, 0);
+        setNumber(r.growthValue, row, 1);
         r.vipGift = text(row, 2);
-        r.vipGiftInitDiamond = number(row, 3);
-        r.vipGiftDiamond = number(row, 4);
-        r.eliteLevelResetNum = number(row, 5);
-        r.nightmareLevelResetNum = number(row, 6);
-        r.equipCritPercent = number(row, 7);
-        r.equipCritMaxValue = number(row, 8);
-        r.bagSlotNum = number(row, 9);
-        r.exchangeGoldNum = number(row, 10);
-        r.exchangeFoodNum = number(row, 11);
-        r.exchangeSkillBookNum = number(row, 12);
-        r.exchangeJunlingNum = number(row, 13);
-        r.arenaResetNum = number(row, 14);
-        r.pataResetNum = number(row, 15);
-        r.campaignResetNum = number(row, 16);
-        r.saodang10 = number(row, 17);
-        r.friendsActionNum = number(row, 18);
-        r.maxheroTrialTimes = number(row, 19);
+        setNumber(r.vipGiftInitDiamond, row, 3);
+        setNumber(r.vipGiftDiamond, row, 4);
+        setNumber(r.eliteLevelResetNum, row, 5);
+        setNumber(r.nightmareLevelResetNum, row, 6);
+        setNumber(r.equipCritPercent, row, 7);
+        setNumber(r.equipCritMaxValue, row, 8);
+        setNumber(r.bagSlotNum, row, 9);
+        setNumber(r.exchangeGoldNum, row, 10);
+        setNumber(r.exchangeFoodNum, row, 11);
+        setNumber(r.exchangeSkillBookNum, row, 12);
+        setNumber(r.exchangeJunlingNum, row, 13);
+        setNumber(r.arenaResetNum, row, 14);
+        setNumber(r.pataResetNum, row, 15);
+        setNumber(r.campaignResetNum, row, 16);
+        setNumber(r.saodang10, row, 17);
+        setNumber(r.friendsActionNum, row, 18);
+        setNumber(r.maxheroTrialTimes, row, 19);
         r.heroTrialSweepbOpen = flag(row, 20);
-        r.yuanzhengResetTimes = number(row, 21);
+        setNumber(r.yuanzhengResetTimes, row, 21);
 
         int level = kqIntOf(r.vipLevel).value_or(key);
         if (r.heroTrialSweepbOpen && (minheroTrialSweepOpenlv == 0 || minheroTrialSweepOpenlv > level))

@@ -54,7 +54,7 @@ kqWorldAreaTable& kqWorldAreaTable::load(std::string_view moduleName, const kqTr
     forEachTypedRowOf(moduleName, true, [&](const kqCsvView& row, int key) {
         rvWorldAreaRecord r;
         r.templateId = key;
-        r.type = number(row, 1);
+        setNumber(r.type, row, 1);
         r.name = translation.getRecord(text(row, 2));
         r.description = translation.getRecord(text(row, 3));
         r.iconPath = text(row, 4);
@@ -85,8 +85,8 @@ kqWorldNodeTable& kqWorldNodeTable::load(std::string_view moduleName, const kqTr
         r.needFood = number(row, 8).value_or(0);
         r.resOut = number(row, 9).value_or(0);
         r.maxOut = number(row, 10).value_or(0);
-        r.robPercent = number(row, 11);
-        r.cityboxtime = number(row, 12);
+        setNumber(r.robPercent, row, 11);
+        setNumber(r.cityboxtime, row, 12);
         r.sceneId = intCell(row, 13);
         records[key] = std::move(r);
     });
@@ -103,7 +103,7 @@ kqWorldTaskTable& kqWorldTaskTable::load(std::string_view moduleName, const kqTr
         r.templateId = key;
         r.name = translation.getRecord(text(row, 1));
         r.quality = intCell(row, 2);
-        r.taskType = number(row, 3);
+        setNumber(r.taskType, row, 3);
         r.description = translation.getRecord(text(row, 4));
         r.nodeId = intCell(row, 5);
         r.iconPath = text(row, 6);
@@ -115,7 +115,7 @@ kqWorldTaskTable& kqWorldTaskTable::load(std::string_view moduleName, const kqTr
             r.heroTag[kTagOrder[i]] = kqWorldCell::numberList(view(row, 11 + i));
         r.award = kqWorldCell::numberList(view(row, 16));
         r.needFood = number(row, 17).value_or(0);
-        r.probability = number(row, 18);
+        setNumber(r.probability, row, 18);
         records[key] = std::move(r);
     });
     return *this;

@@ -31,7 +31,15 @@ TEST(kqToNumber, ReadsTheDataSpellingsOfNumbersOnly) {
         {"0", 0},         {"007", 7},      {"999999999999999", 999999999999999.0},
         {"12345678901234567", 12345678901234567.0}, {"1 ", 1}, {"\t3", 3}, {"4x", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(kqToNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        EXPECT_EQ(kqToNumber(c.text), c.expected) << '"' << c.text << '"';
+        // Read into a field, it must replace what the field held, a number or none.
+        for (const std::optional<double> before : {std::optional<double>(), std::optional<double>(42)}) {
+            std::optional<double> field = before;
+            kqReadNumber(field, c.text);
+            EXPECT_EQ(field, c.expected) << '"' << c.text << "\" over " << before.value_or(-1);
+        }
+    }
 }
 
 TEST(convertCsvCell, NonZeroNumbersAndTheExactZeroBecomeNumbersEverythingElseStaysText) {

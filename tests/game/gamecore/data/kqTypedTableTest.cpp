@@ -56,6 +56,12 @@ TEST(kqTypedCell, ConversionsByPosition) {
     EXPECT_FALSE(kqTypedCell::minutesToSeconds(row, 4));
     EXPECT_EQ(kqTypedCell::number(row, 5), 2);
     EXPECT_FALSE(kqTypedCell::number(row, 4));
+    // Into a field that holds a number: a cell past the row's end leaves none there.
+    for (size_t col : {0, 2, 3, 4, 5, 9}) {
+        std::optional<double> field = 7;
+        kqTypedCell::setNumber(field, row, col);
+        EXPECT_EQ(field, kqTypedCell::number(row, col)) << "column " << col;
+    }
     EXPECT_EQ(kqTypedCell::text(row, 9), "");
     EXPECT_EQ(kqTypedCell::stringified(row, 2), "");
     EXPECT_EQ(kqTypedCell::stringified(row, 9), "nil");
