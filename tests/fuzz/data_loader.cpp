@@ -2,6 +2,8 @@
 // conversion, the GBK decoding), as a structured table, and as the bracketed-list and
 // award-list notation of a cell.
 // fuzz-links: gamebase
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "game/gamebase/kqDataLoader.hpp"
@@ -30,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     (void)parseBracketList(text);
     (void)readAwardList(text);
-    (void)kqToNumber(text);
+    // A number read into a field that held one must be the number read on its own.
+    const std::optional<double> number = kqToNumber(text);
+    std::optional<double> field = 1;
+    kqReadNumber(field, text);
+    if (field != number) std::abort();
     (void)convertCsvCell(text);
     (void)gbkToUtf8(text);
     return 0;
