@@ -743,7 +743,11 @@ std::vector<TextChunk> cutAtRows(std::string_view text, size_t count) {
 
 void forEachRowViewChunkedWith(std::string_view moduleName, unsigned threads, kqRowChunkReader& reader) {
     threads = std::max(threads, 1u);
-    auto [path, name] = rowModulePath(moduleName, Lookup::Remembered);
+    // No structured binding: the parts' task names the module, and clang before 16 cannot
+    // capture a binding in a lambda.
+    auto found = rowModulePath(moduleName, Lookup::Remembered);
+    std::string& path = found.first;
+    const std::string& name = found.second;
     // The rows are held while the parts read them (a reader may load modules of its own).
     if (const kqRowModulePtr rows = keptRows(moduleName, path)) {
         const size_t count = std::clamp<size_t>(rows->size() / kMinChunkRows, 1, threads);

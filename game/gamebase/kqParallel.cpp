@@ -11,7 +11,6 @@
 #include <exception>
 #include <list>
 #include <mutex>
-#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -210,7 +209,8 @@ private:
     // A batch split from `from` (any, when null) with indices left that may take one more
     // helper, counted in: the latest first, since a task that splits its own work waits for it.
     Batch* pickLocked(const Batch* from) {
-        for (Batch* b : std::views::reverse(m_batches)) {
+        for (auto at = m_batches.rbegin(); at != m_batches.rend(); ++at) {
+            Batch* const b = *at;
             if (b == from) break;
             if (from != nullptr && !splitFrom(b, from)) continue;
             if (b->helpers.load(std::memory_order_relaxed) < b->helpersWanted &&
