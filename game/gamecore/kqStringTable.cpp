@@ -412,11 +412,20 @@ private:
         }
     }
 
-    // Puts run k's pairs into the table.
+    // Puts run k's pairs into the table. The slot of a pair some places ahead is fetched while
+    // one goes in: the runs are filled on whichever thread ends one, so the table's lines are
+    // mostly in another core's cache, and waiting for each in turn made the fill over twice as
+    // slow as on one thread.
     void fill(size_t k) {
+        constexpr size_t kAhead = 16;
         const char* const run = m_text.data() + m_starts[k];
-        for (const kqTranslationPlainPair& pair : *m_runs[k])
+        const PlainPairs& pairs = *m_runs[k];
+        for (size_t i = 0; i < std::min(kAhead, pairs.size()); ++i) m_table.records.prefetchForInsert(pairs[i].hash);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (i + kAhead < pairs.size()) m_table.records.prefetchForInsert(pairs[i + kAhead].hash);
+            const kqTranslationPlainPair& pair = pairs[i];
             m_table.records.assign({run + pair.ch, pair.chSize}, {run + pair.yn, pair.ynSize}, pair.hash);
+        }
     }
 
     kqTranslationTable& m_table;

@@ -85,6 +85,10 @@ public:
         void prefetch(uint64_t keyHash) const {
             if (!m_slots.empty()) __builtin_prefetch(&m_slots[keyHash & (m_slots.size() - 1)]);
         }
+        // The same for an insert of such a text, which writes the slot.
+        void prefetchForInsert(uint64_t keyHash) const {
+            if (!m_slots.empty()) __builtin_prefetch(&m_slots[keyHash & (m_slots.size() - 1)], 1);
+        }
         size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
         // The text stored under `key`, an empty one added first when there is none.
         std::string_view& operator[](std::string_view key);
