@@ -85,6 +85,25 @@ void ownDescriptorTable() {
 #endif
 }
 
+// The cores the calling thread may run on, in order; empty where they cannot be read.
+std::vector<int> allowedCores() {
+    std::vector<int> cores;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+    return cores;
+}
+
+// Keeps the calling thread on `core`; where that is refused it runs where the system puts it.
+void keepOnCore(int core) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 // The batch whose task this thread runs, if any.
 thread_local const Batch* tl_running = nullptr;
 // Whether this thread is running a short task it took while waiting: it then takes no other.
@@ -129,7 +148,8 @@ public:
         }
         // Started outside the lock, which is held only briefly: each start costs tens of
         // microseconds, and the workers started first take the batch meanwhile.
-        for (unsigned k = 0; k < starting; ++k) std::thread(&WorkerPool::workerLoop, this).detach();
+        const unsigned first = m_workers - starting;
+        for (unsigned k = 0; k < starting; ++k) std::thread(&WorkerPool::workerLoop, this, coreFor(first + k)).detach();
         m_generation.notify_all();
         signalChange();  // a caller waiting on its own batch may help with this one
         // The caller runs its own indices, in its own context (its log capture among it), and
@@ -265,7 +285,25 @@ private:
         m_changes.notify_all();
     }
 
-    void workerLoop() {
+    // The core kept for worker `w` (counted from 0), or -1 for one left where the system puts it.
+    // Each worker has a core of its own, beside the core the first of them was started from:
+    // woken together, workers free to run anywhere were at times put on one core, where one
+    // waited for the other's task to end; in most loads on ten threads one worker took no part.
+    // A worker beyond the cores left runs anywhere.
+    int coreFor(unsigned w) {
+        std::lock_guard<kqSpinLock> hold(m_lock);
+        if (!m_coresKnown) {
+            m_coresKnown = true;
+            m_cores = allowedCores();
+            const int starter = sched_getcpu();
+            const auto at = std::find(m_cores.begin(), m_cores.end(), starter);
+            if (at != m_cores.end()) std::rotate(m_cores.begin(), at, m_cores.end());  // the starter's first
+        }
+        return w + 1 < m_cores.size() ? m_cores[w + 1] : -1;
+    }
+
+    void workerLoop(int core) {
+        if (core >= 0) keepOnCore(core);
         ownDescriptorTable();
         std::unique_lock<kqSpinLock> hold(m_lock);
         for (;;) {
@@ -290,6 +328,10 @@ private:
     std::atomic<uint32_t> m_generation{0};
     std::atomic<uint32_t> m_changes{0};
     unsigned m_workers = 0;
+    // The cores workers are kept on, in the order they are given out (the first left free),
+    // read when the first worker starts.
+    bool m_coresKnown = false;
+    std::vector<int> m_cores;
 };
 
 }  // namespace
@@ -297,10 +339,8 @@ private:
 unsigned kqDefaultLoadThreads() {
     // The cores this process may run on (a process bound to a few cores gets as many threads),
     // else every core of the machine.
-    unsigned cores = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+    const size_t allowed = allowedCores().size();
+    const unsigned cores = allowed != 0 ? static_cast<unsigned>(allowed) : std::thread::hardware_concurrency();
     return std::clamp(cores, 1u, 10u);
 }
 

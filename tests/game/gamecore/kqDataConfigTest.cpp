@@ -1,15 +1,19 @@
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -678,6 +682,41 @@ TEST(kqRunParallel, AWorkerKeepsNoFileOfAnotherThreadOpen) {
     char byte;
     EXPECT_EQ(::read(ends[0], &byte, 1), 0) << "the write end is still open somewhere";
     ::close(ends[0]);
+}
+
+// Workers are kept each on a core of its own, none of them on another's: left to run anywhere,
+// workers woken together were at times put on one core, where one waited for the other. The
+// calling thread is left where it may run.
+TEST(kqRunParallel, WorkersKeepToCoresOfTheirOwn) {
+    auto coresOfThisThread = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        std::vector<int> cores;
+        if (::sched_getaffinity(0, sizeof set, &set) != 0) return cores;
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) cores.push_back(c);
+        return cores;
+    };
+    const std::vector<int> allowed = coresOfThisThread();
+    if (allowed.size() < 3) GTEST_SKIP() << "too few cores to keep workers apart";
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<int>> coresOf;
+    kqRunParallel(64, 8, [&](size_t) {
+        std::vector<int> cores = coresOfThisThread();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the other threads take tasks too
+        std::lock_guard<std::mutex> hold(lock);
+        coresOf[std::this_thread::get_id()] = std::move(cores);
+    });
+    EXPECT_EQ(coresOfThisThread(), allowed);
+    coresOf.erase(std::this_thread::get_id());
+    ASSERT_FALSE(coresOf.empty()) << "no worker took a task";
+    std::set<int> kept;
+    for (const auto& [thread, cores] : coresOf) {
+        if (cores.size() != 1) continue;  // a worker beyond the cores left
+        EXPECT_TRUE(kept.insert(cores.front()).second) << "two workers kept on core " << cores.front();
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), cores.front()), allowed.end());
+    }
+    EXPECT_FALSE(kept.empty()) << "no worker is kept on a core";
 }
 
 // A task may split its own work again, and tasks of the outer call may wait for what another
