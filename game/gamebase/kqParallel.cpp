@@ -96,6 +96,14 @@ std::vector<int> allowedCores() {
     return cores;
 }
 
+// The cores the calling thread may run on, the one it runs on now first.
+std::vector<int> coresFromHere() {
+    std::vector<int> cores = allowedCores();
+    const auto here = std::find(cores.begin(), cores.end(), sched_getcpu());
+    if (here != cores.end()) std::rotate(cores.begin(), here, cores.end());
+    return cores;
+}
+
 // Keeps the calling thread on `core`; where that is refused it runs where the system puts it.
 void keepOnCore(int core) {
     cpu_set_t one;
@@ -286,21 +294,11 @@ private:
     }
 
     // The core kept for worker `w` (counted from 0), or -1 for one left where the system puts it.
-    // Each worker has a core of its own, beside the core the first of them was started from:
+    // Each worker has a core of its own, beside the core of the thread that made the pool:
     // woken together, workers free to run anywhere were at times put on one core, where one
     // waited for the other's task to end; in most loads on ten threads one worker took no part.
     // A worker beyond the cores left runs anywhere.
-    int coreFor(unsigned w) {
-        std::lock_guard<kqSpinLock> hold(m_lock);
-        if (!m_coresKnown) {
-            m_coresKnown = true;
-            m_cores = allowedCores();
-            const int starter = sched_getcpu();
-            const auto at = std::find(m_cores.begin(), m_cores.end(), starter);
-            if (at != m_cores.end()) std::rotate(m_cores.begin(), at, m_cores.end());  // the starter's first
-        }
-        return w + 1 < m_cores.size() ? m_cores[w + 1] : -1;
-    }
+    int coreFor(unsigned w) const { return w + 1 < m_cores.size() ? m_cores[w + 1] : -1; }
 
     void workerLoop(int core) {
         if (core >= 0) keepOnCore(core);
@@ -328,10 +326,8 @@ private:
     std::atomic<uint32_t> m_generation{0};
     std::atomic<uint32_t> m_changes{0};
     unsigned m_workers = 0;
-    // The cores workers are kept on, in the order they are given out (the first left free),
-    // read when the first worker starts.
-    bool m_coresKnown = false;
-    std::vector<int> m_cores;
+    // The cores the pool's maker may run on, its own first: workers are kept on the others.
+    const std::vector<int> m_cores = coresFromHere();
 };
 
 }  // namespace
