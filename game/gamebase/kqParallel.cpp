@@ -104,12 +104,13 @@ std::vector<int> coresFromHere() {
     return cores;
 }
 
-// Keeps the calling thread on `core`; where that is refused it runs where the system puts it.
-void keepOnCore(int core) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    sched_setaffinity(0, sizeof one, &one);
+// Keeps the calling thread on `cores`; where that is refused it runs where it could before.
+void keepOnCores(const std::vector<int>& cores) {
+    if (cores.empty()) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c : cores) CPU_SET(c, &set);
+    sched_setaffinity(0, sizeof set, &set);
 }
 
 // The batch whose task this thread runs, if any.
@@ -293,15 +294,17 @@ private:
         m_changes.notify_all();
     }
 
-    // The core kept for worker `w` (counted from 0), or -1 for one left where the system puts it.
+    // The core kept for worker `w` (counted from 0), or -1 for one free to run on any core the
+    // pool's maker may use.
     // Each worker has a core of its own, beside the core of the thread that made the pool:
     // woken together, workers free to run anywhere were at times put on one core, where one
     // waited for the other's task to end; in most loads on ten threads one worker took no part.
-    // A worker beyond the cores left runs anywhere.
+    // A worker beyond the cores left runs on any of them, even when another worker started it
+    // (a thread starts on the cores its starter is kept on).
     int coreFor(unsigned w) const { return w + 1 < m_cores.size() ? m_cores[w + 1] : -1; }
 
     void workerLoop(int core) {
-        if (core >= 0) keepOnCore(core);
+        keepOnCores(core >= 0 ? std::vector<int>{core} : m_cores);
         ownDescriptorTable();
         std::unique_lock<kqSpinLock> hold(m_lock);
         for (;;) {

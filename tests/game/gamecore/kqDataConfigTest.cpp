@@ -684,19 +684,25 @@ TEST(kqRunParallel, AWorkerKeepsNoFileOfAnotherThreadOpen) {
     ::close(ends[0]);
 }
 
+namespace {
+
+// The cores the calling thread may run on.
+std::vector<int> coresOfThisThread() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cores;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set)) cores.push_back(c);
+    return cores;
+}
+
+}  // namespace
+
 // Workers are kept each on a core of its own, none of them on another's: left to run anywhere,
 // workers woken together were at times put on one core, where one waited for the other. The
 // calling thread is left where it may run.
 TEST(kqRunParallel, WorkersKeepToCoresOfTheirOwn) {
-    auto coresOfThisThread = [] {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        std::vector<int> cores;
-        if (::sched_getaffinity(0, sizeof set, &set) != 0) return cores;
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &set)) cores.push_back(c);
-        return cores;
-    };
     const std::vector<int> allowed = coresOfThisThread();
     if (allowed.size() < 3) GTEST_SKIP() << "too few cores to keep workers apart";
     std::mutex lock;
@@ -717,6 +723,42 @@ TEST(kqRunParallel, WorkersKeepToCoresOfTheirOwn) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), cores.front()), allowed.end());
     }
     EXPECT_FALSE(kept.empty()) << "no worker is kept on a core";
+}
+
+// A worker that a worker starts is not left on its starter's core (a thread starts on the cores
+// its starter is kept on): here the pool's first call starts one worker, whose task asks for
+// more threads than there are cores, so that it starts the rest, the last beyond the cores.
+// Alone in its process (ctest runs each suite apart) this suite's calls start the pool.
+TEST(kqRunParallelFromAWorker, AWorkerBeyondTheCoresMayRunOnAnyOfThem) {
+    const std::vector<int> allowed = coresOfThisThread();
+    if (allowed.size() < 3 || allowed.size() > 15) GTEST_SKIP() << "no worker would be beyond the cores";
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> nested{false};
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<int>> coresOf;
+    kqRunParallel(2, 2, [&](size_t i) {
+        if (std::this_thread::get_id() == caller) {
+            // Wait for a worker to take the other task, unless this thread took it.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (i == 0 && !nested.load() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        kqRunParallel(64, static_cast<unsigned>(allowed.size()) + 1, [&](size_t) {
+            std::vector<int> cores = coresOfThisThread();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the other threads take tasks too
+            std::lock_guard<std::mutex> hold(lock);
+            coresOf[std::this_thread::get_id()] = std::move(cores);
+        });
+        nested.store(true);
+    });
+    if (!nested.load()) GTEST_SKIP() << "no worker took the task that splits";
+    coresOf.erase(caller);
+    std::set<int> kept;
+    for (const auto& [thread, cores] : coresOf) {
+        if (cores.size() == 1) EXPECT_TRUE(kept.insert(cores.front()).second) << "two workers on core " << cores.front();
+        else EXPECT_EQ(cores, allowed);
+    }
 }
 
 // A task may split its own work again, and tasks of the outer call may wait for what another
