@@ -697,6 +697,19 @@ std::vector<int> coresOfThisThread() {
     return cores;
 }
 
+// The cores of each thread that ran a task of a call, each task held a while so that the other
+// threads take tasks too.
+struct CoresByThread {
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<int>> of;
+    void recordHere(std::chrono::milliseconds hold) {
+        std::vector<int> cores = coresOfThisThread();
+        std::this_thread::sleep_for(hold);
+        std::lock_guard<std::mutex> held(lock);
+        of[std::this_thread::get_id()] = std::move(cores);
+    }
+};
+
 }  // namespace
 
 // Workers are kept each on a core of its own, none of them on another's: left to run anywhere,
@@ -705,19 +718,13 @@ std::vector<int> coresOfThisThread() {
 TEST(kqRunParallel, WorkersKeepToCoresOfTheirOwn) {
     const std::vector<int> allowed = coresOfThisThread();
     if (allowed.size() < 3) GTEST_SKIP() << "too few cores to keep workers apart";
-    std::mutex lock;
-    std::map<std::thread::id, std::vector<int>> coresOf;
-    kqRunParallel(64, 8, [&](size_t) {
-        std::vector<int> cores = coresOfThisThread();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the other threads take tasks too
-        std::lock_guard<std::mutex> hold(lock);
-        coresOf[std::this_thread::get_id()] = std::move(cores);
-    });
+    CoresByThread coresOf;
+    kqRunParallel(64, 8, [&](size_t) { coresOf.recordHere(std::chrono::milliseconds(1)); });
     EXPECT_EQ(coresOfThisThread(), allowed);
-    coresOf.erase(std::this_thread::get_id());
-    ASSERT_FALSE(coresOf.empty()) << "no worker took a task";
+    coresOf.of.erase(std::this_thread::get_id());
+    ASSERT_FALSE(coresOf.of.empty()) << "no worker took a task";
     std::set<int> kept;
-    for (const auto& [thread, cores] : coresOf) {
+    for (const auto& [thread, cores] : coresOf.of) {
         if (cores.size() != 1) continue;  // a worker beyond the cores left
         EXPECT_TRUE(kept.insert(cores.front()).second) << "two workers kept on core " << cores.front();
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), cores.front()), allowed.end());
@@ -734,8 +741,7 @@ TEST(kqRunParallelFromAWorker, AWorkerBeyondTheCoresMayRunOnAnyOfThem) {
     if (allowed.size() < 3 || allowed.size() > 15) GTEST_SKIP() << "no worker would be beyond the cores";
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> nested{false};
-    std::mutex lock;
-    std::map<std::thread::id, std::vector<int>> coresOf;
+    CoresByThread coresOf;
     kqRunParallel(2, 2, [&](size_t i) {
         if (std::this_thread::get_id() == caller) {
             // Wait for a worker to take the other task, unless this thread took it.
@@ -744,18 +750,14 @@ TEST(kqRunParallelFromAWorker, AWorkerBeyondTheCoresMayRunOnAnyOfThem) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return;
         }
-        kqRunParallel(64, static_cast<unsigned>(allowed.size()) + 1, [&](size_t) {
-            std::vector<int> cores = coresOfThisThread();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the other threads take tasks too
-            std::lock_guard<std::mutex> hold(lock);
-            coresOf[std::this_thread::get_id()] = std::move(cores);
-        });
+        kqRunParallel(64, static_cast<unsigned>(allowed.size()) + 1,
+                      [&](size_t) { coresOf.recordHere(std::chrono::milliseconds(2)); });
         nested.store(true);
     });
     if (!nested.load()) GTEST_SKIP() << "no worker took the task that splits";
-    coresOf.erase(caller);
+    coresOf.of.erase(caller);
     std::set<int> kept;
-    for (const auto& [thread, cores] : coresOf) {
+    for (const auto& [thread, cores] : coresOf.of) {
         if (cores.size() == 1) EXPECT_TRUE(kept.insert(cores.front()).second) << "two workers on core " << cores.front();
         else EXPECT_EQ(cores, allowed);
     }
