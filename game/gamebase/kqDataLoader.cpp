@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
+#include "game/gamebase/kqByteLanes.hpp"
 #include "game/gamebase/kqSpinLock.hpp"
 #include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
@@ -499,39 +499,19 @@ kqCsvRecords LoadCsvData(std::string_view moduleName) {
 
 namespace {
 
-#if defined(__SSE2__)
-// One bit for each of the sixteen bytes from `at` (the lowest for `at` itself) that is `c`;
-// bytes at or past `end` count as none.
-struct Block {
-    explicit Block(const char* at, const char* end) {
-        if (end - at >= 16) {
-            bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        } else {
-            alignas(16) char tail[16] = {};
-            std::memcpy(tail, at, static_cast<size_t>(end - at));
-            bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
-        }
-    }
-    uint32_t marks(char c) const {
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-    }
-    __m128i bytes;
-};
-#endif
+// One bit for each of the sixteen bytes that is `c`, the lowest for the first.
+uint32_t marksOf(char c, const kqByteLanes::Bytes& bytes) {
+    return kqByteLanes::bits(kqByteLanes::marks(bytes == static_cast<unsigned char>(c)));
+}
 
 // The first comma or quote at or after `pos`, or the line's end.
 size_t nextCommaOrQuote(std::string_view line, size_t pos) {
     const size_t n = line.size();
-#if defined(__SSE2__)
     for (; pos < n; pos += 16) {
-        const Block block(line.data() + pos, line.data() + n);
-        if (const uint32_t m = block.marks(',') | block.marks('"')) return pos + static_cast<size_t>(std::countr_zero(m));
+        const kqByteLanes::Bytes bytes = kqByteLanes::load(line.data() + pos, line.data() + n);
+        if (const uint32_t m = marksOf(',', bytes) | marksOf('"', bytes)) return pos + static_cast<size_t>(std::countr_zero(m));
     }
     return n;
-#else
-    while (pos < n && line[pos] != ',' && line[pos] != '"') ++pos;
-    return pos;
-#endif
 }
 
 // A line with no quote cut at every comma, its cells trimmed into `out`. False, with `out`
@@ -540,26 +520,17 @@ bool splitPlainLine(std::string_view line, kqCsvView& out) {
     const size_t n = line.size();
     const char* const base = line.data();
     size_t cell = 0;
-#if defined(__SSE2__)
     // Sixteen bytes at a time: the cells are short and many, so one search a comma would
     // cost more in starting than in searching.
     for (size_t at = 0; at < n; at += 16) {
-        const Block block(base + at, base + n);
-        if (block.marks('"') != 0) return false;
-        for (uint32_t commas = block.marks(','); commas != 0; commas &= commas - 1) {
+        const kqByteLanes::Bytes bytes = kqByteLanes::load(base + at, base + n);
+        if (marksOf('"', bytes) != 0) return false;
+        for (uint32_t commas = marksOf(',', bytes); commas != 0; commas &= commas - 1) {
             const size_t end = at + static_cast<size_t>(std::countr_zero(commas));
             out.push_back(trimmed(line.substr(cell, end - cell)));
             cell = end + 1;
         }
     }
-#else
-    if (n != 0 && std::memchr(base, '"', n) != nullptr) return false;
-    while (const void* comma = std::memchr(base + cell, ',', n - cell)) {
-        const size_t end = static_cast<size_t>(static_cast<const char*>(comma) - base);
-        out.push_back(trimmed(line.substr(cell, end - cell)));
-        cell = end + 1;
-    }
-#endif
     out.push_back(trimmed(line.substr(cell)));
     return true;
 }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.hpp"
+#include "game/gamebase/kqByteLanes.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
@@ -247,32 +248,9 @@ private:
     }
     // A string's bytes are read sixteen at a time, each lane judged with no branch on what it
     // holds: the texts mix ASCII and other letters every few bytes, which would mispredict.
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    static constexpr Bytes kLane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    static Bytes load(const char* at) {
-        Bytes bytes;
-        std::memcpy(&bytes, at, sizeof bytes);
-        return bytes;
-    }
-    // 0xFF in the lanes where a comparison holds.
-    static Bytes marks(auto comparison) { return reinterpret_cast<Bytes>(comparison); }
-    // The first lane marked in memory order, or 16.
-    static size_t firstMark(Bytes m) {
-        uint64_t half[2];
-        std::memcpy(half, &m, sizeof half);
-        auto first = [](uint64_t h) {
-            if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(std::countr_zero(h)) / 8;
-            else return static_cast<size_t>(std::countl_zero(h)) / 8;
-        };
-        return half[0] ? first(half[0]) : half[1] ? 8 + first(half[1]) : 16;
-    }
-    static bool anyMark(Bytes m) {
-        uint64_t half[2];
-        std::memcpy(half, &m, sizeof half);
-        return (half[0] | half[1]) != 0;
-    }
-
     bool string(std::string_view& out) {
+        using kqByteLanes::Bytes, kqByteLanes::kLane, kqByteLanes::load, kqByteLanes::marks, kqByteLanes::firstMark,
+            kqByteLanes::anyMark;
         if (!take('"')) return false;
         const char* const text = m_s.data();
         const char* const end = text + m_s.size();
