@@ -5,9 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#endif
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
