@@ -23,12 +23,12 @@ Director* g_director = nullptr;
 
 // The mailbox from worker threads. It outlives any one director, so a worker that answers
 // late never writes into freed memory; a new director drops what the old one left.
-struct ScriptQueue {
+struct GameThreadQueue {
     std::mutex mutex;
     std::deque<std::function<void()>> items;
 };
-ScriptQueue& scriptQueue() {
-    static ScriptQueue* q = new ScriptQueue;  // never destroyed: workers may post at exit
+GameThreadQueue& gameThreadQueue() {
+    static GameThreadQueue* q = new GameThreadQueue;  // never destroyed: workers may post at exit
     return *q;
 }
 }  // namespace
@@ -59,8 +59,8 @@ void Director::destroyInstance() {
     d->m_animations->purge();
     d->m_textures->removeAllTextures();
     {
-        std::lock_guard<std::mutex> lock(scriptQueue().mutex);
-        scriptQueue().items.clear();
+        std::lock_guard<std::mutex> lock(gameThreadQueue().mutex);
+        gameThreadQueue().items.clear();
     }
     delete d;
     g_director = nullptr;
@@ -148,16 +148,16 @@ void Director::resume() { m_paused = false; }
 
 void Director::addEventPump(std::function<void()> pump) { m_pumps.push_back(std::move(pump)); }
 
-void Director::postToScriptThread(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(scriptQueue().mutex);
-    scriptQueue().items.push_back(std::move(fn));
+void Director::postToGameThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(gameThreadQueue().mutex);
+    gameThreadQueue().items.push_back(std::move(fn));
 }
 
-void Director::drainScriptThreadQueue() {
+void Director::drainGameThreadQueue() {
     std::deque<std::function<void()>> items;
     {
-        std::lock_guard<std::mutex> lock(scriptQueue().mutex);
-        items.swap(scriptQueue().items);
+        std::lock_guard<std::mutex> lock(gameThreadQueue().mutex);
+        items.swap(gameThreadQueue().items);
     }
     for (auto& f : items) guarded("native event", f);
 }
@@ -167,7 +167,7 @@ void Director::stepFrame() {
     m_totalTime += dt;
     ++m_frames;
 
-    drainScriptThreadQueue();
+    drainGameThreadQueue();
     auto pumps = m_pumps;
     for (auto& p : pumps) guarded("event pump", p);
 

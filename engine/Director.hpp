@@ -86,12 +86,12 @@ public:
     void setPreFrameHandler(FrameHandler h) { m_preFrame = std::move(h); }
     void setFrameHandler(FrameHandler h) { m_frame = std::move(h); }
     void setPostFrameHandler(FrameHandler h) { m_postFrame = std::move(h); }
-    // Thread-safe: hands a function from a worker thread to the script thread, where it
+    // Thread-safe: hands a function from a worker thread to the game thread, where it
     // runs at the start of the next frame (before the pumps), in the order posted, under
     // the error trap. This is the one way worker threads reach the game.
-    static void postToScriptThread(std::function<void()> fn);
+    static void postToGameThread(std::function<void()> fn);
     // Runs what has been posted so far (the frame does this itself; tests may too).
-    static void drainScriptThreadQueue();
+    static void drainGameThreadQueue();
 
     // --- drawing --------------------------------------------------------------------
     // Draws the current frame: the running scene, or during a fade the scene on show

@@ -2,7 +2,7 @@
 // What the host calls into the game with, beyond the frame: the frame handlers (kept by the
 // director), going to the background and coming back, the hook every control event passes
 // through (the game plays its click sounds there), the menu-item hook, and the error trap.
-// The handlers run on the script thread under the error trap.
+// The handlers run on the game thread under the error trap.
 #include <functional>
 
 #include "engine/ErrorHook.hpp"

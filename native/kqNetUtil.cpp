@@ -120,7 +120,7 @@ struct kqNetUtil::Worker {
     }
 
     static void post(const Request& r, std::string text, std::string failure) {
-        engine::Director::postToScriptThread(
+        engine::Director::postToGameThread(
             [isPost = r.post, id = r.id, text = std::move(text), failure = std::move(failure)] {
                 kqNetUtil::Instance().deliver(isPost, id, text, failure);
             });
@@ -334,7 +334,7 @@ void kqNetUtil::deliver(bool post, RequestId request, const std::string& text, c
 }
 
 void kqNetUtil::reportIapCreateOrder(std::string productId, std::string receipt) {
-    engine::Director::postToScriptThread([productId = std::move(productId), receipt = std::move(receipt)] {
+    engine::Director::postToGameThread([productId = std::move(productId), receipt = std::move(receipt)] {
         auto cb = kqNetUtil::Instance().m_iapCreateOrder;
         if (!cb) {
             engine::logLine("kqNetUtil: a store purchase finished with no create-order callback registered");
@@ -345,7 +345,7 @@ void kqNetUtil::reportIapCreateOrder(std::string productId, std::string receipt)
 }
 
 void kqNetUtil::reportIapState(int state, std::string detail) {
-    engine::Director::postToScriptThread([state, detail = std::move(detail)] {
+    engine::Director::postToGameThread([state, detail = std::move(detail)] {
         auto cb = kqNetUtil::Instance().m_iapState;
         if (cb) cb(state, detail);
     });

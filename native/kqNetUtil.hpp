@@ -54,7 +54,7 @@ public:
     using IapStateCallback = std::function<void(int state, const std::string& detail)>;
     void RegisterIapCreateOrderCallback(IapCreateOrderCallback cb) { m_iapCreateOrder = std::move(cb); }
     void RegisterIapStateCallback(IapStateCallback cb) { m_iapState = std::move(cb); }
-    // The store's side of the seam, safe from any thread: the callbacks run on the script thread.
+    // The store's side of the seam, safe from any thread: the callbacks run on the game thread.
     void reportIapCreateOrder(std::string productId, std::string receipt);
     void reportIapState(int state, std::string detail);
 

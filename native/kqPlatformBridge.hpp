@@ -4,7 +4,7 @@
 // no such SDK, so kqGlobalUtil talks to this interface, and the stand-in below answers as a
 // desktop build without a channel does; tests drive it as an SDK would behave.
 //
-// Every operation is called on the script thread.
+// Every operation is called on the game thread.
 #include <optional>
 #include <string>
 #include <vector>

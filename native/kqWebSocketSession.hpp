@@ -24,7 +24,7 @@ struct WsUrl {
     std::string target;
 };
 
-// Hands one event of connection number `connection` to the script thread.
+// Hands one event of connection number `connection` to the game thread.
 void post(uint64_t connection, kqWebSocketUtil::Event event, std::string text = {});
 
 class Session {

@@ -17,7 +17,7 @@ using kqws::WsUrl;
 namespace kqws {
 
 void post(uint64_t connection, kqWebSocketUtil::Event event, std::string text) {
-    engine::Director::postToScriptThread([connection, event, text = std::move(text)] {
+    engine::Director::postToGameThread([connection, event, text = std::move(text)] {
         kqWebSocketUtil::Instance().deliver(connection, event, text);
     });
 }
@@ -145,7 +145,7 @@ void kqWebSocketUtil::Free() {
     if (m_openDelivered) {
         m_openDelivered = false;
         // The game saw it open, so it hears it close, ahead of anything of a later connection.
-        engine::Director::postToScriptThread([] {
+        engine::Director::postToGameThread([] {
             auto cb = kqWebSocketUtil::Instance().m_onClose;
             if (cb) cb();
         });
@@ -163,7 +163,7 @@ void kqWebSocketUtil::Connect(const std::string& url) {
 
 void kqWebSocketUtil::Send(const std::string& text) {
     if (m_connection == 0) {
-        engine::Director::postToScriptThread([] {
+        engine::Director::postToGameThread([] {
             auto cb = kqWebSocketUtil::Instance().m_onError;
             if (cb) cb("send without a connection: the frame is dropped");
         });

@@ -2,7 +2,7 @@
 // The WebSocket channel to the game server: one connection at a time, on a worker thread.
 //
 // The four callbacks are registered once and stay in force across Free, Init and Connect.
-// They run on the script thread, at the start of a frame, in the order things happened:
+// They run on the game thread, at the start of a frame, in the order things happened:
 //   open     the connection is up (after the WebSocket handshake);
 //   message  one text frame from the server;
 //   error    something failed (the text is for the log); when it ends the connection, a
@@ -47,7 +47,7 @@ public:
     struct Engine;  // Beast and Asio, kept inside the .cpp
 
     enum class Event { Open, Message, Error, Close };
-    // The worker's way in; runs on the script thread.
+    // The worker's way in; runs on the game thread.
     void deliver(uint64_t connection, Event event, const std::string& text);
 
 private:

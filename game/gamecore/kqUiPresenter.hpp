@@ -4,7 +4,7 @@
 // screens put in place at start-up (kqSetUiPresenter). Until they do, and in a test of the
 // model alone, every call shows nothing.
 //
-// The calls are made on the script thread while the model is being updated; a presenter
+// The calls are made on the game thread while the model is being updated; a presenter
 // may open windows at once.
 #include <functional>
 #include <optional>

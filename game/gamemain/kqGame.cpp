@@ -66,7 +66,7 @@
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamemain/ScriptErrorTrap.hpp"
+#include "game/gamemain/ErrorTrap.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -74,7 +74,7 @@
 namespace game {
 
 void entry() {
-    installScriptErrorTrap();
+    installErrorTrap();
     try {
         // The constants' text tables look texts up while they load: the string table first.
         loadStringTable();

@@ -98,7 +98,7 @@ TEST(Director, TheClockMovesInFixedStepsAndFramesRunInOrder) {
         steps.push_back(dt);
     });
     d->setPostFrameHandler([&](double) { order.push_back("post"); });
-    Director::postToScriptThread([&] { order.push_back("native"); });
+    Director::postToGameThread([&] { order.push_back("native"); });
     auto s = Scene::create();
     d->runWithScene(s.get());
     s->schedule([&](float) { order.push_back("scheduler"); }, "x", 0, 0);

@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 inline bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(1500)) {
     const auto end = Clock::now() + limit;
     for (;;) {
-        engine::Director::drainScriptThreadQueue();
+        engine::Director::drainGameThreadQueue();
         if (done()) return true;
         if (Clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -202,7 +202,7 @@ TEST_F(GlobalUtilSeam, OrdersUserDataAndSharesReachTheSdkInOrder) {
     EXPECT_EQ(sdk->calls, expected);
 }
 
-TEST_F(GlobalUtilSeam, AStorePurchaseReportsOnTheScriptThread) {
+TEST_F(GlobalUtilSeam, AStorePurchaseReportsOnTheGameThread) {
     std::vector<std::string> got;
     std::thread::id where;
     kqNetUtil::Instance().RegisterIapCreateOrderCallback([&](const std::string& product, const std::string& receipt) {
@@ -225,9 +225,9 @@ TEST_F(GlobalUtilSeam, AStorePurchaseReportsOnTheScriptThread) {
         sdk->finishStorePurchase("dravlin10006", "receipt-text");
     });
     store.join();
-    EXPECT_TRUE(got.empty());  // nothing before the script thread takes it
+    EXPECT_TRUE(got.empty());  // nothing before the game thread takes it
 
-    engine::Director::drainScriptThreadQueue();
+    engine::Director::drainGameThreadQueue();
     EXPECT_EQ(got, (std::vector<std::string>{"dravlin10006", "receipt-text"}));
     EXPECT_EQ(where, std::this_thread::get_id());
     EXPECT_EQ(stateSeen, 2);

@@ -52,7 +52,7 @@ protected:
     std::vector<std::thread::id> threads;
 };
 
-TEST_F(NetUtilTest, AnOkBodyArrivesUnchangedOnTheScriptThread) {
+TEST_F(NetUtilTest, AnOkBodyArrivesUnchangedOnTheGameThread) {
     const std::string body = std::string("{\"Header\":{\"MsgID\":1}}\r\nKim C\xc6\xb0\xc6\xa1ng \x01") + '\0' + "end";
     LoopbackHttpServer server([&](const Request&) { return Reply{200, body}; });
 

@@ -102,7 +102,7 @@ protected:
     }
     void record(const std::string& e) {
         events.push_back(e);
-        onScriptThread = onScriptThread && std::this_thread::get_id() == scriptThread;
+        onGameThread = onGameThread && std::this_thread::get_id() == gameThread;
     }
     bool waitFor(const std::string& e) {
         return pumpUntil([&] { return std::find(events.begin(), events.end(), e) != events.end(); });
@@ -117,11 +117,11 @@ protected:
     engine::testing::Harness h;
     kqWebSocketUtil& ws = kqWebSocketUtil::Instance();
     std::vector<std::string> events;
-    std::thread::id scriptThread = std::this_thread::get_id();
-    bool onScriptThread = true;
+    std::thread::id gameThread = std::this_thread::get_id();
+    bool onGameThread = true;
 };
 
-TEST_F(WebSocketUtilTest, OpenMessageAndCloseComeInOrderOnTheScriptThread) {
+TEST_F(WebSocketUtilTest, OpenMessageAndCloseComeInOrderOnTheGameThread) {
     EchoServer server;
     connect(server.url());
     ASSERT_TRUE(waitFor("open"));
@@ -131,7 +131,7 @@ TEST_F(WebSocketUtilTest, OpenMessageAndCloseComeInOrderOnTheScriptThread) {
     ASSERT_TRUE(waitFor("close"));
 
     EXPECT_EQ(events, (std::vector<std::string>{"open", "message:x", "close"}));
-    EXPECT_TRUE(onScriptThread);
+    EXPECT_TRUE(onGameThread);
 }
 
 TEST_F(WebSocketUtilTest, ConnectDoesNotWaitForTheServer) {

@@ -535,7 +535,7 @@ TEST(GameServerConnectionTest, AClientsChannelThatOnlyListensOutlastsTheTimeOut)
     auto pumpFor = [](std::chrono::milliseconds span, const std::function<bool()>& done) {
         const auto end = Clock::now() + span;
         while (Clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
+            engine::Director::drainGameThreadQueue();
             if (done()) return true;
             std::this_thread::sleep_for(2ms);
         }

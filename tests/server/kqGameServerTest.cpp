@@ -25,7 +25,7 @@ using kqserver::Step;
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        engine::Director::drainScriptThreadQueue();
+        engine::Director::drainGameThreadQueue();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(1ms);
@@ -60,7 +60,7 @@ protected:
         server->stop();
         const auto end = std::chrono::steady_clock::now() + 100ms;
         while (std::chrono::steady_clock::now() < end) {
-            engine::Director::drainScriptThreadQueue();
+            engine::Director::drainGameThreadQueue();
             std::this_thread::sleep_for(2ms);
         }
     }

@@ -20,7 +20,7 @@ inline void stopClientAndStandIn(kqserver::GameServer& server) {
     server.stop();
     const auto end = std::chrono::steady_clock::now() + 100ms;
     while (std::chrono::steady_clock::now() < end) {
-        engine::Director::drainScriptThreadQueue();
+        engine::Director::drainGameThreadQueue();
         std::this_thread::sleep_for(2ms);
     }
 }

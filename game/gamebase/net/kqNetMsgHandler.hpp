@@ -46,7 +46,7 @@
 // through g_NetMsgHandler. A hook left unset is done without (a bare network object, as some
 // tests make).
 //
-// Everything runs on the script thread: the native layer calls back between frames.
+// Everything runs on the game thread: the native layer calls back between frames.
 //
 // Lifecycle: createNetMsgHandler() (init) at start-up, before the data configuration, the
 // login object and the player object exist, then the registrations; update() every frame

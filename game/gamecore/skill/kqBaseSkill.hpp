@@ -31,7 +31,7 @@ public:
     kqBaseSkill(const kqBaseSkill&) = delete;
     kqBaseSkill& operator=(const kqBaseSkill&) = delete;
 
-    // The level of this skill in the owner's battle data (Part of the hero's record).
+    // The level of this skill in the owner's battle data (a field of the hero's record).
     int getLevel() const;
     virtual double getDamageRatio(const kqHero* target) const {
         (void)target;

@@ -75,7 +75,7 @@ public:
     void setCloaseFunc(std::function<std::optional<bool>()> hook) { guideHideFunc = std::move(hook); }
     void setFormationGuideTips(int formationId);
 
-    // --- state the Parts name -----------------------------------------------------------------
+    // --- what the lineup editor keeps between touches ------------------------------------------
     int editType = -1;
     int lastShape = 0;
     int btnCount = 1;

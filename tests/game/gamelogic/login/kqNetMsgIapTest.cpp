@@ -72,7 +72,7 @@ TEST_F(IapOrderTest, AFinishedPurchaseSendsTheSignedOrderThenKeepsIt) {
     net().setTransport(peeking);
     platform->beginStorePurchase();
     platform->finishStorePurchase("dravlin30030", "receipt-1");
-    engine::Director::drainScriptThreadQueue();
+    engine::Director::drainGameThreadQueue();
     ASSERT_EQ(orders().size(), 1u);
     // The order went out before it was kept.
     EXPECT_EQ(peeking->pendingAtSend, std::vector<std::string>{""});

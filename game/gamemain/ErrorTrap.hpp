@@ -1,5 +1,5 @@
 #pragma once
-// The script error trap. Every entry from the host (frame, touch and control events, network
+// The error trap. Every entry from the host (frame, touch and control events, network
 // answers, timers) runs under engine::guarded, which hands an escaping exception here: the
 // trap builds a report, logs it, shows it in the error dialog and, on "android" and "ios",
 // appends it to a log file under the writable folder. The failed callback is abandoned and
@@ -20,9 +20,9 @@
 
 // An error the game raises on purpose; it keeps the call stack of the place that raised it,
 // so the report shows where the error happened rather than where it was caught.
-class kqScriptError : public std::runtime_error {
+class kqGameError : public std::runtime_error {
 public:
-    explicit kqScriptError(const std::string& message);
+    explicit kqGameError(const std::string& message);
     const std::string& trace() const { return m_trace; }
 
 private:
@@ -30,8 +30,8 @@ private:
 };
 
 // The log file stops growing once it is larger than this many bytes.
-inline constexpr std::uintmax_t kScriptErrorLogLimit = 204800;
-inline constexpr const char* kScriptErrorLogName = "scripterror.log";
+inline constexpr std::uintmax_t kErrorLogLimit = 204800;
+inline constexpr const char* kErrorLogName = "scripterror.log";
 // The crash reporter's folder under Library/Caches on "ios".
 inline constexpr const char* kCrashReporterFolder = "CrashReports";
 
@@ -39,12 +39,12 @@ inline constexpr const char* kCrashReporterFolder = "CrashReports";
 // left out.
 std::string currentStackTrace(int skip = 0);
 // The report text of one error (trace as currentStackTrace gives it).
-std::string buildScriptErrorReport(const std::string& message, const std::string& trace);
+std::string buildErrorReport(const std::string& message, const std::string& trace);
 // The log file of the current platform: "gamedmp/" in the writable folder on "android", the
 // crash reporter's folder in Library/Caches beside the writable folder on "ios"; nothing on
 // any other platform.
-std::optional<std::string> scriptErrorLogPath();
+std::optional<std::string> errorLogPath();
 // Reports one error.
-void scriptErrorTrap(const std::string& message, const std::string& trace);
+void errorTrap(const std::string& message, const std::string& trace);
 // Installs the trap as the engine's error trap.
-void installScriptErrorTrap();
+void installErrorTrap();

@@ -11,7 +11,7 @@
 #include "engine/Scheduler.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
-#include "game/gamemain/ScriptErrorTrap.hpp"
+#include "game/gamemain/ErrorTrap.hpp"
 #include "game/gamemain/kqScriptErrorDialog.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "native/kqPlatformBridge.hpp"
@@ -28,13 +28,13 @@ std::string readFile(const fs::path& p) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class ScriptErrorTrapTest : public gametest::GameTest {
+class ErrorTrapTest : public gametest::GameTest {
 protected:
-    ScriptErrorTrapTest() {
+    ErrorTrapTest() {
         g_Layout = createLayout();
         scene = engine::Scene::create();
         director()->runWithScene(scene.get());
-        installScriptErrorTrap();
+        installErrorTrap();
     }
     void makeDialog() { g_ScriptErrorDialog = createScriptErrorDialog(); }
     size_t modalLayersOnScene() const {
@@ -43,7 +43,7 @@ protected:
             if (std::string(c->kindName()) == "ModalLayer") ++n;
         return n;
     }
-    fs::path androidLog() const { return fs::path(h.writableFolder()) / "gamedmp" / kScriptErrorLogName; }
+    fs::path androidLog() const { return fs::path(h.writableFolder()) / "gamedmp" / kErrorLogName; }
     void raise(const std::string& message) {
         engine::guarded("test", [&] { throw std::runtime_error(message); });
     }
@@ -51,8 +51,8 @@ protected:
     engine::RefPtr<engine::Scene> scene;
 };
 
-TEST_F(ScriptErrorTrapTest, AReportBeforeAnyLoginObjectBeginsWithOnePointOne) {
-    std::string text = buildScriptErrorReport("boom", "stack traceback:\n\tsomewhere");
+TEST_F(ErrorTrapTest, AReportBeforeAnyLoginObjectBeginsWithOnePointOne) {
+    std::string text = buildErrorReport("boom", "stack traceback:\n\tsomewhere");
     EXPECT_EQ(text.rfind("1.1 " + kDashes + "\n", 0), 0u) << text;
     EXPECT_NE(text.find("\nScript error: boom\nstack traceback:\n\tsomewhere\n" + kDashes + "\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - kDashes.size() - 2), "\n" + kDashes + "\n");
@@ -63,7 +63,7 @@ TEST_F(ScriptErrorTrapTest, AReportBeforeAnyLoginObjectBeginsWithOnePointOne) {
     kqGlobalUtil::Instance().setPlatformBridge(device);
     g_Login = createLogin();
     kqGlobalUtil::Instance().setPlatformBridge(nullptr);
-    EXPECT_EQ(buildScriptErrorReport("boom", "").rfind("17.2 " + kDashes + "\n", 0), 0u);
+    EXPECT_EQ(buildErrorReport("boom", "").rfind("17.2 " + kDashes + "\n", 0), 0u);
 }
 
 // Every kind of entry from the host ends in the trap, and the next frame goes on.
@@ -77,7 +77,7 @@ struct EntryCase {
     bool repeats = false;
 };
 
-class ErrorEntryTest : public ScriptErrorTrapTest, public ::testing::WithParamInterface<EntryCase> {};
+class ErrorEntryTest : public ErrorTrapTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ErrorEntryTest, IsReportedAndTheGameGoesOn) {
     makeDialog();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](engine::testing::Harness& h) { h.tap({300, 300}); }},
         EntryCase{"network_answer",
                   [](engine::Scene&, int& calls) {
-                      engine::Director::postToScriptThread([&calls] {
+                      engine::Director::postToGameThread([&calls] {
                           ++calls;
                           throw std::runtime_error("boom");
                       });
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](engine::testing::Harness& h) { h.stepFrames(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScriptErrorTrapTest, ASecondErrorReplacesTheShownTextAndTheDialogStaysUpOnce) {
+TEST_F(ErrorTrapTest, ASecondErrorReplacesTheShownTextAndTheDialogStaysUpOnce) {
     makeDialog();
     raise("first");
     raise("second");
@@ -146,7 +146,7 @@ TEST_F(ScriptErrorTrapTest, ASecondErrorReplacesTheShownTextAndTheDialogStaysUpO
     EXPECT_EQ(modalLayersOnScene(), 1u);
 }
 
-TEST_F(ScriptErrorTrapTest, TheCloseButtonHidesTheDialog) {
+TEST_F(ErrorTrapTest, TheCloseButtonHidesTheDialog) {
     makeDialog();
     raise("boom");
     ASSERT_NE(g_ScriptErrorDialog->exitBtn, nullptr);
@@ -155,15 +155,15 @@ TEST_F(ScriptErrorTrapTest, TheCloseButtonHidesTheDialog) {
     EXPECT_EQ(modalLayersOnScene(), 0u);
 }
 
-TEST_F(ScriptErrorTrapTest, OnWindowsTheReportIsShownAndLoggedButNoFileIsWritten) {
+TEST_F(ErrorTrapTest, OnWindowsTheReportIsShownAndLoggedButNoFileIsWritten) {
     makeDialog();
     raise("boom");
     EXPECT_TRUE(h.logged("Script error: boom"));
-    EXPECT_FALSE(scriptErrorLogPath().has_value());
+    EXPECT_FALSE(errorLogPath().has_value());
     EXPECT_FALSE(fs::exists(androidLog().parent_path()));
 }
 
-TEST_F(ScriptErrorTrapTest, AnErrorBeforeTheDialogExistsIsLoggedAndWrittenWithNoDialog) {
+TEST_F(ErrorTrapTest, AnErrorBeforeTheDialogExistsIsLoggedAndWrittenWithNoDialog) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     raise("early");
     EXPECT_TRUE(h.logged("Script error: early"));
@@ -172,7 +172,7 @@ TEST_F(ScriptErrorTrapTest, AnErrorBeforeTheDialogExistsIsLoggedAndWrittenWithNo
     EXPECT_EQ(file.rfind("1.1 " + kDashes + "\nScript error: early\n", 0), 0u) << file;
 }
 
-TEST_F(ScriptErrorTrapTest, OnAndroidReportsAppendToTheLogFile) {
+TEST_F(ErrorTrapTest, OnAndroidReportsAppendToTheLogFile) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     raise("one");
     raise("two");
@@ -184,35 +184,35 @@ TEST_F(ScriptErrorTrapTest, OnAndroidReportsAppendToTheLogFile) {
     EXPECT_LT(one, two);
 }
 
-TEST_F(ScriptErrorTrapTest, OnIosTheLogGoesToTheCrashReportersFolderBesideTheWritableFolder) {
+TEST_F(ErrorTrapTest, OnIosTheLogGoesToTheCrashReportersFolderBesideTheWritableFolder) {
     const fs::path home = fs::path(h.writableFolder()) / "app";
     director()->getFileUtils()->setWritablePath((home / "Documents").string());
     kqGlobalUtil::Instance().setTargetPlatform("ios");
     raise("on ios");
-    fs::path expected = home / "Library" / "Caches" / kCrashReporterFolder / kScriptErrorLogName;
-    ASSERT_TRUE(scriptErrorLogPath().has_value());
-    EXPECT_EQ(fs::path(*scriptErrorLogPath()), expected);
+    fs::path expected = home / "Library" / "Caches" / kCrashReporterFolder / kErrorLogName;
+    ASSERT_TRUE(errorLogPath().has_value());
+    EXPECT_EQ(fs::path(*errorLogPath()), expected);
     EXPECT_NE(readFile(expected).find("Script error: on ios"), std::string::npos);
 }
 
-TEST_F(ScriptErrorTrapTest, TheLogFileStopsGrowingOncePastTheLimit) {
+TEST_F(ErrorTrapTest, TheLogFileStopsGrowingOncePastTheLimit) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     fs::create_directories(androidLog().parent_path());
-    for (std::uintmax_t size : {kScriptErrorLogLimit, kScriptErrorLogLimit + 1}) {
+    for (std::uintmax_t size : {kErrorLogLimit, kErrorLogLimit + 1}) {
         {
             std::ofstream out(androidLog(), std::ios::binary | std::ios::trunc);
             out << std::string(size, 'x');
         }
         raise("bounded");
         std::uintmax_t after = fs::file_size(androidLog());
-        if (size == kScriptErrorLogLimit)
+        if (size == kErrorLogLimit)
             EXPECT_GT(after, size) << "a file of exactly the limit takes one more report";
         else
             EXPECT_EQ(after, size) << "a file past the limit takes no more";
     }
 }
 
-TEST_F(ScriptErrorTrapTest, ReportsNeverCarryACredential) {
+TEST_F(ErrorTrapTest, ReportsNeverCarryACredential) {
     kqGlobalUtil::Instance().setTargetPlatform("android");
     kqGameCore::Instance().setConfigValue(CONFIG_KEY_PWD, "hunter2-secret");
     kqGameCore::Instance().setConfigValue(CONFIG_KEY_FASTPWD, "quick-pass-99");
@@ -226,11 +226,11 @@ TEST_F(ScriptErrorTrapTest, ReportsNeverCarryACredential) {
     for (const auto& line : h.logs()) EXPECT_EQ(line.find("hunter2-secret"), std::string::npos) << line;
 }
 
-TEST_F(ScriptErrorTrapTest, TheTraceShowsTheEntryAndAGameErrorKeepsTheStackWhereItWasRaised) {
+TEST_F(ErrorTrapTest, TheTraceShowsTheEntryAndAGameErrorKeepsTheStackWhereItWasRaised) {
     makeDialog();
-    kqScriptError made("raised");
+    kqGameError made("raised");
     EXPECT_EQ(made.trace().rfind("stack traceback:\n\t", 0), 0u);
-    engine::guarded("touch handler", [] { throw kqScriptError("raised here"); });
+    engine::guarded("touch handler", [] { throw kqGameError("raised here"); });
     const std::string& shown = g_ScriptErrorDialog->content->getString();
     EXPECT_NE(shown.find("Script error: raised here\nstack traceback:\n\t"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\tin touch handler\n" + kDashes + "\n"), std::string::npos) << shown;

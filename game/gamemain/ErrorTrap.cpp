@@ -1,4 +1,4 @@
-#include "game/gamemain/ScriptErrorTrap.hpp"
+#include "game/gamemain/ErrorTrap.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -61,7 +61,7 @@ std::string masked(std::string text, const std::vector<std::string>& hidden) {
 
 }  // namespace
 
-kqScriptError::kqScriptError(const std::string& message)
+kqGameError::kqGameError(const std::string& message)
     : std::runtime_error(message), m_trace(currentStackTrace(1)) {}
 
 std::string currentStackTrace(int skip) {
@@ -69,7 +69,7 @@ std::string currentStackTrace(int skip) {
     return formatTrace(boost::stacktrace::stacktrace(static_cast<size_t>(skip) + 1, kMaxFrames));
 }
 
-std::string buildScriptErrorReport(const std::string& message, const std::string& trace) {
+std::string buildErrorReport(const std::string& message, const std::string& trace) {
     std::string os = (g_Login && !g_Login->osVersion().empty()) ? g_Login->osVersion() : "1.1";
     const std::vector<std::string> hidden = secrets();
     std::string text = os + " " + kDashes + "\n";
@@ -79,24 +79,24 @@ std::string buildScriptErrorReport(const std::string& message, const std::string
     return text;
 }
 
-std::optional<std::string> scriptErrorLogPath() {
+std::optional<std::string> errorLogPath() {
     const std::string platform = kqGlobalUtil::Instance().getTargetPlatform();
     const std::string writable = engine::Director::getInstance()->getFileUtils()->getWritablePath();
     if (writable.empty()) return std::nullopt;
     fs::path base(writable);
     if (!base.has_filename()) base = base.parent_path();  // drop the trailing '/'
-    if (platform == TARGET_PLATFORM_ANDROID) return (base / "gamedmp" / kScriptErrorLogName).string();
+    if (platform == TARGET_PLATFORM_ANDROID) return (base / "gamedmp" / kErrorLogName).string();
     if (platform == TARGET_PLATFORM_IOS)
-        return (base.parent_path() / "Library" / "Caches" / kCrashReporterFolder / kScriptErrorLogName).string();
+        return (base.parent_path() / "Library" / "Caches" / kCrashReporterFolder / kErrorLogName).string();
     return std::nullopt;
 }
 
-void scriptErrorTrap(const std::string& message, const std::string& trace) {
-    const std::string text = buildScriptErrorReport(message, trace);
+void errorTrap(const std::string& message, const std::string& trace) {
+    const std::string text = buildErrorReport(message, trace);
     echo(text);
     if (g_ScriptErrorDialog) g_ScriptErrorDialog->show(text);
 
-    std::optional<std::string> path = scriptErrorLogPath();
+    std::optional<std::string> path = errorLogPath();
     if (!path) return;
     std::error_code ec;
     fs::create_directories(fs::path(*path).parent_path(), ec);
@@ -104,7 +104,7 @@ void scriptErrorTrap(const std::string& message, const std::string& trace) {
     if (!f) return;
     std::fseek(f, 0, SEEK_END);
     long size = std::ftell(f);
-    if (size >= 0 && static_cast<std::uintmax_t>(size) > kScriptErrorLogLimit) {
+    if (size >= 0 && static_cast<std::uintmax_t>(size) > kErrorLogLimit) {
         std::fclose(f);
         return;
     }
@@ -112,13 +112,13 @@ void scriptErrorTrap(const std::string& message, const std::string& trace) {
     std::fclose(f);
 }
 
-void installScriptErrorTrap() {
+void installErrorTrap() {
     engine::setErrorTrap([](const std::string& where, std::exception_ptr error) {
         std::string message;
         std::string trace;
         try {
             std::rethrow_exception(error);
-        } catch (const kqScriptError& e) {
+        } catch (const kqGameError& e) {
             message = e.what();
             trace = e.trace();
         } catch (const std::exception& e) {
@@ -129,6 +129,6 @@ void installScriptErrorTrap() {
         // Without a trace of its own, the error is placed by the entry it escaped from.
         if (trace.empty()) trace = currentStackTrace(1);
         trace += "\n\tin " + where;
-        scriptErrorTrap(message, trace);
+        errorTrap(message, trace);
     });
 }
