@@ -29,7 +29,7 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"

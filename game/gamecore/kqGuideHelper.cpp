@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace kqGuideHelper {

@@ -8,7 +8,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqRecord.hpp"
 

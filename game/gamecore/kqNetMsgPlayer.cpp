@@ -7,7 +7,7 @@
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
-#include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
+#include "game/gamecore/social/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 

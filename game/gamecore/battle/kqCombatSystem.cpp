@@ -30,7 +30,7 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
-#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 
 using Json = nlohmann::ordered_json;

@@ -28,7 +28,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"

@@ -9,7 +9,7 @@
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 
 using namespace kqTypedCell;

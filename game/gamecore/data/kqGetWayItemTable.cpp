@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 
 namespace {
 kqItemWays& entryFor(std::map<int, kqItemWays>& ways, int templateId) {

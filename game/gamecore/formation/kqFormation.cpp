@@ -14,10 +14,10 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/city/kqTechHandler.hpp"
 #include "native/kqGameCore.hpp"
 
 namespace {

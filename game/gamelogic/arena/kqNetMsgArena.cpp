@@ -8,7 +8,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/kqArenaHandler.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"

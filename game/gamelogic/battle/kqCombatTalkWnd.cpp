@@ -10,7 +10,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"

@@ -11,7 +11,7 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqTechHandler.hpp"
+#include "game/gamecore/city/kqTechHandler.hpp"
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"

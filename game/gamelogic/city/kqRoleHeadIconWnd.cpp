@@ -6,7 +6,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

@@ -7,7 +7,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
-#include "game/gamecore/kqHeroTrialHandler.hpp"
+#include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

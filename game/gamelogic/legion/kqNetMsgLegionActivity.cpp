@@ -10,7 +10,7 @@
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
-#include "game/gamecore/kqLegionHandler.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

@@ -13,7 +13,7 @@
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
-#include "game/gamecore/kqLegionBattleHandler.hpp"
+#include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

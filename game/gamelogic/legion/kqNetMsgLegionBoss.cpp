@@ -15,7 +15,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
-#include "game/gamecore/kqLegionBossHandler.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

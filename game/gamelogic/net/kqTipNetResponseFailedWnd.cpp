@@ -8,7 +8,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"

@@ -9,7 +9,7 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
-#include "game/gamecore/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"

@@ -20,7 +20,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"

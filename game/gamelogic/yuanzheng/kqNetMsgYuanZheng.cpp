@@ -18,7 +18,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamecore/kqYuanZhengHandler.hpp"
+#include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 

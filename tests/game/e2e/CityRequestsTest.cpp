@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/EAwardType.hpp"
-#include "game/gamecore/kqNetMsgBuilding.hpp"
-#include "game/gamecore/kqNetMsgScience.hpp"
+#include "game/gamecore/city/kqNetMsgBuilding.hpp"
+#include "game/gamecore/city/kqNetMsgScience.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "game/gamecore/EAwardType.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
-#include "game/gamecore/kqNetMsgEquip.hpp"
-#include "game/gamecore/kqNetMsgGem.hpp"
-#include "game/gamecore/kqNetMsgGodEquip.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqNetMsgEquip.hpp"
+#include "game/gamecore/hero/kqNetMsgGem.hpp"
+#include "game/gamecore/hero/kqNetMsgGodEquip.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "protocol/ERequestTypes.hpp"

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "game/gamecore/kqBagHandler.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
-#include "game/gamecore/kqNetMsgHero.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqNetMsgHero.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "game/gamecore/EAwardType.hpp"
-#include "game/gamecore/kqFriendHandler.hpp"
-#include "game/gamecore/kqMailHandler.hpp"
-#include "game/gamecore/kqNetMsgFriend.hpp"
-#include "game/gamecore/kqNetMsgMail.hpp"
-#include "game/gamecore/kqNetMsgRank.hpp"
-#include "game/gamecore/kqRankHandler.hpp"
+#include "game/gamecore/social/kqFriendHandler.hpp"
+#include "game/gamecore/social/kqMailHandler.hpp"
+#include "game/gamecore/social/kqNetMsgFriend.hpp"
+#include "game/gamecore/social/kqNetMsgMail.hpp"
+#include "game/gamecore/social/kqNetMsgRank.hpp"
+#include "game/gamecore/social/kqRankHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"

@@ -3,11 +3,11 @@
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/EAwardType.hpp"
-#include "game/gamecore/kqActivenessHandler.hpp"
-#include "game/gamecore/kqDailyRewardHandler.hpp"
-#include "game/gamecore/kqNetMsgTask.hpp"
+#include "game/gamecore/activity/kqActivenessHandler.hpp"
+#include "game/gamecore/activity/kqDailyRewardHandler.hpp"
+#include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqTaskHandler.hpp"
+#include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"
 

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "game/gamecore/EAwardType.hpp"
-#include "game/gamecore/kqGiftHandler.hpp"
-#include "game/gamecore/kqNetMsgActivity.hpp"
-#include "game/gamecore/kqNetMsgGift.hpp"
+#include "game/gamecore/shop/kqGiftHandler.hpp"
+#include "game/gamecore/activity/kqNetMsgActivity.hpp"
+#include "game/gamecore/shop/kqNetMsgGift.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/e2e/FeatureRequestsSupport.hpp"

@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "game/gamecore/formation/kqFormation.hpp"
-#include "game/gamecore/kqLegionBattleHandler.hpp"
-#include "game/gamecore/kqLegionBossHandler.hpp"
-#include "game/gamecore/kqLegionHandler.hpp"
+#include "game/gamecore/legion/kqLegionBattleHandler.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionActivity.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"

@@ -6,7 +6,7 @@
 
 #include "engine/NotificationCenter.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
-#include "game/gamecore/kqPlayerBaseInfoHandler.hpp"
+#include "game/gamecore/social/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 

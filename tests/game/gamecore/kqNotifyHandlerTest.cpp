@@ -10,7 +10,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"

@@ -3,7 +3,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqGodEquipHandler.hpp"
+#include "game/gamecore/hero/kqGodEquipHandler.hpp"
 
 void kqBaseLegendSkill::initBase(int side, const nlohmann::ordered_json& info, int id) {
     forceType = side;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/LayoutReader.hpp"
-#include "game/gamecore/kqGetWayHandler.hpp"
+#include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "native/kqTableViewHelper.hpp"
 

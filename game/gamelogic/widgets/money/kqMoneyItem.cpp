@@ -11,7 +11,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
-#include "game/gamecore/kqBagHandler.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"

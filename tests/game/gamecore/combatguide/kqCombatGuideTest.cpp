@@ -13,10 +13,10 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideLevel0.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideLevels.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {

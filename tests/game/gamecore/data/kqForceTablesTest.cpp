@@ -6,7 +6,7 @@
 
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 

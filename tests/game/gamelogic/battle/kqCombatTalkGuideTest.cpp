@@ -6,9 +6,9 @@
 
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
-#include "game/gamecore/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqWarPathHandler.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"

@@ -5,8 +5,8 @@
 #include <any>
 
 #include "engine/NotificationCenter.hpp"
-#include "game/gamecore/kqChatHandler.hpp"
-#include "game/gamecore/kqFriendHandler.hpp"
+#include "game/gamecore/social/kqChatHandler.hpp"
+#include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"

@@ -12,7 +12,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
-#include "game/gamecore/kqBuildingHandler.hpp"
+#include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamelogic/city/kqBuildingWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"

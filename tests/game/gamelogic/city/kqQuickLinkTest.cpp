@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqTaskHandler.hpp"
+#include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"

@@ -13,7 +13,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
-#include "game/gamecore/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqNicknameWnd.hpp"
 #include "game/gamelogic/city/kqRoleHeadIconWnd.hpp"

@@ -9,7 +9,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqTaskHandler.hpp"
+#include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "protocol/MsgIds.hpp"

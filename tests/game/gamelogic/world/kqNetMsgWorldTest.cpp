@@ -8,7 +8,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
-#include "game/gamecore/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"

@@ -1,0 +1,164 @@
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+
+using Json = kqFubenHandler::Json;
+
+namespace {
+
+// Daily info issued up to this moment of the day belongs to the day before the 05:00 reset.
+constexpr const char* kDailyResetClock = "05:00:05";
+constexpr double kDailyInfoStaleHours = 24;
+
+}  // namespace
+
+// ---- shared daily rules ----------------------------------------------------------------------------
+
+bool kqFubenHandler::isClosedNow(const Json& table) {
+    const Json& from = kqRecord::at(table, "closeStartTime");
+    const Json& to = kqRecord::at(table, "closeEndTime");
+    if (!from.is_string() || !to.is_string()) return false;
+    const std::string clock = kqUtil::SprintfHHMMSS(std::max(0.0, currentServerTime()));
+    return from.get<std::string>() <= clock && clock <= to.get<std::string>();
+}
+
+bool kqFubenHandler::isStale(double lastUpdateTime) {
+    const double elapsed = std::max(0.0, currentServerTime() - lastUpdateTime - TIME_DELT);
+    const double hours = std::floor(std::floor(elapsed) / 3600);
+    const std::string issued = kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT);
+    return hours > kDailyInfoStaleHours || issued <= kDailyResetClock;
+}
+
+bool kqFubenHandler::scoreAwardWaits(const kqCsvRecords& rows, const Json& scoreInfo) {
+    const double total = kqRecord::number(scoreInfo, "TotalScore");
+    const Json& taken = kqRecord::at(scoreInfo, "ScoreAwardList");
+    for (const kqCsvRecord& row : rows) {
+        const double score = row.number("score").value_or(0);
+        if (score > total) return false;
+        bool isTaken = false;
+        kqRecord::forEach(taken, [&](const Json& v) { isTaken = isTaken || (v.is_number() && v.get<double>() == score); });
+        if (!isTaken) return true;
+    }
+    return false;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------------
+
+void kqFubenHandler::init() {
+    PataInfo.reset();
+    TopScoreListAckData.reset();
+    curPataFormation.reset();
+    lastUpdateTime = 0;
+}
+
+void kqFubenHandler::onAfterEnterGame() {
+    curPataFormation = kqPataFormation::create();
+    lastUpdateTime = currentServerTime();
+}
+
+const Json& kqFubenHandler::pataNpc() const {
+    static const Json none = Json::object();
+    if (!m_pataNpc) {
+        try {
+            m_pataNpc = loadStructuredModule("config/pataNpc");
+        } catch (const std::exception& e) {
+            echo(std::string("tower enemy table: ") + e.what());
+            m_pataNpc = std::make_shared<const Json>(Json::object());
+        }
+    }
+    return m_pataNpc ? *m_pataNpc : none;
+}
+
+// ---- opening ---------------------------------------------------------------------------------------
+
+bool kqFubenHandler::pataIsopen() const { return !isClosedNow(pataNpc()); }
+
+bool kqFubenHandler::timeIsOlder() const { return isStale(lastUpdateTime); }
+
+void kqFubenHandler::openPata() {
+    if (!pataIsopen()) {
+        kqUi().bubbleInfo(getStringTable(kClosedText));
+        return;
+    }
+    if (!PataInfo || timeIsOlder()) {
+        if (requestPataInfo) requestPataInfo();
+        return;
+    }
+    kqUi().showPata();
+}
+
+// ---- updates ---------------------------------------------------------------------------------------
+
+void kqFubenHandler::updatePataInfo(const Json& info) {
+    if (!info.is_object() || info.empty()) return;
+    PataInfo = info;
+    lastUpdateTime = kqRecord::number(info, "LastTm");
+    kqUi().showPata();
+}
+
+void kqFubenHandler::updateFightPataInfo(const Json& info) {
+    if (info.is_object()) PataInfo = info;
+}
+
+void kqFubenHandler::updateTopPataScoreInfo(const Json& answer) {
+    if (!answer.is_object()) return;
+    TopScoreListAckData = answer;
+    kqUi().showPataScoreRank();
+}
+
+void kqFubenHandler::updateScoreinfo(const Json& scoreInfo) {
+    if (!PataInfo || !scoreInfo.is_object()) return;
+    (*PataInfo)["PataScoreInfo"] = scoreInfo;
+}
+
+// ---- queries ---------------------------------------------------------------------------------------
+
+bool kqFubenHandler::needShowRedNotify() const { return PataInfo && isPataCanFight(); }
+
+bool kqFubenHandler::hasPataRedNotify() const { return needShowRedNotify(); }
+
+bool kqFubenHandler::getJiFenNotify() const {
+    if (!PataInfo || !g_DataConfig) return false;
+    return scoreAwardWaits(g_DataConfig->m_KpataSourceAwardCfg, kqRecord::at(*PataInfo, "PataScoreInfo"));
+}
+
+bool kqFubenHandler::isPataCanSweep() const {
+    return PataInfo && kqRecord::number(*PataInfo, "CurLevel") <= kqRecord::number(*PataInfo, "SaoDangLevel");
+}
+
+bool kqFubenHandler::isPataCanFight() const {
+    if (!PataInfo) return false;
+    const Json& p = *PataInfo;
+    return kqRecord::number(p, "FailedCount") < kqRecord::number(p, "FailedMaxCount") &&
+           kqRecord::number(p, "CurLevel") <= kqRecord::number(p, "MaxLevel");
+}
+
+bool kqFubenHandler::isPataPass() const {
+    return PataInfo && kqRecord::number(*PataInfo, "CurLevel") > kqRecord::number(*PataInfo, "MaxLevel");
+}
+
+std::optional<Json> kqFubenHandler::getEnemyData(int pataType, int enemyIndex) const {
+    const Json& kinds = kqRecord::at(pataNpc(), {"npcInfo", "npcType"});
+    std::optional<Json> found;
+    bool matched = false;
+    kqRecord::forEach(kinds, [&](const Json& kind) {
+        if (matched || kqRecord::intNumber(kind, "pataType") != pataType) return;
+        matched = true;
+        const Json& lineups = kqRecord::at(kind, "npcList");
+        if (lineups.is_array() && enemyIndex >= 1 && static_cast<size_t>(enemyIndex) <= lineups.size())
+            found = lineups[static_cast<size_t>(enemyIndex) - 1];
+    });
+    return found;
+}

@@ -1,0 +1,150 @@
+#include "game/gamecore/legion/kqLegionBattleHandler.hpp"
+
+#include <string>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+
+using kqRecord::Json;
+
+std::function<void()> kqLegionBattleHandler::sendStateRequest;
+std::function<void()> kqLegionBattleHandler::sendMatchingLegionRequest;
+
+namespace {
+
+int battleCfg(const char* key) {
+    const Json* cfg = g_DataConfig && g_DataConfig->m_kLegionBattleCfg ? g_DataConfig->m_kLegionBattleCfg.get() : nullptr;
+    return cfg ? static_cast<int>(kqRecord::number(*cfg, key)) : 0;
+}
+
+void appendTeamSlots(std::vector<int>& out, const kqBaseFormation* team) {
+    if (team)
+        out.insert(out.end(), team->slots.begin(), team->slots.end());
+    else
+        out.insert(out.end(), kqBaseFormation::kSlotCount, 0);
+}
+
+}  // namespace
+
+std::string kqLegionBattleHandler::weekdayLabel(int day) { return day < 7 ? "T" + std::to_string(day + 1) : "CN"; }
+
+std::string kqLegionBattleHandler::applyPeriodText() {
+    return getStringTable(400122) + weekdayLabel(battleCfg("applyStartweek")) + " " +
+           std::to_string(battleCfg("applyStarttime")) + ":00-" + weekdayLabel(battleCfg("applyEndweek")) + " " +
+           std::to_string(battleCfg("applyEndTime")) + ":00)";
+}
+
+void kqLegionBattleHandler::init() {
+    LegionFightStateInfo = nullptr;
+    fightFormation1.reset();
+    fightFormation2.reset();
+    fightFormation3.reset();
+    bReqPlayer = fightSetteam = legionFight_req = legionSign_req = false;
+}
+
+void kqLegionBattleHandler::onAfterEnterGame() {
+    fightFormation1 = kqLegionBattleFormation1::create();
+    fightFormation2 = kqLegionBattleFormation2::create();
+    fightFormation3 = kqLegionBattleFormation3::create();
+}
+
+kqBaseFormation* kqLegionBattleHandler::fightFormation(int team) const {
+    switch (team) {
+        case 1: return fightFormation1.get();
+        case 2: return fightFormation2.get();
+        case 3: return fightFormation3.get();
+        default: return nullptr;
+    }
+}
+
+void kqLegionBattleHandler::openLegionBattle() {
+    if (sendStateRequest) sendStateRequest();
+}
+
+void kqLegionBattleHandler::openLegionBattleFight() {
+    if (sendMatchingLegionRequest) sendMatchingLegionRequest();
+}
+
+void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
+    LegionFightStateInfo = info;
+    if (!info.is_object()) return;
+    const int state = static_cast<int>(kqRecord::number(info, "State"));
+    const int applied = static_cast<int>(kqRecord::number(kqRecord::at(info, "LegionFightSelf"), "SelfApplyState"));
+    if ((state == 1 || state == 2) && applied == 0) {
+        kqUi().bubbleInfo(applyPeriodText());
+        return;
+    }
+    if (state == 2) {
+        openLegionBattleFight();
+        return;
+    }
+    const double now = (g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0) - TIME_DELT;
+    if (now < kqRecord::number(info, "StartApplyTime") || now > kqRecord::number(info, "EndFightTime"))
+        kqUi().bubbleInfo(getStringTable(500003));
+    else
+        kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleSign);
+}
+
+void kqLegionBattleHandler::updateLegionFightList(const Json& answer) {
+    if (answer.is_null()) return;
+    kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleFight);
+}
+
+void kqLegionBattleHandler::setSelfApplyState(int state) {
+    if (!LegionFightStateInfo.is_object()) return;
+    Json& self = LegionFightStateInfo["LegionFightSelf"];
+    if (!self.is_object()) self = Json::object();
+    self["SelfApplyState"] = state;
+}
+
+void kqLegionBattleHandler::setLegionFightStateInfoState(int state) {
+    if (LegionFightStateInfo.is_object()) LegionFightStateInfo["State"] = state;
+}
+
+void kqLegionBattleHandler::updateselfLegionInfo(const Json& self) {
+    if (LegionFightStateInfo.is_object()) LegionFightStateInfo["LegionFightSelf"] = self;
+}
+
+std::vector<int> kqLegionBattleHandler::getHerosLimitOnFight(int formationType) const {
+    int first = 0, second = 0;
+    switch (formationType) {
+        case FormationType_LegionBattleFight1: first = 2, second = 3; break;
+        case FormationType_LegionBattleFight2: first = 1, second = 3; break;
+        case FormationType_LegionBattleFight3: first = 1, second = 2; break;
+        default: return {};
+    }
+    std::vector<int> barred;
+    barred.reserve(2 * kqBaseFormation::kSlotCount);
+    appendTeamSlots(barred, fightFormation(first));
+    appendTeamSlots(barred, fightFormation(second));
+    return barred;
+}
+
+void kqLegionBattleHandler::updateLegionBattleFormation(const Json& answer) {
+    kqRecord::forEach(kqRecord::at(answer, {"LegionFormation", "FormationList"}), [&](const Json& entry) {
+        kqBaseFormation* team = fightFormation(static_cast<int>(kqRecord::number(entry, "FormationType")));
+        if (!team) return;
+        const Json& layOut = kqRecord::at(entry, "LayOut");
+        for (int i = 0; i < kqBaseFormation::kSlotCount; ++i) {
+            const Json& id = layOut.is_array() && i < static_cast<int>(layOut.size()) ? layOut[i] : Json();
+            team->slots[i] = id.is_number() ? static_cast<int>(id.get<double>()) : 0;
+        }
+        team->save();
+    });
+}
+
+void kqLegionBattleHandler::resetLegionBattleTeam() {
+    if (!hasFightFormations()) return;
+    for (int team = 1; team <= 3; ++team) {
+        kqBaseFormation* lineup = fightFormation(team);
+        lineup->slots.fill(0);
+        lineup->save();
+    }
+}

@@ -1,0 +1,65 @@
+#include "game/gamecore/social/kqChatHandler.hpp"
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+
+namespace {
+
+// WS_EChatType's world chat, whose send time starts at 0.
+constexpr int kWorldChat = 1;
+
+bool roleHasName() { return g_Self && !g_Self->Name.empty(); }
+
+}  // namespace
+
+void kqChatHandler::init() {
+    newChatLine.clear();
+    newChatContent = false;
+    sysNotic.clear();
+    lastSendTime.clear();
+    lastSendTime[kWorldChat] = 0;
+}
+
+bool kqChatHandler::plotWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::GuidePlot); }
+
+bool kqChatHandler::chatWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::Chat); }
+
+void kqChatHandler::pushLineList(const Json& msg) {
+    if (!msg.is_object() || !msg.contains("WS_ChatList")) return;
+    const Json& list = msg["WS_ChatList"];
+    if (!list.is_array() && !list.is_object()) return;
+    for (const auto& line : list) pushLine(line);
+}
+
+void kqChatHandler::pushLine(const Json& line) {
+    if (newChatLine.size() >= kMaxLines) newChatLine.pop_front();
+    newChatLine.push_back(line);
+    if (!chatWindowShows()) newChatContent = true;
+    if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Chat_Ntf);
+}
+
+void kqChatHandler::pushBroadCast(const Json& record) {
+    echo("pushBroadCast");
+    if (roleHasName() && !plotWindowShows()) kqUi().bubbleBroadcast(record);
+}
+
+void kqChatHandler::pushSystemNotic(const Json& record) {
+    sysNotic.push_back(record);
+    if (roleHasName() && plotWindowShows()) return;
+    // The ticker takes the notices from here, now and at each later showing.
+    std::weak_ptr<kqChatHandler> self = weak_from_this();
+    kqUi().bubbleSystemNotice([self]() -> std::optional<Json> {
+        auto h = self.lock();
+        return h ? h->takeSystemNotice() : std::nullopt;
+    });
+}
+
+std::optional<kqChatHandler::Json> kqChatHandler::takeSystemNotice() {
+    if (sysNotic.empty()) return std::nullopt;
+    Json first = std::move(sysNotic.front());
+    sysNotic.pop_front();
+    return first;
+}

@@ -1,0 +1,240 @@
+#include "game/gamecore/social/kqFriendHandler.hpp"
+
+#include <cmath>
+
+#include "engine/Director.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/SpriteSheet.hpp"
+#include "engine/Texture.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/social/kqNetMsgFriend.hpp"
+#include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqWealthHandler.hpp"
+
+using kqRecord::Json;
+
+namespace {
+
+// A record older than this many whole hours is asked for again.
+constexpr double kFriendStaleHours = 24;
+// A record made at or before this time of the server's day predates the daily reset.
+constexpr const char* kDailyReset = "05:00:05";
+
+// The same player id, whether it came as a number or as text.
+bool samePlayer(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
+    if (a.is_string() && b.is_string()) return a == b;
+    if (a.is_string() != b.is_string() && (a.is_number() || b.is_number())) {
+        const Json& text = a.is_string() ? a : b;
+        const Json& num = a.is_string() ? b : a;
+        return text.get<std::string>() == num.dump();
+    }
+    return false;
+}
+
+const Json& playerIdOf(const Json& entry) { return kqRecord::at(entry, {"PlayerInfo", "PlayerId"}); }
+
+// The entry of a friendsConfig list whose `key` is `value`.
+const Json* configEntry(const char* list, const char* key, int value) {
+    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return nullptr;
+    const Json* found = nullptr;
+    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kCommonCfg, {"friendsConfig", list}), [&](const Json& e) {
+        if (!found && kqRecord::hasNumber(e, key) && kqRecord::number(e, key) == value) found = &e;
+    });
+    return found;
+}
+
+std::optional<double> configNumber(const Json* entry, const char* key) {
+    if (!entry || !kqRecord::hasNumber(*entry, key)) return std::nullopt;
+    return kqRecord::number(*entry, key);
+}
+
+}  // namespace
+
+void kqFriendHandler::init() {
+    friendsInfo = nullptr;
+    lastUpdateTime = 0;
+    hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
+    bReqPlayer = false;
+}
+
+void kqFriendHandler::onAfterEnterGame() {
+    friendsInfo = nullptr;
+    lastUpdateTime = currentServerTime();
+}
+
+Json* kqFriendHandler::list(const char* part, const char* key) {
+    if (!friendsInfo.is_object()) return nullptr;
+    return &kqRecord::listIn(friendsInfo, {part, key});
+}
+
+const Json* kqFriendHandler::friends() const {
+    const Json& l = kqRecord::at(friendsInfo, {"FriendsListInfo", "FriendsList"});
+    return kqRecord::isTable(l) ? &l : nullptr;
+}
+
+const Json* kqFriendHandler::applications() const {
+    const Json& l = kqRecord::at(friendsInfo, {"FriendsApplyListInfo", "FriendsApplyList"});
+    return kqRecord::isTable(l) ? &l : nullptr;
+}
+
+bool kqFriendHandler::removePlayer(Json* entries, const Json& playerId) {
+    if (!entries || !entries->is_array()) return false;
+    for (auto it = entries->begin(); it != entries->end(); ++it)
+        if (samePlayer(playerIdOf(*it), playerId)) {
+            entries->erase(it);
+            return true;
+        }
+    return false;
+}
+
+const Json* kqFriendHandler::findFriend(const Json& playerId) const {
+    const Json* found = nullptr;
+    if (const Json* all = friends())
+        kqRecord::forEach(*all, [&](const Json& f) {
+            if (!found && samePlayer(playerIdOf(f), playerId)) found = &f;
+        });
+    return found;
+}
+
+Json* kqFriendHandler::findFriend(const Json& playerId) {
+    Json* all = list("FriendsListInfo", "FriendsList");
+    if (!all) return nullptr;
+    for (Json& f : *all)
+        if (samePlayer(playerIdOf(f), playerId)) return &f;
+    return nullptr;
+}
+
+// ---- freshness ------------------------------------------------------------------------------
+
+bool kqFriendHandler::timeIsOlder() const {
+    const double elapsed = std::floor(std::max(0.0, currentServerTime() - lastUpdateTime - TIME_DELT));
+    if (std::floor(elapsed / 3600) > kFriendStaleHours) return true;
+    return kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT) <= kDailyReset;
+}
+
+void kqFriendHandler::openFriend() {
+    if (!friendsInfo.is_object() || hasNewNotify() || timeIsOlder()) {
+        kqNetMsgFriend::FriendInfo_Req();
+        return;
+    }
+    kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+}
+
+// ---- answers --------------------------------------------------------------------------------
+
+void kqFriendHandler::updateFriendsInfo(const Json& record) {
+    if (!record.is_object()) return;
+    friendsInfo = record;
+    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", currentServerTime() - TIME_DELT);
+    // What the flags announced is in the record now.
+    hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
+    if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
+    kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+}
+
+void kqFriendHandler::freshFriendInfo(const Json& entry) {
+    if (Json* held = findFriend(playerIdOf(entry))) *held = entry;
+}
+
+void kqFriendHandler::delFriend(const Json& playerId) {
+    if (removePlayer(list("FriendsListInfo", "FriendsList"), playerId)) sendGameEvent(kqGameEvent::Event_Friend_Del);
+}
+
+void kqFriendHandler::friendApply_agree(const Json& record) {
+    const Json& entry = kqRecord::at(record, "FriendsInfo");
+    const Json& name = kqRecord::at(entry, {"PlayerInfo", "RoleName"});
+    kqUi().bubbleInfo(getStringTable(400101) + (name.is_string() ? name.get<std::string>() : std::string()) +
+                      getStringTable(400102));
+    if (!entry.is_object()) return;
+    if (Json* friendsList = list("FriendsListInfo", "FriendsList")) friendsList->push_back(entry);
+    if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerIdOf(entry)))
+        sendGameEvent(kqGameEvent::Event_Friend_Apply);
+}
+
+void kqFriendHandler::friendApply_refuse(const Json& playerId) {
+    if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerId)) sendGameEvent(kqGameEvent::Event_Friend_Apply);
+}
+
+void kqFriendHandler::refuseAllreq() {
+    if (Json* applies = list("FriendsApplyListInfo", "FriendsApplyList")) *applies = Json::array();
+}
+
+void kqFriendHandler::action_ack(const Json& record) {
+    if (!friendsInfo.is_object() || !record.is_object()) return;
+    if (const Json& base = kqRecord::at(record, "FriendsBaseInfo"); base.is_object()) friendsInfo["FriendsBaseInfo"] = base;
+    const Json& entry = kqRecord::at(record, "FriendsInfo");
+    Json* match = findFriend(playerIdOf(entry));
+    if (!match) return;
+    if (!match->is_object()) *match = Json::object();
+    if (const Json& data = kqRecord::at(entry, "FriendsData"); !data.is_null()) (*match)["FriendsData"] = data;
+    if (const Json& info = kqRecord::at(entry, "PlayerInfo"); info.is_object()) (*match)["PlayerInfo"] = info;
+    // The action's cost, as the server counts it: replaced, never listed.
+    if (const Json& wealth = kqRecord::at(record, "Wealth"); wealth.is_object() && g_Self && g_Self->kWealthHandler)
+        g_Self->kWealthHandler->updateWealth(wealth);
+    else
+        sendGameEvent(kqGameEvent::Event_Update_Wealth);
+    sendGameEvent(kqGameEvent::Event_Friend_ActionAck);
+}
+
+void kqFriendHandler::friendsState_refresh(const Json& msg) {
+    if (!friendsInfo.is_object()) return;
+    kqRecord::forEach(kqRecord::at(msg, "OnlineStateList"), [&](const Json& state) {
+        Json* f = findFriend(kqRecord::at(state, "PlayerId"));
+        if (f && f->is_object() && (*f)["PlayerInfo"].is_object()) (*f)["PlayerInfo"]["Online"] = kqRecord::at(state, "Online");
+    });
+    sendGameEvent(kqGameEvent::Event_Friend_StateRefresh);
+}
+
+// ---- look-ups -------------------------------------------------------------------------------
+
+double kqFriendHandler::getFriendOnlineState(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    return f ? kqRecord::number(kqRecord::at(*f, "PlayerInfo"), "Online") : 0;
+}
+
+const Json* kqFriendHandler::getIntimacyInfoByPlayerid(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    const Json* data = f ? &kqRecord::at(*f, "FriendsData") : nullptr;
+    return data && !data->is_null() ? data : nullptr;
+}
+
+const Json* kqFriendHandler::getPlayerInfoByPlayerid(const Json& playerId) const {
+    const Json* f = findFriend(playerId);
+    const Json* info = f ? &kqRecord::at(*f, "PlayerInfo") : nullptr;
+    return info && info->is_object() ? info : nullptr;
+}
+
+bool kqFriendHandler::isFriend(const Json& playerId) const { return findFriend(playerId) != nullptr; }
+
+std::optional<double> kqFriendHandler::getMaxIntimacyByLv(int level) const {
+    return configNumber(configEntry("friendsLevel", "level", level), "friendly");
+}
+
+std::string kqFriendHandler::getActionDesbyActionType(int actionType) const {
+    const Json* entry = configEntry("friendsAction", "actionType", actionType);
+    const Json& text = entry ? kqRecord::at(*entry, "action_des") : Json();
+    return text.is_string() ? text.get<std::string>() : std::string();
+}
+
+std::optional<double> kqFriendHandler::getDiamondByAction(int actionType) const {
+    return configNumber(configEntry("friendsAction", "actionType", actionType), "needDiamond");
+}
+
+void kqFriendHandler::setIntimacyTexture(engine::Sprite* sprite, int level) {
+    if (!sprite) return;
+    engine::SpriteSheet::load(kIntimacySheet);
+    engine::SpriteFrame* frame =
+        engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("friends" + std::to_string(level) + ".png");
+    if (frame) sprite->setSpriteFrame(frame);
+}
