@@ -77,27 +77,7 @@ void kqCombatData::setReadyAckData(int combatType, const Json& record) {
     rightPlayer->initForceLevel(enemy ? *enemy : Json::object());
 }
 
-void kqCombatData::setLevelBattleReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_LEVEL, r); }
-void kqCombatData::setArenaBattleReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_ARENA, r); }
-void kqCombatData::setFriendBattleReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_FRIEND, r); }
-void kqCombatData::setOccupyResFightReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_OCCUPY_RES, r); }
-void kqCombatData::setOccupyCityFightReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_OCCUPY_CITY, r); }
-void kqCombatData::setOccupyPlayerFightReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_OCCUPY_PLAYER, r); }
-void kqCombatData::setRandRobFightReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_RANDROB, r); }
-void kqCombatData::setPataFightAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_PATA, r); }
-void kqCombatData::setYuanzhengTaskFightAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_YUANZHENG_TASK, r); }
-void kqCombatData::setLegionBossBattleReadyAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_LEGIONBOSS, r); }
-void kqCombatData::setArenaFightRecordData(const Json& r) { setReadyAckData(COMBAT_TYPE_ARENARECORD, r); }
-void kqCombatData::setHeroTrialAckData(const Json& r) { setReadyAckData(COMBAT_TYPE_HERO_TRIAL, r); }
-void kqCombatData::setCombatTestData(const Json& r) { setReadyAckData(COMBAT_TYPE_LOCALTEST, r); }
-
-void kqCombatData::setLegionFightAckData(const Json& r) {
-    combatSceneId = COMBAT_SCENE_HEROTRIAL;
-    setReadyAckData(COMBAT_TYPE_LEGIONBATTLE, r);
-}
-
-void kqCombatData::setYuanZhengFightReadyAckData(const Json& r) {
-    setReadyAckData(COMBAT_TYPE_YUANZHENG, r);
+void kqCombatData::setHeroStates(const Json& r) {
     const auto states = [&](const char* key) { return kqRecord::find(kqRecord::find(&r, key), "HeroStateList"); };
     if (const Json* own = states("HeroStateListInfo")) leftPlayer->setFightHeroHpMpList(*own);
     if (const Json* other = states("PlayerHeroStateListInfo")) rightPlayer->setFightHeroHpMpList(*other);

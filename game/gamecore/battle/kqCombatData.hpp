@@ -1,6 +1,6 @@
 #pragma once
 // The record of the running battle (kqCombatData, the battle system's combatData). Each
-// mode's start hands it the battle-ready answer through the mode's setter; the data keeps that
+// mode's start hands it the battle-ready answer under the mode; the data keeps that
 // answer under the mode (so that the result request knows which mode ran and what to send
 // back), builds the two sides from it, and answers the questions about the level: elite, boss,
 // the boss and its big skill.
@@ -31,28 +31,14 @@ public:
     // and experience of now.
     void clearData();
 
-    // The mode setters: clearData, keep the record, build the left side from SelfHeroList and
-    // the right from EnemyHeroList.
+    // The start of a battle of the kind (COMBAT_TYPE_...): clearData, keep the record, build the
+    // left side from SelfHeroList and the right from EnemyHeroList.
     void setReadyAckData(int combatType, const nlohmann::ordered_json& record);
-    void setLevelBattleReadyAckData(const nlohmann::ordered_json& r);
-    void setArenaBattleReadyAckData(const nlohmann::ordered_json& r);
-    void setFriendBattleReadyAckData(const nlohmann::ordered_json& r);
-    // Then the saved expedition HP and MP percentages of both sides.
-    void setYuanZhengFightReadyAckData(const nlohmann::ordered_json& r);
-    void setOccupyResFightReadyAckData(const nlohmann::ordered_json& r);
-    void setOccupyCityFightReadyAckData(const nlohmann::ordered_json& r);
-    void setOccupyPlayerFightReadyAckData(const nlohmann::ordered_json& r);
-    void setRandRobFightReadyAckData(const nlohmann::ordered_json& r);
-    void setPataFightAckData(const nlohmann::ordered_json& r);
-    void setYuanzhengTaskFightAckData(const nlohmann::ordered_json& r);
-    void setLegionBossBattleReadyAckData(const nlohmann::ordered_json& r);
-    void setArenaFightRecordData(const nlohmann::ordered_json& r);
-    void setHeroTrialAckData(const nlohmann::ordered_json& r);
-    // Scene 17 first, whatever the embattle window chose.
-    void setLegionFightAckData(const nlohmann::ordered_json& r);
-    void setCombatTestData(const nlohmann::ordered_json& r);
+    // Then, for a kind whose record brings them, the saved HP and MP percentages of both sides
+    // (HeroStateListInfo, PlayerHeroStateListInfo).
+    void setHeroStates(const nlohmann::ordered_json& record);
 
-    // The record the mode's setter stored (COMBAT_TYPE_...), or nothing.
+    // The record the start kept (COMBAT_TYPE_...), or nothing.
     const nlohmann::ordered_json* getRecord(int combatType) const;
     // Its BattleInfo, or nothing.
     const nlohmann::ordered_json* getBattleInfo(int combatType) const;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
@@ -11,36 +12,17 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 
-namespace {
-
-struct Listener {
-    const char* event;
-    bool kqCombatState_Finish::*flag;
-};
-
-// The result answers of the modes (the replay's end the result sends itself).
-constexpr Listener kListeners[] = {
-    {kqGameEvent::Event_LevelBattleResultSyn_Ack, &kqCombatState_Finish::recvLevelResultAck},
-    {kqGameEvent::Event_ArenaFightResultSyn_Ack, &kqCombatState_Finish::recvArenaResultAck},
-    {kqGameEvent::Event_FriendFightResultSyn_Ack, &kqCombatState_Finish::recvFriendResultAck},
-    {kqGameEvent::Event_YuanZhengFightResultSyn_Ack, &kqCombatState_Finish::recvYuanzhengResultAck},
-    {kqGameEvent::Event_ArenaFightRecordEnd_Ack, &kqCombatState_Finish::recordArenaFightOver},
-    {kqGameEvent::Event_PataFightResult_Ack, &kqCombatState_Finish::recvPataResultAck},
-    {kqGameEvent::Event_HeroTrialResult_Ack, &kqCombatState_Finish::recvHeroTrialResultAck},
-    {kqGameEvent::Event_LegionBossFightResultSyn_Ack, &kqCombatState_Finish::recvLegionBossResultAck},
-};
-
-}  // namespace
-
 void kqCombatState_Finish::init(int id) {
     kqCombatState::init(id);
     talking = true;
     accumTime = 0;
     notityNode = engine::Node::create();
     if (!g_GameEventMgr) return;
-    for (const Listener& l : kListeners) {
-        bool kqCombatState_Finish::*flag = l.flag;
-        g_GameEventMgr->registerEvent(notityNode.get(), [this, flag] { this->*flag = true; }, l.event);
+    // The result answers of the kinds (the replay's end the result sends itself).
+    for (const kqCombatKind& kind : kqCombatKinds::all()) {
+        if (!kind.resultEvent) continue;
+        const int type = kind.type;
+        g_GameEventMgr->registerEvent(notityNode.get(), [this, type] { m_answered.insert(type); }, kind.resultEvent);
     }
     m_registered = true;
 }
@@ -60,9 +42,7 @@ void kqCombatState_Finish::enter() {
 
 void kqCombatState_Finish::talkOver() {
     talking = false;
-    recvLevelResultAck = recvArenaResultAck = recvFriendResultAck = recvYuanzhengResultAck = false;
-    recvPataResultAck = recvHeroTrialResultAck = recvLegionBossResultAck = false;
-    recordArenaFightOver = false;
+    m_answered.clear();
     sendUIEvent = false;
     accumTime = 0;
     kqUi().gatherEnergyBallImmediate();
@@ -88,26 +68,29 @@ void kqCombatState_Finish::update(double dt) {
     if (talking) return;
     accumTime += dt;
     if (accumTime < kEndWaitSeconds) return;
-    const auto once = [this](bool received, const char* event) {
-        if (!received || sendUIEvent) return;
-        sendGameEvent(event);
-        sendUIEvent = true;
-    };
-    once(recvLevelResultAck, kqGameEvent::Event_LevelBattleEnd);
-    once(recvArenaResultAck, kqGameEvent::Event_ArenaBattleEnd);
-    if (recvFriendResultAck && !sendUIEvent) {
-        const nlohmann::ordered_json& answer = g_BattleResultSynAck;
-        const auto found = answer.is_object() ? answer.find("Result") : answer.end();
-        const int result = answer.is_object() && found != answer.end() && found->is_number() ? found->get<int>() : 0;
-        kqUi().showBalance(result);
-        sendUIEvent = true;
+    for (const kqCombatKind& kind : kqCombatKinds::all()) {
+        if (!m_answered.contains(kind.type)) continue;
+        switch (kind.end) {
+            case kqCombatEnd::None: break;
+            case kqCombatEnd::Event:
+                if (sendUIEvent) break;
+                sendGameEvent(kind.endEvent);
+                sendUIEvent = true;
+                break;
+            case kqCombatEnd::Balance: {
+                if (sendUIEvent) break;
+                const nlohmann::ordered_json& answer = g_BattleResultSynAck;
+                const auto found = answer.is_object() ? answer.find("Result") : answer.end();
+                const int result =
+                    answer.is_object() && found != answer.end() && found->is_number() ? found->get<int>() : 0;
+                kqUi().showBalance(result);
+                sendUIEvent = true;
+                break;
+            }
+            case kqCombatEnd::EveryAnswer:
+                sendGameEvent(kind.endEvent);
+                m_answered.erase(kind.type);
+                break;
+        }
     }
-    once(recvLegionBossResultAck, kqGameEvent::Event_LegionBossBattleEnd);
-    once(recvYuanzhengResultAck, kqGameEvent::Event_YuanZhengBattleEnd);
-    if (recordArenaFightOver) {
-        sendGameEvent(kqGameEvent::Event_ArenaBattleRecordEnd);
-        recordArenaFightOver = false;
-    }
-    once(recvPataResultAck, kqGameEvent::Event_PataBattleEnd);
-    once(recvHeroTrialResultAck, kqGameEvent::Event_HeroTrialBattleEnd);
 }

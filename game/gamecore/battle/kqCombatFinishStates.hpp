@@ -5,8 +5,11 @@
 // which the mode's window opens the win or lose window. The first-combat-finish state is the
 // prologue's empty end.
 //
-// The finish state's eight listeners stay registered on the event bus for the state's life,
-// whichever state is current; free takes them off.
+// The finish state's listeners, one for each kind's result answer (kqCombatKinds), stay
+// registered on the event bus for the state's life, whichever state is current; free takes
+// them off.
+#include <set>
+
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
@@ -15,7 +18,7 @@ class kqCombatState_Finish : public kqCombatState {
 public:
     static constexpr double kEndWaitSeconds = 3.5;
 
-    // Sets the fields and registers the eight result listeners.
+    // Sets the fields and registers the result listeners.
     void init(int id) override;
     // Unregisters them.
     void free() override;
@@ -29,20 +32,14 @@ public:
     void playFightCheerMusic();
 
     bool talking = true;
-    bool recvLevelResultAck = false;
-    bool recvArenaResultAck = false;
-    bool recvFriendResultAck = false;
-    bool recvYuanzhengResultAck = false;
-    bool recvPataResultAck = false;
-    bool recvHeroTrialResultAck = false;
-    bool recvLegionBossResultAck = false;
-    bool recordArenaFightOver = false;
     bool sendUIEvent = false;
     double accumTime = 0;
     // The owner the listeners are registered under.
     engine::RefPtr<engine::Node> notityNode;
 
 private:
+    // The kinds (COMBAT_TYPE_...) whose result answer came since the talk ended.
+    std::set<int> m_answered;
     bool m_registered = false;
 };
 

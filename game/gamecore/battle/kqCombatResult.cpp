@@ -5,6 +5,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -27,14 +28,6 @@ std::map<int, Registered>& senders() {
     static std::map<int, Registered> table;
     return table;
 }
-
-// The records of the battle data in the order the result request is chosen by.
-constexpr int kResultOrder[] = {
-    COMBAT_TYPE_LEVEL,        COMBAT_TYPE_YUANZHENG,      COMBAT_TYPE_ARENA,        COMBAT_TYPE_FRIEND,
-    COMBAT_TYPE_LEGIONBOSS,   COMBAT_TYPE_OCCUPY_RES,     COMBAT_TYPE_OCCUPY_PLAYER, COMBAT_TYPE_RANDROB,
-    COMBAT_TYPE_OCCUPY_CITY,  COMBAT_TYPE_YUANZHENG_TASK, COMBAT_TYPE_LEGIONBATTLE, COMBAT_TYPE_ARENARECORD,
-    COMBAT_TYPE_PATA,         COMBAT_TYPE_HERO_TRIAL,     COMBAT_TYPE_LOCALTEST,
-};
 
 }  // namespace
 
@@ -87,9 +80,10 @@ void kqCombatResult::sendServerResult() {
     breqCombatResult = true;
     const kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr;
     int kind = COMBAT_TYPE_UNKNOWN;
-    for (int candidate : kResultOrder)
-        if (data && data->getRecord(candidate)) {
-            kind = candidate;
+    // The kept record of the battle data, in the kinds' order.
+    for (const kqCombatKind& candidate : kqCombatKinds::all())
+        if (data && data->getRecord(candidate.type)) {
+            kind = candidate.type;
             break;
         }
     if (kind == COMBAT_TYPE_ARENARECORD) {

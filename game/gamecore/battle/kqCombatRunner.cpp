@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatPlainStage.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
@@ -111,8 +112,7 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
         return std::nullopt;
     }
     if (auto type = input.find("combatType"); type != input.end()) {
-        if (!type->is_number_integer() || type->get<int>() < 1 || type->get<int>() > COMBAT_TYPE_LEGIONBOSS ||
-            type->get<int>() == COMBAT_TYPE_CAMPAIGIN || type->get<int>() == COMBAT_TYPE_DAOFEI_TASK) {
+        if (!type->is_number_integer() || !kqCombatKinds::find(type->get<int>())) {
             error = "combatType: not a battle type with a start";
             return std::nullopt;
         }
@@ -297,9 +297,6 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
 
     Json record = input.heroStates;
     record["BattleInfo"] = input.battleInfo;
-    const auto seed = input.battleInfo.contains("RandomSeed") ? input.battleInfo["RandomSeed"].get<int64_t>() : 0;
-    // The answer handler seeds a server battle; a local one seeds itself from its record.
-    if (input.combatType != COMBAT_TYPE_LOCALTEST) kqCombatFormula::setRandomSeed(seed);
     g_CombatSystem->lastTime = -1;
     if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
 

@@ -13,6 +13,7 @@
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
@@ -62,11 +63,6 @@ namespace {
 constexpr double kBattleInterval = 1.0 / 32.0;
 constexpr double kClientInterval = 1.0 / 30.0;
 constexpr int kLocalTestRounds = 30;
-constexpr int kLegionBossTestRounds = 15;
-
-// The names of the player-against-player kinds.
-constexpr int kStrOccupyPlayer = 600343, kStrOccupyCity = 600344, kStrArena = 600345, kStrFriend = 600346,
-              kStrRandRob = 600347;
 
 void setInterval(double seconds) {
     if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
@@ -186,15 +182,16 @@ void kqCombatSystem::update() {
 
 // ---- Starting and ending ---------------------------------------------------------------------
 
-void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
+void kqCombatSystem::startCommon(const kqCombatKind& kind, const Json& record) {
+    const int type = kind.type;
     combatType = type;
-    if (autoFlag >= 0) autoCombat = autoFlag == 1;
+    if (kind.autoStart >= 0) autoCombat = kind.autoStart == 1;
     setInterval(kBattleInterval);
     const Json* info = kqRecord::find(record, "BattleInfo");
     const Json* rounds = info ? kqRecord::find(*info, "MaxRoundNum") : nullptr;
     if (g_CombatRound) {
-        if (type == COMBAT_TYPE_LOCALTEST) {
-            g_CombatRound->setMaxRound(g_CombatLegionBossTest ? kLegionBossTestRounds : kLocalTestRounds);
+        if (kind.local) {
+            g_CombatRound->setMaxRound(kLocalTestRounds);
         } else if (rounds && rounds->is_number()) {
             g_CombatRound->setMaxRound(rounds->get<int>());
         } else {
@@ -208,31 +205,16 @@ void kqCombatSystem::startCommon(int type, int autoFlag, const Json& record) {
     // carries into this one.
     kqHero::resetSideBigSkillTimes();
     kqCombatGlobal::seedPictureRandom(kqCombatFormula::getRandomSeed());
-    if (type == COMBAT_TYPE_OCCUPY_CITY && combatData) {
+    if (kind.sceneByFormation && combatData) {
         const Json* formation = kqRecord::find(record, "FormationType");
-        const int kind = formation && formation->is_number() ? formation->get<int>() : 0;
-        if (kind == EWorldFormationType::FormationType2) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION2;
-        if (kind == EWorldFormationType::FormationType3) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION3;
+        const int formationKind = formation && formation->is_number() ? formation->get<int>() : 0;
+        if (formationKind == EWorldFormationType::FormationType2) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION2;
+        if (formationKind == EWorldFormationType::FormationType3) combatData->combatSceneId = COMBAT_SCENE_WORLD_FORMATION3;
     }
     if (combatData) {
-        switch (type) {
-            case COMBAT_TYPE_LEVEL: combatData->setLevelBattleReadyAckData(record); break;
-            case COMBAT_TYPE_ARENA: combatData->setArenaBattleReadyAckData(record); break;
-            case COMBAT_TYPE_FRIEND: combatData->setFriendBattleReadyAckData(record); break;
-            case COMBAT_TYPE_LEGIONBOSS: combatData->setLegionBossBattleReadyAckData(record); break;
-            case COMBAT_TYPE_ARENARECORD: combatData->setArenaFightRecordData(record); break;
-            case COMBAT_TYPE_YUANZHENG: combatData->setYuanZhengFightReadyAckData(record); break;
-            case COMBAT_TYPE_OCCUPY_RES: combatData->setOccupyResFightReadyAckData(record); break;
-            case COMBAT_TYPE_OCCUPY_CITY: combatData->setOccupyCityFightReadyAckData(record); break;
-            case COMBAT_TYPE_OCCUPY_PLAYER: combatData->setOccupyPlayerFightReadyAckData(record); break;
-            case COMBAT_TYPE_RANDROB: combatData->setRandRobFightReadyAckData(record); break;
-            case COMBAT_TYPE_YUANZHENG_TASK: combatData->setYuanzhengTaskFightAckData(record); break;
-            case COMBAT_TYPE_PATA: combatData->setPataFightAckData(record); break;
-            case COMBAT_TYPE_HERO_TRIAL: combatData->setHeroTrialAckData(record); break;
-            case COMBAT_TYPE_LEGIONBATTLE: combatData->setLegionFightAckData(record); break;
-            case COMBAT_TYPE_LOCALTEST: combatData->setCombatTestData(record); break;
-            default: break;
-        }
+        if (kind.scene) combatData->combatSceneId = kind.scene;
+        combatData->setReadyAckData(type, record);
+        if (kind.readsHeroStates) combatData->setHeroStates(record);
     }
     startLegends(type);
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Ready);
@@ -244,42 +226,16 @@ bool kqCombatSystem::startBattle(int type, const Json& record) {
         echo("kqCombatSystem: battle not started, the record lacks " + *field);
         return false;
     }
-    switch (type) {
-        case COMBAT_TYPE_LEVEL: startLevelBattle(record); return true;
-        case COMBAT_TYPE_ARENA: startArenaBattle(record); return true;
-        case COMBAT_TYPE_FRIEND: startFriendBattle(record); return true;
-        case COMBAT_TYPE_LEGIONBOSS: startLegionBossBattle(record); return true;
-        case COMBAT_TYPE_ARENARECORD: startCombatRecord(record); return true;
-        case COMBAT_TYPE_YUANZHENG: startYuanZhengBattle(record); return true;
-        case COMBAT_TYPE_OCCUPY_RES: startOccupyResBattle(record); return true;
-        case COMBAT_TYPE_OCCUPY_CITY: startOccupyCityBattle(record); return true;
-        case COMBAT_TYPE_OCCUPY_PLAYER: startOccupyPlayerBattle(record); return true;
-        case COMBAT_TYPE_RANDROB: startRandRobBattle(record); return true;
-        case COMBAT_TYPE_YUANZHENG_TASK: startYuanzhengTaskBattle(record); return true;
-        case COMBAT_TYPE_PATA: startPataFight(record); return true;
-        case COMBAT_TYPE_HERO_TRIAL: startHeroTrialFight(record); return true;
-        case COMBAT_TYPE_LEGIONBATTLE: startLegionBattle(record); return true;
-        case COMBAT_TYPE_LOCALTEST: startCombatTest(record); return true;
-        default:
-            echo("kqCombatSystem: battle not started, no start for combatType " + std::to_string(type));
-            return false;
+    const kqCombatKind* kind = kqCombatKinds::find(type);
+    if (!kind) {
+        echo("kqCombatSystem: battle not started, no start for combatType " + std::to_string(type));
+        return false;
     }
+    // The one place a battle is seeded: every draw of the fight follows from its record's seed.
+    kqCombatFormula::setRandomSeedOf(kqRecord::at(record, "BattleInfo"));
+    startCommon(*kind, record);
+    return true;
 }
-
-void kqCombatSystem::startLevelBattle(const Json& r) { startCommon(COMBAT_TYPE_LEVEL, -1, r); }
-void kqCombatSystem::startArenaBattle(const Json& r) { startCommon(COMBAT_TYPE_ARENA, 1, r); }
-void kqCombatSystem::startFriendBattle(const Json& r) { startCommon(COMBAT_TYPE_FRIEND, 1, r); }
-void kqCombatSystem::startLegionBossBattle(const Json& r) { startCommon(COMBAT_TYPE_LEGIONBOSS, 1, r); }
-void kqCombatSystem::startCombatRecord(const Json& r) { startCommon(COMBAT_TYPE_ARENARECORD, 1, r); }
-void kqCombatSystem::startYuanZhengBattle(const Json& r) { startCommon(COMBAT_TYPE_YUANZHENG, 1, r); }
-void kqCombatSystem::startOccupyResBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_RES, 0, r); }
-void kqCombatSystem::startOccupyCityBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_CITY, 0, r); }
-void kqCombatSystem::startOccupyPlayerBattle(const Json& r) { startCommon(COMBAT_TYPE_OCCUPY_PLAYER, 0, r); }
-void kqCombatSystem::startRandRobBattle(const Json& r) { startCommon(COMBAT_TYPE_RANDROB, 0, r); }
-void kqCombatSystem::startYuanzhengTaskBattle(const Json& r) { startCommon(COMBAT_TYPE_YUANZHENG_TASK, 1, r); }
-void kqCombatSystem::startPataFight(const Json& r) { startCommon(COMBAT_TYPE_PATA, -1, r); }
-void kqCombatSystem::startHeroTrialFight(const Json& r) { startCommon(COMBAT_TYPE_HERO_TRIAL, -1, r); }
-void kqCombatSystem::startLegionBattle(const Json& r) { startCommon(COMBAT_TYPE_LEGIONBATTLE, 0, r); }
 
 void kqCombatSystem::startLegends(int type) {
     if (!g_CombatLegend || !g_CombatEnemyLegend) return;
@@ -309,12 +265,6 @@ void kqCombatSystem::startLegends(int type) {
         g_CombatLegend->start(ForceType::Left, nullptr);
         g_CombatEnemyLegend->start(ForceType::Right, nullptr);
     }
-}
-
-void kqCombatSystem::startCombatTest(const Json& r) {
-    // A local battle has no answer handler to seed it: its record's seed does.
-    kqCombatFormula::setRandomSeedOf(kqRecord::at(r, "BattleInfo"));
-    startCommon(COMBAT_TYPE_LOCALTEST, -1, r);
 }
 
 void kqCombatSystem::finish() {
@@ -381,28 +331,13 @@ void kqCombatSystem::resumeExclude(kqHero* hero) {
 // ---- Questions -----------------------------------------------------------------------------------
 
 bool kqCombatSystem::isPvPCombatType() const {
-    switch (combatType) {
-        case COMBAT_TYPE_OCCUPY_PLAYER:
-        case COMBAT_TYPE_OCCUPY_CITY:
-        case COMBAT_TYPE_ARENA:
-        case COMBAT_TYPE_ARENARECORD:
-        case COMBAT_TYPE_FRIEND:
-        case COMBAT_TYPE_LEGIONBATTLE:
-        case COMBAT_TYPE_RANDROB: return true;
-        default: return false;
-    }
+    const kqCombatKind* kind = kqCombatKinds::find(combatType);
+    return kind && kind->bothPlayers;
 }
 
 std::string kqCombatSystem::getPvPCombatTypeDesc() const {
-    switch (combatType) {
-        case COMBAT_TYPE_OCCUPY_PLAYER: return getStringTable(kStrOccupyPlayer);
-        case COMBAT_TYPE_OCCUPY_CITY: return getStringTable(kStrOccupyCity);
-        case COMBAT_TYPE_ARENA:
-        case COMBAT_TYPE_ARENARECORD: return getStringTable(kStrArena);
-        case COMBAT_TYPE_FRIEND: return getStringTable(kStrFriend);
-        case COMBAT_TYPE_RANDROB: return getStringTable(kStrRandRob);
-        default: return "";
-    }
+    const kqCombatKind* kind = kqCombatKinds::find(combatType);
+    return kind && kind->bothPlayersText ? getStringTable(kind->bothPlayersText) : std::string();
 }
 
 kqCombatPlayer* kqCombatSystem::getCombatPlayer(int side) const {

@@ -5,8 +5,8 @@
 // calls, holds the battle type, speed, automatic-battle and pause flags, ends the battle, and
 // answers the questions about sides, heroes and the battle's kind.
 //
-// Road of one battle: the answer handler checks the ticket and seeds the generator; a start
-// function builds both sides' first waves and switches the state machine to ready; the battle
+// Road of one battle: the answer handler checks the ticket; the start seeds the generator from
+// the record and builds both sides' first waves and switches the state machine to ready; the battle
 // screen shows and ticks; the fight state runs the rounds and the waves; the finish state
 // grades the outcome, sends the result request and, once answered, the mode's end event; the
 // win or lose window closes with finish.
@@ -30,6 +30,7 @@
 class kqHero;
 class kqBaseSkill;
 class kqCombatData;
+struct kqCombatKind;
 class kqCombatPlayer;
 class kqCombatStage;
 class kqCombatTest;
@@ -52,28 +53,12 @@ public:
     void update();
 
     // --- starting and ending -----------------------------------------------------------------
-    // Each takes the mode's record (the RetData of its battle-ready answer, BattleInfo with
-    // both side records); the answer handler has checked the ticket and seeded the generator.
-    void startLevelBattle(const nlohmann::ordered_json& record);
-    void startArenaBattle(const nlohmann::ordered_json& record);
-    void startFriendBattle(const nlohmann::ordered_json& record);
-    void startLegionBossBattle(const nlohmann::ordered_json& record);
-    void startCombatRecord(const nlohmann::ordered_json& record);
-    void startYuanZhengBattle(const nlohmann::ordered_json& record);
-    void startOccupyResBattle(const nlohmann::ordered_json& record);
-    void startOccupyCityBattle(const nlohmann::ordered_json& record);
-    void startOccupyPlayerBattle(const nlohmann::ordered_json& record);
-    void startRandRobBattle(const nlohmann::ordered_json& record);
-    void startYuanzhengTaskBattle(const nlohmann::ordered_json& record);
-    void startPataFight(const nlohmann::ordered_json& record);
-    void startHeroTrialFight(const nlohmann::ordered_json& record);
-    void startLegionBattle(const nlohmann::ordered_json& record);
-    // A local battle from built data (test battles, the prologue): 30 rounds (15 while
-    // g_CombatLegionBossTest), the record's RandomSeed seeding the generator.
-    void startCombatTest(const nlohmann::ordered_json& record);
-    // The start of a battle of that kind (COMBAT_TYPE_...); false, with a log line naming the
-    // field, for a record without BattleInfo or without both side records with waves (nothing
-    // starts then) or a kind without a start.
+    // The start of a battle of that kind (COMBAT_TYPE_..., a row of kqCombatKinds) from its
+    // record (the RetData of its battle-ready answer, BattleInfo with both side records; the
+    // answer handler has checked the ticket): the generator is seeded from BattleInfo's
+    // RandomSeed here, and nowhere else. False, with a log line naming the field, for a record
+    // without BattleInfo or without both side records with waves (nothing starts then) or a
+    // kind without a row.
     bool startBattle(int type, const nlohmann::ordered_json& record);
 
     // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed; the
@@ -98,10 +83,10 @@ public:
 
     // --- questions -----------------------------------------------------------------------
     int getCombatType() const { return combatType; }
-    // Player against player: occupy player, occupy city, arena, arena record, friend, legion
-    // battle and random rob.
+    // Player against player: the kind's row says both sides are players.
     bool isPvPCombatType() const;
-    // The name of the player-against-player kind for the battle screen's refusals; "" else.
+    // The name of the player-against-player kind for the battle screen's refusals (its row's
+    // text); "" else.
     std::string getPvPCombatTypeDesc() const;
     kqCombatPlayer* getCombatPlayer(int side) const;
     // The side's heroes in cell order; with livingOnly those whose HP is above 0. Empty for a
@@ -147,8 +132,8 @@ protected:
     kqCombatSystem();
 
 private:
-    // The ten steps every start shares; auto: 1 on, 0 off, -1 unchanged.
-    void startCommon(int type, int autoFlag, const nlohmann::ordered_json& record);
+    // The steps every start shares, as the kind's row says.
+    void startCommon(const kqCombatKind& kind, const nlohmann::ordered_json& record);
     // Both treasure controllers loaded from the battle's SelfGodEquip and EnemyGodEquip (swapped
     // in a replay the viewer defended).
     void startLegends(int type);

@@ -52,7 +52,7 @@ void kqCombatTest::play(const std::shared_ptr<Json>& info, int sceneId, int talk
         data->combatSceneId = sceneId;
         data->combatTalkId = talkId;
     }
-    g_CombatSystem->startCombatTest(record);
+    g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, record);
 }
 
 void kqCombatTest::play1() { play(testData1, COMBAT_SCENE_DAOFEI, 0); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
@@ -193,13 +194,8 @@ void kqHero::execSequenceSkill() {
 
 bool kqHero::isSequenceExecBigSkill() const {
     if (forceType != ForceType::Right || hasBossHalo) return false;
-    switch (currentCombatType()) {
-        case COMBAT_TYPE_ARENA:
-        case COMBAT_TYPE_ARENARECORD:
-        case COMBAT_TYPE_YUANZHENG:
-        case COMBAT_TYPE_OCCUPY_PLAYER: return false;
-        default: return true;
-    }
+    const kqCombatKind* kind = kqCombatKinds::find(currentCombatType());
+    return !kind || kind->enemyBigSkillsInTurn;
 }
 
 void kqHero::updateRoundSkill(double dt) {

@@ -2,7 +2,6 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
@@ -163,7 +162,6 @@ void kqHeroTrialHandler::HeroTrialFight_Ack(const Json& data) {
         (*g_GameData)["BaseInfo"]["Wealth"] = wealth;
         kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Wealth);
     }
-    kqCombatFormula::setRandomSeedOf(kqRecord::at(data, "BattleInfo"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_HERO_TRIAL, data)) return;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_HeroTrialFight_Ack);
 }

@@ -5,7 +5,6 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
@@ -145,7 +144,6 @@ void ArenaFight_Ack(const Json& msg) {
     if (!info) return;
     // The arena window hides its own layers before the battle screen comes up.
     sendEvent(kqGameEvent::Event_ArenaFight_Ack);
-    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_ARENA, data)) return;
     ArenaBattle& r = rememberedArenaBattle();
     r.playerId = kqRecord::at(*info, "EnemyRoleId");
@@ -237,8 +235,7 @@ void FightReportInfo_Ack(const Json& msg) {
         echo("FightReportInfo_Ack: no BattleInfo record; nothing is replayed");
         return;
     }
-    kqCombatFormula::setRandomSeedOf(info);
-    if (g_CombatSystem) g_CombatSystem->startCombatRecord(data);
+    if (g_CombatSystem) g_CombatSystem->startBattle(COMBAT_TYPE_ARENARECORD, data);
 }
 
 void registerHandlers(kqNetMsgHandler& net) {

@@ -176,7 +176,6 @@ void LevelBattleReady_Ack(const Json& msg) {
         echo("LevelBattleReady_Ack: the start ticket does not match; no battle");
         return;
     }
-    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, data)) return;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_LevelBattleReady_Ack);
 }

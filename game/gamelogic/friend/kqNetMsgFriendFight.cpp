@@ -7,7 +7,6 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -43,7 +42,6 @@ void FriendPlayFight_Ack(const Json& msg) {
         echo("FriendPlayFight_Ack: the start ticket does not match; no duel");
         return;
     }
-    kqCombatFormula::setRandomSeedOf(info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, data)) return;
     sendEvent(kqGameEvent::Event_FriendFight_Ack);
 }

@@ -59,7 +59,7 @@ bool kqGuideFirstCombat::start() {
     if (!g_CombatSystem || !g_CombatSystem->combatData) return false;
     g_CombatSystem->combatData->combatSceneId = kSceneId;
     g_CombatSystem->combatData->combatTalkId = kqCombatData::kPrologueTalkId;
-    g_CombatSystem->startCombatTest(battleRecord());
+    g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, battleRecord());
     // Without fighters on both sides (data tables lacking them) there is no prologue to fight:
     // the new role goes on to role creation rather than waiting on an empty field.
     if (g_CombatSystem->getHeros(ForceType::Left).empty() || g_CombatSystem->getHeros(ForceType::Right).empty()) {

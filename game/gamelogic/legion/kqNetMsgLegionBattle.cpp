@@ -7,7 +7,6 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
@@ -77,7 +76,6 @@ void LegionFightMatchingMember_Ack(const Json& msg) {
     const Json& data = retData(msg);
     LegionFightMatchingMemberAckData = data;
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    kqCombatFormula::setRandomSeedOf(kqRecord::at(data, "BattleInfo"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, data)) return;
     sendEvent(kqGameEvent::Event_Legionbattle_Fight_Ack);
 }

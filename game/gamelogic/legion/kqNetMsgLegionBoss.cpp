@@ -9,7 +9,6 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -65,7 +64,6 @@ void LegionBossFight_Ack(const Json& msg) {
         return;
     }
     LegionBossFightAckData = data;
-    kqCombatFormula::setRandomSeedOf(info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBOSS, data)) return;
     sendEvent(kqGameEvent::Event_LegionBossFight_Ack);
 }

@@ -5,7 +5,6 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
@@ -91,7 +90,6 @@ void PataFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "tower");
     if (!info) return;
-    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_PATA, data)) return;
     sendEvent(kqGameEvent::Event_PataFight_Ack);
     rememberedPataBattle().seed = kqRecord::at(*info, "RandomSeed");

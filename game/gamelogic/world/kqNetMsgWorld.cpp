@@ -8,7 +8,6 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/data/kqWorldTables.hpp"
@@ -102,18 +101,15 @@ struct BattleKind {
     const char* event;  // nullptr: none
 };
 
-// The ready answer of a world battle: the ticket check, the seed, the wealth where the kind
-// has some, the start and the kind's event. `wealthBeforeSeed`: the task battle applies its
-// currencies before seeding, the others after it.
-void startWorldBattle(const Json& data, const BattleKind& kind, const Json* wealth, bool wealthBeforeSeed = false) {
+// The ready answer of a world battle: the ticket check, the wealth where the kind has some,
+// the start and the kind's event.
+void startWorldBattle(const Json& data, const BattleKind& kind, const Json* wealth) {
     const Json& info = kqRecord::at(data, "BattleInfo");
     if (!kqNetMsgBattle::checkStartCombatTicket(&info)) {
         echo("world battle: the start ticket does not match; no battle");
         return;
     }
-    if (wealth && wealthBeforeSeed) kqAwardGet::updateWealthPlain(*wealth);
-    kqCombatFormula::setRandomSeedOf(info);
-    if (wealth && !wealthBeforeSeed) kqAwardGet::updateWealthPlain(*wealth);
+    if (wealth) kqAwardGet::updateWealthPlain(*wealth);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(kind.combatType, data)) return;
     if (kind.event) sendEvent(kind.event);
 }
@@ -276,7 +272,7 @@ void PlayerCityFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     // Its price is taken only with a battle that starts: a forged answer changes nothing.
     startWorldBattle(data, {COMBAT_TYPE_OCCUPY_CITY, kqGameEvent::Event_World_OccupyCityFightAck},
-                     &kqRecord::at(data, "Wealth"), true);
+                     &kqRecord::at(data, "Wealth"));
 }
 
 void PlayerCityFightResult_Ack(const Json& msg) {
@@ -360,7 +356,7 @@ void CompleteTask_Ack(const Json& msg) {
 
 void BgzTaskFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    startWorldBattle(data, {COMBAT_TYPE_YUANZHENG_TASK, nullptr}, &kqRecord::at(data, "WealthInfo"), true);
+    startWorldBattle(data, {COMBAT_TYPE_YUANZHENG_TASK, nullptr}, &kqRecord::at(data, "WealthInfo"));
 }
 
 void BgzTaskFightResult_Ack(const Json& msg) {

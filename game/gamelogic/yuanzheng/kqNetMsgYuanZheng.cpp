@@ -7,7 +7,6 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -120,7 +119,6 @@ void YuanZhengLevelFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "expedition");
     if (!info) return;
-    kqCombatFormula::setRandomSeedOf(*info);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_YUANZHENG, data)) return;
     if (kqYuanZhengHandler* h = expedition()) h->updateYuanZhengFightAckData(data);
     sendEvent(kqGameEvent::Event_YuanZhengFight_Ack);

@@ -14,7 +14,7 @@ protected:
     void startThreeAgainstOne() {
         const Json self = side({wave({hero(kZhaoyun, 1), hero(kLvbu, 2), hero(kZhenji, 3)})});
         const Json enemy = side({wave({hero(kDaodunbing, 1)})});
-        g_CombatSystem->startLevelBattle(Json{{"BattleInfo", battleInfo(self, enemy)}});
+        g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", battleInfo(self, enemy)}});
         g_CombatRound->start();
     }
     kqCombatRoundSequence& sequence() { return g_CombatRound->sequenceRound; }

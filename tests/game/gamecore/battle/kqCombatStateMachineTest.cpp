@@ -57,7 +57,7 @@ protected:
     void startTwoWaves(int levelId = 10001) {
         const Json self = side({wave({hero(kZhaoyun, 1)}), wave({hero(kLvbu, 2)})});
         const Json enemy = side({wave({hero(kDaodunbing, 1)}), wave({hero(kDaoshi, 2)})});
-        g_CombatSystem->startLevelBattle(Json{{"LevelMode", 1}, {"ForceMapId", levelId / 10000},
+        g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"LevelMode", 1}, {"ForceMapId", levelId / 10000},
                                               {"ForceLevelId", levelId}, {"BattleInfo", battleInfo(self, enemy)}});
         g_CombatStateMachine->setCurrState(CombatState_Fight);
         fight().checkCombatTalked = true;
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(CombatStateMachineTest, ASwitchToTheCurrentStateOrToNoStateDoesNothing) {
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     ASSERT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_Ready);
     g_CombatRound->started = true;  // the ready state's enter would reset it
     for (int id : {CombatState_Ready, 0, 5}) g_CombatStateMachine->setCurrState(id);
@@ -76,7 +76,7 @@ TEST_F(CombatStateMachineTest, ASwitchToTheCurrentStateOrToNoStateDoesNothing) {
 }
 
 TEST_F(CombatStateMachineTest, BadgesHoldTheOpeningTalkForMoreThanOneAndAHalfSeconds) {
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     screen.badges = true;
     g_CombatStateMachine->setCurrState(CombatState_Fight);
     g_CombatRound->start();
@@ -131,7 +131,7 @@ TEST_F(CombatStateMachineTest, TheBossWarningFlashesWhenTheRightSideReachesTheLa
 }
 
 TEST_F(CombatStateMachineTest, TheEndEventGoesOutOnceAtThreeAndAHalfSecondsOfUnpausedTime) {
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     int levelEnds = 0, arenaEnds = 0;
     engine::RefPtr<engine::Node> owner = engine::Node::create();
     g_GameEventMgr->registerEvent(owner.get(), [&] { ++levelEnds; }, kqGameEvent::Event_LevelBattleEnd);
@@ -154,7 +154,7 @@ TEST_F(CombatStateMachineTest, TheEndEventGoesOutOnceAtThreeAndAHalfSecondsOfUnp
 }
 
 TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce) {
-    g_CombatSystem->startFriendBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatStateMachine->setCurrState(CombatState_Finish);
     finish().talkOver();
     g_BattleResultSynAck = Json{{"Result", 2}};
@@ -165,7 +165,7 @@ TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce
     int recordEnds = 0;
     engine::RefPtr<engine::Node> owner = engine::Node::create();
     g_GameEventMgr->registerEvent(owner.get(), [&] { ++recordEnds; }, kqGameEvent::Event_ArenaBattleRecordEnd);
-    g_CombatSystem->startCombatRecord(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_ARENARECORD, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatStateMachine->setCurrState(CombatState_Finish);
     finish().talkOver();  // the replay answers itself here
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);

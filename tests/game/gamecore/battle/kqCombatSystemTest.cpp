@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scheduler.hpp"
+#include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
@@ -30,7 +31,7 @@ class CombatSystemTest : public BattleSystemTest {};
 TEST_F(CombatSystemTest, TheSystemThatIsReplacedFreesEveryPartAndItsListeners) {
     EXPECT_TRUE(g_CombatStateMachine && g_CombatRound && g_SkillSystem && g_EffectSystem && g_BuffSystem &&
                 g_CombatBubble && g_CombatFormula);
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     delete g_CombatSystem;
     g_CombatSystem = nullptr;
     EXPECT_FALSE(g_CombatStateMachine || g_CombatRound || g_SkillSystem || g_EffectSystem || g_BuffSystem ||
@@ -41,7 +42,7 @@ TEST_F(CombatSystemTest, TheSystemThatIsReplacedFreesEveryPartAndItsListeners) {
 }
 
 TEST_F(CombatSystemTest, TheFirstTickGetsNoTimeAndAPausedBattleSeesNone) {
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     // The finish state counts the unpaused time it is given once its talk is over.
     auto* finish = dynamic_cast<kqCombatState_Finish*>(g_CombatStateMachine->getState(CombatState_Finish));
     g_CombatStateMachine->setCurrStateId(CombatState_Finish);
@@ -76,15 +77,35 @@ TEST_F(CombatSystemTest, ARecordWithoutBothSidesIsNotStartedAndTheLogNamesTheFie
 
 TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecord) {
     kqCombatFormula::setRandomSeed(1);
-    g_CombatSystem->startCombatTest(Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
     EXPECT_EQ(g_CombatRound->maxRound, 30);
     EXPECT_EQ(kqCombatFormula::getRandomSeed(), 777);
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({}, 777, 10)}});
     EXPECT_EQ(g_CombatRound->maxRound, 10);
     EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 32);
     g_CombatSystem->finish();
     EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 30);
     EXPECT_TRUE(g_CombatSystem->getHeros(ForceType::Left).empty());
+}
+
+TEST_F(CombatSystemTest, EveryKindStartsAsItsRowSaysSeededFromItsRecordWhateverWasSeededBefore) {
+    for (const kqCombatKind& kind : kqCombatKinds::all()) {
+        kqCombatFormula::setRandomSeed(1);
+        g_CombatSystem->autoCombat = true;
+        ASSERT_TRUE(g_CombatSystem->startBattle(kind.type, Json{{"BattleInfo", fiveAgainstFive({}, 900 + kind.type)}}))
+            << kind.type;
+        EXPECT_EQ(kqCombatFormula::getRandomSeed(), 900 + kind.type) << kind.type;
+        EXPECT_EQ(g_CombatSystem->combatType, kind.type);
+        EXPECT_EQ(g_CombatSystem->autoCombat, kind.autoStart != 0) << kind.type;
+        EXPECT_EQ(g_CombatSystem->isPvPCombatType(), kind.bothPlayers) << kind.type;
+        if (kind.scene) EXPECT_EQ(data().combatSceneId, kind.scene) << kind.type;
+        g_CombatSystem->finish();
+    }
+    // The kinds no battle starts with.
+    for (int type : {COMBAT_TYPE_UNKNOWN, COMBAT_TYPE_CAMPAIGIN, COMBAT_TYPE_DAOFEI_TASK, 99}) {
+        EXPECT_FALSE(g_CombatSystem->startBattle(type, Json{{"BattleInfo", fiveAgainstFive({})}})) << type;
+        EXPECT_EQ(kqCombatKinds::find(type), nullptr);
+    }
 }
 
 TEST_F(CombatSystemTest, EveryFighterOfTheCampaignsLineupsHasTheSkillsOfItsTurns) {
@@ -95,7 +116,7 @@ TEST_F(CombatSystemTest, EveryFighterOfTheCampaignsLineupsHasTheSkillsOfItsTurns
         std::vector<Json> fighters;
         for (const kqForceHeroEntry& e : lineup.heroList)
             fighters.push_back(hero(static_cast<int>(e.templateId.value_or(0)), static_cast<int>(e.formationIndex.value_or(1))));
-        g_CombatSystem->startCombatTest(Json{{"BattleInfo", battleInfo(self, side({wave(fighters)}))}});
+        g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", battleInfo(self, side({wave(fighters)}))}});
         ASSERT_EQ(g_CombatSystem->getHeros(ForceType::Right).size(), lineup.heroList.size()) << npcId;
         // What a turn looks up: each slot of the fighter's sequence, and its big skill.
         for (kqHero* fighter : g_CombatSystem->getHeros(ForceType::Right)) {
@@ -117,7 +138,7 @@ TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {
     // Zhaoyun's big skill, as a plain skill.
     const int bigSkill = static_cast<int>(g_DataConfig->m_kHeroTable->getRecord(kZhaoyun)->skillId[1].value_or(0));
     g_SkillSystem->registerSkill(bigSkill, [](kqHero* hero, int id) { return std::make_unique<kqBaseSkill>(hero, id); });
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     tickFor(1);
     kqHero* caster = g_CombatSystem->getHero(ForceType::Left, 1);
     ASSERT_EQ(caster->getTemplateId(), kZhaoyun);
@@ -127,7 +148,7 @@ TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {
     caster->checkAndExecBigSkill(true);
     EXPECT_DOUBLE_EQ(kqHero::getSideBigSkillTime(ForceType::Left), director()->getTotalTime());
     // ...but not into the next battle.
-    g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     EXPECT_LE(kqHero::getSideBigSkillTime(ForceType::Left), director()->getTotalTime() - FIGHT_SUPERSKILLWAIT_TIME);
 }
 
@@ -140,11 +161,11 @@ TEST_F(CombatSystemTest, SpeedChangesOnlyTheStepsPerRealSecond) {
 }
 
 TEST_F(CombatSystemTest, LegionBattleIsPlayerAgainstPlayerWithoutAName) {
-    g_CombatSystem->startLegionBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, Json{{"BattleInfo", fiveAgainstFive({})}});
     EXPECT_TRUE(g_CombatSystem->isPvPCombatType());
     EXPECT_EQ(g_CombatSystem->getPvPCombatTypeDesc(), "");
     EXPECT_EQ(data().combatSceneId, COMBAT_SCENE_HEROTRIAL);
-    g_CombatSystem->startArenaBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_ARENA, Json{{"BattleInfo", fiveAgainstFive({})}});
     EXPECT_EQ(g_CombatSystem->getPvPCombatTypeDesc(), getStringTable(600345));
     EXPECT_FALSE(getStringTable(600345).empty());
 }

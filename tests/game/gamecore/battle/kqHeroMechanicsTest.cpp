@@ -14,7 +14,7 @@ using namespace battletest;
 
 class HeroMechanicsTest : public BattleSystemTest {
 protected:
-    HeroMechanicsTest() { g_CombatSystem->startLevelBattle(Json{{"BattleInfo", fiveAgainstFive({})}}); }
+    HeroMechanicsTest() { g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}}); }
     kqHero* left(size_t i) { return g_CombatSystem->getHeros(ForceType::Left)[i]; }
     kqHero* right(size_t i) { return g_CombatSystem->getHeros(ForceType::Right)[i]; }
 };

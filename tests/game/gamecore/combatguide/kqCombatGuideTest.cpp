@@ -66,7 +66,7 @@ protected:
     void startLevel(int levelId, int mode, const Json& self, const Json& enemy) {
         Json record{{"LevelMode", mode}, {"ForceMapId", levelId / 10000}, {"ForceLevelId", levelId},
                     {"BattleInfo", battleInfo(self, enemy)}};
-        g_CombatSystem->startLevelBattle(record);
+        g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     }
     // The stars the player holds on a level of force 1 in a mode.
     void giveStars(int levelId, int mode, int stars) {
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(CombatGuideTest, WithoutAScriptTheBattleRunsUnchanged) {
-    g_CombatSystem->startArenaBattle(Json{{"BattleInfo", fiveAgainstFive({})}});
+    g_CombatSystem->startBattle(COMBAT_TYPE_ARENA, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatGuide->start();
     EXPECT_EQ(g_CombatGuide->getCurLevelGuide(), nullptr);
     EXPECT_TRUE(g_CombatGuide->canTouchBigSkill());
@@ -275,7 +275,7 @@ class PrologueTest : public CombatGuideTest {
 protected:
     PrologueTest() {
         g_Self->Name = "";
-        g_CombatSystem->startCombatTest(Json{{"BattleInfo", battleInfo(side({wave({hero(kZhaoyun, 2), hero(kZhenji, 5)})}),
+        g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, Json{{"BattleInfo", battleInfo(side({wave({hero(kZhaoyun, 2), hero(kZhenji, 5)})}),
                                                                       side({wave({hero(kLvbu, 2), hero(kDiaochan, 5),
                                                                                   hero(kGongjianshou, 7),
                                                                                   hero(kGongjianshou, 9)})}))}});

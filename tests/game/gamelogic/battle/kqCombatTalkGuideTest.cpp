@@ -47,7 +47,7 @@ TEST_F(CombatTalkGuideTest, Level10003TalksOnceTheOpeningIsOverAndTheTalkHoldsTh
     data().combatTalkId = 424242;  // no such talk: the opening is over at once
     Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 1}, {"ForceLevelId", 10003},
                 {"BattleInfo", fiveAgainstFive({})}};
-    g_CombatSystem->startLevelBattle(record);
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     kqPlaceholderWnd* overlay = nullptr;
     for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {
         director()->stepFrame();
@@ -71,7 +71,7 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     g_Self->kWarPathHandler->normalLevelMode->curForceId = 2;
     g_Self->kWarPathHandler->normalLevelMode->curLevelId = 20001;
     g_CombatSystem->setAutoCombat(false);
-    g_CombatSystem->startLevelBattle(record);
+    g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     g_CombatSystem->setAutoCombat(false);
     kqPlaceholderWnd* overlay = nullptr;
     for (int frame = 0; frame < 30 * 20 && !overlay; ++frame) {

@@ -139,7 +139,7 @@ TEST_F(NetMsgBattleTest, ALocalBattlesResultIsAnsweredAtOnceAndLeavesNothingPend
     engine::RefPtr<engine::Node> owner = engine::Node::create();
     g_GameEventMgr->registerEvent(owner.get(), [&] { ++answered; }, kqGameEvent::Event_LevelBattleResultSyn_Ack);
     Json record = Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 1001}, {"BattleInfo", info(5)}};
-    g_CombatSystem->startCombatTest(record);
+    g_CombatSystem->startBattle(COMBAT_TYPE_LOCALTEST, record);
     const size_t before = transport->sent.size();
     g_CombatSystem->combatResult->sendServerResult();
     EXPECT_EQ(answered, 1);
