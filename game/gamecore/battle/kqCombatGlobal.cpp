@@ -5,22 +5,15 @@
 kqLegendSkillSystem* g_LegendSkillSystem = nullptr;
 kqCombatLegend* g_CombatLegend = nullptr;
 kqCombatLegend* g_CombatEnemyLegend = nullptr;
-engine::Node* g_CombatTalk = nullptr;
-engine::Node* g_CombatFormation = nullptr;
 
 bool g_UseTieJia = false;
 bool g_UseJuDunTieJia = false;
-bool g_UseMutengchanrao = false;
-bool g_UseShuizhihuomian = false;
-bool g_UseZhoutaiHudun = false;
-bool g_UseZhoutaiBuqu = false;
 bool g_UseSimayiGuLang = false;
 bool g_UseZYLongdan = false;
 bool g_UseDQShield = false;
 bool g_UseZRXuedun = false;
 bool g_UseCSShield = false;
 bool g_UseNanmantengjia = false;
-bool g_CombatLegionBossTest = false;
 
 namespace kqCombatGlobal {
 

@@ -15,9 +15,6 @@
 
 #include "native/BattleRandom.hpp"
 
-namespace engine {
-class Node;
-}
 class kqLegendSkillSystem;
 class kqCombatLegend;
 
@@ -26,9 +23,6 @@ class kqCombatLegend;
 extern kqLegendSkillSystem* g_LegendSkillSystem;
 extern kqCombatLegend* g_CombatLegend;
 extern kqCombatLegend* g_CombatEnemyLegend;
-// Declared for the battle talk and formation badges; nothing sets them.
-extern engine::Node* g_CombatTalk;
-extern engine::Node* g_CombatFormation;
 
 // Physical-immunity and fixed physical-reduction buffs show BUFF_SEQUENCE_TIEJIA, also on the
 // sword-and-shield troop (avatar template 1, which otherwise shows BUFF_SEQUENCE_TIEJIA_DAODUN).
@@ -36,12 +30,6 @@ extern engine::Node* g_CombatFormation;
 extern bool g_UseTieJia;
 // The same buffs show BUFF_SEQUENCE_TIEJIA_JUDUN; tested before g_UseTieJia.
 extern bool g_UseJuDunTieJia;
-// A coma buff would also show BUFF_SEQUENCE_MUTENGCHANRAO on the ground anchor; never raised.
-extern bool g_UseMutengchanrao;
-// Declared only.
-extern bool g_UseShuizhihuomian;
-extern bool g_UseZhoutaiHudun;
-extern bool g_UseZhoutaiBuqu;
 // Magic-defence buffs also show BUFF_SEQUENCE_SUODING on the head anchor (Simayi's big skill).
 extern bool g_UseSimayiGuLang;
 // Shield buffs, in the order they are tested:
@@ -50,8 +38,6 @@ extern bool g_UseDQShield;         // BUFF_SEQUENCE_DAQIAO_SHIELD
 extern bool g_UseZRXuedun;         // BUFF_SEQUENCE_ZHURONG_SHIELD
 extern bool g_UseCSShield;         // BUFF_SEQUENCE_CHANSHI_SHIELD_LEFT / _RIGHT by the hero's side
 extern bool g_UseNanmantengjia;    // BUFF_SEQUENCE_NANMANTENGJIA
-// When raised, test battles get 15 rounds instead of 30; never raised.
-extern bool g_CombatLegionBossTest;
 
 namespace kqCombatGlobal {
 

@@ -81,7 +81,6 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
     switch (getBuffType()) {
         case BUFF_TYPE_CONTROL_HUNMI:
             head = BUFF_SEQUENCE_HUNMI;
-            if (g_UseMutengchanrao) ground = BUFF_SEQUENCE_MUTENGCHANRAO;
             bubble = CtrlHunmi;
             break;
         case BUFF_TYPE_CONTROL_XUANYUN: head = BUFF_SEQUENCE_XUANYUN, bubble = CtrlXuanyun; break;
