@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.hpp"
+#include "engine/FileUtils.hpp"
+#include "engine/Log.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
@@ -45,7 +47,16 @@ std::vector<engine::RefPtr<engine::SkeletonAnimation>> g_FightAnimTable;
 
 engine::RefPtr<engine::SkeletonAnimation> createSkeletonAnimation(const std::string& jsonFile,
                                                                   const std::string& atlasFile) {
-    return kqAnimCacheUtil::SharedAnimCache()->CreateAnimation(jsonFile, atlasFile);
+    if (engine::Director* director = engine::Director::peekInstance()) {
+        engine::FileUtils* files = director->getFileUtils();
+        if (!files->isFileExist(jsonFile)) {
+            engine::logLine("createSkeletonAnimation failed, file is not exist: " + jsonFile);
+            return nullptr;
+        }
+    }
+    auto animation = kqAnimCacheUtil::SharedAnimCache()->CreateAnimation(jsonFile, atlasFile);
+    if (!animation) engine::logLine("failed to create skeleton animation(" + jsonFile + ", " + atlasFile + ")");
+    return animation;
 }
 
 engine::RefPtr<engine::SkeletonAnimation> createFightSkeletonAnimation(const std::string& jsonFile,

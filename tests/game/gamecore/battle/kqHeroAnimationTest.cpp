@@ -188,4 +188,18 @@ TEST_F(HeroAnimationTest, TheBattleKeepsItsSkeletonsUntilTheyAreReleased) {
     EXPECT_TRUE(animOf(hero)->getSkeleton()) << "the hero keeps its own";
 }
 
+TEST_F(HeroAnimationTest, AMissingSkeletonFileOrAFailedCreationGivesNoneWithItsLine) {
+    const int missing = countLogs("createSkeletonAnimation failed, file is not exist: animation/none.json");
+    EXPECT_FALSE(createSkeletonAnimation("animation/none.json", "animation/fighter/fighter.atlas"));
+    EXPECT_EQ(countLogs("createSkeletonAnimation failed, file is not exist: animation/none.json"), missing + 1);
+
+    // The data file is there but its atlas is not: the cache cannot make the node.
+    const std::string failed =
+        "failed to create skeleton animation(animation/fighter/fighter.json, animation/none.atlas)";
+    const int before = countLogs(failed);
+    EXPECT_FALSE(createFightSkeletonAnimation("animation/fighter/fighter.json", "animation/none.atlas"));
+    EXPECT_EQ(countLogs(failed), before + 1);
+    EXPECT_EQ(countLogs("file is not exist: animation/fighter/fighter.json"), 0);
+}
+
 }  // namespace
