@@ -29,6 +29,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -185,6 +186,15 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
     curHp = maxHp = baseMaxHp = std::max(0.0, e.HP);
     baseMaxIntelligence = intelligence;
     baseMaxTili = tili;
+    // A legion boss is fought down over many battles: it comes back with the share of its
+    // health the legion has left it, which the boss window chose for this fight.
+    if (isBigBoss() && g_Self && g_Self->kLegionBossHandler) {
+        const auto& boss = g_Self->kLegionBossHandler->fightBossInfo;
+        if (boss.is_object()) {
+            const auto left = boss.find("LeftHP");
+            if (left != boss.end() && left->is_number()) curHp = maxHp * left->get<double>() / 100;
+        }
+    }
 
     bigBossInitHp = curHp;
     curMp = isPvPCombat() ? 20 : 0;

@@ -21,6 +21,7 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
@@ -169,6 +170,26 @@ TEST_F(HeroTest, TheLegionBigBossStrikesTwiceAsHardWithHalo) {
     EXPECT_FALSE(player->isBigBoss());
     EXPECT_EQ(player->physicAttack, 100);
     EXPECT_TRUE(g_ShowBubble && g_ShowHp) << "the switches are on again after the halo";
+}
+
+TEST_F(HeroTest, TheLegionBigBossComesBackWithTheHealthTheLegionLeftIt) {
+    system->combatType = COMBAT_TYPE_LEGIONBOSS;
+    g_Self = createSelfRole();
+    Values v;
+    v.hp = 1000000;
+    kqHero* fresh = addHero(ForceType::Right, 1, v);
+    EXPECT_DOUBLE_EQ(fresh->curHp, 1000000) << "no boss chosen: full health";
+
+    g_Self->kLegionBossHandler->fightBossInfo = {{"BossId", 3}, {"State", 0}, {"LeftHP", 40}};
+    kqHero* boss = addHero(ForceType::Right, 5, v);
+    kqHero* player = addHero(ForceType::Left, 5, v);
+    EXPECT_DOUBLE_EQ(boss->curHp, 400000);
+    EXPECT_DOUBLE_EQ(boss->maxHp, 1000000);
+    EXPECT_DOUBLE_EQ(boss->bigBossInitHp, 400000);
+    EXPECT_DOUBLE_EQ(player->curHp, 1000000) << "only the boss side";
+
+    system->combatType = COMBAT_TYPE_LEVEL;
+    EXPECT_DOUBLE_EQ(addHero(ForceType::Right, 2, v)->curHp, 1000000) << "not a boss battle";
 }
 
 TEST_F(HeroTest, ABossFighterGetsTheHaloAndItsBuff) {
