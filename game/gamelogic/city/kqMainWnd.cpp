@@ -148,6 +148,7 @@ void kqMainWnd::onFrameUpdate(double dt) {
     if (mainMenu) mainMenu->onFrameUpdate(dt);
     if (mainScene) mainScene->onFrameUpdate(dt);
     if (mainShortcut) mainShortcut->onFrameUpdate();
+    updateChatNotify();
     if (!isShow()) return;
     setfxOnline(timeLabelHelper && timeLabelHelper->countdown == 0);
 }

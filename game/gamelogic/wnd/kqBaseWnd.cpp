@@ -7,8 +7,11 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqBaseWnd::~kqBaseWnd() {
@@ -175,4 +178,10 @@ void kqBaseWnd::addBtnChat(engine::Node* parent, std::optional<engine::Vec2> pos
     }
     m_wnd.notifyChat = tagNode;
     parent->addChild(m_wnd.btnChat.get());
+}
+
+void kqBaseWnd::updateChatNotify() {
+    if (!m_wnd.btnChat || !m_wnd.notifyChat || !g_BubbleBroadcast) return;
+    if (!g_Self || !g_Self->kChatHandler) return;
+    m_wnd.notifyChat->setVisible(g_Self->kChatHandler->newChatContent);
 }

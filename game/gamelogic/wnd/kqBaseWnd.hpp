@@ -116,6 +116,10 @@ public:
     // 110 x 110, anchored at its lower-left corner, tag 99, with its hidden, pulsing
     // new-message tag notifyChat. Touching it opens the chat and hides the tag.
     void addBtnChat(engine::Node* parent, std::optional<engine::Vec2> position = std::nullopt);
+    // Shows that tag exactly while the chat handler holds chat the player has not seen; the
+    // windows that carry the button call it every frame. Nothing without the button or the
+    // broadcast ticker.
+    void updateChatNotify();
 
     // --- state ----------------------------------------------------------------------------
     // Held while the window is modal.

@@ -12,6 +12,7 @@
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -28,6 +29,7 @@
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqMainWnd_Shortcut.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
@@ -401,6 +403,30 @@ TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
     kqMainWnd_Shortcut& bar = *city->mainShortcut;
     EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity->getPositionX() - shift, 0.01) << "hidden, still placed";
     EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer->getPositionY() + 55);
+}
+
+TEST_F(MainCityTest, TheChatButtonsTagShowsWhileChatArrivedUnseen) {
+    ASSERT_TRUE(city->btnChat() && city->notifyChat());
+    const auto push = [&] {
+        net().wsOnMessage(nettest::answerText(
+            MSG_ID::WS_Chat_Ntf, Json{{"WS_ChatList", {{{"ChatType", 1}, {"ChatMsg", "xin chào"}, {"SenderName", "Tên"}}}}}));
+        frame();
+    };
+    // Without the broadcast ticker the tag is left alone.
+    push();
+    EXPECT_FALSE(city->notifyChat()->isVisible());
+
+    g_BubbleBroadcast = kqBubble_Broadcast::create();
+    frame();
+    EXPECT_TRUE(city->notifyChat()->isVisible()) << "a line came while the chat was closed";
+
+    g_Self->kChatHandler->newChatContent = false;
+    frame();
+    EXPECT_FALSE(city->notifyChat()->isVisible()) << "the tag follows the flag both ways";
+
+    push();
+    EXPECT_TRUE(city->notifyChat()->isVisible());
+    kqBubble_Broadcast::releaseTicker(g_BubbleBroadcast);
 }
 
 }  // namespace
