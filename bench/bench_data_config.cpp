@@ -49,15 +49,15 @@ void timeInit(benchmark::State& state, unsigned threads) {
 }
 
 void BM_DataConfigInit(benchmark::State& state) { timeInit(state, kqDefaultLoadThreads()); }
-BENCHMARK(BM_DataConfigInit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataConfigInit)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same on one thread: what the tables cost to read, without the spread over cores.
 void BM_DataConfigInitOneThread(benchmark::State& state) { timeInit(state, 1); }
-BENCHMARK(BM_DataConfigInitOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataConfigInitOneThread)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The spread against the number of threads: where more threads stop paying.
 void BM_DataConfigInitThreads(benchmark::State& state) { timeInit(state, static_cast<unsigned>(state.range(0))); }
-BENCHMARK(BM_DataConfigInitThreads)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataConfigInitThreads)->Arg(2)->Arg(4)->Arg(8)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Every row a map from column name to cell text, every lookup a string search later on.
 using NaiveTable = std::vector<std::map<std::string, std::string>>;

@@ -24,7 +24,6 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/kqByteLanes.hpp"
-#include "game/gamebase/kqSpinLock.hpp"
 #include "game/gamebase/kqStructuredText.hpp"
 #include "protocol/kqJsonLimit.hpp"
 
@@ -163,7 +162,7 @@ private:
 // Tables load on several threads at once, so every look into the cache holds its lock; a
 // module two threads read at the same time is parsed twice and the first one kept.
 struct ModuleCache {
-    kqSpinLock lock;
+    std::mutex lock;
     std::unordered_map<std::string, kqRowModulePtr> rows;
     std::unordered_map<std::string, kqStructuredPtr> structured;
 };
@@ -175,14 +174,14 @@ ModuleCache& cache() {
 
 template <class Ptr>
 Ptr cachedModule(const std::unordered_map<std::string, Ptr>& map, const std::string& path) {
-    std::lock_guard<kqSpinLock> hold(cache().lock);
+    std::lock_guard<std::mutex> hold(cache().lock);
     auto it = map.find(path);
     return it == map.end() ? Ptr() : it->second;
 }
 
 template <class Ptr>
 Ptr keepModule(std::unordered_map<std::string, Ptr>& map, const std::string& path, Ptr value) {
-    std::lock_guard<kqSpinLock> hold(cache().lock);
+    std::lock_guard<std::mutex> hold(cache().lock);
     return map.emplace(path, std::move(value)).first->second;
 }
 
@@ -794,7 +793,7 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName) {
 }
 
 void clearDataModuleCache() {
-    std::lock_guard<kqSpinLock> hold(cache().lock);
+    std::lock_guard<std::mutex> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
 }

@@ -25,6 +25,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "native/kqParallel.hpp"
+
 // ---- Rows and cells ---------------------------------------------------------------------
 
 using kqCsvRow = std::vector<std::string>;
@@ -192,28 +194,6 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName);
 // Forgets every module read so far, so the next load reads the files again (tests that
 // point FileUtils at other data).
 void clearDataModuleCache();
-
-// ---- Loading on several threads ---------------------------------------------------------
-
-// The threads a load spreads over by default: one per core, at most 10 (past that, waking
-// more workers costs a load more than they save).
-unsigned kqDefaultLoadThreads();
-// Runs task(0) .. task(count - 1) on up to `threads` threads (the caller's among them), each
-// index once, and returns when all are done. Tasks must touch nothing another task writes.
-// When tasks throw, the exception of the lowest index passes on, as a loop in index order
-// would have thrown it. A thread whose own call waits only for the parts other threads run
-// may take an index of this call meanwhile, the next one or the last one not taken, when
-// `isShort` says so: such a task must wait for no other thread.
-void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task,
-                   const std::function<bool(size_t)>& isShort = nullptr);
-// Runs work with the lines it logs kept in `log` and what it throws kept in `fault`: for work
-// that runs beside other work and whose lines are written afterwards in a fixed order.
-void kqRunCaptured(std::vector<std::string>& log, std::exception_ptr& fault, const std::function<void()>& work);
-// kqRunParallel for tasks that log: each task's lines are kept apart and written afterwards on
-// the calling thread in index order. A task that throws ends the run where a loop in index
-// order would have ended: the lines of the tasks before it and its own are written, then its
-// exception passes on.
-void kqRunParallelInOrder(size_t count, unsigned threads, const std::function<void(size_t)>& task);
 
 // Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
 std::string gbkToUtf8(std::string_view text);

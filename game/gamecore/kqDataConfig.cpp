@@ -404,11 +404,6 @@ struct LoadPlan {
     // when the longest is its own it need not wake to go on.
     std::vector<size_t> early;
     std::vector<size_t> afterTranslations;
-    // The entries a thread waiting for its own parts may take meanwhile, so short that they
-    // end the wait late by little: steps after the tables with no cost set, and steps with none
-    // that wait for nothing, no other step reads and start only short steps after the tables.
-    std::vector<bool> shortPosts;
-    std::vector<bool> shortSteps;
 };
 
 const LoadPlan& loadPlan() {
@@ -443,13 +438,6 @@ const LoadPlan& loadPlan() {
         std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
         for (const auto& [entry, cost] : afterTranslations) p.afterTranslations.push_back(entry);
-        for (const PostStep& post : posts) p.shortPosts.push_back(post.cost == 0);
-        p.shortSteps.assign(steps.size(), false);
-        for (size_t i = 1; i < steps.size(); ++i)
-            p.shortSteps[i] = steps[i].cost == 0 && p.after[i] == LoadPlan::kNone &&
-                              p.readersOf[i].empty() &&
-                              std::all_of(p.postsAfterStep[i].begin(), p.postsAfterStep[i].end(),
-                                          [&](size_t k) { return p.shortPosts[k]; });
         return p;
     }();
     return plan;
@@ -558,12 +546,6 @@ void kqDataConfig::loadTables(unsigned threads) {
     };
     const std::vector<size_t>& early = plan.early;
     const std::vector<size_t>& afterTranslations = plan.afterTranslations;
-    const std::function<bool(size_t)> isShort = [&](size_t t) { return t >= 2 && plan.shortSteps[early[t - 2]]; };
-    // Once the translations are in: a short step, or a step after the tables that is short.
-    const std::function<bool(size_t)> isShortAfter = [&](size_t k) {
-        const size_t entry = afterTranslations[k];
-        return entry <= steps.size() ? plan.shortSteps[entry - 1] : plan.shortPosts[entry - 1 - steps.size()];
-    };
     kqRunParallel(early.size() + 2, threads, [&](size_t t) {
         if (t >= 2) return runStep(early[t - 2]);
         if (t == 1)
@@ -574,8 +556,8 @@ void kqDataConfig::loadTables(unsigned threads) {
             const size_t entry = afterTranslations[k];
             if (entry <= steps.size()) return runStep(entry - 1);
             release(entry - 1 - steps.size());
-        }, isShortAfter);
-    }, isShort);
+        });
+    });
 
     size_t failedAt = entries;
     for (size_t e = 0; e < entries; ++e)
