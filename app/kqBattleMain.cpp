@@ -22,6 +22,7 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamemain/kqBattleHost.hpp"
+#include "protocol/kqJsonLimit.hpp"
 
 namespace {
 
@@ -64,10 +65,13 @@ int main(int argc, char** argv) {
     if (!in) return fail("cannot read " + file);
     std::stringstream text;
     text << in.rdbuf();
-    const auto input = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (input.is_discarded()) return fail(file + ": not JSON");
+    // Read under the project's nesting limit: the runner copies and walks the record
+    // recursively, so a record nested deeper would exhaust the stack before any check.
+    kqJsonError why = kqJsonError::None;
+    const auto input = kqParseJson(text.str(), &why);
+    if (!input) return fail(file + ": " + kqJsonErrorText(why));
     std::string error;
-    const auto battle = kqCombatRunner::parseInput(input, error);
+    const auto battle = kqCombatRunner::parseInput(*input, error);
     if (!battle) return fail(error);
     if (!std::filesystem::is_directory(root)) return fail("the resource root " + root + " is not a folder");
 

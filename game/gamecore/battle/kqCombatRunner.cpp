@@ -32,35 +32,6 @@ constexpr float kRoundStartDelay = 0.7f;
 constexpr const char* kTickKey = "kqCombatRunner.tick";
 constexpr const char* kRoundStartKey = "kqCombatRunner.rounds";
 
-// A field the runner needs of a side record, checked before anything runs.
-std::optional<std::string> checkSide(const Json& info, const char* side) {
-    const std::string at = std::string("BattleInfo.") + side;
-    auto it = info.find(side);
-    if (it == info.end() || !it->is_object()) return at;
-    auto waves = it->find("FightSideList");
-    if (waves == it->end() || !waves->is_array() || waves->empty()) return at + ".FightSideList";
-    for (size_t w = 0; w < waves->size(); ++w) {
-        const std::string waveAt = at + ".FightSideList[" + std::to_string(w) + "]";
-        const Json& wave = (*waves)[w];
-        if (!wave.is_object()) return waveAt;
-        auto heroes = wave.find("BattleHeroList");
-        if (heroes == wave.end() || !heroes->is_array()) return waveAt + ".BattleHeroList";
-        for (size_t h = 0; h < heroes->size(); ++h) {
-            const std::string heroAt = waveAt + ".BattleHeroList[" + std::to_string(h) + "]";
-            const Json& hero = (*heroes)[h];
-            auto base = hero.is_object() ? hero.find("HeroBaseInfo") : hero.end();
-            if (!hero.is_object() || base == hero.end() || !base->is_object()) return heroAt + ".HeroBaseInfo";
-            for (const char* key : {"TemplateId", "FormationIndex"}) {
-                auto v = base->find(key);
-                if (v == base->end() || !v->is_number_integer()) return heroAt + ".HeroBaseInfo." + key;
-            }
-            const int cell = (*base)["FormationIndex"].get<int>();
-            if (cell < 1 || cell > 12) return heroAt + ".HeroBaseInfo.FormationIndex";
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 struct kqCombatRunner::Action {
@@ -97,18 +68,12 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
         error = "BattleInfo: missing or not an object";
         return std::nullopt;
     }
-    for (const char* side : {"SelfHeroList", "EnemyHeroList"}) {
-        if (auto bad = checkSide(*info, side)) {
-            error = *bad + ": missing or not valid";
-            return std::nullopt;
-        }
+    if (auto bad = kqCombatSystem::refusedStartField(input)) {
+        error = *bad + ": missing or not valid";
+        return std::nullopt;
     }
     if (auto seed = info->find("RandomSeed"); seed != info->end() && !seed->is_number_integer()) {
         error = "BattleInfo.RandomSeed: not a whole number";
-        return std::nullopt;
-    }
-    if (auto rounds = info->find("MaxRoundNum"); rounds != info->end() && !rounds->is_number_integer()) {
-        error = "BattleInfo.MaxRoundNum: not a whole number";
         return std::nullopt;
     }
     if (auto type = input.find("combatType"); type != input.end()) {

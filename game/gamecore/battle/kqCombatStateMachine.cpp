@@ -25,6 +25,17 @@ kqCombatPlayer* side(int forceType) {
     return data ? data->getSide(forceType) : nullptr;
 }
 
+// Whether every living fighter has walked in and shown itself. A fighter that starts dead (an
+// expedition's fallen hero carries 0 HP into the next fight) never stands up, so it is never
+// waited for: it takes no turn and counts as fallen.
+bool livingHeroesReady() {
+    for (int forceType : {ForceType::Left, ForceType::Right})
+        if (kqCombatPlayer* player = side(forceType))
+            for (const auto& hero : player->heros)
+                if (!hero->isDie() && !hero->isReadyFight) return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- Ready ---------------------------------------------------------------------------------
@@ -38,13 +49,7 @@ void kqCombatState_Ready::enter() {
     if (g_CombatPreload) g_CombatPreload->start();
 }
 
-bool kqCombatState_Ready::allHeroesReady() {
-    for (int forceType : {ForceType::Left, ForceType::Right})
-        if (kqCombatPlayer* player = side(forceType))
-            for (const auto& hero : player->heros)
-                if (!hero->isReadyFight) return false;
-    return true;
-}
+bool kqCombatState_Ready::allHeroesReady() { return livingHeroesReady(); }
 
 void kqCombatState_Ready::update(double) {
     if (allHeroesReady() && g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Fight);
@@ -56,13 +61,7 @@ void kqFightSubState_Fight::update(double dt) {
     if (g_CombatRound) g_CombatRound->update(dt);
 }
 
-bool kqFightSubState_NextSection::isReadyFight() {
-    for (int forceType : {ForceType::Left, ForceType::Right})
-        if (kqCombatPlayer* player = side(forceType))
-            for (const auto& hero : player->heros)
-                if (!hero->isDie() && !hero->isReadyFight) return false;
-    return true;
-}
+bool kqFightSubState_NextSection::isReadyFight() { return livingHeroesReady(); }
 
 void kqFightSubState_NextSection::enter() {
     const int s = g_NextSectionForceType;

@@ -74,6 +74,8 @@ namespace {
 constexpr double kBattleInterval = 1.0 / 32.0;
 constexpr double kClientInterval = 1.0 / 30.0;
 constexpr int kLocalTestRounds = 30;
+// "The battle cannot start": a start record the battle cannot be played from.
+constexpr int kBattleRefusedText = 600901;
 
 void setInterval(double seconds) {
     if (engine::Director* director = engine::Director::peekInstance()) director->setAnimationInterval(seconds);
@@ -85,21 +87,70 @@ void drop(T*& global) {
     global = nullptr;
 }
 
-// The first field of a start record that a battle cannot do without, or nothing when all are
-// there: BattleInfo, both side records, and a wave list in each.
-std::optional<std::string> missingStartField(const Json& record) {
-    const Json* info = kqRecord::find(record, "BattleInfo");
-    if (!info || !info->is_object()) return "BattleInfo";
-    for (const char* side : {"SelfHeroList", "EnemyHeroList"}) {
-        const Json* list = kqRecord::find(*info, side);
-        if (!list || !list->is_object()) return std::string("BattleInfo.") + side;
-        const Json* waves = kqRecord::find(*list, "FightSideList");
-        if (!waves || !waves->is_array() || waves->empty()) return std::string("BattleInfo.") + side + ".FightSideList";
+}  // namespace
+
+// ---- The start record's check --------------------------------------------------------------
+
+namespace {
+
+// More rounds than any battle plays; a limit beyond it is a broken record, not a long fight.
+constexpr long long kMostRounds = 999;
+
+// A whole number from `low` to `high` (`high` positive), judged before it is narrowed.
+bool wholeIn(const Json& v, long long low, long long high) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(high)) return false;
+    const long long n = v.get<long long>();
+    return n >= low && n <= high;
+}
+
+std::optional<std::string> refusedSide(const Json& info, const char* side) {
+    const std::string at = std::string("BattleInfo.") + side;
+    const Json* list = kqRecord::find(info, side);
+    if (!list || !list->is_object()) return at;
+    const Json* waves = kqRecord::find(*list, "FightSideList");
+    if (!waves || !waves->is_array() || waves->empty()) return at + ".FightSideList";
+    // A wave of nobody would end the battle before a blow: the enemy's waves must each hold one.
+    const bool enemy = std::string_view(side) == "EnemyHeroList";
+    for (size_t w = 0; w < waves->size(); ++w) {
+        const std::string waveAt = at + ".FightSideList[" + std::to_string(w) + "]";
+        const Json& wave = (*waves)[w];
+        if (!wave.is_object()) return waveAt;
+        const Json* heroes = kqRecord::find(wave, "BattleHeroList");
+        if (!heroes || !heroes->is_array() || (enemy && heroes->empty())) return waveAt + ".BattleHeroList";
+        for (size_t h = 0; h < heroes->size(); ++h) {
+            const std::string heroAt = waveAt + ".BattleHeroList[" + std::to_string(h) + "]";
+            const Json& hero = (*heroes)[h];
+            const Json* base = hero.is_object() ? kqRecord::find(hero, "HeroBaseInfo") : nullptr;
+            if (!base || !base->is_object()) return heroAt + ".HeroBaseInfo";
+            const Json* templateId = kqRecord::find(*base, "TemplateId");
+            if (!templateId || !templateId->is_number_integer()) return heroAt + ".HeroBaseInfo.TemplateId";
+            // Checked on the whole value: a cell read into an int first could wrap into the range.
+            const Json* cell = kqRecord::find(*base, "FormationIndex");
+            if (!cell || !wholeIn(*cell, 1, 12)) return heroAt + ".HeroBaseInfo.FormationIndex";
+            // A fighter's HP decides whether it ever stands up; one that is not a number is a
+            // broken record, not a fighter at 0.
+            const Json* extra = kqRecord::find(hero, "HeroExtraAttrInfo");
+            if (extra && extra->is_object()) {
+                const Json* hp = kqRecord::find(*extra, "HP");
+                if (!hp || !hp->is_number()) return heroAt + ".HeroExtraAttrInfo.HP";
+            }
+        }
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::string> kqCombatSystem::refusedStartField(const Json& record) {
+    const Json* info = record.is_object() ? kqRecord::find(record, "BattleInfo") : nullptr;
+    if (!info || !info->is_object()) return "BattleInfo";
+    for (const char* side : {"SelfHeroList", "EnemyHeroList"})
+        if (auto field = refusedSide(*info, side)) return field;
+    if (const Json* rounds = kqRecord::find(*info, "MaxRoundNum"); rounds && !wholeIn(*rounds, 1, kMostRounds))
+        return "BattleInfo.MaxRoundNum";
+    return std::nullopt;
+}
 
 // ---- Lifecycle -------------------------------------------------------------------------------
 
@@ -233,8 +284,9 @@ void kqCombatSystem::startCommon(const kqCombatKind& kind, const Json& record) {
 }
 
 bool kqCombatSystem::startBattle(int type, const Json& record) {
-    if (auto field = missingStartField(record)) {
-        echo("kqCombatSystem: battle not started, the record lacks " + *field);
+    if (auto field = refusedStartField(record)) {
+        echo("kqCombatSystem: battle not started, the record's " + *field + " is missing or not valid");
+        kqUi().bubbleInfo(getStringTable(kBattleRefusedText));
         return false;
     }
     const kqCombatKind* kind = kqCombatKinds::find(type);

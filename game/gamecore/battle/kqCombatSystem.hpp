@@ -56,10 +56,16 @@ public:
     // The start of a battle of that kind (COMBAT_TYPE_..., a row of kqCombatKinds) from its
     // record (the RetData of its battle-ready answer, BattleInfo with both side records; the
     // answer handler has checked the ticket): the generator is seeded from BattleInfo's
-    // RandomSeed here, and nowhere else. False, with a log line naming the field, for a record
-    // without BattleInfo or without both side records with waves (nothing starts then) or a
-    // kind without a row.
+    // RandomSeed here, and nowhere else. False, with a log line naming the field and the
+    // "cannot start" bubble, for a record `refusedStartField` refuses (nothing starts then, so
+    // no result is ever sent), or a kind without a row.
     bool startBattle(int type, const nlohmann::ordered_json& record);
+    // The first field of a start record ({"BattleInfo": ...}) a battle cannot be played from,
+    // as a path ("BattleInfo.EnemyHeroList.FightSideList[0].BattleHeroList"), or nothing: both
+    // sides with waves, every enemy wave with a fighter, every fighter with a whole template
+    // id, a cell from 1 to 12 and, where its values are given, an HP that is a number, and a
+    // round limit, where given, from 1 to 999.
+    static std::optional<std::string> refusedStartField(const nlohmann::ordered_json& record);
 
     // Ends the battle: frame interval back to 1/30 s, effects cleared, battle data freed; the
     // skill registry lets go of its list of the battle's skills.

@@ -71,8 +71,14 @@ TEST_F(CombatSystemTest, ARecordWithoutBothSidesIsNotStartedAndTheLogNamesTheFie
     EXPECT_FALSE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", info}}));
     EXPECT_EQ(countLogs("BattleInfo.EnemyHeroList"), 1);
     EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
+    // A cell that only an int's wrap would bring into range is refused the same way.
+    Json wrapped = fiveAgainstFive({});
+    wrapped["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][1]["HeroBaseInfo"]["FormationIndex"] = 1099511627777LL;
+    EXPECT_FALSE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", wrapped}}));
+    EXPECT_EQ(countLogs("BattleInfo.EnemyHeroList.FightSideList[0].BattleHeroList[1].HeroBaseInfo.FormationIndex"), 1);
+    EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN);
     EXPECT_FALSE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json::object()));
-    EXPECT_NE(h.logs().back().find("the record lacks BattleInfo"), std::string::npos) << h.logs().back();
+    EXPECT_NE(h.logs().back().find("the record's BattleInfo is missing"), std::string::npos) << h.logs().back();
 }
 
 TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecord) {
@@ -260,6 +266,27 @@ TEST_F(RunnerTest, AFightIsTheSameRunTwiceAndAtEverySpeed) {
     EXPECT_NE(play(other)["log"], once["log"]);
 }
 
+// An expedition's fallen hero carries 0 HP into the next fight: it is dead from the start, the
+// others fight without waiting for it, and it counts as fallen in the grade.
+TEST_F(RunnerTest, AFighterThatStartsDeadTakesNoTurnAndTheFightEndsNormally) {
+    Json info = fiveAgainstFive({2500, 400, 50}, 4711);
+    info["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"]["HP"] = 0;
+    const Json out = play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    EXPECT_LT(out["rounds"].get<int>(), 31);
+    for (const auto& round : out["log"])
+        for (const auto& a : round["actions"])
+            EXPECT_FALSE(a["side"] == ForceType::Left && a["cell"] == 1) << round.dump();
+    EXPECT_NE(out["result"], EBattleResult::EBattleResult_win3) << out.dump();
+
+    // A whole side that starts dead loses at once, without a blow.
+    Json fallen = fiveAgainstFive({2500, 400, 50}, 4711);
+    for (auto& fighter : fallen["SelfHeroList"]["FightSideList"][0]["BattleHeroList"]) fighter["HeroExtraAttrInfo"]["HP"] = 0;
+    const Json lost = play(Json{{"BattleInfo", fallen}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
+    ASSERT_FALSE(lost.contains("error")) << lost.dump();
+    EXPECT_EQ(lost["result"], EBattleResult::EBattleResult_fail);
+}
+
 TEST_F(RunnerTest, ALocalTestBattleIsAnsweredWithNothingLeftPending) {
     const Json out = play(Json{{"BattleInfo", fiveAgainstFive({})}});
     ASSERT_FALSE(out.contains("error")) << out.dump();
@@ -298,6 +325,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoCell",
                  withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"].erase("FormationIndex"); }),
                  "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroBaseInfo.FormationIndex"},
+        BadInput{"HpAsText",
+                 withInfo([](Json& i) { i["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"] = {{"HP", "abc"}}; }),
+                 "BattleInfo.EnemyHeroList.FightSideList[0].BattleHeroList[0].HeroExtraAttrInfo.HP"},
+        BadInput{"HpNull",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"] = {{"HP", nullptr}}; }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroExtraAttrInfo.HP"},
+        BadInput{"HpMissing",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"] = {{"Hit", 1}}; }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroExtraAttrInfo.HP"},
+        BadInput{"HpAsObject",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"] = {{"HP", {{"v", 1}}}}; }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroExtraAttrInfo.HP"},
+        // 2^40 + 1 would read as cell 1 once narrowed to an int.
+        BadInput{"CellThatWrapsIntoRange",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"]["FormationIndex"] = 1099511627777LL; }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroBaseInfo.FormationIndex"},
+        BadInput{"CellBeyondAnyWhole",
+                 withInfo([](Json& i) { i["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"]["FormationIndex"] = 18446744073709551615ULL; }),
+                 "BattleInfo.SelfHeroList.FightSideList[0].BattleHeroList[0].HeroBaseInfo.FormationIndex"},
+        BadInput{"CellZero",
+                 withInfo([](Json& i) { i["EnemyHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroBaseInfo"]["FormationIndex"] = 0; }),
+                 "BattleInfo.EnemyHeroList.FightSideList[0].BattleHeroList[0].HeroBaseInfo.FormationIndex"},
+        BadInput{"EmptyEnemyWave",
+                 withInfo([](Json& i) { i["EnemyHeroList"]["FightSideList"].push_back(wave({})); }),
+                 "BattleInfo.EnemyHeroList.FightSideList[1].BattleHeroList"},
+        BadInput{"RoundsBelowOne", withInfo([](Json& i) { i["MaxRoundNum"] = -1; }), "BattleInfo.MaxRoundNum"},
+        BadInput{"RoundsZero", withInfo([](Json& i) { i["MaxRoundNum"] = 0; }), "BattleInfo.MaxRoundNum"},
+        BadInput{"RoundsBeyondAnyBattle", withInfo([](Json& i) { i["MaxRoundNum"] = 1000000000000LL; }), "BattleInfo.MaxRoundNum"},
+        BadInput{"RoundsAsFraction", withInfo([](Json& i) { i["MaxRoundNum"] = 30.5; }), "BattleInfo.MaxRoundNum"},
         BadInput{"TextSeed", withInfo([](Json& i) { i["RandomSeed"] = "4096"; }), "BattleInfo.RandomSeed"},
         BadInput{"NoSuchType", [] { Json j = withInfo([](Json&) {}); j["combatType"] = 99; return j; }(), "combatType"},
         BadInput{"AutoAsText", [] { Json j = withInfo([](Json&) {}); j["auto"] = "yes"; return j; }(), "auto"}),
