@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +18,8 @@
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerStage.hpp"
 #include "server/kqServerTransport.hpp"
 
 namespace kqserver {
@@ -134,12 +137,47 @@ Reply GameServer::Impl::decide(const Incoming& in) {
 }
 
 void GameServer::Impl::loadState() {
-    Json fixture = loadFixture(options.fixturePath);
+    const std::string stage = options.newRole ? "new" : options.stage;
+    Json fixture = stagedFixture(loadFixture(options.fixturePath), stage, options.roleLevel);
     if (!options.accountsPath.empty()) logins->useStore(options.accountsPath);
-    if (options.newRole) fixture["EnterGame"]["BaseInfo"]["RoleName"] = "";
-    state = std::make_unique<PlayerState>(std::move(fixture));
+    if (options.clockAt) ServerClock::shared().setGame(*options.clockAt);
+    if (options.openDay) ServerClock::shared().setOpenDay(*options.openDay);
+    // A stage played at another role level is another start.
+    const std::string key = options.roleLevel ? stage + "-level-" + std::to_string(*options.roleLevel) : stage;
+    const std::string folder =
+        options.accountsPath.empty() ? "" : std::filesystem::path(options.accountsPath).parent_path().string();
+    roles = std::make_unique<RoleStore>(folder.empty() && !options.accountsPath.empty() ? "." : folder, key,
+                                        options.fresh);
+    stageFixture = fixture;
+    parked.clear();
+    activeAccount.clear();
+    state = makeState(std::move(fixture));
+}
+
+std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
+    auto made = std::make_unique<PlayerState>(std::move(fixture));
     const std::string program = options.battleProgram.empty() ? defaultBattleProgram() : options.battleProgram;
-    state->battles().useRunner([program](const Json& input) { return runBattleProgram(program, input); });
+    made->battles().useRunner([program](const Json& input) { return runBattleProgram(program, input); });
+    return made;
+}
+
+void GameServer::Impl::enterAs(const std::string& account) {
+    if (account.empty() || account == activeAccount) return;
+    // The first account to enter takes the role the server started with, unless it left one.
+    std::unique_ptr<PlayerState> next;
+    if (auto it = parked.find(account); it != parked.end()) {
+        next = std::move(it->second);
+        parked.erase(it);
+    } else if (std::optional<Json> kept = roles->load(account)) {
+        next = makeState(std::move(*kept));
+    } else if (!activeAccount.empty()) {
+        next = makeState(stageFixture);
+    }
+    if (next) {
+        if (!activeAccount.empty()) parked[activeAccount] = std::move(state);
+        state = std::move(next);
+    }
+    activeAccount = account;
 }
 
 Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
@@ -151,8 +189,11 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
     }
     if (msgId == MSG_ID::Enter_Game_Req) {
         if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
+        enterAs(RoleStore::accountKey(msg));
     }
-    return state->answerHttp(msgId, msg, *notices);
+    Json answer = state->answerHttp(msgId, msg, *notices);
+    if (!activeAccount.empty()) roles->save(activeAccount, state->fixture());
+    return answer;
 }
 
 std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {
@@ -200,6 +241,10 @@ GameServer::GameServer(Options options) : m_impl(std::make_unique<Impl>()) {
         std::fflush(stdout);
     });
     AccountService* publisher = m_impl->publisher.get();
+    // Verification codes run out on the stand-in's clock, as every time rule of it does.
+    publisher->useClock([] {
+        return std::chrono::steady_clock::time_point(std::chrono::seconds(ServerClock::shared().utcNow()));
+    });
     m_impl->logins->usePublisherTokens([publisher](const std::string& device, const std::string& token) {
         return publisher->tokenOwner(device, token);
     });

@@ -139,10 +139,24 @@ public:
         std::string fixturePath;   // empty: server/fixtures/player.json of the source tree
         uint16_t port = 0;         // 0: any free port
         std::chrono::seconds lifetime{120};  // stops by itself after this; 0: never
-        // The fixture's role without its name, as a new player's is: entering leads to role
-        // creation, whose request names it.
+        // The stage of the role (kqServerStage.hpp): "new", "early" (the fixture as it is),
+        // "mid", "late".
+        std::string stage = "early";
+        // The stage's role at this level (its heroes at most at it); nothing: the stage's.
+        std::optional<int> roleLevel;
+        // The role of the stage "new", as a new player's is: level 1 and no name yet, so that
+        // entering leads to the opening and role creation, whose request names it.
         bool newRole = false;
-        // Where the login server keeps its accounts across runs; empty: in memory only.
+        // The game's clock at the start, as a ServerClock::gameNow() value (ServerClock::
+        // parseGameTime reads "YYYY-MM-DD HH:MM:SS"); nothing: as it runs (the machine's,
+        // unless a test moved it).
+        std::optional<long long> clockAt;
+        // The day of the new server at the start (1: it opened today); nothing: as it runs.
+        std::optional<int> openDay;
+        // The roles the accounts left in this stage are forgotten: each starts from the stage.
+        bool fresh = false;
+        // Where the login server keeps its accounts across runs; empty: in memory only. The
+        // roles each account plays are kept beside it (kqServerRoleStore.hpp).
         std::string accountsPath;
         // The secret the publisher's account service and statistics endpoint check every
         // signature with (kqAccountService.hpp); empty: every post is refused.
@@ -164,7 +178,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     // Binds 127.0.0.1 and starts serving. Throws std::runtime_error when the fixture or the
-    // account file cannot be read or the port cannot be bound.
+    // account file cannot be read or the port cannot be bound, and StageRefusal
+    // (kqServerStage.hpp) when the stage cannot be served.
     void start();
     void stop();
     bool isRunning() const;
@@ -175,7 +190,8 @@ public:
     std::string wsUrl() const;
 
     // --- the player's state ------------------------------------------------------------
-    // The fixture as loaded (and as the server's own answers changed it).
+    // The fixture as loaded (and as the server's own answers changed it): the role of the
+    // account that entered last.
     Json player() const;
     // A new quick-play account as the login server answers it (AccountId, Account, Pass,
     // Ticket), for a test that enters a server without going through the login road.

@@ -10,8 +10,10 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerAwards.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerRole.hpp"
 #include "server/kqServerFeatures.hpp"
+#include "server/kqServerStage.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -41,9 +43,7 @@ Json loadFixture(const std::string& path) {
     return std::move(*j);
 }
 
-std::chrono::seconds PlayerState::steadyNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
+std::chrono::seconds PlayerState::clockNow() { return std::chrono::seconds(ServerClock::shared().utcNow()); }
 
 PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixture)), m_clock(std::move(clock)) {
     if (!m_fixture.contains("Players")) m_fixture["Players"] = Json::object();
@@ -52,6 +52,8 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     // Made here, so that no answer adds a member to the record it holds references into.
     Json& game = m_fixture["EnterGame"];
     if (game.is_object() && !game["OnlineAwardInfo"].is_object()) game["OnlineAwardInfo"] = Json::object();
+    if (game.is_object() && !game["GameEnvInfo"].is_object()) game["GameEnvInfo"] = Json::object();
+    if (game.is_object() && !game["GameLevelInfo"].is_object()) game["GameLevelInfo"] = Json::object();
     startBuildingCountDowns(game);
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;
@@ -79,6 +81,11 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             // Called only for a request the login service admitted.
             noteLoginTicket(msg);
             settleBuildings(game);
+            // The client's server clock starts from this, and its day of the new server.
+            game["GameEnvInfo"]["ServTime"] = ServerClock::shared().gameNow();
+            game["GameEnvInfo"]["OpenServDay"] = ServerClock::shared().openServDay();
+            // The campaign's stars as the progress holds them.
+            game["GameLevelInfo"] = gameLevelInfo(m_fixture);
             return ok(game);
         case MSG_ID::Login_Out_Req: {
             Json m = Json::object();
@@ -96,6 +103,7 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return makeAnswer(ack, m, withMail);
         }
         case MSG_ID::DailyRefresh_Req: {
+            game["GameLevelInfo"] = gameLevelInfo(m_fixture);
             Json data = Json::object();
             for (const char* name : kDailyMembers)
                 if (game.contains(name)) data[name] = game[name];

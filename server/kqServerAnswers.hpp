@@ -13,15 +13,16 @@ namespace kqserver {
 
 class PlayerState {
 public:
-    // The time the online award counts down in; a test gives its own.
+    // The time the online award counts down in: the stand-in's clock (kqServerClock.hpp); a
+    // test gives its own.
     using Clock = std::function<std::chrono::seconds()>;
-    static std::chrono::seconds steadyNow();
+    static std::chrono::seconds clockNow();
 
     // The fixture: {"EnterGame": <the enter-game answer's RetData>, "Players": {<id>: profile},
     // "Levels": {<level id>: {"Waves": [[{TemplateId, Level, FormationIndex, HP, Attack,
     // Defend, IsBoss}, ...], ...], "MaxRoundNum"}}}.
     // Its OnlineAwardInfo.LeftTm starts counting down now.
-    explicit PlayerState(Json fixture, Clock clock = steadyNow);
+    explicit PlayerState(Json fixture, Clock clock = clockNow);
 
     // The answer envelope to a game-server request; `notices` go into its header.
     Json answerHttp(int msgId, const Json& msg, const std::vector<int>& notices);

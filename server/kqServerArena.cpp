@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCombatTypeArena = 2;        // COMBAT_TYPE_ARENA
 constexpr long long kFightTypeArena = 1;   // EFightType_Arena
-long long serverTime() { return static_cast<long long>(std::time(nullptr)) - kTimeDelt; }
+long long serverTime() { return ServerClock::shared().utcNow(); }
 
 // The fixture's arena part with every member the answers walk made first: a member added
 // later would move the others from under the references held.

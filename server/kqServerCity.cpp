@@ -10,6 +10,7 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
@@ -73,10 +74,7 @@ long long finishPrice(long long seconds) {
 
 bool isSupportScience(long long id) { return id == 4001 || id == 4002 || id == 4003; }
 
-long long now() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+long long now() { return ServerClock::shared().utcNow(); }
 
 
 Json& buildings(Json& game) {

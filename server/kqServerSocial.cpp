@@ -71,11 +71,6 @@ void eraseEntry(Json& list, const Json* entry) {
         }
 }
 
-long long secondsNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const Json& msg) {
     if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
     // The parts and lists made once, so that no later lookup adds a member while a family

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "server/kqServerClock.hpp"
 #include "server/kqServerHoldings.hpp"
 
 namespace kqserver {
@@ -55,9 +56,5 @@ FeatureAnswer answerWith(Json retData);
 long long numberIn(const Json& record, const char* key, long long fallback = 0);
 // Takes the entry (a pointer into the list) out of the list; nothing for another.
 void eraseEntry(Json& list, const Json* entry);
-// The server clock in seconds; record times the client reads are this less kTimeDelt, as the
-// client compares them with its clock.
-long long secondsNow();
-inline constexpr long long kTimeDelt = 25200;
 
 }  // namespace kqserver

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "server/kqGameServer.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerAnswers.hpp"
+#include "server/kqServerRoleStore.hpp"
 
 namespace kqserver {
 
@@ -96,7 +98,13 @@ struct GameServer::Impl {
 
     mutable std::mutex mu;
     mutable std::condition_variable cv;
+    // The role of the account that entered last (before any: the stage's), the others'
+    // parked by account; each account's is kept in `roles` after every answer.
     std::unique_ptr<PlayerState> state;
+    std::map<std::string, std::unique_ptr<PlayerState>> parked;
+    std::string activeAccount;
+    Json stageFixture;
+    std::unique_ptr<RoleStore> roles;
     std::unique_ptr<LoginService> logins;
     std::unique_ptr<AccountService> publisher;
     std::deque<Step> steps;
@@ -124,6 +132,9 @@ struct GameServer::Impl {
     // The player's state from the fixture (and the accounts from their file): at every start,
     // and before the first request handed in without one.
     void loadState();
+    std::unique_ptr<PlayerState> makeState(Json fixture) const;
+    // An admitted enter-game request: its account's role becomes the one answered from.
+    void enterAs(const std::string& account);
     Reply decide(const Incoming& in);
     // The server's own answer, under the lock: the admission of an enter-game request, then
     // the player's state. `notices` null: the queued ones.

@@ -25,12 +25,8 @@ Json drawFrom(const Json& list) {
     return list[draws()() % list.size()];
 }
 
-int hourNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour;
-}
+// The meal hours are the game's, never the host's.
+int hourNow() { return ServerClock::shared().hourOfDay(); }
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "server/kqGameServer.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerStage.hpp"
 
 namespace {
 
@@ -17,15 +19,25 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void onSignal(int) { g_stopRequested = 1; }
 
 void usage(std::ostream& out) {
-    out << "usage: kq-server [--port N] [--fixture FILE] [--new-role] [--accounts FILE] [--lifetime SECONDS]\n"
-           "                 [--battle-program FILE]\n"
+    out << "usage: kq-server [--port N] [--fixture FILE] [--stage NAME] [--role-level N] [--new-role]\n"
+           "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--open-day N] [--accounts FILE] [--fresh]\n"
+           "                 [--lifetime SECONDS] [--battle-program FILE]\n"
            "The login server, the area server and the game server of the demo, on one port\n"
            "of 127.0.0.1. Point the client at it with kq-client --server http://127.0.0.1:PORT.\n"
            "  --port N            port on 127.0.0.1 (default 0: any free port)\n"
            "  --fixture FILE      the player's state (default: server/fixtures/player.json)\n"
-           "  --new-role          the role has no name yet: entering the game starts role creation\n"
+           "  --stage NAME        the role at a stage of the game: new (level 1, no name yet:\n"
+           "                      entering plays the opening and role creation), early (level 12,\n"
+           "                      the default), mid (level 30, in a legion), late (level 60)\n"
+           "  --role-level N      the stage's role at level N, with what opens by then\n"
+           "  --new-role          the same as --stage new\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's clock (its own time zone) at the start;\n"
+           "                      it runs on from there (default: the machine's clock)\n"
+           "  --open-day N        the day of the new server at the start (default 1)\n"
            "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"
-           "                      digests and roles; default: in memory until the server stops)\n"
+           "                      digests and roles; default: in memory until the server stops);\n"
+           "                      what each account's role becomes is kept beside it, per stage\n"
+           "  --fresh             every account starts from the stage again\n"
            "  --lifetime SECONDS  stop by itself after this long (default 0: run until stopped)\n"
            "  --battle-program FILE  the headless battle program that checks battle results\n"
            "                      (default: kq-battle next to kq-server)\n"
@@ -63,7 +75,34 @@ int main(int argc, char** argv) {
         } else if (arg == "--battle-program" && i + 1 < argc) {
             options.battleProgram = argv[++i];
         } else if (arg == "--new-role") {
-            options.newRole = true;
+            options.stage = "new";
+        } else if (arg == "--stage" && i + 1 < argc) {
+            options.stage = argv[++i];
+        } else if (arg == "--role-level" && i + 1 < argc) {
+            const long top = kqserver::maxRoleLevel();
+            if (!readNumber(argv[i + 1], top, &n) || n < 1) {
+                std::cerr << "kq-server: --role-level takes a role level from 1 to " << top << ", not \"" << argv[i + 1]
+                          << "\"\n";
+                return 2;
+            }
+            options.roleLevel = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--clock" && i + 1 < argc) {
+            options.clockAt = kqserver::ServerClock::parseGameTime(argv[i + 1]);
+            if (!options.clockAt) {
+                std::cerr << "kq-server: --clock takes \"YYYY-MM-DD HH:MM:SS\", not \"" << argv[i + 1] << "\"\n";
+                return 2;
+            }
+            ++i;
+        } else if (arg == "--open-day" && i + 1 < argc) {
+            if (!readNumber(argv[i + 1], 100000, &n) || n < 1) {
+                std::cerr << "kq-server: --open-day takes a day from 1, not \"" << argv[i + 1] << "\"\n";
+                return 2;
+            }
+            options.openDay = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--fresh") {
+            options.fresh = true;
         } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {
             options.lifetime = std::chrono::seconds(n);
             ++i;
@@ -80,11 +119,17 @@ int main(int argc, char** argv) {
     kqserver::GameServer server(options);
     try {
         server.start();
+    } catch (const kqserver::StageRefusal& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
     std::cout << "kq-server listening on 127.0.0.1:" << server.port() << "\n"
+              << "  stage:           " << options.stage << ", game clock "
+              << kqserver::ServerClock::formatGameTime(kqserver::ServerClock::shared().gameNow()) << ", day "
+              << kqserver::ServerClock::shared().openServDay() << "\n"
               << "  client option:   --server http://127.0.0.1:" << server.port() << "\n"
               << "  game server URL: " << server.httpUrl() << "\n"
               << "  channel URL:     " << server.wsUrl() << std::endl;

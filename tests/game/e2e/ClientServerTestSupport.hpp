@@ -24,11 +24,18 @@
 namespace e2etest {
 
 class ClientServerTest : public gametest::GameTest {
-protected:
-    ClientServerTest() {
-        using namespace std::chrono_literals;
+public:
+    // The stand-in's options of every test: a lifetime that outlasts it.
+    static kqserver::GameServer::Options defaultOptions() {
         kqserver::GameServer::Options options;
-        options.lifetime = 60s;
+        options.lifetime = std::chrono::seconds(60);
+        return options;
+    }
+
+protected:
+    ClientServerTest() : ClientServerTest(defaultOptions()) {}
+    // A server of other options: a stage, a clock.
+    explicit ClientServerTest(kqserver::GameServer::Options options) {
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         const std::string address = "http://127.0.0.1:" + std::to_string(server->port());

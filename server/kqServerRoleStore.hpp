@@ -1,0 +1,35 @@
+#pragma once
+// What each account's role becomes while it plays a stage, kept across runs: one file per
+// account and stage in the stand-in's data folder (beside the accounts),
+// <folder>/roles/<stage>/<account id>.json, readable by its owner alone, written whole after
+// every change (beside, then renamed over, so a crash leaves the old state or the new one).
+// A fresh start forgets the stage's files first, so that every account starts from the stage.
+#include <optional>
+#include <string>
+
+#include "server/kqServerFormat.hpp"
+
+namespace kqserver {
+
+class RoleStore {
+public:
+    // `folder` empty: nothing is kept beyond the run.
+    RoleStore(std::string folder, const std::string& stage, bool fresh);
+
+    bool keeps() const { return !m_folder.empty(); }
+    // The role the account left, or nothing (none kept, unreadable, or an id that is not a
+    // plain number, which names no file).
+    std::optional<Json> load(const std::string& accountId) const;
+    // Keeps the role; a write that fails is one line on stderr, and the old file stays.
+    void save(const std::string& accountId, const Json& state) const;
+
+    // The account id of an enter-game request as the store names it: its decimal digits,
+    // or "" when it is no whole number.
+    static std::string accountKey(const Json& enterGameMsg);
+
+private:
+    std::string fileOf(const std::string& accountId) const;
+    std::string m_folder;  // <folder>/roles/<stage>
+};
+
+}  // namespace kqserver

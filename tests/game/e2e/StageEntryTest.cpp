@@ -1,0 +1,194 @@
+// The stand-in started at a stage of the game, entered as a player enters: the client's model
+// shows what the stage holds, what opens at its level opens, and the client's server clock
+// reads the stand-in's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamelogic/city/kqBuilding.hpp"
+#include "game/gamelogic/city/kqMainMenu.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqMainWnd_Scene.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
+#include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqServerClock.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+using kqserver::Json;
+
+kqserver::GameServer::Options staged(const std::string& stage, std::optional<int> level = std::nullopt,
+                                     std::optional<long long> clock = std::nullopt) {
+    kqserver::GameServer::Options options = e2etest::ClientServerTest::defaultOptions();
+    options.stage = stage;
+    options.roleLevel = level;
+    options.clockAt = clock;
+    return options;
+}
+
+class StagedClientTest : public e2etest::ClientServerTest {
+protected:
+    using e2etest::ClientServerTest::ClientServerTest;
+    ~StagedClientTest() override { kqserver::ServerClock::shared().reset(); }
+
+    // Quick play, the server notice, enter: until the game data has come.
+    bool enter() {
+        if (!pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; })) return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return false;
+        if (!tapWhenShown([]() -> engine::Node* {
+                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+            }))
+            return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; })) return false;
+        return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
+    }
+    // The windows shown over the city, by kind (a placeholder by the class it stands for).
+    static std::vector<std::string> shownWindows() {
+        std::vector<std::string> names;
+        if (!g_MainScene) return names;
+        for (kqBaseWnd* w : g_MainScene->watchWndList())
+            if (auto* p = dynamic_cast<kqPlaceholderWnd*>(w))
+                names.push_back(p->className());
+            else if (!w->isMainLayer())
+                names.push_back(w->kindName());
+        return names;
+    }
+    static bool shows(const std::string& kind) {
+        for (const std::string& n : shownWindows())
+            if (n == kind) return true;
+        return false;
+    }
+    static kqBuilding* building(int type) {
+        kqMainWnd* city = g_MainScene ? g_MainScene->mainWnd() : nullptr;
+        if (!city || !city->mainScene) return nullptr;
+        for (const auto& b : city->mainScene->buildingHandler->buildings)
+            if (b->buildingType == type) return b.get();
+        return nullptr;
+    }
+    static size_t bagCount() {
+        const Json& list = (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"];
+        return list.is_array() ? list.size() : 0;
+    }
+};
+
+struct StageCase {
+    const char* stage;
+    int level;
+    long long legionId;
+    size_t bag;
+    int stars10001, eliteStars10003, stars30014;
+};
+
+class StageEntryTest : public StagedClientTest, public ::testing::WithParamInterface<StageCase> {
+protected:
+    StageEntryTest() : StagedClientTest(staged(GetParam().stage)) {}
+};
+
+TEST_P(StageEntryTest, TheClientsModelShowsWhatTheStageHolds) {
+    const StageCase& c = GetParam();
+    ASSERT_TRUE(enter()) << lastBubble();
+    ASSERT_TRUE(g_Self && g_GameData);
+    EXPECT_EQ(g_Self->getLevel(), c.level);
+    EXPECT_EQ((*g_GameData)["LegionId"], c.legionId);
+    EXPECT_EQ(bagCount(), c.bag);
+    ASSERT_TRUE(g_Self->kWarPathHandler);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(1, 1, 10001), c.stars10001);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(2, 1, 10003), c.eliteStars10003);
+    EXPECT_EQ(g_Self->kWarPathHandler->getLevelStar(1, 3, 30014), c.stars30014);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageEntryTest,
+                         ::testing::Values(StageCase{"early", 12, 0, 0, 0, 3, 0}, StageCase{"mid", 30, 7, 35, 3, 3, 2},
+                                           StageCase{"late", 60, 9, 21, 3, 3, 3}),
+                         [](const auto& info) { return std::string(info.param.stage); });
+
+class MidStageTest : public StagedClientTest {
+protected:
+    MidStageTest() : StagedClientTest(staged("mid")) {}
+};
+
+TEST_F(MidStageTest, TheLegionBuildingOpensTheRolesLegionAndTheArenaAndWorldOpenTheirWindows) {
+    ASSERT_TRUE(enter()) << lastBubble();
+    kqBuilding* legion = building(EBuildingType_Legion);
+    ASSERT_TRUE(legion);
+    legion->onTouch();
+    ASSERT_TRUE(pumpUntil([&] { return g_Self->kLegionHandler->hasLegion(); })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::LegionInfo_Req), 1u);
+    EXPECT_EQ(g_Self->kLegionHandler->LegionData["LegionInfo"]["LegionName"], "Thục Hán");
+
+    const size_t before = shownWindows().size();
+    building(EBuildingType_Arena)->onTouch();
+    ASSERT_TRUE(pumpUntil([&] { return shows("kqArenaWnd"); })) << lastBubble();
+    EXPECT_GT(shownWindows().size(), before);
+    g_MainScene->mainWnd()->mainMenu->onWorld();
+    EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() > before + 1; })) << lastBubble();
+}
+
+class RoleLevelTest : public StagedClientTest {
+protected:
+    RoleLevelTest() : StagedClientTest(staged("early", 18)) {}
+};
+
+TEST_F(RoleLevelTest, LevelEighteenOnEarlyOpensTheTrialAndTheLegion) {
+    ASSERT_TRUE(enter()) << lastBubble();
+    EXPECT_EQ(g_Self->getLevel(), 18);
+    g_MainScene->mainWnd()->mainMenu->onLegion();
+    EXPECT_TRUE(pumpUntil([&] { return shows("kqLegionNoWnd"); })) << lastBubble();
+    g_MainScene->mainWnd()->mainMenu->onTrial();
+    EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() >= 2; })) << lastBubble();
+}
+
+// ---- the clock -------------------------------------------------------------------------------
+
+class ClockAtElevenThirtyTest : public StagedClientTest {
+protected:
+    ClockAtElevenThirtyTest()
+        : StagedClientTest(staged("early", std::nullopt, kqserver::ServerClock::parseGameTime("2027-01-05 11:30:00"))) {}
+};
+
+TEST_F(ClockAtElevenThirtyTest, TheCitysServerClockReadsTheStandInsAndAsksNoDailyRefresh) {
+    ASSERT_TRUE(enter()) << lastBubble();
+    const double now = g_Self->kSeasonHandler->getServerTime();
+    EXPECT_EQ(kqUtil::SprintfHHMM(now), "11:30");
+    EXPECT_FALSE(g_Self->kSeasonHandler->isNight());
+    pumpUntil([] { return false; });  // some 13 s of the game's clock
+    EXPECT_EQ(requestsOf(MSG_ID::DailyRefresh_Req), 0u) << "not five seconds after entering";
+}
+
+class ClockBeforeFiveTest : public StagedClientTest {
+protected:
+    ClockBeforeFiveTest()
+        : StagedClientTest(staged("early", std::nullopt, kqserver::ServerClock::parseGameTime("2027-01-06 04:59:40"))) {}
+};
+
+TEST_F(ClockBeforeFiveTest, TheDailyRefreshIsAskedForAtFiveOhOhFive) {
+    ASSERT_TRUE(enter()) << lastBubble();
+    // The clock reads a little after 04:59:40 (the way in took some frames).
+    auto clock = [] { return kqUtil::SprintfHHMMSS(g_Self->kSeasonHandler->getServerTime()); };
+    ASSERT_LT(clock(), "05:00:00");
+    // 30 s of frames at most: the way in left some 20 s to go.
+    for (int frames = 0; clock() < "05:00:04"; ++frames) {
+        ASSERT_LT(frames, 900) << "the clock never reached 05:00:04: " << clock();
+        h.stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(requestsOf(MSG_ID::DailyRefresh_Req), 0u) << clock();
+    }
+    EXPECT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::DailyRefresh_Req) == 1; })) << clock();
+    EXPECT_GE(clock(), "05:00:05");
+}
+
+}  // namespace

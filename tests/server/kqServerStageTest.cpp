@@ -1,0 +1,299 @@
+// The stages of a role the stand-in serves, its clock, and the roles it keeps per account.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "protocol/MsgIds.hpp"
+#include "server/kqGameServer.hpp"
+#include "server/kqServerAnswers.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerFormat.hpp"
+#include "server/kqServerRoleStore.hpp"
+#include "server/kqServerStage.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kqserver::Json;
+using kqserver::ServerClock;
+using kqserver::StageRefusal;
+
+Json base() { return kqserver::loadFixture(kqserver::defaultFixturePath()); }
+
+size_t sizeAt(const Json& j, std::initializer_list<const char*> path) {
+    const Json* v = &j;
+    for (const char* k : path) {
+        if (!v->is_object() || !v->contains(k)) return 0;
+        v = &(*v)[k];
+    }
+    return v->is_array() || v->is_object() ? v->size() : 0;
+}
+
+TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
+    struct Case {
+        const char* stage;
+        long long level, vip, legionId;
+        bool named;
+        size_t normalLevels, eliteLevels;
+    };
+    const Case cases[] = {
+        {"new", 1, 0, 0, false, 0, 0},
+        {"early", 12, 0, 0, true, 2, 1},
+        {"mid", 30, 4, 7, true, 30, 15},
+        {"late", 60, 8, 9, true, 30, 15},
+    };
+    EXPECT_EQ(kqserver::stageNames(), (std::vector<std::string>{"early", "late", "mid", "new"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const Json f = kqserver::stagedFixture(base(), c.stage);
+        const Json& role = f["EnterGame"]["BaseInfo"];
+        EXPECT_EQ(role["Level"], c.level);
+        EXPECT_EQ(role["VipLevel"], c.vip);
+        EXPECT_EQ(role["RoleName"].get<std::string>().empty(), !c.named);
+        EXPECT_EQ(role["PlayerId"], base()["EnterGame"]["BaseInfo"]["PlayerId"]);
+        EXPECT_EQ(f["EnterGame"]["LegionId"], c.legionId);
+        EXPECT_EQ(f["Legion"]["Mine"].is_object(), c.legionId != 0);
+        EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "1"}), c.normalLevels);
+        EXPECT_EQ(sizeAt(f, {"Campaign", "Progress", "2"}), c.eliteLevels);
+    }
+    // The late role leads its legion; the mid one is a plain member.
+    EXPECT_EQ(kqserver::stagedFixture(base(), "late")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 2);
+    EXPECT_EQ(kqserver::stagedFixture(base(), "mid")["Legion"]["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
+    EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
+}
+
+TEST(ServerStageTest, ARoleLevelSetsTheRoleAndKeepsItsHeroesAtOrBelowIt) {
+    const Json f = kqserver::stagedFixture(base(), "mid", 18);
+    EXPECT_EQ(f["EnterGame"]["BaseInfo"]["Level"], 18);
+    EXPECT_EQ(f["EnterGame"]["BaseInfo"]["Exp"], 0);
+    for (const Json& hero : f["EnterGame"]["HeroList"]["HeroDataList"]) EXPECT_LE(hero["Level"].get<int>(), 18);
+    EXPECT_EQ(f["Legion"]["Mine"]["MyMemberInfo"]["Level"], 18);
+    EXPECT_EQ(kqserver::stagedFixture(base(), "early", 18)["Legion"]["Mine"], nullptr) << "no legion is made";
+}
+
+TEST(ServerStageTest, WhatTheTablesLackIsRefusedWithItsNameAndTable) {
+    struct Case {
+        const char* what;
+        Json patch;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"hero", Json::parse(R"({"EnterGame":{"HeroList":{"HeroDataList":[{"TemplateId":9999,"Level":1}]}}})"),
+         "the hero template 9999, which config/hero.csv"},
+        {"worn item",
+         Json::parse(R"({"EnterGame":{"HeroList":{"HeroDataList":[{"TemplateId":1001,"Level":1,
+                        "EquipData":{"EquipDatas":[{"ItemId":1,"TemplateId":1001999}]}}]}}})"),
+         "the item 1001999, which config/item.csv"},
+        {"bag item",
+         Json::parse(R"({"EnterGame":{"BagInfo":{"BagItemInfo":{"BagEquipList":[{"ItemId":1,"TemplateId":42}]}}}})"),
+         "the item 42, which config/item.csv"},
+        {"level", Json::parse(R"({"Campaign":{"Progress":{"1":{"90001":{"LevelId":90001,"ObtainStar":3}}}}})"),
+         "the campaign level 90001, which config/force/force_set.csv"},
+        {"role level", Json::parse(R"({"EnterGame":{"BaseInfo":{"Level":500}}})"), "the role level 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json fixture = base();
+        fixture.merge_patch(c.patch);
+        try {
+            kqserver::stagedFixture(fixture, "early");
+            ADD_FAILURE() << "served";
+        } catch (const StageRefusal& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(kqserver::stagedFixture(base(), "endgame"), StageRefusal);
+    EXPECT_THROW(kqserver::stagedFixture(base(), "early", 0), StageRefusal);
+    EXPECT_THROW(kqserver::stagedFixture(base(), "early", kqserver::maxRoleLevel() + 1), StageRefusal);
+    EXPECT_NO_THROW(kqserver::stagedFixture(base(), "early", kqserver::maxRoleLevel()));
+}
+
+TEST(ServerStageTest, TheCampaignRecordsCarryEveryLevelPlayedPerForceAndMode) {
+    Json f = kqserver::stagedFixture(base(), "mid");
+    f["Campaign"]["StarAwardsTaken"]["1:2"] = Json::array({5, 10});
+    const Json info = kqserver::gameLevelInfo(f);
+    ASSERT_EQ(info["ForceRecordList"].size(), 3u);
+    const Json& second = info["ForceRecordList"][1];
+    EXPECT_EQ(second["ForceId"], 2);
+    EXPECT_EQ(second["ForceRecord"]["ForceLevelList"].size(), 10u);
+    EXPECT_EQ(second["EliteForceRecord"]["ForceLevelList"].size(), 5u);
+    EXPECT_FALSE(second.contains("NightmareForceRecord"));
+    const Json& boxes = second["ForceRecord"]["StarAwardList"];
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], (Json{{"StarCount", 5}, {"ObtainFlag", 1}}));
+    EXPECT_EQ(boxes[2], (Json{{"StarCount", 15}, {"ObtainFlag", 0}}));
+    EXPECT_EQ(kqserver::gameLevelInfo(kqserver::stagedFixture(base(), "new"))["ForceRecordList"], Json::array());
+}
+
+// ---- the clock ------------------------------------------------------------------------------
+
+class ServerClockTest : public ::testing::Test {
+protected:
+    void TearDown() override { ServerClock::shared().reset(); }
+};
+
+TEST_F(ServerClockTest, TheGameTimeIsReadInItsOwnFormOnly) {
+    struct Case {
+        const char* text;
+        std::optional<long long> seconds;
+    };
+    const Case cases[] = {
+        {"1970-01-01 00:00:00", 0},
+        {"2027-01-05 11:30:00", 1799148600},
+        {"2028-02-29 23:59:59", 1835481599},
+        {"2027-02-29 00:00:00", std::nullopt},
+        {"2027-01-05 24:00:00", std::nullopt},
+        {"2027-1-05 11:30:00", std::nullopt},
+        {"2027-01-05T11:30:00", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ServerClock::parseGameTime(c.text), c.seconds);
+        if (c.seconds) EXPECT_EQ(ServerClock::formatGameTime(*c.seconds), c.text);
+    }
+}
+
+TEST_F(ServerClockTest, SetOrMovedTheClockRunsOnInTheGamesZoneWithItsDayOfTheServer) {
+    ServerClock& clock = ServerClock::shared();
+    clock.setGame(*ServerClock::parseGameTime("2027-01-05 11:30:00"));
+    clock.setOpenDay(3);
+    EXPECT_NEAR(clock.gameNow(), 1799148600, 2);
+    EXPECT_EQ(clock.utcNow(), clock.gameNow() - kqserver::kTimeDelt);
+    EXPECT_EQ(kqserver::secondsNow(), clock.gameNow());
+    EXPECT_EQ(clock.hourOfDay(), 11);
+    EXPECT_EQ(clock.openServDay(), 3);
+    clock.moveBy(13 * 3600);  // past the game's midnight
+    EXPECT_EQ(clock.hourOfDay(), 0);
+    EXPECT_EQ(clock.openServDay(), 4);
+}
+
+TEST_F(ServerClockTest, TheEnterGameAnswerCarriesTheServerTimeAndDay) {
+    kqserver::GameServer::Options options;
+    options.clockAt = ServerClock::parseGameTime("2027-01-05 11:30:00");
+    options.openDay = 9;
+    kqserver::GameServer server(options);
+    server.start();
+    kqserver::PlayerState state(server.player());
+    const Json answer = state.answerHttp(MSG_ID::Enter_Game_Req, Json::object(), {});
+    const Json& env = answer["Msg"]["RetData"]["GameEnvInfo"];
+    EXPECT_NEAR(env["ServTime"].get<long long>(), 1799148600, 2);
+    EXPECT_EQ(env["OpenServDay"], 9);
+    server.stop();
+}
+
+// ---- roles kept per account ------------------------------------------------------------------
+
+class RoleStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kq-roles-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+TEST_F(RoleStoreTest, ARoleIsKeptPerAccountAndStageAndAFreshStartForgetsIt) {
+    Json role = base();
+    role["EnterGame"]["BaseInfo"]["RoleName"] = "Khổng Minh";
+    {
+        kqserver::RoleStore store(dir.string(), "mid", false);
+        store.save("10001", role);
+        EXPECT_EQ(store.load("10001"), role);
+        EXPECT_EQ(store.load("10002"), std::nullopt);
+        struct stat st{};
+        ASSERT_EQ(::stat((dir / "roles" / "mid" / "10001.json").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        ASSERT_EQ(::stat((dir / "roles" / "mid").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
+    EXPECT_EQ(kqserver::RoleStore(dir.string(), "mid", false).load("10001"), role) << "kept across runs";
+    EXPECT_EQ(kqserver::RoleStore(dir.string(), "late", false).load("10001"), std::nullopt) << "per stage";
+    EXPECT_EQ(kqserver::RoleStore(dir.string(), "mid", true).load("10001"), std::nullopt) << "fresh";
+}
+
+TEST_F(RoleStoreTest, OnlyAWholeNumberNamesAnAccountsFile) {
+    struct Case {
+        Json id;
+        const char* key;
+    };
+    const Case cases[] = {{10001, "10001"}, {"10001", "10001"}, {"../../etc/x", ""}, {-5, ""}, {1.5, ""}, {nullptr, ""}};
+    for (const Case& c : cases) EXPECT_EQ(kqserver::RoleStore::accountKey(Json{{"AccountId", c.id}}), c.key) << c.id;
+    kqserver::RoleStore store(dir.string(), "early", false);
+    store.save("../escape", base());
+    EXPECT_FALSE(fs::exists(dir / "roles" / "escape.json"));
+    EXPECT_EQ(store.load("../escape"), std::nullopt);
+}
+
+// A request's target as the client sends it: the envelope percent-encoded in the query.
+std::string targetOf(int msgId, const Json& msg) {
+    Json e = Json::object();
+    e["Header"]["MsgID"] = msgId;
+    e["Msg"] = msg;
+    static const char* hexDigits = "0123456789ABCDEF";
+    std::string q;
+    for (unsigned char c : e.dump()) {
+        if (std::isalnum(c)) q += static_cast<char>(c);
+        else q += std::string("%") + hexDigits[c >> 4] + hexDigits[c & 15];
+    }
+    return "/index.php?data=" + q;
+}
+
+Json ask(kqserver::GameServer& server, int msgId, const Json& msg) {
+    return Json::parse(server.answerRequest(targetOf(msgId, msg)).body)["Msg"];
+}
+
+// Logs the account in (a fresh ticket) and enters the first server; the enter-game data.
+Json enterAs(kqserver::GameServer& server, const std::string& account, const std::string& password) {
+    const Json login = ask(server, MSG_ID::LS_Login_Req, Json{{"TokenType", 100322}, {"Token", account + ";" + password}});
+    Json enter = Json::object();
+    enter["AccountId"] = login["AccountId"];
+    enter["Account"] = login["Account"];
+    enter["Ticket"] = login["Ticket"];
+    enter["ServerId"] = 1;
+    return ask(server, MSG_ID::Enter_Game_Req, enter)["RetData"];
+}
+
+TEST_F(RoleStoreTest, WhatAnAccountChangesIsKeptForItAcrossRunsAndAFreshStartForgetsIt) {
+    kqserver::GameServer::Options options;
+    options.stage = "mid";
+    options.accountsPath = (dir / "accounts.json").string();
+    const std::string stageName = kqserver::stagedFixture(base(), "mid")["EnterGame"]["BaseInfo"]["RoleName"];
+    Json first, second;
+    {
+        kqserver::GameServer server(options);
+        server.start();
+        first = server.quickPlayAccount();
+        second = server.quickPlayAccount();
+        ASSERT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], stageName);
+        const Json renamed = ask(server, MSG_ID::PlayerNameChange_Req, Json{{"NewPlayerName", "Khổng Minh"}});
+        ASSERT_EQ(renamed["Ret"], 0) << renamed.dump();
+        EXPECT_EQ(enterAs(server, second["Account"], second["Pass"])["BaseInfo"]["RoleName"], stageName)
+            << "another account plays a role of its own";
+        EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], "Khổng Minh");
+        server.stop();
+    }
+    {
+        kqserver::GameServer server(options);
+        server.start();
+        EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], "Khổng Minh")
+            << "kept across runs";
+        server.stop();
+    }
+    options.fresh = true;
+    kqserver::GameServer server(options);
+    server.start();
+    EXPECT_EQ(enterAs(server, first["Account"], first["Pass"])["BaseInfo"]["RoleName"], stageName) << "fresh";
+    server.stop();
+}
+
+}  // namespace
