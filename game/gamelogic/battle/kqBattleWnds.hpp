@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
@@ -148,6 +150,13 @@ engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
 
 kqEmbattleWnd::~kqEmbattleWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
+const kqEmbattleWnd::Json& kqEmbattleWnd::target() const {
+    static const Json none;
+    return m_target ? *m_target : none;
+}
+
+void kqEmbattleWnd::setTarget(const Json& target) { m_target = std::make_unique<Json>(target); }
+
 bool kqEmbattleWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
@@ -233,60 +242,60 @@ void kqEmbattleWnd::refreshLevel(int mode, int chapter, int level) {
 }
 
 void kqEmbattleWnd::refreshArena(const Json& playerInfo) {
-    target = playerInfo;
+    setTarget(playerInfo);
     enterMode(EMBATTLE_TYPE_ARENA, kqArenaAttackFormation::create());
-    setEnemies(enemiesOf(at(target, {"HeroList"}), kArenaShownHeroes));
+    setEnemies(enemiesOf(at(target(), {"HeroList"}), kArenaShownHeroes));
 }
 
 void kqEmbattleWnd::refreshFriend(const Json& playerInfo) {
-    target = playerInfo;
+    setTarget(playerInfo);
     enterMode(EMBATTLE_TYPE_FRIEND, kqArenaAttackFormation::create());
-    setEnemies(enemiesOf(at(target, {"HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"HeroList"})));
 }
 
 void kqEmbattleWnd::refreshLegiond(const Json& playerInfo) {
-    target = playerInfo;
+    setTarget(playerInfo);
     enterMode(EMBATTLE_TYPE_LEGIOND, kqArenaAttackFormation::create());
-    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshYuanzheng(const Json& rival) {
-    target = rival;
+    setTarget(rival);
     std::shared_ptr<kqBaseFormation> lineup = kqYuanZhengFormation::create();
     dropFallenHeroes(*lineup);
     enterMode(EMBATTLE_TYPE_YUANZHENG, std::move(lineup));
-    const Json& info = at(target, {"PlayerInfo"});
+    const Json& info = at(target(), {"PlayerInfo"});
     const Json& list = at(info, {"FormationHeroInfo", "HeroList"}).is_array() ? at(info, {"FormationHeroInfo", "HeroList"})
                                                                              : at(info, {"HeroList"});
     // The rival's heroes fallen in earlier fights stay off its cells too.
-    const Json& rivalStates = at(target, {"PlayerHeroStateListInfo", "HeroStateList"});
+    const Json& rivalStates = at(target(), {"PlayerHeroStateListInfo", "HeroStateList"});
     std::vector<EnemyHero> living = enemiesOf(list, SIZE_MAX, true);
     std::erase_if(living, [&](const EnemyHero& e) { return carriedHp(rivalStates, e.templateId).value_or(1) <= 0; });
     setEnemies(living);
 }
 
 void kqEmbattleWnd::refreshOccupyResNode(const Json& node) {
-    target = node;
+    setTarget(node);
     enterMode(EMBATTLE_TYPE_OCCUPY_RES, kqDefaultFormation::create());
-    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshOccupyPlayerNode(const Json& node) {
-    target = node;
+    setTarget(node);
     enterMode(EMBATTLE_TYPE_OCCUPY_PLAYER, kqDefaultFormation::create());
-    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshRandRobArea(const Json& area) {
-    target = area;
+    setTarget(area);
     enterMode(EMBATTLE_TYPE_RAND_ROB, kqDefaultFormation::create());
-    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshYuanzhengTaskNode(const Json& node) {
-    target = node;
+    setTarget(node);
     enterMode(EMBATTLE_TYPE_YUANZHENG_TASK, kqDefaultFormation::create());
-    setEnemies(enemiesOf(at(target, {"FormationHeroInfo", "HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshPata(int levelIndex) {
@@ -308,9 +317,9 @@ void kqEmbattleWnd::refreshHeroTrial(int type, int level) {
 }
 
 void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {
-    target = boss;
+    setTarget(boss);
     enterMode(EMBATTLE_TYPE_LEGIOND_BOSS, kqArenaAttackFormation::create());
-    if (std::optional<int> id = intAt(target, {"templateId1"}); id && heroRecord(*id))
+    if (std::optional<int> id = intAt(target(), {"templateId1"}); id && heroRecord(*id))
         setEnemies({{kBossCell, *id, kBossScale}});
 }
 
@@ -435,14 +444,14 @@ void kqEmbattleWnd::onFight() {
     const Json lineup(layOut);
     switch (battleMode) {
     case EMBATTLE_TYPE_ARENA: {
-        const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
+        const Json& playerId = at(target(), {"ArenaBaseInfo", "PlayerId"});
         kqNetMsgArena::ArenaFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
         return;
     }
     case EMBATTLE_TYPE_FRIEND:
     case EMBATTLE_TYPE_LEGIOND: {
         // A legion member's duel is a friend duel against the member.
-        const Json& playerId = at(target, {"ArenaBaseInfo", "PlayerId"});
+        const Json& playerId = at(target(), {"ArenaBaseInfo", "PlayerId"});
         kqNetMsgFriendFight::FriendPlayFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
         return;
     }
@@ -453,10 +462,10 @@ void kqEmbattleWnd::onFight() {
         return;
     }
     case EMBATTLE_TYPE_YUANZHENG: {
-        const Json& info = at(target, {"PlayerInfo"});
+        const Json& info = at(target(), {"PlayerInfo"});
         std::optional<int> rivalId = intAt(info, {"PlayerId"});
         if (!rivalId) rivalId = intAt(at(info, {"ArenaBaseInfo"}), {"PlayerId"});
-        kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(target, {"BaseIndex"}).value_or(0), formationId, lineup,
+        kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(target(), {"BaseIndex"}).value_or(0), formationId, lineup,
                                                    rivalId.value_or(0));
         return;
     }
@@ -467,11 +476,11 @@ void kqEmbattleWnd::onFight() {
                                                    {"LayOut", lineup},
                                                    {"GodEquipId", kqNetMsgBattle::selectedGodEquipId()}});
         return;
-    case EMBATTLE_TYPE_OCCUPY_RES: kqNetMsgWorld::NpcResourceFight_Req(formationId, lineup, target); return;
-    case EMBATTLE_TYPE_OCCUPY_PLAYER: kqNetMsgWorld::PlayerResourceFight_Req(formationId, lineup, target); return;
-    case EMBATTLE_TYPE_RAND_ROB: kqNetMsgWorld::RandResourceFight_Req(formationId, lineup, target); return;
-    case EMBATTLE_TYPE_YUANZHENG_TASK: kqNetMsgWorld::BgzTaskFight_Req(formationId, lineup, target); return;
-    case EMBATTLE_TYPE_LEGIOND_BOSS: kqNetMsgLegionBoss::LegionBossFight_Req(formationId, lineup, target); return;
+    case EMBATTLE_TYPE_OCCUPY_RES: kqNetMsgWorld::NpcResourceFight_Req(formationId, lineup, target()); return;
+    case EMBATTLE_TYPE_OCCUPY_PLAYER: kqNetMsgWorld::PlayerResourceFight_Req(formationId, lineup, target()); return;
+    case EMBATTLE_TYPE_RAND_ROB: kqNetMsgWorld::RandResourceFight_Req(formationId, lineup, target()); return;
+    case EMBATTLE_TYPE_YUANZHENG_TASK: kqNetMsgWorld::BgzTaskFight_Req(formationId, lineup, target()); return;
+    case EMBATTLE_TYPE_LEGIOND_BOSS: kqNetMsgLegionBoss::LegionBossFight_Req(formationId, lineup, target()); return;
     default:
         echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
     }

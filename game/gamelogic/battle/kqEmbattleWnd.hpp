@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/LayoutReader.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -92,7 +92,6 @@ public:
     int combatTalkId = 0;
     int levelMode = 0, chapterId = 0, levelId = 0;
     int pataLevelIndex = 0, trialType = 0, trialLevel = 0;
-    Json target;  // the rival, node or boss of the fight
     // The formation onAutoFormation took last.
     int autoFormationId = 0;
 
@@ -124,7 +123,12 @@ private:
     // A hero's portrait on a cell, or nothing.
     static void drawHero(engine::Sprite* icon, int templateId, float scale = 1);
 
+    // The rival, node or boss of the fight (null before the first mode that has one).
+    const Json& target() const;
+    void setTarget(const Json& target);
+
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::unique_ptr<Json> m_target;
     struct Cells {
         std::array<engine::Sprite*, 12> player{};
         std::array<engine::Sprite*, 9> enemy{};

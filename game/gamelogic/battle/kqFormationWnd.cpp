@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 
 #include <algorithm>
 #include <array>

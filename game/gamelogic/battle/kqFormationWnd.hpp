@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/LayoutReader.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqBaseFormation;

@@ -3,7 +3,7 @@
 // the farm, the academy menu and its science window, and the VIP-limit pop-up of a spent
 // daily allowance. Their ids in the main scene's window table, their rows and their openers.
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

@@ -6,6 +6,7 @@
 #include "game/gamelogic/wnd/kqWndUtil.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -21,6 +22,12 @@
 
 engine::RefPtr<kqMainScene> g_MainScene;
 
+// The game's window stack is its main scene, while one exists. A scene that is itself being
+// destroyed (its count already at 0) has no list left to report to.
+kqWndStack* kqWndStack::running() {
+    return g_MainScene && g_MainScene->referenceCount() > 0 ? g_MainScene.get() : nullptr;
+}
+
 std::vector<kqBaseWnd*> kqMainScene::s_visibleWndList;
 
 namespace {
@@ -30,6 +37,9 @@ void purgeMemory() {
 }
 
 }  // namespace
+
+kqMainScene::kqMainScene() = default;
+kqMainScene::~kqMainScene() = default;
 
 engine::RefPtr<kqMainScene> kqMainScene::create() {
     auto scene = engine::make<kqMainScene>();

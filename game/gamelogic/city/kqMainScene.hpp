@@ -4,7 +4,7 @@
 // time on).
 //
 // It keeps the window stack (the shown windows, the city's dark layer, hide-all) and holds the
-// windows of the window table (city/kqWndTable.hpp); the features open their windows through
+// windows of the window table (wnd/kqWndTable.hpp); the features open their windows through
 // their own openers (kqWnd::show... in each feature folder), which open a row here.
 #include <functional>
 #include <map>
@@ -14,10 +14,12 @@
 
 #include "game/gamebase/SceneExtend.hpp"
 #include "game/gamecore/kqAwardGetEntry.hpp"
-#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+class kqEmbattleWnd;
 
 // The windows the scene itself knows by type: the city, the battle screen, the embattle window.
 namespace kqWnd {
@@ -26,11 +28,14 @@ inline constexpr kqWndId Combat{"wndCombat"};
 inline constexpr kqWndId Embattle{"wndEmbattle"};
 }  // namespace kqWnd
 
-class kqMainScene : public SceneExtend {
+class kqMainScene : public SceneExtend, public kqWndStack {
 public:
     // Makes the scene, adds the letterbox bars, sets g_MainScene to it and schedules its own
     // per-frame update.
     static engine::RefPtr<kqMainScene> create();
+    // Out of line: the embattle window it holds is complete only there.
+    kqMainScene();
+    ~kqMainScene() override;
     const char* kindName() const override { return "kqMainScene"; }
 
     // Adds the letterbox bars, sets g_MainScene, then by the player: without a name (a new
@@ -73,15 +78,15 @@ public:
     // bar likewise.
     //
     // Lists the window, then re-evaluates.
-    void notifyWndShow(kqBaseWnd* wnd);
+    void notifyWndShow(kqBaseWnd* wnd) override;
     // Unlists every entry of the window; then uncovers its prevWnd (which re-evaluates), or
     // re-evaluates directly.
-    void notifyWndHide(kqBaseWnd* wnd);
+    void notifyWndHide(kqBaseWnd* wnd) override;
     // Re-evaluates the dark layer and tells wndMain; nothing while wndMain does not exist.
-    void notifyWndVisibleChange();
+    void notifyWndVisibleChange() override;
     // A freed window leaves no entry behind in either list; freeing is not hiding, so nothing
     // is re-evaluated.
-    void forgetWnd(const kqBaseWnd* wnd);
+    void forgetWnd(const kqBaseWnd* wnd) override;
 
     struct DarkLayer {
         bool dark = false;
@@ -95,7 +100,7 @@ public:
     // is visible and is shown; shows it again otherwise. Runs every frame.
     void checkWndVisible();
     // The city exists and no listed, visible window other than a main-layer one covers it.
-    bool isShowMain() const;
+    bool isShowMain() const override;
     // Hides every listed window that is not a main layer.
     void hideAll();
     // false: makes every listed window that is not a main layer invisible (engine visibility
@@ -112,23 +117,13 @@ public:
     //
     // The row's window, made on first use (a placeholder of its class when the row has no maker
     // or its maker fails); nullptr, with a log line, for an id without a row.
-    kqBaseWnd* getOrMakeWnd(kqWndId id);
-    template <class T>
-    T* getOrMakeWnd(kqWndId id) {
-        return dynamic_cast<T*>(getOrMakeWnd(id));
-    }
+    kqBaseWnd* getOrMakeWnd(kqWndId id) override;
     // getOrMakeWnd, then, unless the row shows itself: made modal when its row says so and
     // shown over this scene. Returns the window (nullptr for an id without a row).
-    kqBaseWnd* openWnd(kqWndId id);
-    template <class T>
-    T* openWnd(kqWndId id) {
-        return dynamic_cast<T*>(openWnd(id));
-    }
-    // The held window of a row when it is a T, or nullptr.
-    template <class T = kqBaseWnd>
-    T* getWnd(kqWndId id) const {
-        return dynamic_cast<T*>(heldWnd(id));
-    }
+    kqBaseWnd* openWnd(kqWndId id) override;
+    using kqWndStack::getOrMakeWnd;
+    using kqWndStack::getWnd;
+    using kqWndStack::openWnd;
     // The city window, or nullptr until the city is built.
     kqMainWnd* mainWnd() const { return getWnd<kqMainWnd>(kqWnd::Main); }
     // Holds `wnd` as the row's window (with nullptr: holds none), without showing it.
@@ -138,7 +133,7 @@ public:
 
     // The shown windows, in the order shown. Entries do not own their windows: a window leaves
     // the list when it hides, is freed or dies.
-    const std::vector<kqBaseWnd*>& watchWndList() const { return m_watchWndList; }
+    const std::vector<kqBaseWnd*>& watchWndList() const override { return m_watchWndList; }
     // The windows setWndListVisible(false) made invisible.
     static const std::vector<kqBaseWnd*>& visibleWndList() { return s_visibleWndList; }
 
@@ -151,7 +146,7 @@ public:
     // Each forwards to its feature's opener (kqWnd::show... of the same name).
     //
     // The chat window (the chat button of kqBaseWnd::addBtnChat calls it).
-    virtual void showChat();
+    void showChat() override;
     // The no-legion window, modal.
     virtual void showLegionNoJoinWnd();
     // The VIP level-up window with the new level.
@@ -173,8 +168,10 @@ public:
     // opened. Kept by type, as the network layer reads it.
     engine::RefPtr<kqEmbattleWnd> wndEmbattle;
 
+    engine::Ref& stackHolder() override { return *this; }
+
 private:
-    kqBaseWnd* heldWnd(kqWndId id) const;
+    kqBaseWnd* heldWnd(kqWndId id) const override;
 
     // The shown windows (watchWndList).
     std::vector<kqBaseWnd*> m_watchWndList;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

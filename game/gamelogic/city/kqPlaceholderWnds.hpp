@@ -6,7 +6,7 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

@@ -6,7 +6,7 @@
 #include "engine/Label.hpp"
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqMainScene;

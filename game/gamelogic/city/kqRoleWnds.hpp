@@ -4,7 +4,7 @@
 // table, their rows and their openers.
 #include "engine/ControlButton.hpp"
 #include "engine/LayoutReader.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
 class kqMainScene;

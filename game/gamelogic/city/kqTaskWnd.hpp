@@ -18,7 +18,7 @@
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/Scrollbar.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "native/kqTableViewHelper.hpp"
 

@@ -4,7 +4,7 @@
 // lends one to the network object (game::registerNetMessages), which owns it from then on.
 #include "engine/Ref.hpp"
 #include "game/gamebase/net/kqNetScreen.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqTipNetResponseFailedWnd;
 class kqWaitMomentWnd;

@@ -9,15 +9,14 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/social/kqChatHandler.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqBaseWnd::~kqBaseWnd() {
-    // The main scene's list does not own its windows; one that dies leaves no entry behind.
-    // (A scene that is itself being destroyed, its count already at 0, has no list to clean.)
-    if (g_MainScene && g_MainScene->referenceCount() > 0) g_MainScene->forgetWnd(this);
+    // The window stack does not own its windows; one that dies leaves no entry behind.
+    if (kqWndStack* stack = kqWndStack::running()) stack->forgetWnd(this);
     // Nor does it leave a game-event listener behind.
     kqGameEventMgr::unregisterAllEvents(this);
 }
@@ -74,10 +73,7 @@ void kqBaseWnd::show(engine::Node* parent) {
         auto f = m_wnd.showCB;
         f();
     }
-    if (g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->notifyWndShow(this);
-    }
+    onWndStack([&](kqWndStack& stack) { stack.notifyWndShow(this); });
 }
 
 void kqBaseWnd::hide() {
@@ -90,10 +86,7 @@ void kqBaseWnd::hide() {
         auto f = m_wnd.hideCB;
         f();
     }
-    if (g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->notifyWndHide(this);
-    }
+    onWndStack([&](kqWndStack& stack) { stack.notifyWndHide(this); });
     m_wnd.prevWnd.reset();
 }
 
@@ -128,10 +121,7 @@ void kqBaseWnd::setVisibleWithBackGround(bool visible) {
         auto f = m_wnd.visibleStateCB;
         f();
     }
-    if (g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->notifyWndVisibleChange();
-    }
+    onWndStack([&](kqWndStack& stack) { stack.notifyWndVisibleChange(); });
 }
 
 void kqBaseWnd::onTouchTest() {
@@ -160,10 +150,7 @@ void kqBaseWnd::addBtnChat(engine::Node* parent, std::optional<engine::Vec2> pos
     auto tag = engine::Sprite::create(NOTIFY_TAG_PATH);
     engine::Node* tagNode = tag.get();
     m_wnd.btnChat = ui::createButton(kChatButtonImage, kChatButtonImage, [tagNode] {
-        if (g_MainScene) {
-            engine::RefPtr<kqMainScene> scene = g_MainScene;
-            scene->showChat();
-        }
+        onWndStack([](kqWndStack& stack) { stack.showChat(); });
         if (tagNode) tagNode->setVisible(false);
     });
     m_wnd.btnChat->setAnchorPoint({0, 0});

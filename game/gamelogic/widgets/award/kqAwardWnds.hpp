@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The where-to-obtain windows of an item, a hero and a currency. Their ids in the main scene's
 // window table, their rows and their openers.
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rule text windows: the common one, the legion battle's and the legion boss's. Their ids
 // in the main scene's window table, their rows and their openers.
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

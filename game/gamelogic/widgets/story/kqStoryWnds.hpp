@@ -3,7 +3,7 @@
 // Their ids in the main scene's window table, their rows and their openers.
 #include <functional>
 
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
 

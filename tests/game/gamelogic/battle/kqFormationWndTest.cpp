@@ -1,5 +1,6 @@
 // The formation editor over a small hand-made player: eight heroes, learnt formations and
 // partner sciences as each case needs. Heroes are dragged with touches as a player does.
+#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 
 #include <gtest/gtest.h>

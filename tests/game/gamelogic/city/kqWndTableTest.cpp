@@ -9,7 +9,7 @@
 
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/city/kqWndTable.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 

@@ -75,7 +75,8 @@ engine::RefPtr<kqBaseWnd> kqMadeBy() {
 
 class kqWndTable {
 public:
-    // The table of the game, filled on first use by every feature's register...Wnds.
+    // The table of the game, filled on first use by every feature's register...Wnds (the list of
+    // them is city/kqWndTableRows.cpp).
     static const kqWndTable& get();
 
     // Adds rows in order. A second row of one id, or of one update or heavy place, is a
