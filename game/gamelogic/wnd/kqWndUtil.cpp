@@ -1,7 +1,7 @@
 #include "game/gamelogic/wnd/kqWndUtil.hpp"
 
-#include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqUtil {
 
@@ -9,7 +9,7 @@ void freeWnd(kqBaseWnd* wnd) {
     if (!wnd) return;
     engine::RefPtr<kqBaseWnd> hold(wnd);
     wnd->freeDestroy();
-    if (g_MainScene) g_MainScene->forgetWnd(wnd);
+    if (kqWndStack* stack = kqWndStack::running()) stack->forgetWnd(wnd);
 }
 
 }  // namespace kqUtil
