@@ -14,9 +14,9 @@
 
 namespace {
 
-nlohmann::ordered_json& lastResultAnswer() {
-    static nlohmann::ordered_json answer;
-    return answer;
+const nlohmann::ordered_json& noAnswer() {
+    static const nlohmann::ordered_json none = nlohmann::ordered_json::object();
+    return none;
 }
 
 struct Registered {
@@ -31,7 +31,19 @@ std::map<int, Registered>& senders() {
 
 }  // namespace
 
-nlohmann::ordered_json& g_BattleResultSynAck = lastResultAnswer();
+void kqCombatResult::keepAnswer(const nlohmann::ordered_json& answer) {
+    m_answer = std::make_shared<const nlohmann::ordered_json>(answer);
+}
+
+const nlohmann::ordered_json& kqCombatResult::answer() const { return m_answer ? *m_answer : noAnswer(); }
+
+void kqCombatResult::answerArrived(const nlohmann::ordered_json& answer) {
+    if (g_CombatSystem && g_CombatSystem->combatResult) g_CombatSystem->combatResult->keepAnswer(answer);
+}
+
+const nlohmann::ordered_json& kqCombatResult::runningAnswer() {
+    return g_CombatSystem && g_CombatSystem->combatResult ? g_CombatSystem->combatResult->answer() : noAnswer();
+}
 
 void kqCombatResult::clearData() {
     clientBattleResult = {};
@@ -88,7 +100,7 @@ void kqCombatResult::sendServerResult() {
         }
     if (kind == COMBAT_TYPE_ARENARECORD) {
         // A replay is answered here: its result is the stored answer.
-        g_BattleResultSynAck = nlohmann::ordered_json{{"Result", clientBattleResult.Result}};
+        keepAnswer(nlohmann::ordered_json{{"Result", clientBattleResult.Result}});
         settle();
         if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaFightRecordEnd_Ack);
         return;

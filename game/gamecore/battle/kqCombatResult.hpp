@@ -10,7 +10,10 @@
 // settled at once: nothing stays pending after them.
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace EBattleResult {
 inline constexpr int EBattleResult_fail = 0;
@@ -58,15 +61,22 @@ public:
     // The viewer's treasure energy for the request (0 without a treasure controller).
     static double legendEnergy();
 
+    // --- the result answer ---------------------------------------------------------------------
+    // The RetData of the battle's result answer (a replay's: its client result), which the
+    // finish state and the win and lose windows read; an empty object until one came.
+    void keepAnswer(const nlohmann::ordered_json& answer);
+    const nlohmann::ordered_json& answer() const;
+    // A mode's result answer for the running battle: kept by its result (nothing without a
+    // battle system, as there is no battle to answer).
+    static void answerArrived(const nlohmann::ordered_json& answer);
+    // The running battle's kept answer (an empty object without a battle system).
+    static const nlohmann::ordered_json& runningAnswer();
+
 protected:
     // The answer that will settle the result just sent.
     void awaitAnswer(int answerId) { m_pendingAnswerId = answerId; }
 
 private:
     int m_pendingAnswerId = 0;
+    std::shared_ptr<const nlohmann::ordered_json> m_answer;
 };
-
-#include <nlohmann/json_fwd.hpp>
-// The RetData of the last battle result answer of any mode (a replay stores its client result
-// there); the win and lose windows read it.
-extern nlohmann::ordered_json& g_BattleResultSynAck;

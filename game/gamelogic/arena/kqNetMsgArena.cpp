@@ -180,7 +180,7 @@ void ArenaFightResultSyn_Req(int result) {
 void ArenaFightResultSyn_Ack(const Json& msg) {
     echoInfo("ArenaFightResultSyn_Ack");
     const Json& data = retData(msg);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     if (data.is_object()) {
         const char* answer = "ArenaFightResultSyn_Ack";
         if (kqArenaHandler* h = arena()) {

@@ -64,7 +64,7 @@ void kqBalanceWinWnd::refreshResultData(int result, std::optional<std::string> e
     const int stars = std::clamp(result, 0, kStarCount);
     for (int k = 0; k < kStarCount; ++k) spriteStars[static_cast<size_t>(k)]->setVisible(k < stars);
     for (kqBalanceItem* cell : awardCells) cell->setVisible(false);
-    const nlohmann::ordered_json& answer = g_BattleResultSynAck;
+    const nlohmann::ordered_json& answer = kqCombatResult::runningAnswer();
     const auto rewards = answer.is_object() ? answer.find("RewardData") : answer.end();
     if (!answer.is_object() || rewards == answer.end() || !rewards->is_array()) return;
     size_t cell = 0;

@@ -203,7 +203,7 @@ void LevelBattleResultSyn_Req(int levelMode, int forceMapId, int forceLevelId, i
 void LevelBattleResultSyn_Ack(const Json& msg) {
     echoInfo("LevelBattleResultSyn_Ack");
     const Json& data = kqNetMsgFamily::retData(msg);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     if (g_Self) {
         if (const Json* base = member(&data, "BaseInfo"); base && base->is_object()) g_Self->updateBaseInfo(*base);
         if (const Json* change = member(&data, "DataChange"); change && change->is_object())

@@ -48,7 +48,7 @@ void FriendPlayFight_Ack(const Json& msg) {
 
 void FriendPlayFightResultSyn_Ack(const Json& msg) {
     echoInfo("FriendPlayFightResultSyn_Ack");
-    g_BattleResultSynAck = retData(msg);
+    kqCombatResult::answerArrived(retData(msg));
     FriendPlayFightResultSynAck = retData(msg);
     sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
 }

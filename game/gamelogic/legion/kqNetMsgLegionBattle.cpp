@@ -87,7 +87,7 @@ void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
     const double held = h ? kqRecord::number(kqRecord::at(h->LegionFightStateInfo, "LegionFightSelf"), "SelfGrade") : 0;
     LegionFightGradeGain = kqRecord::number(self, "SelfGrade") - held;
     if (h && self.is_object()) h->updateselfLegionInfo(self);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     openOver(kqWnd::LegionBattleBalanceLose, nullptr, "refreshResultData");
 }
 

@@ -70,7 +70,7 @@ void LegionBossFight_Ack(const Json& msg) {
 
 void LegionBossFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     if (auto* h = boss()) h->updateLegionBossListData(kqRecord::at(data, "LegionBossListData"));
     sendEvent(kqGameEvent::Event_LegionBossFightResultSyn_Ack);
 }

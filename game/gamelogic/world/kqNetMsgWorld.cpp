@@ -91,7 +91,7 @@ void stack(kqBaseWnd* over, kqBaseWnd* top) {
 }
 
 void showBalance() {
-    kqUi().showBalance(static_cast<int>(kqRecord::number(g_BattleResultSynAck, "Result")));
+    kqUi().showBalance(static_cast<int>(kqRecord::number(kqCombatResult::runningAnswer(), "Result")));
 }
 
 // --- the battle pair -------------------------------------------------------------------------
@@ -209,7 +209,7 @@ void NpcResourceFightResult_Ack(const Json& msg) {
             w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_NPC_OCCUPY_RES,
                                   kqRecord::at(data, "OccupyRes"));
     }
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     showBalance();
 }
 
@@ -227,7 +227,7 @@ void PlayerResourceFightResult_Ack(const Json& msg) {
         if (auto* w = world())
             w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_RES,
                                   kqRecord::at(data, "OccupyRes"));
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     showBalance();
 }
 
@@ -280,7 +280,7 @@ void PlayerCityFightResult_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_World_OccupyCityFightAck);
     PlayerCityFightResultAckData = data;
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     if (!failed(data))
         if (auto* w = world())
             w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_PLAYER_OCCUPY_CITY,
@@ -327,7 +327,7 @@ void RandResourceFightResult_Ack(const Json& msg) {
     collectForLaterWindow(data);
     if (!failed(data))
         if (auto* w = world()) w->removeAreaRandResInfoById(kqRecord::number(data, "AreaId"));
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     showBalance();
 }
 
@@ -361,7 +361,7 @@ void BgzTaskFight_Ack(const Json& msg) {
 
 void BgzTaskFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     showBalance();
     if (auto* w = world()) w->updateWorldYuanzhengTaskComplete(data);
     sendEvent(kqGameEvent::Event_World_YaunzhengFightResultAck);

@@ -150,7 +150,7 @@ void YuanZhengFightResultSyn_Req(const Json& baseIndex, const Json& playerId, co
 void YuanZhengFightResultSyn_Ack(const Json& msg) {
     echoInfo("YuanZhengFightResultSyn_Ack");
     const Json& data = retData(msg);
-    g_BattleResultSynAck = data;
+    kqCombatResult::answerArrived(data);
     if (kqYuanZhengHandler* h = expedition(); h && data.is_object()) {
         h->updateYuanZhengLevelListInfo(data);
         h->updateYuanZhengHeroStateListInfo(data);

@@ -201,7 +201,8 @@ TEST_F(ArenaRequestsTest, TheResultAnswerMovesTheRankAndRaisesItsEventsInOrder) 
         EXPECT_EQ(arena().oldRank, before);
         EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], c.rank);
         EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], c.bestAfter);
-        EXPECT_EQ(g_BattleResultSynAck["Rank"], c.rank);
+        // No battle runs: no battle's result keeps the answer.
+        EXPECT_TRUE(kqCombatResult::runningAnswer().empty());
         EXPECT_EQ(arena().result, 1);
     }
     // An answer with nothing in it still lets the battle finish.
@@ -410,7 +411,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ(eventsFrom(beforeResult),
               (std::vector<std::string>{"Event_Update_Wealth", "Event_ArenaInfoUpdate", "Event_ArenaFightResultSyn_Ack"}));
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
-    EXPECT_EQ(g_BattleResultSynAck["Result"], result);
+    EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], result);
     // The won duel took the better rank, a best one.
     EXPECT_EQ(arena().isBestRank, 1);
     EXPECT_EQ(arena().oldRank, 120);

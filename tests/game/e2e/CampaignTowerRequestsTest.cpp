@@ -618,7 +618,7 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
                            ";LevelId:" + levelId + ";PlayerId:" + playerId + ";Ticket:" + kCampaignLoginTicket));
         flush();
         EXPECT_FALSE(refused()) << lastBubble();
-        EXPECT_EQ(g_BattleResultSynAck.value("Result", Json()), result);
+        EXPECT_EQ(kqCombatResult::runningAnswer().value("Result", Json()), result);
         c.check(result);
     }
 }

@@ -157,7 +157,7 @@ TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce
     g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatStateMachine->setCurrState(CombatState_Finish);
     finish().talkOver();
-    g_BattleResultSynAck = Json{{"Result", 2}};
+    g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}});
     g_GameEventMgr->sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
     finish().update(3.5);
     EXPECT_EQ(screen.count("balance 2"), 1);

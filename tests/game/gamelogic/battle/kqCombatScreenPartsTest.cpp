@@ -377,7 +377,7 @@ TEST_F(CombatScreenPartsTest, TheWinWindowShowsTheGradeAndAwardsAndSendsItsEvent
     for (const Case& c : cases) {
         kqCombatWnd* wnd = start();
         g_CombatSystem->combatType = c.type;
-        g_BattleResultSynAck = Json{{"Result", 2}, {"RewardData", Json::parse(R"([[1, -1, 200], "bad", [3, 0]])")}};
+        g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}, {"RewardData", Json::parse(R"([[1, -1, 200], "bad", [3, 0]])")}});
         kqWnd::showBalance(*main, 2);
         auto* result = main->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin);
         ASSERT_NE(result, nullptr);

@@ -114,7 +114,7 @@ TEST_F(NetMsgBattleTest, TheCampaignResultIsPendingUntilItsOwnAnswer) {
     EXPECT_TRUE(g_CombatSystem->combatResult->breqCombatResult);
     answer(MSG_ID::LevelBattleResultSyn_Ack, Json{{"Result", 3}});
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
-    EXPECT_EQ(g_BattleResultSynAck["Result"], 3);
+    EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], 3);
 }
 
 // The result carries the lineup of the account's last ready request, and a logout forgets
@@ -145,7 +145,7 @@ TEST_F(NetMsgBattleTest, ALocalBattlesResultIsAnsweredAtOnceAndLeavesNothingPend
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(transport->sent.size(), before);
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
-    EXPECT_EQ(g_BattleResultSynAck["ForceLevelId"], 1001);
+    EXPECT_EQ(kqCombatResult::runningAnswer()["ForceLevelId"], 1001);
     // So a failure of the next request is no result's.
     net().HandlerMsg("response failed");
     EXPECT_EQ(lastBubble(), getStringTable(500014));

@@ -212,7 +212,8 @@ TEST_F(NetMsgLegionBattleTest, TheBossListOpensTheBossWindowAndResultsOnlyReplac
     EXPECT_FALSE(shown(kqWnd::LegionBoss));
     // The balance window applies the gains, not the answer.
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"], wealth);
-    EXPECT_EQ(g_BattleResultSynAck["HpValue"], 10);
+    // No battle runs: no battle's result keeps the answer.
+    EXPECT_TRUE(kqCombatResult::runningAnswer().empty());
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(NetMsgWorldTest, ResourceBattleResultsMoveTheNodeOnlyWhenWon) {
         EXPECT_EQ(nodeIds(map()["OccupyResInfo"]["OccupyResList"]), c.occupied);
         EXPECT_EQ(awardCount(), c.ack == MSG_ID::NpcResourceFightResult_Ack ? 1u : c.awards);
         EXPECT_EQ(gold(), c.gold);
-        EXPECT_EQ(g_BattleResultSynAck["Result"], c.result);
+        EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], c.result);
         g_Self->awardListGet.clear();
     }
     // A won node left its guards' list.
