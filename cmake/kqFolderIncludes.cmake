@@ -1,0 +1,68 @@
+# Lists the folder-to-folder includes of the game's window code (game/gamelogic) and fails,
+# naming the pair and one file on each side, when two of its folders include each other: a
+# feature reaches another's windows through that feature's openers or the window table, and
+# what two features share lives in widgets/.
+#
+# cmake -D ROOT=DIR [-D KNOWN=FILE] -P kqFolderIncludes.cmake
+#   ROOT   the folder to scan (game/gamelogic, or a test's planted tree)
+#   KNOWN  pairs that still include each other and are yet to be parted, one "a b" a line
+#          (a before b); a listed pair that no longer does fails too, so the list only shrinks
+cmake_minimum_required(VERSION 3.20)
+if(NOT ROOT)
+  message(FATAL_ERROR "kqFolderIncludes: ROOT is not set")
+endif()
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/*.hpp" "${ROOT}/*.cpp")
+list(SORT sources)
+set(edges "")
+foreach(src IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" from "${src}")
+  if(from STREQUAL src)
+    continue()  # a file at the root belongs to no folder
+  endif()
+  file(STRINGS "${ROOT}/${src}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/gamelogic/[^/\"]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ".*\"game/gamelogic/([^/\"]+)/.*" "\\1" to "${line}")
+    if(NOT to STREQUAL from AND NOT DEFINED "first_${from}_${to}")
+      set("first_${from}_${to}" "${src}")
+      list(APPEND edges "${from}>${to}")
+    endif()
+  endforeach()
+endforeach()
+
+set(known "")
+if(KNOWN)
+  file(STRINGS "${KNOWN}" known_lines REGEX "^[a-z]")
+  foreach(line IN LISTS known_lines)
+    string(REPLACE " " ">" pair "${line}")
+    list(APPEND known "${pair}")
+  endforeach()
+endif()
+
+set(failures 0)
+set(mutual "")
+foreach(edge IN LISTS edges)
+  string(REPLACE ">" ";" ends "${edge}")
+  list(GET ends 0 a)
+  list(GET ends 1 b)
+  if(a STRGREATER b OR NOT DEFINED "first_${b}_${a}")
+    continue()
+  endif()
+  list(APPEND mutual "${a}>${b}")
+  if(NOT "${a}>${b}" IN_LIST known)
+    message("kqFolderIncludes: ${a}/ and ${b}/ include each other (${first_${a}_${b}} includes ${b}/, "
+            "${first_${b}_${a}} includes ${a}/)")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+foreach(pair IN LISTS known)
+  if(NOT pair IN_LIST mutual)
+    string(REPLACE ">" " and " names "${pair}")
+    message("kqFolderIncludes: ${names} no longer include each other: take the pair off ${KNOWN}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "kqFolderIncludes: ${failures} pair(s) of folders wrong")
+endif()
+list(LENGTH edges edge_count)
+message("kqFolderIncludes: ${edge_count} folder-to-folder includes, no new pair that includes each other")
