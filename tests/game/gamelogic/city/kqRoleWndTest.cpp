@@ -218,6 +218,18 @@ TEST_F(RoleWndTest, TheRenameRandomButtonAlternatesItsPictures) {
     EXPECT_NE(wnd->editName->getText(), "Lưu Bị");
     h.tapNode(wnd->btnRandom);
     EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random2.png");
+
+    // The window keeps its picture between openings: closed after one more press and opened
+    // again, it goes on from where it was, not from the picture of its making.
+    h.tapNode(wnd->btnRandom);
+    h.tapNode(wnd->btnClose);
+    ASSERT_FALSE(wnd->isShow());
+    role->onRename();
+    EXPECT_EQ(scene->getWnd<kqNicknameWnd>(kqWnd::Nickname), wnd);
+    EXPECT_TRUE(wnd->isShow());
+    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random1.png");
+    h.tapNode(wnd->btnRandom);
+    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random2.png");
 }
 
 // ---- the head-icon chooser -------------------------------------------------------------------
