@@ -8,7 +8,12 @@
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
@@ -107,6 +112,14 @@ void kqMainMenu::init() {
             menuPop->addChild(addTag.get(), 1);
         }
     }
+    if (g_DataConfig) {
+        if (const auto& cfg = g_DataConfig->m_kLegionContributionCfg)
+            maxLegionConCount = kqRecord::number(*cfg, "dayCount");
+        if (const auto& cfg = g_DataConfig->m_kLegionGameCfg) {
+            maxTreasureOpenTimes = kqRecord::number(*cfg, "treasureOpenTimes");
+            maxTreasureMinLevel = kqRecord::number(*cfg, "treasureMinLevel");
+        }
+    }
     lastDoubleRefreshAccumTime = 0;
     refreshDoubleTitle();
 }
@@ -165,15 +178,33 @@ void kqMainMenu::onFrameUpdate(double dt) {
     }
 }
 
+bool kqMainMenu::legionHasSomethingToDo() const {
+    const kqLegionHandler* legion = g_Self ? g_Self->kLegionHandler.get() : nullptr;
+    if (!legion || !legion->LegionData.is_object()) return false;
+    if (legion->hasHeroTrainState()) return true;
+    if (kqRecord::number(kqRecord::at(legion->LegionData, "MyMemberInfo"), "DonationTimes") < maxLegionConCount)
+        return true;
+    const auto& treasure = legion->LegionJumpTreasureState;
+    if (!treasure.is_object()) return false;
+    const double legionLevel = kqRecord::number(kqRecord::at(legion->LegionData, "LegionInfo"), "LegionLvl");
+    return maxTreasureMinLevel <= legionLevel && kqRecord::number(treasure, "OpenCount") < maxTreasureOpenTimes;
+}
+
 void kqMainMenu::onUpdateNotify() {
     const int level = playerLevel();
     using namespace ENoticeEvent;
+    setShown(notifyWarpath.get(), noticeFlag(ForceAward));
+    const kqHeroTrialHandler* trial = g_Self ? g_Self->kHerotrialHandler.get() : nullptr;
+    setShown(notifyTrial.get(), level >= OPEN_HEROTRIAL_LEVEL && trial && trial->hasHeroTrialRedNotify());
+    const kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr;
+    setShown(notifyWorld.get(), level >= OPEN_WORLD_LEVEL && world && world->needShowRedNotify());
     setShown(notifyHero.get(), noticeFlag(HeroFragCompose));
     setShown(notifyBag.get(), noticeFlag(BagData) || noticeFlag(GodEquipFragData));
     setShown(notifyEquip.get(), noticeFlag(ItemFragCompose));
     setShown(notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (noticeFlag(FriendsApply) ||
                                                                  noticeFlag(FriendsAction) || noticeFlag(FriendsData)));
-    setShown(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (noticeFlag(LegionJoin) || noticeFlag(LegionBaseinfo)));
+    setShown(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (legionHasSomethingToDo() || noticeFlag(LegionJoin) ||
+                                                                 noticeFlag(LegionBaseinfo)));
     setShown(notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(MailNew));
     setShown(notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(TaskHasAward));
 }

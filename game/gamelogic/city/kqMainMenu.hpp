@@ -58,10 +58,16 @@ public:
     engine::Node* menuBg2 = nullptr;
     double lastDoubleRefreshAccumTime = 0;
     double lastShakeTime = 0;
+    // The legion limits the legion dot compares with, copied from the legion tables at init:
+    // donations a day, treasure openings a day, the least legion level for the treasure.
+    double maxLegionConCount = 0, maxTreasureOpenTimes = 0, maxTreasureMinLevel = 0;
 
 private:
     engine::RefPtr<engine::ControlButton> item(const std::string& sequence, void (kqMainMenu::*action)());
     engine::RefPtr<engine::Sprite> notifyOn(engine::ControlButton* item);
+    // Something waits in the player's legion: a finished training, a donation left today, or
+    // a treasure opening left in a legion of the treasure's level.
+    bool legionHasSomethingToDo() const;
     std::string m_warpathSequence;
     std::string m_trialSequence;
 };

@@ -14,6 +14,9 @@
 #include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -326,6 +329,70 @@ TEST_F(MainCityTest, MailAndTaskDotsWaitForLevelFive) {
     frame();
     EXPECT_TRUE(city->mainMenu->notifyMail->isVisible());
     EXPECT_TRUE(city->mainMenu->notifyTask->isVisible());
+}
+
+TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
+    kqMainMenu& menu = *city->mainMenu;
+    setLevel(26);
+    // The campaign: its notice flag.
+    g_Self->kNotifyHandler->setEvent(ENoticeEvent::ForceAward, true);
+    frame();
+    EXPECT_TRUE(menu.notifyWarpath->isVisible());
+    g_Self->kNotifyHandler->setEvent(ENoticeEvent::ForceAward, false);
+    frame();
+    EXPECT_FALSE(menu.notifyWarpath->isVisible());
+
+    // The trial: a trial with fights left, from level 27 only.
+    config->m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
+    config->m_kVipLevelDescTable->records[0].maxheroTrialTimes = 2;
+    (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
+    (*g_GameData)["HeroTrialInfo"] = Json{{"HeroTrialList", {{{"HeroTrialType", 1}, {"CombatCount", 1}}}}};
+    frame();
+    EXPECT_FALSE(menu.notifyTrial->isVisible()) << "level 26";
+    setLevel(27);
+    frame();
+    EXPECT_TRUE(menu.notifyTrial->isVisible());
+    (*g_GameData)["HeroTrialInfo"]["HeroTrialList"][0]["CombatCount"] = 2;
+    frame();
+    EXPECT_FALSE(menu.notifyTrial->isVisible()) << "no fight left";
+
+    // The world: a new log or a task to take, from level 15.
+    g_Self->kWorldHandler->hasnewLogNotity = true;
+    frame();
+    EXPECT_TRUE(menu.notifyWorld->isVisible());
+    setLevel(14);
+    frame();
+    EXPECT_FALSE(menu.notifyWorld->isVisible());
+    g_Self->kWorldHandler->hasnewLogNotity = false;
+
+    // The legion, from level 18 with its data loaded: donations left today (3 in the shipped
+    // data), then a treasure opening left (5 a day, from legion level 4).
+    setLevel(18);
+    frame();
+    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "no legion data";
+    menu.maxLegionConCount = 3;
+    menu.maxTreasureOpenTimes = 5;
+    menu.maxTreasureMinLevel = 4;
+    kqLegionHandler& legion = *g_Self->kLegionHandler;
+    legion.LegionData = Json{{"LegionInfo", {{"LegionLvl", 3}}}, {"MyMemberInfo", {{"DonationTimes", 2}}}};
+    frame();
+    EXPECT_TRUE(menu.notifyLegion->isVisible()) << "a donation left";
+    legion.LegionData["MyMemberInfo"]["DonationTimes"] = 3;
+    frame();
+    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "three donations and nothing else pending";
+    legion.LegionJumpTreasureState = Json{{"OpenCount", 4}};
+    frame();
+    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "the legion is below the treasure's level";
+    legion.LegionData["LegionInfo"]["LegionLvl"] = 4;
+    frame();
+    EXPECT_TRUE(menu.notifyLegion->isVisible()) << "a treasure opening left";
+    legion.LegionJumpTreasureState["OpenCount"] = 5;
+    frame();
+    EXPECT_FALSE(menu.notifyLegion->isVisible());
+    setLevel(17);
+    legion.LegionData["MyMemberInfo"]["DonationTimes"] = 0;
+    frame();
+    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "below the legion's level";
 }
 
 TEST_F(MainCityTest, TheHeadPanel) {
