@@ -223,7 +223,7 @@ void kqMainMenu::onTrial() {
 
 void kqMainMenu::onWorld() {
     if (!opensAt(OPEN_WORLD_LEVEL, kStrMenuWorld)) return;
-    onMainScene([](kqMainScene& s) { kqWnd::showWorld(s); });
+    if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
 }
 
 void kqMainMenu::onPopupMenu() {

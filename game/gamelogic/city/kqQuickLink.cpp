@@ -20,6 +20,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -103,7 +104,7 @@ const std::vector<LinkRow>& linkRows() {
         {"BaGuaZhen", OPEN_BGZ_LEVEL, 400743,
          [](kqMainScene& s) {
              turnTo(EBuildingType_BattleDrill);
-             kqWnd::showYuanZheng(s);
+             if (g_Self && g_Self->kYuanZhengHandler) g_Self->kYuanZhengHandler->openYuanzhengWnd();
          }},
         {"HeroList", 0, 0, [](kqMainScene& s) { kqWnd::showHero(s); }},
         {"Bag", 0, 0, [](kqMainScene& s) { kqWnd::showBag(s); }},

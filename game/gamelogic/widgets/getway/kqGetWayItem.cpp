@@ -11,11 +11,15 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -151,10 +155,20 @@ void kqGetWaySources::openWarForce(int levelMode, int forceId) {
 }
 void kqGetWaySources::openShop(int shopType) { openWith(kqWnd::showShop); }
 void kqGetWaySources::openPub() { openWith(kqWnd::showPub); }
-void kqGetWaySources::openYuanzheng() { openWith(kqWnd::showYuanZheng); }
-void kqGetWaySources::openHeroTrial() { openWith(kqWnd::showHeroTrialWnd); }
-void kqGetWaySources::openPata() { openWith(kqWnd::showPata); }
-void kqGetWaySources::openWorld() { openWith(kqWnd::showWorld); }
+// These four go through their handlers, which refuse in closed hours and ask the server again
+// for data grown stale before the window shows.
+void kqGetWaySources::openYuanzheng() {
+    if (g_Self && g_Self->kYuanZhengHandler) g_Self->kYuanZhengHandler->openYuanzhengWnd();
+}
+void kqGetWaySources::openHeroTrial() {
+    if (g_Self && g_Self->kHerotrialHandler) g_Self->kHerotrialHandler->openHeroTrial();
+}
+void kqGetWaySources::openPata() {
+    if (g_Self && g_Self->kFubenHandler) g_Self->kFubenHandler->openPata();
+}
+void kqGetWaySources::openWorld() {
+    if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
+}
 void kqGetWaySources::openVipSpecial() { openWith(kqWnd::showVipSpecial); }
 
 kqGetWaySources& kqGetWaySources::current() { return *currentSources(); }

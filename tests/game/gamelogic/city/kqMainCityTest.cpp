@@ -316,6 +316,14 @@ TEST_F(MainCityTest, TheMenusAndShortcutsLevelGates) {
     EXPECT_EQ(g_Bubble->lastBubbleText, locked(8, 500212));
 }
 
+TEST_F(MainCityTest, TheWorldButtonAsksForTheMapWhileNoneIsHeld) {
+    setLevel(15);
+    transport->sent.clear();
+    city->mainMenu->onWorld();
+    EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::WorldMap_Req}) << "the answer opens the world";
+    EXPECT_TRUE(shownWindows().empty());
+}
+
 TEST_F(MainCityTest, MailAndTaskDotsWaitForLevelFive) {
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::MailNew, true);
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::TaskHasAward, true);

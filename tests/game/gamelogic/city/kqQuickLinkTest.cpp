@@ -51,23 +51,22 @@ TEST_F(QuickLinkTest, AFeatureBelowItsLevelIsRefusedWithItsToastAndAtItsLevelOpe
         int openLevel;
         int text;
         std::optional<kqWndId> wnd;  // the window it opens
-        int request;                 // the request it sends, 0 for none
+        std::vector<int> requests;   // the requests it sends, in order
     };
     const Case cases[] = {
-        {"Arena", 13, 400741, std::nullopt, MSG_ID::ArenaInfo_Req},
-        {"School", 6, 400704, kqWnd::Tech, 0},
-        {"MainTask", 5, 500211, kqWnd::Task, MSG_ID::MainTaskData_Req},
-        {"WorldMap", 15, 500088, std::nullopt, MSG_ID::WorldMap_Req},
-        {"WorldTask", 15, 500088, std::nullopt, MSG_ID::WorldMap_Req},
-        {"YanWuChang", 18, 400742, kqWnd::Yanwuchang, 0},
-        {"BaGuaZhen", 28, 400743, kqWnd::YuanZheng, 0},
-        {"HeroTrial", 27, 400746, kqWnd::HeroTrial, 0},
-        {"HeroTrain", 16, 600203, kqWnd::HeroTrainNew, 0},
+        {"Arena", 13, 400741, std::nullopt, {MSG_ID::ArenaInfo_Req}},
+        {"School", 6, 400704, kqWnd::Tech, {}},
+        {"MainTask", 5, 500211, kqWnd::Task, {MSG_ID::MainTaskData_Req}},
+        {"WorldMap", 15, 500088, std::nullopt, {MSG_ID::WorldMap_Req}},
+        {"WorldTask", 15, 500088, std::nullopt, {MSG_ID::WorldMap_Req}},
+        {"YanWuChang", 18, 400742, kqWnd::Yanwuchang, {}},
+        {"BaGuaZhen", 28, 400743, kqWnd::YuanZheng, {MSG_ID::BgzEventInfo_Req, MSG_ID::YuanZhengInfo_Req}},
+        {"HeroTrial", 27, 400746, kqWnd::HeroTrial, {}},
+        {"HeroTrain", 16, 600203, kqWnd::HeroTrainNew, {}},
     };
     auto opened = [&](const Case& c) {
         const std::vector<int> sent = sentIds();
-        const bool requested = c.request == 0 ? sent.empty() : sent == std::vector<int>{c.request};
-        return requested && (!c.wnd || shown(*c.wnd)) && (c.wnd || c.request != 0);
+        return sent == c.requests && (!c.wnd || shown(*c.wnd)) && (c.wnd || !c.requests.empty());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);

@@ -28,6 +28,9 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamelogic/RecordingBubble.hpp"
 
 using namespace engine;
@@ -208,12 +211,28 @@ TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
     }
 }
 
-TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpens) {
+TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpensThroughItsHandler) {
     ways().addItemNewWaysShop(kSwordItem, GetWay_Pata, EAwardType_ItemFrag);
     setLevel(18);
+    // Without tower data the handler asks the server first (whose answer opens the tower).
+    int asked = 0;
+    const auto previous = kqFubenHandler::requestPataInfo;
+    kqFubenHandler::requestPataInfo = [&] { ++asked; };
     kqGetWayWnd* wnd = openItem(kSwordItem);
     tapLine(shown(*wnd->wayDetail).at(0));
     EXPECT_TRUE(bubbles().empty());
+    EXPECT_FALSE(wnd->isShow());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(scene->getWnd(kqWnd::Pata) && scene->getWnd(kqWnd::Pata)->isShow());
+
+    // With today's data held it opens at once.
+    g_Self->kSeasonHandler->setServerTime(12 * 3600);
+    g_Self->kFubenHandler->updatePataInfo(Json{{"LastTm", 12 * 3600 - TIME_DELT}});
+    scene->getWnd(kqWnd::Pata)->hide();
+    wnd = openItem(kSwordItem);
+    tapLine(shown(*wnd->wayDetail).at(0));
+    kqFubenHandler::requestPataInfo = previous;
+    EXPECT_EQ(asked, 1);
     EXPECT_FALSE(wnd->isShow());
     kqBaseWnd* tower = scene->getWnd(kqWnd::Pata);
     ASSERT_TRUE(tower);
