@@ -365,6 +365,7 @@ void kqHero::loadSkill() {
         skillList.push_back(std::move(skill));
     }
     curSkillSequenceIndex = -1;
+    kit = g_SkillSystem ? g_SkillSystem->createKit(getTemplateId()) : nullptr;
 }
 
 int kqHero::getSkillIdBySequence(int slot) const {
@@ -633,14 +634,7 @@ void kqHero::updateFightProperty() {
     tough = rated(absTough, baseTough, buffTough);
     resist = rated(absResist, baseResist, buffResist);
     magicResist = rated(absMagicResist, baseMagicResist, buffMagicResist);
-    if (daqiaoJingxinzhou) {
-        // Daqiao's calm mind grows as her MP falls. It scales her base defence: the stance shares
-        // it was once tied to are Hubenjun's and always 0 for her, and the base (unlike her
-        // current defence) does not feed on itself when recomputed every frame.
-        const double share = std::max(0.0, (100 - curMp) / 100 * daqiaoJingxinzhouDefend);
-        physicDefend += share * basePhysicDefend;
-        magicDefend += share * baseMagicDefend;
-    }
+    if (kit) kit->adjustFightValues(*this);
 }
 
 void kqHero::updateTimeBuff(double dt) {
@@ -1085,9 +1079,6 @@ void kqHero::updateDianweiTuwei() {
     dianweiTuweiDefendAdd = attack ? 0 : dianweiTuweiRatio;
 }
 
-void kqHero::upateDaqiaoJingxinzhou() {
-    if (daqiaoJingxinzhou) updateFightProperty();
-}
 
 void kqHero::updateZCHSiji(double dt) {
     if (!zchSijiEnable) return;

@@ -40,6 +40,7 @@ class SkeletonAnimation;
 struct rvHeroRecord;
 struct kqAvatarRecord;
 class kqBaseSkill;
+class kqKit;
 class kqHeroAnimation;
 class kqHeroBuff;
 class kqHeroCountdown;
@@ -410,11 +411,10 @@ public:
     // ---- Hero-specific rules that HP changes and the damage formula apply ----------------------
     // Each does nothing until the hero's own skill switches its rule on.
     // Frame checks (from update): the stance shares of Hubenjun (attack at 50 % HP or more, else
-    // defence) and of Dianwei (attack while 3 or more enemies live, else defence); Daqiao's values
-    // recomputed; Zhangchunhua's short immunity ended after 2 s.
+    // defence) and of Dianwei (attack while 3 or more enemies live, else defence); the kit's
+    // frame point; Zhangchunhua's short immunity ended after 2 s.
     void updateHubenjunGongShouZiRu();
     void updateDianweiTuwei();
-    void upateDaqiaoJingxinzhou();
     void updateZCHSiji(double dt);
     // Xiaoqiao: the living ally (herself included) with the most MP below 100 gets her MP gift.
     void checkXiaoqiaoTianxian();
@@ -577,14 +577,19 @@ public:
     bool xuzhuNeedHpFull = false, xuzhuHpFulling = false;
     bool liubeiCiXiong = false;
     double liubeiXiongJianDamageRadio = 0.01, liubeiCiJianDamageToHp = 0.1;
+    // The kit of the fighter's template (made with its skills), or nothing.
+    std::unique_ptr<kqKit> kit;
+    // The kit as its class, or nothing when the fighter's kit is another or none.
+    template <class Kit>
+    Kit* kitAs() const {
+        return dynamic_cast<Kit*>(kit.get());
+    }
     bool zhangheDamageCeilHp = false;
     double zhangheDamageCeilHpRatio = 1;
     bool zuociYihuajiemu = false;
     double zuociYihuajiemuRatio = 0, zuociYihuajiemuDamageAccum = 0;
     bool xqTianxian = false;
     double xqTianxianMpFactor = 0;
-    bool daqiaoJingxinzhou = false;
-    double daqiaoJingxinzhouDefend = 0;
     bool lvbuGS = false;
     double lvbuGSAttackAdd = 0;
     bool weiyanShanbijili = false;

@@ -19,6 +19,7 @@
 #include "game/gamecore/battle/kqHeroStateMachine.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
@@ -78,7 +79,7 @@ void kqHero::update(float dt) {
     updateRotationY();
     updateHubenjunGongShouZiRu();
     updateDianweiTuwei();
-    upateDaqiaoJingxinzhou();
+    if (kit) kit->onFrame(*this);
     updateZCHSiji(dt);
     updateRoundSkill(dt);
     updateBigSkill(dt);

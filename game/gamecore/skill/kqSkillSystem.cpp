@@ -7,6 +7,12 @@
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
+#include "game/gamecore/skill/kits/kqKitList.hpp"
+
+// The makers the kits' sources define.
+#define KQ_DECLARE_KIT_MAKER(templateId, Kit) std::unique_ptr<kqKit> KQ_KIT_MAKER(Kit)();
+KQ_KITS(KQ_DECLARE_KIT_MAKER)
+#undef KQ_DECLARE_KIT_MAKER
 
 kqSkillSystem* g_SkillSystem = nullptr;
 
@@ -20,6 +26,14 @@ kqSkillSystem::kqSkillSystem() {
             return row ? createFromTemplate(hero, *row) : nullptr;
         };
     }
+#define KQ_REGISTER_KIT(templateId, Kit) m_kits[templateId] = &KQ_KIT_MAKER(Kit);
+    KQ_KITS(KQ_REGISTER_KIT)
+#undef KQ_REGISTER_KIT
+}
+
+std::unique_ptr<kqKit> kqSkillSystem::createKit(int templateId) const {
+    const auto it = m_kits.find(templateId);
+    return it == m_kits.end() ? nullptr : it->second();
 }
 
 std::unique_ptr<kqBaseSkill> kqSkillSystem::createSkill(kqHero* hero, int skillId) {

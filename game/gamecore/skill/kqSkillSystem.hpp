@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 
 struct kqSkillTemplateRecord;
 
 class kqSkillSystem {
 public:
     using Maker = std::function<std::unique_ptr<kqBaseSkill>(kqHero* hero, int skillId)>;
+    using KitMaker = std::function<std::unique_ptr<kqKit>()>;
 
     // A registry with every id registered.
     static kqSkillSystem* create();
@@ -25,6 +27,12 @@ public:
     // Gives a registered or a new id its kit's maker.
     void registerSkill(int skillId, Maker maker) { funCreator[skillId] = std::move(maker); }
     bool isSkillExist(int skillId) const { return funCreator.count(skillId) != 0; }
+
+    // The kit of a template (the list's, kits/kqKitList.hpp), or nothing for a template
+    // without one; made with the fighter's skills.
+    std::unique_ptr<kqKit> createKit(int templateId) const;
+    // Gives a template a kit (the list's kits are given by the registry itself).
+    void registerKit(int templateId, KitMaker maker) { m_kits[templateId] = std::move(maker); }
 
     // The lead tests: a lead skill lets the enemy's Zhangchunhua answer it; a lead attack skill
     // (every one a lead skill too) lets the enemy's Zhoutai answer it first.
@@ -43,6 +51,7 @@ private:
     kqSkillSystem();
 
     std::map<int, Maker> funCreator;
+    std::map<int, KitMaker> m_kits;
     std::vector<kqBaseSkill*> skillList;
 };
 

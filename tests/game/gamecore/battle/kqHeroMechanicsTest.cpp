@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/gamecore/skill/kits/kqDaqiaoKit.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -54,8 +55,8 @@ TEST_F(HeroMechanicsTest, DianweiAttacksWhileThreeEnemiesLiveAndDefendsAfter) {
 
 TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
     kqHero* hero = left(0);
-    hero->daqiaoJingxinzhou = true;
-    hero->daqiaoJingxinzhouDefend = 0.5;
+    hero->kit = std::make_unique<kqDaqiaoKit>();
+    hero->kitAs<kqDaqiaoKit>()->enableCalmMind(0.5);
     hero->curMp = 100;
     hero->update(0);
     const double full = hero->physicDefend;
