@@ -233,7 +233,7 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
     answer.retData["CombatInfo"] = combat;
     answer.retData["PlayersInfo"] = offered(fixture);
     answer.retData["Wealth"] = wealthOf(game);
-    answer.retData["RewardData"] = rewards;
+    answer.retData["RewardData"] = {{"ItemList", rewards}};
     answer.retData["Result"] = stars;
     return answer;
 }

@@ -468,6 +468,7 @@ FeatureAnswer BattleDesk::result(Json& fixture, const Json& msg) {
     Json reward = Json::array();
     if (stars > 0) {
         earn(game, "MoneyGold", kGoldPerStar * stars);
+        // The win window reads the battle's rewards as [type, id, count].
         reward.push_back(Json::array({kAwardGold, -1, kGoldPerStar * stars}));
     }
     FeatureAnswer a;

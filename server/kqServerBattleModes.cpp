@@ -47,16 +47,15 @@ Json& arrayMember(Json& record, const std::string& key) {
     return v;
 }
 
-// Gives every award triple [type, id, count] of a list; the triples given.
+// Gives every award of a list; the awards given, as records.
 Json grantAll(Json& game, const Json& awards, DataChange& change) {
     Json given = Json::array();
     if (!awards.is_array()) return given;
-    for (const Json& a : awards) {
-        if (!a.is_array() || a.size() < 3 || !a[0].is_number_integer() || !a[1].is_number_integer() ||
-            !a[2].is_number_integer())
-            continue;
-        grantAward(game, a[0].get<long long>(), a[1].get<long long>(), a[2].get<long long>(), change);
-        given.push_back(Json::array({a[0], a[1], a[2]}));
+    for (const Json& record : awards) {
+        const std::optional<Award> a = awardOf(record);
+        if (!a) continue;
+        grantAward(game, a->type, a->id, a->count, change);
+        given.push_back(awardRecord(*a));
     }
     return given;
 }
@@ -124,13 +123,20 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
     if (counted) info["Count"] = intField(info, "Count").value_or(0) + *count;
 
     DataChange change;
-    Json rewards = Json::array();
+    // One row a round: its gold apart, the other awards (and the role's experience) as items.
+    Json rounds = Json::array();
     const long long exp = intField(level, "RoleExp").value_or(0);
     for (long long i = 0; i < *count; ++i) {
-        Json one = grantAll(game, level.value("AwardList", Json::array()), change);
-        if (exp > 0) one.push_back(Json::array({8, -1, exp}));
-        rewards.push_back(std::move(one));
+        Json items = Json::array();
+        long long gold = 0;
+        for (const Json& given : grantAll(game, level.value("AwardList", Json::array()), change)) {
+            if (intField(given, "AwardType") == kAwardGold) gold += intField(given, "AwardCount").value_or(0);
+            else items.push_back(given);
+        }
+        if (exp > 0) items.push_back(awardRecord({kAwardRoleExp, -1, exp}));
+        rounds.push_back({{"ItemList", std::move(items)}, {"AwardGold", gold}});
     }
+    Json rewards = {{"RewardList", std::move(rounds)}, {"ExtraRewardList", Json::array()}};
     addRoleExp(game["BaseInfo"], fixture.value("Tasks", Json::object()).value("RoleLevels", Json::object()),
                exp * *count);
     FeatureAnswer a;

@@ -221,6 +221,21 @@ void addRoleExp(Json& base, const Json& levels, long long exp) {
 }
 
 
+std::optional<Award> awardOf(const Json& record) {
+    const std::optional<long long> type = intField(record, "AwardType"), id = intField(record, "AwardId"),
+                                   count = intField(record, "AwardCount");
+    if (!record.is_object() || !type || !id || !count) return std::nullopt;
+    return Award{*type, *id, *count};
+}
+
+Json awardRecord(const Award& award) {
+    Json r = Json::object();
+    r["AwardType"] = award.type;
+    r["AwardId"] = award.id;
+    r["AwardCount"] = award.count;
+    return r;
+}
+
 void grantAward(Json& game, long long type, long long id, long long count, DataChange& change) {
     static constexpr std::pair<long long, const char*> kCurrencies[] = {
         {1, "MoneyGold"},  {2, "MoneyDiamond"},    {3, "Food"},       {10, "Soal"},           {11, "RankMoney"},

@@ -36,8 +36,9 @@ std::optional<long long> intField(const Json& msg, std::string_view key);
 Json& wealthOf(Json& game);
 // Stamina (Junling) is held in seconds of regeneration: one point every 360.
 inline constexpr long long kStaminaSeconds = 360;
-// Award types of award triples (the client's EAwardType numbers).
-inline constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardFood = 3, kAwardItemFrag = 5, kAwardItem = 6;
+// Award types (the client's EAwardType numbers).
+inline constexpr long long kAwardGold = 1, kAwardDiamond = 2, kAwardFood = 3, kAwardItemFrag = 5, kAwardItem = 6,
+                           kAwardRoleExp = 8;
 long long currency(Json& game, std::string_view name);
 // Takes `amount` of a currency; false (and nothing taken) when fewer are held.
 bool spend(Json& game, std::string_view name, long long amount);
@@ -99,7 +100,16 @@ void addToBag(Json& game, long long templateId, long long count, DataChange& cha
 bool takeFromBag(Json& game, long long itemId, long long count, DataChange& change);
 // A hero new to the player: level 1, one star, white.
 void addHero(Json& game, long long templateId, DataChange& change);
-// One award triple given: a currency (gold, diamonds, food, stamina, soul, rank, expedition,
+// An award as every answer carries it, {AwardType, AwardId, AwardCount}; the fixture's award
+// lists hold the same records.
+struct Award {
+    long long type = 0, id = 0, count = 0;
+};
+// Nothing for anything else than such a record with whole numbers.
+std::optional<Award> awardOf(const Json& record);
+Json awardRecord(const Award& award);
+
+// One award given: a currency (gold, diamonds, food, stamina, soul, rank, expedition,
 // equipment, nightmare and legion coins by their award type) grows, an item goes to the bag,
 // hero fragments to theirs, and a hero new to the player joins (one held already comes as
 // kHeroDupFrags of its fragments). Other types give nothing.

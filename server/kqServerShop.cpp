@@ -107,14 +107,10 @@ std::optional<FeatureAnswer> answerShopRequest(Json& game, int msgId, const Json
             long long next = intField(game, "BarPoolNext").value_or(0);
             Json awards = Json::array();
             for (long long i = 0; i < draws; ++i, ++next) {
-                const Json& e = pool[static_cast<size_t>(next % static_cast<long long>(pool.size()))];
-                if (!e.is_array() || e.size() != 3) return bad;
-                Json award = Json::object();
-                award["AwardType"] = e[0];
-                award["AwardId"] = e[1];
-                award["AwardCount"] = e[2];
-                grantAward(game, e[0].get<long long>(), e[1].get<long long>(), e[2].get<long long>(), change);
-                awards.push_back(std::move(award));
+                const std::optional<Award> e = awardOf(pool[static_cast<size_t>(next % static_cast<long long>(pool.size()))]);
+                if (!e) return bad;
+                grantAward(game, e->type, e->id, e->count, change);
+                awards.push_back(awardRecord(*e));
             }
             game["BarPoolNext"] = next;
             a.retData["BarInfo"] = game["BarInfo"];

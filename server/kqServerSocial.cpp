@@ -15,13 +15,9 @@ std::string loginTicket(const Json& fixture) {
 
 void grantAwards(Json& game, const Json& awards, DataChange& change) {
     if (!awards.is_array()) return;
-    for (const Json& award : awards) {
-        if (!award.is_array() || award.size() != 3) continue;
-        const std::optional<long long> type = award[0].is_number_integer() ? std::optional(award[0].get<long long>()) : std::nullopt;
-        const std::optional<long long> id = award[1].is_number_integer() ? std::optional(award[1].get<long long>()) : std::nullopt;
-        const std::optional<long long> count = award[2].is_number_integer() ? std::optional(award[2].get<long long>()) : std::nullopt;
-        if (type && id && count) grantAward(game, *type, *id, *count, change);
-    }
+    for (const Json& record : awards)
+        if (const std::optional<Award> award = awardOf(record))
+            grantAward(game, award->type, award->id, award->count, change);
 }
 
 Json& part(Json& parent, const char* key) {

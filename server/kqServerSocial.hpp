@@ -41,7 +41,7 @@ std::optional<FeatureAnswer> answerSocialRequest(Json& fixture, int msgId, const
 // ---- what the families share ---------------------------------------------------------------
 // The login ticket of the session ("" before an admitted enter-game request).
 std::string loginTicket(const Json& fixture);
-// Grants every award triple [type, id, count] of the list.
+// Grants every award of the list ({AwardType, AwardId, AwardCount} records).
 void grantAwards(Json& game, const Json& awards, DataChange& change);
 // A record's member as a record, or as a list, made one when it is none.
 Json& part(Json& parent, const char* key);

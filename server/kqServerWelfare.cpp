@@ -19,7 +19,7 @@ std::mt19937& draws() {
     return g;
 }
 
-// A random award of a list of triples, or null for an empty list.
+// A random award of a list, or null for an empty list.
 Json drawFrom(const Json& list) {
     if (!list.is_array() || list.empty()) return nullptr;
     return list[draws()() % list.size()];
@@ -184,8 +184,7 @@ std::optional<FeatureAnswer> answerWelfareRequest(Json& fixture, int msgId, cons
                 const size_t hit = draws()() % wheel.size();
                 const Json& award = wheel[hit];
                 grantAwards(game, Json::array({award}), change);
-                spins.push_back({{"SoltType", hit + 1},
-                                 {"SlotItem", {{"AwardType", award[0]}, {"AwardId", award[1]}, {"AwardCount", award[2]}}}});
+                spins.push_back({{"SoltType", hit + 1}, {"SlotItem", award}});
             }
             putGains(a, game, change);
             a.retData["SlotAwardList"] = std::move(spins);

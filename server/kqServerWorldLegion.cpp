@@ -6,7 +6,7 @@
 // "Guards": the lineup that defends nodes, rob points, other players' cities and bosses,
 // "Rivals": [<PlayerInfo>] (who takes over a node or city when its holder is changed, the next
 // after the present one), "ChangeCd": seconds between two changes of one holder,
-// "CityBoxAwards": [<award triple>] a city's award box gives, "CityBoxEnds": {<node>: when its
+// "CityBoxAwards": [<award>] a city's award box gives, "CityBoxEnds": {<node>: when its
 // box is due, in real seconds}}. World tasks are done at once and always succeed; a finished
 // one gives 5000 gold. A city's defence is kept in its base record's CityFormationBaseInfo
 // (the helping friend's lineup is the friend's own, from "Friends": {"Lineups"}).

@@ -100,7 +100,7 @@ TEST_F(ServerBattleModesTest, TowerSweepsAndScoreAwardsHoldToTheRecord) {
     ASSERT_EQ(swept["Ret"], 0) << swept.dump();
     EXPECT_EQ(swept["RetData"]["PataInfo"]["CurLevel"], 3);
     EXPECT_EQ(swept["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 30);
-    EXPECT_EQ(swept["RetData"]["RewardData"], Json::parse("[[1, -1, 500], [1, -1, 700]]"));
+    EXPECT_EQ(swept["RetData"]["RewardData"], Json::parse(R"([{"AwardType": 1, "AwardId": -1, "AwardCount": 500}, {"AwardType": 1, "AwardId": -1, "AwardCount": 700}])"));
     EXPECT_EQ(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})["Ret"], 0);
     EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 30}})), EErrorCode_AwardNotDue);
     EXPECT_EQ(code(send(MSG_ID::PataScoreAward_Req, Json{{"Score", 20}})), EErrorCode_InvalidRequest);
@@ -241,7 +241,7 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     ASSERT_EQ(lost["Ret"], 0) << lost.dump();
     EXPECT_EQ(lost["RetData"]["Rank"], 98);
     EXPECT_EQ(lost["RetData"]["IsBestRank"], 0);
-    EXPECT_EQ(lost["RetData"]["RewardData"], Json::parse("[[1, -1, 500], [11, -1, 5]]"));
+    EXPECT_EQ(lost["RetData"]["RewardData"], Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 500}, {"AwardType": 11, "AwardId": -1, "AwardCount": 5}]})"));
     const Json reports = send(MSG_ID::FightReportList_Req, Json{{"FightType", 1}})["RetData"]["FightReportList"];
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0]["EnemyRoleId"], 100003);  // the newest first

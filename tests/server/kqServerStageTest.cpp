@@ -67,6 +67,33 @@ TEST(ServerStageTest, EachStageHoldsTheRoleOfItsPointInTheGame) {
     EXPECT_EQ(kqserver::stagedFixture(base(), "early"), base()) << "early is the fixture as it is";
 }
 
+// A list of [type, id, count] triples somewhere in the record: its path, or "".
+std::string tripleList(const Json& v, const std::string& path) {
+    if (v.is_array() && !v.empty()) {
+        bool triples = true;
+        for (const Json& e : v)
+            triples = triples && e.is_array() && e.size() == 3 && e[0].is_number_integer() && e[1].is_number_integer() &&
+                      e[2].is_number_integer();
+        if (triples) return path;
+    }
+    if (v.is_array())
+        for (size_t i = 0; i < v.size(); ++i)
+            if (std::string p = tripleList(v[i], path + "/" + std::to_string(i)); !p.empty()) return p;
+    if (v.is_object())
+        for (const auto& [k, e] : v.items())
+            if (std::string p = tripleList(e, path + "/" + k); !p.empty()) return p;
+    return "";
+}
+
+TEST(ServerStageTest, EveryAwardListOfEveryStageIsInTheWireForm) {
+    for (const std::string& stage : kqserver::stageNames()) {
+        const Json f = kqserver::stagedFixture(base(), stage);
+        EXPECT_EQ(tripleList(f, ""), "") << stage;
+    }
+    const Json mail = kqserver::stagedFixture(base(), "mid")["Mails"]["MailList"][0]["ExtraAwardList"][0];
+    EXPECT_EQ(mail, (Json{{"AwardType", 2}, {"AwardId", -1}, {"AwardCount", 200}}));
+}
+
 TEST(ServerStageTest, ARoleLevelSetsTheRoleAndKeepsItsHeroesAtOrBelowIt) {
     const Json f = kqserver::stagedFixture(base(), "mid", 18);
     EXPECT_EQ(f["EnterGame"]["BaseInfo"]["Level"], 18);

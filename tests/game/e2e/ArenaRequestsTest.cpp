@@ -420,7 +420,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 1);
     EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 120}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
-    EXPECT_EQ(arena().rewardData, Json::parse("[[1, -1, 2000], [11, -1, 20]]"));
+    EXPECT_EQ(arena().rewardData, Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}]})"));
 
     // The duel's report, and its replay, which no result follows.
     arena().enterArenaFightRecordReq();

@@ -34,7 +34,7 @@ const char* const kPlayer = R"({
         {"ShopIndex": 1, "TemplateId": 4001001, "ItemType": 6, "MoneyType": 1, "DiscountPrice": 1000, "Count": 5, "SaleState": 0},
         {"ShopIndex": 2, "TemplateId": 1005, "ItemType": 4, "MoneyType": 2, "DiscountPrice": 300, "Count": 1, "SaleState": 0}]}},
     "BarInfo": {"Common": {"FreeCount": 1}, "Advance": {"FreeCount": 0}},
-    "BarPool": [[6, 4001001, 1], [4, 1005, 1], [9, 1003, 5]]
+    "BarPool": [{"AwardType": 6, "AwardId": 4001001, "AwardCount": 1}, {"AwardType": 4, "AwardId": 1005, "AwardCount": 1}, {"AwardType": 9, "AwardId": 1003, "AwardCount": 5}]
 })";
 
 class BagShopRequestsTest : public standin::StandInTest {

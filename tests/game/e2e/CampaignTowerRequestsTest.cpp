@@ -137,8 +137,11 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
          [&] {
              EXPECT_EQ(server->sent[firstSent]["Msg"]["Count"], 3);
              ASSERT_EQ(modes.sweeps.size(), 1u);
-             EXPECT_EQ(modes.sweeps[0]["rewards"].size(), 3u);
-             EXPECT_EQ(modes.sweeps[0]["rewards"][0][0], Json::parse("[1, -1, 110]"));
+             // A row a round, its gold apart from its items.
+             const Json& rounds = modes.sweeps[0]["rewards"]["RewardList"];
+             ASSERT_EQ(rounds.size(), 3u);
+             EXPECT_EQ(rounds[0]["AwardGold"], 110);
+             EXPECT_EQ(rounds[0]["ItemList"][0], Json::parse(R"({"AwardType": 6, "AwardId": 2001001, "AwardCount": 1})"));
              EXPECT_EQ(modes.sweeps[0]["gain"], 900);
              EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10003)->contains("Count"));
          }},
