@@ -137,6 +137,12 @@ std::shared_ptr<SkeletonData> parseSkeleton(const std::string& text) {
             }
             std::stable_sort(seq.events.begin(), seq.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
         }
+        // Relative to the atlas's folder, as the atlas's own page; resolved once the atlas is known.
+        if (auto pg = sj.find("page"); pg != sj.end()) {
+            if (!pg->is_string() || pg->get<std::string>().empty())
+                throw FormatError(where + ": \"page\" must name a picture");
+            seq.pageImage = pg->get<std::string>();
+        }
         data->sequences.push_back(std::move(seq));
     }
     return data;
@@ -212,6 +218,8 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::get(const std::string& sk
     data->skeletonFile = skeletonFile;
     data->atlasFile = atlasFile;
     data->pageImage = folderOf(atlasFile) + page;
+    for (SkeletonSequence& seq : data->sequences)
+        if (!seq.pageImage.empty()) seq.pageImage = folderOf(atlasFile) + seq.pageImage;
     m_data[key] = data;
     return data;
 }
@@ -233,7 +241,11 @@ RefPtr<SkeletonAnimation> SkeletonAnimation::create(const std::string& skeletonF
     RefPtr<SkeletonAnimation> node(new SkeletonAnimation());
     node->m_data = data;
     // A missing page leaves a plain rectangle (the texture cache logs it).
-    node->m_texture = Director::getInstance()->getTextureCache()->addImage(data->pageImage);
+    TextureCache* textures = Director::getInstance()->getTextureCache();
+    node->m_texture = textures->addImage(data->pageImage);
+    node->m_sequencePages.resize(data->sequences.size());
+    for (size_t i = 0; i < data->sequences.size(); ++i)
+        if (!data->sequences[i].pageImage.empty()) node->m_sequencePages[i] = textures->addImage(data->sequences[i].pageImage);
     return node;
 }
 
@@ -514,19 +526,30 @@ Rect SkeletonAnimation::getSkeletonBounds() const {
     return b;
 }
 
+std::pair<Texture*, const std::string*> SkeletonAnimation::shownPage() const {
+    if (!m_tracks.empty()) {
+        const TrackEntry* posing = m_tracks[0].current ? m_tracks[0].current.get() : m_tracks[0].resting.get();
+        if (posing && posing->m_sequence && !m_data->sequences.empty()) {
+            const size_t i = static_cast<size_t>(posing->m_sequence - m_data->sequences.data());
+            if (i < m_sequencePages.size() && m_sequencePages[i]) return {m_sequencePages[i].get(), &posing->m_sequence->pageImage};
+        }
+    }
+    return {m_texture.get(), &m_data->pageImage};
+}
+
 void SkeletonAnimation::draw(Renderer& r, const AffineTransform& toWorld) {
     Rect b = getSkeletonBounds();
     if (b.size.width <= 0 || b.size.height <= 0) return;
     AffineTransform place;
     place.tx = b.origin.x;
     place.ty = b.origin.y;
-    auto cmd =
-        r.commandFor(m_texture ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect, this, toWorld * place, b.size);
+    auto [texture, path] = shownPage();
+    auto cmd = r.commandFor(texture ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect, this, toWorld * place, b.size);
     if (r.isClippedOut(cmd.worldRect)) return;
-    if (m_texture) {
-        cmd.texture = m_texture.get();
-        cmd.texturePath = m_data->pageImage;
-        cmd.textureRect = Rect(0, 0, m_texture->getContentSize().width, m_texture->getContentSize().height);
+    if (texture) {
+        cmd.texture = texture;
+        cmd.texturePath = *path;
+        cmd.textureRect = Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height);
         cmd.flipX = m_flipX;
     }
     r.submit(cmd);

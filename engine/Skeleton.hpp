@@ -25,7 +25,8 @@
 //
 // Bones: positions in the skeleton's own space, which is the node's space (the origin is
 // the node's position; mirrored when flipped). Drawing: the atlas's page image stretched
-// over the skeleton's bounds, or a Rect command when the image is missing.
+// over the skeleton's bounds, or a Rect command when the image is missing; a sequence with a
+// page of its own shows that one while it poses track 0 (it plays, or was the last to leave).
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,7 @@ struct SkeletonSequence {
     float duration = 0;
     std::vector<std::pair<int, std::vector<SkeletonBoneKey>>> boneTracks;  // by bone index
     std::vector<SkeletonEventData> events;                                 // in time order
+    std::string pageImage;  // a page of its own, a path for the texture cache; empty for none
 };
 
 struct SkeletonData {
@@ -222,8 +224,12 @@ private:
     bool fireEventsBetween(int index, TrackEntry& e, double from, double to);
     void poseOf(const TrackEntry& e, std::vector<Vec2>& offsets, std::vector<char>& moved) const;
 
+    // The page drawn now and its path: the posing sequence's own, else the atlas's.
+    std::pair<Texture*, const std::string*> shownPage() const;
+
     std::shared_ptr<const SkeletonData> m_data;
     RefPtr<Texture> m_texture;
+    std::vector<RefPtr<Texture>> m_sequencePages;  // by sequence index; null for none
     std::vector<Track> m_tracks;
     std::map<std::pair<std::string, std::string>, float> m_mixes;
     float m_timeScale = 1;

@@ -15,7 +15,7 @@ namespace {
 // The fixture skeleton (animation/hero.json): bones root, body (0, 30), fxdummy_behit
 // (12, 10) under body, fxdummy_headhud (0, 60); "idle" 1 s, "phyattack" 1.2 s (moves body
 // to x 30 at 0.6 s and back, event "hit" at 0.5 s), "run" 0.5 s (event "step" at 0.25 s),
-// "die" 0.3 s.
+// "die" 0.3 s, with a page of its own (hero_die.png).
 struct SkeletonTest : ::testing::Test {
     engine::testing::Harness h;
     RefPtr<Scene> scene = Scene::create();
@@ -269,6 +269,23 @@ TEST_F(SkeletonTest, DrawsItsPictureAtItsBounds) {
     EXPECT_FALSE(cmd->flipX);
     s->setFlipX(true);
     EXPECT_TRUE(find()->flipX);
+}
+
+TEST_F(SkeletonTest, ASequenceWithAPageOfItsOwnShowsItWhileItPosesTheTrack) {
+    auto s = hero();
+    auto page = [&]() -> std::string {
+        for (auto& c : h.draw())
+            if (c.node == s.get()) return c.texturePath;
+        return "(not drawn)";
+    };
+    EXPECT_EQ(page(), "animation/hero.png");
+    s->setAnimation(0, "die", false);
+    EXPECT_EQ(page(), "animation/hero_die.png");
+    h.stepFrames(30);  // played out and off the track: its pose, and its page, stay
+    EXPECT_EQ(s->getCurrent(0), nullptr);
+    EXPECT_EQ(page(), "animation/hero_die.png");
+    s->setAnimation(0, "idle", true);
+    EXPECT_EQ(page(), "animation/hero.png");
 }
 
 }  // namespace

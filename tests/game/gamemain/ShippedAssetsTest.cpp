@@ -319,6 +319,8 @@ TEST_F(ShippedAssetsTest, ThingsOfDifferentNamesHaveDifferentPictures) {
         {"config/item", "name", "icon", ""},         {"config/avatar", "name", "headIcon", ""},
         {"config/skill", "name", "icon", ""},        {"config/godEquip", "name", "icon", ".png"},
         {"config/tech", "name", "iconPath", ""},     {"config/building", "name", "json", ""},
+        // The figures of battle and of role creation.
+        {"config/avatar", "name", "bone", ""},
     };
     engine::TextureCache& cache = *engine::Director::getInstance()->getTextureCache();
     for (const Case& c : cases) {
@@ -344,6 +346,27 @@ TEST_F(ShippedAssetsTest, ThingsOfDifferentNamesHaveDifferentPictures) {
                               << it->second.second << ")";
         }
     }
+}
+
+TEST_F(ShippedAssetsTest, EachButtonOfTheCitysMenuShowsAPictureOfItsOwn) {
+    // The menu's buttons are sequences of one skeleton: each draws its own page, and no two
+    // pages look alike (the toggle behind them keeps the skeleton's own).
+    const std::string base = "effect/spine/ui_frame/ui_frame_mainmenu/ui_frame_mainmenu";
+    auto menu = engine::SkeletonAnimation::create(base + ".json", base + ".atlas");
+    ASSERT_TRUE(menu);
+    engine::TextureCache& cache = *engine::Director::getInstance()->getTextureCache();
+    std::map<std::vector<uint8_t>, std::string> byPixels;
+    int buttons = 0;
+    for (const engine::SkeletonSequence& seq : menu->getSkeletonData().sequences) {
+        if (!seq.name.starts_with("mm_")) continue;
+        ++buttons;
+        ASSERT_FALSE(seq.pageImage.empty()) << seq.name << " shows the skeleton's own page";
+        engine::RefPtr<engine::Texture> t = cache.addImage(seq.pageImage);
+        ASSERT_TRUE(t) << seq.pageImage << " does not load";
+        auto [it, fresh] = byPixels.try_emplace(t->getPixels(), seq.name);
+        EXPECT_TRUE(fresh) << seq.name << " looks exactly like " << it->second;
+    }
+    EXPECT_EQ(buttons, 12);  // ten buttons, two of them with a double-drop look
 }
 
 }  // namespace
