@@ -82,10 +82,11 @@ void TouchDispatcher::touchBegan(Vec2 p) {
         if (h->node && (!h->node->isRunning() || !h->node->isVisibleInTree())) continue;
         bool claimed = false;
         guarded("touch began", [&] { claimed = h->cb.began(m_touch); });
-        if (claimed && !h->removed) {
-            m_claimed.push_back(h);
-            if (h->swallows) break;
-        }
+        if (!claimed) continue;
+        // A handler that took the touch and went away while taking it (a popup closing at
+        // the touch) gets no more of it, but the touch stays spent: nothing beneath sees it.
+        if (!h->removed) m_claimed.push_back(h);
+        if (h->swallows) break;
     }
 }
 

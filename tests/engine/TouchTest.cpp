@@ -86,6 +86,23 @@ TEST_F(TouchFixture, HandlersAddedOrRemovedDuringADispatch) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+TEST_F(TouchFixture, AHandlerThatGoesAwayAsItSwallowsATouchStillHidesItFromThoseBelow) {
+    // A popup that closes at the touch that begins outside it takes its handler away with it.
+    auto below = bar("button", Rect(0, 0, 100, 100), 0, true);
+    int ends = 0;
+    TouchDispatcher::HandlerId popup = 0;
+    popup = td->addTargetedHandler(nullptr, -1000, true, {[&](Touch&) {
+                                                              td->removeHandler(popup);
+                                                              return true;
+                                                          },
+                                                          nullptr, [&](Touch&) { ++ends; }, nullptr});
+    h.tap({50, 50});
+    EXPECT_TRUE(log.empty()) << "the button under the closing popup saw its touch";
+    EXPECT_EQ(ends, 0) << "a handler gone is told nothing more";
+    h.tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended"}));
+}
+
 TEST_F(TouchFixture, DispatchCanBeSwitchedOff) {
     auto l = bar("l", Rect(0, 0, 100, 100), 0, true);
     td->setDispatchEvents(false);

@@ -89,6 +89,8 @@ public:
     // Stops the window's actions and timers for good; a modal window shown on a scene that is
     // torn down also lets its layer go with the scene.
     void cleanup() override;
+    void onEnter() override;
+    void onExit() override;
 
     // --- callbacks, chaining and the city's dark layer ------------------------------------
     void setShowCallback(Callback f) { m_wnd.showCB = std::move(f); }
@@ -107,6 +109,9 @@ public:
     // Marks the window as part of the city's own layer or as floating above everything (its
     // init does it); initBase clears it.
     void setMainLayer(bool mainLayer) { m_wnd.isMainLayer = mainLayer; }
+    // For a window that closes itself (a toast): the first touch anywhere while it shows
+    // closes it at once and is taken, so nothing beneath it sees that touch.
+    void setClosedByAnyTouch(bool on);
 
     // --- shared controls ------------------------------------------------------------------
     // The dialog convention: the layout's full-screen transparent button calls onTouchTest
@@ -147,6 +152,9 @@ public:
     engine::Node* notifyChat() const { return m_wnd.notifyChat; }
 
     static constexpr int kChatButtonTag = 99;
+    // Where a self-closing window takes its closing touch: before every dialog, the rule
+    // window's panel (-10000000) included.
+    static constexpr int kClosingTouchPriority = -20000000;
     static constexpr const char* kChatButtonImage = "image/main/mm_chat_normal.png";
 
 private:
@@ -169,6 +177,10 @@ private:
         engine::Node* touchTestClose = nullptr;
         engine::RefPtr<engine::ControlButton> btnChat;
         engine::Node* notifyChat = nullptr;
+        bool closedByAnyTouch = false;
+        int closingTouchHandler = 0;
     };
+    void registerClosingTouch();
+    void unregisterClosingTouch();
     State m_wnd;
 };

@@ -12,7 +12,9 @@
 #include "engine/Texture.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
@@ -83,6 +85,15 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
         EXPECT_EQ(cell->awardNum, expected[k].count);
     }
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
+
+    // A tap outside the popup, on the bag button of the menu under it, closes the popup and
+    // opens nothing else.
+    ASSERT_TRUE(city->mainMenu && city->mainMenu->menuBag);
+    h.tapNode(city->mainMenu->menuBag.get());
+    EXPECT_FALSE(popup()->isShow());
+    h.stepFrames(10);
+    EXPECT_FALSE(g_MainScene->getWnd(kqWnd::Bag) && g_MainScene->getWnd(kqWnd::Bag)->isShow())
+        << "the tap that closed the popup opened the bag";
 
     // Taken: the next award of the table counts down, so a second press only shows what it holds.
     ASSERT_TRUE(pumpUntil([&] { return !popup()->isShow(); }));

@@ -40,6 +40,8 @@ bool kqUpgradeAwardShowWnd::init() {
     initPos = layerContent->getPosition();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
+    // A tap while it shows dismisses it, and presses nothing under it.
+    setClosedByAnyTouch(true);
     addChild(layout.root.get());
     return true;
 }

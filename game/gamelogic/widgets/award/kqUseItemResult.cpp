@@ -58,6 +58,8 @@ bool kqUseItemResult::init() {
     layerPanel->setCascadeOpacityEnabled(true);
     initPos = layerPanel->getPosition();
     setLocalZOrder(ZORDER_TOP);
+    // A tap while it shows dismisses it, and presses nothing under it.
+    setClosedByAnyTouch(true);
     addChild(layout.root.get());
     return true;
 }

@@ -111,15 +111,17 @@ void kqRuleCommonWnd::onEnter() {
     if (m_panelHandler) return;
     engine::TouchCallbacks callbacks;
     callbacks.began = [this](engine::Touch& touch) {
-        // Any touch that starts outside the panel closes the window; the touch goes on below.
+        // Any touch that starts outside the panel closes the window, and is spent on that: the
+        // player meant to close it, not to press what lay under it.
         if (isShow() && !kqUtil::PointInCtrl(layerPanel, touch.location.x, touch.location.y)) {
             engine::RefPtr<kqBaseWnd> keep(this);
             hide();
+            return true;
         }
         return false;
     };
     m_panelHandler = engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(
-        layerPanel, kPanelTouchPriority, false, std::move(callbacks));
+        layerPanel, kPanelTouchPriority, true, std::move(callbacks));
 }
 
 void kqRuleCommonWnd::onExit() {
