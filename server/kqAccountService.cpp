@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqLoginService.hpp"
 
 namespace kqserver {
@@ -179,6 +183,7 @@ std::string AccountService::touristRegist(const Form& f) {
             made.guest = true;
             guest = &m_accounts.emplace(name, std::move(made)).first->second;
             m_guests[device] = name;
+            save();
         }
     } else {
         guest = findByName(passport);
@@ -222,6 +227,7 @@ std::string AccountService::touristToUser(const Form& f) {
     m_guests.erase(guest->device);
     m_accounts.erase(guestName);
     Account& made = m_accounts.emplace(passport, std::move(bound)).first->second;
+    save();
     return tokenAnswer(made, field(f, "deviceUUID"));
 }
 
@@ -251,6 +257,7 @@ std::string AccountService::resetPwd(const Form& f) {
     a->digest = hashed.digest;
     // The tokens of the old password go with it.
     std::erase_if(m_tokens, [&](const auto& t) { return t.second.accountId == a->id; });
+    save();
     return tokenAnswer(*a, field(f, "deviceUUID"));
 }
 
@@ -269,6 +276,7 @@ std::string AccountService::regist(const Form& f) {
     made.salt = hashed.salt;
     made.digest = hashed.digest;
     m_accounts.emplace(passport, std::move(made));
+    save();
     return accountAnswer(kOk, "");
 }
 
@@ -347,6 +355,73 @@ void AccountService::useClock(std::function<std::chrono::steady_clock::time_poin
 size_t AccountService::accountCount() const {
     std::lock_guard lock(m_mu);
     return m_accounts.size();
+}
+
+void AccountService::useStore(const std::string& path) {
+    std::lock_guard lock(m_mu);
+    m_storePath = path;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    kqJsonError error = kqJsonError::None;
+    const std::optional<Json> parsed = kqParseJson(text.str(), &error);
+    try {
+        if (!in) throw std::runtime_error("no account list");
+        if (!parsed) throw std::runtime_error(kqJsonErrorText(error));
+        const Json& file = *parsed;
+        if (!file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
+            throw std::runtime_error("no account list");
+        std::map<std::string, Account> loaded;
+        std::map<std::string, std::string> guests;
+        for (const Json& e : file["Accounts"]) {
+            Account a;
+            const std::string name = e.at("Name").get<std::string>();
+            a.id = e.at("Id").get<std::string>();
+            a.guest = e.at("Guest").get<bool>();
+            if (a.guest) {
+                a.device = e.at("Device").get<std::string>();
+                if (a.device.empty()) throw std::runtime_error("a guest without its device");
+                guests[a.device] = name;
+            } else {
+                a.salt = unhex(e.at("Salt").get<std::string>());
+                a.digest = unhex(e.at("Digest").get<std::string>());
+                if (a.salt.size() != kSaltBytes || a.digest.empty()) throw std::runtime_error("a damaged account");
+            }
+            if (name.empty() || a.id.empty()) throw std::runtime_error("a damaged account");
+            long long id = 0;
+            if (std::sscanf(a.id.c_str(), "%lld", &id) == 1) m_nextId = std::max(m_nextId, id + 1);
+            int guest = 0;
+            if (std::sscanf(name.c_str(), "khach%d", &guest) == 1) m_nextGuest = std::max(m_nextGuest, guest + 1);
+            loaded[name] = std::move(a);
+        }
+        m_accounts = std::move(loaded);
+        m_guests = std::move(guests);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("stand-in server: the account file " + path + " cannot be read: " + e.what());
+    }
+}
+
+void AccountService::save() const {
+    if (m_storePath.empty()) return;
+    Json list = Json::array();
+    for (const auto& [name, a] : m_accounts) {
+        Json e = Json::object();
+        e["Id"] = a.id;
+        e["Name"] = name;
+        e["Guest"] = a.guest;
+        if (a.guest) {
+            e["Device"] = a.device;
+        } else {
+            e["Salt"] = hex(a.salt);
+            e["Digest"] = hex(a.digest);
+        }
+        list.push_back(std::move(e));
+    }
+    Json file = Json::object();
+    file["Accounts"] = std::move(list);
+    writePrivateFile(m_storePath, file.dump(1) + "\n");
 }
 
 }  // namespace kqserver

@@ -18,7 +18,8 @@
 //   tests; its answer is {"state":0}.
 //
 // Nothing of a password, a token or the secret reaches the log. Accounts live in memory for
-// the server's lifetime. Safe to call from several threads.
+// the server's lifetime, or in the file of useStore across runs (tokens and codes never do).
+// Safe to call from several threads.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -70,6 +71,10 @@ public:
     void useClock(std::function<std::chrono::steady_clock::time_point()> clock);
     size_t accountCount() const;
 
+    // Keeps the accounts in `path` (read now when it exists, written after each change), as
+    // the login service keeps the game's accounts; throws when the file cannot be read.
+    void useStore(const std::string& path);
+
     // The signature of a form's fields (sign left out) under the secret.
     static std::string signatureOf(const std::vector<std::pair<std::string, std::string>>& fields,
                                    const std::string& secret);
@@ -111,6 +116,7 @@ private:
     bool takeCode(const std::string& destination, const std::string& code);
     Account* findByName(const std::string& name);
     std::string passportOf(const std::string& accountId) const;
+    void save() const;
 
     const std::string m_secret;
     std::function<void(const std::string&)> m_log;
@@ -123,6 +129,7 @@ private:
     std::vector<Json> m_reports;
     long long m_nextId = 1;
     int m_nextGuest = 1;
+    std::string m_storePath;
 };
 
 // The fields of a form body, decoded, in their order (at most 64); nothing when one is badly

@@ -139,7 +139,10 @@ Reply GameServer::Impl::decide(const Incoming& in) {
 void GameServer::Impl::loadState() {
     const std::string stage = options.newRole ? "new" : options.stage;
     Json fixture = stagedFixture(loadFixture(options.fixturePath), stage, options.roleLevel);
-    if (!options.accountsPath.empty()) logins->useStore(options.accountsPath);
+    if (!options.accountsPath.empty()) {
+        logins->useStore(options.accountsPath);
+        publisher->useStore(publisherAccountsPathFor(options.accountsPath));
+    }
     if (options.clockAt) ServerClock::shared().setGame(*options.clockAt);
     if (options.openDay) ServerClock::shared().setOpenDay(*options.openDay);
     // A stage played at another role level is another start.
@@ -228,6 +231,10 @@ void GameServer::Impl::closeEverything() {
     held.clear();
     running = false;
     io.stop();
+}
+
+std::string publisherAccountsPathFor(const std::string& accountsPath) {
+    return (std::filesystem::path(accountsPath).parent_path() / "publisher-accounts.json").string();
 }
 
 GameServer::GameServer() : GameServer(Options{}) {}

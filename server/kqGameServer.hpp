@@ -156,7 +156,8 @@ public:
         // The roles the accounts left in this stage are forgotten: each starts from the stage.
         bool fresh = false;
         // Where the login server keeps its accounts across runs; empty: in memory only. The
-        // roles each account plays are kept beside it (kqServerRoleStore.hpp).
+        // roles each account plays are kept beside it (kqServerRoleStore.hpp), and so are the
+        // publisher's account service's accounts (publisherAccountsPathFor).
         std::string accountsPath;
         // The secret the publisher's account service and statistics endpoint check every
         // signature with (kqAccountService.hpp); empty: every post is refused.
@@ -251,5 +252,9 @@ private:
 
 // The source tree's fixture of a player's state.
 std::string defaultFixturePath();
+
+// Where the publisher's account service keeps its accounts when the login server keeps its
+// own in `accountsPath`: publisher-accounts.json in the same folder.
+std::string publisherAccountsPathFor(const std::string& accountsPath);
 
 }  // namespace kqserver

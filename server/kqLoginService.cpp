@@ -189,7 +189,6 @@ void LoginService::useStore(const std::string& path) {
 }
 
 void LoginService::save() const {
-    namespace fs = std::filesystem;
     if (m_storePath.empty()) return;
     Json list = Json::array();
     for (const auto& [name, a] : m_accounts) {
@@ -203,12 +202,15 @@ void LoginService::save() const {
     }
     Json file = Json::object();
     file["Accounts"] = std::move(list);
-    // Written beside and renamed over, so that a crash leaves the old file or the new one.
-    const fs::path target(m_storePath);
+    writePrivateFile(m_storePath, file.dump(1) + "\n");
+}
+
+bool writePrivateFile(const std::string& path, const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const fs::path temp = target.string() + ".tmp";
-    const std::string text = file.dump(1) + "\n";
     // Made readable by the owner alone from the start.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
@@ -221,11 +223,15 @@ void LoginService::save() const {
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written) {
         std::fprintf(stderr, "stand-in server: cannot write the account file %s\n", temp.c_str());
-        return;
+        return false;
     }
     fs::rename(temp, target, ec);
-    if (ec) std::fprintf(stderr, "stand-in server: cannot write the account file %s: %s\n", target.c_str(),
-                         ec.message().c_str());
+    if (ec) {
+        std::fprintf(stderr, "stand-in server: cannot write the account file %s: %s\n", target.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    return true;
 }
 
 bool LoginService::handles(int msgId) {

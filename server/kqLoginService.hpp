@@ -146,6 +146,9 @@ bool sameBytes(const std::string& a, const std::string& b);
 
 // The bytes of salt a kept password is digested under, in either service's accounts.
 inline constexpr size_t kSaltBytes = 16;
+// Writes `text` to `path` readable by the owner alone, beside it first and renamed over it, so
+// that a crash leaves the old file or the new one; false (and a line on stderr) when it cannot.
+bool writePrivateFile(const std::string& path, const std::string& text);
 // The password digest (exposed for the tests): PBKDF2-HMAC-SHA256 of the password under the
 // salt, 32 bytes.
 std::string passwordDigest(const std::string& password, const std::string& salt);

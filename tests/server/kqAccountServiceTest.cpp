@@ -3,8 +3,11 @@
 #include "server/kqAccountService.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +200,42 @@ TEST_F(AccountServiceTest, TheLoginServerTakesAPublisherTokenOnlyForItsDevice) {
     m["TokenType"] = kqserver::LoginService::kTokenTypeInHouse;
     m["Token"] = ok["Msg"]["Account"].get<std::string>() + ";";
     EXPECT_EQ(logins.answer(MSG_ID::LS_Login_Req, m, 7301)["Header"]["MsgID"], MSG_ID::LS_ErrorCode_Ack);
+}
+
+TEST_F(AccountServiceTest, WithAStoreTheDevicesGuestAndARegisteredAccountOutliveTheService) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kq-account-store-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string file = (dir / "publisher-accounts.json").string();
+    service.useStore(file);
+    const Json made = post("TouristRegist", {{"source", "100000"}, {"passport", ""}});
+    ASSERT_EQ(made["state"], 0);
+    const std::string name = post("GetInfo", {{"token", tokenOf(made)}})["data"]["passport"].get<std::string>();
+    const std::string code = codeFor("01234567890");
+    ASSERT_EQ(regist("01234567890", "mat-khau", code)["state"], 0);
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("mat-khau"), std::string::npos) << "only a salted digest is kept";
+
+    // The next run's service: the same guest for the device, a new name for another.
+    AccountService next(kSecret);
+    next.useStore(file);
+    EXPECT_EQ(next.accountCount(), 2u);
+    auto postTo = [&](AccountService& to, const std::string& fun, Fields own, const std::string& device) {
+        Fields f = {{"appid", "a1b2c3d4e5f6"}, {"deviceUUID", device}, {"fun", fun}, {"time", "1700000000"}};
+        f.insert(f.end(), own.begin(), own.end());
+        std::string body;
+        for (const auto& [n, v] : f) body += n + "=" + encode(v) + "&";
+        body += "sign=" + AccountService::signatureOf(f, kSecret);
+        return Json::parse(to.answer(std::string(AccountService::kPathPrefix) + fun, body));
+    };
+    EXPECT_EQ(postTo(next, "TouristRegist", {{"passport", name}}, kDevice)["state"], 0) << "the kept guest logs in";
+    const Json other = postTo(next, "TouristRegist", {{"passport", ""}}, "thiet-bi-2");
+    ASSERT_EQ(other["state"], 0);
+    EXPECT_NE(postTo(next, "GetInfo", {{"token", tokenOf(other)}}, "thiet-bi-2")["data"]["passport"], name);
+    EXPECT_EQ(postTo(next, "Logon", {{"mode", "2"}, {"passport", "01234567890"}, {"pwd", "mat-khau"}}, kDevice)["state"], 0);
+    fs::remove_all(dir);
 }
 
 }  // namespace
