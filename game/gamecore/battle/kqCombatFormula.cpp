@@ -16,6 +16,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -430,7 +431,8 @@ void kqCombatFormula::calcZhoutaiTransfer(Hit& hit) {
     if (!zhoutai) return;
     if (zhoutai != hit.target) showWord(hit.target, ECombatBubble::ZhuanYi, 1);
     hit.target = zhoutai;
-    hit.d = std::ceil(hit.d * zhoutai->zhoutaiWuweiDamageFactor);
+    const kqZhoutaiKit* kit = zhoutai->kitAs<kqZhoutaiKit>();
+    hit.d = std::ceil(hit.d * (kit ? kit->guardDamageFactor() : 1));
 }
 
 void kqCombatFormula::calcWeiyanAogu(Hit& hit) {

@@ -69,7 +69,6 @@ constexpr double kTscXuliAttack = 0.5;
 constexpr int kStunBuff = 1;
 // Machao's counter-attack reward heals this share of his base maximum HP.
 constexpr double kMachaoGiftHp = 0.05;
-constexpr int kBuquExitEffect = 103200042;
 // Zhangchunhua's short immunity lasts this long.
 constexpr double kZchSijiSeconds = 2;
 // Xiandengsishi's fire mark: a skeleton's .json and .atlas.
@@ -718,11 +717,7 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
 
     if (amount < 0) checkLusuFankui();
 
-    if (!zhoutaiBuqu) {
-        checkBuqu(amount, kind);
-        if (zhoutaiBuqu) return;
-    }
-    if (isNeedExecBuquAnim()) return;
+    if (kit && kit->takesHpChange(*this, amount, kind)) return;
 
     const double oldHp = curHp;
     curHp = std::clamp(curHp + amount, 0.0, std::max(0.0, maxHp));
@@ -938,7 +933,7 @@ void kqHero::updateRotationY() {
 // ---- Animation hooks ----------------------------------------------------------------------------------------
 
 std::string kqHero::getIdleWeakSequence() const {
-    if (zhoutaiBuqu) return ANIMATION_SEQUENCE_ZHOUTAI_BUQU_STATUS;
+    if (const char* sequence = kit ? kit->idleSequence() : nullptr) return sequence;
     if (zchHidedark) return ANIMATION_SEQUENCE_ZHANGCHUNHUA_ANXI_STATUS;
     if (bHunmi || getHpPercent() < 30) return ANIMATION_SEQUENCE_WEAK;
     return ANIMATION_SEQUENCE_IDLE;
@@ -955,7 +950,7 @@ void kqHero::playBehitAnimation(int effectId) {
         return;
     }
     if (zhoutaiWuweiEnable && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
-    if (!zhoutaiBuqu && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
+    if (!isBuqu() && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
     const kqEffectRecord* effect = effectRecordOf(effectId);
     if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
 }
@@ -1150,12 +1145,6 @@ void kqHero::checkMachaoRebackFightGift() {
     addAndDecHp(baseMaxHp * kMachaoGiftHp, false, 1);
 }
 
-void kqHero::execExecBuquAnim() {
-    zhoutaiBuquAnimTriggered = true;
-    if (anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_EXIT, getIdleWeakSequence(), 0.125f);
-    if (g_EffectSystem) g_EffectSystem->createInstantEffect(this, kBuquExitEffect);
-}
-
 void kqHero::addXdssFx() {
     if (xdssFx) {
         xdssFx->setVisible(true);
@@ -1175,26 +1164,7 @@ void kqHero::removeXdssFx() {
     if (xdssFx) xdssFx->setVisible(false);
 }
 
-void kqHero::checkBuqu(double amount, int bubbleKind) {
-    if (amount >= 0 || !zhoutaiBuquEnable || curHp + amount > 0) return;
-    zhoutaiBuquTriggered = true;
-    zhoutaiBuqu = true;
-    curHp = std::min(std::max(curHp, baseMaxHp * zhoutaiBuquHpEnterRatio), maxHp);
-    if (g_EffectSystem) g_EffectSystem->createInstantEffect(this, 103200041);
-    if (g_BuffSystem) g_BuffSystem->createBuff(this, this, 204, 0);
-    if (anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, getIdleWeakSequence(), 0.125f);
-    popupStringBubble(getStringTable(400031));
-    if (hud) hud->triggerVisible();
-    showHpBubbles(amount, bubbleKind, 1, 0.1);
-}
-
-bool kqHero::isNeedExecBuquAnim() const { return zhoutaiBuquEnable && zhoutaiBuquAnimExec && !zhoutaiBuquAnimTriggered; }
-
-void kqHero::exitBuqu() {
-    if (!zhoutaiBuquEnable || !zhoutaiBuqu) return;
-    zhoutaiBuqu = false;
-    zhoutaiBuquAnimExec = true;
-}
+bool kqHero::isBuqu() const { return kit && kit->holdsStill(); }
 
 // ---- Flags held by buffs ------------------------------------------------------------------------------------------
 

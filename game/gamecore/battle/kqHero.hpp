@@ -402,6 +402,7 @@ public:
     void createPassiveSkillBubble();
     void popupPassiveSkillBubble(const kqBaseSkill* skill);
     void popupStringBubble(const std::string& text);
+    void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay);
     void updatePassiveSkillBubble();
     float getHudHpHeight() const;
     float getCombatBubbleNumHeight() const;
@@ -430,21 +431,14 @@ public:
     void checkTscShejianjiqiao();
     // Machao's counter-attack reward: attack bonus and 5 % of his base maximum HP.
     void checkMachaoRebackFightGift();
-    // Zhoutai's exit animation from the undying state (once).
-    void execExecBuquAnim();
     // Zhangchunhua's short full immunity: both immunities on, then back as they were.
     void enterZCHSiji();
     void exitZCHSiji();
     // Xiandengsishi's fire mark, made on first use and shown; hidden at real death.
     void addXdssFx();
     void removeXdssFx();
-    // Zhoutai: may turn a lethal hit into the undying state instead of applying it.
-    void checkBuqu(double amount, int bubbleKind);
-    bool isBuqu() const { return zhoutaiBuqu; }
-    bool isNeedExecBuquAnim() const;
-    // The end of the undying state (its buff freed): the exit animation is then due, and HP
-    // changes wait for it. Nothing without the ability or outside the state.
-    void exitBuqu();
+    // The fighter's kit holds it still (Zhoutai undying): it neither acts nor plays its hit.
+    bool isBuqu() const;
     bool isZCHHidedark() const { return zchHidedark; }
     void setZCHHidedark(bool flag) { zchHidedark = flag; }
     void setHuangZhongDianran(bool flag) { huangzhongDianran = flag; }
@@ -606,11 +600,7 @@ public:
     double tscShejianjiqiaoPhyAttackAdd = 0;
     bool machaoRebackFightGift = false;
     double machaoRebackFightGiftRatio = 0;
-    bool zhoutaiWuweiEnable = false, zhoutaiWuweiStatus = false;
-    double zhoutaiWuweiDamageFactor = 1;
-    bool zhoutaiBuquEnable = false, zhoutaiBuquTriggered = false, zhoutaiBuqu = false;
-    bool zhoutaiBuquAnimExec = false, zhoutaiBuquAnimTriggered = false;
-    double zhoutaiBuquHpEnterRatio = 0, zhoutaiBuquHpbackRatio = 0;
+    bool zhoutaiWuweiEnable = false;
     bool zchHidedark = false;
     double zchHidedarkHpDamagePercent = 0;
     bool zchSijiEnable = false, zchSiji = false;
@@ -640,6 +630,5 @@ private:
     void updateMaxHp();
     // The HP bubble kind for a change of that sign and look on this hero's side.
     int hpBubbleKind(double amount, bool isViolent) const;
-    void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay);
     void showTextBubble(int bubbleKind);
 };

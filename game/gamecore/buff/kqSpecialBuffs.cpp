@@ -1,3 +1,4 @@
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/buff/kqSpecialBuffs.hpp"
 
 #include <algorithm>
@@ -104,6 +105,10 @@ void kqZhoutaiWuwei::initMy() {
 }
 
 void kqZhoutaiWuwei::free() { hero->releaseFlag(kqHero::HeldFlag::ZhoutaiWuwei); }
+
+void kqZhoutaiBuqu::free() {
+    if (auto* kit = hero->kitAs<kqZhoutaiKit>()) kit->exitBuqu();
+}
 
 bool kqZhoutaiWuwei::isEnd() const {
     if (hero->isDie()) return true;

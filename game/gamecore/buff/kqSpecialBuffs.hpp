@@ -134,5 +134,5 @@ public:
 class kqZhoutaiBuqu : public kqBaseBuff {
 public:
     void initMy() override { removeWhenDied = true; }
-    void free() override { hero->exitBuqu(); }
+    void free() override;
 };

@@ -1,3 +1,4 @@
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 
 #include <gtest/gtest.h>
@@ -445,7 +446,8 @@ TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
     kqHero* zhoutai = addHero(ForceType::Right, 2, z, 1032);
     zhoutai->skillList.push_back(std::make_unique<kqBaseSkill>(zhoutai, SKILLID_ZHOUTAI_3));
     target->zhoutaiWuweiEnable = true;
-    zhoutai->zhoutaiWuweiDamageFactor = 0.5;
+    zhoutai->kit = std::make_unique<kqZhoutaiKit>();
+    zhoutai->kitAs<kqZhoutaiKit>()->setGuardDamageFactor(0.5);
     const kqDamageOutcome out = hit(attacker, target);
     EXPECT_EQ(out.damage, 150);
     EXPECT_TRUE(out.killed);

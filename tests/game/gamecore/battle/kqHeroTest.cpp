@@ -17,6 +17,7 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
@@ -849,7 +850,11 @@ TEST_F(HeroTest, IdlePoseFollowsHpAndStates) {
     EXPECT_EQ(hero->getIdleWeakSequence(), "weak");
     hero->zchHidedark = true;
     EXPECT_EQ(hero->getIdleWeakSequence(), "skill1_2");
-    hero->zhoutaiBuqu = true;
+    // Zhoutai undying, after a hit that would have killed him.
+    hero->kit = std::make_unique<kqZhoutaiKit>();
+    hero->kitAs<kqZhoutaiKit>()->enableUndying(0.2);
+    hero->addAndDecHp(-hero->curHp - 1);
+    ASSERT_TRUE(hero->isBuqu());
     EXPECT_EQ(hero->getIdleWeakSequence(), "skill4_2");
 }
 

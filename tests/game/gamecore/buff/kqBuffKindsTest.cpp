@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
@@ -438,8 +439,9 @@ TEST_F(BuffKindsTest, TheEndOfTheUndyingBuffEndsTheUndyingState) {
     Values v;
     v.hp = 1000;
     kqHero* zhoutai = addHero(ForceType::Left, 1, v);
-    zhoutai->zhoutaiBuquEnable = true;
-    zhoutai->zhoutaiBuquHpEnterRatio = 0.2;
+    zhoutai->kit = std::make_unique<kqZhoutaiKit>();
+    auto* kit = zhoutai->kitAs<kqZhoutaiKit>();
+    kit->enableUndying(0.2);
     beginRound(1);
     zhoutai->addAndDecHp(-5000);
     ASSERT_TRUE(zhoutai->isBuqu());
@@ -447,7 +449,7 @@ TEST_F(BuffKindsTest, TheEndOfTheUndyingBuffEndsTheUndyingState) {
     beginRound(3);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(zhoutai, 204));
     EXPECT_FALSE(zhoutai->isBuqu());
-    EXPECT_TRUE(zhoutai->isNeedExecBuquAnim()) << "the exit animation is due";
+    EXPECT_TRUE(kit->isNeedExecBuquAnim()) << "the exit animation is due";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kits/kqDaqiaoKit.hpp"
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -25,7 +26,7 @@ public:
     std::vector<std::string> calls;
 };
 
-constexpr int kDaqiao = 1022;
+constexpr int kDaqiao = 1022, kZhoutai = 1032;
 
 class KitTest : public BattleSystemTest {};
 
@@ -39,6 +40,8 @@ TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
     auto* kit = left[0]->kitAs<RecordingKit>();
     ASSERT_NE(kit, nullptr);
     EXPECT_NE(left[1]->kitAs<kqDaqiaoKit>(), nullptr);
+    // Zhoutai's template is in no shipped table yet: his kit is the list's all the same.
+    EXPECT_NE(dynamic_cast<kqZhoutaiKit*>(g_SkillSystem->createKit(kZhoutai).get()), nullptr);
     EXPECT_EQ(g_CombatSystem->getHeros(ForceType::Right)[0]->kit, nullptr);
 
     kit->calls.clear();

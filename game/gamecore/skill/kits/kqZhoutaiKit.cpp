@@ -1,0 +1,56 @@
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
+
+#include <algorithm>
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/battle/kqHeroParts.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+
+KQ_DEFINE_KIT(kqZhoutaiKit)
+
+namespace {
+constexpr int kBuquEnterEffect = 103200041, kBuquExitEffect = 103200042;
+constexpr int kBuquBuff = 204;
+constexpr int kStrBuqu = 400031;
+}  // namespace
+
+void kqZhoutaiKit::enableUndying(double hpEnterRatio) {
+    m_buquEnable = true;
+    m_buquHpEnterRatio = hpEnterRatio;
+}
+
+void kqZhoutaiKit::exitBuqu() {
+    if (!m_buquEnable || !m_buqu) return;
+    m_buqu = false;
+    m_buquAnimExec = true;
+}
+
+void kqZhoutaiKit::execExecBuquAnim(kqHero& hero) {
+    m_buquAnimTriggered = true;
+    if (hero.anim) hero.anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_EXIT, hero.getIdleWeakSequence(), 0.125f);
+    if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquExitEffect);
+}
+
+bool kqZhoutaiKit::takesHpChange(kqHero& hero, double amount, int bubbleKind) {
+    if (!m_buqu && amount < 0 && m_buquEnable && hero.curHp + amount <= 0) {
+        m_buquTriggered = true;
+        m_buqu = true;
+        hero.curHp = std::min(std::max(hero.curHp, hero.baseMaxHp * m_buquHpEnterRatio), hero.maxHp);
+        if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquEnterEffect);
+        if (g_BuffSystem) g_BuffSystem->createBuff(&hero, &hero, kBuquBuff, 0);
+        if (hero.anim)
+            hero.anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, hero.getIdleWeakSequence(), 0.125f);
+        hero.popupStringBubble(getStringTable(kStrBuqu));
+        if (hero.hud) hero.hud->triggerVisible();
+        hero.showHpBubbles(amount, bubbleKind, 1, 0.1);
+        return true;
+    }
+    // Until his exit animation has played, his HP waits.
+    return isNeedExecBuquAnim();
+}
+
+const char* kqZhoutaiKit::idleSequence() const { return m_buqu ? ANIMATION_SEQUENCE_ZHOUTAI_BUQU_STATUS : nullptr; }
