@@ -573,6 +573,12 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return n;
 }
 
+size_t ActionManager::targetCount() const {
+    size_t n = 0;
+    for (auto& e : m_entries) n += !e.actions.empty();
+    return n;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = true;
 }

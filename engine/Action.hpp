@@ -427,6 +427,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // Targets with actions kept, running or paused.
+    size_t targetCount() const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void update(float dt);

@@ -35,9 +35,16 @@ const char* nodeEventName(NodeEvent e) {
 
 RefPtr<Node> Node::create() { return make<Node>(); }
 
-Node::Node() = default;
+namespace {
+size_t g_liveNodes = 0;
+}  // namespace
+
+Node::Node() { ++g_liveNodes; }
+
+size_t Node::liveCount() { return g_liveNodes; }
 
 Node::~Node() {
+    --g_liveNodes;
     for (auto& c : m_children) c->m_parent = nullptr;
     // A node that dies with schedules or actions must leave nothing behind that points at it.
     if (Director* d = Director::peekInstance()) {

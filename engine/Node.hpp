@@ -47,6 +47,9 @@ public:
     static RefPtr<Node> create();
     Node();
     ~Node() override;
+    // Nodes alive now, of every kind: what a long run checks to see that nothing it let go of
+    // is still held. Nodes are made and freed on the game thread only.
+    static size_t liveCount();
 
     // --- identity -------------------------------------------------------------------
     int getTag() const { return m_tag; }

@@ -109,6 +109,12 @@ size_t Scheduler::timerCount() const {
     return n;
 }
 
+size_t Scheduler::updateCount() const {
+    size_t n = 0;
+    for (auto& e : m_updates) n += !e->dead;
+    return n;
+}
+
 void Scheduler::purge() {
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](auto& e) { return e->dead; }),
                     m_updates.end());

@@ -49,6 +49,10 @@ public:
     bool isTargetPaused(const void* target) const;
 
     size_t timerCount() const;
+    // Node and system updates scheduled, and targets paused: with timerCount, what a long run
+    // checks to see that what it let go of left nothing behind.
+    size_t updateCount() const;
+    size_t pausedTargetCount() const { return m_pausedTargets.size(); }
 
 private:
     struct UpdateEntry {

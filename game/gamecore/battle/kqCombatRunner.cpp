@@ -6,7 +6,9 @@
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
+#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
@@ -113,6 +115,15 @@ kqCombatRunner::~kqCombatRunner() {
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
     m_stage->unscheduleAllCallbacks();
     m_stage->removeFromParentAndCleanup(true);
+    // The stage goes as the battle screen goes, and with it what the battle kept: its skeletons,
+    // as the client lets go of them when it leaves a battle. A run of many battles in one
+    // process must not keep every battle's.
+    if (g_CombatBubble) {
+        g_CombatBubble->clear();
+        if (g_CombatBubble->getBubbleLayer()->getParent() == m_stage.get())
+            g_CombatBubble->getBubbleLayer()->removeFromParentAndCleanup(true);
+    }
+    clearFightSkeletonAnimation();
     kqSetUiPresenter(m_previous);
 }
 
@@ -121,6 +132,15 @@ void kqCombatRunner::showCombat() {
     if (!data) return;
     data->leftPlayer->attachHeros(m_stage.get());
     data->rightPlayer->attachHeros(m_stage.get());
+    // Over the heroes, as the battle screen puts it: its numbers and words rise, fade and go
+    // away as they do there, rather than piling up off the stage.
+    if (g_CombatBubble && g_CombatBubble->getBubbleLayer()) {
+        engine::RefPtr<engine::Node> layer(g_CombatBubble->getBubbleLayer());
+        if (layer->getParent() != m_stage.get()) {
+            if (layer->getParent()) layer->removeFromParentAndCleanup(false);
+            m_stage->addChild(layer.get(), ZORDER_TOP);
+        }
+    }
 }
 
 void kqCombatRunner::startCombatTalk(int) {
