@@ -33,8 +33,11 @@
 // answers (slow password digests) are made on a small pool of workers and sent from the io
 // thread, which meanwhile goes on serving everything else.
 //
-// It answers from a JSON fixture of one player's state (server/fixtures/player.json) and
-// implements no game rules beyond what the tests and the demo need. A test scripts answers
+// It answers from a JSON fixture of one player's state (server/fixtures/player.json) at a stage
+// of the game laid over it (kqServerStage.hpp), one role per account that enters (kept beside
+// the accounts when they are kept in a file, kqServerRoleStore.hpp), on the stand-in's one
+// clock (kqServerClock.hpp), and implements no game rules beyond what the tests and the demo
+// need. A test scripts answers
 // (delays, drops, closed connections, short keys, error codes, notices, raw text) and reads
 // back every request and frame it received.
 //
