@@ -1,8 +1,6 @@
 #include "server/kqServerRoleStore.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "protocol/kqJsonLimit.hpp"
+#include "server/kqLoginService.hpp"
 
 namespace kqserver {
 
@@ -69,24 +68,7 @@ std::optional<Json> RoleStore::load(const std::string& accountId) const {
 
 void RoleStore::save(const std::string& accountId, const Json& state) const {
     const std::string file = fileOf(accountId);
-    if (file.empty()) return;
-    const std::string temp = file + ".tmp";
-    const std::string text = state.dump() + "\n";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool written = fd >= 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) written = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fd >= 0 && ::close(fd) != 0) written = false;
-    std::error_code ec;
-    if (written) fs::rename(temp, file, ec);
-    if (!written || ec) {
-        fs::remove(temp, ec);
-        std::fprintf(stderr, "stand-in server: cannot keep the role of account %s in %s\n", accountId.c_str(),
-                     file.c_str());
-    }
+    if (!file.empty()) writePrivateFile(file, state.dump() + "\n");
 }
 
 }  // namespace kqserver

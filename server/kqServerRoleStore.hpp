@@ -20,7 +20,8 @@ public:
     // The role the account left, or nothing (none kept, unreadable, or an id that is not a
     // plain number, which names no file).
     std::optional<Json> load(const std::string& accountId) const;
-    // Keeps the role; a write that fails is one line on stderr, and the old file stays.
+    // Keeps the role as the accounts are kept (writePrivateFile); a write that fails is one
+    // line on stderr, and the old file stays.
     void save(const std::string& accountId, const Json& state) const;
 
     // The account id of an enter-game request as the store names it: its decimal digits,
