@@ -1,6 +1,6 @@
 // Every asset the shipped data names is a real file under the resource roots: the pictures,
 // skeletons (with the sequences the game plays on them), layouts, sounds and fonts that the
-// data tables and layouts name, and the sounds the code names. A change that names a new
+// data tables and layouts name, and every asset path the code spells out. A change that names a new
 // asset adds its placeholder (scripts/make-placeholders) in the same commit.
 #include <gtest/gtest.h>
 
@@ -105,6 +105,7 @@ public:
                 for (const std::string& e : c.endings) add(*base + e, std::string(c.module) + ".csv");
             }
         }
+        addCodeLiterals();
         for (int tag = SOUNDTAG_NOSOUND; tag <= SOUNDTAG_STARTFIGHT; ++tag)
             if (auto sound = ESoundTag(tag); sound && !sound->empty()) add(*sound, "code");
         for (const AudioDefine::Entry& e : AudioDefine::all()) add(e.file, "code");
@@ -123,6 +124,29 @@ public:
     }
 
 private:
+    // The asset paths written out as string literals in the code of the client (comments left
+    // out: they name examples), each named by its file.
+    void addCodeLiterals() {
+        for (const char* top : {"engine", "native", "game", "app"}) {
+            std::error_code ec;
+            for (const auto& entry : fs::recursive_directory_iterator(fs::path(KQ_SOURCE_ROOT) / top, ec)) {
+                const std::string ext = entry.path().extension().string();
+                if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
+                const std::string file = fs::relative(entry.path(), KQ_SOURCE_ROOT).generic_string();
+                std::ifstream in(entry.path());
+                for (std::string line; std::getline(in, line);) {
+                    for (size_t at = line.find('"'); at != std::string::npos;) {
+                        if (line.rfind("//", at) != std::string::npos) break;
+                        const size_t end = line.find('"', at + 1);
+                        if (end == std::string::npos) break;
+                        const std::string literal = line.substr(at + 1, end - at - 1);
+                        if (!literal.starts_with("/") && looksLikeAsset(literal)) add(literal, "code: " + file);
+                        at = line.find('"', end + 1);
+                    }
+                }
+            }
+        }
+    }
     void add(const std::string& path, const std::string& namedBy) {
         if (m_paths.insert(path).second) m_assets.push_back({path, namedBy});
     }
@@ -212,9 +236,9 @@ TEST_F(ShippedAssetsTest, AMissingAssetIsNamedWithWhatNamesIt) {
 
     AssetCatalogue catalogue;
     std::vector<std::string> missing = catalogue.missing();
-    // The sounds the code names are missing here too; they are checked against the shipped data.
+    // The assets the code names are missing here too; they are checked against the shipped data.
     missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                 [](const std::string& m) { return m.ends_with("(named by code)"); }),
+                                 [](const std::string& m) { return m.find("(named by code") != std::string::npos; }),
                   missing.end());
     EXPECT_EQ(missing, (std::vector<std::string>{"sound/gone.mp3 (named by config/effect.csv)",
                                                  "image/gone.png (named by ui/panel.json)"}));
