@@ -51,6 +51,11 @@ void kqRegisterWnd::init() {
     onClick(btnReturn, [this] { onReturn(); });
     onClick(btnSure, [this] { onSure(); });
     onClick(btnFastGame, [this] { onFastGame(); });
+    // Each opening starts empty: what the last one typed would otherwise be typed onto.
+    setShowCallback([this] {
+        for (engine::EditBox* box : {editAccount.get(), editPwd.get(), editRepeat.get()})
+            if (box) box->setText("");
+    });
 }
 
 void kqRegisterWnd::onSure() {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamelogic/login/kqRegisterWnd.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqMessageBox.hpp"
@@ -87,6 +88,19 @@ TEST_F(kqLoginSceneTest, ShowingTheServerNoticeTwiceRefreshesItTwiceAndLeavesOne
     for (const auto& child : scene()->getChildren())
         for (const auto& inner : child->getChildren()) notices += inner.get() == scene()->wndServerNotice.get();
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(kqLoginSceneTest, TheRegistrationOpensEmptyEachTime) {
+    scene()->showRegister();
+    kqRegisterWnd* wnd = scene()->wndRegister.get();
+    ASSERT_TRUE(wnd && wnd->editAccount && wnd->editPwd && wnd->editRepeat);
+    wnd->editAccount->setText("nguoichoi");
+    wnd->editPwd->setText("matkhau");
+    wnd->editRepeat->setText("matkhau");
+    wnd->onReturn();
+    scene()->showRegister();
+    for (engine::EditBox* box : {wnd->editAccount.get(), wnd->editPwd.get(), wnd->editRepeat.get()})
+        EXPECT_EQ(box->getText(), "") << "typing would go onto the last opening's entries";
 }
 
 TEST_F(kqLoginSceneTest, HidesTheRegistrationAndTheServerList) {
