@@ -91,9 +91,9 @@ std::optional<std::string> decode(std::string_view text, std::string* error) {
 bool test() {
     const std::string bytes = "\x61\xC1\xCF\x3D";
     const std::string text = encode(bytes);
-    echo(text);
+    echoDebug(text);
     const bool same = decode(text) == bytes;
-    if (same) echo("yes");
+    if (same) echoDebug("yes");
     return same;
 }
 

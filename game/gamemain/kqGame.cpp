@@ -92,7 +92,7 @@ void startUp() {
 
     engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
     for (const char* path : kResourceSearchPaths) files->addSearchPath(path);
-    echo("finish ot set file path");
+    echoDebug("finish ot set file path");
     // The codec checks itself once as it comes into use, into the log only.
     kqBase64Encode::test();
 

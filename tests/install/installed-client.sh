@@ -26,7 +26,8 @@ run() {
   echo $? >"$work/$name/rc"
 }
 rc() { cat "$work/$1/rc"; }
-# The start-up, then the logo's end handing over to the login scene, in this order.
+# The start-up, then the logo's end handing over to the login scene, in this order (the
+# runs it reads log their tracing too, where these lines are).
 reaches_login() {
   local out="$work/$1/out" at=0 line n
   for line in "finish ot set file path" "finish create global handler" "clear start" "clear end"; do
@@ -72,7 +73,7 @@ grep -q -F "(default: $data)" <<<"$help" || fail "--help does not name $data as 
 mv "$data" "$work/data-aside"
 run nodata "$prefix/bin/kq-client" --headless --frames 100
 [ "$(rc nodata)" = 2 ] || { fail "without its data the installed client exited $(rc nodata), not 2"; show nodata; }
-run rooted "$prefix/bin/kq-client" --headless --frames 100 --root "$work/data-aside"
+run rooted "$prefix/bin/kq-client" --headless --frames 100 --log-debug --root "$work/data-aside"
 [ "$(rc rooted)" = 0 ] || { fail "with --root the installed client exited $(rc rooted)"; show rooted; }
 reaches_login rooted
 mv "$work/data-aside" "$data"
@@ -81,7 +82,7 @@ mv "$work/data-aside" "$data"
 listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 listing >"$work/before"
 
-run installed "$prefix/bin/kq-client" --headless --frames 100
+run installed "$prefix/bin/kq-client" --headless --frames 100 --log-debug
 [ "$(rc installed)" = 0 ] || { fail "the installed client exited $(rc installed)"; show installed; }
 reaches_login installed
 [ -f "$work/installed/xdg/kq-client/config.sqlite" ] || fail "the settings are not in \$XDG_DATA_HOME/kq-client"
@@ -89,7 +90,7 @@ reaches_login installed
 
 # It does what the client of the build folder does, so none of the data it reads is missing.
 # Only the memory figures of the purge and the roots' own paths may differ.
-run built "$build/kq-client" --headless --frames 100
+run built "$build/kq-client" --headless --frames 100 --log-debug
 mask() { sed -e 's/^\(clear \(start\|end\)\) [0-9]*$/\1/' -e "s#$data#ROOT#g" -e "s#$source_as_built#ROOT#g" -e "s#$src#ROOT#g" "$work/$1/out"; }
 if ! diff <(mask built) <(mask installed) >"$work/diff"; then
   fail "the installed client's output differs from the build folder's:"
@@ -111,7 +112,7 @@ if unshare -rm sh -c "mount -t tmpfs none '$work/probe'" 2>/dev/null; then
     cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
     lsan="${lsan/${BASH_REMATCH[1]}/$work/lsan.supp}"
   fi
-  run hidden env LSAN_OPTIONS="$lsan" unshare -rm sh -c "$hide && test ! -e '$src/config' && exec '$prefix/bin/kq-client' --headless --frames 100"
+  run hidden env LSAN_OPTIONS="$lsan" unshare -rm sh -c "$hide && test ! -e '$src/config' && exec '$prefix/bin/kq-client' --headless --frames 100 --log-debug"
   [ "$(rc hidden)" = 0 ] || { fail "with the sources out of reach the installed client exited $(rc hidden)"; show hidden; }
   reaches_login hidden
 else

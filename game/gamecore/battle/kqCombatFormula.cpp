@@ -222,7 +222,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
         hit.d = 0;
     }
     hit.d = std::ceil(hit.d);
-    echo(sideName(attacker) + attacker->getHeroName() + " attack " + hit.target->getHeroName() +
+    echoDebug(sideName(attacker) + attacker->getHeroName() + " attack " + hit.target->getHeroName() +
          (hit.violent ? ", make violent damage: " : ", make normal damage: ") + std::to_string(wholeAmount(hit.d)));
     if (hit.d > bossCap && hit.target->isBigBoss()) hit.d = std::ceil(bossCap);
     // 34-38

@@ -62,6 +62,6 @@ long long kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType
     }
     if (!target->isDie() && heal > 0) target->addAndDecHp(heal, false, 1, 0.4);
     const long long damage = kqCombatFormula::wholeAmount(d);
-    echo("legend attack " + target->getHeroName() + ", make normal damage: " + std::to_string(damage));
+    echoDebug("legend attack " + target->getHeroName() + ", make normal damage: " + std::to_string(damage));
     return damage;
 }

@@ -357,7 +357,7 @@ void kqHero::loadSkill() {
         if (skillId != normalId && skillId != bigId && getSkillLevel(skillId) <= 0) continue;
         std::unique_ptr<kqBaseSkill> skill = g_SkillSystem ? g_SkillSystem->createSkill(this, skillId) : nullptr;
         if (!skill) {
-            if (skillId != 0 && skillId != -1) echo("------------------ invalid skillId = " + std::to_string(skillId));
+            if (skillId != 0 && skillId != -1) echoDebug("------------------ invalid skillId = " + std::to_string(skillId));
             continue;
         }
         if (slot == 1) skill->isBigSkill = true;

@@ -100,7 +100,7 @@ int kqBuildingHandler::getGoldForFinishUpgrade(double seconds) {
         if (minutes > 5000) price += 0.2 * (minutes - 5000);
     }
     const int needGold = static_cast<int>(std::floor(price + 0.5));
-    echo("needGold: " + std::to_string(needGold));
+    echoDebug("needGold: " + std::to_string(needGold));
     return needGold;
 }
 

@@ -119,7 +119,7 @@ kqSkillRecord kqSkillTable::makeCommonRecord() {
 const kqSkillRecord& kqSkillTable::getRecord(int id) const {
     auto it = records.find(id);
     if (it != records.end()) return it->second;
-    engine::logLine("warning invalid skillId: " + std::to_string(id));
+    engine::logDebug("warning invalid skillId: " + std::to_string(id));
     return commonRecord;
 }
 

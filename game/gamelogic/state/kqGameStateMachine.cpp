@@ -67,7 +67,7 @@ std::string memoryInUseKb() { return std::to_string(engine::heapBytesInUse() / 1
 
 void kqGameStateMachine::purge() {
     m_freeMem = false;
-    echo("clear start " + memoryInUseKb());
+    echoDebug("clear start " + memoryInUseKb());
     clearFightSkeletonAnimation();
     kqAnimCacheUtil::SharedAnimCache()->FreeAnimCache();
     engine::Director* d = engine::Director::getInstance();
@@ -76,7 +76,7 @@ void kqGameStateMachine::purge() {
     d->getTextureCache()->removeUnusedTextures();
     // The caches let go of what nothing uses; hand the freed memory back to the system too.
     engine::releaseFreedHeap();
-    echo("clear end " + memoryInUseKb());
+    echoDebug("clear end " + memoryInUseKb());
 }
 
 void kqGameStateMachine::init() {

@@ -58,7 +58,7 @@ void kqMessageBox::showByAni(BaseBoxInfo& info, const std::string& title, const 
     if (size.width > box.width) size = info._txt->getTxtBound(box.width);
     char line[96];
     std::snprintf(line, sizeof line, "messagebox text size: %.0f x %.0f", size.width, size.height);
-    echo(line);
+    echoDebug(line);
 
     if (info._richtxt) info._richtxt->removeFromParent();
     info._richtxt = RichLabelTTF::create(size.width, size.height, info._txt->getFontSize(), info._txt->getFontName(),

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Log.hpp"
 #include "engine/testing/Harness.hpp"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(Base64Test, NonCanonicalTextIsRefusedWithAReason) {
 
 TEST(Base64Test, SelfTestLogsTheTextAndYes) {
     engine::testing::Harness h;
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     EXPECT_TRUE(kqBase64Encode::test());
     int text = 0, yes = 0;
     for (const std::string& line : h.logs()) {

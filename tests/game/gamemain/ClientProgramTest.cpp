@@ -44,11 +44,11 @@ protected:
 };
 
 TEST_F(ClientProgramTest, HeadlessItReachesTheLoginSceneWithoutAnError) {
-    ProgramRun r = runClient("--headless --frames 200");
+    ProgramRun r = runClient("--headless --frames 200 --log-debug");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("finish create global handler"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Script error"), std::string::npos) << r.output;
-    // The logo's end requested the one purge.
+    // The logo's end requested the one purge (its lines are tracing).
     EXPECT_NE(r.output.find("clear start"), std::string::npos) << r.output;
 }
 

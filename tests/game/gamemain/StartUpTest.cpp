@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Log.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Scene.hpp"
@@ -51,6 +52,7 @@ protected:
 };
 
 TEST_F(StartUpTest, MakesEveryGlobalObjectAndShowsTheFirstScene) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     game::entry();
     EXPECT_NE(g_Layout, nullptr);
     EXPECT_NE(g_ScriptErrorDialog, nullptr);

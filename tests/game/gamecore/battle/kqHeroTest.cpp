@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
@@ -322,6 +323,7 @@ TEST_F(HeroTest, SkillLevelsAndSlots) {
 }
 
 TEST_F(HeroTest, ASkillTheRegistryCannotMakeIsLoggedAndLeftOut) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     config->m_kHeroTable->records[kSkilledTemplate].skillId[2] = 55555;
     auto data = skilledData({1, 1, 1, 0, 0, 0}, std::nullopt);
     data->HeroMainAttrInfo->SkillId[2] = 55555;

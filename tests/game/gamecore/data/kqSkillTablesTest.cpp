@@ -1,4 +1,5 @@
 // Skills, skill upgrade costs, buffs and effects.
+#include "engine/Log.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
 };
 
 TEST_F(OwnSkillTablesTest, SkillRowsBlankIconsAndTheCommonRecord) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     write("config/skill.csv", kBom + "c\nn\n" + skillRow("20000", "image/icon/skill/a.jpg", 1) +
                                   skillRow("20001", "   ", 0) + skillRow("20002", "", 0));
     kqSkillTable skills;

@@ -2,6 +2,7 @@
 // the skill numbers and texts, the largest part attribute.
 #include <gtest/gtest.h>
 
+#include "engine/Log.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -133,6 +134,7 @@ TEST_F(GodEquipHandlerTest, AQualityStepNeedsEveryPartFittedOrInTheBag) {
 }
 
 TEST_F(GodEquipHandlerTest, SkillTextsShowTheComputedNumber) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     Json g = godEquip(kTiger, 1);
     g["Force"] = 100;
     g["Intelligence"] = 50;

@@ -1,5 +1,6 @@
 // The skill registry: the registered ids, what it makes of an id, the lead tests, and the
 // template table it makes skills from.
+#include "engine/Log.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,7 @@ TEST_F(SkillSystemTest, EachCallMakesANewObjectAndTheListEmptiesAtTheBattlesEnd)
 }
 
 TEST_F(SkillSystemTest, TheHerosLoaderNamesAnInvalidIdButNotZeroOrMinusOne) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     delete g_SkillSystem;
     g_SkillSystem = kqSkillSystem::create();
     addTemplate(9004);

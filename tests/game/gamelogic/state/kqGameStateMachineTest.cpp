@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/Log.hpp"
 #include "engine/FileUtils.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Texture.hpp"
@@ -111,6 +112,7 @@ TEST_F(StateMachineTest, TheStateGetsTheDirectorsStepOnceADirectorFrame) {
 }
 
 TEST_F(StateMachineTest, APurgeRequestedTwiceRunsOnceAtTheEndOfTheNextUpdate) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     engine::TextureCache* textures = director()->getTextureCache();
     auto unused = engine::Texture::fromPixels(1, 1, {0, 0, 0, 0}, "unused");
     textures->addTexture("unused", unused.get());
@@ -195,6 +197,7 @@ TEST_F(StateFlowTest, WithTheAutoPatcherOnLogoIsNeverEnteredAndLoginShowsAtOnce)
 }
 
 TEST_F(StateFlowTest, TheLogoShowsAtOnceAndItsEndFadesToLoginThroughWhite) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     start(false);
     EXPECT_EQ(state(), GameState_Logo);
     EXPECT_EQ(running(), "kqLogoScene");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
 #include "engine/RenderTexture.hpp"
@@ -135,6 +136,7 @@ TEST_F(kqMessageBoxTest, TitleShowsWordsOnlyAndTheTextKeepsItsColours) {
 }
 
 TEST_F(kqMessageBoxTest, LongTextWrapsToTheBoxWidth) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     std::string text;
     for (int i = 0; i < 12; ++i) text += "làm mới cửa hàng ";
     box().showYesNo("t", text);

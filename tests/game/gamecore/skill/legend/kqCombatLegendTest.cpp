@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Log.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatFormulaLegend.hpp"
@@ -387,6 +388,7 @@ TEST_F(CombatLegendTest, AgainstAPlayerTheViewersTreasureCastsFirstAndTheOtherWa
 }
 
 TEST_F(CombatLegendTest, TreasuresAgainstAPlayerCastInTheHeadlessFightAndItRepeatsExactly) {
+    engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     kqSetUiPresenter(nullptr);
     const auto play = [](const Json& info) {
         std::string error;
