@@ -668,6 +668,23 @@ constexpr std::string_view messageName(int id) {
     return e ? e->name : std::string_view();
 }
 
+// The number of the answer to a request: the message named like the request with "_Ack" in
+// place of "_Req" (the environment request keeps its older answer name). 0 when the
+// catalogue has no such answer.
+constexpr int answerIdOf(int requestId) {
+    const std::string_view name = messageName(requestId);
+    if (name.size() < 4 || name.substr(name.size() - 4) != "_Req") return 0;
+    if (name == "GameEnvInfo_Req") {
+        const kqMessageEntry* e = findMessage(std::string_view("GameEnfInfo_Ack"));
+        return e ? e->id : 0;
+    }
+    const std::string_view stem = name.substr(0, name.size() - 4);
+    for (const auto& e : kMessageCatalogue)
+        if (e.name.size() == stem.size() + 4 && e.name.substr(0, stem.size()) == stem && e.name.substr(stem.size()) == "_Ack")
+            return e.id;
+    return 0;
+}
+
 namespace kq_msgids_detail {
 constexpr bool numbersAreUnique() {
     for (std::size_t i = 0; i < kMessageCount; ++i)
@@ -678,3 +695,4 @@ constexpr bool numbersAreUnique() {
 }  // namespace kq_msgids_detail
 static_assert(kMessageCount == 581, "the protocol knows 581 messages");
 static_assert(kq_msgids_detail::numbersAreUnique(), "two messages share a number");
+static_assert(answerIdOf(MSG_ID::LevelBattleResultSyn_Req) == MSG_ID::LevelBattleResultSyn_Ack);

@@ -157,11 +157,19 @@ Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>&
             return ok(std::move(data));
         }
         case MSG_ID::OnlineAward_Req: {
-            // An award is taken once, when due: a second claim before the next is due is refused.
-            if (onlineAwardLeft() != 0) return makeErrorAnswer(EErrorCode_AwardNotDue, notices);
+            // An award is taken once, when due. A claim within a minute of the last one
+            // repeats it (its answer came late or unreadable): it gets that answer again, with
+            // nothing paid. Any other claim before the next is due is refused.
+            if (onlineAwardLeft() != 0) {
+                if (!m_lastOnlineAward || m_clock() - m_lastOnlineAwardAt > kOnlineAwardRepeatWindow)
+                    return makeErrorAnswer(EErrorCode_AwardNotDue, notices);
+                return ok(*m_lastOnlineAward);
+            }
             Json data = grantOnlineAward(game);
             const long long next = game["OnlineAwardInfo"].value("LeftTm", -1LL);
             if (next >= 0) m_onlineDueAt = m_clock() + std::chrono::seconds(next);
+            m_lastOnlineAward = data;
+            m_lastOnlineAwardAt = m_clock();
             return ok(std::move(data));
         }
         case MSG_ID::PlayerHeadIconChange_Req: {

@@ -4,6 +4,7 @@
 // EErrorCode_InvalidRequest.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "server/kqServerBattle.hpp"
@@ -45,6 +46,11 @@ private:
     Clock m_clock;
     BattleDesk m_battles;
     std::chrono::seconds m_onlineDueAt{0};
+    // The answer data of the latest online award taken and when, for a repeated claim: a
+    // client's resends and a player's retries come within a minute.
+    static constexpr std::chrono::seconds kOnlineAwardRepeatWindow{60};
+    std::optional<Json> m_lastOnlineAward;
+    std::chrono::seconds m_lastOnlineAwardAt{0};
 };
 
 // Reads a fixture file; throws std::runtime_error naming the path when it cannot.

@@ -274,6 +274,20 @@ BattleDesk::BattleDesk() : m_seeds(freshSeed) {
 }
 
 std::optional<FeatureAnswer> BattleDesk::answer(Json& fixture, int msgId, const Json& msg) {
+    const Json battleResult = msg.is_object() ? msg.value("BattleResult", Json()) : Json();
+    const Json ticket = battleResult.is_object() ? battleResult.value("Ticket", Json()) : Json();
+    std::optional<std::pair<int, std::string>> key;
+    if (ticket.is_string()) key.emplace(msgId, upper(ticket.get<std::string>()));
+    if (key && m_taken && m_taken->first == *key) return m_taken->second;
+    std::optional<FeatureAnswer> answer = answerOnce(fixture, msgId, msg);
+    // A resend comes before the client does anything else of battles: any other battle
+    // request ends the time a result may be asked again.
+    if (answer) m_taken.reset();
+    if (answer && key && !answer->error) m_taken.emplace(*key, *answer);
+    return answer;
+}
+
+std::optional<FeatureAnswer> BattleDesk::answerOnce(Json& fixture, int msgId, const Json& msg) {
     switch (msgId) {
         case MSG_ID::LevelBattleReady_Req:
             return ready(fixture, msg);

@@ -95,7 +95,11 @@ public:
     // The login ticket the client signs with (the enter-game request's).
     void useLoginTicket(std::string ticket) { m_loginTicket = std::move(ticket); }
 
-    // The answer to a battle request, or nothing for another message.
+    // The answer to a battle request, or nothing for another message. The result request the
+    // desk took last (the same message with the same BattleResult ticket: the same battle,
+    // result and energy), asked again before any other battle request, gets the answer it
+    // got the first time and changes nothing: a client whose first answer came late or
+    // unreadable sends it again, and must see its win without being paid twice.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
     // Whether the battle program's own run of a battle (its ready answer's BattleInfo, of the
     // client's combat type) gives the reported BattleResult's Result, with an Energy of 0 to
@@ -104,6 +108,7 @@ public:
     std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult);
 
 private:
+    std::optional<FeatureAnswer> answerOnce(Json& fixture, int msgId, const Json& msg);
     FeatureAnswer ready(Json& fixture, const Json& msg);
     FeatureAnswer result(Json& fixture, const Json& msg);
     // The campaign's other requests and the tower (kqServerBattleModes.cpp).
@@ -171,6 +176,8 @@ private:
     std::optional<PataStarted> m_expedition;  // floor: the base, levelIndex: the rival's id
     std::optional<PataStarted> m_arena;       // floor: the opponent's id
     Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
+    // The latest result taken, by message id and result ticket, with its answer.
+    std::optional<std::pair<std::pair<int, std::string>, FeatureAnswer>> m_taken;
     bool m_pataCardDue = false;
     long long m_pataDeals = 0;
     BattleRunner m_runner;

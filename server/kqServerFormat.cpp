@@ -63,15 +63,7 @@ std::optional<std::string> formField(std::string_view form, std::string_view nam
     return std::nullopt;
 }
 
-int answerIdFor(int requestId) {
-    std::string_view name = messageName(requestId);
-    if (name.size() < 4 || name.substr(name.size() - 4) != "_Req") return 0;
-    if (requestId == MSG_ID::GameEnvInfo_Req) return MSG_ID::GameEnfInfo_Ack;
-    std::string ack(name.substr(0, name.size() - 4));
-    ack += "_Ack";
-    const kqMessageEntry* e = findMessage(std::string_view(ack));
-    return e ? e->id : 0;
-}
+int answerIdFor(int requestId) { return answerIdOf(requestId); }
 
 Json makeAnswer(int msgId, Json msg, const std::vector<int>& notices) {
     Json header = Json::object();

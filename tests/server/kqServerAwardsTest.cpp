@@ -55,29 +55,40 @@ protected:
 
 TEST_F(OnlineAwardClaimTest, AClaimedAwardIsNotDueAgainUntilItsTimeHasRun) {
     const long long before = diamonds();
-    ASSERT_EQ(claim()["Msg"]["Ret"], 0) << "the fixture's first award is due at once";
+    const Json first = claim();
+    ASSERT_EQ(first["Msg"]["Ret"], 0) << "the fixture's first award is due at once";
     EXPECT_EQ(diamonds(), before + 50);
 
+    enum class Answer { Granted, Repeated, Refused };
     struct Case {
         long long secondsLater;
-        bool granted;
+        Answer answer;
         long long leftTmOnEntering;
     } cases[] = {
-        {0, false, 240},    // at once again: refused
-        {239, false, 1},    // one second early
-        {240, true, 600},   // due: granted, the next row's wait begins
-        {300, false, 540},
+        {0, Answer::Repeated, 240},   // at once again: the first answer, nothing paid
+        {60, Answer::Repeated, 180},  // a player's retry a minute on
+        {61, Answer::Refused, 179},   // no retry any more, and not due
+        {239, Answer::Refused, 1},    // one second early
+        {240, Answer::Granted, 600},  // due: granted, the next row's wait begins
+        {301, Answer::Refused, 600 - 61},
     };
     long long expected = diamonds();
     for (const Case& c : cases) {
         now = std::chrono::seconds(1000 + c.secondsLater);
         const Json answer = claim();
-        if (c.granted) {
-            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::OnlineAward_Ack) << c.secondsLater;
-            expected += 50;
-        } else {
-            EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack) << c.secondsLater;
-            EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_AwardNotDue) << c.secondsLater;
+        switch (c.answer) {
+            case Answer::Granted:
+                EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::OnlineAward_Ack) << c.secondsLater;
+                EXPECT_NE(answer["Msg"], first["Msg"]) << c.secondsLater;
+                expected += 50;
+                break;
+            case Answer::Repeated:
+                EXPECT_EQ(answer["Msg"], first["Msg"]) << c.secondsLater;
+                break;
+            case Answer::Refused:
+                EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::ErrorCode_Ack) << c.secondsLater;
+                EXPECT_EQ(answer["Msg"]["RetCode"], EErrorCode_AwardNotDue) << c.secondsLater;
+                break;
         }
         EXPECT_EQ(diamonds(), expected) << c.secondsLater;
         EXPECT_EQ(enteredLeftTm(), c.leftTmOnEntering) << c.secondsLater;

@@ -74,7 +74,8 @@ TEST_F(ServerBattleModesTest, ATowerResultStandsOnlyWithTheLevelIndexTicketOfThe
     EXPECT_EQ(runs.back()["combatType"], 7);
     EXPECT_EQ(won["RetData"]["PataInfo"]["CurLevel"], 2);
     EXPECT_EQ(won["RetData"]["PataInfo"]["PataScoreInfo"]["TotalScore"], 15);
-    EXPECT_EQ(code(report(3, 2, 1, 2)), EErrorCode_BattleTicketWrong);  // settled
+    EXPECT_EQ(report(3, 2, 1, 2), won);  // settled: the same answer again
+    EXPECT_EQ(code(report(2, 2, 1, 2)), EErrorCode_BattleTicketWrong);
 }
 
 TEST_F(ServerBattleModesTest, ALostFloorCountsAFailureUntilNoneIsLeft) {
@@ -232,7 +233,8 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     EXPECT_EQ(won["RetData"]["Rank"], 98);
     EXPECT_EQ(won["RetData"]["IsBestRank"], 1);
     EXPECT_EQ(won["RetData"]["CombatInfo"]["CombatCount"], 1);
-    EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_BattleTicketWrong);  // settled
+    EXPECT_EQ(result(3, 0, 100002), won);  // settled: the same answer again
+    EXPECT_EQ(code(result(2, 0, 100002)), EErrorCode_BattleTicketWrong);
 
     // A lost duel against a worse rank moves no rank; its report replays the battle fought.
     outcome = 0;

@@ -137,8 +137,10 @@ TEST_F(ServerBattleTest, AResultTheServersRunDoesNotGiveIsRefusedAndTheTrueOneAc
     ASSERT_EQ(lost["Ret"], 0) << lost.dump();
     EXPECT_EQ(lost["RetData"]["Result"], 0);
     EXPECT_EQ(lost["RetData"]["LevelInfo"]["ObtainStar"], 0);
-    // The battle is settled: a second report has no battle to check.
-    EXPECT_EQ(refusal(report(0, 100)), EErrorCode_BattleTicketWrong);
+    // The battle is settled: the same report again gets the same answer, and another report
+    // has no battle to check.
+    EXPECT_EQ(report(0, 100), lost);
+    EXPECT_EQ(refusal(report(0, 99)), EErrorCode_BattleTicketWrong);
 }
 
 TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
@@ -154,6 +156,46 @@ TEST_F(ServerBattleTest, AWinKeepsItsStarsAndPaysGold) {
     ASSERT_EQ(ready()["Ret"], 0);
     outcome = 1;
     EXPECT_EQ(report(1, 0)["RetData"]["LevelInfo"]["ObtainStar"], 3);
+}
+
+// A client whose answer came late or unreadable sends its result again: it gets the first
+// answer, and nothing is paid or run twice. Another result of the same battle is no repeat.
+TEST_F(ServerBattleTest, ARepeatedResultGetsItsFirstAnswerAndIsPaidOnce) {
+    const long long gold = state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 3;
+    const Json won = report(3, 40);
+    ASSERT_EQ(won["Ret"], 0) << won.dump();
+    for (int resend = 0; resend < 2; ++resend) EXPECT_EQ(report(3, 40), won);
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 300);
+    // The battle was taken: a different result of it finds no battle.
+    EXPECT_EQ(refusal(report(2, 40)), EErrorCode_BattleTicketWrong);
+    // A refused result is not kept as an answer: the true one after it is taken.
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 1;
+    EXPECT_EQ(refusal(report(2, 0)), EErrorCode_BattleResultRefused);
+    EXPECT_EQ(report(1, 0)["Ret"], 0);
+    EXPECT_EQ(state.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 400);
+}
+
+// A stand-in started again holds no battle of the one before: the resend is refused, and the
+// win is not paid a second time.
+TEST_F(ServerBattleTest, AResultSentAgainToARestartedServerIsRefusedAndPaysNothing) {
+    ASSERT_EQ(ready()["Ret"], 0);
+    outcome = 3;
+    ASSERT_EQ(report(3, 40)["Ret"], 0);
+    kqserver::PlayerState restarted(kqserver::loadFixture(kqserver::defaultFixturePath()));
+    restarted.answerHttp(MSG_ID::Enter_Game_Req, Json{{"Ticket", kLoginTicket}}, {});
+    const long long gold = restarted.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    const Json again = restarted.answerHttp(
+        MSG_ID::LevelBattleResultSyn_Req,
+        Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001},
+             {"BattleResult", {{"Result", 3}, {"Energy", 40}, {"Ticket", kqserver::resultTicket(3, 40, kBattleSeed, 10001, 0, kLoginTicket)}}},
+             {"RandomSeed", kBattleSeed}},
+        {})["Msg"];
+    EXPECT_EQ(refusal(again), EErrorCode_BattleTicketWrong);
+    EXPECT_EQ(restarted.fixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold);
 }
 
 TEST_F(ServerBattleTest, AResultOutsideTheBattleStartedIsRefusedBeforeAnyRun) {

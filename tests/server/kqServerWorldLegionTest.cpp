@@ -274,6 +274,9 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         res["BattleResult"] = {{"Result", 3}, {"Energy", 0}, {"Ticket", good}};
         const Json won = outcome(ask(c.result, res));
         EXPECT_EQ(won["Result"], 3) << won.dump();
+        // Taken once: the same result again gets the same answer, another one finds no battle.
+        EXPECT_EQ(outcome(ask(c.result, res)), won);
+        res["BattleResult"] = {{"Result", 2}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(2), Json(0), seed, levelId, playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
         if (c.boss) EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 87.5);
     }

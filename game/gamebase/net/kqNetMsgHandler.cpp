@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -146,12 +147,14 @@ void kqNetMsgHandler::SendMsg(const std::string& url, int msgId, Carry carry) {
          " bytes");
     m_state.lastSent = transport().send(url, carry);
     m_state.awaited.insert(m_state.lastSent);
+    if (isResultRequest(msgId)) m_state.resultRequests.insert(m_state.lastSent);
     if (m_state.connectTitle) m_state.connectTitle->show();
     m_state.sendMsgTime = os_timenow();
 }
 
 void kqNetMsgHandler::abandonRequests() {
     m_state.awaited.clear();
+    m_state.resultRequests.clear();
     m_state.awaitedPost.reset();
     if (m_state.connectTitle) m_state.connectTitle->hide();
 }
@@ -159,9 +162,15 @@ void kqNetMsgHandler::abandonRequests() {
 // ---- receiving ------------------------------------------------------------------------------
 
 void kqNetMsgHandler::onAnswer(RequestId request, const std::string& text) {
+    const bool forResult = m_state.resultRequests.erase(request) > 0 && hasPendingBattleResult();
     if (m_state.awaited.erase(request) == 0) {
-        echo("kqNetMsgHandler: dropped an answer to a request no longer awaited (" + std::to_string(request) + ")");
-        return;
+        // An earlier send of the pending result, timed out and sent again since, is still read
+        // when its answer is the result's own: it may be the only one the server gives. Else
+        // it is dropped: the later send speaks for the result now.
+        if (!forResult || !isResultsOwnAnswer(text)) {
+            echo("kqNetMsgHandler: dropped an answer to a request no longer awaited (" + std::to_string(request) + ")");
+            return;
+        }
     }
     // Put back even when a handler throws: the next answer is another request's.
     struct Answering {
@@ -170,16 +179,62 @@ void kqNetMsgHandler::onAnswer(RequestId request, const std::string& text) {
         ~Answering() { slot = before; }
     } answering{m_state.answering, m_state.answering};
     m_state.answering = request;
+    const int leftBefore = m_state.leftCombatReqTimes;
     HandlerMsg(text);
+    // A failed send: onFailReq has sent the result again (and awaits that send's answer).
+    if (!forResult || m_state.lastRead == AnswerRead::Failure) return;
+    if (!hasPendingBattleResult()) {
+        forgetResultRequests();
+        return;
+    }
+    // The result's send was answered, but not by the result's own answer.
+    if (m_state.lastRead == AnswerRead::Handled && m_state.lastHandledId == MSG_ID::ErrorCode_Ack) {
+        echo("kqNetMsgHandler: the battle result was refused; it is not sent again");
+        if (m_state.pendingResult.settle) m_state.pendingResult.settle();
+        forgetResultRequests();
+        return;
+    }
+    echo("kqNetMsgHandler: the battle result's answer could not be read as its own; it is sent again");
+    m_state.leftCombatReqTimes = leftBefore;
+    resendResultOrFail();
+}
+
+bool kqNetMsgHandler::isResultsOwnAnswer(const std::string& text) const {
+    const std::optional<Json> value = kqParseJson(text);
+    if (!value || !value->is_object()) return false;
+    const Json& header = value->contains("Header") ? (*value)["Header"] : Json();
+    const Json& id = header.is_object() && header.contains("MsgID") ? header["MsgID"] : Json();
+    return id.is_number_integer() && id.get<long long>() > 0 && id.get<long long>() <= std::numeric_limits<int>::max() &&
+           m_state.pendingResult.answers && m_state.pendingResult.answers(id.get<int>());
+}
+
+void kqNetMsgHandler::resendResultOrFail() {
+    if (m_state.leftCombatReqTimes > 0) {
+        --m_state.leftCombatReqTimes;
+        if (m_state.pendingResult.resend) m_state.pendingResult.resend();
+        return;
+    }
+    m_state.leftCombatReqTimes = 2;
+    m_state.resultRequests.clear();
+    if (m_state.screen) m_state.screen->responseFailed();
+}
+
+void kqNetMsgHandler::forgetResultRequests() {
+    for (RequestId request : m_state.resultRequests) m_state.awaited.erase(request);
+    m_state.resultRequests.clear();
+    if (m_state.awaited.empty() && m_state.connectTitle) m_state.connectTitle->hide();
 }
 
 void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     if (m_state.connectTitle) m_state.connectTitle->hide();
+    m_state.lastRead = AnswerRead::Unreadable;
+    m_state.lastHandledId = 0;
     if (text == "login failed! 1") {
         echo(text);
         return;
     }
     if (text == kqNetUtil::kFailureText) {
+        m_state.lastRead = AnswerRead::Failure;
         if (!onFailReq() && m_state.screen) m_state.screen->requestFailed();
         return;
     }
@@ -199,7 +254,11 @@ void kqNetMsgHandler::HandlerMsg(const std::string& text) {
     const Json& header = value["Header"];
     const Json msg = value.contains("Msg") ? value["Msg"] : Json();
     const Json& id = header.contains("MsgID") ? header["MsgID"] : Json();
-    if (id.is_number_integer()) ProcessMsg(id.get<int>(), msg);
+    if (id.is_number_integer() && id.get<long long>() >= 0 && id.get<long long>() <= std::numeric_limits<int>::max()) {
+        m_state.lastRead = AnswerRead::Handled;
+        m_state.lastHandledId = id.get<int>();
+        ProcessMsg(m_state.lastHandledId, msg);
+    }
     runNotices(header, msg);
 }
 
@@ -229,6 +288,12 @@ void kqNetMsgHandler::runNotices(const Json& header, const Json& msg) {
 
 bool kqNetMsgHandler::hasPendingBattleResult() const {
     return m_state.pendingResult.pending && m_state.pendingResult.pending();
+}
+
+bool kqNetMsgHandler::isResultRequest(int msgId) const {
+    const int answerId = answerIdOf(msgId);
+    return answerId != 0 && hasPendingBattleResult() && m_state.pendingResult.answers &&
+           m_state.pendingResult.answers(answerId);
 }
 
 void kqNetMsgHandler::ProcessMsg(int msgId, const Json& msg) {
@@ -261,8 +326,11 @@ bool kqNetMsgHandler::onFailReq() {
 }
 
 void kqNetMsgHandler::onTimeOut() {
+    // The result's earlier sends stay readable: a late answer to one of them still settles it.
+    std::set<RequestId> resultRequests = m_state.resultRequests;
     abandonRequests();
     if (hasPendingBattleResult() && m_state.leftCombatReqTimes > 0) {
+        m_state.resultRequests = std::move(resultRequests);
         --m_state.leftCombatReqTimes;
         if (m_state.pendingResult.resend) m_state.pendingResult.resend();
         return;

@@ -20,6 +20,14 @@
 //   deeper than the limit, no Header) shows the player the unreadable-answer bubble.
 // - Time-out: 15 s after the latest send, with the spinner still up, a pending battle result
 //   is sent again (twice at most), else the response-failed window opens.
+// - A battle result is never lost to its answer: every send of the pending result is kept
+//   until the result settles, and the first of their answers that is the result's own
+//   settles it, even one that comes after its request timed out; the others are dropped
+//   then. An answer to the latest of those sends that cannot be read, or that is another
+//   message, counts as a time-out: the result goes again (twice at most), else the
+//   response-failed window opens. The server's refusal (an error answer) settles it: a resend would be
+//   refused alike. The server answers a repeated result with its first answer, so nothing
+//   is paid twice.
 // - The WebSocket channel: connect, queue while closed, flush once logged in, a reconnect
 //   check every 60 s, and dispatch of its messages (registerWsAck).
 //
@@ -244,8 +252,20 @@ public:
     static constexpr const char* kWsServerUrlKey = "dev_ws_server_url";
 
 private:
+    // What reading the latest answer came to.
+    enum class AnswerRead { Failure, Unreadable, Handled };
+
     void runNotices(const Json& header, const Json& msg);
     bool hasPendingBattleResult() const;
+    // Whether a request of that id is the pending result's (its answer would settle it).
+    bool isResultRequest(int msgId) const;
+    // Whether an answer's text is a message whose id settles the pending result.
+    bool isResultsOwnAnswer(const std::string& text) const;
+    // The pending result's sends are answered otherwise than by its own answer: sent again
+    // while resends are left, else given up with the response-failed window.
+    void resendResultOrFail();
+    // The result settled: the answers of its other sends are dropped.
+    void forgetResultRequests();
     Transport& transport();
 
     struct State {
@@ -267,6 +287,11 @@ private:
         PostAnswers postAnswers;
         std::vector<std::string> connectBuffMsg;
         int leftCombatReqTimes = 2;
+        // The sends of the pending battle result, until it settles.
+        std::set<RequestId> resultRequests;
+        // What reading the latest answer came to, and the id it was handled under.
+        AnswerRead lastRead = AnswerRead::Handled;
+        int lastHandledId = 0;
         bool wsIsConnect = false;
         bool wsIsLogin = false;
         // Time of the last WebSocket reconnect check.

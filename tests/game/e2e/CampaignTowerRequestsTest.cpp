@@ -114,6 +114,19 @@ protected:
                          event) != modes.events.end();
     }
 
+    // The Result the battle program gives the started level battle, as the server checks it.
+    int playedResult(const std::string& program) {
+        const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_LEVEL);
+        if (!battle) {
+            ADD_FAILURE() << "no level battle started";
+            return 0;
+        }
+        const kqserver::BattleRun run = kqserver::runBattleProgram(
+            program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
+        if (!run.outcome) ADD_FAILURE() << run.error;
+        return run.outcome ? (*run.outcome)["result"].get<int>() : 0;
+    }
+
     ModesPresenter modes;
     kqDataConfig config;
 };
@@ -200,13 +213,8 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
     flush();
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
-    const Json* battle = g_CombatSystem->combatData->getRecord(COMBAT_TYPE_LEVEL);
-    ASSERT_NE(battle, nullptr);
-    const kqserver::BattleRun run = kqserver::runBattleProgram(
-        program, Json{{"BattleInfo", (*battle)["BattleInfo"]}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
-    ASSERT_TRUE(run.outcome) << run.error;
-    const int result = (*run.outcome)["result"].get<int>();
-    ASSERT_GT(result, 0) << run.outcome->dump();
+    const int result = playedResult(program);
+    ASSERT_GT(result, 0);
     g_CombatSystem->combatResult->clientBattleResult.Result = result;
     g_CombatSystem->combatResult->sendServerResult();
     const size_t from = modes.events.size();
@@ -221,6 +229,78 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     EXPECT_TRUE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
     EXPECT_FALSE(warPath().getLevelInfo(ELevelMode_Normal, 1, 10001)->contains("Count")) << "normal levels count nothing";
 }
+
+// A won level whose result's answer is lost on the way: late, garbled, cut short, another
+// message, dropped, or the server started again in between. The client sends the result again
+// and takes the first good answer; the server answers a repeat with its first answer, so the
+// win shows once and the gold rises once (after a restart nothing is held to pay twice).
+struct LostAnswer {
+    const char* name;
+    // What reaches the client for the first send (nothing: it never comes, or comes late).
+    std::function<std::optional<std::string>(const std::string& answer)> first;
+    bool late = false;
+    bool restart = false;
+};
+
+class ResultAnswerLostTest : public CampaignTowerTest, public ::testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(ResultAnswerLostTest, TheWinShowsOnceAndIsPaidOnce) {
+    const std::string program = kqserver::defaultBattleProgram();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
+    const LostAnswer& c = GetParam();
+    const long long gold = serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
+    flush();
+    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
+    const int result = playedResult(program);
+    ASSERT_GT(result, 0);
+    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    const size_t from = modes.events.size();
+    g_CombatSystem->combatResult->sendServerResult();
+    ASSERT_EQ(server->answers.size(), 1u);
+    const auto [firstId, firstText] = server->answers.front();
+    server->answers.clear();
+
+    if (c.restart) {
+        auto restarted = std::make_shared<standin::StandInTransport>(kqserver::loadFixture(kqserver::defaultFixturePath()));
+        restarted->last = server->last;
+        server = restarted;
+        net().setTransport(server);
+    }
+    if (std::optional<std::string> text = c.first(firstText)) net().onAnswer(firstId, *text);
+    if (server->answers.empty()) h.stepSeconds(15.2);  // no answer to read: the request times out
+    ASSERT_EQ(server->answers.size(), 1u) << "the result goes again, once";
+    EXPECT_EQ(server->sent.back()["Header"]["MsgID"], MSG_ID::LevelBattleResultSyn_Req);
+    flush();
+    if (c.late) net().onAnswer(firstId, firstText);  // the first answer, 20 s on
+
+    const auto shown = std::count(modes.events.begin() + static_cast<long>(from), modes.events.end(),
+                                  std::string("Event_LevelBattleResultSyn_Ack"));
+    EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
+    if (c.restart) {
+        EXPECT_EQ(shown, 0);
+        EXPECT_TRUE(refusedWith(EErrorCode_BattleTicketWrong)) << lastBubble();
+        EXPECT_EQ(serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold) << "nothing held, nothing paid";
+        return;
+    }
+    EXPECT_EQ(shown, 1) << "the result window opens once";
+    EXPECT_FALSE(refused()) << lastBubble();
+    EXPECT_EQ(serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], gold + 100 * result);
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], gold + 100 * result);
+    EXPECT_EQ(warPath().getLevelStar(ELevelMode_Normal, 1, 10001), result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultAnswerLostTest,
+    ::testing::Values(
+        LostAnswer{"Late", [](const std::string&) { return std::nullopt; }, true},
+        LostAnswer{"Garbage", [](const std::string&) { return std::string("<html>502 Bad Gateway</html>"); }},
+        LostAnswer{"Truncated", [](const std::string& a) { return a.substr(0, a.size() / 2); }},
+        LostAnswer{"AnotherMessage",
+                   [](const std::string&) { return nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0)); }},
+        LostAnswer{"Dropped", [](const std::string&) { return std::nullopt; }},
+        LostAnswer{"ServerRestartedBetween", [](const std::string&) { return std::nullopt; }, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     g_NewFuncOpen = kqNewFuncOpen::create();

@@ -103,12 +103,6 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
     h.tapNode(city->btnOnline);
     h.stepFrames(30);
     EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u);
-    // A claim that reaches the server all the same is refused with its text, and nothing is added.
-    g_NetMsgHandler->PackMsg(nullptr, MSG_ID::OnlineAward_Req);
-    ASSERT_TRUE(pumpUntil([&] { return lastBubble().rfind(getErrorCodeText(EErrorCode_AwardNotDue), 0) == 0; }))
-        << lastBubble();
-    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(), diamonds + 50);
-    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
 
     // The three rewards look different, and each picture carries its label (white glyphs).
     std::vector<const engine::Texture*> icons;
@@ -130,6 +124,14 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
             for (size_t i = 0; i + 3 < pa.size(); i += 4) differ += !std::equal(&pa[i], &pa[i] + 4, &pb[i]);
             EXPECT_GT(differ, pa.size() / 4 / 4) << "fewer than a quarter of the pixels differ";
         }
+
+    // A claim that reaches the server all the same, within a minute (a retry after an answer
+    // lost on the way), gets the first answer again: the rewards show, nothing is added.
+    g_NetMsgHandler->PackMsg(nullptr, MSG_ID::OnlineAward_Req);
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::OnlineAward_Req) == 2u && !g_NetMsgHandler->awaitsAnswers(); }));
+    EXPECT_TRUE(popup()->isShow()) << lastBubble();
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>(), diamonds + 50);
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
 
     // The road makes sounds, and nothing it shows or plays is missing.
     const auto& sounds = engine::Director::getInstance()->getAudio()->events();

@@ -1,5 +1,7 @@
 // Answers that come from the native client with their request's number: read while the
 // request is awaited, dropped once it timed out, was sent again or was given up.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/gamecore/kqNetMsgPlayer.hpp"
@@ -113,6 +115,73 @@ TEST_F(NetLateAnswerTest, ATimedOutBattleResultsLateAnswersNeitherSettleNorResen
     net().onAnswer(resend, answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
     EXPECT_FALSE(result->breqCombatResult);
     EXPECT_EQ(net().leftCombatReqTimes(), 2);
+}
+
+// The answers a result's send can get that are not its own: each sends the result again (the
+// server answers a repeat with its first answer), and the first good answer settles it.
+struct ResultAnswerCase {
+    const char* name;
+    std::function<std::string()> answer;
+    bool resent;
+};
+
+class ResultAnswerTest : public NetLateAnswerTest, public ::testing::WithParamInterface<ResultAnswerCase> {};
+
+TEST_P(ResultAnswerTest, AnAnswerThatIsNotTheResultsOwnSendsItAgainAndTheFirstGoodAnswerSettlesIt) {
+    nettest::SendingResult* result = startPendingResult();
+    net().onAnswer(latest(), GetParam().answer());
+    EXPECT_EQ(result->sends, GetParam().resent ? 2 : 1);
+    if (!GetParam().resent) {
+        EXPECT_FALSE(result->breqCombatResult) << "a refusal settles the result: a resend would be refused alike";
+        return;
+    }
+    EXPECT_TRUE(result->breqCombatResult);
+    EXPECT_TRUE(spinnerShows());
+    EXPECT_EQ(net().leftCombatReqTimes(), 1);
+    net().onAnswer(latest(), answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
+    EXPECT_FALSE(result->breqCombatResult);
+    EXPECT_FALSE(spinnerShows());
+    EXPECT_EQ(net().leftCombatReqTimes(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultAnswerTest,
+    ::testing::Values(
+        ResultAnswerCase{"Garbage", [] { return std::string("<html>502 Bad Gateway</html>"); }, true},
+        ResultAnswerCase{"Truncated",
+                         [] {
+                             const std::string whole = answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0));
+                             return whole.substr(0, whole.size() / 2);
+                         },
+                         true},
+        ResultAnswerCase{"AnotherMessage", [] { return answerText(MSG_ID::GetNotice_Ack, retMsg(0)); }, true},
+        ResultAnswerCase{"NoHeader", [] { return std::string(R"({"Msg":{"Ret":0}})"); }, true},
+        ResultAnswerCase{"Refused", [] { return answerText(MSG_ID::ErrorCode_Ack, retMsg(1061)); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NetLateAnswerTest, AResultWhoseAnswersKeepFailingIsSentTwiceAgainThenTheResponseFailedWindowOpens) {
+    nettest::SendingResult* result = startPendingResult();
+    for (int i = 0; i < 3; ++i) net().onAnswer(latest(), "garbage");
+    EXPECT_EQ(result->sends, 3);
+    ASSERT_TRUE(windows().responseFailedWnd() && windows().responseFailedWnd()->isShow());
+}
+
+TEST_F(NetLateAnswerTest, ALateAnswerToATimedOutResultSettlesItAndTheResendsAnswerIsDropped) {
+    nettest::SendingResult* result = startPendingResult();
+    const kqNetUtil::RequestId first = latest();
+    h.stepSeconds(15.2);
+    ASSERT_EQ(result->sends, 2);
+    const kqNetUtil::RequestId resend = latest();
+    // The first send's answer comes 20 s after it: the server took the result then, and this
+    // is the answer that shows it.
+    h.stepSeconds(4.8);
+    net().onAnswer(first, answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
+    EXPECT_FALSE(result->breqCombatResult);
+    EXPECT_FALSE(spinnerShows());
+    EXPECT_FALSE(net().awaitsAnswers());
+    // The resend's answer (the server's first answer again) is handled no second time.
+    net().onAnswer(resend, answerText(MSG_ID::LevelBattleResultSyn_Ack, retMsg(0)));
+    EXPECT_TRUE(dropped());
 }
 
 TEST_F(NetLateAnswerTest, ARequestGoesInTheBodyOnlyWhenItsSenderSaysSo) {
