@@ -2,6 +2,7 @@
 
 #include "engine/LayoutReader.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -68,7 +69,17 @@ void kqAccountWnd::init() {
 }
 
 void kqAccountWnd::onShowCallback() {
-    if (g_Login) setAccountInfo(g_Login->account(), g_Login->pwd());
+    // The last login fills the form only when it was one of this form's: a channel's account
+    // ("ovanta:1") is no name the form could log in with.
+    if (!g_Login) {
+        showLoginEntry(false);
+        return;
+    }
+    const std::string& account = g_Login->account();
+    if (account.empty() || kqUtil::isValidNameWith_1to9And_AtoZ(account).first)
+        setAccountInfo(account, g_Login->pwd());
+    else
+        setAccountInfo("", "");
     showLoginEntry(false);
 }
 

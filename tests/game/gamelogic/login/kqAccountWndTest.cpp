@@ -60,6 +60,19 @@ TEST_F(kqAccountWndTest, TheDesktopLoginScreenOpensTheAccountWindowFilledFromThe
     EXPECT_FALSE(login().serverRoot->isVisible());
 }
 
+TEST_F(kqAccountWndTest, AChannelsAccountNeverFillsTheForm) {
+    // The publisher's channel logged in last: its account is no name of this form.
+    L().useAccount("ovanta:1", "ma-cua-kenh");
+    account().hide();
+    scene().showAccount();
+    EXPECT_EQ(account().editAccount->getText(), "");
+    EXPECT_EQ(account().editPwd->getText(), "");
+    L().useAccount("zhaoyun", "mat-khau");
+    account().hide();
+    scene().showAccount();
+    EXPECT_EQ(account().editAccount->getText(), "zhaoyun");
+}
+
 TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefaultPassword) {
     account().editAccount->setText("  bob  ");
     account().editPwd->setText("");
