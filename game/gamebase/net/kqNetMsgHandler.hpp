@@ -217,6 +217,9 @@ public:
     // The success of a post of that type, with the whole answer object.
     using PostAnswers = std::function<void(int type, const Json& answer)>;
     void setPostAnswers(PostAnswers answers) { m_state.postAnswers = std::move(answers); }
+    // A refusal of a post of that type, after its message showed: the login feature offers
+    // the way on from there.
+    void setPostRefusals(PostAnswers refusals) { m_state.postRefusals = std::move(refusals); }
     // The type of the latest post (0 before any).
     int lastPostMsgType() const { return m_state.lastPostMsgType; }
     // Whether a post still awaits its answer.
@@ -285,6 +288,7 @@ private:
         // The number of the post whose answer is awaited, until it comes or times out.
         std::optional<RequestId> awaitedPost;
         PostAnswers postAnswers;
+        PostAnswers postRefusals;
         std::vector<std::string> connectBuffMsg;
         int leftCombatReqTimes = 2;
         // The sends of the pending battle result, until it settles.

@@ -51,4 +51,5 @@ void kqNetMsgHandler::HandlerPostMsg(const std::string& text) {
     }
     if (value.contains("message") && value["message"].is_string() && m_state.screen)
         m_state.screen->postRefused(value["message"].get<std::string>());
+    if (m_state.postRefusals) m_state.postRefusals(m_state.lastPostMsgType, value);
 }

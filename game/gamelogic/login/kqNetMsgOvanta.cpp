@@ -12,6 +12,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqOvantaAccountWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -93,6 +94,15 @@ void onPostAnswer(int type, const Json& answer) {
     }
 }
 
-void registerHandlers(kqNetMsgHandler& net) { net.setPostAnswers(onPostAnswer); }
+void onPostRefused(int type, const Json&) {
+    // The device's kept guest is one the service does not know (a service that lost its
+    // accounts): the refusal showed, and the player is offered a new guest.
+    if (type == E_OVANTAGAME_MSG_TOURISTLOGIN) kqOvantaAccountWnd::onKeptGuestRefused();
+}
+
+void registerHandlers(kqNetMsgHandler& net) {
+    net.setPostAnswers(onPostAnswer);
+    net.setPostRefusals(onPostRefused);
+}
 
 }  // namespace kqNetMsgOvanta

@@ -27,6 +27,8 @@ constexpr int kStrOvantaPwdHint = 400567;
 constexpr int kStrBindText = 400568;
 constexpr int kStrBindTitle = 400569;
 constexpr int kStrNameTooShort = 400570;
+constexpr int kStrGuestTitle = 400918;
+constexpr int kStrNewGuest = 400919;
 constexpr size_t kMinNameBytes = 5;
 }  // namespace
 
@@ -159,6 +161,16 @@ void kqOvantaAccountWnd::onOvantaBangding() {
             if (g_LoginScene) g_LoginScene->showOvantaBangding(1);
         },
         [] { handOver(); });
+}
+
+void kqOvantaAccountWnd::onKeptGuestRefused() {
+    kit::storeValue(kit::kGuestKey, "");
+    if (!g_MessageBox) return;
+    g_MessageBox->showYesNo(getStringTable(kStrGuestTitle), getStringTable(kStrNewGuest), [] {
+        if (!g_LoginScene || !g_LoginScene->wndOvantaAccount) return;
+        engine::RefPtr<kqOvantaAccountWnd> wnd = g_LoginScene->wndOvantaAccount;
+        wnd->onFastlogin();
+    });
 }
 
 void kqOvantaAccountWnd::onRegister() {

@@ -43,6 +43,9 @@ public:
     void onOvantaGameLoginAck();
     // The yes/no reminder to bind the guest account.
     void onOvantaBangding();
+    // The service refused the device's kept guest: it is forgotten, and a yes/no offers a new
+    // one (no leaves the account window as it is).
+    static void onKeptGuestRefused();
 
     // The service's token goes to the game's login server.
     static void handOver();

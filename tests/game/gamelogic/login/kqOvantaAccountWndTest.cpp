@@ -113,6 +113,24 @@ TEST_F(kqOvantaAccountWndTest, TheStoredGuestTypedIntoTheAccountBoxLogsInAsGuest
     EXPECT_EQ(loginRequests()[0]["Token"], std::string(ovantatest::kDevice) + ";tok9");
 }
 
+TEST_F(kqOvantaAccountWndTest, AKeptGuestTheServiceNoLongerKnowsShowsWhyAndOffersANewOne) {
+    kit::storeValue(kit::kGuestKey, "khach000007");
+    start();
+    account().onFastlogin();
+    EXPECT_EQ(postField(0, "passport"), "khach000007");
+    answerPost(refused(3, "Tài khoản khách không tồn tại trên máy này"));
+    EXPECT_EQ(lastBubble(), "Tài khoản khách không tồn tại trên máy này");
+    EXPECT_EQ(stored(kit::kGuestKey), "") << "the guest the service lost is forgotten";
+    EXPECT_TRUE(account().isShow());
+    ASSERT_TRUE(g_MessageBox->m_yesnoMsgBox && g_MessageBox->m_yesnoMsgBox->_yesBtnHandle);
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), text(400918));
+    // Yes: a new guest is asked for.
+    g_MessageBox->m_yesnoMsgBox->_yesBtnHandle();
+    EXPECT_EQ(lastOperation(), "TouristRegist");
+    EXPECT_EQ(postField(posts() - 1, "passport"), "");
+    EXPECT_EQ(g_NetMsgHandler->lastPostMsgType(), E_OVANTAGAME_MSG_TOURISTREGIST);
+}
+
 TEST_F(kqOvantaAccountWndTest, TheGuestButtonRemindsToBindUntilABindingSucceeded) {
     kit::storeValue(kit::kGuestKey, "khach000007");
     start();
