@@ -66,7 +66,7 @@ void kqOvantaBangdingWnd::onSure() {
                        E_OVANTAGAME_MSG_TOURISTTOUSER);
 }
 
-void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), 11, false, kBindCodeTexts); }
+void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), kBindCodeTexts); }
 
 void kqOvantaBangdingWnd::onGetCodeMail() {
     kit::requestMailCode(kit::text(mail.name), kBindCodeTexts, &m_state.account);

@@ -20,7 +20,6 @@ constexpr int kStrFindPwdPleasePhone = 400907;
 constexpr int kStrFindPwdBadPhone = 400911;
 constexpr int kStrFindPwdPleaseCodeMail = 400912;
 constexpr int kStrFindPwdBadMail = 400913;
-constexpr size_t kPhoneBytes = 11;
 constexpr kit::CodeTexts kFindPwdCodeTexts{kStrFindPwdPleasePhone, kStrFindPwdBadPhone, kStrFindPwdPleaseCodeMail,
                                            kStrFindPwdBadMail};
 }  // namespace
@@ -47,7 +46,7 @@ void kqOvantaFindPwdWnd::doDestroy() {
 }
 
 void kqOvantaFindPwdWnd::onGetCode() {
-    kit::requestMobileCode(kit::text(mobile.name), kPhoneBytes, true, kFindPwdCodeTexts);
+    kit::requestMobileCode(kit::text(mobile.name), kFindPwdCodeTexts);
 }
 
 void kqOvantaFindPwdWnd::onGetCodeMail() {
@@ -63,7 +62,7 @@ void kqOvantaFindPwdWnd::onConfirmEnterGame() {
     const std::string name = kit::text(shown.name);
     if (byPhone) {
         if (kit::refuse(name.empty(), kStrFindPwdPleasePhone)) return;
-        if (kit::refuse(name.size() != kPhoneBytes, kStrFindPwdBadPhone)) return;
+        if (kit::refuse(!kit::isPhoneNumber(name), kStrFindPwdBadPhone)) return;
     } else {
         if (kit::refuse(name.empty(), kStrFindPwdPleaseCodeMail)) return;
         if (kit::refuse(name.size() < 6, kStrFindPwdBadMail)) return;

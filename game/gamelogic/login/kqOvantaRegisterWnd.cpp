@@ -57,7 +57,7 @@ void kqOvantaRegisterWnd::onSure() {
 }
 
 void kqOvantaRegisterWnd::onGetCode() {
-    kit::requestMobileCode(kit::text(mobile.name), 11, false, kOvantaRegisterCodeTexts);
+    kit::requestMobileCode(kit::text(mobile.name), kOvantaRegisterCodeTexts);
 }
 
 void kqOvantaRegisterWnd::onGetCodeMail() {

@@ -1,5 +1,7 @@
 #include "game/gamelogic/login/kqOvantaWndKit.hpp"
 
+#include <algorithm>
+
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -65,9 +67,13 @@ void selectPage(int type, Page& phone, Page& mail, engine::ControlButton* phoneT
     if (mailTab) mailTab->setEnabled(onPhone);
 }
 
-bool requestMobileCode(const std::string& phone, size_t minBytes, bool exact, const CodeTexts& texts) {
+bool isPhoneNumber(const std::string& text) {
+    return text.size() == kPhoneDigits && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool requestMobileCode(const std::string& phone, const CodeTexts& texts) {
     if (refuse(phone.empty(), texts.phoneEmpty)) return false;
-    if (refuse(exact ? phone.size() != minBytes : phone.size() < minBytes, texts.phoneShort)) return false;
+    if (refuse(!isPhoneNumber(phone), texts.phoneShort)) return false;
     if (!g_Login) return false;
     return kqOvantaPost::send(kqOvantaPost::mobileCode(*g_Login, phone, kqOvantaPost::now()),
                               E_OVANTAGAME_MSG_MOBILECODE);

@@ -59,7 +59,10 @@ void selectPage(int type, Page& phone, Page& mail, engine::ControlButton* phoneT
 struct CodeTexts {
     int phoneEmpty, phoneShort, mailEmpty, mailShort;
 };
-bool requestMobileCode(const std::string& phone, size_t minBytes, bool exact, const CodeTexts& texts);
+// A phone number is kPhoneDigits digits, in every window: registration, binding and reset.
+inline constexpr size_t kPhoneDigits = 11;
+bool isPhoneNumber(const std::string& text);
+bool requestMobileCode(const std::string& phone, const CodeTexts& texts);
 bool requestMailCode(const std::string& mail, const CodeTexts& texts, std::string* sentTo);
 
 }  // namespace kqOvantaWndKit
