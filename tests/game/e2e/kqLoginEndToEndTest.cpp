@@ -3,6 +3,8 @@
 // registered one), the area list, the roles, entering a server, the city, and the logout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
 #include "game/gamelogic/battle/kqCombatHeroUI.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
@@ -165,6 +167,37 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account(), guest);
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
+}
+
+// The store's key file is lost: the quick-play password sealed under it cannot be read back.
+// The old guest can never log in again, so one press of quick play forgets it, with one line,
+// and plays on a new guest account into the city.
+TEST_F(kqLoginEndToEndTest, AQuickPlayAccountWhosePasswordCannotBeReadIsForgottenAndANewOneEntersTheCity) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    // One press of quick play, the notice closed, the login button: the city.
+    auto quickPlayIntoTheCity = [&] {
+        return tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }) &&
+               tapWhenShown([]() -> engine::Node* {
+                   return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+               }) &&
+               tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }) &&
+               pumpUntil([&] { return state() == GameState_Scene; });
+    };
+    ASSERT_TRUE(quickPlayIntoTheCity()) << lastBubble();
+    const std::string lost = L().account();
+    ASSERT_TRUE(logOutToTheAccountWindow());
+
+    kqGameCore& store = kqGameCore::Instance();
+    store.saveConfig();
+    ASSERT_TRUE(std::filesystem::remove(store.keyFilePath()));
+    store.loadConfig();
+    ASSERT_EQ(store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
+    ASSERT_TRUE(quickPlayIntoTheCity()) << lastBubble();
+    EXPECT_NE(L().account(), lost);
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 2u);
+    EXPECT_EQ(countLogs("quick-play account's password cannot be read"), 1);
+    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account());
+    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTPWD), L().pwd());
 }
 
 TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
