@@ -1,5 +1,7 @@
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 
+#include <array>
+
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 
@@ -50,6 +52,16 @@ constexpr kqCombatKind kKinds[] = {
     {.type = COMBAT_TYPE_LOCALTEST, .local = true},
 };
 
+// Each type's row by the type itself: the fight asks for the running kind's row on every hit
+// and every frame of every hero.
+constexpr int kTypeLimit = 32;
+constexpr auto kRowOfType = [] {
+    std::array<int, kTypeLimit> rows{};
+    rows.fill(-1);
+    for (size_t i = 0; i < std::size(kKinds); ++i) rows[static_cast<size_t>(kKinds[i].type)] = static_cast<int>(i);
+    return rows;
+}();
+
 }  // namespace
 
 namespace kqCombatKinds {
@@ -57,9 +69,9 @@ namespace kqCombatKinds {
 std::span<const kqCombatKind> all() { return kKinds; }
 
 const kqCombatKind* find(int type) {
-    for (const kqCombatKind& kind : kKinds)
-        if (kind.type == type) return &kind;
-    return nullptr;
+    if (type < 0 || type >= kTypeLimit) return nullptr;
+    const int row = kRowOfType[static_cast<size_t>(type)];
+    return row < 0 ? nullptr : &kKinds[row];
 }
 
 }  // namespace kqCombatKinds
