@@ -95,7 +95,8 @@ std::string ServerClock::formatGameTime(long long t) {
     const unsigned d = doy - (153 * mp + 2) / 5 + 1;
     const unsigned m = mp < 10 ? mp + 3 : mp - 9;
     const long long y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
-    char out[32];
+    // Room for the widest each field could print, so the format never truncates.
+    char out[128];
     std::snprintf(out, sizeof out, "%04lld-%02u-%02u %02lld:%02lld:%02lld", y, m, d, secs / 3600, secs / 60 % 60, secs % 60);
     return out;
 }

@@ -94,7 +94,7 @@ constexpr HandlerRow handlerRow(std::string_view name) {
     using Handler = typename std::remove_reference_t<decltype(std::declval<kqSelfRole&>().*Member)>::element_type;
     return {name, [](const kqSelfRole& self) -> kqHandler* { return (self.*Member).get(); },
             [](kqSelfRole& self) { self.*Member = std::make_shared<Handler>(); },
-            [](kqSelfRole& self) { (self.*Member).reset(); }};
+            [](kqSelfRole& self) { (self.*Member).reset(); }, 0, 0, {}};
 }
 
 #define KQ_HANDLER_ROW(member) handlerRow<&kqSelfRole::member>(#member)

@@ -182,7 +182,9 @@ TEST_F(ServerClockTest, TheGameTimeIsReadInItsOwnFormOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ServerClock::parseGameTime(c.text), c.seconds);
-        if (c.seconds) EXPECT_EQ(ServerClock::formatGameTime(*c.seconds), c.text);
+        if (c.seconds) {
+            EXPECT_EQ(ServerClock::formatGameTime(*c.seconds), c.text);
+        }
     }
 }
 

@@ -278,7 +278,9 @@ TEST_F(ServerWorldLegion, AWorldBattlesResultIsTakenOnceWithTheTicketOverItsLeve
         EXPECT_EQ(outcome(ask(c.result, res)), won);
         res["BattleResult"] = {{"Result", 2}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(Json(2), Json(0), seed, levelId, playerId, "LT-1")}};
         EXPECT_EQ(outcome(ask(c.result, res))["RetCode"], EErrorCode_BattleTicketWrong);
-        if (c.boss) EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 87.5);
+        if (c.boss) {
+            EXPECT_EQ(won["LegionBossListData"]["LegionBossList"][0]["LeftHP"], 87.5);
+        }
     }
     const Json map = outcome(ask(MSG_ID::WorldMap_Req));
     EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 3u);

@@ -32,10 +32,6 @@ const Json& part(std::initializer_list<std::string_view> path) { return g_GameDa
 bool is(const Json& record, std::string_view key, double value) {
     return hasNumber(record, key) && number(record, key) == value;
 }
-// A number member that is present and differs from the value.
-bool isNot(const Json& record, std::string_view key, double value) {
-    return hasNumber(record, key) && number(record, key) != value;
-}
 
 // Some entry of a list with State 0.
 bool anyUntaken(const Json& list) {

@@ -133,7 +133,7 @@ void kqMainTaskItem::onGetAward() {
         t->lastReqAwardHeroList = Json::array();
         if (const kqAwardList* list = record->awards("awardItem"))
             for (const kqAwardEntry& award : *list) {
-                if (award.type.value_or(0) != EAwardType_Hero) continue;
+                if (award.type.value_or(0) != static_cast<double>(EAwardType_Hero)) continue;
                 const int templateId = static_cast<int>(award.value.value_or(0));
                 const rvHeroRecord* hero =
                     g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;

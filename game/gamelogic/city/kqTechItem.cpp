@@ -78,7 +78,7 @@ double gain(const kqTechRecord& r, int attr, double level) {
 }
 
 std::string funcGain(double attrType, double value) {
-    return getStringTable(attrType == EAwardType_Gold ? kStrGoldGain : kStrFoodGain) + number(value) +
+    return getStringTable(attrType == static_cast<double>(EAwardType_Gold) ? kStrGoldGain : kStrFoodGain) + number(value) +
            getStringTable(kStrPerMinute);
 }
 

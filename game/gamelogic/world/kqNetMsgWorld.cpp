@@ -83,13 +83,6 @@ kqBaseWnd* refreshOrShow(kqWndId id, const char* method = "refresh") {
     return showWnd(id);
 }
 
-// `over` is hidden keeping its background and becomes the previous window of `top`.
-void stack(kqBaseWnd* over, kqBaseWnd* top) {
-    if (!top) return;
-    if (over) over->setVisibleWithBackGround(false);
-    top->setPrevWnd(over);
-}
-
 void showBalance() {
     kqUi().showBalance(static_cast<int>(kqRecord::number(kqCombatResult::runningAnswer(), "Result")));
 }

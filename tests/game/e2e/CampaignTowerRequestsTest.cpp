@@ -194,10 +194,12 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
             EXPECT_TRUE(refusedWith(c.refusedWith)) << lastBubble();
         else
             EXPECT_FALSE(refused()) << lastBubble();
-        if (!c.refusedWith && std::string(c.name).find("award") != std::string::npos)
+        if (!c.refusedWith && std::string(c.name).find("award") != std::string::npos) {
             EXPECT_TRUE(saw("Event_ForceStarAwardObtain_Ack", eventsBefore));
-        if (!c.refusedWith && std::string(c.name).find("round") != std::string::npos)
+        }
+        if (!c.refusedWith && std::string(c.name).find("round") != std::string::npos) {
             EXPECT_TRUE(saw("Event_ResetEliteLevel_Ack", eventsBefore));
+        }
         if (c.check) c.check();
     }
 }
@@ -676,7 +678,9 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
         c.ready();
         flush();
         ASSERT_EQ(g_CombatSystem->combatType, c.combatType) << lastBubble();
-        if (c.event) EXPECT_TRUE(saw(c.event, from));
+        if (c.event) {
+            EXPECT_TRUE(saw(c.event, from));
+        }
         const Json* battle = g_CombatSystem->combatData->getRecord(c.combatType);
         ASSERT_NE(battle, nullptr);
         // The answer alone is the battle: the program plays it as the client would.

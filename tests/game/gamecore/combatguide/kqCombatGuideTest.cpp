@@ -332,7 +332,9 @@ TEST_F(PrologueTest, AtRoundTwoTheArchersLoseTheirProtectionAndDropTo50Hp) {
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) {
         const bool archer = hero->getTemplateId() == kGongjianshou;
         EXPECT_EQ(g_BuffSystem->heroHasBuff(hero, 49), !archer) << hero->getTemplateId();
-        if (archer) EXPECT_EQ(hero->curHp, 50);
+        if (archer) {
+            EXPECT_EQ(hero->curHp, 50);
+        }
     }
 }
 

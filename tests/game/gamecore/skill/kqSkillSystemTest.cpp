@@ -28,7 +28,9 @@ TEST(SkillIdTest, EveryRegisteredIdIsOnceThereAndNamesItsUnitAndSlot) {
     for (int id : kRegisteredSkillIds) {
         EXPECT_LE(id % 10000, 5) << id;
         // Every kit registers an unbroken run of slots from 0.
-        if (id % 10000 > 0) EXPECT_TRUE(distinct.count(id - 1)) << id;
+        if (id % 10000 > 0) {
+            EXPECT_TRUE(distinct.count(id - 1)) << id;
+        }
     }
     EXPECT_EQ(SKILLID_HUBENJUN_3, 50003);
     EXPECT_EQ(SKILLID_DAODUNBING_0, 10000);

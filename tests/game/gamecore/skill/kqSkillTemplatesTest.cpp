@@ -193,7 +193,9 @@ TEST_F(SkillTemplatesTest, AStrikeThatGivesTheDazeBreaksTheStruckHeroesSkillsBef
         stepUntil(2, [&] { return !skill.actioning; });
         EXPECT_EQ(runningA.breaks, c.breaks ? 1 : 0) << c.buff1 << " " << c.rate1 << " " << c.buff2;
         EXPECT_EQ(runningB.breaks, c.breaks ? 1 : 0);
-        if (c.breaks) EXPECT_EQ(broken, 2) << "both are broken before the first extra action";
+        if (c.breaks) {
+            EXPECT_EQ(broken, 2) << "both are broken before the first extra action";
+        }
         a->curSkill = b->curSkill = nullptr;
         g_BuffSystem->clear();
     }

@@ -78,7 +78,9 @@ TEST_F(QuickLinkTest, AFeatureBelowItsLevelIsRefusedWithItsToastAndAtItsLevelOpe
         EXPECT_FALSE(g_QuickLink->execLink(c.link));
         EXPECT_EQ(lastBubble(), locked(c.openLevel, c.text));
         EXPECT_TRUE(transport->sent.empty());
-        if (c.wnd) EXPECT_FALSE(shown(*c.wnd)) << "nothing opens below the level";
+        if (c.wnd) {
+            EXPECT_FALSE(shown(*c.wnd)) << "nothing opens below the level";
+        }
         g_Bubble->lastBubbleText.clear();
         setLevel(c.openLevel);
         EXPECT_TRUE(g_QuickLink->execLink(c.link));

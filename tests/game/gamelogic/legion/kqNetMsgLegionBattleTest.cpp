@@ -87,8 +87,9 @@ TEST_F(NetMsgLegionBattleTest, TheStateAnswerLeadsByStateAndSignUp) {
                                                   {"StartApplyTime", c.start},
                                                   {"EndFightTime", c.end},
                                                   {"LegionFightSelf", {{"SelfApplyState", c.applied}, {"SelfGrade", 10}}}});
-        if (c.bubble)
+        if (c.bubble) {
             EXPECT_EQ(lastBubble(), std::string(c.bubble) == "500003" ? getStringTable(500003) : std::string(c.bubble));
+        }
         EXPECT_EQ(!transport->sent.empty() && transport->msgIdOf(0) == MSG_ID::LegionFightMatchingLegion_Req,
                   c.asksMatching);
         EXPECT_EQ(shown(kqWnd::LegionBattleSign), c.signUp);

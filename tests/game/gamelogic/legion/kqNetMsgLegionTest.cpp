@@ -177,7 +177,9 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
         EXPECT_EQ(legionId(), 0);
         EXPECT_TRUE(legion().LegionData.is_null());
         EXPECT_EQ(battle.fightFormation(3)->slots[0] == 0, c.lineupsEmptied);
-        if (c.text) EXPECT_EQ(lastBubble(), getStringTable(c.text));
+        if (c.text) {
+            EXPECT_EQ(lastBubble(), getStringTable(c.text));
+        }
     }
 }
 

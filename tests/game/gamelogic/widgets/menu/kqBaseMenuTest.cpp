@@ -212,7 +212,9 @@ TEST_F(BaseMenuTest, ASpineItemIsA100By110ButtonEvenWithoutItsSequence) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->getContentSize(), Size(100, 110));
     EXPECT_EQ(item->getAnchorPoint(), Vec2(0.5f, 0.5f));
-    if (engine::SkeletonAnimation* anim = menu->anim(item.get())) EXPECT_EQ(anim->getCurrent(0), nullptr);
+    if (engine::SkeletonAnimation* anim = menu->anim(item.get())) {
+        EXPECT_EQ(anim->getCurrent(0), nullptr);
+    }
 }
 
 }  // namespace
