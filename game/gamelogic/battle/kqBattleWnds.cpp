@@ -52,6 +52,14 @@ void showBalanceLose(kqMainScene& scene, int result) {
     if (auto* wnd = scene.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(result);
 }
 
+void showPataBalance(kqMainScene& scene, int result) {
+    engine::RefPtr<kqMainScene> hold(&scene);
+    if (result >= EBattleResult::EBattleResult_win1)
+        showPataBalanceWin(scene, false);
+    else
+        showBalanceLose(scene, result);
+}
+
 void showCombatPause(kqMainScene& scene) {
     engine::RefPtr<kqMainScene> hold(&scene);
     if (auto* wnd = scene.openWnd<kqCombatPauseWnd>(CombatPause)) wnd->refresh();

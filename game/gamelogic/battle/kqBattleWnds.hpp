@@ -27,6 +27,9 @@ void showBalance(kqMainScene& scene, int result);
 // The win window, with the event it sends when the player leaves it (none: no event).
 void showBalanceWin(kqMainScene& scene, int result, std::optional<std::string> event = std::nullopt);
 void showBalanceLose(kqMainScene& scene, int result);
+// The tower's result: a win its own win window (not a sweep), a loss the common lose window;
+// neither passes through the new-chapter banners or the level-up window.
+void showPataBalance(kqMainScene& scene, int result);
 void showCombatPause(kqMainScene& scene);
 void showDamageStat(kqMainScene& scene);
 // The talk window over the battle screen, with the wave's opening talk, the closing talk, or

@@ -203,6 +203,10 @@ void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forc
 
 void showYuanZheng(kqMainScene& scene) { open(scene, YuanZheng, {"refresh"}); }
 void showPata(kqMainScene& scene) { open(scene, Pata, {"refresh"}); }
+void showPataBalanceWin(kqMainScene& scene, bool sweep) {
+    (void)sweep;
+    open(scene, PataBalanceWin, {"refreshResultData"});
+}
 void showHeroTrialWnd(kqMainScene& scene) { open(scene, HeroTrial, {}); }
 void showHeroTrialDetailWnd(kqMainScene& scene, int trialType) {
     (void)trialType;
@@ -213,6 +217,11 @@ void showEmbattleGodSelect(kqMainScene& scene, int type) {
     open(scene, GodSelect, {"refresh"});
 }
 void openLegionBoss(kqMainScene& scene) { open(scene, LegionBoss, {"refresh"}); }
+void showLegionBattleBalance(kqMainScene& scene, double gradeChange) {
+    (void)gradeChange;
+    open(scene, LegionBattleBalanceLose, {"refreshResultData"});
+}
+void showLegionBossBalance(kqMainScene& scene) { open(scene, LegionBossBalanceLose, {"refreshResultData"}); }
 void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
 void showHeroTrainNewWnd(kqMainScene& scene) { open(scene, HeroTrainNew, {}); }
 void showPub(kqMainScene& scene) { open(scene, Pub, {}); }

@@ -186,6 +186,8 @@ void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forc
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqMainScene& scene);
 void showPata(kqMainScene& scene);
+// campaign/: the tower's win window, after a won tower battle or a sweep (no battle).
+void showPataBalanceWin(kqMainScene& scene, bool sweep);
 void showHeroTrialWnd(kqMainScene& scene);
 // campaign/: the difficulty window of a hero-trial kind.
 void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
@@ -193,6 +195,10 @@ void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
 void showEmbattleGodSelect(kqMainScene& scene, int type);
 // legion/: the legion boss window.
 void openLegionBoss(kqMainScene& scene);
+// legion/: the result windows of a legion battle (with the change of the player's legion
+// battle grade) and of a legion boss fight, for wins and losses alike.
+void showLegionBattleBalance(kqMainScene& scene, double gradeChange);
+void showLegionBossBalance(kqMainScene& scene);
 // hero/: the hero list, hero training, the tavern, hero rebirth.
 void showHero(kqMainScene& scene);
 void showHeroTrainNewWnd(kqMainScene& scene);

@@ -297,6 +297,10 @@ void kqScreenPresenter::showPata() {
     onMainScene([](kqMainScene& scene) { kqWnd::showPata(scene); });
 }
 
+void kqScreenPresenter::showPataBalanceWin(const nlohmann::ordered_json&, bool sweep) {
+    onMainScene([sweep](kqMainScene& scene) { kqWnd::showPataBalanceWin(scene, sweep); });
+}
+
 void kqScreenPresenter::showArena() {
     onMainScene([](kqMainScene& scene) { kqWnd::openArenaWnd(scene); });
 }

@@ -52,6 +52,7 @@ public:
     void showNewRoleLevel(std::function<void()> onClose) override;
     void showNewRoleLevelSweep(const nlohmann::ordered_json& sweepAnswer, std::function<void()> onClose) override;
     void showPata() override;
+    void showPataBalanceWin(const nlohmann::ordered_json& answer, bool sweep) override;
     void showArena() override;
     void showArenaFightRecord() override;
     void showHeroTrial() override;

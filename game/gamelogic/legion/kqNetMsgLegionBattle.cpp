@@ -88,7 +88,7 @@ void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
     LegionFightGradeGain = kqRecord::number(self, "SelfGrade") - held;
     if (h && self.is_object()) h->updateselfLegionInfo(self);
     kqCombatResult::answerArrived(data);
-    openOver(kqWnd::LegionBattleBalanceLose, nullptr, "refreshResultData");
+    if (g_MainScene) kqWnd::showLegionBattleBalance(*g_MainScene, LegionFightGradeGain);
 }
 
 void LegionFightMemberState_Ack(const Json& msg) {

@@ -8,6 +8,7 @@
 #include "engine/ControlButton.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
@@ -166,6 +167,37 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     kqWnd::showBalance(*scene, 3);
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     g_NewFuncOpen = nullptr;
+}
+
+TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
+    kqNewFuncOpen tracker;
+    tracker.powerOn = true;
+    g_NewFuncOpen = &tracker;
+    g_Self->levelChange = true;
+    kqWnd::showPataBalance(*scene, 3);
+    ASSERT_TRUE(held(kqWnd::PataBalanceWin));
+    EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
+    EXPECT_EQ(scene->getWnd(kqWnd::NewRoleLevel), nullptr);
+    EXPECT_TRUE(g_Self->levelChange) << "the level rise waits for another battle";
+    held(kqWnd::PataBalanceWin)->hide();
+
+    // A lost tower battle: the common lose window.
+    kqWnd::showPataBalance(*scene, 0);
+    EXPECT_FALSE(held(kqWnd::PataBalanceWin)->isShow());
+    ASSERT_TRUE(scene->getWnd(kqWnd::BalanceLose));
+    EXPECT_TRUE(scene->getWnd(kqWnd::BalanceLose)->isShow());
+    scene->getWnd(kqWnd::BalanceLose)->hide();
+
+    // A sweep answer opens the tower's win window without a battle.
+    kqUi().showPataBalanceWin(Json::object(), true);
+    EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
+    g_NewFuncOpen = nullptr;
+}
+
+TEST_F(CombatWndTest, TheLegionBossResultWindowServesWinsAndLosses) {
+    kqWnd::showLegionBossBalance(*scene);
+    ASSERT_TRUE(held(kqWnd::LegionBossBalanceLose));
+    EXPECT_TRUE(held(kqWnd::LegionBossBalanceLose)->isShow());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegionBattle.hpp"
@@ -163,6 +164,12 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
     EXPECT_EQ(LegionFightGradeGain, -5);
     EXPECT_EQ(battle().LegionFightStateInfo["LegionFightSelf"]["SelfGrade"], 25);
     EXPECT_TRUE(shown(kqWnd::LegionBattleBalanceLose));
+
+    // A lost legion battle opens the same result window as a won one.
+    scene->getWnd(kqWnd::LegionBattleBalanceLose)->hide();
+    answer(MSG_ID::LegionFightMatchingMemberFightSys_Ack, {{"Result", 0}, {"selfLegionInfo", {{"SelfGrade", 25}}}});
+    EXPECT_TRUE(shown(kqWnd::LegionBattleBalanceLose));
+    EXPECT_FALSE(shown(kqWnd::BalanceLose));
 }
 
 TEST_F(NetMsgLegionBattleTest, ALogAnswerWithoutTheFightWindowOnlyOpensTheLog) {
