@@ -20,6 +20,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
@@ -40,6 +41,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -338,7 +340,16 @@ void kqBuilding::updateNotify() {
     if (!spriteNotify) return;
     bool on = false;
     switch (buildingType) {
-        case EBuildingType_School: on = noticeFlag(ENoticeEvent::HeroSkillUpgrade); break;
+        case EBuildingType_Pub: on = noticeFlag(ENoticeEvent::BarFreeGame); break;
+        case EBuildingType_School:
+            on = noticeFlag(ENoticeEvent::TechUpgrade) || noticeFlag(ENoticeEvent::HeroSkillUpgrade);
+            break;
+        case EBuildingType_Arena: on = noticeFlag(ENoticeEvent::ArenaFreeChallenge); break;
+        case EBuildingType_BattleDrill:
+            on = playerLevel() >= OPEN_PATA_LEVEL && g_Self && g_Self->kFubenHandler &&
+                 g_Self->kFubenHandler->needShowRedNotify();
+            break;
+        case EBuildingType_WorldArea: on = g_Self && g_Self->kWorldHandler && g_Self->kWorldHandler->needShowRedNotify(); break;
         case EBuildingType_GodEquip:
             on = g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->godEquipCanUpgrade;
             break;

@@ -288,6 +288,52 @@ TEST_F(MainCityTest, OnlyTheBuildingLastAskedToRisePlaysTheHammer) {
     EXPECT_FLOAT_EQ(building(EBuildingType_Farm).dummyAnimNode->getScale(), 1);
 }
 
+TEST_F(MainCityTest, TheUpgradeCountDownHidesWhileTheHammerPlaysAndTheBuildingBounces) {
+    // The palace's upgrade runs (300 s left): its count-down shows, until the answer's animation.
+    kqBuilding& palace = building(EBuildingType_MainCity);
+    frame();
+    ASSERT_TRUE(palace.levelup);
+    EXPECT_TRUE(palace.levelup->isVisible());
+    g_LastUpgradeReqBuildingType = EBuildingType_MainCity;
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);
+    frame();
+    EXPECT_TRUE(palace.fxChuizhi->isVisible());
+    EXPECT_FALSE(palace.levelup->isVisible()) << "the hammer plays";
+    // 11/12 s of hammer, then the holder grows to 1.15 in 0.25 s and back to 1 in 0.15 s.
+    h.stepSeconds(11.0 / 12 + 0.1);
+    frame();
+    EXPECT_FALSE(palace.fxChuizhi->isVisible());
+    EXPECT_GT(palace.dummyAnimNode->getScale(), 1.01f);
+    EXPECT_FALSE(palace.levelup->isVisible()) << "the building bounces";
+    h.stepSeconds(0.5);
+    frame();
+    EXPECT_FLOAT_EQ(palace.dummyAnimNode->getScale(), 1);
+    EXPECT_TRUE(palace.levelup->isVisible());
+}
+
+TEST_F(MainCityTest, EachBuildingsRedDotFollowsItsOwnSource) {
+    using namespace ENoticeEvent;
+    struct Case {
+        int building;
+        int flag;
+    };
+    for (const Case c : {Case{EBuildingType_Pub, BarFreeGame}, Case{EBuildingType_School, TechUpgrade},
+                         Case{EBuildingType_School, HeroSkillUpgrade}, Case{EBuildingType_Arena, ArenaFreeChallenge}}) {
+        SCOPED_TRACE(c.flag);
+        frame();
+        EXPECT_FALSE(building(c.building).spriteNotify->isVisible());
+        g_Self->kNotifyHandler->setEvent(c.flag, true);
+        frame();
+        EXPECT_TRUE(building(c.building).spriteNotify->isVisible());
+        g_Self->kNotifyHandler->setEvent(c.flag, false);
+    }
+    // The airship: the world's new log; the training ground: the tower from level 18.
+    g_Self->kWorldHandler->hasnewLogNotity = true;
+    frame();
+    EXPECT_TRUE(building(EBuildingType_WorldArea).spriteNotify->isVisible());
+    EXPECT_FALSE(building(EBuildingType_Smithy).spriteNotify->isVisible()) << "the furnace never";
+}
+
 TEST_F(MainCityTest, TheMenusAndShortcutsLevelGates) {
     kqMainMenu& menu = *city->mainMenu;
     struct Case {
