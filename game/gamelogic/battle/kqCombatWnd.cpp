@@ -45,6 +45,9 @@ constexpr int kLegendIconTag = 2, kLegendBarTag = 3, kLegendHaloTag = 4, kLegend
 constexpr int kBadgeTag = 1, kBadgeNameTag = 2, kBadgeLevelTag = 3;
 constexpr int kBossHeadTag = 1, kBossNameTag = 2, kBossSkillTag = 3, kBossHpTag = 4;
 constexpr int kSpeedRefusedText = 500136, kNoLegendText = 500137, kPvPLegendText = 500138;
+// The automatic battle's refusals (the second after the player-against-player kind's name, as
+// the treasure's) and what the button says when it switches.
+constexpr int kPvPAutoText = 500139, kAutoLockedText = 500140, kAutoOnText = 500141, kAutoOffText = 500142;
 // The stage lies under everything of the layout.
 constexpr int kSceneZOrder = -1;
 // Balls lie above everything else of the stage, the bubble layer included.
@@ -321,12 +324,20 @@ std::string kqCombatWnd::autoCombatKey() {
 }
 
 void kqCombatWnd::onAuto() {
-    if (!autoCombatOffered()) return;
+    if (kqCombatCalls::isPvP()) {
+        showToast(kqCombatCalls::pvpTypeDesc() + getStringTable(kPvPAutoText));
+        return;
+    }
+    if (!autoCombatOffered()) {
+        showToast(getStringTable(kAutoLockedText));
+        return;
+    }
     const bool on = !kqCombatCalls::isAutoCombat();
     kqCombatCalls::setAutoCombat(on);
     kqGameCore::Instance().setConfigValue(autoCombatKey(), on ? "1" : "0");
     kqGameCore::Instance().saveConfig();
     showAuto();
+    showToast(getStringTable(on ? kAutoOnText : kAutoOffText));
 }
 
 void kqCombatWnd::showSpeed() {
@@ -335,7 +346,7 @@ void kqCombatWnd::showSpeed() {
 
 void kqCombatWnd::showAuto() {
     if (!btnAuto) return;
-    btnAuto->setEnabled(autoCombatOffered());
+    // The button takes every tap, so that a refused one says why.
     btnAuto->setSelected(kqCombatCalls::isAutoCombat());
 }
 

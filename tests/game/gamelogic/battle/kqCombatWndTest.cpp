@@ -7,6 +7,10 @@
 
 #include "engine/ControlButton.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
@@ -198,6 +202,55 @@ TEST_F(CombatWndTest, TheLegionBossResultWindowServesWinsAndLosses) {
     kqWnd::showLegionBossBalance(*scene);
     ASSERT_TRUE(held(kqWnd::LegionBossBalanceLose));
     EXPECT_TRUE(held(kqWnd::LegionBossBalanceLose)->isShow());
+}
+
+TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwitches) {
+    g_Bubble = kqBubble::create();
+    g_CombatSystem = kqCombatSystem::create();
+    kqCombatSystem& system = *g_CombatSystem;
+    system.combatType = COMBAT_TYPE_LEVEL;
+    kqWnd::showCombat(*scene);
+    auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
+    ASSERT_NE(screen, nullptr);
+    screen->showUI();
+    system.setAutoCombat(false);
+
+    // Against the computer, before normal level 1-15 has a star: the button takes the tap and
+    // says why it refuses.
+    h.tapNode(screen->btnAuto);
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500140));
+    EXPECT_FALSE(system.isAutoCombat());
+
+    // Against another player, every such kind names itself before the refusal.
+    const std::pair<int, int> kinds[] = {{COMBAT_TYPE_OCCUPY_PLAYER, 600343}, {COMBAT_TYPE_OCCUPY_CITY, 600344},
+                                         {COMBAT_TYPE_ARENA, 600345},        {COMBAT_TYPE_ARENARECORD, 600345},
+                                         {COMBAT_TYPE_FRIEND, 600346},       {COMBAT_TYPE_RANDROB, 600347},
+                                         {COMBAT_TYPE_LEGIONBATTLE, 0}};
+    for (const auto& [kind, name] : kinds) {
+        SCOPED_TRACE(kind);
+        system.combatType = kind;
+        g_Bubble->lastBubbleText.clear();
+        h.tapNode(screen->btnAuto);
+        EXPECT_EQ(g_Bubble->lastBubbleText, (name ? getStringTable(name) : std::string()) + getStringTable(500139));
+        EXPECT_FALSE(system.isAutoCombat());
+    }
+
+    // Once level 1-15 is passed it switches, and says so each way.
+    system.combatType = COMBAT_TYPE_LEVEL;
+    auto normal = std::make_shared<kqLevelMode>();
+    normal->curForceId = 2;
+    normal->curLevelId = 20001;
+    g_Self->kWarPathHandler->levelModes[ELevelMode::ELevelMode_Normal] = normal;
+    h.tapNode(screen->btnAuto);
+    EXPECT_TRUE(system.isAutoCombat());
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500141));
+    h.tapNode(screen->btnAuto);
+    EXPECT_FALSE(system.isAutoCombat());
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500142));
+    screen->hide();
+    delete g_CombatSystem;
+    g_CombatSystem = nullptr;
+    kqBubble::releaseBubble(g_Bubble);
 }
 
 }  // namespace
