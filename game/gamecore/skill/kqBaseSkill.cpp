@@ -68,9 +68,11 @@ bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
     bool made = false;
     const auto roll = [&](kqHero* target, int buffId, bool succeeded) {
         if (buffId == 0 || !succeeded) return;
+        // The roll decides: a buff the buff system then refuses (immunity, an unknown id) still
+        // counts, so a daze that a boss shrugs off interrupts its skill all the same.
+        made = true;
         if (popBubble) popupSkillBubble();
-        // A refused buff (immunity, unknown id) is no success, whatever the roll said.
-        if (g_BuffSystem && g_BuffSystem->createBuff(hero, target, buffId, delay, 0)) made = true;
+        if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, buffId, delay, 0);
         if (showHitEffect && g_EffectSystem && skillRecord)
             g_EffectSystem->createInstantEffect(target, static_cast<int>(skillRecord->hitEffectId.value_or(-1)));
     };

@@ -124,16 +124,20 @@ TEST_F(BaseSkillTest, DrawsGoTargetByTargetBuffOneBeforeBuffTwo) {
     EXPECT_EQ(buffCount(a, 52) + buffCount(b, 52) + buffCount(c, 52), 2 + 3);
 }
 
-TEST_F(BaseSkillTest, ARollWhoseBuffIsRefusedIsNoSuccess) {
+TEST_F(BaseSkillTest, ARollWhoseBuffIsRefusedStillSucceeds) {
     kqHero* caster = addHero(ForceType::Left, 1);
     ProbeSkill skill(caster, kPhysicSkill);
     skill.sideType = ESideType::Self;
     skill.targetType = ETargetType::Self;
     skill.subTargetType = ESubTargetType::All;
-    skill.buffId1 = 999;  // no such buff
+    skill.buffId1 = 999;  // no such buff: the buff system refuses it
     skill.buffId1Rate = 1;
-    EXPECT_FALSE(skill.triggerBuff());
+    EXPECT_TRUE(skill.triggerBuff());
+    EXPECT_EQ(buffCount(caster, 999), 0);
+    skill.buffId1Rate = 0;
+    EXPECT_FALSE(skill.triggerBuff()) << "no roll succeeds at rate 0";
     skill.buffId1 = 51;
+    skill.buffId1Rate = 1;
     EXPECT_TRUE(skill.triggerBuff());
     // No targets (no enemy stands): nothing to roll.
     skill.sideType = ESideType::Enemy;
