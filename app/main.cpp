@@ -1,6 +1,7 @@
 // The desktop host: a window where one can be opened (or --headless), the fixed-step clock
 // and the command line.
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,9 @@ void shutDown() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) rather than killing the client: the store
+    // and every file writer then log it and keep the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const std::string defaultRoot = app::defaultResourceRoot(app::runningProgram(argv[0]));
     auto opts = app::parseOptions(argc, argv, error);

@@ -79,7 +79,7 @@ protected:
         // A windowed run loads the offscreen GL driver, which is unloaded before the leak check
         // runs, so its own process-wide allocations cannot be named in the suppression list; the
         // headless runs check the client's leaks.
-        return kqtest::runShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") +
+        return kqtest::runShell(shellPrefix + "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                                 (windowed ? "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " : "") + "KQ_PUBLISHER_APP_ID=a1b2c3d4e5f6 "
                                 "KQ_PUBLISHER_SECRET=" + std::string(kPublisherSecret) + " timeout 120 " +
                                 quoted(client.string()) + (windowed ? " --frames 100000" : " --headless") + " --data-dir " + quoted((dir / "data").string()) +
@@ -99,6 +99,8 @@ protected:
 
     fs::path client, dir;
     std::unique_ptr<kqserver::GameServer> server;
+    // Shell commands run before the client's, in its shell (limits).
+    std::string shellPrefix;
 };
 
 TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
@@ -114,6 +116,18 @@ TEST_F(ClientRunTest, QuickPlayEntersTheCityAndLogsInOnTheChannel) {
     EXPECT_EQ(server->wsConnectionsAccepted(), 1u) << r.output;
     EXPECT_TRUE(says(r, "Login websocket succeed!")) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+// Under a file-size limit of 8 blocks the store cannot grow: its writes are refused, logged,
+// and the client plays on into the city instead of dying of the limit's signal.
+TEST_F(ClientRunTest, AWriteTheSystemRefusesUnderAFileSizeLimitIsALogLineNotADeadClient) {
+    startServer(false);
+    shellPrefix = "ulimit -f 8; ";
+    kqtest::ProgramRun r = play(kQuickPlay);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "the changes are kept and saved later")) << "the limit was never reached: " << r.output;
 }
 
 TEST_F(ClientRunTest, TheNextRunsQuickPlayLogsIntoTheSameAccountAfterTheServerRestarted) {
