@@ -447,8 +447,12 @@ std::optional<Json> heroStates(const Json& list) {
     for (const Json& e : list) {
         if (!e.is_array() || e.size() != 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number())
             return std::nullopt;
-        const auto percent = [](const Json& v) { return std::clamp<long long>(v.get<long long>(), 0, 100); };
-        out.push_back({{"HeroTemplateId", e[0].get<long long>()}, {"CurHp", percent(e[1])}, {"CurMp", percent(e[2])}});
+        // Held to 0 to 100 before it is made whole: a number from the request may be far
+        // outside any integer.
+        const auto percent = [](const Json& v) { return static_cast<long long>(std::clamp(v.get<double>(), 0.0, 100.0)); };
+        const std::optional<long long> templateId = wholeOf(e[0]);
+        if (!templateId) return std::nullopt;
+        out.push_back({{"HeroTemplateId", *templateId}, {"CurHp", percent(e[1])}, {"CurMp", percent(e[2])}});
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kqserver {
@@ -34,16 +35,25 @@ Json* findBy(Json& list, const char* key, long long value) {
 
 }  // namespace
 
+std::optional<long long> wholeOf(const Json& v) {
+    // A whole number beyond the signed range would wrap: it is no number of ours.
+    if (v.is_number_unsigned())
+        return v.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                   ? std::optional<long long>(static_cast<long long>(v.get<unsigned long long>()))
+                   : std::nullopt;
+    if (v.is_number_integer()) return v.get<long long>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15) return static_cast<long long>(d);
+    }
+    return std::nullopt;
+}
+
 std::optional<long long> intField(const Json& msg, std::string_view key) {
     if (!msg.is_object()) return std::nullopt;
     auto it = msg.find(std::string(key));
     if (it == msg.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<long long>();
-    if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15) return static_cast<long long>(d);
-    }
-    return std::nullopt;
+    return wholeOf(*it);
 }
 
 Json& wealthOf(Json& game) { return objectIn(objectIn(game, "BaseInfo"), "Wealth"); }

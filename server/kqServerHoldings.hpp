@@ -31,6 +31,8 @@ struct FeatureAnswer {
 // The members of a request body, read strictly: an integer (a whole number in a float form
 // included), or nothing for any other value or a missing member.
 std::optional<long long> intField(const Json& msg, std::string_view key);
+// A value read as intField reads a member: a whole number within the signed range, else nothing.
+std::optional<long long> wholeOf(const Json& v);
 
 // ---- currencies ------------------------------------------------------------------------------
 Json& wealthOf(Json& game);
