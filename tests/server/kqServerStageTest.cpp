@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -214,6 +216,30 @@ TEST_F(ServerClockTest, TheEnterGameAnswerCarriesTheServerTimeAndDay) {
     EXPECT_NEAR(env["ServTime"].get<long long>(), 1799148600, 2);
     EXPECT_EQ(env["OpenServDay"], 9);
     server.stop();
+}
+
+TEST_F(ServerClockTest, TheMealHoursAreTheGamesWhateverTheHostsZone) {
+    // A host whose own hour is far from the game's.
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    ::setenv("TZ", "America/New_York", 1);
+    ::tzset();
+    Json fixture = base();
+    fixture["Welfare"]["MeiShiInfo"]["MeiShiList"] = Json::parse(R"([{"ObtainState": 0, "StartTime": 18, "EndTime": 20}])");
+    struct Case {
+        const char* at;
+        bool served;
+    };
+    for (const Case& c : {Case{"2027-01-05 17:59:30", false}, Case{"2027-01-05 18:30:00", true}}) {
+        SCOPED_TRACE(c.at);
+        ServerClock::shared().setGame(*ServerClock::parseGameTime(c.at));
+        kqserver::PlayerState state(fixture);
+        const Json answer = state.answerHttp(MSG_ID::MeiShi_Req, Json::object(), {});
+        EXPECT_EQ(answer["Header"]["MsgID"] == MSG_ID::MeiShi_Ack, c.served) << answer.dump();
+    }
+    if (before) ::setenv("TZ", kept.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 // ---- roles kept per account ------------------------------------------------------------------
