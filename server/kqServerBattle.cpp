@@ -153,20 +153,21 @@ std::string defaultBattleProgram() {
 
 BattleRun runBattleProgram(const std::string& program, const Json& input) {
     BattleRun run;
+    // The record has no name from the start: whatever happens to the server or the program,
+    // nothing is left in the temporary folder. The program reads it from its standard input.
     std::string path = (std::filesystem::temp_directory_path() / "kq-server-battle-XXXXXX").string();
-    const int fd = mkstemp(path.data());
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) {
         run.error = "cannot make a temporary file";
         return run;
     }
+    std::remove(path.c_str());
+    struct Closing {
+        int fd;
+        ~Closing() { close(fd); }
+    } closing{fd};
     const std::string text = input.dump();
-    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    struct Removal {
-        std::string path;
-        ~Removal() { std::remove(path.c_str()); }
-    } removal{path};
-    if (!written) {
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || lseek(fd, 0, SEEK_SET) != 0) {
         run.error = "cannot write the battle record";
         return run;
     }
@@ -178,8 +179,13 @@ BattleRun runBattleProgram(const std::string& program, const Json& input) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), path.data(), nullptr};
+    // The program gets its three standard descriptors and nothing else of the server's: no
+    // listening socket, no connection, so a program outliving a killed server holds no port.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    std::string stdinPath = "/dev/stdin";
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), stdinPath.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -52,8 +52,10 @@ struct BattleRun {
 };
 using BattleRunner = std::function<BattleRun(const Json& input)>;
 
-// Runs `program FILE` (no shell) on the input written to a temporary file and reads its JSON
-// output; a program that cannot start, fails or prints no JSON object gives an error.
+// Runs `program /dev/stdin` (no shell) with the input on its standard input, from a temporary
+// file unlinked before the program starts, and reads its JSON output; the program inherits no
+// other descriptor of the server. A program that cannot start, fails or prints no JSON object
+// gives an error.
 BattleRun runBattleProgram(const std::string& program, const Json& input);
 // The battle program next to the running executable ("kq-battle").
 std::string defaultBattleProgram();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -252,6 +255,23 @@ TEST_F(BattleProgramTest, TheProgramsOutcomeIsReadAndItsFailuresAreReasons) {
     }
     run = kqserver::runBattleProgram("/nonexistent/kq-battle", Json::object());
     EXPECT_FALSE(run.outcome);
+}
+
+// The program sees nothing of the server beyond its three standard descriptors (a listening
+// socket it held would keep the port after the server is killed), and its record has no name
+// in the temporary folder even while it runs.
+TEST_F(BattleProgramTest, TheProgramInheritsNoDescriptorAndItsRecordHasNoName) {
+    const int held = ::open("/dev/null", O_RDONLY);  // as a socket the server holds, without close-on-exec
+    ASSERT_GE(held, 3);
+    const std::string probe = script("probe",
+                                     "if [ -e /proc/$$/fd/" + std::to_string(held) + " ]; then inherited=1; else inherited=0; fi; "
+                                     "case \"$(readlink /proc/$$/fd/0)\" in *deleted*) named=0;; *) named=1;; esac; "
+                                     "printf '{\"inherited\": %s, \"named\": %s}' \"$inherited\" \"$named\"");
+    const kqserver::BattleRun run = kqserver::runBattleProgram(probe, Json{{"result", 1}});
+    ::close(held);
+    ASSERT_TRUE(run.outcome) << run.error;
+    EXPECT_EQ((*run.outcome)["inherited"], 0) << run.outcome->dump();
+    EXPECT_EQ((*run.outcome)["named"], 0);
 }
 
 }  // namespace
