@@ -35,7 +35,9 @@
 #include "game/gamecore/social/kqRankHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
 #include "game/gamecore/shop/kqVIPHandler.hpp"
@@ -247,7 +249,7 @@ void kqSelfRole::updateBaseInfo(const Json& info) {
     const Json& now = baseInfo();
     const double newLevel = kqRecord::number(now, "Level");
     const double newVip = kqRecord::number(now, "VipLevel");
-    if (newVip > oldVip) kqUi().showVipLevelUp(static_cast<int>(newVip));
+    if (newVip > oldVip) kqScreens::show(kqShowVipLevelUp{static_cast<int>(newVip)});
     if (kWealthHandler) kWealthHandler->updateWealth(kqRecord::at(now, "Wealth"));
     sendGameEvent(kqGameEvent::Event_Update_BaseInfo);
     if (oldLevel != 0 && oldLevel != newLevel) {

@@ -45,8 +45,6 @@ public:
     virtual kqMusicScreens musicScreens() { return {}; }
 
     // --- popups of the city --------------------------------------------------------------
-    // The VIP level-up window with the new level.
-    virtual void showVipLevelUp(int level) {}
     // The common award window for the gains of one answer, the crit multiple shown above 1.
     virtual void showCommonAwardShow(const kqAwardGetList& list, double extra) {}
     // The same gains under the level-up line.

@@ -8,6 +8,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqBase64Encode.hpp"
 #include "game/gamelogic/city/kqScreenPresenter.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -111,6 +112,7 @@ void startUp() {
     g_BubbleBroadcast = kqBubble_Broadcast::create();
     // The model shows its popups and bubbles through the screens from here on.
     kqScreenPresenter::install();
+    kqWnd::registerPlaceholderScreens();
     g_MusicState = kqMusicState::create();
     g_NameUtil = kqNameUtil::create();
     g_NameUtil->init();

@@ -12,6 +12,7 @@
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamelogic/city/kqScreenPresenter.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"
@@ -49,6 +50,7 @@ protected:
     explicit GameTest(engine::Size frame = {1136, 640}) : h(frame) {
         resetGame();
         kqScreenPresenter::install();
+        kqWnd::registerPlaceholderScreens();
         kqGameCore::Instance().setStoreFolder("");
         kqGameCore::Instance().loadConfig();
     }

@@ -322,7 +322,6 @@ void kqMainScene::hideFormationTip() {
 
 void kqMainScene::showChat() { kqWnd::showChat(*this); }
 void kqMainScene::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }
-void kqMainScene::showVipLevelUp(int level) { kqWnd::showVipLevelUp(*this, level); }
 
 void kqMainScene::showCommonAwardShow(const kqAwardGetList& list, double extra) {
     kqWnd::showCommonAwardShow(*this, list, extra);

@@ -149,8 +149,6 @@ public:
     void showChat() override;
     // The no-legion window, modal.
     virtual void showLegionNoJoinWnd();
-    // The VIP level-up window with the new level.
-    virtual void showVipLevelUp(int level);
     // The common award window: at most five award cells in list order, the crit multiple
     // shown when extra is above 1; it rises, fades and hides itself.
     virtual void showCommonAwardShow(const kqAwardGetList& list, double extra);

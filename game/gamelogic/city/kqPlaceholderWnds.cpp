@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
@@ -246,6 +248,12 @@ void showVipRecharge(kqMainScene& scene) {
 void showVipLevelUp(kqMainScene& scene, int level) {
     (void)level;
     open(scene, VipLevelUp, {"refresh"});
+}
+
+void registerPlaceholderScreens() {
+    kqScreens::handle<kqShowVipLevelUp>([](const kqShowVipLevelUp& request) {
+        onMainScene([&](kqMainScene& scene) { showVipLevelUp(scene, request.level); });
+    });
 }
 
 void showActivity(kqMainScene& scene) { open(scene, Activity, {"refresh"}); }

@@ -174,6 +174,9 @@ inline constexpr kqWndId GuidePlotDialog{"wndGuidePlotDialog"};
 inline constexpr kqWndId Guide{"wndGuide"};
 inline constexpr kqWndId GuideWorld{"wndGuideWorld"};
 void registerPlaceholderWnds(kqWndTable& table);
+// Registers what opens the screens of these windows that the model asks for (kqScreens), at
+// start-up.
+void registerPlaceholderScreens();
 
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).

@@ -58,10 +58,6 @@ void kqScreenPresenter::install() {
     kqSetUiPresenter(&presenter);
 }
 
-void kqScreenPresenter::showVipLevelUp(int level) {
-    onMainScene([&](kqMainScene& scene) { scene.showVipLevelUp(level); });
-}
-
 void kqScreenPresenter::showCommonAwardShow(const kqAwardGetList& list, double extra) {
     onMainScene([&](kqMainScene& scene) { scene.showCommonAwardShow(list, extra); });
 }

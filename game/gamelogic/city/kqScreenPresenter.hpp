@@ -10,7 +10,6 @@ public:
     // the tests that run the model with windows).
     static void install();
 
-    void showVipLevelUp(int level) override;
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override;
     void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override;
     void showEffectUIPlay(int effectId, std::optional<double> critValue) override;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"
 
@@ -25,10 +27,6 @@ public:
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
         RecordingPresenter::showCommonAwardShow(list, extra);
         order.push_back("popup");
-    }
-    void showVipLevelUp(int level) override {
-        vipLevelUps.push_back(level);
-        order.push_back("vipLevelUp");
     }
     void showNewRoleLevel(std::function<void()> onClose) override {
         ++roleLevelUps;
@@ -102,6 +100,11 @@ public:
 
     Json fixture;
     FeaturePresenter ui;
+    // The level-up window the model asks for, recorded by the presenter in place of opened.
+    kqScreens::Scoped<kqShowVipLevelUp> vipLevelUpScreen{[this](const kqShowVipLevelUp& request) {
+        ui.vipLevelUps.push_back(request.level);
+        ui.order.push_back("vipLevelUp");
+    }};
 };
 
 }  // namespace standin

@@ -18,7 +18,9 @@
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
@@ -28,7 +30,6 @@ using Json = nlohmann::ordered_json;
 
 class RecordingMainScene : public kqMainScene {
 public:
-    void showVipLevelUp(int level) override { vipLevels.push_back(level); }
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
         commonAwards.push_back(list);
         extras.push_back(extra);
@@ -39,7 +40,10 @@ public:
     }
     void showEffectUIPlay(int effectId, std::optional<double> crit) override { effects.push_back({effectId, crit}); }
 
+    // The VIP level-up window the model asks for.
     std::vector<int> vipLevels;
+    kqScreens::Scoped<kqShowVipLevelUp> vipLevelUpScreen{
+        [this](const kqShowVipLevelUp& request) { vipLevels.push_back(request.level); }};
     std::vector<kqAwardGetList> commonAwards;
     std::vector<kqAwardGetList> upgradeAwards;
     std::vector<double> extras;

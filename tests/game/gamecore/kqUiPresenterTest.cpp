@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -15,7 +17,6 @@ using playertest::Json;
 
 class CallLogPresenter : public kqUiPresenter {
 public:
-    void showVipLevelUp(int level) override { calls.push_back("vip " + std::to_string(level)); }
     void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
         calls.push_back("award " + std::to_string(list.size()));
     }
@@ -28,6 +29,9 @@ class UiPresenterTest : public playertest::PlayerTest {
 protected:
     ~UiPresenterTest() override { kqSetUiPresenter(nullptr); }
     CallLogPresenter presenter;
+    // The level-up window the model asks for, in the same log.
+    kqScreens::Scoped<kqShowVipLevelUp> vipLevelUp{
+        [this](const kqShowVipLevelUp& request) { presenter.calls.push_back("vip " + std::to_string(request.level)); }};
 };
 
 TEST_F(UiPresenterTest, WithoutAPresenterTheModelShowsNothingAndNeedsNoScene) {

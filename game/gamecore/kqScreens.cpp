@@ -1,0 +1,13 @@
+#include "game/gamecore/kqScreens.hpp"
+
+#include <string>
+
+#include "game/gamebase/GlobalVars.hpp"
+
+namespace kqScreens::detail {
+
+void logUnregistered(const char* name) {
+    echo(std::string("kqScreens: nothing opens ") + name + "; it is not shown");
+}
+
+}  // namespace kqScreens::detail
