@@ -1,6 +1,7 @@
 // A data-table file: the same bytes as a row table (the comma-separated reader, the cell
 // conversion, the GBK decoding), as a structured table, and as the bracketed-list and
 // award-list notation of a cell.
+// fuzz-read-seed: arenaBestRankAward.csv
 // fuzz-links: gamebase
 #include <cstdlib>
 #include <optional>
@@ -18,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A module that is there but unreadable as its kind is refused with this error, by
         // design; anything else escaping is a fault.
         try {
-            for (const kqCsvRecord& record : LoadCsvData("kq-fuzz-table"))
+            for (const kqCsvRecord& record : LoadCsvData("kq-fuzz-table")) {
+                ++kqfuzz::readCount();
                 for (const auto& [name, value] : record.fields())
                     if (const auto* cell = std::get_if<std::string>(&value)) (void)readAwardList(*cell);
+            }
         } catch (const std::runtime_error&) {
         }
         try {

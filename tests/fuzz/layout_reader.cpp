@@ -1,5 +1,6 @@
 // A designer layout file (ui/NAME.json): read into its node tree and animation managers, put
 // on the running scene so that its auto-play timelines run a few frames, then taken off.
+// fuzz-read-seed: herotagTip.json
 // fuzz-links: engine
 #include "engine/LayoutReader.hpp"
 #include "engine/Scene.hpp"
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Director::getInstance()->runWithScene(scene.get());
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
     if (engine::RefPtr<engine::Node> root = reader->readNodeGraphFromFile("kq-fuzz-layout")) {
+        kqfuzz::readCount() += 1 + root->getChildrenCount();
         scene->addChild(root.get());
         engine.harness().stepFrames(3);
         for (auto& manager : reader->getAnimationManagers())

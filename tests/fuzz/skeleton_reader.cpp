@@ -1,6 +1,7 @@
 // A skeleton file of our format: read, made into a node on the running scene, its sequences
 // played (set, queued and mixed), its bones asked for and the node drawn, then taken off. The
 // atlas beside it is fixed; the cache that shares parsed skeletons is emptied afterwards.
+// fuzz-read-seed: character_caocao.json
 // fuzz-links: engine
 #include <algorithm>
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (engine::RefPtr<engine::SkeletonAnimation> node = engine::SkeletonAnimation::create(skeleton, atlas)) {
             scene->addChild(node.get());
             const engine::SkeletonData& parsed = node->getSkeletonData();
+            kqfuzz::readCount() += parsed.bones.size();
             const size_t played = std::min(parsed.sequences.size(), kPlayedSequences);
             for (size_t i = 0; i < played; ++i) {
                 const std::string& name = parsed.sequences[i].name;

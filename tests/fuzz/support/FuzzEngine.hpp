@@ -21,16 +21,23 @@ inline void quietLog() {
 }
 
 // A fresh engine for one input: its own director with a headless frame and a private writable
-// folder, both gone when it is destroyed. The input's files go into that folder, which
-// FileUtils searches after the source tree's roots.
+// folder, both gone when it is destroyed. The input's files go into a folder inside it that is
+// made a resource root: resources are never read from the writable folder, so an input put
+// there would only ever be "not found".
 class Engine {
 public:
     Engine() { quietLog(); }
 
     // Writes the bytes as the file `relative` (folders made as needed) and gives the path by
     // which FileUtils finds it.
-    std::string putFile(const std::string& relative, std::string_view bytes) const {
-        const std::filesystem::path full = std::filesystem::path(m_harness.writableFolder()) / relative;
+    std::string putFile(const std::string& relative, std::string_view bytes) {
+        const std::filesystem::path root = std::filesystem::path(m_harness.writableFolder()) / "kq-fuzz-resources";
+        if (!m_rooted) {
+            std::filesystem::create_directories(root);
+            engine::Director::getInstance()->getFileUtils()->addResourceRoot(root.string());
+            m_rooted = true;
+        }
+        const std::filesystem::path full = root / relative;
         std::filesystem::create_directories(full.parent_path());
         std::ofstream out(full, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -41,6 +48,7 @@ public:
 
 private:
     engine::testing::Harness m_harness;
+    bool m_rooted = false;
 };
 
 }  // namespace kqfuzz

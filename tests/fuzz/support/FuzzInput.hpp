@@ -14,4 +14,12 @@ inline std::string textOf(const uint8_t* data, size_t size) {
     return size ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
 }
 
+// How much of the input the target's reader took in (nodes, records, bones), added up by the
+// targets that count it: the replay's reading check (fuzz_NAME_replay --expect-read FILE)
+// fails on 0, so a target whose input stops reaching the reader is caught.
+inline size_t& readCount() {
+    static size_t count = 0;
+    return count;
+}
+
 }  // namespace kqfuzz

@@ -3,6 +3,8 @@
 // the crash inputs found so far as a regression test.
 //
 //   fuzz_NAME_replay PATH...   each PATH a file, or a folder whose files are taken in name order
+//   fuzz_NAME_replay --expect-read FILE   one input, in this process; fails unless the target's
+//                                         reader took something of it in (kqfuzz::readCount)
 //
 // Every input runs in a child process of its own, so one crash does not hide the inputs after
 // it: each that crashes, leaks under the sanitizers or runs past the time limit is named on
@@ -21,6 +23,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/fuzz/support/FuzzInput.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -80,6 +84,11 @@ int main(int argc, char** argv) {
     if (args.empty()) {
         std::fprintf(stderr, "usage: %s FILE-OR-FOLDER...\n", argv[0]);
         return 2;
+    }
+    if (args.size() == 2 && args[0] == "--expect-read") {
+        if (const int code = runOne(args[1]); code != 0) return code;
+        std::fprintf(stderr, "fuzz replay: %s: %zu read\n", args[1].c_str(), kqfuzz::readCount());
+        return kqfuzz::readCount() > 0 ? 0 : 1;
     }
     const std::vector<std::filesystem::path> inputs = inputsOf(args);
     std::vector<std::string> failed;
