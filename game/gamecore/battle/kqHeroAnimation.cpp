@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -54,17 +55,22 @@ bool kqHeroAnimation::has(const std::string& sequence) const { return skeleton &
 
 std::string kqHeroAnimation::heroName() const { return hero ? hero->getHeroName() : std::string(); }
 
+// The lengths come from the timing table, not from the skeleton: the skills time their hits by
+// them, and a fight must not change with the picture. A figure whose skeleton did not load still
+// has no sequences to wait for.
 void kqHeroAnimation::checkAnimDuration() {
     for (const char* name : kMeasured) {
         double duration = 0;
-        if (has(name)) {
-            skeleton->clearTracks();
-            if (auto entry = skeleton->setAnimation(0, name, false))
-                duration = std::max(entry->getEndTime() - kDurationLead, 0.0);
-        }
+        if (skeleton)
+            if (auto length = kqTimingTable::sequenceLength(skeletonFile(), name))
+                duration = std::max(*length - kDurationLead, 0.0);
         animDurations[name] = duration;
     }
-    if (skeleton) skeleton->clearTracks();
+}
+
+const std::string& kqHeroAnimation::skeletonFile() const {
+    static const std::string none;
+    return avatarRecord ? avatarRecord->skeleton : none;
 }
 
 double kqHeroAnimation::getAnimDuration(const std::string& name) const {
@@ -82,7 +88,7 @@ void kqHeroAnimation::setAnimation(const std::string& name, bool loop, int effec
             skeleton->setMix(curSequenceName, name, HERO_ANIMATION_MIX);
     }
     curSequenceName = name;
-    if (has(name)) skeleton->setAnimation(0, name, loop);
+    if (has(name)) kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, loop).get(), skeletonFile(), name);
     else if (skeleton) echo(heroName() + " setAnimation " + name + " failed");
     playAnimEffect(name, effectId);
     playAnimSound(name);
@@ -97,13 +103,13 @@ void kqHeroAnimation::playAnimationOnce(const std::string& name, const std::stri
         skeleton->setMix(name, nextName, mix);
         skeleton->setMix(nextName, name, mix);
         if (has(name)) {
-            skeleton->setAnimation(0, name, false);
+            kqTimingTable::followTimingTable(skeleton->setAnimation(0, name, false).get(), skeletonFile(), name);
         } else {
             if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->setAnimation(0, ANIMATION_SEQUENCE_IDLE, false);
             echo(heroName() + " setAnimation " + name + " failed");
         }
         if (has(nextName)) {
-            skeleton->addAnimation(0, nextName, true);
+            kqTimingTable::followTimingTable(skeleton->addAnimation(0, nextName, true).get(), skeletonFile(), nextName);
         } else {
             if (has(ANIMATION_SEQUENCE_IDLE)) skeleton->addAnimation(0, ANIMATION_SEQUENCE_IDLE, true);
             echo(heroName() + " addAnimation " + nextName + " failed");
@@ -129,6 +135,7 @@ void kqHeroAnimation::setAnimationStartTime(const std::string& name, float start
     }
     entry->setTime(startTime);
     entry->setTimeScale(timeScale);
+    kqTimingTable::followTimingTable(entry.get(), skeletonFile(), name);
 }
 
 void kqHeroAnimation::playAnimSound(const std::string& name) {

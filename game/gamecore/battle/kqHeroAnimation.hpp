@@ -82,6 +82,8 @@ public:
 
 private:
     bool has(const std::string& sequence) const;
+    // The skeleton file the figure is drawn from, as the avatar table names it: the timing table's key.
+    const std::string& skeletonFile() const;
     std::string heroName() const;
 
     struct BoundEffect {

@@ -1,4 +1,5 @@
 #include "game/gamecore/effect/kqSpineBombEffect.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 
 #include "engine/Action.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -28,6 +29,7 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
     forceType = side;
     effectRecord = record;
     delayTime = delay;
+    skeletonPath = skeletonFile;
     skeleton = createFightSkeletonAnimation(skeletonFile, atlasFile);
     if (!skeleton) return;
     setPosition(position);
@@ -49,7 +51,9 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
 void kqSpineBombEffect::start() {
     skeleton->clearTracks();
     auto entry = skeleton->setAnimation(0, effectRecord->sequenceName, effectRecord->loop.value_or(0) == 1);
-    durationTime = entry ? entry->getEndTime() : 0;
+    // The bomb's life (and so its hit) is the timing table's length, not the picture's.
+    kqTimingTable::followTimingTable(entry.get(), skeletonPath, effectRecord->sequenceName);
+    durationTime = entry ? kqTimingTable::sequenceLength(skeletonPath, effectRecord->sequenceName).value_or(0) : 0;
     if (effectRecord->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *effectRecord->durationTime;
     playRecordSound();
 }

@@ -31,5 +31,7 @@ private:
     int forceType = 0;
     double accumTime = 0;
     double durationTime = 0;
+    // The skeleton file, the timing table's key for the bomb's length.
+    std::string skeletonPath;
     double delayTime = 0;
 };

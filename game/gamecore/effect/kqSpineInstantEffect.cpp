@@ -1,4 +1,5 @@
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -45,7 +46,9 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
     skeleton->clearTracks();
     entry = skeleton->setAnimation(0, record->sequenceName, record->loop.value_or(0) == 1);
     if (entry) {
-        durationTime = entry->getEndTime();
+        // The effect's life (and so its hit) is the timing table's length, not the picture's.
+        kqTimingTable::followTimingTable(entry.get(), skeletonFile, record->sequenceName);
+        durationTime = kqTimingTable::sequenceLength(skeletonFile, record->sequenceName).value_or(0);
         if (record->durationTime.value_or(0) > EFFECT_LONG_LIFE) durationTime = *record->durationTime;
     }
     setPosition(getEffectPos());

@@ -4,7 +4,7 @@
 // (animation/fighter: fxdummy_behit at (12, 80), fxdummy_attack at (40, 60), bone19 at (30, 50);
 // idle 1 s, run 0.5, show 0.9, phyattack 1.2, skill1 0.3, behit 0.4, die 0.5), an effect
 // skeleton (effect/spine/fx_test: "animation" 0.8 s, "boom" 1.2 s) and an effect layout
-// (fxccbi/fx_test.ccbi with its "Default Timeline").
+// (fxccbi/fx_test.ccbi with its "Default Timeline"), and their timing table.
 #include <string>
 
 #include "engine/FileUtils.hpp"
@@ -22,7 +22,10 @@ protected:
     static constexpr int kFighter = 9201;
 
     EffectTest() {
-        director()->getFileUtils()->addResourceRoot(KQ_TEST_FIXTURES "/game/battle");
+        // The fixture art comes first, so that its own timing table (config/timing.json, written by
+        // scripts/gen_timing_table.py from that art) is the one the battle reads.
+        director()->getFileUtils()->setResourceRoots({KQ_TEST_FIXTURES "/game/battle", KQ_SOURCE_ROOT});
+        clearDataModuleCache();
         config->m_kEffectTable = std::make_unique<kqEffectTable>();
         addTemplate(kFighter);
         kqAvatarRecord& avatar = config->m_kAvatarTable->records[kFighter];
