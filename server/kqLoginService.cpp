@@ -209,7 +209,15 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path()) {
+        // The folders made here hold the accounts alone: readable by the owner alone, as the
+        // file is. A folder that was there already is the owner's own choice and stays as it is.
+        std::vector<fs::path> made;
+        for (fs::path folder = target.parent_path(); !folder.empty() && !fs::exists(folder, ec); folder = folder.parent_path())
+            made.push_back(folder);
+        fs::create_directories(target.parent_path(), ec);
+        for (const fs::path& folder : made) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
     const fs::path temp = target.string() + ".tmp";
     // Made readable by the owner alone from the start.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -227,6 +227,8 @@ TEST_F(LoginStoreTest, AccountsAndRolesOutliveTheServerWithoutTheirPasswords) {
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "readable by its owner alone";
+    ASSERT_EQ(::stat((dir / "state").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder the store made is its owner's alone";
     const std::string text = fileText();
     EXPECT_EQ(text.find("Truong Ban"), std::string::npos);
     EXPECT_EQ(text.find(guest["Pass"].get<std::string>()), std::string::npos);
