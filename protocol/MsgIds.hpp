@@ -663,9 +663,13 @@ constexpr const kqMessageEntry* findMessage(std::string_view name) {
 }
 
 // The name of a message number, or "" for a number the catalogue does not hold.
+// It walks the catalogue itself rather than test findMessage's pointer: the sanitizer build's
+// compiler does not take a pointer's comparison with null as a constant expression, and the
+// checks below run at compile time.
 constexpr std::string_view messageName(int id) {
-    const kqMessageEntry* e = findMessage(id);
-    return e ? e->name : std::string_view();
+    for (const auto& e : kMessageCatalogue)
+        if (e.id == id) return e.name;
+    return {};
 }
 
 // The number of the answer to a request: the message named like the request with "_Ack" in
@@ -674,11 +678,8 @@ constexpr std::string_view messageName(int id) {
 constexpr int answerIdOf(int requestId) {
     const std::string_view name = messageName(requestId);
     if (name.size() < 4 || name.substr(name.size() - 4) != "_Req") return 0;
-    if (name == "GameEnvInfo_Req") {
-        const kqMessageEntry* e = findMessage(std::string_view("GameEnfInfo_Ack"));
-        return e ? e->id : 0;
-    }
-    const std::string_view stem = name.substr(0, name.size() - 4);
+    const std::string_view stem = name == "GameEnvInfo_Req" ? std::string_view("GameEnfInfo")
+                                                            : name.substr(0, name.size() - 4);
     for (const auto& e : kMessageCatalogue)
         if (e.name.size() == stem.size() + 4 && e.name.substr(0, stem.size()) == stem && e.name.substr(stem.size()) == "_Ack")
             return e.id;
