@@ -488,94 +488,130 @@ float EaseBackOut::ease(float t) const {
 // --- manager ------------------------------------------------------------------------------
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
-    for (auto& e : m_entries)
-        if (e.target == target) return &e;
-    return nullptr;
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (auto& e : m_entries)
-        if (e.target == target) return &e;
-    return nullptr;
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        m_entries.push_back(Entry{target, {}, paused});
-        e = &m_entries.back();
+        m_entries.push_back(std::make_unique<Entry>(Entry{target, {}, 0, 0, paused}));
+        e = m_entries.back().get();
+        m_byTarget.emplace(target, e);
     }
-    RefPtr<Action> hold(action);
-    e->actions.push_back(hold);
+    e->actions.emplace_back(action);
+    ++e->live;
     action->startWithTarget(target);
+}
+
+RefPtr<Action> ActionManager::takeAt(Entry& e, size_t at) {
+    RefPtr<Action> taken = std::move(e.actions[at]);
+    if (m_inUpdate) {
+        e.actions[at] = nullptr;  // the step's places stay where they are
+        m_gaps = true;
+    } else {
+        e.actions.erase(e.actions.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    // An entry emptied during a step stays found until the step is over, so that an action
+    // added to its target meanwhile keeps the target's place in the order.
+    if (--e.live == 0 && !m_inUpdate) forget(e);
+    return taken;
+}
+
+void ActionManager::forget(Entry& e) {
+    auto it = m_byTarget.find(e.target);
+    if (it != m_byTarget.end() && it->second == &e) m_byTarget.erase(it);
+    e.actions.clear();
+    e.live = 0;
+    m_gaps = true;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& e : m_entries) {
-        auto it = std::find(e.actions.begin(), e.actions.end(), action);
-        if (it != e.actions.end()) {
-            RefPtr<Action> hold(*it);
-            e.actions.erase(it);
-            hold->stop();
-            break;
-        }
-    }
-    if (!m_inUpdate) purge();
+    auto removeFrom = [&](Entry& e) {
+        for (size_t i = 0; i < e.actions.size(); ++i)
+            if (e.actions[i] == action) {
+                takeAt(e, i)->stop();
+                return true;
+            }
+        return false;
+    };
+    // An action runs on one target at a time, the one it was started on; the rest are looked
+    // through only for one started elsewhere since.
+    if (Entry* e = find(action->getOriginalTarget()); e && removeFrom(*e)) return;
+    for (size_t k = 0; k < m_entries.size(); ++k)
+        if (m_entries[k]->live != 0 && removeFrom(*m_entries[k])) return;
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* e = find(target);
     if (!e) return;
-    for (auto it = e->actions.begin(); it != e->actions.end(); ++it) {
-        if ((*it)->getTag() == tag) {
-            RefPtr<Action> hold(*it);
-            e->actions.erase(it);
-            hold->stop();
-            break;
+    for (size_t i = 0; i < e->actions.size(); ++i)
+        if (e->actions[i] && e->actions[i]->getTag() == tag) {
+            takeAt(*e, i)->stop();
+            return;
         }
-    }
-    if (!m_inUpdate) purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
-    if (!e) return;
-    auto actions = std::move(e->actions);
-    e->actions.clear();
-    for (auto& a : actions) a->stop();
-    if (!m_inUpdate) purge();
+    if (!e || e->live == 0) return;
+    std::vector<RefPtr<Action>> actions;
+    if (m_inUpdate) {
+        actions.reserve(e->live);
+        for (RefPtr<Action>& a : e->actions)
+            if (a) actions.push_back(std::move(a));
+        e->live = 0;
+        m_gaps = true;
+    } else {
+        actions = std::move(e->actions);
+        forget(*e);
+    }
+    for (auto& a : actions)
+        if (a) a->stop();
 }
 
 void ActionManager::removeAllActions() {
+    if (m_inUpdate) {
+        // The entries stay, empty, under the step that runs them.
+        for (size_t k = 0; k < m_entries.size(); ++k) removeAllActionsFromTarget(m_entries[k]->target);
+        return;
+    }
     auto entries = std::move(m_entries);
     m_entries.clear();
+    m_byTarget.clear();
     for (auto& e : entries)
-        for (auto& a : e.actions) a->stop();
+        for (auto& a : e->actions)
+            if (a) a->stop();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Entry* e = find(target);
     if (!e) return nullptr;
     for (auto& a : e->actions)
-        if (a->getTag() == tag) return a.get();
+        if (a && a->getTag() == tag) return a.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* e = find(target);
-    return e ? e->actions.size() : 0;
+    return e ? e->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (auto& e : m_entries) n += e.actions.size();
+    for (auto& e : m_entries) n += e->live;
     return n;
 }
 
 size_t ActionManager::targetCount() const {
     size_t n = 0;
-    for (auto& e : m_entries) n += !e.actions.empty();
+    for (auto& e : m_entries) n += e->live != 0;
     return n;
 }
 
@@ -586,41 +622,46 @@ void ActionManager::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
-void ActionManager::purge() {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [](const Entry& e) { return e.actions.empty(); }),
-                    m_entries.end());
+void ActionManager::compact() {
+    size_t kept = 0;
+    for (size_t k = 0; k < m_entries.size(); ++k) {
+        Entry& e = *m_entries[k];
+        if (e.live == 0) {
+            forget(e);
+            continue;
+        }
+        if (e.live != e.actions.size())
+            e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
+        if (kept != k) m_entries[kept] = std::move(m_entries[k]);
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_gaps = false;
 }
 
 void ActionManager::update(float dt) {
-    bool outer = !m_inUpdate;
+    const bool outer = !m_inUpdate;
     m_inUpdate = true;
-    // Snapshot of targets and their actions; each action is checked to be still live
-    // before it steps, since an earlier one may have stopped it.
-    std::vector<std::pair<Node*, std::vector<RefPtr<Action>>>> work;
-    work.reserve(m_entries.size());
-    for (auto& e : m_entries)
-        if (!e.paused && !e.actions.empty()) work.emplace_back(e.target, e.actions);
-    for (auto& [target, actions] : work) {
-        for (auto& a : actions) {
-            Entry* e = find(target);
-            if (!e || e->paused) break;
-            if (std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
-            RefPtr<Node> holdTarget(target);
-            guarded("action", [&] { a->step(dt); });
-            e = find(target);
-            if (a->isDone() && e) {
-                auto it = std::find(e->actions.begin(), e->actions.end(), a);
-                if (it != e->actions.end()) {
-                    e->actions.erase(it);
-                    a->stop();
-                }
-            }
+    // What this step runs, fixed before any of it runs.
+    const size_t targets = m_entries.size();
+    for (size_t k = 0; k < targets; ++k) {
+        Entry& e = *m_entries[k];
+        e.stepping = e.paused || e.live == 0 ? 0 : e.actions.size();
+    }
+    for (size_t k = 0; k < targets; ++k) {
+        Entry* const e = m_entries[k].get();  // entries keep their address while a step runs
+        for (size_t i = 0; i < e->stepping && !e->paused; ++i) {
+            RefPtr<Action> action = e->actions[i];  // its slot may empty while it steps
+            if (!action) continue;
+            RefPtr<Node> holdTarget(e->target);
+            guarded("action", [&] { action->step(dt); });
+            if (action->isDone() && e->actions[i] == action) takeAt(*e, i)->stop();
         }
+        e->stepping = 0;
     }
     if (outer) {
         m_inUpdate = false;
-        purge();
+        if (m_gaps) compact();
     }
 }
 

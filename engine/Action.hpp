@@ -5,7 +5,9 @@
 // actions through update(t) with t from 0 to 1; only the outermost action is stepped.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.hpp"
@@ -417,6 +419,16 @@ private:
 
 // Runs every node's actions once a frame. Actions added during a frame start stepping in
 // the next one; a target's actions pause while it is off the running scene.
+// Runs every node's actions, a step at a time. The targets are kept by node, found in constant
+// time, and stepped in place, with no copy of their lists.
+//
+// A step runs, target by target in the order they got their first action, the actions each
+// target had when the step began, in the order they were added. During a step:
+// - an action added, to any target, waits for the next step;
+// - an action removed (or all of a target's, the one stepping among them) is stopped at once
+//   and steps no more, not even later in the same step;
+// - a target paused steps no more of its actions in this step; one resumed that was paused
+//   when the step began waits for the next.
 class ActionManager {
 public:
     void addAction(Action* action, Node* target, bool paused);
@@ -436,15 +448,25 @@ public:
 private:
     struct Entry {
         Node* target;
+        // In the order added; during a step a removed action leaves an empty slot, closed
+        // once the step is over.
         std::vector<RefPtr<Action>> actions;
+        size_t live = 0;      // the actions not removed
+        size_t stepping = 0;  // how many of the first actions the step under way runs
         bool paused;
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
-    void purge();
+    // Takes the action at `at` off the entry; the caller stops it.
+    RefPtr<Action> takeAt(Entry& e, size_t at);
+    // An entry left with no action is found no more; its place goes at the next compaction.
+    void forget(Entry& e);
+    void compact();
 
-    std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in the order the targets came
+    std::unordered_map<const Node*, Entry*> m_byTarget;
     bool m_inUpdate = false;
+    bool m_gaps = false;  // empty slots or forgotten entries wait for compaction
 };
 
 }  // namespace engine

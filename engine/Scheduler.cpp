@@ -11,30 +11,34 @@ namespace {
 constexpr unsigned kForever = 0xFFFFFFFFu;
 }  // namespace
 
-void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
-    for (auto& e : m_updates) {
-        if (!e->dead && e->target == node) {
-            if (e->priority == priority) return;
-            e->dead = true;  // re-scheduled at another priority
-        }
+void Scheduler::addUpdate(UpdateEntry entry) {
+    if (m_inUpdate) {
+        m_updatesToAdd.push_back(std::move(entry));
+    } else if (entry.node) {
+        m_updates.insert(std::upper_bound(m_updates.begin(), m_updates.end(), entry, runsBefore), std::move(entry));
+    } else {
+        m_updates.insert(m_updates.begin(), std::move(entry));  // the latest system update first
     }
-    auto e = std::make_shared<UpdateEntry>(UpdateEntry{
-        node, node, [node](float dt) { node->update(dt); }, priority, m_order++, paused});
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), e, [](auto& a, auto& b) {
-        return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-    });
-    m_updates.insert(pos, e);
+}
+
+void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list)
+            if (!e.dead && e.target == node) {
+                if (e.priority == priority) return;
+                e.dead = true;  // re-scheduled at another priority
+            }
+    addUpdate(UpdateEntry{node, node, [node](float dt) { node->update(dt); }, priority, m_order++, paused});
 }
 
 void Scheduler::scheduleSystemUpdate(const void* target, std::function<void(float)> fn) {
-    auto e = std::make_shared<UpdateEntry>(
-        UpdateEntry{target, nullptr, std::move(fn), kPrioritySystem, m_order++, false});
-    m_updates.insert(m_updates.begin(), e);
+    addUpdate(UpdateEntry{target, nullptr, std::move(fn), kPrioritySystem, m_order++, false});
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    for (auto& e : m_updates)
-        if (e->target == target && e->node) e->dead = true;
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list)
+            if (e.target == target && e.node) e.dead = true;
     if (!m_inUpdate) purge();
 }
 
@@ -43,11 +47,13 @@ void Scheduler::schedule(std::function<void(float)> fn, const void* target, cons
     for (auto& t : m_timers) {
         if (!t->dead && t->target == target && t->key == key) {
             t->interval = interval;
+            // The callback replaced may be the one running: it is freed once the step is over.
+            if (m_inUpdate) m_replaced.push_back(std::move(t->fn));
             t->fn = std::move(fn);
             return;
         }
     }
-    auto t = std::make_shared<Timer>();
+    auto t = std::make_unique<Timer>();
     t->target = target;
     t->ref = ref;
     t->key = key;
@@ -75,8 +81,9 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& t : m_timers)
         if (t->target == target) t->dead = true;
-    for (auto& e : m_updates)
-        if (e->target == target && e->node) e->dead = true;
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list)
+            if (e.target == target && e.node) e.dead = true;
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
                           m_pausedTargets.end());
     if (!m_inUpdate) purge();
@@ -85,16 +92,18 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::pauseTarget(const void* target) {
     for (auto& t : m_timers)
         if (t->target == target) t->paused = true;
-    for (auto& e : m_updates)
-        if (e->target == target) e->paused = true;
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list)
+            if (e.target == target) e.paused = true;
     if (!isTargetPaused(target)) m_pausedTargets.push_back(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
     for (auto& t : m_timers)
         if (t->target == target) t->paused = false;
-    for (auto& e : m_updates)
-        if (e->target == target) e->paused = false;
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list)
+            if (e.target == target) e.paused = false;
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
                           m_pausedTargets.end());
 }
@@ -111,15 +120,21 @@ size_t Scheduler::timerCount() const {
 
 size_t Scheduler::updateCount() const {
     size_t n = 0;
-    for (auto& e : m_updates) n += !e->dead;
+    for (auto* list : {&m_updates, &m_updatesToAdd})
+        for (auto& e : *list) n += !e.dead;
     return n;
 }
 
 void Scheduler::purge() {
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](auto& e) { return e->dead; }),
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](auto& e) { return e.dead; }),
                     m_updates.end());
+    auto toAdd = std::move(m_updatesToAdd);
+    m_updatesToAdd.clear();
+    for (UpdateEntry& e : toAdd)
+        if (!e.dead) addUpdate(std::move(e));
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](auto& t) { return t->dead; }),
                    m_timers.end());
+    m_replaced.clear();
 }
 
 void Scheduler::update(double rawDt) {
@@ -128,20 +143,23 @@ void Scheduler::update(double rawDt) {
     bool outer = !m_inUpdate;
     m_inUpdate = true;
 
-    // Snapshots: what is added during this frame waits for the next.
-    auto updates = m_updates;
-    for (auto& e : updates) {
-        if (e->dead || e->paused) continue;
-        if (e->node) {
-            RefPtr<Node> hold(e->node);
-            guarded("scheduler update", [&] { e->fn(fdt); });
+    // In place: what is scheduled during the step waits aside (or past the timers counted
+    // here) for the next one, and nothing leaves the lists until the step is over, so each
+    // entry stays where it is meanwhile.
+    const size_t timers = m_timers.size();
+    for (size_t i = 0, n = m_updates.size(); i < n; ++i) {
+        UpdateEntry& e = m_updates[i];
+        if (e.dead || e.paused) continue;
+        if (e.node) {
+            RefPtr<Node> hold(e.node);
+            guarded("scheduler update", [&] { e.fn(fdt); });
         } else {
-            guarded("scheduler system update", [&] { e->fn(fdt); });
+            guarded("scheduler system update", [&] { e.fn(fdt); });
         }
     }
 
-    auto timers = m_timers;
-    for (auto& t : timers) {
+    for (size_t i = 0; i < timers; ++i) {
+        Timer* const t = m_timers[i].get();  // a timer keeps its address while the list grows
         if (t->dead || t->paused) continue;
         t->elapsed += dt;
         if (!t->delayDone) {
@@ -159,9 +177,8 @@ void Scheduler::update(double rawDt) {
         bool last = t->repeat != kForever && t->runs >= t->repeat;
         ++t->runs;
         if (last) t->dead = true;
-        auto fn = t->fn;
         RefPtr<Ref> hold(t->ref);
-        guarded("scheduled callback", [&] { fn(fdt); });
+        guarded("scheduled callback", [&] { t->fn(fdt); });
     }
 
     if (outer) {

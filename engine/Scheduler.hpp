@@ -3,8 +3,9 @@
 // (the action manager), node updates by priority (lower first, then in the order
 // scheduled), then timed callbacks in the order scheduled. What is scheduled during a
 // frame starts in the next one; what is unscheduled during a frame does not run again,
-// even later in the same frame. The time scale multiplies every dt it hands out, which is
-// how the battle speed scales actions and animations.
+// even later in the same frame. Both lists are stepped in place, with no copy per frame. The
+// time scale multiplies every dt it hands out, which is how the battle speed scales actions and
+// animations.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -78,10 +79,16 @@ private:
         bool paused;
         bool dead = false;
     };
+    static bool runsBefore(const UpdateEntry& a, const UpdateEntry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    }
+    void addUpdate(UpdateEntry entry);
     void purge();
 
-    std::vector<std::shared_ptr<UpdateEntry>> m_updates;  // sorted by priority, then order
-    std::vector<std::shared_ptr<Timer>> m_timers;
+    std::vector<UpdateEntry> m_updates;       // sorted by priority, then order
+    std::vector<UpdateEntry> m_updatesToAdd;  // scheduled during a step, put in place after it
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::function<void(float)>> m_replaced;  // callbacks replaced during a step
     std::vector<const void*> m_pausedTargets;  // paused before anything was scheduled
     uint64_t m_order = 0;
     float m_timeScale = 1.0f;

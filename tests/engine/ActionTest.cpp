@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
@@ -161,6 +166,125 @@ TEST(Easing, CurvesStartAtZeroAndEndAtOne) {
         maxX = std::max(maxX, n->getPositionX());
     }
     EXPECT_GT(maxX, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// An action that logs its name each step and runs `during` on the steps it is told to.
+struct Probe : Action {
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> during;
+    int duringStep = 0;  // the step of the manager on which `during` runs, from 1
+    int* stepNumber = nullptr;
+    void step(float) override {
+        log->push_back(name);
+        if (during && *stepNumber == duringStep) during();
+    }
+    bool isDone() const override { return false; }
+};
+
+struct ChangeDuringStepFixture : ::testing::Test {
+    engine::testing::Harness h;
+    ActionManager manager;
+    std::vector<std::string> log;
+    int stepNumber = 0;
+    RefPtr<Node> a = Node::create(), b = Node::create(), c = Node::create(), paused = Node::create(),
+                 later = Node::create();
+    std::map<std::string, RefPtr<Probe>> probes;
+
+    Probe* probe(const std::string& name) {
+        auto p = make<Probe>();
+        p->name = name;
+        p->log = &log;
+        p->stepNumber = &stepNumber;
+        probes[name] = p;
+        return p.get();
+    }
+    void SetUp() override {
+        manager.addAction(probe("a1"), a.get(), false);
+        manager.addAction(probe("a2"), a.get(), false);
+        manager.addAction(probe("b1"), b.get(), false);
+        manager.addAction(probe("c1"), c.get(), false);
+        manager.addAction(probe("p1"), paused.get(), true);
+    }
+    std::string step() {
+        ++stepNumber;
+        log.clear();
+        manager.update(1.0f / 30);
+        std::string out;
+        for (const std::string& name : log) out += (out.empty() ? "" : " ") + name;
+        return out;
+    }
+};
+
+// The rule for changes made while the manager steps (stated on ActionManager), case by case:
+// each change is made by a1 during the first step.
+TEST_F(ChangeDuringStepFixture, ChangesMadeDuringAStepFollowTheStatedRule) {
+    struct Case {
+        const char* what;
+        std::function<void(ChangeDuringStepFixture&)> change;
+        const char* first;
+        const char* second;
+        size_t actionsAfter;
+    } cases[] = {
+        {"nothing", [](auto&) {}, "a1 a2 b1 c1", "a1 a2 b1 c1", 5},
+        {"the stepping action removed", [](auto& f) { f.manager.removeAction(f.probes["a1"].get()); },
+         "a1 a2 b1 c1", "a2 b1 c1", 4},
+        {"a later action of the same target removed", [](auto& f) { f.manager.removeAction(f.probes["a2"].get()); },
+         "a1 b1 c1", "a1 b1 c1", 4},
+        {"the stepping target's actions all removed", [](auto& f) { f.manager.removeAllActionsFromTarget(f.a.get()); },
+         "a1 b1 c1", "b1 c1", 3},
+        {"the stepping target freed", [](auto& f) {
+             f.probes.erase("a1");
+             f.probes.erase("a2");
+             f.manager.removeAllActionsFromTarget(f.a.get());
+             f.a.reset();  // held by the step until a1's step is over
+         },
+         "a1 b1 c1", "b1 c1", 3},
+        {"a later target's actions removed", [](auto& f) { f.manager.removeAllActionsFromTarget(f.b.get()); },
+         "a1 a2 c1", "a1 a2 c1", 4},
+        {"an action added to the stepping target",
+         [](auto& f) { f.manager.addAction(f.probe("a3"), f.a.get(), false); }, "a1 a2 b1 c1", "a1 a2 a3 b1 c1", 6},
+        {"an action added to a target with none",
+         [](auto& f) { f.manager.addAction(f.probe("l1"), f.later.get(), false); }, "a1 a2 b1 c1",
+         "a1 a2 b1 c1 l1", 6},
+        {"the stepping target paused", [](auto& f) { f.manager.pauseTarget(f.a.get()); }, "a1 b1 c1", "b1 c1", 5},
+        {"a later target paused", [](auto& f) { f.manager.pauseTarget(f.c.get()); }, "a1 a2 b1", "a1 a2 b1", 5},
+        {"a target paused when the step began resumed", [](auto& f) { f.manager.resumeTarget(f.paused.get()); },
+         "a1 a2 b1 c1", "a1 a2 b1 c1 p1", 5},
+        {"everything removed", [](auto& f) { f.manager.removeAllActions(); }, "a1", "", 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TearDown();
+        manager.removeAllActions();
+        probes.clear();
+        a = Node::create();
+        SetUp();
+        stepNumber = 0;
+        probes["a1"]->during = [&] { k.change(*this); };
+        probes["a1"]->duringStep = 1;
+        Probe* first = probes["a1"].get();
+        RefPtr<Probe> holdFirst(first);
+        EXPECT_EQ(step(), k.first);
+        EXPECT_EQ(step(), k.second);
+        EXPECT_EQ(manager.getNumberOfRunningActions(), k.actionsAfter);
+    }
+}
+
+// Actions that end are taken off in the step they end; a target left with none is found no more.
+TEST_F(ChangeDuringStepFixture, AnActionThatEndsIsTakenOffAndItsTargetForgotten) {
+    manager.removeAllActions();
+    auto once = DelayTime::create(0);
+    manager.addAction(once.get(), a.get(), false);
+    EXPECT_EQ(manager.targetCount(), 1u);
+    manager.update(1.0f / 30);
+    EXPECT_EQ(manager.targetCount(), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(a.get()), 0u);
+    EXPECT_EQ(once->getTarget(), nullptr);  // stopped
 }
 
 }  // namespace
