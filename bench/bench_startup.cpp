@@ -12,7 +12,10 @@
 //                               data folder as above. The exit after each is not timed, and what a
 //                               process does once (loading its libraries, opening the fonts) is done
 //                               by then: the gap to BM_StartUpToLogin is the program's own loading
-//                               and exit.
+//                               and exit. cpu_ms: the processor time of the whole process over
+//                               the same steps, every thread's; load_wall_ms and load_cpu_ms: the
+//                               data load alone, as start-up runs it (the module cache empty), timed
+//                               apart after each run.
 //   BM_CityFrame                goal: under 2 ms. One headless frame step of the city: the client
 //                               started as above against the stand-in server on loopback (its player
 //                               fixture), logged in by quick play, entered, the notice closed.
@@ -23,7 +26,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -45,6 +50,8 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -91,6 +98,31 @@ bool onScreen(const engine::Node* node) {
 
 // The login scene shows once the fade into it is over and its account window is up.
 bool loginShown() { return g_LoginScene && g_LoginScene->wndAccount && onScreen(g_LoginScene->wndAccount->btnFastLogin); }
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The data load as start-up runs it, the files read anew: its wall and processor seconds.
+std::pair<double, double> timeDataLoad() {
+    engine::Director::destroyInstance();
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+    files->setResourceRoots({KQ_SOURCE_ROOT});
+    for (const char* path : game::kResourceSearchPaths) files->addSearchPath(path);
+    loadStringTable();
+    clearDataModuleCache();
+    const double cpu = processCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<kqDataConfig> config(createDataConfig());
+    const auto end = std::chrono::steady_clock::now();
+    const double cpuEnd = processCpuSeconds();
+    config.reset();
+    engine::Director::destroyInstance();
+    clearDataModuleCache();
+    return {std::chrono::duration<double>(end - start).count(), cpuEnd - cpu};
+}
 
 // One run of the game in this process, as the host's main makes it: a fresh director, the source
 // tree's data, a writable folder of its own, the headless backend, the run settings, start-up.
@@ -225,12 +257,15 @@ void BM_StartUpToLoginInProcess(benchmark::State& state) {
     }
     int run = 0;
     long frames = 0;
+    double cpu = 0, loadWall = 0, loadCpu = 0;
     for (auto _ : state) {
         const fs::path data = keptData ? kept : base / ("data-" + std::to_string(run++));
+        const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         auto game = std::make_unique<GameRun>(data);
         const bool shown = game->frameUntil(loginShown, 3000);
         const auto end = std::chrono::steady_clock::now();
+        cpu += processCpuSeconds() - cpuStart;
         frames = game->frames;
         game.reset();
         if (!shown) {
@@ -238,7 +273,16 @@ void BM_StartUpToLoginInProcess(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.PauseTiming();
+        const auto [wall, loadCpuSeconds] = timeDataLoad();
+        loadWall += wall;
+        loadCpu += loadCpuSeconds;
+        state.ResumeTiming();
     }
+    const double runs = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["cpu_ms"] = cpu * 1000 / runs;
+    state.counters["load_wall_ms"] = loadWall * 1000 / runs;
+    state.counters["load_cpu_ms"] = loadCpu * 1000 / runs;
     std::error_code ec;
     fs::remove_all(base, ec);
     state.counters["goal_ms"] = kStartUpGoalMs;

@@ -1,11 +1,15 @@
 #include "engine/LayoutReader.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Director.hpp"
 #include "engine/ErrorHook.hpp"
@@ -675,6 +679,25 @@ RefPtr<LayoutReader> LayoutReader::create() { return RefPtr<LayoutReader>(new La
 
 std::string LayoutReader::layoutFileFor(const std::string& name) { return "ui/" + name + ".json"; }
 
+namespace {
+
+// Layout files read so far, parsed, by the file found: a battle builds an effect's layout each
+// time the effect shows, hundreds of times a fight, and reading and parsing the file again each
+// time took a fifth of the fight. A file is read again when its size or time of change is not
+// what it was (a test or a tool that writes it anew). Layouts are read on the game thread only.
+struct ParsedLayout {
+    off_t size;
+    timespec changed;
+    std::shared_ptr<const Json> doc;
+};
+
+std::unordered_map<std::string, ParsedLayout>& parsedLayouts() {
+    static std::unordered_map<std::string, ParsedLayout> layouts;
+    return layouts;
+}
+
+}  // namespace
+
 RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& name) {
     ensureKinds();
     m_root.reset();
@@ -684,19 +707,34 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& name) {
         logLine("LayoutReader: cannot read the layout " + path + ": " + why);
         return RefPtr<Node>();
     };
-    auto text = Director::getInstance()->getFileUtils()->getStringFromFile(path);
-    if (!text) return fail("no such file");
-    kqJsonError error = kqJsonError::None;
-    std::optional<Json> parsed = kqParseJson<Json>(*text, &error);
-    if (!parsed) return fail(kqJsonErrorText(error));
-    Json& doc = *parsed;
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    const std::optional<std::string> full = files->fullPathForFilename(path);
+    struct stat file {};
+    if (!full || ::stat(full->c_str(), &file) != 0) return fail("no such file");
+    std::shared_ptr<const Json> kept;
+    auto& layouts = parsedLayouts();
+    if (auto it = layouts.find(*full); it != layouts.end() && it->second.size == file.st_size &&
+                                       it->second.changed.tv_sec == file.st_mtim.tv_sec &&
+                                       it->second.changed.tv_nsec == file.st_mtim.tv_nsec)
+        kept = it->second.doc;
+    if (!kept) {
+        layouts.erase(*full);
+        auto text = files->getStringFromFile(path);
+        if (!text) return fail("no such file");
+        kqJsonError error = kqJsonError::None;
+        std::optional<Json> parsed = kqParseJson<Json>(*text, &error);
+        if (!parsed) return fail(kqJsonErrorText(error));
+        kept = std::make_shared<const Json>(std::move(*parsed));
+        layouts[*full] = {file.st_size, file.st_mtim, kept};
+    }
+    const Json& doc = *kept;
     if (!doc.is_object() || !doc.contains("root")) return fail("no \"root\" node");
 
     LayoutBuilder b;
     b.path = path;
     RefPtr<Node> root;
     try {
-        root = b.build(doc["root"]);
+        root = b.build(doc.at("root"));
     } catch (const LayoutError& e) {
         return fail(e.what());
     } catch (const Json::exception& e) {

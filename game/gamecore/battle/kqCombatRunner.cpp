@@ -1,6 +1,7 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -52,8 +53,15 @@ struct kqCombatRunner::State {
     bool open = false;
     // Draws by round, in order.
     std::map<int, std::vector<int>> draws;
-    // Each hero's HP at the last look (held, so that no address is reused meanwhile).
-    std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> hp;
+    // Each hero's HP at the last look (held, so that no address is reused meanwhile), in the
+    // order of the heroes' addresses; and the list the next look fills, kept for its room, since
+    // a look is taken every step.
+    struct HpSeen {
+        kqHero* hero;
+        engine::RefPtr<kqHero> hold;
+        double hp;
+    };
+    std::vector<HpSeen> hp, hpNow;
     // Energy balls on the field, under the rule the screen's balls follow.
     std::vector<kqEnergyBallState> balls;
 };
@@ -227,17 +235,28 @@ void kqCombatRunner::closeAction() {
 }
 
 void kqCombatRunner::observeHp() {
-    std::map<kqHero*, std::pair<engine::RefPtr<kqHero>, double>> now;
+    using HpSeen = State::HpSeen;
+    std::vector<HpSeen>& now = m_state->hpNow;
+    now.clear();
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{})
-            now[hero] = {engine::RefPtr<kqHero>(hero), hero->curHp};
+            now.push_back({hero, engine::RefPtr<kqHero>(hero), hero->curHp});
+    auto byAddress = [](const HpSeen& a, const HpSeen& b) { return std::less<kqHero*>()(a.hero, b.hero); };
+    // One entry a hero, the last look at it kept, as a map written in this order keeps it.
+    std::stable_sort(now.begin(), now.end(), byAddress);
+    auto sameHero = [](const HpSeen& a, const HpSeen& b) { return a.hero == b.hero; };
+    for (size_t i = 0; i + 1 < now.size(); ++i)
+        if (sameHero(now[i], now[i + 1])) now[i].hero = nullptr;
+    now.erase(std::remove_if(now.begin(), now.end(), [](const HpSeen& e) { return e.hero == nullptr; }), now.end());
     if (m_state->open && !m_state->actions.empty()) {
         Action& action = m_state->actions.back();
-        for (const auto& [hero, entry] : now) {
-            const double hp = entry.second;
-            auto before = m_state->hp.find(hero);
-            if (before == m_state->hp.end() || hero->getForceType() == action.side) continue;
-            const double was = before->second.second;
+        const std::vector<HpSeen>& last = m_state->hp;
+        for (const HpSeen& entry : now) {
+            kqHero* const hero = entry.hero;
+            const double hp = entry.hp;
+            auto before = std::lower_bound(last.begin(), last.end(), entry, byAddress);
+            if (before == last.end() || before->hero != hero || hero->getForceType() == action.side) continue;
+            const double was = before->hp;
             if (hp < was) action.damage += was - hp;
             if (was > 0 && hp <= 0) action.kills.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
         }
@@ -250,7 +269,7 @@ void kqCombatRunner::observeHp() {
                 if (target) action.targets.push_back(target->getForceType() * 100 + target->getFormationIndex());
         }
     }
-    m_state->hp = std::move(now);
+    std::swap(m_state->hp, now);
 }
 
 Json kqCombatRunner::roundEntry(int round) {
