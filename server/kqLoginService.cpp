@@ -150,6 +150,68 @@ std::vector<AreaServer> LoginService::defaultServers() {
 
 LoginService::LoginService(std::vector<AreaServer> servers) : m_servers(std::move(servers)) {}
 
+namespace {
+
+// The first line of an accounts file kept as a log: one record a line after it, each a new
+// account or a role it took, so that a change costs one appended line however many accounts
+// there are. A file without it is the earlier form, one whole list, read once and rewritten.
+const char* const kLogHeader = R"({"AccountLog":1})";
+
+// An account as its file keeps it.
+struct StoredAccount {
+    long long id = 0;
+    std::string name;
+    std::string salt;
+    std::string digest;
+    std::set<int> roles;
+};
+
+Json accountRecord(const StoredAccount& a) {
+    Json e = Json::object();
+    e["Id"] = a.id;
+    e["Name"] = a.name;
+    e["Salt"] = hex(a.salt);
+    e["Digest"] = hex(a.digest);
+    e["Roles"] = a.roles;
+    return e;
+}
+
+StoredAccount accountOf(const Json& e) {
+    StoredAccount a;
+    a.id = e.at("Id").get<long long>();
+    a.name = e.at("Name").get<std::string>();
+    a.salt = unhex(e.at("Salt").get<std::string>());
+    a.digest = unhex(e.at("Digest").get<std::string>());
+    for (const Json& r : e.at("Roles")) a.roles.insert(r.get<int>());
+    if (a.name.empty() || a.salt.size() != kSaltBytes || a.digest.size() != kDigestBytes)
+        throw std::runtime_error("a damaged account");
+    return a;
+}
+
+// Writes all of `text` to `fd` and syncs it when `ready`, then closes it (when open); `failed`
+// runs before the close when the text did not all reach the disk.
+bool writeSyncClose(int fd, const std::string& text, bool ready, const std::function<void()>& failed) {
+    bool written = ready;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) written = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (written && ::fsync(fd) != 0) written = false;
+    if (!written && fd >= 0) failed();
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    return written;
+}
+
+Json parsed(const std::string& text) {
+    kqJsonError error = kqJsonError::None;
+    std::optional<Json> json = kqParseJson(text, &error);
+    if (!json) throw std::runtime_error(kqJsonErrorText(error));
+    return std::move(*json);
+}
+
+}  // namespace
+
 void LoginService::useStore(const std::string& path) {
     namespace fs = std::filesystem;
     std::lock_guard lock(m_mu);
@@ -157,52 +219,114 @@ void LoginService::useStore(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    kqJsonError error = kqJsonError::None;
-    const std::optional<Json> parsed = kqParseJson(text.str(), &error);
+    std::stringstream stream;
+    stream << in.rdbuf();
+    const std::string text = stream.str();
     try {
         if (!in) throw std::runtime_error("no account list");
-        if (!parsed) throw std::runtime_error(kqJsonErrorText(error));
-        const Json& file = *parsed;
-        if (!file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
-            throw std::runtime_error("no account list");
         std::map<std::string, Account> loaded;
-        for (const Json& e : file["Accounts"]) {
+        std::map<long long, Account*> byId;
+        auto take = [&](const Json& e) {
+            const StoredAccount s = accountOf(e);
+            if (loaded.count(s.name) || byId.count(s.id)) throw std::runtime_error("an account kept twice");
             Account a;
-            a.id = e.at("Id").get<long long>();
-            a.name = e.at("Name").get<std::string>();
-            a.salt = unhex(e.at("Salt").get<std::string>());
-            a.digest = unhex(e.at("Digest").get<std::string>());
-            for (const Json& r : e.at("Roles")) a.roles.insert(r.get<int>());
-            if (a.name.empty() || a.salt.size() != kSaltBytes || a.digest.size() != kDigestBytes)
-                throw std::runtime_error("a damaged account");
+            a.id = s.id;
+            a.name = s.name;
+            a.salt = s.salt;
+            a.digest = s.digest;
+            a.roles = s.roles;
+            byId[s.id] = &(loaded[s.name] = std::move(a));
+        };
+        const std::string header = std::string(kLogHeader) + "\n";
+        const bool isLog = text.compare(0, header.size(), header) == 0;
+        size_t whole = text.size();
+        if (isLog) {
+            for (size_t at = header.size(); at < text.size();) {
+                const size_t end = text.find('\n', at);
+                if (end == std::string::npos) {
+                    // A line cut short by a crash: its change was never answered, so it goes.
+                    whole = at;
+                    break;
+                }
+                const Json record = parsed(text.substr(at, end - at));
+                if (!record.is_object()) throw std::runtime_error("a damaged record");
+                if (record.contains("Account")) {
+                    take(record["Account"]);
+                } else if (record.contains("Role")) {
+                    const Json& r = record["Role"];
+                    const long long id = r.at("Id").get<long long>();
+                    auto owner = byId.find(id);
+                    if (owner == byId.end()) throw std::runtime_error("a role of no account");
+                    owner->second->roles.insert(r.at("ServerID").get<int>());
+                } else {
+                    throw std::runtime_error("a damaged record");
+                }
+                at = end + 1;
+            }
+        } else {
+            const Json file = parsed(text);
+            if (!file.is_object() || !file.contains("Accounts") || !file["Accounts"].is_array())
+                throw std::runtime_error("no account list");
+            for (const Json& e : file["Accounts"]) take(e);
+        }
+        for (const auto& [name, a] : loaded) {
             m_nextId = std::max(m_nextId, a.id + 1);
             int guest = 0;
             if (std::sscanf(a.name.c_str(), "guest%d", &guest) == 1) m_nextGuest = std::max(m_nextGuest, guest + 1);
-            loaded[a.name] = std::move(a);
         }
         m_accounts = std::move(loaded);
+        if (!isLog) {
+            // The earlier whole list becomes a log once; a crash meanwhile leaves the list.
+            if (!writePrivateFile(path, storeText())) throw std::runtime_error("it cannot be rewritten as a log");
+        } else if (whole != text.size() && ::truncate(path.c_str(), static_cast<off_t>(whole)) != 0) {
+            throw std::runtime_error("its cut-short last line cannot be removed");
+        }
     } catch (const std::exception& e) {
         throw std::runtime_error("stand-in server: the account file " + path + " cannot be read: " + e.what());
     }
 }
 
-void LoginService::save() const {
-    if (m_storePath.empty()) return;
-    Json list = Json::array();
+std::string LoginService::storeText() const {
+    std::string text = std::string(kLogHeader) + "\n";
     for (const auto& [name, a] : m_accounts) {
-        Json e = Json::object();
-        e["Id"] = a.id;
-        e["Name"] = a.name;
-        e["Salt"] = hex(a.salt);
-        e["Digest"] = hex(a.digest);
-        e["Roles"] = a.roles;
-        list.push_back(std::move(e));
+        Json record = Json::object();
+        record["Account"] = accountRecord(StoredAccount{a.id, a.name, a.salt, a.digest, a.roles});
+        text += record.dump() + "\n";
     }
-    Json file = Json::object();
-    file["Accounts"] = std::move(list);
-    writePrivateFile(m_storePath, file.dump(1) + "\n");
+    return text;
+}
+
+void LoginService::append(const Json& record) const {
+    if (m_storePath.empty()) return;
+    std::error_code ec;
+    // The first change of a server with no file yet writes the whole (small) log.
+    if (!std::filesystem::exists(m_storePath, ec)) {
+        writePrivateFile(m_storePath, storeText());
+        return;
+    }
+    const int fd = ::open(m_storePath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const off_t kept = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
+    // A line written in part is taken back, so that the next one does not run on from it.
+    const auto undo = [this, fd, kept] {
+        if (kept >= 0 && ::ftruncate(fd, kept) != 0)
+            std::fprintf(stderr, "stand-in server: the account file %s ends in a part line\n", m_storePath.c_str());
+    };
+    if (!writeSyncClose(fd, record.dump() + "\n", kept >= 0, undo)) std::fprintf(stderr, "stand-in server: cannot add to the account file %s\n", m_storePath.c_str());
+}
+
+void LoginService::keepAccount(const Account& a) const {
+    Json record = Json::object();
+    record["Account"] = accountRecord(StoredAccount{a.id, a.name, a.salt, a.digest, a.roles});
+    append(record);
+}
+
+void LoginService::keepRole(const Account& a, int serverId) const {
+    Json role = Json::object();
+    role["Id"] = a.id;
+    role["ServerID"] = serverId;
+    Json record = Json::object();
+    record["Role"] = std::move(role);
+    append(record);
 }
 
 bool writePrivateFile(const std::string& path, const std::string& text) {
@@ -221,15 +345,7 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
     const fs::path temp = target.string() + ".tmp";
     // Made readable by the owner alone from the start.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) written = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fd >= 0 && ::fsync(fd) != 0) written = false;
-    if (fd >= 0 && ::close(fd) != 0) written = false;
-    if (!written) {
+    if (!writeSyncClose(fd, text, fd >= 0 && ::fchmod(fd, 0600) == 0, [] {})) {
         std::fprintf(stderr, "stand-in server: cannot write the account file %s\n", temp.c_str());
         return false;
     }
@@ -341,7 +457,7 @@ LoginService::Account* LoginService::insert(Account account) {
     account.id = m_nextId++;
     const std::string name = account.name;
     Account* made = &m_accounts.emplace(name, std::move(account)).first->second;
-    save();
+    keepAccount(*made);
     return made;
 }
 
@@ -516,7 +632,7 @@ int LoginService::admit(const Json& msg) {
         if (serverId.is_number_integer() && s.serverId == serverId.get<int>()) server = &s;
     if (!server) return EErrorCode_InvalidRequest;
     if (server->online == 0) return EErrorCode_AS_ServerClosed;
-    if (account->roles.insert(server->serverId).second) save();
+    if (account->roles.insert(server->serverId).second) keepRole(*account, server->serverId);
     return 0;
 }
 

@@ -23,8 +23,9 @@
 //
 // Accounts live in memory, and also in a file when one is given (useStore), so that a device
 // that keeps its quick-play account can log in with it after the server was restarted. The
-// file holds names, ids, salts, digests and roles, never a password or a ticket; it is written
-// whole after every change and readable by its owner alone.
+// file holds names, ids, salts, digests and roles, never a password or a ticket; it is a log
+// that each change adds one line to (an earlier whole-list file is read and turned into one),
+// readable by its owner alone.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -120,7 +121,12 @@ private:
     Account* insert(Account account);
     std::string freeGuestName();
     Json loggedIn(Account& account);
-    void save() const;
+    // The file's whole text as a log of the accounts now kept.
+    std::string storeText() const;
+    // Adds one record to the file (writes the whole log when there is no file yet).
+    void append(const Json& record) const;
+    void keepAccount(const Account& a) const;
+    void keepRole(const Account& a, int serverId) const;
 
     const std::vector<AreaServer> m_servers;
     mutable std::mutex m_mu;

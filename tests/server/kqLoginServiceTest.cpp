@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -268,6 +269,11 @@ TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
         R"({"Accounts": [{"Id": 1, "Name": "x"}]})",
         R"({"Accounts": [{"Id": 1, "Name": "x", "Salt": "zz", "Digest": "00", "Roles": []}]})",
         deep,
+        // The log form: a line that is no record, a damaged account, a role of no account.
+        "{\"AccountLog\":1}\nnot json\n",
+        "{\"AccountLog\":1}\n{\"Account\":{\"Id\":1,\"Name\":\"x\"}}\n",
+        "{\"AccountLog\":1}\n{\"Role\":{\"Id\":7,\"ServerID\":1}}\n",
+        "{\"AccountLog\":1}\n{\"Other\":1}\n",
     };
     for (const std::string& text : texts) {
         std::ofstream(file, std::ios::trunc) << text;
@@ -279,6 +285,105 @@ TEST_F(LoginStoreTest, AFileThatIsNoAccountListIsAClearError) {
             EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(LoginStoreTest, AnAccountFileOfTheEarlierWholeListFormStillLogsIn) {
+    // A file as the store wrote it before it kept a log: one list, rewritten at every change.
+    const std::string salt(kqserver::kSaltBytes, 's');
+    const std::string digest = kqserver::passwordDigest("9f8e7d6c5b4a", salt);
+    Json account = Json::object();
+    account["Id"] = 10007;
+    account["Name"] = "guest000007";
+    account["Salt"] = kqserver::hex(salt);
+    account["Digest"] = kqserver::hex(digest);
+    account["Roles"] = Json::array({2});
+    Json old = Json::object();
+    old["Accounts"] = Json::array({account});
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::trunc) << old.dump(1) << "\n";
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the run that finds the earlier form" : "the run after it");
+        LoginService next;
+        next.useStore(file);
+        // The run after also has the guest the first run made.
+        ASSERT_EQ(next.accountCount(), run == 0 ? 1u : 2u);
+        Json m = Json::object();
+        m["TokenType"] = LoginService::kTokenTypeInHouse;
+        m["Token"] = "guest000007;9f8e7d6c5b4a";
+        Json in = next.answer(MSG_ID::LS_Login_Req, m, kPort);
+        ASSERT_EQ(in["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << in.dump();
+        EXPECT_EQ(in["Msg"]["AccountId"], 10007);
+        m["Token"] = "guest000007;wrong";
+        EXPECT_EQ(refusedWith(next.answer(MSG_ID::LS_Login_Req, m, kPort)), EErrorCode_LS_WrongAccount);
+        Json who = Json::object();
+        who["AccountId"] = 10007;
+        Json roles = next.answer(MSG_ID::AS_RoleInfo_Req, who, kPort)["Msg"]["RoleList"];
+        ASSERT_EQ(roles.size(), 1u);
+        EXPECT_EQ(roles[0]["ServerID"], 2);
+        // Rewritten once as a log, readable by its owner alone, still without a password.
+        const std::string text = fileText();
+        EXPECT_EQ(text.rfind("{\"AccountLog\":1}\n", 0), 0u) << text;
+        EXPECT_EQ(text.find("9f8e7d6c5b4a"), std::string::npos);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        // New guests are numbered past the kept one.
+        Json made = next.answer(MSG_ID::LS_FastGameUser_Req, Json::object(), kPort)["Msg"];
+        EXPECT_GT(made["AccountId"].get<long long>(), 10007);
+        EXPECT_NE(made["Account"], "guest000007");
+    }
+}
+
+TEST_F(LoginStoreTest, EachQuickPlayAccountAndRoleIsOneLineAddedToTheSameFile) {
+    service.useStore(file);
+    quickPlay();  // the first change writes the file
+    struct stat first {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    std::vector<Json> guests;
+    std::string before = fileText();
+    for (int i = 0; i < 40; ++i) {
+        Json guest = quickPlay()["Msg"];
+        ASSERT_TRUE(guest.contains("Pass")) << guest.dump();
+        if (i % 10 == 0) {
+            ASSERT_EQ(service.admit(enter(guest, 1)), 0);
+        }
+        guests.push_back(guest);
+        const std::string after = fileText();
+        // What was there stays byte for byte; one line (or two, with the role) follows it.
+        ASSERT_EQ(after.compare(0, before.size(), before), 0) << "change " << i << " rewrote the file";
+        const std::string added = after.substr(before.size());
+        EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), i % 10 == 0 ? 2 : 1) << added;
+        EXPECT_EQ(added.find(guest["Pass"].get<std::string>()), std::string::npos);
+        before = after;
+    }
+    struct stat last {};
+    ASSERT_EQ(::stat(file.c_str(), &last), 0);
+    EXPECT_EQ(last.st_ino, first.st_ino) << "the file was replaced, not added to";
+    EXPECT_EQ(last.st_mode & 0777, 0600u);
+
+    // A last line cut short by a crash is dropped; everything before it logs in.
+    { std::ofstream(file, std::ios::app) << R"({"Account":{"Id":99999,"Na)"; }
+    LoginService next;
+    next.useStore(file);
+    EXPECT_EQ(next.accountCount(), 41u);
+    for (const Json& guest : {guests.front(), guests.back()}) {
+        Json m = Json::object();
+        m["TokenType"] = LoginService::kTokenTypeInHouse;
+        m["Token"] = guest["Account"].get<std::string>() + ";" + guest["Pass"].get<std::string>();
+        Json in = next.answer(MSG_ID::LS_Login_Req, m, kPort);
+        ASSERT_EQ(in["Header"]["MsgID"], MSG_ID::LS_Login_Ack) << in.dump();
+        EXPECT_EQ(in["Msg"]["AccountId"], guest["AccountId"]);
+    }
+    Json who = Json::object();
+    who["AccountId"] = guests[10]["AccountId"];
+    EXPECT_EQ(next.answer(MSG_ID::AS_RoleInfo_Req, who, kPort)["Msg"]["RoleList"].size(), 1u);
+    // The next account follows the last whole line, and the run after reads it too.
+    Json newer = next.answer(MSG_ID::LS_FastGameUser_Req, Json::object(), kPort)["Msg"];
+    EXPECT_GT(newer["AccountId"].get<long long>(), guests.back()["AccountId"].get<long long>());
+    LoginService third;
+    third.useStore(file);
+    EXPECT_EQ(third.accountCount(), 42u);
 }
 
 TEST_F(LoginServiceTest, RegistrationsOfOneNameAtOnceMakeOneAccount) {
