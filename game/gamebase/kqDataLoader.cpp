@@ -1,5 +1,6 @@
 #include "game/gamebase/kqDataLoader.hpp"
 
+#include <atomic>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -165,6 +166,7 @@ struct ModuleCache {
     std::mutex lock;
     std::unordered_map<std::string, kqRowModulePtr> rows;
     std::unordered_map<std::string, kqStructuredPtr> structured;
+    std::atomic<unsigned> generation{0};
 };
 
 ModuleCache& cache() {
@@ -796,7 +798,10 @@ void clearDataModuleCache() {
     std::lock_guard<std::mutex> hold(cache().lock);
     cache().rows.clear();
     cache().structured.clear();
+    ++cache().generation;
 }
+
+unsigned dataModuleGeneration() { return cache().generation.load(); }
 
 // ---- GBK --------------------------------------------------------------------------------
 

@@ -194,6 +194,9 @@ kqStructuredPtr loadStructuredModule(std::string_view moduleName);
 // Forgets every module read so far, so the next load reads the files again (tests that
 // point FileUtils at other data).
 void clearDataModuleCache();
+// Changes each time clearDataModuleCache runs: what is built from modules can tell it is stale
+// without reading them again.
+unsigned dataModuleGeneration();
 
 // Turns GBK (code page 936) text into UTF-8; bytes that are no GBK character become U+FFFD.
 std::string gbkToUtf8(std::string_view text);

@@ -16,8 +16,8 @@ using Sequences = std::map<std::string, double, std::less<>>;
 using Table = std::map<std::string, Sequences, std::less<>>;
 
 struct Held {
-    kqStructuredPtr module;  // the module the table was built from: a new one after the data is read again
-    bool missing = false;
+    bool built = false;
+    unsigned generation = 0;  // of the data modules it was built from
     Table table;
 };
 
@@ -26,21 +26,22 @@ Held& held() {
     return h;
 }
 
-// Built once from the module: the battle asks on every hero made and every effect started.
+// Built once, and again only after the data modules are read anew: the battle asks on every
+// hero made, every sequence drawn and every effect started.
 const Table& table() {
     Held& h = held();
+    const unsigned generation = dataModuleGeneration();
+    if (h.built && h.generation == generation) return h.table;
+    h = Held{};
+    h.built = true;
+    h.generation = generation;
     kqStructuredPtr module;
     try {
         module = loadStructuredModule("config/timing");
     } catch (const std::exception& e) {
-        if (!h.missing) echo(std::string("warning: no timing table: ") + e.what());
-        h = Held{};
-        h.missing = true;
+        echo(std::string("warning: no timing table: ") + e.what());
         return h.table;
     }
-    if (module == h.module) return h.table;
-    h = Held{};
-    h.module = module;
     if (module && module->is_object()) {
         for (const auto& [file, sequences] : module->items()) {
             if (!sequences.is_object()) continue;

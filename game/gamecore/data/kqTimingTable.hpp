@@ -16,7 +16,7 @@ namespace kqTimingTable {
 // The length in seconds of `sequence` of the skeleton `file` (a path as the data tables name
 // it, such as "animation/hero/character_caocao/character_caocao.json"); nothing when the table
 // has no such file or sequence. A missing or unreadable table counts as empty, with a log line; the table is
-// built again whenever the data is read again (clearDataModuleCache).
+// read again after clearDataModuleCache.
 std::optional<double> sequenceLength(std::string_view file, std::string_view sequence);
 // Makes `entry`, just started from `file`'s `sequence`, take the table's length to play
 // (its time scale is multiplied by the art's length over the table's). Nothing changes when
