@@ -284,10 +284,9 @@ bool kqTaskWnd::init() {
         hide();
     });
     useBackground(false, false);
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
-        engine::RefPtr<kqTaskWnd> hold(this);
-        hide();
-    });
+    // One way out: the panel's own close button, which the task guide points at. A money bar
+    // with a close action of its own would put a second one beside it.
+    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond});
     if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
     module[ETaskTab::MainTask] = kqTaskWnd_MainTask::createMainTask(panel->getChildByTag(kTagList), nullptr, nullptr,
                                                                     panel->getChildByTag(kTagScrollBar), btnClose);

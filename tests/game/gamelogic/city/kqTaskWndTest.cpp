@@ -12,6 +12,7 @@
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -155,6 +156,16 @@ TEST_F(TaskWndTest, TheAwardButtonClaimsOnlyAFinishedTaskAndTheGoButtonFollowsTh
     EXPECT_FALSE(wnd->isShow());
     delete g_QuickLink;
     g_QuickLink = nullptr;
+}
+
+TEST_F(TaskWndTest, TheWindowHasOneCloseButtonAndItHidesTheWindow) {
+    setTasks({100001});
+    open();
+    ASSERT_TRUE(wnd->btnClose && onScreen(wnd->btnClose));
+    ASSERT_TRUE(wnd->moneyPanel);
+    EXPECT_FALSE(wnd->moneyPanel->btnClose && onScreen(wnd->moneyPanel->btnClose)) << "the money bar adds no second close";
+    wnd->btnClose->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+    EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(TaskWndTest, TheShippedTasksPayEightThousandAndOneHundredSixtyGoldAPalaceLevel) {
