@@ -53,6 +53,12 @@ double number(const Json& record, std::string_view key, double fallback) {
     return v.is_number() ? v.get<double>() : fallback;
 }
 
+long long id(const Json& record, std::string_view key) {
+    const Json& v = at(record, key);
+    if (v.is_number_integer()) return v.get<long long>();
+    return v.is_number() ? static_cast<long long>(v.get<double>()) : 0;
+}
+
 bool hasNumber(const Json& record, std::string_view key) { return at(record, key).is_number(); }
 
 void setNumber(Json& record, std::string_view key, double value) {

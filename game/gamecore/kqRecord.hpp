@@ -38,6 +38,8 @@ const Json* find(const Json* record, std::string_view key);
 double number(const Json& record, std::string_view key, double fallback = 0);
 // A number member as an int (its fraction dropped); 0 when it is missing or no number.
 inline int intNumber(const Json& record, std::string_view key) { return static_cast<int>(number(record, key)); }
+// An id member, whole numbers kept exact (a fraction dropped); 0 when it is missing or no number.
+long long id(const Json& record, std::string_view key);
 // Whether the member is present as a number.
 bool hasNumber(const Json& record, std::string_view key);
 // Stores a number member, as a whole number when it is one (so the record keeps the form the

@@ -47,6 +47,13 @@ void kqLegionBattleHandler::init() {
     fightFormation2.reset();
     fightFormation3.reset();
     bReqPlayer = fightSetteam = legionFight_req = legionSign_req = false;
+    matched_ = MatchedFight{};
+}
+
+void kqLegionBattleHandler::holdMatchedFight(const Json& answer) {
+    matched_.legionId = kqRecord::id(answer, "LegionId");
+    matched_.playerId = kqRecord::id(answer, "PlayerId");
+    matched_.randomSeed = kqRecord::at(kqRecord::at(answer, "BattleInfo"), "RandomSeed");
 }
 
 void kqLegionBattleHandler::onAfterEnterGame() {

@@ -57,6 +57,17 @@ public:
     // Once the three exist: each emptied and saved.
     void resetLegionBattleTeam();
 
+    // The matched member's battle as its answer gave it: the legion and player the result names
+    // and the seed its ticket signs (as the server sent it).
+    struct MatchedFight {
+        long long legionId = 0;
+        long long playerId = 0;
+        Json randomSeed;
+    };
+    // Held from a matching answer (BattleInfo.RandomSeed, LegionId, PlayerId) until the next.
+    void holdMatchedFight(const Json& answer);
+    const MatchedFight& matchedFight() const { return matched_; }
+
     // Team 1 to 3; nullptr before the game is entered or for another number.
     kqBaseFormation* fightFormation(int team) const;
     bool hasFightFormations() const { return fightFormation1 && fightFormation2 && fightFormation3; }
@@ -71,4 +82,7 @@ public:
     // How the handler sends its two requests (the legion battle family's builders).
     static std::function<void()> sendStateRequest;
     static std::function<void()> sendMatchingLegionRequest;
+
+private:
+    MatchedFight matched_;
 };

@@ -9,6 +9,11 @@ void kqLegionBossHandler::init() {
     legionBossInfo = nullptr;
     fightBossInfo = nullptr;
     getAwardbossId = -1;
+    fightSeed_ = nullptr;
+}
+
+void kqLegionBossHandler::holdFightSeed(const Json& fightAnswer) {
+    fightSeed_ = kqRecord::at(kqRecord::at(fightAnswer, "BattleInfo"), "RandomSeed");
 }
 
 void kqLegionBossHandler::openLegionBoss() {

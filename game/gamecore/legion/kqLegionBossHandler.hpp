@@ -24,6 +24,11 @@ public:
     // The held list's entry of that boss, or nullptr.
     const Json* getLegionBossInfo(int bossId) const;
 
+    // The seed of the last fight answer (BattleInfo.RandomSeed, as the server sent it), which the
+    // result's ticket signs; held until the next fight answer.
+    void holdFightSeed(const Json& fightAnswer);
+    const Json& fightSeed() const { return fightSeed_; }
+
     Json legionBossInfo;
     // The list entry chosen for the next fight (set by the boss window).
     Json fightBossInfo;
@@ -31,4 +36,7 @@ public:
 
     // How the handler sends its list request (the legion boss family's builder).
     static std::function<void()> sendListRequest;
+
+private:
+    Json fightSeed_;
 };

@@ -27,7 +27,6 @@ using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 
-Json LegionFightMatchingMemberAckData;
 double LegionFightGradeGain = 0;
 
 namespace kqNetMsgLegionBattle {
@@ -74,7 +73,7 @@ void LegionFightMatchingLegion_Ack(const Json& msg) {
 
 void LegionFightMatchingMember_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    LegionFightMatchingMemberAckData = data;
+    if (auto* h = battle()) h->holdMatchedFight(data);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, data)) return;
     sendEvent(kqGameEvent::Event_Legionbattle_Fight_Ack);
@@ -105,7 +104,8 @@ void LegionFightMemberState_Ack(const Json& msg) {
 }
 
 void sendBattleResult(const kqCombatResult::ClientBattleResult& r) {
-    const Json& seed = kqRecord::at(kqRecord::at(LegionFightMatchingMemberAckData, "BattleInfo"), "RandomSeed");
+    const auto* h = battle();
+    const Json seed = h ? h->matchedFight().randomSeed : Json();
     LegionFightMatchingMemberFightSys_Req(0, Json::array(), seed, Json{{"Result", r.Result}});
 }
 
@@ -144,8 +144,9 @@ void LegionFightMatchingMember_Req(long long legionId) {
 void LegionFightMatchingMemberFightSys_Req(int, const Json&, const Json& randomSeed, const Json& result) {
     const Json& matched = msgTemplate("LegionFightMatchingMemberReq");
     Json body = Json::object();
-    body["LegionId"] = kqRecord::at(LegionFightMatchingMemberAckData, "LegionId");
-    body["PlayerId"] = kqRecord::at(LegionFightMatchingMemberAckData, "PlayerId");
+    const auto* h = battle();
+    body["LegionId"] = h ? h->matchedFight().legionId : 0;
+    body["PlayerId"] = h ? h->matchedFight().playerId : 0;
     for (const char* key : {"FormationId1", "FormationId2", "FormationId3", "LayOut1", "LayOut2", "LayOut3"})
         body[key] = kqRecord::at(matched, key);
     body["RandomSeed"] = randomSeed;
@@ -180,7 +181,6 @@ void LegionFightLegionList_Req() {
 }
 
 void registerHandlers(kqNetMsgHandler& net) {
-    LegionFightMatchingMemberAckData = nullptr;
     kqLegionBattleHandler::sendStateRequest = LegionFightStateInfo_Req;
     kqLegionBattleHandler::sendMatchingLegionRequest = LegionFightMatchingLegion_Req;
     net.registerAck(MSG_ID::LegionFightStateInfo_Ack, LegionFightStateInfo_Ack);

@@ -2,13 +2,12 @@
 // Legion family, the legion battle: its state, signing the three teams up, the matched legions,
 // the matched member's battle and its result, the teams the server holds, the log and the two
 // ranks. The matching answer starts its battle without a start ticket; its result carries the
-// teams that were matched, kept in the matching request's template.
+// teams that were matched, kept in the matching request's template, and the legion, player and seed
+// of the matching answer, which the legion-battle handler holds.
 #include <nlohmann/json_fwd.hpp>
 
 class kqNetMsgHandler;
 
-// The last matching answer, whole: the result request reads the opponent and seed from it.
-extern nlohmann::ordered_json LegionFightMatchingMemberAckData;
 // The grade the last result gained, for the balance window (which shows a loss as 0).
 extern double LegionFightGradeGain;
 

@@ -29,8 +29,6 @@ using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 
-Json LegionBossFightAckData;
-
 namespace kqNetMsgLegionBoss {
 
 namespace {
@@ -63,7 +61,7 @@ void LegionBossFight_Ack(const Json& msg) {
         echo("LegionBossFight_Ack: the start ticket does not match; no battle");
         return;
     }
-    LegionBossFightAckData = data;
+    if (auto* h = boss()) h->holdFightSeed(data);
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBOSS, data)) return;
     sendEvent(kqGameEvent::Event_LegionBossFight_Ack);
 }
@@ -84,8 +82,8 @@ void sendBossResult(const kqCombatResult::ClientBattleResult& r) {
         if (kqCombatPlayer* b = g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(own)))
             percent = b->getBigBossCurrHpPercent();
     }
-    const Json& seed = kqRecord::at(kqRecord::at(LegionBossFightAckData, "BattleInfo"), "RandomSeed");
     const kqLegionBossHandler* h = boss();
+    const Json seed = h ? h->fightSeed() : Json();
     const int bossId = h ? static_cast<int>(kqRecord::number(h->fightBossInfo, "BossId")) : 0;
     LegionBossFightResult_Req(0, Json::array(), bossId, seed, Json{{"Result", r.Result}}, damage, percent);
 }
@@ -154,7 +152,6 @@ void LegionBossFightResult_Req(int, const Json&, int bossId, const Json& randomS
 }
 
 void registerHandlers(kqNetMsgHandler& net) {
-    LegionBossFightAckData = nullptr;
     kqLegionBossHandler::sendListRequest = LegionBossList_Req;
     net.registerAck(MSG_ID::LegionBossList_Ack, LegionBossList_Ack);
     net.registerAck(MSG_ID::LegionBossHurtRank_Ack, [](const Json&) { showRank(ELegionBossRank::E_Damage); });

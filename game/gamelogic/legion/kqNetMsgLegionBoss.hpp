@@ -9,9 +9,6 @@
 
 class kqNetMsgHandler;
 
-// The last fight answer, whole.
-extern nlohmann::ordered_json LegionBossFightAckData;
-
 namespace kqNetMsgLegionBoss {
 
 void LegionBossList_Req();

@@ -169,4 +169,42 @@ TEST_F(LegionBattleHandlerTest, TheBossListAnswersLookUpsAndAMissingAnswerKeepsI
     EXPECT_EQ(ui.opened.size(), 1u);
 }
 
+// The matching and boss-fight answers leave what the results send: ids as whole numbers, the
+// seed as it came, the next answer replacing it, a new player object holding none.
+TEST_F(LegionBattleHandlerTest, TheMatchedFightAndTheBossSeedAreHeldUntilTheNextAnswer) {
+    struct Case {
+        const char* name;
+        Json answer;
+        long long legion, player;
+        Json seed;
+    };
+    const Case cases[] = {
+        {"whole answer", {{"LegionId", 7}, {"PlayerId", 100004}, {"BattleInfo", {{"RandomSeed", Json::array({3, 9})}}}}, 7, 100004,
+         Json::array({3, 9})},
+        {"no ids, number seed", {{"BattleInfo", {{"RandomSeed", 42}}}}, 0, 0, 42},
+        {"an id beyond a double's whole numbers stays exact, a fraction is dropped, a text is none",
+         {{"LegionId", 9007199254740993LL}, {"PlayerId", 7.9}, {"BattleInfo", {{"RandomSeed", "s"}}}},
+         9007199254740993LL, 7, "s"},
+        {"an id as text", {{"LegionId", "7"}}, 0, 0, Json()},
+        {"nothing", Json(), 0, 0, Json()},
+    };
+    kqLegionBossHandler& boss = *g_Self->kLegionBossHandler;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle().holdMatchedFight(c.answer);
+        EXPECT_EQ(battle().matchedFight().legionId, c.legion);
+        EXPECT_EQ(battle().matchedFight().playerId, c.player);
+        EXPECT_EQ(battle().matchedFight().randomSeed, c.seed);
+        boss.holdFightSeed(c.answer);
+        EXPECT_EQ(boss.fightSeed(), c.seed);
+    }
+    battle().holdMatchedFight({{"LegionId", 5}, {"BattleInfo", {{"RandomSeed", 1}}}});
+    boss.holdFightSeed({{"BattleInfo", {{"RandomSeed", 1}}}});
+    battle().init();
+    boss.init();
+    EXPECT_EQ(battle().matchedFight().legionId, 0);
+    EXPECT_TRUE(battle().matchedFight().randomSeed.is_null());
+    EXPECT_TRUE(boss.fightSeed().is_null());
+}
+
 }  // namespace
