@@ -66,6 +66,42 @@ void kqFriendHandler::init() {
     lastUpdateTime = 0;
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
     bReqPlayer = false;
+    searchFound_.clear();
+    recommended_.clear();
+    duelResult_ = DuelResult{};
+}
+
+namespace {
+
+std::vector<kqFriendHandler::Candidate> candidates(const kqRecord::Json& list) {
+    std::vector<kqFriendHandler::Candidate> out;
+    kqRecord::forEach(list, [&](const kqRecord::Json& p) {
+        kqFriendHandler::Candidate c;
+        c.playerId = kqRecord::id(p, "PlayerId");
+        const auto& name = kqRecord::at(p, "RoleName");
+        if (name.is_string()) c.roleName = name.get<std::string>();
+        c.level = kqRecord::intNumber(p, "Level");
+        c.vipLevel = kqRecord::intNumber(p, "VipLevel");
+        c.headIconId = kqRecord::intNumber(p, "HeadIconId");
+        c.fightValue = kqRecord::number(p, "FightValue");
+        c.online = kqRecord::intNumber(p, "Online");
+        out.push_back(std::move(c));
+    });
+    return out;
+}
+
+}  // namespace
+
+void kqFriendHandler::holdSearchAnswer(const Json& answer) { searchFound_ = candidates(kqRecord::at(answer, "PlayerList")); }
+
+void kqFriendHandler::holdRecommendedAnswer(const Json& answer) {
+    const Json& list = kqRecord::at(answer, "FriendsSelectList");
+    recommended_ = candidates(list.is_null() ? kqRecord::at(answer, "PlayerInfoList") : list);
+}
+
+void kqFriendHandler::holdDuelResult(const Json& answer) {
+    duelResult_.result = kqRecord::intNumber(answer, "Result");
+    duelResult_.enemyRoleId = kqRecord::id(answer, "EnemyRoleId");
 }
 
 void kqFriendHandler::onAfterEnterGame() {

@@ -9,6 +9,7 @@
 // record is held; a removal that finds nothing sends no event.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,22 @@ class Sprite;
 class kqFriendHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
+
+    // A player a search found or the server recommends, as the add-friend lists show one.
+    struct Candidate {
+        long long playerId = 0;
+        std::string roleName;
+        int level = 0;
+        int vipLevel = 0;
+        int headIconId = 0;
+        double fightValue = 0;
+        int online = 0;
+    };
+    // The last duel's result answer: its result and the friend fought.
+    struct DuelResult {
+        int result = 0;
+        long long enemyRoleId = 0;
+    };
 
     // The sheet of the intimacy pictures ("friends" + level + ".png").
     static constexpr const char* kIntimacySheet = "ui/image/plist/friend.plist";
@@ -75,6 +92,16 @@ public:
     // it was.
     static void setIntimacyTexture(engine::Sprite* sprite, int level);
 
+    // --- the last answers the add-friend and duel windows read --------------------------
+    // The search answer's PlayerList; none before the first (a list that is none, none).
+    void holdSearchAnswer(const Json& answer);
+    const std::vector<Candidate>& searchFound() const { return searchFound_; }
+    // The recommended list (FriendsSelectList, or PlayerInfoList), as the last answer gave it.
+    void holdRecommendedAnswer(const Json& answer);
+    const std::vector<Candidate>& recommended() const { return recommended_; }
+    void holdDuelResult(const Json& answer);
+    const DuelResult& lastDuelResult() const { return duelResult_; }
+
     // The record of the last friends answer; null before the first.
     Json friendsInfo;
     double lastUpdateTime = 0;
@@ -84,6 +111,10 @@ public:
     bool bReqPlayer = false;
 
 private:
+    std::vector<Candidate> searchFound_;
+    std::vector<Candidate> recommended_;
+    DuelResult duelResult_;
+
     Json* list(const char* part, const char* key);
     Json* findFriend(const Json& playerId);
     const Json* findFriend(const Json& playerId) const;

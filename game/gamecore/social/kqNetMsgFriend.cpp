@@ -18,9 +18,6 @@
 
 using kqRecord::Json;
 
-Json SearchFriendsAckData;
-Json FriendsSelectListInfo;
-
 namespace kqNetMsgFriend {
 
 using kqNetMsgFamily::retData;
@@ -71,12 +68,12 @@ void FriendsAction_Ack(const Json& msg) {
 }
 
 void SearchFriends_Ack(const Json& msg) {
-    SearchFriendsAckData = retData(msg);
+    if (auto* f = friends()) f->holdSearchAnswer(retData(msg));
     kqUi().callFeatureWnd(kqFeatureWnd::Friend, "refreshAddFriendPanel");
 }
 
 void FriendSelectList_Ack(const Json& msg) {
-    FriendsSelectListInfo = retData(msg);
+    if (auto* f = friends()) f->holdRecommendedAnswer(retData(msg));
     sendEvent(kqGameEvent::Event_FriendTuijian);
 }
 

@@ -9,10 +9,7 @@
 
 class kqNetMsgHandler;
 
-// The last search answer and the last recommended list, whole, for the friend windows.
-extern nlohmann::ordered_json SearchFriendsAckData;
-extern nlohmann::ordered_json FriendsSelectListInfo;
-
+// The last search answer and the last recommended list are held by the friend handler.
 namespace kqNetMsgFriend {
 
 void FriendInfo_Req();

@@ -12,6 +12,8 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -19,8 +21,6 @@ using kqRecord::Json;
 using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
-
-Json FriendPlayFightResultSynAck;
 
 namespace kqNetMsgFriendFight {
 
@@ -49,7 +49,7 @@ void FriendPlayFight_Ack(const Json& msg) {
 void FriendPlayFightResultSyn_Ack(const Json& msg) {
     echoInfo("FriendPlayFightResultSyn_Ack");
     kqCombatResult::answerArrived(retData(msg));
-    FriendPlayFightResultSynAck = retData(msg);
+    if (g_Self && g_Self->kFriendHandler) g_Self->kFriendHandler->holdDuelResult(retData(msg));
     sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
 }
 

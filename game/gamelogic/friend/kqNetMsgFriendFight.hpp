@@ -10,8 +10,7 @@
 
 class kqNetMsgHandler;
 
-// The last duel result answer, whole, for the duel's result window.
-extern nlohmann::ordered_json FriendPlayFightResultSynAck;
+// The last duel result answer is held by the friend handler (lastDuelResult).
 
 namespace kqNetMsgFriendFight {
 

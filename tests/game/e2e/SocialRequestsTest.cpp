@@ -57,13 +57,14 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
          [](SocialRequestsTest& t) { EXPECT_EQ(t.ui.bubbles.back(), "Đã gửi lời mời kết bạn"); }},
         {"search by name", [] { kqNetMsgFriend::SearchFriends_Req("Quan Vũ"); }, nullptr, 1, 1,
          [](SocialRequestsTest& t) {
-             ASSERT_EQ(SearchFriendsAckData["PlayerList"].size(), 1u);
-             EXPECT_EQ(SearchFriendsAckData["PlayerList"][0]["PlayerId"], 100004);
+             const auto& found = g_Self->kFriendHandler->searchFound();
+             ASSERT_EQ(found.size(), 1u);
+             EXPECT_EQ(found[0].playerId, 100004);
              ASSERT_FALSE(t.ui.calls.empty());
              EXPECT_EQ(t.ui.calls.back().second, "refreshAddFriendPanel");
          }},
         {"recommended list", [] { kqNetMsgFriend::FriendSelectList_Req(); }, "Event_FriendTuijian", 1, 1,
-         [](SocialRequestsTest& t) { EXPECT_EQ(FriendsSelectListInfo["FriendsSelectList"].size(), 2u) << "not the friend"; }},
+         [](SocialRequestsTest& t) { EXPECT_EQ(g_Self->kFriendHandler->recommended().size(), 2u) << "not the friend"; }},
         {"refuse a player who never applied", [] { kqNetMsgFriend::FriendsApplyDel_Req(100004); }, nullptr, 1, 1,
          [](SocialRequestsTest& t) {
              EXPECT_TRUE(t.refusedWith(1003));
@@ -237,7 +238,7 @@ TEST_F(SocialRequestsTest, TheDuelAsksWithItsLineupAndItsResultIsKept) {
     EXPECT_TRUE(refusedWith(1003)) << "no seed of the duel: the server refuses the result";
 
     net().HandlerMsg(nettest::answerText(MSG_ID::FriendPlayFightResultSyn_Ack, nettest::retMsg(0, Json{{"Result", 3}})));
-    EXPECT_EQ(FriendPlayFightResultSynAck["Result"], 3);
+    EXPECT_EQ(g_Self->kFriendHandler->lastDuelResult().result, 3);
     EXPECT_TRUE(saw("Event_FriendFightResultSyn_Ack", first));
 }
 

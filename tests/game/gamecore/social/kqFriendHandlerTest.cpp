@@ -185,3 +185,58 @@ TEST_F(FriendHandlerTest, LookUpsAnswerNoneForStrangersAndUnknownConfiguration) 
 }
 
 }  // namespace
+
+namespace {
+
+// The search, recommended and duel answers become the players and result the add-friend and
+// duel windows read; fields missing read none, the next answer replaces the last, a new player
+// object holds none.
+TEST_F(FriendHandlerTest, TheLastSearchRecommendationAndDuelAnswersAreHeldTyped) {
+    const Json full = {{"PlayerId", 100004}, {"RoleName", "Tào Tháo"}, {"Level", 31}, {"VipLevel", 2},
+                       {"HeadIconId", 7},    {"FightValue", 12345.5},  {"Online", 1}};
+    struct Case {
+        const char* name;
+        Json answer;
+        size_t found, recommended;
+    };
+    const Case cases[] = {
+        {"both lists",
+         {{"PlayerList", Json::array({full})}, {"FriendsSelectList", Json::array({full, Json{{"PlayerId", 100005}}})}},
+         1,
+         2},
+        {"the other name of the recommended list", {{"PlayerInfoList", Json::array({full})}}, 0, 1},
+        {"no lists", Json::object(), 0, 0},
+        {"no answer", Json(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        friends().holdSearchAnswer(c.answer);
+        friends().holdRecommendedAnswer(c.answer);
+        EXPECT_EQ(friends().searchFound().size(), c.found);
+        ASSERT_EQ(friends().recommended().size(), c.recommended);
+        if (c.recommended == 0) continue;
+        const kqFriendHandler::Candidate& p = friends().recommended()[0];
+        EXPECT_EQ(p.playerId, 100004);
+        EXPECT_EQ(p.roleName, "Tào Tháo");
+        EXPECT_EQ(p.level, 31);
+        EXPECT_EQ(p.vipLevel, 2);
+        EXPECT_EQ(p.headIconId, 7);
+        EXPECT_DOUBLE_EQ(p.fightValue, 12345.5);
+        EXPECT_EQ(p.online, 1);
+    }
+    friends().holdRecommendedAnswer({{"FriendsSelectList", Json::array({Json{{"PlayerId", 9}}})}});
+    EXPECT_EQ(friends().recommended()[0].roleName, "");
+    EXPECT_EQ(friends().recommended()[0].level, 0);
+
+    friends().holdDuelResult({{"Result", 3}, {"EnemyRoleId", 100002}});
+    EXPECT_EQ(friends().lastDuelResult().result, 3);
+    EXPECT_EQ(friends().lastDuelResult().enemyRoleId, 100002);
+    friends().holdSearchAnswer({{"PlayerList", Json::array({full})}});
+    friends().init();
+    EXPECT_TRUE(friends().searchFound().empty());
+    EXPECT_TRUE(friends().recommended().empty());
+    EXPECT_EQ(friends().lastDuelResult().result, 0);
+    EXPECT_EQ(friends().lastDuelResult().enemyRoleId, 0);
+}
+
+}  // namespace
