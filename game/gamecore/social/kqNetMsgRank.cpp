@@ -15,11 +15,6 @@
 
 using kqRecord::Json;
 
-Json TopArenaRankListAckData;
-Json TopFightValueListAckData;
-Json TopHeroListAckData;
-Json ArenaPlayerInfo;
-
 namespace kqNetMsgRank {
 
 using kqNetMsgFamily::retData;
@@ -44,12 +39,12 @@ std::string_view eventOf(ArenaInfoAsker asker) {
 }
 
 void TopArenaRankList_Ack(const Json& msg) {
-    TopArenaRankListAckData = retData(msg);
+    if (auto* r = ranks()) r->holdArenaList(retData(msg));
     sendEvent(kqGameEvent::Event_TopArenaRankList_Refresh);
 }
 
 void TopFightValueList_Ack(const Json& msg) {
-    TopFightValueListAckData = retData(msg);
+    if (auto* r = ranks()) r->holdFightValueList(retData(msg));
     sendEvent(kqGameEvent::Event_TopFightValueList_Refresh);
 }
 
@@ -59,7 +54,7 @@ void TopLegionFightValueList_Ack(const Json& msg) {
 }
 
 void TopHeroList_Ack(const Json& msg) {
-    TopHeroListAckData = retData(msg);
+    if (auto* r = ranks()) r->holdHeroList(retData(msg));
     sendEvent(kqGameEvent::Event_TopHeroList_Ack);
 }
 
@@ -69,7 +64,7 @@ void HeroRankData_Ack(const Json& msg) {
 }
 
 void PlayerArenaInfo_Ack(const Json& msg) {
-    ArenaPlayerInfo = retData(msg);
+    if (auto* r = ranks()) r->holdArenaRecord(retData(msg));
     sendEvent(eventOf(s_askers.take().value_or(ArenaInfoAsker::RankList)));
 }
 

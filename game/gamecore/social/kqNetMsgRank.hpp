@@ -5,12 +5,8 @@
 
 class kqNetMsgHandler;
 
-// The last answers of the rank lists and of a player's arena record, whole, for the rank
-// windows and the player popups.
-extern nlohmann::ordered_json TopArenaRankListAckData;
-extern nlohmann::ordered_json TopFightValueListAckData;
-extern nlohmann::ordered_json TopHeroListAckData;
-extern nlohmann::ordered_json ArenaPlayerInfo;
+// The last answers of the rank lists and of a player's arena record are held by the rank
+// handler, for the rank windows and the player popups.
 
 namespace kqNetMsgRank {
 

@@ -154,7 +154,7 @@ TEST_F(SocialRequestsTest, ArenaRecordAnswersGoToTheFamilyThatAsked) {
     for (const std::string& e : events())
         if (e.find("Info") != std::string::npos) raised.push_back(e);
     EXPECT_EQ(raised, (std::vector<std::string>{"Event_Friend_InfoAck", "Event_LegionMemberDetailInfo"}));
-    EXPECT_EQ(ArenaPlayerInfo["ArenaBaseInfo"]["PlayerId"], 100004);
+    EXPECT_EQ(g_Self->kRankHandler->arenaRecord().player.playerId, 100004);
 
     // The refused look-up leaves nothing behind: the next plain look-up is the rank list's.
     const size_t first = ui.events.size();
@@ -168,7 +168,7 @@ TEST_F(SocialRequestsTest, RankListsAreKeptWhole) {
     kqNetMsgRank::TopLegionFightValueList_Req();
     kqNetMsgRank::HeroRankData_Req(100004, 1005);
     flush();
-    EXPECT_EQ(TopArenaRankListAckData["RankList"].size(), 2u);
+    EXPECT_EQ(g_Self->kRankHandler->arenaList().entries.size(), 2u);
     EXPECT_EQ(g_Self->kRankHandler->LegionRankList[0]["LegionName"], "Thục Hán");
     EXPECT_EQ(g_Self->kRankHandler->HeroRankData["HeroData"]["Level"], 30);
     EXPECT_EQ(events(), (std::vector<std::string>{"Event_TopArenaRankList_Refresh", "Event_TopLegionFightList_Refresh",

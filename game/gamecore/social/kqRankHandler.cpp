@@ -1,0 +1,65 @@
+#include "game/gamecore/social/kqRankHandler.hpp"
+
+#include "game/gamecore/kqRecord.hpp"
+
+namespace {
+
+using Json = kqRankHandler::Json;
+
+std::string text(const Json& record, std::string_view key) {
+    const Json& v = kqRecord::at(record, key);
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+kqRankHandler::Player player(const Json& record) {
+    kqRankHandler::Player p;
+    p.playerId = kqRecord::id(record, "PlayerId");
+    p.roleName = text(record, "RoleName");
+    p.level = kqRecord::intNumber(record, "Level");
+    p.vipLevel = kqRecord::intNumber(record, "VipLevel");
+    p.headIconId = kqRecord::intNumber(record, "HeadIconId");
+    p.legionName = text(record, "LegionName");
+    return p;
+}
+
+// heroRows: the row's Level and TemplateId are its hero's, not the player's.
+kqRankHandler::List list(const Json& answer, bool nestedPlayer, bool heroRows) {
+    kqRankHandler::List out;
+    kqRecord::forEach(kqRecord::at(answer, "RankList"), [&](const Json& row) {
+        kqRankHandler::Entry e;
+        e.rank = kqRecord::intNumber(row, "Rank");
+        e.fightValue = kqRecord::number(row, "FightValue");
+        e.player = player(nestedPlayer ? kqRecord::at(row, "PlayerInfo") : row);
+        if (heroRows) {
+            e.heroTemplateId = kqRecord::intNumber(row, "TemplateId");
+            e.heroLevel = kqRecord::intNumber(row, "Level");
+        }
+        out.entries.push_back(std::move(e));
+    });
+    const Json& self = kqRecord::at(answer, "SelfRankInfo");
+    out.selfRank = kqRecord::intNumber(self, "Rank");
+    out.selfOldRank = kqRecord::intNumber(self, "OldRank");
+    return out;
+}
+
+}  // namespace
+
+void kqRankHandler::holdArenaList(const Json& answer) { arena_ = list(answer, false, false); }
+
+void kqRankHandler::holdFightValueList(const Json& answer) { fightValue_ = list(answer, true, false); }
+
+void kqRankHandler::holdHeroList(const Json& answer) { hero_ = list(answer, true, true); }
+
+void kqRankHandler::holdArenaRecord(const Json& answer) {
+    const Json& base = kqRecord::at(answer, "ArenaBaseInfo");
+    ArenaRecord r;
+    r.player = player(base);
+    r.fightValue = kqRecord::number(base, "FightValue");
+    r.rank = kqRecord::intNumber(base, "Rank");
+    kqRecord::forEach(kqRecord::at(answer, {"FormationHeroInfo", "HeroList"}), [&](const Json& h) {
+        r.heroes.push_back({kqRecord::intNumber(h, "FormationIndex"), kqRecord::intNumber(h, "TemplateId"),
+                            kqRecord::intNumber(h, "Level"), kqRecord::intNumber(h, "Quality"),
+                            kqRecord::intNumber(h, "Star")});
+    });
+    arenaRecord_ = std::move(r);
+}
