@@ -65,13 +65,21 @@ struct Quiet {
     ~Quiet() { v_PutoutLog.reset(); }
 };
 
-void BM_Battle5v5(benchmark::State& state) {
+// Everything a benchmark's fights stand on, made in the order they need one another: the quiet
+// log, the engine, the battle host, and the five-against-five record (empty, with `error`, when
+// it cannot be read).
+struct FightSetUp {
     Quiet quiet;
-    engine::testing::Harness h;
+    engine::testing::Harness harness;
     kqBattleHost host;
     std::string error;
-    auto input = fiveAgainstFive(error);
-    if (!input) return state.SkipWithError(error.c_str());
+    std::optional<kqCombatRunner::Input> input = fiveAgainstFive(error);
+};
+
+void BM_Battle5v5(benchmark::State& state) {
+    FightSetUp fight;
+    auto& input = fight.input;
+    if (!input) return state.SkipWithError(fight.error.c_str());
     int seed = 0;
     for (auto _ : state)
         if (!playFight(*input, 1 + seed++ % kSeeds)) state.SkipWithError("the battle did not last 30 rounds");
@@ -82,11 +90,8 @@ BENCHMARK(BM_Battle5v5)->Iterations(kSeeds)->Unit(benchmark::kMillisecond);
 
 // The child's side: one fight, timed, the milliseconds printed; -1 when it failed.
 int firstFight() {
-    Quiet quiet;
-    engine::testing::Harness h;
-    kqBattleHost host;
-    std::string error;
-    auto input = fiveAgainstFive(error);
+    FightSetUp fight;
+    auto& input = fight.input;
     double ms = -1;
     if (input) {
         const auto start = std::chrono::steady_clock::now();
@@ -119,12 +124,9 @@ void BM_Battle5v5First(benchmark::State& state) {
 BENCHMARK(BM_Battle5v5First)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_Battle5v5Hundredth(benchmark::State& state) {
-    Quiet quiet;
-    engine::testing::Harness h;
-    kqBattleHost host;
-    std::string error;
-    auto input = fiveAgainstFive(error);
-    if (!input) return state.SkipWithError(error.c_str());
+    FightSetUp fight;
+    auto& input = fight.input;
+    if (!input) return state.SkipWithError(fight.error.c_str());
     int seed = 1;
     for (; seed < kSeeds; ++seed)
         if (!playFight(*input, seed)) return state.SkipWithError("the battle did not last 30 rounds");
@@ -142,12 +144,9 @@ double peakMegabytes() {
 }
 
 void BM_Battle5v5PeakMemory(benchmark::State& state) {
-    Quiet quiet;
-    engine::testing::Harness h;
-    kqBattleHost host;
-    std::string error;
-    auto input = fiveAgainstFive(error);
-    if (!input) return state.SkipWithError(error.c_str());
+    FightSetUp fight;
+    auto& input = fight.input;
+    if (!input) return state.SkipWithError(fight.error.c_str());
     double after10 = 0, after150 = 0;
     for (auto _ : state) {
         for (int battle = 1; battle <= 150; ++battle) {
