@@ -108,8 +108,6 @@ std::vector<kqTemplateLayout> makeLayouts() {
         // equipment, gems and god equipment
         {"SwapEquipReq", {{"SrcSlot", C}, {"DstSlot", C}}},
         {"UpgradeEquipReq", {{"EquipSlot", C}, {"OptType"}}},
-        {"GemComposeAck", {{"RetData"}}},
-        {"EquipDecomposeAck", {{"RetData"}}},
         // bag and fragments
         {"SaleItemReq", {{"SaleItemListInfo", C}}},
         {"UseBagItemReq", {{"ItemId"}, {"TemplateId"}, {"Count"}}},

@@ -135,6 +135,7 @@ bool visibleInTab(const Json& entry, const rvItemRecord* r, int tab) {
 void kqBagHandler::init() {
     useItemId = 0;
     useItemCount = 0;
+    m_gemComposeAnswered = m_equipDecomposeAnswered = false;
 }
 
 // ---- merges ------------------------------------------------------------------------------------

@@ -121,7 +121,19 @@ public:
     bool hasItemNotify(int slot) const;
     bool hasEquipBagNotify() const;
 
+    // --- the compose and decompose answers -------------------------------------------------------
+    // The gem and equipment windows close the award list after their success animation only when
+    // the last answer of their kind brought a record; none did for a new player object.
+    void holdGemComposeAnswer(const Json& answer) { m_gemComposeAnswered = !answer.is_null(); }
+    bool gemComposeAnswered() const { return m_gemComposeAnswered; }
+    void holdEquipDecomposeAnswer(const Json& answer) { m_equipDecomposeAnswered = !answer.is_null(); }
+    bool equipDecomposeAnswered() const { return m_equipDecomposeAnswered; }
+
     // The item the last merge used up (its template) and how many.
     int useItemId = 0;
     double useItemCount = 0;
+
+private:
+    bool m_gemComposeAnswered = false;
+    bool m_equipDecomposeAnswered = false;
 };

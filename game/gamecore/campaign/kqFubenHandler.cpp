@@ -61,6 +61,13 @@ void kqFubenHandler::init() {
     TopScoreListAckData.reset();
     curPataFormation.reset();
     lastUpdateTime = 0;
+    m_lastFightResult.reset();
+    m_turnedCard.reset();
+}
+
+void kqFubenHandler::holdTurnedCard(const Json& answer) {
+    m_turnedCard.reset();
+    if (kqRecord::hasNumber(answer, "AwardIndex")) m_turnedCard = kqRecord::intNumber(answer, "AwardIndex");
 }
 
 void kqFubenHandler::onAfterEnterGame() {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/battle/kqFightAnswer.hpp"
 #include "game/gamecore/kqHandler.hpp"
 
 class kqPataFormation;
@@ -72,6 +73,15 @@ public:
     // The tower enemy table (config/pataNpc), read on first use.
     const Json& pataNpc() const;
 
+    // --- the last answers the tower's windows read -------------------------------------------------
+    // A floor's fight result (the tower window shows its balance from it) and the award card the
+    // last card answer turned over (1 to 3); none for an answer that is no record, or for a new
+    // player object.
+    void holdFightResult(const Json& answer) { m_lastFightResult = kqFightAnswer::of(answer); }
+    const std::optional<kqFightAnswer>& lastFightResult() const { return m_lastFightResult; }
+    void holdTurnedCard(const Json& answer);
+    std::optional<int> turnedCard() const { return m_turnedCard; }
+
     std::optional<Json> PataInfo;
     std::optional<Json> TopScoreListAckData;
     std::shared_ptr<kqPataFormation> curPataFormation;
@@ -82,4 +92,6 @@ public:
 
 private:
     mutable kqStructuredPtr m_pataNpc;
+    std::optional<kqFightAnswer> m_lastFightResult;
+    std::optional<int> m_turnedCard;
 };

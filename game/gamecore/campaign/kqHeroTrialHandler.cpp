@@ -18,11 +18,6 @@ using Json = kqHeroTrialHandler::Json;
 
 namespace {
 
-Json& trialResult() {
-    static Json record = Json::object();
-    return record;
-}
-
 // Entry n of a table indexed from 1: a list's n-th element or an object's member "n".
 const Json& indexed(const Json& table, int n) {
     static const Json none;
@@ -32,14 +27,13 @@ const Json& indexed(const Json& table, int n) {
 
 }  // namespace
 
-Json& g_HeroTrialResultSynAck = trialResult();
-
 // ---- lifecycle -------------------------------------------------------------------------------------
 
 void kqHeroTrialHandler::init() {
     npcList = Json::array();
     curHeroTrialFormation.reset();
     trial_type = 0;
+    m_lastResult.reset();
 }
 
 void kqHeroTrialHandler::onAfterEnterGame() {
@@ -167,7 +161,7 @@ void kqHeroTrialHandler::HeroTrialFight_Ack(const Json& data) {
 }
 
 void kqHeroTrialHandler::HeroTrialFightResult_Ack(const Json& data) {
-    g_HeroTrialResultSynAck = data;
+    m_lastResult = kqFightAnswer::of(data);
     if (g_Self) {
         if (const Json& base = kqRecord::at(data, "BaseInfo"); base.is_object()) g_Self->updateBaseInfo(base);
         if (const Json& change = kqRecord::at(data, "DataChange"); change.is_object()) g_Self->updateBagAndHeroData(change);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/battle/kqFightAnswer.hpp"
 #include "game/gamecore/kqHandler.hpp"
 
 class kqBaseFormation;
@@ -68,13 +69,16 @@ public:
     Json npcList = Json::array();
     double lastUpdateTime = 0;
 
+    // The last fight result answer, which the trial's win window reads; none before the first
+    // (or after an answer that is no record) and for a new player object.
+    const std::optional<kqFightAnswer>& lastResult() const { return m_lastResult; }
+
     // The info request; the hero trial's message family puts it in place.
     static inline std::function<void()> requestHeroTrialInfo;
 
 private:
     const Json* trialRecord(int type) const;
     const Json* levelRecord(int type, int level) const;
-};
 
-// The last hero trial result answer's RetData (the trial's win window reads it).
-extern nlohmann::ordered_json& g_HeroTrialResultSynAck;
+    std::optional<kqFightAnswer> m_lastResult;
+};

@@ -5,14 +5,14 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
 
 using kqRecord::Json;
-
-Json& GemComposeAck = msgTemplate("GemComposeAck");
 
 namespace kqNetMsgGem {
 
@@ -22,7 +22,7 @@ namespace {
 void GemCompose_Ack(const Json& msg) {
     echoInfo("GemCompose_Ack");
     const Json& data = kqNetMsgFamily::retData(msg);
-    GemComposeAck["RetData"] = data;
+    if (g_Self && g_Self->kBagHandler) g_Self->kBagHandler->holdGemComposeAnswer(data);
     kqAwardGet::beginAwardGet();
     kqAwardGet::collectDataChange(kqRecord::at(data, "DataChange"));
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));

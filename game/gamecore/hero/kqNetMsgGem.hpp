@@ -6,11 +6,6 @@
 
 class kqNetMsgHandler;
 
-// The last gem-compose answer, kept for the gem window: its member RetData, absent until an
-// answer came. The window closes the award-get list after its animation when RetData is
-// there.
-extern nlohmann::ordered_json& GemComposeAck;
-
 namespace kqNetMsgGem {
 
 // One template id per chosen gem.

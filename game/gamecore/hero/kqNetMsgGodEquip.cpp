@@ -18,8 +18,6 @@
 
 using kqRecord::Json;
 
-Json& EquipDecomposeAck = msgTemplate("EquipDecomposeAck");
-
 namespace kqNetMsgGodEquip {
 
 using kqNetMsgFamily::record;
@@ -46,7 +44,7 @@ Json decomposeRow(const Json& entry) {
 void EquipDecompose_Ack(const Json& msg) {
     echoInfo("EquipDecompose_Ack");
     const Json& data = retData(msg);
-    EquipDecomposeAck["RetData"] = data;
+    if (g_Self && g_Self->kBagHandler) g_Self->kBagHandler->holdEquipDecomposeAnswer(data);
     // The pieces given up are not gains: only the currencies are collected, and the window
     // closes the bracket after its animation.
     kqAwardGet::updateDataChangePlain(kqRecord::at(data, "DataChange"));

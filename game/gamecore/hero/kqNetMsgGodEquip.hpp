@@ -5,10 +5,6 @@
 
 class kqNetMsgHandler;
 
-// The last decomposition answer, kept for the decomposition window (member RetData, absent
-// until an answer came), which closes the award-get list after its animation.
-extern nlohmann::ordered_json& EquipDecomposeAck;
-
 namespace kqNetMsgGodEquip {
 
 // The decomposition window's selection: a list (or a map by slot) of entries {isFrag, equip

@@ -11,13 +11,13 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/shop/kqPubHandler.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/ERequestTypes.hpp"
 
 using kqRecord::Json;
 
-Json& BarGameAck = msgTemplate("BarGameAck");
 
 namespace kqNetMsgShop {
 
@@ -76,7 +76,7 @@ void BarGame_Ack(const Json& msg) {
     if (const Json* bar = record(data, "BarInfo", "BarGame_Ack")) setGameData("BarInfo", *bar);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     kqAwardGet::updateDataChangePlain(kqRecord::at(data, "DataChange"));
-    BarGameAck = data;
+    if (g_Self && g_Self->kPubHandler) g_Self->kPubHandler->holdDraw(data);
     if (g_Self) g_Self->checkNewGetHeroList(kqRecord::at(data, "DataChange"));
     sendEvent(kqGameEvent::Event_Update_Bag);
     sendEvent(kqGameEvent::Event_BarGameAck);

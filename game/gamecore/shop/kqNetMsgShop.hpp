@@ -5,10 +5,6 @@
 
 class kqNetMsgHandler;
 
-// The last tavern answer's RetData, whole: the tavern's result view reads the draw from it
-// (AwardItemListLen, AwardItemList).
-extern nlohmann::ordered_json& BarGameAck;
-
 namespace kqNetMsgShop {
 
 // The stamina points a stamina gold touch lists in its popup.

@@ -59,7 +59,27 @@ void countDown(Json& draw, double elapsed) {
 
 }  // namespace
 
-void kqPubHandler::init() { lastTime = os_timenow(); }
+void kqPubHandler::init() {
+    lastTime = os_timenow();
+    m_lastDraw = Draw{};
+}
+
+void kqPubHandler::holdDraw(const Json& answer) {
+    if (!answer.is_object()) return;
+    Draw draw;
+    draw.drawn = kqRecord::intNumber(answer, "AwardItemListLen");
+    kqRecord::forEach(kqRecord::at(answer, "AwardItemList"), [&](const Json& entry) {
+        if (!kqRecord::hasNumber(entry, "AwardType") || !kqRecord::hasNumber(entry, "AwardId") ||
+            !kqRecord::hasNumber(entry, "AwardCount"))
+            return;
+        kqAwardGetEntry award;
+        award.awardType = kqRecord::intNumber(entry, "AwardType");
+        award.awardId = kqRecord::id(entry, "AwardId");
+        award.awardNum = kqRecord::id(entry, "AwardCount");
+        draw.awards.push_back(award);
+    });
+    m_lastDraw = std::move(draw);
+}
 
 void kqPubHandler::onAfterEnterGame() { lastTime = os_timenow(); }
 

@@ -5,6 +5,9 @@
 // Advance, BarHero}, each draw kind with FreeCount (free draws left), FreeCountdown (seconds
 // until the next free one) and ForOnTimeCount (draws made). Without BarInfo nothing is held:
 // no draw is free and no count-down runs.
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamecore/kqHandler.hpp"
 
 class kqPubHandler : public kqHandler {
@@ -29,6 +32,22 @@ public:
     int getAdvanceBuyTimes() const;
     int getCommonBuyTimes() const;
 
+    // --- the last draw, which the tavern's result view shows ---------------------------------------
+    struct Draw {
+        // AwardItemListLen: 1 or 10.
+        int drawn = 0;
+        // AwardItemList in order ({AwardType, AwardId, AwardCount}; a hero's count is its star);
+        // an entry without its numbers is left out.
+        kqAwardGetList awards;
+    };
+    // Held from a draw answer until the next one (an answer that is no record leaves it).
+    void holdDraw(const nlohmann::ordered_json& answer);
+    // The last draw; drawn 0 before the first and for a new player object.
+    const Draw& lastDraw() const { return m_lastDraw; }
+
     // The local time (os_timenow) of the last count-down step.
     double lastTime = 0;
+
+private:
+    Draw m_lastDraw;
 };

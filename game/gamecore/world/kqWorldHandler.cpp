@@ -5,6 +5,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -90,6 +91,29 @@ void kqWorldHandler::init() {
     fightFormation1.reset();
     fightFormation2.reset();
     fightFormation3.reset();
+    for (auto& held : m_answers) held.reset();
+}
+
+void kqWorldHandler::holdAnswer(Answer kind, const Json& answer) {
+    auto& held = m_answers[static_cast<int>(kind)];
+    if (!answer.is_object()) {
+        held.reset();
+        return;
+    }
+    // Two kinds name their node inside the entry they bring.
+    const Json& nodeHolder = kind == Answer::PlayerResource ? kqRecord::at(answer, "PlayerRes")
+                             : kind == Answer::GainResource ? kqRecord::at(answer, "OccupyRes")
+                                                            : answer;
+    held = HeldAnswer{kqRecord::id(nodeHolder, "NodeId"), kqRecord::id(answer, "AreaId"),
+                      static_cast<int>(kqRecord::number(answer, "Result", EBattleResult::EBattleResult_fail)),
+                      !kqRecord::at(answer, "Wealth").is_null(), answer};
+}
+
+void kqWorldHandler::clearAnswer(Answer kind) { m_answers[static_cast<int>(kind)].reset(); }
+
+const kqWorldHandler::HeldAnswer* kqWorldHandler::heldAnswer(Answer kind) const {
+    const auto& held = m_answers[static_cast<int>(kind)];
+    return held ? &*held : nullptr;
 }
 
 void kqWorldHandler::onAfterEnterGame() {

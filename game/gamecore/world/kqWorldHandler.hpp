@@ -142,6 +142,39 @@ public:
     // goes out in SetCityFormation_Req (through its template, which holds the city already).
     void closeDefenceEditor(int lineupType);
 
+    // --- the last answers the world windows read after their event ----------------------------------
+    // One per kind of answer; a window reads it when its event comes or when a battle's result
+    // window closes, and clears it before sending the request that fills it again.
+    enum class Answer {
+        PlayerResource,             // PlayerResource_Ack, ChangeResPlayer_Ack (node: PlayerRes.NodeId)
+        GainResource,               // GainResource_Ack (node: OccupyRes.NodeId)
+        AreaAward,                  // GetAreaAward_Ack (area)
+        NpcResourceFightResult,     // NpcResourceFightResult_Ack
+        PlayerResourceFightResult,  // PlayerResourceFightResult_Ack
+        OccupiedEmptyCity,          // OccupyEmptyCity_Ack: the city's base info
+        PlayerCity,                 // ChangeCityPlayer_Ack: the other player's city entry
+        PlayerCityFightResult,      // PlayerCityFightResult_Ack
+        RandResourceFightResult,    // RandResourceFightResult_Ack (area)
+        GiveUpRandResource,         // GiveupRandResource_Ack (area)
+    };
+    static constexpr int kAnswerKinds = 10;
+    // What such an answer says: the node or area it is about (0 when it names none), its battle
+    // grade (a fail when it gives none), whether it brought wealth, and the answer as it came,
+    // which the result windows show.
+    struct HeldAnswer {
+        long long nodeId = 0;
+        long long areaId = 0;
+        int result = 0;
+        bool broughtWealth = false;
+        Json record;
+    };
+    // Held until the next answer of the kind, a clear, or a new player object; an answer that is
+    // no record is held as none.
+    void holdAnswer(Answer kind, const Json& answer);
+    void clearAnswer(Answer kind);
+    // The held answer of the kind, or nullptr.
+    const HeldAnswer* heldAnswer(Answer kind) const;
+
     // --- state --------------------------------------------------------------------------------------
     Json logListData;
     bool hasnewLogNotity = false;
@@ -177,4 +210,5 @@ private:
 
     Json m_worldData;
     double m_lastUpdateTime = 0;
+    std::optional<HeldAnswer> m_answers[kAnswerKinds];
 };

@@ -21,16 +21,6 @@ using namespace kqNetMsgFamily;
 
 namespace {
 
-Json& pataResult() {
-    static Json record = Json::object();
-    return record;
-}
-
-Json& pataCard() {
-    static Json record = Json::object();
-    return record;
-}
-
 // The tower battle as the last fight request and ready answer left it.
 struct PataBattle {
     int curLevel = 0, levelIndex = 0, formationId = 0, godEquipId = 0;
@@ -46,9 +36,6 @@ PataBattle& rememberedPataBattle() {
 kqFubenHandler* fuben() { return g_Self ? g_Self->kFubenHandler.get() : nullptr; }
 
 }  // namespace
-
-Json& g_PataResultSynAck = pataResult();
-Json& PataRandAwardAck = pataCard();
 
 namespace kqNetMsgPata {
 
@@ -118,7 +105,7 @@ void PataFightResult_Req(int result) {
 void PataFightResult_Ack(const Json& msg) {
     echoInfo("PataFightResult_Ack");
     const Json& data = retData(msg);
-    g_PataResultSynAck = data;
+    if (kqFubenHandler* h = fuben()) h->holdFightResult(data);
     if (data.is_object()) {
         if (const Json* wealth = record(data, "Wealth", "PataFightResult_Ack")) kqAwardGet::updateWealthPlain(*wealth);
         if (kqFubenHandler* h = fuben())
@@ -189,7 +176,7 @@ void PataRandAward_Ack(const Json& msg) {
         echo("PataRandAward_Ack: no RetData record; nothing changes");
         return;
     }
-    PataRandAwardAck = data;
+    if (kqFubenHandler* h = fuben()) h->holdTurnedCard(data);
     // The list stays open: the win window shows the first gain on the card turned over and
     // ends the list when the card has turned.
     kqAwardGet::beginAwardGet();

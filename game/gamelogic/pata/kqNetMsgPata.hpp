@@ -6,7 +6,8 @@
 // whose start ticket passes remembers its seed. The result request is rebuilt from these
 // alone (and the treasure energy), so a resent result is the same request, and its ticket's
 // level id is the level index. A ready answer whose start ticket fails is refused with a log
-// line and a bubble: no battle, no event, the previous seed kept.
+// line and a bubble: no battle, no event, the previous seed kept. The last result answer and
+// the card the last card answer turned are held by the tower handler for its windows.
 #include <nlohmann/json_fwd.hpp>
 
 class kqNetMsgHandler;
@@ -32,8 +33,3 @@ void TopPataScoreList_Ack(const nlohmann::ordered_json& msg);
 void registerHandlers(kqNetMsgHandler& net);
 
 }  // namespace kqNetMsgPata
-
-// The last tower result answer's RetData (the result window reads it) and the last award-card
-// answer's (its AwardIndex is the card turned over).
-extern nlohmann::ordered_json& g_PataResultSynAck;
-extern nlohmann::ordered_json& PataRandAwardAck;

@@ -31,22 +31,16 @@ using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 
-Json PlayerResourceData;
-Json GainResourceAckData;
-Json GetAreaAwardAckData;
-Json NpcResourceFightResultAckData;
-Json PlayerResourceFightResultAckData;
-Json OccupyCityBaseInfo;
-Json PlayerCityBaseInfo;
-Json PlayerCityFightResultAckData;
-Json RandResourceFightResultAckData;
-Json GiveupRandResourceAckData;
-
 namespace kqNetMsgWorld {
 
 namespace {
 
 kqWorldHandler* world() { return g_Self ? g_Self->kWorldHandler.get() : nullptr; }
+
+// Held by the world handler for the windows that read it after the answer's event.
+void holdAnswer(kqWorldHandler::Answer kind, const Json& data) {
+    if (auto* w = world()) w->holdAnswer(kind, data);
+}
 
 bool failed(const Json& data) {
     return kqRecord::number(data, "Result", EBattleResult::EBattleResult_fail) == EBattleResult::EBattleResult_fail;
@@ -154,7 +148,7 @@ void OpenArea_Ack(const Json& msg) {
 
 void GetAreaAward_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    GetAreaAwardAckData = data;
+    holdAnswer(kqWorldHandler::Answer::AreaAward, data);
     kqAwardGet::beginAwardGet();
     kqAwardGet::collectWealth(kqRecord::at(data, "Wealth"));
     kqAwardGet::endAwardGet();
@@ -163,7 +157,7 @@ void GetAreaAward_Ack(const Json& msg) {
 
 void PlayerResource_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    PlayerResourceData = data;
+    holdAnswer(kqWorldHandler::Answer::PlayerResource, data);
     // A second look while the window shows only redraws the holder's lineup.
     if (kqBaseWnd* w = shownWnd(kqWnd::WorldPlayerInfo))
         ask(w, "refreshPlayerFormation");
@@ -173,7 +167,7 @@ void PlayerResource_Ack(const Json& msg) {
 
 void ChangeResPlayer_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    PlayerResourceData = data;
+    holdAnswer(kqWorldHandler::Answer::PlayerResource, data);
     if (auto* w = world()) w->updatePlayerResData(data);
     sendEvent(kqGameEvent::Event_Wolrd_RefreshPlayerResNode);
     refreshOrShow(kqWnd::WorldPlayerInfo);
@@ -181,7 +175,7 @@ void ChangeResPlayer_Ack(const Json& msg) {
 
 void GainResource_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    GainResourceAckData = data;
+    holdAnswer(kqWorldHandler::Answer::GainResource, data);
     if (auto* w = world()) w->updateOcuupyResInfo(kqRecord::at(data, "OccupyRes"));
     kqAwardGet::beginAwardGet();
     kqAwardGet::collectWealth(kqRecord::at(data, "Wealth"));
@@ -195,7 +189,7 @@ void NpcResourceFight_Ack(const Json& msg) {
 
 void NpcResourceFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    NpcResourceFightResultAckData = data;
+    holdAnswer(kqWorldHandler::Answer::NpcResourceFightResult, data);
     if (auto* w = world()) {
         w->updateWorldGuideInfo(kqRecord::at(data, "WorldGuideInfo"));
         if (!failed(data))
@@ -214,7 +208,7 @@ void PlayerResourceFight_Ack(const Json& msg) {
 
 void PlayerResourceFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    PlayerResourceFightResultAckData = data;
+    holdAnswer(kqWorldHandler::Answer::PlayerResourceFightResult, data);
     collectForLaterWindow(data);
     if (!failed(data))
         if (auto* w = world())
@@ -232,7 +226,7 @@ void GetOccupyCity_Ack(const Json& msg) {
 
 void OccupyEmptyCity_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    OccupyCityBaseInfo = data;
+    holdAnswer(kqWorldHandler::Answer::OccupiedEmptyCity, data);
     if (auto* w = world()) w->updateNodeInfoById(kqRecord::number(data, "NodeId"), E_WORLD_NODE_TYPE::E_EMPTY, data);
     sendEvent(kqGameEvent::Event_World_OccupyEmptyCityAck);
 }
@@ -255,7 +249,7 @@ void PlayerCityFormation_Ack(const Json&) {
 
 void ChangeCityPlayer_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    PlayerCityBaseInfo = data;
+    holdAnswer(kqWorldHandler::Answer::PlayerCity, data);
     if (auto* w = world()) w->updatePlayerCityData(data);
     sendEvent(kqGameEvent::Event_Wolrd_RefreshPlayerCityNode);
     refreshOrShow(kqWnd::WorldPlayerCityInfo, "refershBaseInfo");
@@ -271,7 +265,7 @@ void PlayerCityFight_Ack(const Json& msg) {
 void PlayerCityFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
     sendEvent(kqGameEvent::Event_World_OccupyCityFightAck);
-    PlayerCityFightResultAckData = data;
+    holdAnswer(kqWorldHandler::Answer::PlayerCityFightResult, data);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     kqCombatResult::answerArrived(data);
     if (!failed(data))
@@ -304,7 +298,7 @@ void RandResourceInfo_Ack(const Json&) { refreshOrShow(kqWnd::WorldNodeRobInfo);
 
 void GiveupRandResource_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    GiveupRandResourceAckData = data;
+    holdAnswer(kqWorldHandler::Answer::GiveUpRandResource, data);
     if (auto* w = world()) w->removeAreaRandResInfoById(kqRecord::number(data, "AreaId"));
     sendEvent(kqGameEvent::Event_World_GiveupRob);
 }
@@ -316,7 +310,7 @@ void RandResourceFight_Ack(const Json& msg) {
 
 void RandResourceFightResult_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    RandResourceFightResultAckData = data;
+    holdAnswer(kqWorldHandler::Answer::RandResourceFightResult, data);
     collectForLaterWindow(data);
     if (!failed(data))
         if (auto* w = world()) w->removeAreaRandResInfoById(kqRecord::number(data, "AreaId"));
@@ -575,10 +569,6 @@ void GetWorldLog_Req() {
 }
 
 void registerHandlers(kqNetMsgHandler& net) {
-    for (Json* kept : {&PlayerResourceData, &GainResourceAckData, &GetAreaAwardAckData, &NpcResourceFightResultAckData,
-                       &PlayerResourceFightResultAckData, &OccupyCityBaseInfo, &PlayerCityBaseInfo,
-                       &PlayerCityFightResultAckData, &RandResourceFightResultAckData, &GiveupRandResourceAckData})
-        *kept = nullptr;
     net.registerAck(MSG_ID::WorldMap_Ack, WorldMap_Ack);
     net.registerAck(MSG_ID::OpenArea_Ack, OpenArea_Ack);
     net.registerAck(MSG_ID::GetAreaAward_Ack, GetAreaAward_Ack);

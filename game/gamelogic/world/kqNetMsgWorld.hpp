@@ -7,21 +7,11 @@
 // Every world battle is a pair: the ready request is sent from its message's template, which
 // keeps the target and lineup; the result request is rebuilt from that template, so a result
 // always carries what was fought (whatever lineup the result sender passes).
+//
+// The answers the world windows read later are held by the world handler (holdAnswer).
 #include <nlohmann/json_fwd.hpp>
 
 class kqNetMsgHandler;
-
-// The answers the world windows read later (whole RetData of the last answer of each kind).
-extern nlohmann::ordered_json PlayerResourceData;
-extern nlohmann::ordered_json GainResourceAckData;
-extern nlohmann::ordered_json GetAreaAwardAckData;
-extern nlohmann::ordered_json NpcResourceFightResultAckData;
-extern nlohmann::ordered_json PlayerResourceFightResultAckData;
-extern nlohmann::ordered_json OccupyCityBaseInfo;
-extern nlohmann::ordered_json PlayerCityBaseInfo;
-extern nlohmann::ordered_json PlayerCityFightResultAckData;
-extern nlohmann::ordered_json RandResourceFightResultAckData;
-extern nlohmann::ordered_json GiveupRandResourceAckData;
 
 namespace kqNetMsgWorld {
 

@@ -9,6 +9,7 @@
 #include "game/gamecore/bag/kqNetMsgBag.hpp"
 #include "game/gamecore/shop/kqNetMsgShop.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/shop/kqPubHandler.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
 #include "protocol/ERequestTypes.hpp"
 #include "protocol/MsgIds.hpp"
@@ -176,8 +177,11 @@ TEST_F(BagShopRequestsTest, TenDrawsUpdateTheBagBeforeTheResultView) {
     flush();
     EXPECT_EQ(names(first, {"Event_Update_Bag", "Event_BarGameAck"}),
               (std::vector<std::string>{"Event_Update_Bag", "Event_Update_Bag", "Event_BarGameAck"}));
-    EXPECT_EQ(BarGameAck["AwardItemListLen"], 10);
-    EXPECT_EQ(BarGameAck["AwardItemList"].size(), 10u);
+    const kqPubHandler::Draw& draw = g_Self->kPubHandler->lastDraw();
+    EXPECT_EQ(draw.drawn, 10);
+    ASSERT_EQ(draw.awards.size(), 10u);
+    EXPECT_GT(draw.awards[0].awardType, 0);
+    EXPECT_GT(draw.awards[0].awardId, 0);
     EXPECT_TRUE(shown.popups.empty()) << "the tavern shows its own result";
     EXPECT_TRUE(g_Self->isNewHero(1005));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyDiamond"], 100);
@@ -185,7 +189,7 @@ TEST_F(BagShopRequestsTest, TenDrawsUpdateTheBagBeforeTheResultView) {
     kqNetMsgShop::BarGame_Req(EBarGameType::Advance, EBarGameTimeType::TenTime);
     flush();
     EXPECT_TRUE(refusedWith(1005));
-    EXPECT_EQ(BarGameAck["AwardItemListLen"], 10) << "the last draw's result stays";
+    EXPECT_EQ(g_Self->kPubHandler->lastDraw().drawn, 10) << "the last draw's result stays";
 }
 
 TEST_F(BagShopRequestsTest, GoldTouchStaminaIsListedForItsOwnExchangeOnly) {

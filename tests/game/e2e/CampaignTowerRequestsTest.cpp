@@ -387,7 +387,8 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     EXPECT_FALSE(refused()) << lastBubble();
     EXPECT_TRUE(saw("Event_PataFightResult_Ack", beforeResult));
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
-    EXPECT_EQ(g_PataResultSynAck["Result"], result);
+    ASSERT_TRUE(fuben().lastFightResult());
+    EXPECT_EQ(fuben().lastFightResult()->result, result);
     EXPECT_EQ((*fuben().PataInfo)["CurLevel"], floor + 1);
     EXPECT_EQ((*fuben().PataInfo)["PataScoreInfo"]["TotalScore"], 15);
     EXPECT_EQ(modes.pataWnds, 1);  // the fight's record opens nothing
@@ -396,7 +397,7 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     const size_t popups = modes.popups.size();
     kqNetMsgPata::PataRandAward_Req(2);
     flush();
-    EXPECT_EQ(PataRandAwardAck["AwardIndex"], 2);
+    EXPECT_EQ(fuben().turnedCard(), 2);
     EXPECT_EQ(modes.popups.size(), popups);
     EXPECT_TRUE(saw("Event_PataRandAward", beforeResult));
     kqNetMsgPata::PataRandAward_Req(1);
@@ -473,7 +474,8 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
                        ";LevelId:2;PlayerId:0;Ticket:" + kCampaignLoginTicket));
     flush();
     EXPECT_FALSE(refused()) << lastBubble();
-    EXPECT_EQ(g_HeroTrialResultSynAck["Result"], result);
+    ASSERT_TRUE(g_Self->kHerotrialHandler->lastResult());
+    EXPECT_EQ(g_Self->kHerotrialHandler->lastResult()->result, result);
     EXPECT_TRUE(saw("Event_HeroTrialResult_Ack", from));
     const Json& trial = (*g_Self->kHerotrialHandler->heroTrialInfo())["HeroTrialList"][0];
     EXPECT_EQ(trial["CombatCount"], result > 0 ? 1 : 0);
@@ -628,19 +630,23 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
         {"a guarded node", [] { kqNetMsgWorld::NpcResourceFight_Req(3, kGuanYu, Json{{"nodeId", 102}}); }, COMBAT_TYPE_OCCUPY_RES,
          "Event_World_OccupyResFightAck", MSG_ID::NpcResourceFightResult_Req, "102",
          [&](int result) {
-             EXPECT_EQ(NpcResourceFightResultAckData["NodeId"], 102);
+             ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult));
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult)->nodeId, 102);
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::NpcResourceFightResult)->result, result);
              EXPECT_EQ(world.worldData()["NpcResInfo"]["NpcResList"].empty(), result > 0);
          }},
         {"another player's node", [] { kqNetMsgWorld::PlayerResourceFight_Req(3, kGuanYu, Json{{"nodeId", 103}}); },
          COMBAT_TYPE_OCCUPY_PLAYER, "Event_World_OccupyPlayerFightAck", MSG_ID::PlayerResourceFightResult_Req, "103",
          [&](int result) {
-             EXPECT_EQ(PlayerResourceFightResultAckData["NodeId"], 103);
+             ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult));
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult)->nodeId, 103);
              EXPECT_EQ(world.worldData()["PlayerResInfo"]["PlayerResList"].empty(), result > 0);
          }},
         {"a rob point", [] { kqNetMsgWorld::RandResourceFight_Req(3, kGuanYu, Json{{"AreaId", 1}}); }, COMBAT_TYPE_RANDROB,
          "Event_World_RandRobFightAck", MSG_ID::RandResourceFightResult_Req, "1",
          [&](int result) {
-             EXPECT_EQ(RandResourceFightResultAckData["AreaId"], 1);
+             ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::RandResourceFightResult));
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::RandResourceFightResult)->areaId, 1);
              EXPECT_EQ(world.worldData()["AreaRandResInfo"]["AreaRandResList"].empty(), result > 0);
          }},
         {"another player's city",
@@ -650,7 +656,8 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
          },
          COMBAT_TYPE_OCCUPY_CITY, "Event_World_OccupyCityFightAck", MSG_ID::PlayerCityFightResult_Req, "202",
          [&](int result) {
-             EXPECT_EQ(PlayerCityFightResultAckData["NodeId"], 202);
+             ASSERT_TRUE(world.heldAnswer(kqWorldHandler::Answer::PlayerCityFightResult));
+             EXPECT_EQ(world.heldAnswer(kqWorldHandler::Answer::PlayerCityFightResult)->nodeId, 202);
              EXPECT_EQ(world.worldData()["OccupyCityInfo"]["OccupyCityList"].size(), result > 0 ? 1u : 0u);
          }},
         {"the expedition event's task",
@@ -737,7 +744,10 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
     ASSERT_EQ(fight(80), 0);
     EXPECT_FALSE(refused()) << lastBubble();
     // The answer carries the wealth, which a lost battle does not apply.
-    EXPECT_TRUE(PlayerResourceFightResultAckData.contains("Wealth"));
+    const auto* held = g_Self->kWorldHandler->heldAnswer(kqWorldHandler::Answer::PlayerResourceFightResult);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->broughtWealth);
+    EXPECT_EQ(held->result, 0);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
     EXPECT_TRUE(g_Self->awardListGet.empty());
     EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);

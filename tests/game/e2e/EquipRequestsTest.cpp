@@ -8,6 +8,7 @@
 #include "game/gamecore/hero/kqNetMsgEquip.hpp"
 #include "game/gamecore/hero/kqNetMsgGem.hpp"
 #include "game/gamecore/hero/kqNetMsgGodEquip.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "protocol/ERequestTypes.hpp"
@@ -152,7 +153,8 @@ TEST_F(EquipRequestsTest, GemComposeLeavesItsPopupToTheWindow) {
     EXPECT_EQ(lastBody()["GemList"], Json::parse("[3004001, 3004001, 3004001]"));
     flush();
     EXPECT_TRUE(shown.popups.empty());
-    EXPECT_EQ(GemComposeAck["RetData"]["Wealth"]["MoneyGold"], 99000);
+    EXPECT_TRUE(g_Self->kBagHandler->gemComposeAnswered());
+    EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], 99000);
     EXPECT_EQ(shown.events.back(), "Event_GemsDecomposeSuccess");
     g_Self->endShowAwardGetList();
     ASSERT_EQ(shown.popups.size(), 1u);
@@ -173,7 +175,7 @@ TEST_F(EquipRequestsTest, DecompositionRowsAndTheirPopup) {
     ASSERT_EQ(shown.popups.size(), 1u);
     EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Gold, -1, {100}}, {EAwardType_EquipMoney, -1, {70}}}))
         << "the currencies only";
-    EXPECT_FALSE(EquipDecomposeAck["RetData"].is_null());
+    EXPECT_TRUE(g_Self->kBagHandler->equipDecomposeAnswered());
 }
 
 TEST_F(EquipRequestsTest, DecompositionEntriesWithoutTheirNumbersAreLeftOut) {

@@ -72,12 +72,14 @@ TEST_F(WorldLegionRequestsTest, TheHeldMapFollowsTheServersForEachWorldRequest) 
          [](WorldLegionRequestsTest& t) {
              ASSERT_FALSE(t.ui.popups.empty());
              EXPECT_EQ(t.ui.popups.back().front().awardNum, 1000);
-             EXPECT_EQ(GetAreaAwardAckData["AreaId"], 1);
+             ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::AreaAward));
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::AreaAward)->areaId, 1);
          }},
         {"a harvest", [] { kqNetMsgWorld::GainResource_Req(101); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.ui.popups.back().front().awardNum, 500);
-             EXPECT_EQ(GainResourceAckData["OccupyRes"]["NodeId"], 101);
+             ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::GainResource));
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::GainResource)->nodeId, 101);
          }},
         {"a rob point let go", [] { kqNetMsgWorld::GiveupRandResource_Req(1); },
          [](WorldLegionRequestsTest& t) {
@@ -165,12 +167,14 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
         {"another holder of a node", [] { kqNetMsgWorld::ChangeResPlayer_Req(103); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.world().worldData()["PlayerResInfo"]["PlayerResList"][0]["PlayerInfo"]["RoleName"], "Lã Bố");
-             EXPECT_EQ(PlayerResourceData["PlayerRes"]["NodeId"], 103);
+             ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource));
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerResource)->nodeId, 103);
              EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerResNode", from));
          }},
         {"another holder of a city", [] { kqNetMsgWorld::ChangeCityPlayer_Req(202); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(PlayerCityBaseInfo["PlayerInfo"]["PlayerId"], 100007);
+             ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::PlayerCity));
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::PlayerCity)->record["PlayerInfo"]["PlayerId"], 100007);
              EXPECT_EQ(t.world().worldData()["PlayerCityInfo"]["PlayerCityList"][1]["PlayerInfo"]["PlayerId"], 100007);
              EXPECT_TRUE(t.saw("Event_Wolrd_RefreshPlayerCityNode", from));
          }},
@@ -189,7 +193,8 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
          [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().playerCityWndReq); }},
         {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(201); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(OccupyCityBaseInfo["NodeId"], 201);
+             ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity));
+             EXPECT_EQ(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity)->nodeId, 201);
              EXPECT_EQ(t.world().worldData()["OccupyCityInfo"]["OccupyCityList"][0]["NodeId"], 201);
              EXPECT_TRUE(t.saw("Event_World_OccupyEmptyCityAck", from));
          }},

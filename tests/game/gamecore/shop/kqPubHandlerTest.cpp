@@ -138,4 +138,23 @@ TEST_F(PubHandlerTest, TheTavernRedDotFollowsTheFreeDrawsEveryFrame) {
     EXPECT_FALSE(notices.getEvent(ENoticeEvent::BarFreeGame));
 }
 
+TEST_F(PubHandlerTest, TheLastDrawIsHeldAsItsAwardsUntilTheNextDraw) {
+    pub().holdDraw(Json::parse(R"({"AwardItemListLen": 2, "AwardItemList": [
+        {"AwardType": 3, "AwardId": 1005, "AwardCount": 4},
+        {"AwardType": 1, "AwardCount": 100},
+        {"AwardType": 4, "AwardId": 2001001, "AwardCount": 2}]})"));
+    const kqPubHandler::Draw& draw = pub().lastDraw();
+    EXPECT_EQ(draw.drawn, 2);
+    // The entry without its id is left out; a hero's count is its star.
+    EXPECT_EQ(draw.awards, (kqAwardGetList{{3, 1005, {4}}, {4, 2001001, {2}}}));
+    // An answer that is no record leaves the draw; a new player object holds none.
+    pub().holdDraw(nullptr);
+    EXPECT_EQ(pub().lastDraw().drawn, 2);
+    pub().holdDraw(Json::parse(R"({"AwardItemListLen": 1, "AwardItemList": {}})"));
+    EXPECT_EQ(pub().lastDraw().drawn, 1);
+    EXPECT_TRUE(pub().lastDraw().awards.empty());
+    pub().init();
+    EXPECT_EQ(pub().lastDraw().drawn, 0);
+}
+
 }  // namespace

@@ -283,4 +283,54 @@ TEST_F(WorldHandlerTest, ADefenceLineupEqualToItsCopySendsNothing) {
     EXPECT_EQ(body["LayOut"], Json::array({1001, 1002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(WorldHandlerTest, TheLastAnswersTheWindowsReadAreHeldByKindTable) {
+    using A = kqWorldHandler::Answer;
+    struct Case {
+        const char* name;
+        A kind;
+        const char* answer;
+        long long nodeId, areaId;
+        int result;
+        bool wealth;
+    };
+    const Case cases[] = {
+        {"another holder's node names it in its entry", A::PlayerResource,
+         R"({"PlayerRes": {"NodeId": 103}, "NodeId": 7})", 103, 0, 0, false},
+        {"a harvest names it in its entry", A::GainResource, R"({"OccupyRes": {"NodeId": 101}, "Wealth": {}})", 101, 0, 0, true},
+        {"an area's box", A::AreaAward, R"({"AreaId": 2, "Wealth": {"MoneyGold": 5}})", 0, 2, 0, true},
+        {"a won guarded node", A::NpcResourceFightResult, R"({"NodeId": 102, "Result": 3})", 102, 0, 3, false},
+        {"a lost rob point", A::RandResourceFightResult, R"({"AreaId": 1, "Result": 0, "Wealth": null})", 0, 1, 0, false},
+        {"a city result without a grade is a fail", A::PlayerCityFightResult, R"({"NodeId": 202})", 202, 0, 0, false},
+        {"a node id beyond 2^53 stays exact", A::OccupiedEmptyCity, R"({"NodeId": 9007199254740993})", 9007199254740993LL, 0, 0,
+         false},
+        {"an id as text names nothing", A::GiveUpRandResource, R"({"AreaId": "2"})", 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json answer = Json::parse(c.answer);
+        world().holdAnswer(c.kind, answer);
+        const kqWorldHandler::HeldAnswer* held = world().heldAnswer(c.kind);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->nodeId, c.nodeId);
+        EXPECT_EQ(held->areaId, c.areaId);
+        EXPECT_EQ(held->result, c.result);
+        EXPECT_EQ(held->broughtWealth, c.wealth);
+        EXPECT_EQ(held->record, answer) << "the result windows show the answer as it came";
+    }
+    // Each kind is its own: another kind's answer leaves it, its own next answer replaces it.
+    EXPECT_FALSE(world().heldAnswer(A::PlayerCity));
+    world().holdAnswer(A::AreaAward, Json{{"AreaId", 3}});
+    EXPECT_EQ(world().heldAnswer(A::AreaAward)->areaId, 3);
+    EXPECT_EQ(world().heldAnswer(A::GainResource)->nodeId, 101);
+    // A window clears one before its request; an answer that is no record holds none.
+    world().clearAnswer(A::RandResourceFightResult);
+    EXPECT_FALSE(world().heldAnswer(A::RandResourceFightResult));
+    world().holdAnswer(A::GainResource, nullptr);
+    EXPECT_FALSE(world().heldAnswer(A::GainResource));
+    // A new player object holds none.
+    world().init();
+    EXPECT_FALSE(world().heldAnswer(A::AreaAward));
+    EXPECT_FALSE(world().heldAnswer(A::NpcResourceFightResult));
+}
+
 }  // namespace

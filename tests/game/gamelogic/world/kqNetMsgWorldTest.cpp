@@ -255,7 +255,8 @@ TEST_F(NetMsgWorldTest, RobPointsGoOnlyWhenWonOrLetGo) {
     EXPECT_EQ(awardCount(), 1u);
     answer(MSG_ID::GiveupRandResource_Ack, {{"AreaId", 2}});
     EXPECT_TRUE(map()["AreaRandResInfo"]["AreaRandResList"].empty());
-    EXPECT_EQ(GiveupRandResourceAckData["AreaId"], 2);
+    ASSERT_TRUE(world().heldAnswer(kqWorldHandler::Answer::GiveUpRandResource));
+    EXPECT_EQ(world().heldAnswer(kqWorldHandler::Answer::GiveUpRandResource)->areaId, 2);
 }
 
 TEST_F(NetMsgWorldTest, TheLogNoticeIsClearedByTheLogAnswer) {
