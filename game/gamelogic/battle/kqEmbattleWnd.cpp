@@ -141,6 +141,27 @@ void setWndVisible(kqWndId id, bool visible) {
 
 }  // namespace
 
+// --- the modes' rows (their table is at the end) ----------------------------------------
+
+struct kqEmbattleWnd::ModeRow {
+    // The scene a fight of the mode is fought on, where it is no scene id of its own.
+    static constexpr int kSceneOfLevel = -1;  // the campaign level's row names it (and the talk)
+    static constexpr int kSceneDrawn = 0;     // drawn among kTaskScenes
+
+    int mode = 0;
+    // The screens of the mode under the window: hidden while it shows or, where they keep
+    // their place under the fight, only made invisible (and visible again on the way back).
+    std::vector<kqWndId> covers;
+    bool coversKeepPlace = false;
+    // A campaign force above the player's level is refused before anything is sent.
+    bool gatedByLevel = false;
+    int scene = kDefaultSceneId;
+    // Sends the mode's battle request with the lineup's formation and slots.
+    void (*fight)(const kqEmbattleWnd& wnd, int formationId, const std::vector<int>& layOut) = nullptr;
+    // Opens the screen of the mode again (nothing: the window only closes).
+    void (*back)(const kqEmbattleWnd& wnd, kqMainScene* main) = nullptr;
+};
+
 engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
     auto wnd = engine::make<kqEmbattleWnd>();
     wnd->initBase();
@@ -324,21 +345,13 @@ void kqEmbattleWnd::refreshLegionBoss(const Json& boss) {
 }
 
 void kqEmbattleWnd::onShow() {
-    switch (battleMode) {
-    case EMBATTLE_TYPE_LEVEL: hideWnd(kqWnd::WarForce); break;
-    case EMBATTLE_TYPE_ARENA: hideWnd(kqWnd::Arena); break;
-    case EMBATTLE_TYPE_YUANZHENG: hideWnd(kqWnd::YuanZheng); break;
-    case EMBATTLE_TYPE_FUBEN_PATA: hideWnd(kqWnd::Pata); break;
-    case EMBATTLE_TYPE_HERO_TRIAL: hideWnd(kqWnd::HeroTrialDetail); break;
-    case EMBATTLE_TYPE_OCCUPY_RES:
-    case EMBATTLE_TYPE_OCCUPY_PLAYER:
-    case EMBATTLE_TYPE_RAND_ROB: hideWnd(kqWnd::World); break;
-    case EMBATTLE_TYPE_YUANZHENG_TASK:
-        // The task list keeps its place under the fight: it is only made invisible.
-        setWndVisible(kqWnd::World, false);
-        setWndVisible(kqWnd::WorldTaskList, false);
-        break;
-    default: break;
+    const ModeRow* row = modeRow(battleMode);
+    if (!row) return;
+    for (kqWndId id : row->covers) {
+        if (row->coversKeepPlace)
+            setWndVisible(id, false);
+        else
+            hideWnd(id);
     }
 }
 
@@ -409,81 +422,41 @@ bool kqEmbattleWnd::refuseEmpty() const {
     return true;
 }
 
+bool kqEmbattleWnd::refuseLevel() const {
+    const int forceId = chapterId > 0 ? chapterId : levelId / 10000;
+    const kqRowModulePtr forces = g_DataConfig ? g_DataConfig->m_kForceTable : nullptr;
+    const int need = static_cast<int>(kqDataConfig::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
+    if (!g_Self || need <= g_Self->getLevel()) return false;
+    showToast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
+    return true;
+}
+
 void kqEmbattleWnd::onFight() {
     if (!tmpFormation || refuseEmpty()) return;
-    const std::vector<int> layOut(tmpFormation->slots.begin(), tmpFormation->slots.end());
-    if (battleMode == EMBATTLE_TYPE_LEVEL) {
-        int forceId = chapterId > 0 ? chapterId : levelId / 10000;
-        const kqRowModulePtr forces = g_DataConfig ? g_DataConfig->m_kForceTable : nullptr;
-        int need = static_cast<int>(kqDataConfig::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
-        if (g_Self && need > g_Self->getLevel()) {
-            showToast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
-            return;
-        }
+    const ModeRow* row = modeRow(battleMode);
+    if (!row) {
+        echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
+        return;
+    }
+    if (row->gatedByLevel && refuseLevel()) return;
+    combatTalkId = 0;
+    switch (row->scene) {
+    case ModeRow::kSceneOfLevel: {
         const kqRowModulePtr levels = g_DataConfig ? g_DataConfig->m_kForceLevelDataTable : nullptr;
         const char* module = "config.force/force_set";
         combatSceneId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "sceneId").value_or(kDefaultSceneId));
         combatTalkId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "talkId").value_or(0));
-        kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
-        kqCombatCalls::sendLevelBattleReady(levelMode, forceId, levelId, tmpFormation->techId, layOut);
-        return;
+        break;
     }
-    combatTalkId = 0;
-    switch (battleMode) {
-    case EMBATTLE_TYPE_YUANZHENG_TASK:
+    case ModeRow::kSceneDrawn:
         // The scene only dresses the fight; the client's own generator picks it, never the
         // battle's, so it cannot move a battle draw.
         combatSceneId = kTaskScenes[kqUtil::random(0, static_cast<int>(std::size(kTaskScenes)) - 1)];
         break;
-    case EMBATTLE_TYPE_ARENA:
-    case EMBATTLE_TYPE_FRIEND: combatSceneId = kArenaSceneId; break;
-    default: combatSceneId = kDefaultSceneId; break;
+    default: combatSceneId = row->scene; break;
     }
     kqCombatCalls::setSceneAndTalk(combatSceneId, combatTalkId);
-    const int formationId = tmpFormation->techId;
-    const Json lineup(layOut);
-    switch (battleMode) {
-    case EMBATTLE_TYPE_ARENA: {
-        const Json& playerId = at(target(), {"ArenaBaseInfo", "PlayerId"});
-        kqNetMsgArena::ArenaFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
-        return;
-    }
-    case EMBATTLE_TYPE_FRIEND:
-    case EMBATTLE_TYPE_LEGIOND: {
-        // A legion member's duel is a friend duel against the member.
-        const Json& playerId = at(target(), {"ArenaBaseInfo", "PlayerId"});
-        kqNetMsgFriendFight::FriendPlayFight_Req(formationId, lineup, playerId.is_number() ? playerId.get<long long>() : 0);
-        return;
-    }
-    case EMBATTLE_TYPE_FUBEN_PATA: {
-        const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
-        const int curLevel = tower && tower->PataInfo ? intAt(*tower->PataInfo, {"CurLevel"}).value_or(0) : 0;
-        kqNetMsgPata::PataFight_Req(curLevel, pataLevelIndex, formationId, lineup);
-        return;
-    }
-    case EMBATTLE_TYPE_YUANZHENG: {
-        const Json& info = at(target(), {"PlayerInfo"});
-        std::optional<int> rivalId = intAt(info, {"PlayerId"});
-        if (!rivalId) rivalId = intAt(at(info, {"ArenaBaseInfo"}), {"PlayerId"});
-        kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(target(), {"BaseIndex"}).value_or(0), formationId, lineup,
-                                                   rivalId.value_or(0));
-        return;
-    }
-    case EMBATTLE_TYPE_HERO_TRIAL:
-        kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", trialType},
-                                                   {"Level", trialLevel},
-                                                   {"FormationId", formationId},
-                                                   {"LayOut", lineup},
-                                                   {"GodEquipId", kqNetMsgBattle::selectedGodEquipId()}});
-        return;
-    case EMBATTLE_TYPE_OCCUPY_RES: kqNetMsgWorld::NpcResourceFight_Req(formationId, lineup, target()); return;
-    case EMBATTLE_TYPE_OCCUPY_PLAYER: kqNetMsgWorld::PlayerResourceFight_Req(formationId, lineup, target()); return;
-    case EMBATTLE_TYPE_RAND_ROB: kqNetMsgWorld::RandResourceFight_Req(formationId, lineup, target()); return;
-    case EMBATTLE_TYPE_YUANZHENG_TASK: kqNetMsgWorld::BgzTaskFight_Req(formationId, lineup, target()); return;
-    case EMBATTLE_TYPE_LEGIOND_BOSS: kqNetMsgLegionBoss::LegionBossFight_Req(formationId, lineup, target()); return;
-    default:
-        echo("embattle: no battle request of mode " + std::to_string(battleMode) + " yet");
-    }
+    row->fight(*this, tmpFormation->techId, std::vector<int>(tmpFormation->slots.begin(), tmpFormation->slots.end()));
 }
 
 void kqEmbattleWnd::onAutoFormation() {
@@ -537,42 +510,135 @@ void kqEmbattleWnd::onFormation() {
 
 void kqEmbattleWnd::gotoPrevWnd() {
     engine::RefPtr<kqBaseWnd> hold(this);
-    if (battleMode == EMBATTLE_TYPE_YUANZHENG_TASK) {
-        setWndVisible(kqWnd::World, true);
-        setWndVisible(kqWnd::WorldTaskList, true);
-    }
+    const ModeRow* row = modeRow(battleMode);
+    if (row && row->coversKeepPlace)
+        for (kqWndId id : row->covers) setWndVisible(id, true);
     if (isShow()) hide();
-    kqMainScene* main = scene();
-    switch (battleMode) {
-    case EMBATTLE_TYPE_LEVEL:
-        if (main) kqWnd::showWarForce(*main, levelMode, chapterId > 0 ? chapterId : levelId / 10000);
-        break;
-    case EMBATTLE_TYPE_ARENA:
-        if (main) kqWnd::openArenaWnd(*main);
-        break;
-    case EMBATTLE_TYPE_FRIEND:
-        if (main) kqWnd::openFriend(*main);
-        break;
-    case EMBATTLE_TYPE_LEGIOND: kqNetMsgLegion::LegionInfo_Req(); break;
-    case EMBATTLE_TYPE_LEGIOND_BOSS:
-        if (main) kqWnd::openLegionBoss(*main);
-        break;
-    case EMBATTLE_TYPE_YUANZHENG:
-        if (main) kqWnd::showYuanZheng(*main);
-        break;
-    case EMBATTLE_TYPE_OCCUPY_RES:
-    case EMBATTLE_TYPE_OCCUPY_PLAYER:
-    case EMBATTLE_TYPE_RAND_ROB:
+    if (row && row->back) row->back(*this, scene());
+}
+
+// --- the modes' table ----------------------------------------------------------------------
+
+const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
+    using W = const kqEmbattleWnd&;
+    // A player's id under the record's ArenaBaseInfo (0 without one).
+    static constexpr auto rivalPlayer = [](W w) -> long long {
+        const Json& playerId = at(w.target(), {"ArenaBaseInfo", "PlayerId"});
+        return playerId.is_number() ? playerId.get<long long>() : 0;
+    };
+    static constexpr auto openWorld = [](W, kqMainScene*) {
         if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
-        break;
-    case EMBATTLE_TYPE_FUBEN_PATA:
-        if (main) kqWnd::showPata(*main);
-        break;
-    case EMBATTLE_TYPE_HERO_TRIAL:
-        if (main) kqWnd::showHeroTrialDetailWnd(*main, trialType);
-        break;
-    default: break;
-    }
+    };
+    static const ModeRow rows[] = {
+        {.mode = EMBATTLE_TYPE_LEVEL,
+         .covers = {kqWnd::WarForce},
+         .gatedByLevel = true,
+         .scene = ModeRow::kSceneOfLevel,
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqCombatCalls::sendLevelBattleReady(w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000,
+                                                 w.levelId, formationId, layOut);
+         },
+         .back = [](W w, kqMainScene* main) {
+             if (main) kqWnd::showWarForce(*main, w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000);
+         }},
+        {.mode = EMBATTLE_TYPE_ARENA,
+         .covers = {kqWnd::Arena},
+         .scene = kArenaSceneId,
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgArena::ArenaFight_Req(formationId, Json(layOut), rivalPlayer(w));
+         },
+         .back = [](W, kqMainScene* main) {
+             if (main) kqWnd::openArenaWnd(*main);
+         }},
+        {.mode = EMBATTLE_TYPE_FRIEND,
+         .covers = {},
+         .scene = kArenaSceneId,
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgFriendFight::FriendPlayFight_Req(formationId, Json(layOut), rivalPlayer(w));
+         },
+         .back = [](W, kqMainScene* main) {
+             if (main) kqWnd::openFriend(*main);
+         }},
+        // A legion member's duel is a friend duel against the member.
+        {.mode = EMBATTLE_TYPE_LEGIOND,
+         .covers = {},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgFriendFight::FriendPlayFight_Req(formationId, Json(layOut), rivalPlayer(w));
+         },
+         .back = [](W, kqMainScene*) { kqNetMsgLegion::LegionInfo_Req(); }},
+        {.mode = EMBATTLE_TYPE_LEGIOND_BOSS,
+         .covers = {},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgLegionBoss::LegionBossFight_Req(formationId, Json(layOut), w.target());
+         },
+         .back = [](W, kqMainScene* main) {
+             if (main) kqWnd::openLegionBoss(*main);
+         }},
+        {.mode = EMBATTLE_TYPE_YUANZHENG,
+         .covers = {kqWnd::YuanZheng},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             const Json& info = at(w.target(), {"PlayerInfo"});
+             std::optional<int> rivalId = intAt(info, {"PlayerId"});
+             if (!rivalId) rivalId = intAt(at(info, {"ArenaBaseInfo"}), {"PlayerId"});
+             kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(w.target(), {"BaseIndex"}).value_or(0), formationId,
+                                                        Json(layOut), rivalId.value_or(0));
+         },
+         .back = [](W, kqMainScene* main) {
+             if (main) kqWnd::showYuanZheng(*main);
+         }},
+        {.mode = EMBATTLE_TYPE_FUBEN_PATA,
+         .covers = {kqWnd::Pata},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
+             const int curLevel = tower && tower->PataInfo ? intAt(*tower->PataInfo, {"CurLevel"}).value_or(0) : 0;
+             kqNetMsgPata::PataFight_Req(curLevel, w.pataLevelIndex, formationId, Json(layOut));
+         },
+         .back = [](W, kqMainScene* main) {
+             if (main) kqWnd::showPata(*main);
+         }},
+        {.mode = EMBATTLE_TYPE_HERO_TRIAL,
+         .covers = {kqWnd::HeroTrialDetail},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgHeroTrial::HeroTrialFight_Req(Json{{"HeroTrialType", w.trialType},
+                                                        {"Level", w.trialLevel},
+                                                        {"FormationId", formationId},
+                                                        {"LayOut", layOut},
+                                                        {"GodEquipId", kqNetMsgBattle::selectedGodEquipId()}});
+         },
+         .back = [](W w, kqMainScene* main) {
+             if (main) kqWnd::showHeroTrialDetailWnd(*main, w.trialType);
+         }},
+        {.mode = EMBATTLE_TYPE_OCCUPY_RES,
+         .covers = {kqWnd::World},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgWorld::NpcResourceFight_Req(formationId, Json(layOut), w.target());
+         },
+         .back = openWorld},
+        {.mode = EMBATTLE_TYPE_OCCUPY_PLAYER,
+         .covers = {kqWnd::World},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgWorld::PlayerResourceFight_Req(formationId, Json(layOut), w.target());
+         },
+         .back = openWorld},
+        {.mode = EMBATTLE_TYPE_RAND_ROB,
+         .covers = {kqWnd::World},
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgWorld::RandResourceFight_Req(formationId, Json(layOut), w.target());
+         },
+         .back = openWorld},
+        // The task list keeps its place under the fight: it is only made invisible. Closing the
+        // window leaves the world as it was.
+        {.mode = EMBATTLE_TYPE_YUANZHENG_TASK,
+         .covers = {kqWnd::World, kqWnd::WorldTaskList},
+         .coversKeepPlace = true,
+         .scene = ModeRow::kSceneDrawn,
+         .fight = [](W w, int formationId, const std::vector<int>& layOut) {
+             kqNetMsgWorld::BgzTaskFight_Req(formationId, Json(layOut), w.target());
+         }},
+    };
+    for (const ModeRow& row : rows)
+        if (row.mode == mode) return &row;
+    return nullptr;
 }
 
 namespace kqWnd {

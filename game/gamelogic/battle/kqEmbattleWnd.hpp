@@ -115,8 +115,15 @@ public:
     static constexpr int kBossCell = 5;
 
 private:
+    // What the window does for a battle mode: one row per mode (the screen it covers, the
+    // scene, the fight request, the way back), defined beside the window's code.
+    struct ModeRow;
+    static const ModeRow* modeRow(int mode);
+
     bool init();
     void enterMode(int mode, std::shared_ptr<kqBaseFormation> lineup);
+    // A campaign force above the player's level is refused with a toast.
+    bool refuseLevel() const;
     bool refuseEmpty() const;
     // Hides (or, for an expedition task, only makes invisible) the screen of the mode.
     void onShow();
