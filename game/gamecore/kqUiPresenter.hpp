@@ -18,6 +18,8 @@
 
 #include "game/gamecore/kqAwardGetEntry.hpp"
 
+struct kqBattleOutcome;
+
 // The feature windows the model opens or asks about by name.
 enum class kqFeatureWnd {
     Friend, Mail, Activeness, Task, DailyReward, ActSeven, ActivityComm, VipLevelUp,
@@ -93,9 +95,9 @@ public:
     virtual void showCombat() {}
     // The pre-battle lineup window hides, when the main scene holds one (a test battle starts).
     virtual void hideEmbattle() {}
-    // The win window for a result code at least EBattleResult_win1 (the new-function and
-    // level-up windows possibly first), else the lose window.
-    virtual void showBalance(int result) {}
+    // The win window for a won battle's outcome (the new-function and level-up windows
+    // possibly first), else the lose window.
+    virtual void showBalance(const kqBattleOutcome& outcome) {}
     // The battle talk window's opening talk of a wave, and its finishing talk.
     virtual void startCombatTalk(int section) {}
     virtual void finishCombatTalk() {}

@@ -79,11 +79,7 @@ void kqCombatState_Finish::update(double dt) {
                 break;
             case kqCombatEnd::Balance: {
                 if (sendUIEvent) break;
-                const nlohmann::ordered_json& answer = g_CombatSystem->combatResult->answer();
-                const auto found = answer.is_object() ? answer.find("Result") : answer.end();
-                const int result =
-                    answer.is_object() && found != answer.end() && found->is_number() ? found->get<int>() : 0;
-                kqUi().showBalance(result);
+                kqUi().showBalance(g_CombatSystem->combatResult->outcome());
                 sendUIEvent = true;
                 break;
             }

@@ -1,5 +1,8 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
@@ -29,10 +32,35 @@ std::map<int, Registered>& senders() {
     return table;
 }
 
+// A number of the answer as a whole number, nothing beyond int's range (converting those is
+// undefined).
+std::optional<int> wholeNumber(const nlohmann::ordered_json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double v = value.get<double>();
+    if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())) return std::nullopt;
+    return value.is_number_float() ? static_cast<int>(v) : static_cast<int>(value.get<long long>());
+}
+
 }  // namespace
+
+kqBattleOutcome kqBattleOutcome::fromAnswer(const nlohmann::ordered_json& answer) {
+    kqBattleOutcome outcome;
+    if (!answer.is_object()) return outcome;
+    if (const auto result = answer.find("Result"); result != answer.end())
+        outcome.result = wholeNumber(*result).value_or(EBattleResult::EBattleResult_fail);
+    const auto rewards = answer.find("RewardData");
+    if (rewards == answer.end() || !rewards->is_array()) return outcome;
+    for (const auto& reward : *rewards) {
+        if (!reward.is_array() || reward.size() < 3 || !reward[2].is_number()) continue;
+        const std::optional<int> type = wholeNumber(reward[0]), id = wholeNumber(reward[1]);
+        if (type && id) outcome.awards.push_back({*type, *id, reward[2].get<double>()});
+    }
+    return outcome;
+}
 
 void kqCombatResult::keepAnswer(const nlohmann::ordered_json& answer) {
     m_answer = std::make_shared<const nlohmann::ordered_json>(answer);
+    m_outcome = kqBattleOutcome::fromAnswer(answer);
 }
 
 const nlohmann::ordered_json& kqCombatResult::answer() const { return m_answer ? *m_answer : noAnswer(); }
@@ -43,6 +71,10 @@ void kqCombatResult::answerArrived(const nlohmann::ordered_json& answer) {
 
 const nlohmann::ordered_json& kqCombatResult::runningAnswer() {
     return g_CombatSystem && g_CombatSystem->combatResult ? g_CombatSystem->combatResult->answer() : noAnswer();
+}
+
+kqBattleOutcome kqCombatResult::runningOutcome() {
+    return g_CombatSystem && g_CombatSystem->combatResult ? g_CombatSystem->combatResult->outcome() : kqBattleOutcome{};
 }
 
 void kqCombatResult::clearData() {

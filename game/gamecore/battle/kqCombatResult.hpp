@@ -15,12 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace EBattleResult {
-inline constexpr int EBattleResult_fail = 0;
-inline constexpr int EBattleResult_win1 = 1;
-inline constexpr int EBattleResult_win2 = 2;
-inline constexpr int EBattleResult_win3 = 3;
-}  // namespace EBattleResult
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
 
 class kqCombatResult {
 public:
@@ -62,15 +57,19 @@ public:
     static double legendEnergy();
 
     // --- the result answer ---------------------------------------------------------------------
-    // The RetData of the battle's result answer (a replay's: its client result), which the
-    // finish state and the win and lose windows read; an empty object until one came.
+    // The RetData of the battle's result answer (a replay's: its client result); an empty
+    // object until one came. Keeping it settles the outcome the finish state hands on.
     void keepAnswer(const nlohmann::ordered_json& answer);
     const nlohmann::ordered_json& answer() const;
+    // The outcome of the kept answer (a failure without awards until one came).
+    const kqBattleOutcome& outcome() const { return m_outcome; }
     // A mode's result answer for the running battle: kept by its result (nothing without a
     // battle system, as there is no battle to answer).
     static void answerArrived(const nlohmann::ordered_json& answer);
-    // The running battle's kept answer (an empty object without a battle system).
+    // The running battle's kept answer (an empty object without a battle system), and its
+    // outcome.
     static const nlohmann::ordered_json& runningAnswer();
+    static kqBattleOutcome runningOutcome();
 
 protected:
     // The answer that will settle the result just sent.
@@ -79,4 +78,5 @@ protected:
 private:
     int m_pendingAnswerId = 0;
     std::shared_ptr<const nlohmann::ordered_json> m_answer;
+    kqBattleOutcome m_outcome;
 };

@@ -52,8 +52,8 @@ bool kqBalanceLoseWnd::init() {
     return true;
 }
 
-void kqBalanceLoseWnd::refreshResultData(int result) {
-    echo("kqBalanceLoseWnd.refreshResultData(" + std::to_string(result) + ")");
+void kqBalanceLoseWnd::refreshResultData(const kqBattleOutcome& outcome) {
+    echo("kqBalanceLoseWnd.refreshResultData(" + std::to_string(outcome.result) + ")");
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();
     btnRetry->setVisible(m_level.has_value());

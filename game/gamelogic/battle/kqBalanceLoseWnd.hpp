@@ -15,6 +15,7 @@
 namespace engine {
 class ControlButton;
 }
+struct kqBattleOutcome;
 
 class kqBalanceLoseWnd : public kqBaseWnd {
 public:
@@ -25,7 +26,7 @@ public:
     static engine::RefPtr<kqBalanceLoseWnd> create();
     const char* kindName() const override { return "kqBalanceLoseWnd"; }
 
-    void refreshResultData(int result);
+    void refreshResultData(const kqBattleOutcome& outcome);
     void onReturn();
     void onRetry();
     void onShortcut(Shortcut to);

@@ -7,7 +7,7 @@
 #include "engine/ControlButton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
@@ -56,25 +56,18 @@ bool kqBalanceWinWnd::init() {
     return true;
 }
 
-void kqBalanceWinWnd::refreshResultData(int result, std::optional<std::string> event) {
-    echo("kqBalanceWinWnd.refreshResultData(" + std::to_string(result) + ")");
+void kqBalanceWinWnd::refreshResultData(const kqBattleOutcome& outcome, std::optional<std::string> event) {
+    echo("kqBalanceWinWnd.refreshResultData(" + std::to_string(outcome.result) + ")");
     m_event = std::move(event);
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();
-    const int stars = std::clamp(result, 0, kStarCount);
+    const int stars = std::clamp(outcome.result, 0, kStarCount);
     for (int k = 0; k < kStarCount; ++k) spriteStars[static_cast<size_t>(k)]->setVisible(k < stars);
     for (kqBalanceItem* cell : awardCells) cell->setVisible(false);
-    const nlohmann::ordered_json& answer = kqCombatResult::runningAnswer();
-    const auto rewards = answer.is_object() ? answer.find("RewardData") : answer.end();
-    if (!answer.is_object() || rewards == answer.end() || !rewards->is_array()) return;
-    size_t cell = 0;
-    for (const auto& reward : *rewards) {
-        if (cell >= awardCells.size()) break;
-        // [award type, award id, count]; anything else is no award.
-        if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number() || !reward[1].is_number() ||
-            !reward[2].is_number())
-            continue;
-        awardCells[cell++]->refresh(reward[0].get<int>(), reward[1].get<int>(), reward[2].get<double>());
+    const size_t shown = std::min(outcome.awards.size(), awardCells.size());
+    for (size_t cell = 0; cell < shown; ++cell) {
+        const kqBattleAward& award = outcome.awards[cell];
+        awardCells[cell]->refresh(award.type, award.id, award.count);
     }
 }
 

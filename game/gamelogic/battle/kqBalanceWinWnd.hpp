@@ -18,6 +18,7 @@ namespace engine {
 class ControlButton;
 }
 class kqBalanceItem;
+struct kqBattleOutcome;
 
 class kqBalanceWinWnd : public kqBaseWnd {
 public:
@@ -28,8 +29,9 @@ public:
     static engine::RefPtr<kqBalanceWinWnd> create();
     const char* kindName() const override { return "kqBalanceWinWnd"; }
 
-    // Fills the window for a result code (its grade, 1 to 3 stars) and keeps the event.
-    void refreshResultData(int result, std::optional<std::string> event = std::nullopt);
+    // Fills the window for a battle's outcome (its grade as 1 to 3 stars, its awards) and keeps
+    // the event.
+    void refreshResultData(const kqBattleOutcome& outcome, std::optional<std::string> event = std::nullopt);
     void onReturn();
     void onNext();
     void onDamageStat();

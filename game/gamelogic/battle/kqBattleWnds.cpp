@@ -2,7 +2,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
@@ -31,33 +31,33 @@ void showCombat(kqMainScene& scene) {
     if (auto* screen = scene.openWnd<kqCombatWnd>(Combat)) screen->refresh();
 }
 
-void showBalance(kqMainScene& scene, int result) {
+void showBalance(kqMainScene& scene, const kqBattleOutcome& outcome) {
     engine::RefPtr<kqMainScene> hold(&scene);
-    if (result < EBattleResult::EBattleResult_win1) {
-        showBalanceLose(scene, result);
+    if (!outcome.won()) {
+        showBalanceLose(scene, outcome);
         return;
     }
     // The tracker decides what comes before the win window: new forces, the level-up banner.
-    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(result)) return;
-    showBalanceWin(scene, result);
+    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(outcome)) return;
+    showBalanceWin(scene, outcome);
 }
 
-void showBalanceWin(kqMainScene& scene, int result, std::optional<std::string> event) {
+void showBalanceWin(kqMainScene& scene, const kqBattleOutcome& outcome, std::optional<std::string> event) {
     engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqBalanceWinWnd>(BalanceWin)) wnd->refreshResultData(result, std::move(event));
+    if (auto* wnd = scene.openWnd<kqBalanceWinWnd>(BalanceWin)) wnd->refreshResultData(outcome, std::move(event));
 }
 
-void showBalanceLose(kqMainScene& scene, int result) {
+void showBalanceLose(kqMainScene& scene, const kqBattleOutcome& outcome) {
     engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(result);
+    if (auto* wnd = scene.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(outcome);
 }
 
-void showPataBalance(kqMainScene& scene, int result) {
+void showPataBalance(kqMainScene& scene, const kqBattleOutcome& outcome) {
     engine::RefPtr<kqMainScene> hold(&scene);
-    if (result >= EBattleResult::EBattleResult_win1)
+    if (outcome.won())
         showPataBalanceWin(scene, false);
     else
-        showBalanceLose(scene, result);
+        showBalanceLose(scene, outcome);
 }
 
 void showCombatPause(kqMainScene& scene) {

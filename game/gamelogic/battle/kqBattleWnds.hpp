@@ -8,6 +8,7 @@
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
+struct kqBattleOutcome;
 
 namespace kqWnd {
 
@@ -20,16 +21,15 @@ inline constexpr kqWndId DamageStat{"wndDamageStat"};
 // The battle screen for the battle just started: opened, then refreshed; the talk window
 // forgets the rounds of the last battle.
 void showCombat(kqMainScene& scene);
-// The result window of a battle result code: a win (at least EBattleResult_win1) first lets
-// the new-chapter banners and the level-up window show, then the win window; a loss the lose
-// window.
-void showBalance(kqMainScene& scene, int result);
+// The result window of a battle's outcome: a win first lets the new-chapter banners and the
+// level-up window show, then the win window; a loss the lose window.
+void showBalance(kqMainScene& scene, const kqBattleOutcome& outcome);
 // The win window, with the event it sends when the player leaves it (none: no event).
-void showBalanceWin(kqMainScene& scene, int result, std::optional<std::string> event = std::nullopt);
-void showBalanceLose(kqMainScene& scene, int result);
+void showBalanceWin(kqMainScene& scene, const kqBattleOutcome& outcome, std::optional<std::string> event = std::nullopt);
+void showBalanceLose(kqMainScene& scene, const kqBattleOutcome& outcome);
 // The tower's result: a win its own win window (not a sweep), a loss the common lose window;
 // neither passes through the new-chapter banners or the level-up window.
-void showPataBalance(kqMainScene& scene, int result);
+void showPataBalance(kqMainScene& scene, const kqBattleOutcome& outcome);
 void showCombatPause(kqMainScene& scene);
 void showDamageStat(kqMainScene& scene);
 // The talk window over the battle screen, with the wave's opening talk, the closing talk, or

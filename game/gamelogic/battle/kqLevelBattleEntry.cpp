@@ -61,7 +61,7 @@ void update() {
         g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->registerEvent(&s_listener, [] {
             if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
-            kqUi().showBalance(kqCombatResult::runningAnswer().value("Result", 0));
+            kqUi().showBalance(kqCombatResult::runningOutcome());
         }, kqGameEvent::Event_LevelBattleEnd);
     }
     kqCombatCalls::sendLevelBattleReady(ELevelMode::ELevelMode_Normal, forceOfLevel(level), level, 0,

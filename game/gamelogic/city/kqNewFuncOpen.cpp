@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
@@ -72,10 +73,10 @@ bool shown(const kqMainScene& scene, kqWndId id) {
     return wnd && wnd->isShow();
 }
 
-void openBalanceWin(int result, std::optional<std::string> event) {
+void openBalanceWin(const kqBattleOutcome& outcome, std::optional<std::string> event) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqWnd::showBalanceWin(*scene, result, std::move(event));
+    kqWnd::showBalanceWin(*scene, outcome, std::move(event));
 }
 
 }  // namespace
@@ -138,18 +139,18 @@ void kqNewFuncOpen::hideBattleScreen() {
     }
 }
 
-void kqNewFuncOpen::endChain(int result) {
+void kqNewFuncOpen::endChain(const kqBattleOutcome& outcome) {
     if (g_Self && g_Self->levelChange && g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
-        kqWnd::showNewRoleLevel(*scene, 0, 1, nlohmann::ordered_json{{"Result", result}});
+        kqWnd::showNewRoleLevelAfterWin(*scene, outcome);
         hideBattleScreen();
         g_Self->levelChange = false;
         return;
     }
-    openBalanceWin(result, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
+    openBalanceWin(outcome, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
 }
 
-bool kqNewFuncOpen::performNewForceOpen(int result) {
+bool kqNewFuncOpen::performNewForceOpen(const kqBattleOutcome& outcome) {
     const auto* all = rows();
     kqWarPathHandler* w = warPath();
     if (!all || !w || !g_MainScene) return false;
@@ -160,8 +161,8 @@ bool kqNewFuncOpen::performNewForceOpen(int result) {
         forceId = force;
         const int rowId = id;
         // Each step looks for the tracker of the moment: a new visit makes a new one.
-        auto followUp = [result] {
-            if (g_NewFuncOpen) g_NewFuncOpen->endChain(result);
+        auto followUp = [outcome] {
+            if (g_NewFuncOpen) g_NewFuncOpen->endChain(outcome);
         };
         engine::RefPtr<kqMainScene> scene = g_MainScene;
         if (const std::optional<int> godEquip = godEquipOfForce(force)) {
@@ -179,13 +180,13 @@ bool kqNewFuncOpen::performNewForceOpen(int result) {
     return false;
 }
 
-bool kqNewFuncOpen::takeWinResult(int result) {
+bool kqNewFuncOpen::takeWinResult(const kqBattleOutcome& outcome) {
     if (!g_MainScene) return false;
-    if (performNewForceOpen(result)) return true;
+    if (performNewForceOpen(outcome)) return true;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     // A card already up: a battle's chain opens the battle-won window itself; a card opened
     // by a guide or after a tap has no chain, so the window follows that card instead.
-    auto afterCard = [result] { openBalanceWin(result, std::nullopt); };
+    auto afterCard = [outcome] { openBalanceWin(outcome, std::nullopt); };
     if (shown(*scene, kqWnd::NewFuncOpen)) {
         auto* card = scene->getWnd<kqNewFuncOpenWnd>(kqWnd::NewFuncOpen);
         if (card && !card->hasFollowUp()) card->addFollowUp(afterCard);
@@ -198,7 +199,7 @@ bool kqNewFuncOpen::takeWinResult(int result) {
     }
     if (shown(*scene, kqWnd::GodEquipNewGet)) return true;
     if (g_Self && g_Self->levelChange) {
-        kqWnd::showNewRoleLevel(*scene, 0, 1, nlohmann::ordered_json{{"Result", result}});
+        kqWnd::showNewRoleLevelAfterWin(*scene, outcome);
         hideBattleScreen();
         g_Self->levelChange = false;
         return true;

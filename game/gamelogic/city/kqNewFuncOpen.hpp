@@ -8,8 +8,9 @@
 //
 // The main state makes one on every entry into the game; it stays off (powerOn false) for the
 // whole visit when the normal campaign's current force is unknown or beyond the last one.
-#include <optional>
 #include <string>
+
+struct kqBattleOutcome;
 
 class kqNewFuncOpen {
 public:
@@ -25,11 +26,11 @@ public:
     virtual void performNewFunc(const std::string& name);
     // After a won battle: the first force row that became visible opens its chain (card,
     // banner, then the level-up banner or the battle-won window); true when it did.
-    virtual bool performNewForceOpen(int result);
+    virtual bool performNewForceOpen(const kqBattleOutcome& outcome);
     // The whole decision after a won battle while powered on: true when the tracker took the
     // display of the result over (its chain, or a banner already up, opens the battle-won
     // window when it closes); false: the caller opens the battle-won window now.
-    virtual bool takeWinResult(int result);
+    virtual bool takeWinResult(const kqBattleOutcome& outcome);
     // A function of the current level waits for its tutorial guide, or the campaign's first
     // force still has its star award or the level 10004 ahead: the battle-won window then
     // leaves the player in the city.
@@ -46,11 +47,9 @@ public:
     int forceId = 1;
 
 private:
-    // The battle result a running chain will open the battle-won window for.
-    std::optional<int> m_chainResult;
     // The chain's end: the level-up banner of kind 1 when a level was gained, else the
     // battle-won window that acknowledges the level.
-    void endChain(int result);
+    void endChain(const kqBattleOutcome& outcome);
     static void hideBattleScreen();
 };
 

@@ -36,6 +36,11 @@ void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_js
     }
 }
 
+void showNewRoleLevelAfterWin(kqMainScene& scene, const kqBattleOutcome& outcome) {
+    showNewRoleLevel(scene, 0, 1);
+    if (auto* wnd = scene.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->wonBattle = outcome;
+}
+
 void showGodEquipNewGet(kqMainScene& scene, int godEquipId, std::function<void()> followUp) {
     (void)godEquipId;
     engine::RefPtr<kqMainScene> hold(&scene);

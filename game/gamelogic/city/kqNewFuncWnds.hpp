@@ -9,6 +9,7 @@
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqMainScene;
+struct kqBattleOutcome;
 
 namespace kqWnd {
 
@@ -24,6 +25,9 @@ void showNewFuncOpen(kqMainScene& scene, int rowId, std::function<void()> follow
 // showing is hidden first.
 void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_json data = nullptr,
                       std::function<void()> followUp = nullptr);
+// The level-up banner of a won battle (kind 1): closing it opens the battle-won window of that
+// battle's outcome.
+void showNewRoleLevelAfterWin(kqMainScene& scene, const kqBattleOutcome& outcome);
 // The new god-equipment card; followUp once it closes.
 void showGodEquipNewGet(kqMainScene& scene, int godEquipId, std::function<void()> followUp);
 

@@ -31,6 +31,7 @@ engine::RefPtr<kqNewRoleLevelWnd> kqNewRoleLevelWnd::create() {
 
 void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, std::function<void()> followUp) {
     wndType = kind;
+    wonBattle = {};
     wndData = std::move(data);
     Id = id;
     m_followUp = std::move(followUp);
@@ -90,10 +91,7 @@ void kqNewRoleLevelWnd::closeHide() {
     std::function<void()> followUp = takeFollowUp();
     if (wndType == 1 && g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
-        const int result = wndData.is_object() && wndData.contains("Result") && wndData["Result"].is_number()
-                               ? wndData["Result"].get<int>()
-                               : 0;
-        kqWnd::showBalanceWin(*scene, result, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
+        kqWnd::showBalanceWin(*scene, wonBattle, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
     }
     if (followUp) followUp();
 }

@@ -3,6 +3,7 @@
 // base of the new-function card (kqNewFuncOpenWnd.hpp).
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 
 class kqNewRoleLevelWnd : public kqNewFuncBanner {
@@ -10,9 +11,9 @@ public:
     static engine::RefPtr<kqNewRoleLevelWnd> create();
     const char* kindName() const override { return "kqNewRoleLevelWnd"; }
 
-    // Kind 1 after a won battle (data: {"Result": the battle result}; closing opens the
-    // battle-won window that acknowledges the level), 2 after a sweep, 3 after the activeness
-    // experience; kinds 2 and 3 close into their follow-up.
+    // Kind 1 after a won battle (closing opens the battle-won window of wonBattle, which
+    // acknowledges the level), 2 after a sweep, 3 after the activeness experience; kinds 2 and
+    // 3 close into their follow-up.
     void refresh(int id, int kind, nlohmann::ordered_json data = nullptr, std::function<void()> followUp = nullptr);
     // The close button's step before the card hides: the kind's next window, while Id is 0.
     void closeHide();
@@ -21,6 +22,8 @@ public:
     int Id = -1;
     int wndType = 0;
     nlohmann::ordered_json wndData;
+    // The battle a card of kind 1 follows (kqWnd::showNewRoleLevelAfterWin).
+    kqBattleOutcome wonBattle;
     engine::RefPtr<engine::SkeletonAnimation> pedestal;
     engine::RefPtr<engine::SkeletonAnimation> avatar;
 

@@ -196,8 +196,8 @@ bool kqScreenPresenter::showAutoCombatPointer(const std::string& text, std::func
     return true;
 }
 
-void kqScreenPresenter::showBalance(int result) {
-    onMainScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, result); });
+void kqScreenPresenter::showBalance(const kqBattleOutcome& outcome) {
+    onMainScene([&](kqMainScene& scene) { kqWnd::showBalance(scene, outcome); });
 }
 
 void kqScreenPresenter::startCombatTalk(int section) {

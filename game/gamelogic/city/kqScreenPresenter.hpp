@@ -33,7 +33,7 @@ public:
     bool isGuidePowerOn() override;
     void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) override;
     bool showAutoCombatPointer(const std::string& text, std::function<void()> onTap) override;
-    void showBalance(int result) override;
+    void showBalance(const kqBattleOutcome& outcome) override;
     void startCombatTalk(int section) override;
     void finishCombatTalk() override;
     bool roundCombatTalk(int wave, int round) override;

@@ -78,7 +78,7 @@ kqBaseWnd* refreshOrShow(kqWndId id, const char* method = "refresh") {
 }
 
 void showBalance() {
-    kqUi().showBalance(static_cast<int>(kqRecord::number(kqCombatResult::runningAnswer(), "Result")));
+    kqUi().showBalance(kqCombatResult::runningOutcome());
 }
 
 // --- the battle pair -------------------------------------------------------------------------

@@ -21,11 +21,15 @@ using namespace battletest;
 // The battle screen's and talk window's parts, as the battle calls them.
 struct CombatFlowScreen : kqUiPresenter {
     std::vector<std::string> calls;
+    std::vector<kqBattleOutcome> balances;
     bool badges = false;
     int subStateAtGather = 0;
     void startCombatTalk(int section) override { calls.push_back("talk " + std::to_string(section)); }
     void finishCombatTalk() override { calls.push_back("finishTalk"); }
-    void showBalance(int result) override { calls.push_back("balance " + std::to_string(result)); }
+    void showBalance(const kqBattleOutcome& outcome) override {
+        calls.push_back("balance " + std::to_string(outcome.result));
+        balances.push_back(outcome);
+    }
     bool showFormationEffect() override { return badges; }
     void gatherEnergyBallImmediate() override {
         calls.push_back("gather");
@@ -157,10 +161,13 @@ TEST_F(CombatStateMachineTest, AFriendDuelOpensItsResultWindowAndAReplayEndsOnce
     g_CombatSystem->startBattle(COMBAT_TYPE_FRIEND, Json{{"BattleInfo", fiveAgainstFive({})}});
     g_CombatStateMachine->setCurrState(CombatState_Finish);
     finish().talkOver();
-    g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}});
+    g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}, {"RewardData", Json::parse("[[1, 0, 300], [5, 7, 2]]")}});
     g_GameEventMgr->sendEvent(kqGameEvent::Event_FriendFightResultSyn_Ack);
     finish().update(3.5);
     EXPECT_EQ(screen.count("balance 2"), 1);
+    // The window is handed the answer's outcome, awards and all.
+    ASSERT_EQ(screen.balances.size(), 1u);
+    EXPECT_EQ(screen.balances[0], kqBattleOutcome(2, {{1, 0, 300}, {5, 7, 2}}));
 
     int recordEnds = 0;
     engine::RefPtr<engine::Node> owner = engine::Node::create();

@@ -377,14 +377,14 @@ TEST_F(CombatScreenPartsTest, TheWinWindowShowsTheGradeAndAwardsAndSendsItsEvent
     for (const Case& c : cases) {
         kqCombatWnd* wnd = start();
         g_CombatSystem->combatType = c.type;
-        g_CombatSystem->combatResult->keepAnswer(Json{{"Result", 2}, {"RewardData", Json::parse(R"([[1, -1, 200], "bad", [3, 0]])")}});
-        kqWnd::showBalance(*main, 2);
+        kqWnd::showBalance(*main, kqBattleOutcome::fromAnswer(Json{
+                                      {"Result", 2}, {"RewardData", Json::parse(R"([[1, -1, 200], "bad", [3, 0]])")}}));
         auto* result = main->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin);
         ASSERT_NE(result, nullptr);
         EXPECT_TRUE(result->isShow());
         EXPECT_EQ(result->shownStars(), 2);
         EXPECT_EQ(result->shownAwards(), 1);
-        kqWnd::showBalanceWin(*main, 2, std::string(mine));
+        kqWnd::showBalanceWin(*main, kqBattleOutcome{2}, std::string(mine));
         events.clear();
         h.tapNode(c.next ? result->btnNext : result->btnReturn);
         EXPECT_EQ(events, c.sent) << c.type << " " << c.next;
@@ -401,7 +401,7 @@ TEST_F(CombatScreenPartsTest, TheLoseWindowGoesBackWithItsEventsAndOffersNoRetry
     watch({kqGameEvent::Event_BalanceOver_Lose, kqGameEvent::Event_BalanceOver_WndClose});
     main->getOrMakeWnd(kqWnd::Embattle);
     kqCombatWnd* wnd = start();
-    kqWnd::showBalance(*main, 0);
+    kqWnd::showBalance(*main, kqBattleOutcome{0});
     auto* result = main->getWnd<kqBalanceLoseWnd>(kqWnd::BalanceLose);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isShow());
@@ -417,7 +417,7 @@ TEST_F(CombatScreenPartsTest, TheLoseWindowGoesBackWithItsEventsAndOffersNoRetry
 TEST_F(CombatScreenPartsTest, AfterACampaignLevelRetryAndNextOpenTheLevelsDialog) {
     const Json level = {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}};
     start(defaultBattle(), level);
-    kqWnd::showBalance(*main, 0);
+    kqWnd::showBalance(*main, kqBattleOutcome{0});
     auto* lose = main->getWnd<kqBalanceLoseWnd>(kqWnd::BalanceLose);
     ASSERT_NE(lose, nullptr);
     EXPECT_TRUE(lose->btnRetry->isVisible());
@@ -427,7 +427,7 @@ TEST_F(CombatScreenPartsTest, AfterACampaignLevelRetryAndNextOpenTheLevelsDialog
     EXPECT_TRUE(dialog->isShow());
     main->getWnd(kqWnd::Level)->hide();
     start(defaultBattle(), level);
-    kqWnd::showBalance(*main, 3);
+    kqWnd::showBalance(*main, kqBattleOutcome{3});
     auto* win = main->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->shownStars(), 3);

@@ -138,7 +138,7 @@ TEST_F(CombatWndTest, AWinOpensTheWinWindowAndALossTheLoseWindow) {
         kqWndId opened;
     };
     for (const Case& c : {Case{3, kqWnd::BalanceWin}, Case{1, kqWnd::BalanceWin}, Case{0, kqWnd::BalanceLose}}) {
-        kqWnd::showBalance(*scene, c.result);
+        kqWnd::showBalance(*scene, kqBattleOutcome{c.result});
         kqBaseWnd* wnd = scene->getWnd(c.opened);
         ASSERT_NE(wnd, nullptr) << c.result;
         // The windows themselves, no titled placeholders.
@@ -156,19 +156,19 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     screen->showUI();
     // Tracker off: the win window at once, the level rise kept.
     g_Self->levelChange = true;
-    kqWnd::showBalance(*scene, 2);
+    kqWnd::showBalance(*scene, kqBattleOutcome{2});
     EXPECT_TRUE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(g_Self->levelChange);
     scene->getWnd(kqWnd::BalanceWin)->hide();
     // Tracker on: the level-up window, the battle screen's controls hidden.
     tracker.powerOn = true;
-    kqWnd::showBalance(*scene, 2);
+    kqWnd::showBalance(*scene, kqBattleOutcome{2});
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(scene->getWnd(kqWnd::NewRoleLevel)->isShow());
     EXPECT_FALSE(screen->layerSpeed->isVisible());
     EXPECT_FALSE(g_Self->levelChange);
     // While the level-up window is up a further win opens nothing.
-    kqWnd::showBalance(*scene, 3);
+    kqWnd::showBalance(*scene, kqBattleOutcome{3});
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     g_NewFuncOpen = nullptr;
 }
@@ -178,7 +178,7 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
     tracker.powerOn = true;
     g_NewFuncOpen = &tracker;
     g_Self->levelChange = true;
-    kqWnd::showPataBalance(*scene, 3);
+    kqWnd::showPataBalance(*scene, kqBattleOutcome{3});
     ASSERT_TRUE(held(kqWnd::PataBalanceWin));
     EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
     EXPECT_EQ(scene->getWnd(kqWnd::NewRoleLevel), nullptr);
@@ -186,7 +186,7 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
     held(kqWnd::PataBalanceWin)->hide();
 
     // A lost tower battle: the common lose window.
-    kqWnd::showPataBalance(*scene, 0);
+    kqWnd::showPataBalance(*scene, kqBattleOutcome{0});
     EXPECT_FALSE(held(kqWnd::PataBalanceWin)->isShow());
     ASSERT_TRUE(scene->getWnd(kqWnd::BalanceLose));
     EXPECT_TRUE(scene->getWnd(kqWnd::BalanceLose)->isShow());
