@@ -94,7 +94,8 @@ bool isTextInputActive() { return g_textInputActive; }
 // renderer; a closing backend frees its uploads and leaves the husks for the textures'
 // release hook, which then only frees the bookkeeping.
 
-namespace {
+// Named, not anonymous: the backend's Impl (a member of an exported class) holds these.
+namespace sdlbackend {
 
 struct Upload {
     SDL_Renderer* renderer = nullptr;
@@ -273,7 +274,8 @@ std::vector<uint8_t> maskedCopy(const Texture& src, const Rect& rect, const Text
     return out;
 }
 
-}  // namespace
+}  // namespace sdlbackend
+using namespace sdlbackend;
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;

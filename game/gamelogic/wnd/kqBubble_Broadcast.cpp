@@ -34,39 +34,12 @@ enum : int { kBannerTag = 1, kTickerBgTag = 1, kTextAreaTag = 2 };
 
 // ---- Records of the data tables --------------------------------------------------------------
 // What the ticker needs of a record: its name (translated, as the tables give names) and its
-// quality. A table is read through its typed reader where the data configuration holds one,
-// else from its rows, by the column names of row 2.
+// quality, read through the table's typed reader.
 
 struct NamedRecord {
     std::string name;
     int quality = 0;
 };
-
-std::optional<NamedRecord> findRow(const kqCsvRows& rows, double id, const char* qualityColumn) {
-    if (rows.size() < 2) return std::nullopt;
-    const kqCsvRow& names = rows[1];
-    constexpr size_t kNone = static_cast<size_t>(-1);
-    auto column = [&](const char* name) {
-        if (!name) return kNone;
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return i;
-        return kNone;
-    };
-    const size_t nameAt = column("name");
-    const size_t qualityAt = column(qualityColumn);
-    for (size_t r = 2; r < rows.size(); ++r) {
-        const kqCsvRow& row = rows[r];
-        if (row.empty() || kqToNumber(row[0]) != id) continue;
-        NamedRecord out;
-        if (nameAt < row.size()) {
-            out.name = row[nameAt];
-            if (g_DataConfig->m_kTranslationCfg) out.name = g_DataConfig->m_kTranslationCfg->getRecord(out.name);
-        }
-        if (qualityAt < row.size()) out.quality = static_cast<int>(kqToNumber(row[qualityAt]).value_or(0));
-        return out;
-    }
-    return std::nullopt;
-}
 
 template <class Record>
 NamedRecord named(const Record& r) {
@@ -81,30 +54,26 @@ NamedRecord named(const Record& r) {
 // The record of an id, or nothing. A reader that answers every id (the skill table's common
 // record) gives that answer.
 template <class Table>
-std::optional<NamedRecord> lookup(const Table& table, std::optional<double> id, const char* qualityColumn = nullptr) {
+std::optional<NamedRecord> lookup(const Table& table, std::optional<double> id) {
     if (!table || !id) return std::nullopt;
-    if constexpr (requires { table->getRecord(0); }) {
-        decltype(auto) r = table->getRecord(static_cast<int>(*id));
-        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(r)>>) {
-            if (!r) return std::nullopt;
-            return named(*r);
-        } else if constexpr (requires { r.has_value(); }) {
-            if (!r) return std::nullopt;
-            return named(*r);
-        } else {
-            return named(r);
-        }
+    decltype(auto) r = table->getRecord(static_cast<int>(*id));
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(r)>>) {
+        if (!r) return std::nullopt;
+        return named(*r);
+    } else if constexpr (requires { r.has_value(); }) {
+        if (!r) return std::nullopt;
+        return named(*r);
     } else {
-        return findRow(*table, *id, qualityColumn);
+        return named(r);
     }
 }
 
 std::optional<NamedRecord> itemRecord(std::optional<double> id) {
-    return g_DataConfig ? lookup(g_DataConfig->m_kItemTable, id, "color") : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kItemTable, id) : std::nullopt;
 }
 std::optional<NamedRecord> heroRecord(std::optional<double> id) {
     if (!id || *id <= 0) return std::nullopt;
-    return g_DataConfig ? lookup(g_DataConfig->m_kHeroTable, id, "quality") : std::nullopt;
+    return g_DataConfig ? lookup(g_DataConfig->m_kHeroTable, id) : std::nullopt;
 }
 // The skill table answers every id: one it lacks gives its common record.
 std::string skillName(std::optional<double> id) {

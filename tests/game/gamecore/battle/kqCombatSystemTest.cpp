@@ -104,7 +104,9 @@ TEST_F(CombatSystemTest, EveryKindStartsAsItsRowSaysSeededFromItsRecordWhateverW
         EXPECT_EQ(g_CombatSystem->combatType, kind.type);
         EXPECT_EQ(g_CombatSystem->autoCombat, kind.autoStart != 0) << kind.type;
         EXPECT_EQ(g_CombatSystem->isPvPCombatType(), kind.bothPlayers) << kind.type;
-        if (kind.scene) EXPECT_EQ(data().combatSceneId, kind.scene) << kind.type;
+        if (kind.scene) {
+            EXPECT_EQ(data().combatSceneId, kind.scene) << kind.type;
+        }
         g_CombatSystem->finish();
     }
     // The kinds no battle starts with.

@@ -109,13 +109,17 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
         auto buff = give(hero, id);
         ASSERT_TRUE(buff) << c.type;
         EXPECT_NEAR(c.first(*hero), before1 + 0.1, 1e-9) << c.type;
-        if (c.second) EXPECT_NEAR(c.second(*hero), before2 - 0.2, 1e-9) << c.type;
+        if (c.second) {
+            EXPECT_NEAR(c.second(*hero), before2 - 0.2, 1e-9) << c.type;
+        }
         EXPECT_EQ(buff->isDebuff(), c.debuffWith01AndMinus02) << c.type;
         // Changing the shared record after the creation changes nothing at removal.
         config->m_kBuffTable->records[id].param1 = 5;
         g_BuffSystem->removeBuff(hero, id);
         EXPECT_NEAR(c.first(*hero), before1, 1e-9) << c.type;
-        if (c.second) EXPECT_NEAR(c.second(*hero), before2, 1e-9) << c.type;
+        if (c.second) {
+            EXPECT_NEAR(c.second(*hero), before2, 1e-9) << c.type;
+        }
     }
     EXPECT_NEAR(hero->buffMagicResist, 0, 1e-9) << "the resist kind raised and lowered both resists";
     // The stats follow their totals at once.
