@@ -55,6 +55,7 @@ PlayerState::PlayerState(Json fixture, Clock clock) : m_fixture(std::move(fixtur
     if (game.is_object() && !game["GameEnvInfo"].is_object()) game["GameEnvInfo"] = Json::object();
     if (game.is_object() && !game["GameLevelInfo"].is_object()) game["GameLevelInfo"] = Json::object();
     startBuildingCountDowns(game);
+    settleLevies(m_fixture, m_clock().count());
     const Json* left = game.is_object() && game["OnlineAwardInfo"].contains("LeftTm") ? &game["OnlineAwardInfo"]["LeftTm"] : nullptr;
     const long long seconds = left && left->is_number() ? static_cast<long long>(left->get<double>()) : 0;
     m_onlineDueAt = m_clock() + std::chrono::seconds(std::max(seconds, 0LL));
@@ -70,6 +71,8 @@ long long PlayerState::onlineAwardLeft() {
 }
 
 Json PlayerState::answerHttp(int msgId, const Json& msg, const std::vector<int>& notices) {
+    // Every answer that carries the wealth carries the levies gathered until now.
+    settleLevies(m_fixture, m_clock().count());
     Json& game = m_fixture["EnterGame"];
     Json& base = game["BaseInfo"];
     const int ack = answerIdFor(msgId);

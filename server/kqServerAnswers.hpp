@@ -14,8 +14,8 @@ namespace kqserver {
 
 class PlayerState {
 public:
-    // The time the online award counts down in: the stand-in's clock (kqServerClock.hpp); a
-    // test gives its own.
+    // The time the online award counts down and the levies gather in: the stand-in's clock
+    // (kqServerClock.hpp); a test gives its own.
     using Clock = std::function<std::chrono::seconds()>;
     static std::chrono::seconds clockNow();
 

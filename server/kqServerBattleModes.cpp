@@ -137,8 +137,7 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
         rounds.push_back({{"ItemList", std::move(items)}, {"AwardGold", gold}});
     }
     Json rewards = {{"RewardList", std::move(rounds)}, {"ExtraRewardList", Json::array()}};
-    addRoleExp(game["BaseInfo"], fixture.value("Tasks", Json::object()).value("RoleLevels", Json::object()),
-               exp * *count);
+    addRoleExp(game["BaseInfo"], exp * *count);
     FeatureAnswer a;
     a.retData["LevelMode"] = *mode;
     a.retData["ForceMapId"] = *force;
@@ -385,8 +384,7 @@ FeatureAnswer BattleDesk::trialGain(Json& fixture, Json& trial, const Json& leve
     Json rewards = Json::array();
     if (stars > 0) {
         rewards = grantAll(game, level.value("Awards", Json::array()), change);
-        addRoleExp(game["BaseInfo"], fixture.value("Tasks", Json::object()).value("RoleLevels", Json::object()),
-                   intField(level, "RoleExp").value_or(0));
+        addRoleExp(game["BaseInfo"], intField(level, "RoleExp").value_or(0));
         trial["CombatCount"] = intField(trial, "CombatCount").value_or(0) + 1;
     }
     a.retData["BaseInfo"] = game["BaseInfo"];

@@ -1,7 +1,8 @@
 // The stand-in's answers of the city: building upgrades with their count-downs, finishing
 // them at once, re-reading them, the levies of the main city and the farm, and the sciences.
-// The upgrade prices and times, and the sciences with their level rule and food prices, come
-// from the game's shipped tables (config/building_upgrade.csv, tech.csv, tech_upgrade.csv).
+// The upgrade prices and times, the stores the levies pay from, and the sciences with their
+// level rule and food prices, come from the game's shipped tables (config/building_upgrade.csv,
+// building_income.csv, tech.csv, tech_upgrade.csv).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,7 +21,6 @@ namespace {
 
 // The stand-in's own rules.
 constexpr long long kFinishMinimum = 10;  // diamonds of finishing at once, whatever is left
-constexpr long long kLevyPerSecond = 10;  // gold of the main city, food of the farm, per second gathered
 constexpr long long kMainCity = 1, kFarm = 5;
 
 // The rows of a shipped table by their first cell: a heading row, the row of column names,
@@ -54,6 +54,7 @@ double cell(const TableRows& rows, long long key, const char* column) {
 
 struct CityTables {
     TableRows upgrade = readTable("config/building_upgrade.csv");
+    TableRows income = readTable("config/building_income.csv");
     TableRows techs = readTable("config/tech.csv");
     TableRows techCosts = readTable("config/tech_upgrade.csv");
 };
@@ -126,6 +127,25 @@ void settleBuildings(Json& game) {
         } else {
             b["LeftTime"] = end - t;
         }
+    }
+}
+
+void settleLevies(Json& fixture, long long now) {
+    if (!fixture.is_object() || !fixture.contains("EnterGame") || !fixture["Session"].is_object()) return;
+    Json& session = fixture["Session"];
+    const std::optional<long long> since = intField(session, "LevyTime");
+    session["LevyTime"] = now;
+    if (!since || now <= *since) return;
+    const Json& game = fixture["EnterGame"];
+    if (!game.is_object() || !game.contains("BaseInfo") || !game["BaseInfo"].is_object()) return;
+    Json& base = fixture["EnterGame"]["BaseInfo"];
+    const auto wealth = base.find("Wealth");
+    const auto caps = base.find("BaseResInfo");
+    if (wealth == base.end() || caps == base.end() || !wealth->is_object() || !caps->is_object()) return;
+    // Only counters and caps the record holds: no member is added to it here.
+    for (auto [counter, cap] : {std::pair{"GoldTm", "MaxGold"}, std::pair{"FoodTm", "MaxFood"}}) {
+        const std::optional<long long> held = intField(*wealth, counter), most = intField(*caps, cap);
+        if (held && most) (*wealth)[counter] = std::min(*held + (now - *since), *most);
     }
 }
 
@@ -212,11 +232,19 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
             if (type != kAwardGold && type != kAwardFood) return bad;
             if (!building(game, type == kAwardGold ? kMainCity : kFarm)) return bad;
             // The seconds the building gathered since its last levy; its counter starts again.
-            const char* counter = type == kAwardGold ? "GoldTm" : "FoodTm";
+            // It pays its store: the store's size at the building's level times the share of
+            // the cap gathered, rounded, as the building window shows it.
+            const bool palace = type == kAwardGold;
+            const long long level = intField(*building(game, palace ? kMainCity : kFarm), "BuildingLevel").value_or(1);
+            const double size = cell(tables().income, level, palace ? "maxIncome" : "maxFood");
+            const double cap = static_cast<double>(
+                intField(game["BaseInfo"].value("BaseResInfo", Json::object()), palace ? "MaxGold" : "MaxFood").value_or(0));
+            const char* counter = palace ? "GoldTm" : "FoodTm";
             Json& wealth = wealthOf(game);
             const long long gathered = std::max(0LL, intField(wealth, counter).value_or(0));
             wealth[counter] = 0;
-            earn(game, type == kAwardGold ? "MoneyGold" : "Food", kLevyPerSecond * gathered);
+            earn(game, palace ? "MoneyGold" : "Food",
+                 std::llround(size * static_cast<double>(gathered) / std::max(cap, 1.0)));
             a.retData["Wealth"] = wealthOf(game);
             return a;
         }

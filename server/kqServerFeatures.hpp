@@ -17,6 +17,11 @@ std::optional<FeatureAnswer> answerCityRequest(Json& game, int msgId, const Json
 // The building count-downs as of now (entering the game reads them so): an upgrade whose time
 // has run out is done. Nothing for a record without buildings.
 void settleBuildings(Json& game);
+// The levy counters (Wealth's GoldTm and FoodTm, seconds gathered) as of `now`, in utcNow()
+// seconds: each grows by the seconds since they were last settled, up to its cap of
+// BaseResInfo (MaxGold, MaxFood), as the client counts them between answers. The fixture's
+// Session keeps when they were (LevyTime); the first call only starts the count.
+void settleLevies(Json& fixture, long long now);
 // Gives every running upgrade that has no end yet (as a fixture writes one: LeftTime only) its
 // end, LeftTime seconds from now; the stand-in calls it when it takes a fixture.
 void startBuildingCountDowns(Json& game);

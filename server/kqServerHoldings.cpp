@@ -1,9 +1,12 @@
 #include "server/kqServerHoldings.hpp"
 
+#include "server/kqServerData.hpp"
+
 #include <algorithm>
 #include <utility>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 namespace kqserver {
@@ -217,11 +220,33 @@ bool changeFrag(Json& game, Json& list, long long templateId, long long delta, D
     return true;
 }
 
-void addRoleExp(Json& base, const Json& levels, long long exp) {
+namespace {
+
+// The experience each role level needs to rise, by level, from the game's shipped table
+// (config/roleLevel.csv), as the client shows it.
+const std::map<long long, long long>& roleLevelNeeds() {
+    static const std::map<long long, long long> needs = [] {
+        std::map<long long, long long> read;
+        forEachCsvRow(readSourceFile("config/roleLevel.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          if (cells.size() < 2 || names.size() < 2 || names[0] != "level" || names[1] != "exp") return;
+                          try {
+                              read[std::stoll(cells[0])] = std::stoll(cells[1]);
+                          } catch (...) {
+                          }
+                      });
+        return read;
+    }();
+    return needs;
+}
+
+}  // namespace
+
+void addRoleExp(Json& base, long long exp) {
     long long level = intField(base, "Level").value_or(1);
     long long have = intField(base, "Exp").value_or(0) + exp;
-    while (levels.is_object() && levels.contains(std::to_string(level))) {
-        const long long need = intField(levels, std::to_string(level)).value_or(0);
+    for (auto row = roleLevelNeeds().find(level); row != roleLevelNeeds().end(); row = roleLevelNeeds().find(level)) {
+        const long long need = row->second;
         if (need <= 0 || have < need) break;
         have -= need;
         ++level;

@@ -46,9 +46,9 @@ long long currency(Json& game, std::string_view name);
 bool spend(Json& game, std::string_view name, long long amount);
 void earn(Json& game, std::string_view name, long long amount);
 
-// Role experience on a BaseInfo with the levels it reaches (`levels`: the experience each
-// level needs to rise, by level; a level without a row does not rise).
-void addRoleExp(Json& base, const Json& levels, long long exp);
+// Role experience on a BaseInfo with the levels it reaches, by the experience each level needs
+// to rise in the game's shipped table (config/roleLevel.csv); a level without a row does not rise.
+void addRoleExp(Json& base, long long exp);
 
 // The role's level in BaseInfo (1 when it has none).
 long long playerLevel(Json& game);

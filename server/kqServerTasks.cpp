@@ -64,7 +64,7 @@ std::optional<FeatureAnswer> answerTaskRequest(Json& fixture, int msgId, const J
             (*task)["HasObtain"] = 1;
             list["CurActiveCount"] = intField(list, "CurActiveCount").value_or(0) + intField(*task, "ActiveCount").value_or(0);
             earn(game, "MoneyDiamond", intField(*task, "Diamond").value_or(0));
-            addRoleExp(game["BaseInfo"], tasks.value("RoleLevels", Json::object()), intField(*task, "Exp").value_or(0));
+            addRoleExp(game["BaseInfo"], intField(*task, "Exp").value_or(0));
             a.retData["BaseInfo"] = game["BaseInfo"];
             a.retData["ActiveTaskListInfo"] = list;
             return a;

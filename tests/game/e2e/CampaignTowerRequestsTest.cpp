@@ -90,12 +90,9 @@ protected:
         login->markLoggedIn(Json(7), "account", kCampaignLoginTicket);
         kqSetUiPresenter(&modes);
         g_CombatSystem = kqCombatSystem::create();
-        // The shipped data (the heroes fight), with the role's experience curve as the
-        // stand-in counts it.
+        // The shipped data: the heroes fight, and the role's experience curve is the one the
+        // stand-in counts by.
         config.init();
-        config.m_kRoleLevelTable = std::make_unique<kqRoleLevelTable>();
-        for (auto [level, need] : {std::pair{12, 400}, {13, 600}, {14, 800}})
-            config.m_kRoleLevelTable->records[level] = {level, need};
         g_DataConfig = &config;
     }
     ~CampaignTowerTest() override {
@@ -307,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     g_NewFuncOpen = kqNewFuncOpen::create();
     g_NewFuncOpen->powerOn = true;
-    // 340 of 400 at level 12: one sweep of 300 rises to 13.
+    // 34 of 50 at level 12: one sweep of 300 rises through 13 (60), 14 (70) and 15 (90) to 16.
     kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 1);
     flush();
     ASSERT_EQ(modes.levelUps.size(), 1u);
@@ -319,7 +316,8 @@ TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     ASSERT_EQ(modes.sweeps.size(), 1u);
     EXPECT_EQ(modes.sweeps[0]["gain"], 300);
     EXPECT_EQ(modes.order, (std::vector<std::string>{"levelUp", "sweep"}));
-    EXPECT_EQ(game()["BaseInfo"]["Level"], 13);
+    EXPECT_EQ(game()["BaseInfo"]["Level"], 16);
+    EXPECT_EQ(game()["BaseInfo"]["Exp"], 64);
 }
 
 TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {

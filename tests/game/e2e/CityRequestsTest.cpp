@@ -13,7 +13,7 @@ namespace {
 using standin::Json;
 
 const char* const kCity = R"({
-    "BaseInfo": {"PlayerId": 100001, "Level": 20, "BaseResInfo": {},
+    "BaseInfo": {"PlayerId": 100001, "Level": 20, "BaseResInfo": {"MaxGold": 3600, "MaxFood": 3600},
                  "Wealth": {"MoneyDiamond": 100, "MoneyGold": 100000, "Food": 0, "Junling": 3600,
                             "GoldTm": 50, "FoodTm": 50}},
     "BuildingInfo": {"BuildingList": [
@@ -28,8 +28,10 @@ protected:
     CityRequestsTest() {
         loadStringTable();
         items({});
-        start(Json::parse(kCity));
+        // The server's clock stands still unless a test moves it.
+        start(Json::parse(kCity), [this] { return serverNow; });
     }
+    std::chrono::seconds serverNow{1'800'000'000};
     const Json& building(int id) {
         for (const Json& b : game()["BuildingInfo"]["BuildingList"])
             if (b["BuildingId"] == id) return b;
@@ -109,8 +111,10 @@ TEST_F(CityRequestsTest, IncomeOfEachKind) {
         kqAwardGetList popup;
     };
     const Case cases[] = {
-        {EAwardType_Gold, 0, {{EAwardType_Gold, -1, {500}}}},
-        {EAwardType_Food, 0, {{EAwardType_Food, -1, {500}}}},
+        // The store of the building's level (config/building_income.csv) times 50 s of the
+        // 3600 s cap: 45,900 at palace level 19, 39,825 at farm level 10.
+        {EAwardType_Gold, 0, {{EAwardType_Gold, -1, {638}}}},
+        {EAwardType_Food, 0, {{EAwardType_Food, -1, {553}}}},
         {EAwardType_Diamond, 1003, {}},
     };
     for (const Case& c : cases) {
@@ -125,7 +129,7 @@ TEST_F(CityRequestsTest, IncomeOfEachKind) {
             EXPECT_TRUE(shown.popups.empty());
         } else {
             ASSERT_EQ(shown.popups.size(), 1u);
-            EXPECT_EQ(shown.popups[0], c.popup) << "ten a second of the 50 gathered";
+            EXPECT_EQ(shown.popups[0], c.popup) << "the share of the store gathered in 50 s";
             EXPECT_EQ(game()["BaseInfo"]["Wealth"][c.moneyType == EAwardType_Gold ? "GoldTm" : "FoodTm"], 0)
                 << "the counter starts again";
         }

@@ -28,7 +28,8 @@ using nettest::Json;
 inline const Json kGuanYu = Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
 struct StandInTransport : kqNetMsgHandler::Transport {
-    explicit StandInTransport(Json fixture) : state(std::move(fixture)) {}
+    explicit StandInTransport(Json fixture, kqserver::PlayerState::Clock clock = kqserver::PlayerState::clockNow)
+        : state(std::move(fixture), std::move(clock)) {}
 
     kqNetUtil::RequestId send(const std::string& url, kqNetUtil::Carry) override {
         Json envelope = Json::parse(nettest::RecordingTransport::dataOf(url));
@@ -78,11 +79,12 @@ public:
 
 class StandInTest : public nettest::NetTest {
 public:
-    // `enterGame`: the player's state, as the server holds it and the client received it.
-    void start(const Json& enterGame) {
+    // `enterGame`: the player's state, as the server holds it and the client received it;
+    // `clock`: the server's, where a test holds time still or moves it.
+    void start(const Json& enterGame, kqserver::PlayerState::Clock clock = kqserver::PlayerState::clockNow) {
         Json fixture = Json::object();
         fixture["EnterGame"] = enterGame;
-        server = std::make_shared<StandInTransport>(fixture);
+        server = std::make_shared<StandInTransport>(fixture, std::move(clock));
         net().setTransport(server);
         *g_GameData = enterGame;
         kqSetUiPresenter(&shown);

@@ -95,7 +95,9 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
     activeness().getExpNum = 120;
     kqNetMsgTask::ActiveTaskExp_Req(1);
     flush();
-    EXPECT_EQ(game()["BaseInfo"]["Level"], 13);
+    // 34 of 50 at level 12 and the task's 120: through 13 (60) to 14.
+    EXPECT_EQ(game()["BaseInfo"]["Level"], 14);
+    EXPECT_EQ(game()["BaseInfo"]["Exp"], 44);
     EXPECT_EQ(ui.order, (std::vector<std::string>{"popup", "roleLevelUp"})) << "the remembered diamonds first";
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Diamond, -1, {20}}}));
@@ -107,8 +109,10 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
     ui.closePending();
     EXPECT_TRUE(saw("Event_Update_BaseLevelOpenAck"));
 
-    // The guide's collect remembers nothing: no popup without a level change.
+    // The guide's collect remembers nothing: no popup without a level change (20 of the 26
+    // left to level 15).
     serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][2]["CurTimes"] = 5;
+    serverPart("Tasks")["ActiveTask"]["ActiveTaskListInfo"]["ActiveTaskList"][2]["Exp"] = 20;
     kqNetMsgTask::ActiveTaskExp_Req(3);
     flush();
     EXPECT_EQ(ui.popups.size(), 1u);
