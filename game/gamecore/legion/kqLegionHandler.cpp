@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/net/kqMsgTemplates.hpp"
+#include "game/gamecore/kqNetMsgFamily.hpp"
+#include "protocol/MsgIds.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -35,6 +38,12 @@ const Json& emptyList() {
 }
 
 }  // namespace
+
+void kqLegionHandler::requestLegionInfo() {
+    kqNetMsgFamily::send(&msgTemplate("LegionInfoReq"), MSG_ID::LegionInfo_Req, "LegionInfo_Req");
+}
+
+bool kqLegionHandler::inLegion() { return g_GameData && kqRecord::number(*g_GameData, "LegionId") > 0; }
 
 void kqLegionHandler::init() {
     LegionData = nullptr;

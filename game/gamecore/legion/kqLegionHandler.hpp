@@ -40,6 +40,10 @@ public:
 
     // --- lifecycle ------------------------------------------------------------------------
     void init() override;
+    // Asks for the player's legion (LegionInfo_Req); its answer opens the legion window.
+    static void requestLegionInfo();
+    // The player belongs to a legion (LegionId above 0 in the game data).
+    static bool inLegion();
     // Starts the training count-down's clock.
     void onAfterEnterGame() override;
     // The training count-down (updateTrainTime).

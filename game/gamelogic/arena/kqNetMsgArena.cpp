@@ -13,7 +13,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 
 using Json = nlohmann::ordered_json;
 using namespace kqNetMsgFamily;
@@ -118,7 +118,7 @@ void SaveArenaFormation_Req(int formationId, const Json& layOut) {
     body["LayOut"] = layOut;
     // The treasure the arena record holds; before any record, the one selected now.
     const Json held = h && h->ArenaBaseInfo ? kqRecord::at(*h->ArenaBaseInfo, "GodEquipId") : Json();
-    body["GodEquipId"] = held.is_number() ? held : Json(kqNetMsgBattle::selectedGodEquipId());
+    body["GodEquipId"] = held.is_number() ? held : Json(kqBattleExchange::selectedGodEquipId());
     send(&body, MSG_ID::SaveArenaFormation_Req, "SaveArenaFormation_Req");
 }
 
@@ -133,14 +133,14 @@ void ArenaFight_Req(int formationId, const Json& layOut, long long playerId) {
     body["FormationId"] = formationId;
     body["LayOut"] = layOut;
     body["PlayerId"] = playerId;
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     send(&body, MSG_ID::ArenaFight_Req, "ArenaFight_Req");
 }
 
 void ArenaFight_Ack(const Json& msg) {
     echoInfo("ArenaFight_Ack");
     const Json& data = retData(msg);
-    const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "arena");
+    const Json* info = kqBattleExchange::checkedBattleInfo(data, "arena");
     if (!info) return;
     // The arena window hides its own layers before the battle screen comes up.
     sendEvent(kqGameEvent::Event_ArenaFight_Ack);
@@ -169,11 +169,11 @@ void ArenaFightResultSyn_Req(int result) {
     body["LayOut"] = layOut;
     body["PlayerId"] = r.playerId;
     body["RandomSeed"] = r.seed;
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     body["BattleResult"] =
         Json{{"Result", resultValue},
              {"Energy", energy},
-             {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &r.seed, &levelId, &r.playerId)}};
+             {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &r.seed, &levelId, &r.playerId)}};
     send(&body, MSG_ID::ArenaFightResultSyn_Req, "ArenaFightResultSyn_Req");
 }
 

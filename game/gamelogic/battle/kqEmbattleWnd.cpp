@@ -39,7 +39,7 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
 #include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
 #include "game/gamelogic/legion/kqNetMsgLegion.hpp"
@@ -603,7 +603,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
                                                         {"Level", w.trialLevel},
                                                         {"FormationId", formationId},
                                                         {"LayOut", layOut},
-                                                        {"GodEquipId", kqNetMsgBattle::selectedGodEquipId()}});
+                                                        {"GodEquipId", kqBattleExchange::selectedGodEquipId()}});
          },
          .back = [](W w, kqMainScene* main) {
              if (main) kqWnd::showHeroTrialDetailWnd(*main, w.trialType);

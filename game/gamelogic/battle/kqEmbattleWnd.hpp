@@ -65,7 +65,7 @@ public:
     // The lineup editor on the lineup of the mode.
     void onFormation();
     // Leaves for the screen of the battle mode.
-    virtual void gotoPrevWnd();
+    void gotoPrevWnd() override;
 
     // --- drawing ----------------------------------------------------------------------------
     // The player's cells and partner slots, the combat power.

@@ -39,7 +39,7 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -379,9 +379,8 @@ void kqBuilding::onTouch() {
             showToast(lockedText(OPEN_LEGION_LEVEL, kStrBuildingLegion));
             return;
         }
-        const Json& legionId = g_GameData ? (*g_GameData)["LegionId"] : Json();
-        if (legionId.is_number() && legionId.get<double>() > 0)
-            kqNetMsgLegion::LegionInfo_Req();
+        if (kqLegionHandler::inLegion())
+            kqLegionHandler::requestLegionInfo();
         else
             kqWnd::showLegionNoJoinWnd(*scene);
         return;

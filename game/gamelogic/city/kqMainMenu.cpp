@@ -24,7 +24,6 @@
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -254,9 +253,8 @@ void kqMainMenu::onFriend() {
 
 void kqMainMenu::onLegion() {
     if (!opensAt(OPEN_LEGION_LEVEL, kStrMenuLegion)) return;
-    const nlohmann::ordered_json* legionId = g_GameData && g_GameData->contains("LegionId") ? &(*g_GameData)["LegionId"] : nullptr;
-    if (legionId && legionId->is_number() && legionId->get<double>() > 0)
-        kqNetMsgLegion::LegionInfo_Req();
+    if (kqLegionHandler::inLegion())
+        kqLegionHandler::requestLegionInfo();
     else
         onMainScene([](kqMainScene& s) { kqWnd::showLegionNoJoinWnd(s); });
 }

@@ -17,16 +17,10 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 class kqEmbattleWnd;
-
-// The windows the scene itself knows by type: the city, the battle screen, the embattle window.
-namespace kqWnd {
-inline constexpr kqWndId Main{"wndMain"};
-inline constexpr kqWndId Combat{"wndCombat"};
-inline constexpr kqWndId Embattle{"wndEmbattle"};
-}  // namespace kqWnd
 
 class kqMainScene : public SceneExtend, public kqWndStack {
 public:
@@ -148,7 +142,7 @@ public:
     // The chat window (the chat button of kqBaseWnd::addBtnChat calls it).
     void showChat() override;
     // The no-legion window, modal.
-    virtual void showLegionNoJoinWnd();
+    void showLegionNoJoinWnd() override;
     // The common award window: at most five award cells in list order, the crit multiple
     // shown when extra is above 1; it rises, fades and hides itself.
     virtual void showCommonAwardShow(const kqAwardGetList& list, double extra);

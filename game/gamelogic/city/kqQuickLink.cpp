@@ -25,7 +25,7 @@
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
 namespace {
@@ -51,8 +51,8 @@ void openBuilding(kqMainScene& scene, int buildingType) {
 }
 
 void openLegion(kqMainScene& scene) {
-    if (g_GameData && kqRecord::number(*g_GameData, "LegionId") > 0)
-        kqNetMsgLegion::LegionInfo_Req();
+    if (kqLegionHandler::inLegion())
+        kqLegionHandler::requestLegionInfo();
     else
         kqWnd::showLegionNoJoinWnd(scene);
 }

@@ -14,7 +14,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -38,7 +38,7 @@ void FriendPlayFight_Ack(const Json& msg) {
     echoInfo("FriendPlayFight_Ack");
     const Json& data = retData(msg);
     const Json& info = kqRecord::at(data, "BattleInfo");
-    if (!kqNetMsgBattle::checkStartCombatTicket(&info)) {
+    if (!kqBattleExchange::checkStartCombatTicket(&info)) {
         echo("FriendPlayFight_Ack: the start ticket does not match; no duel");
         return;
     }
@@ -64,7 +64,7 @@ void FriendPlayFight_Req(int formationId, const Json& layOut, long long playerId
     body["FormationId"] = formationId;
     body["LayOut"] = layOut;
     body["PlayerId"] = playerId;
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     send(&body, MSG_ID::FriendPlayFight_Req, "FriendPlayFight_Req");
     s_duel = {formationId, layOut};
 }
@@ -87,11 +87,11 @@ void FriendPlayFightResultSyn_Req(const Json& result) {
     body["LayOut"] = s_duel.layOut;
     body["PlayerId"] = playerId;
     body["RandomSeed"] = seed;
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     body["BattleResult"] =
         Json{{"Result", resultValue},
              {"Energy", energy},
-             {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &seed, &levelId, &playerId)}};
+             {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &seed, &levelId, &playerId)}};
     send(&body, MSG_ID::FriendPlayFightResultSyn_Req, "FriendPlayFightResultSyn_Req");
 }
 

@@ -11,7 +11,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 
 using Json = nlohmann::ordered_json;
 using namespace kqNetMsgFamily;
@@ -70,7 +70,7 @@ void HeroTrialFight_Req(const Json& body) {
 void HeroTrialFight_Ack(const Json& msg) {
     echoInfo("HeroTrialFight_Ack");
     const Json& data = retData(msg);
-    const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "hero trial");
+    const Json* info = kqBattleExchange::checkedBattleInfo(data, "hero trial");
     if (!info) return;
     rememberedTrialBattle().seed = kqRecord::at(*info, "RandomSeed");
     if (kqHeroTrialHandler* h = trials()) h->HeroTrialFight_Ack(data);
@@ -91,7 +91,7 @@ void HeroTrialFightResult_Req(int result) {
     body["BattleResult"] =
         Json{{"Result", resultValue},
              {"Energy", energy},
-             {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &r.seed, &r.level, &playerId)}};
+             {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &r.seed, &r.level, &playerId)}};
     send(&body, MSG_ID::HeroTrialFightResult_Req, "HeroTrialFightResult_Req");
 }
 

@@ -166,7 +166,7 @@ void setRedDot(int notice) {
 
 bool refreshesOnly() { return legionSceneFlag; }
 
-void LegionInfo_Req() { send(&msgTemplate("LegionInfoReq"), MSG_ID::LegionInfo_Req, "LegionInfo_Req"); }
+void LegionInfo_Req() { kqLegionHandler::requestLegionInfo(); }
 
 void LegionList_Req(int page) {
     Json& body = msgTemplate("LegionListReq");

@@ -16,7 +16,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -156,7 +156,7 @@ void LegionFightMatchingMemberFightSys_Req(int, const Json&, const Json& randomS
     body["BattleResult"] = Json{
         {"Result", resultValue},
         {"Energy", energy},
-        {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &levelId, &body["PlayerId"])}};
+        {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &levelId, &body["PlayerId"])}};
     body["GodEquipId"] = kqNetMsgFamily::currentGodEquipId();
     send(&body, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionFightMatchingMemberFightSys_Req");
 }

@@ -18,7 +18,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -57,7 +57,7 @@ void LegionBossPassAward_Ack(const Json& msg) {
 void LegionBossFight_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json& info = kqRecord::at(data, "BattleInfo");
-    if (!kqNetMsgBattle::checkStartCombatTicket(&info)) {
+    if (!kqBattleExchange::checkStartCombatTicket(&info)) {
         echo("LegionBossFight_Ack: the start ticket does not match; no battle");
         return;
     }
@@ -147,7 +147,7 @@ void LegionBossFightResult_Req(int, const Json&, int bossId, const Json& randomS
     body["HpValue"] = valueJson;
     body["HpPercent"] = percentJson;
     body["BattleResult"]["Ticket"] =
-        kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &valueJson, &percentJson);
+        kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &valueJson, &percentJson);
     send(&body, MSG_ID::LegionBossFightResult_Req, "LegionBossFightResult_Req");
 }
 

@@ -9,11 +9,15 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 kqLogin* g_Login = nullptr;
+
+// Every battle ticket signs this login's ticket.
+std::string kqBattleExchange::loginTicket() { return g_Login ? g_Login->ticket() : std::string(); }
 
 using Json = nlohmann::ordered_json;
 

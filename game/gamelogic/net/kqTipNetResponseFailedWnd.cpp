@@ -11,9 +11,9 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamelogic/battle/kqEmbattleWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/legion/kqNetMsgLegion.hpp"
+#include "game/gamecore/legion/kqLegionHandler.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 engine::RefPtr<kqTipNetResponseFailedWnd> kqTipNetResponseFailedWnd::create() {
@@ -50,7 +50,8 @@ void kqTipNetResponseFailedWnd::doHide() {
     combat->combatResult->settle();
     combat->resume();
     combat->finish();
-    if (g_MainScene && g_MainScene->wndCombat) g_MainScene->wndCombat->hide();
+    kqWndStack* stack = kqWndStack::running();
+    if (kqBaseWnd* battleScreen = stack ? stack->getWnd(kqWnd::Combat) : nullptr) battleScreen->hide();
 
     const int kind = combat->combatType;
     if (kind == COMBAT_TYPE_OCCUPY_CITY) {
@@ -58,14 +59,13 @@ void kqTipNetResponseFailedWnd::doHide() {
         return;
     }
     if (kind == COMBAT_TYPE_LEGIONBATTLE) {
-        const bool inLegion = g_GameData && g_GameData->is_object() && g_GameData->contains("LegionId") &&
-                              (*g_GameData)["LegionId"].is_number() && (*g_GameData)["LegionId"].get<double>() > 0;
-        if (inLegion) {
-            kqNetMsgLegion::LegionInfo_Req();
-        } else if (g_MainScene) {
-            g_MainScene->showLegionNoJoinWnd();
+        if (kqLegionHandler::inLegion()) {
+            kqLegionHandler::requestLegionInfo();
+        } else if (stack) {
+            stack->showLegionNoJoinWnd();
         }
         return;
     }
-    if (kind != COMBAT_TYPE_ARENARECORD && g_MainScene && g_MainScene->wndEmbattle) g_MainScene->wndEmbattle->gotoPrevWnd();
+    if (kqBaseWnd* embattle = stack ? stack->getWnd(kqWnd::Embattle) : nullptr; embattle && kind != COMBAT_TYPE_ARENARECORD)
+        embattle->gotoPrevWnd();
 }

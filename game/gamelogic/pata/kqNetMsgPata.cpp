@@ -14,7 +14,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 
 using Json = nlohmann::ordered_json;
 using namespace kqNetMsgFamily;
@@ -57,7 +57,7 @@ void PataInfo_Ack(const Json& msg) {
 
 void PataFight_Req(int curLevel, int levelIndex, int formationId, const Json& layOut) {
     Json& body = msgTemplateOf(MSG_ID::PataFight_Req);
-    const int godEquipId = kqNetMsgBattle::selectedGodEquipId();
+    const int godEquipId = kqBattleExchange::selectedGodEquipId();
     body["CurLevel"] = curLevel;
     body["LevelIndex"] = levelIndex;
     body["FormationId"] = formationId;
@@ -75,7 +75,7 @@ void PataFight_Req(int curLevel, int levelIndex, int formationId, const Json& la
 void PataFight_Ack(const Json& msg) {
     echoInfo("PataFight_Ack");
     const Json& data = retData(msg);
-    const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "tower");
+    const Json* info = kqBattleExchange::checkedBattleInfo(data, "tower");
     if (!info) return;
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_PATA, data)) return;
     sendEvent(kqGameEvent::Event_PataFight_Ack);
@@ -98,7 +98,7 @@ void PataFightResult_Req(int result) {
     body["BattleResult"] =
         Json{{"Result", resultValue},
              {"Energy", energy},
-             {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &r.seed, &levelId, &playerId)}};
+             {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &r.seed, &levelId, &playerId)}};
     send(&body, MSG_ID::PataFightResult_Req, "PataFightResult_Req");
 }
 

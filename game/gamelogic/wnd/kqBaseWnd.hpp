@@ -82,6 +82,9 @@ public:
     virtual void doFree() {}
     virtual void doCreate() {}
     virtual void onFrameUpdate(double dt) {}
+    // Leaves the window for the screen it was opened for (the embattle window: its battle
+    // mode's screen); nothing for a window without one.
+    virtual void gotoPrevWnd() {}
     // By default: hides the window when the touch that just ended lies outside
     // touchTestPanel and outside touchTestClose (kqUtil::PointInCtrl); without a panel,
     // nothing.

@@ -29,6 +29,8 @@ public:
     virtual void forgetWnd(const kqBaseWnd* wnd) = 0;
     // The chat window (every window's chat button opens it).
     virtual void showChat() = 0;
+    // The no-legion window, modal (what a legion screen opens for a player in no legion).
+    virtual void showLegionNoJoinWnd() = 0;
 
     // --- the windows of the window table ----------------------------------------------------
     // The row's window, made on first use; nullptr, with a log line, for an id without a row.

@@ -20,7 +20,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -92,7 +92,7 @@ struct BattleKind {
 // the start and the kind's event.
 void startWorldBattle(const Json& data, const BattleKind& kind, const Json* wealth) {
     const Json& info = kqRecord::at(data, "BattleInfo");
-    if (!kqNetMsgBattle::checkStartCombatTicket(&info)) {
+    if (!kqBattleExchange::checkStartCombatTicket(&info)) {
         echo("world battle: the start ticket does not match; no battle");
         return;
     }
@@ -108,7 +108,7 @@ Json battleResult(const Json& result, const Json& randomSeed, const Json& levelI
     const Json playerId = 0;
     return Json{{"Result", resultValue},
                 {"Energy", energy},
-                {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &levelId, &playerId)}};
+                {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &levelId, &playerId)}};
 }
 
 // The seed of the running battle's ready answer of a kind.

@@ -18,7 +18,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -108,7 +108,7 @@ void YuanZhengLevelFight_Req(int baseIndex, int formationId, const Json& layOut,
     body["FormationId"] = formationId;
     body["RivalId"] = rivalId;
     body["LayOut"] = layOut;
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     // The result of this fight reports the same lineup.
     if (kqYuanZhengHandler* h = expedition()) h->setFightFormation(formationId, layOut);
     send(&body, MSG_ID::YuanZhengLevelFight_Req, "YuanZhengLevelFight_Req");
@@ -117,7 +117,7 @@ void YuanZhengLevelFight_Req(int baseIndex, int formationId, const Json& layOut,
 void YuanZhengLevelFight_Ack(const Json& msg) {
     echoInfo("YuanZhengLevelFight_Ack");
     const Json& data = retData(msg);
-    const Json* info = kqNetMsgBattle::checkedBattleInfo(data, "expedition");
+    const Json* info = kqBattleExchange::checkedBattleInfo(data, "expedition");
     if (!info) return;
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_YUANZHENG, data)) return;
     if (kqYuanZhengHandler* h = expedition()) h->updateYuanZhengFightAckData(data);
@@ -139,11 +139,11 @@ void YuanZhengFightResultSyn_Req(const Json& baseIndex, const Json& playerId, co
     body["RandomSeed"] = randomSeed;
     body["HpMpState"] = stateList(hpMpState);
     body["PlayerHpMpState"] = stateList(playerHpMpState);
-    body["GodEquipId"] = kqNetMsgBattle::selectedGodEquipId();
+    body["GodEquipId"] = kqBattleExchange::selectedGodEquipId();
     body["BattleResult"] = Json{
         {"Result", resultValue},
         {"Energy", energy},
-        {"Ticket", kqNetMsgBattle::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &baseIndex, &playerId)}};
+        {"Ticket", kqBattleExchange::getCombatCheckTicket(&resultValue, &energy, &randomSeed, &baseIndex, &playerId)}};
     send(&body, MSG_ID::YuanZhengFightResultSyn_Req, "YuanZhengFightResultSyn_Req");
 }
 

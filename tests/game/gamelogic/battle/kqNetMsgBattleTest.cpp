@@ -8,6 +8,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
+#include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
@@ -52,30 +53,30 @@ protected:
 TEST_F(NetMsgBattleTest, TheResultTicketSignsTheLabelledValuesWithWholeNumbersAsDigits) {
     const Json result = 3, energy = 100, seed = 4096.0, level = 10015, player = 0;
     EXPECT_EQ(
-        kqNetMsgBattle::getCombatCheckTicket(&result, &energy, &seed, &level, &player),
+        kqBattleExchange::getCombatCheckTicket(&result, &energy, &seed, &level, &player),
         upperMd5(std::string("Result:3;Energy:100;RandomSeed:4096;LevelId:10015;PlayerId:0;Ticket:") + kLoginTicket));
     // An absent value counts as 0; a fraction keeps its shortest form; a text stands as it is.
     const Json percent = 12.5, text = "0042";
     EXPECT_EQ(
-        kqNetMsgBattle::getCombatCheckTicket(nullptr, &percent, &text, nullptr, nullptr),
+        kqBattleExchange::getCombatCheckTicket(nullptr, &percent, &text, nullptr, nullptr),
         upperMd5(std::string("Result:0;Energy:12.5;RandomSeed:0042;LevelId:0;PlayerId:0;Ticket:") + kLoginTicket));
 }
 
 TEST_F(NetMsgBattleTest, AStartTicketOfTheSeedAloneOrOfTheHeroValuesPasses) {
     Json battle = info(4711);
     battle["Ticket"] = upperMd5("4711");
-    EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
+    EXPECT_TRUE(kqBattleExchange::checkStartCombatTicket(&battle));
     // Enemy side first, then the own side: six skill levels and twelve values a hero.
     const std::string enemy = "30000070011111111111", own = "20000050011111111111";
     battle["Ticket"] = upperMd5(kLoginTicket + enemy + own + "4711");
-    EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
+    EXPECT_TRUE(kqBattleExchange::checkStartCombatTicket(&battle));
     // A side of no waves adds nothing.
     battle["EnemyHeroList"]["FightSideListLen"] = 0;
     battle["Ticket"] = upperMd5(kLoginTicket + own + "4711");
-    EXPECT_TRUE(kqNetMsgBattle::checkStartCombatTicket(&battle));
+    EXPECT_TRUE(kqBattleExchange::checkStartCombatTicket(&battle));
     battle["Ticket"] = upperMd5(kLoginTicket + enemy + own + "4711");
-    EXPECT_FALSE(kqNetMsgBattle::checkStartCombatTicket(&battle));
-    EXPECT_FALSE(kqNetMsgBattle::checkStartCombatTicket(nullptr));
+    EXPECT_FALSE(kqBattleExchange::checkStartCombatTicket(&battle));
+    EXPECT_FALSE(kqBattleExchange::checkStartCombatTicket(nullptr));
 }
 
 TEST_F(NetMsgBattleTest, AReadyAnswerWithABadTicketStartsNothing) {

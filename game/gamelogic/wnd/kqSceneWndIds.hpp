@@ -1,0 +1,10 @@
+#pragma once
+// The windows the main scene itself knows by type: the city, the battle screen and the embattle
+// window. Any feature may find them on the window stack by these ids (kqWndStack::getWnd).
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+namespace kqWnd {
+inline constexpr kqWndId Main{"wndMain"};
+inline constexpr kqWndId Combat{"wndCombat"};
+inline constexpr kqWndId Embattle{"wndEmbattle"};
+}  // namespace kqWnd
