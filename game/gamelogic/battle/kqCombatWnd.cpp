@@ -31,7 +31,7 @@
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
-#include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/net/kqLoginSession.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
@@ -318,9 +318,7 @@ bool kqCombatWnd::autoCombatOffered() {
 }
 
 std::string kqCombatWnd::autoCombatKey() {
-    const std::string account = g_Login ? g_Login->account() : std::string();
-    const int server = g_Login ? g_Login->lastServerId() : -1;
-    return account + "_" + std::to_string(server) + kAutoCombatKeySuffix;
+    return kqLoginSession::account() + "_" + std::to_string(kqLoginSession::lastServerId()) + kAutoCombatKeySuffix;
 }
 
 void kqCombatWnd::onAuto() {

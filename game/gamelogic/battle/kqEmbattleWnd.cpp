@@ -47,11 +47,11 @@
 #include "game/gamelogic/pata/kqNetMsgPata.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 
 namespace {
 

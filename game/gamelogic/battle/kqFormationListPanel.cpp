@@ -16,10 +16,10 @@
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 
 namespace {
 

@@ -29,13 +29,12 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
 using kqFormationKit::touchPoint;
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 

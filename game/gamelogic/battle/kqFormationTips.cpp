@@ -29,14 +29,13 @@
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
 #include "game/gamelogic/ui/kqTimeLabel.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 using kqFormationKit::heroRecord;
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 

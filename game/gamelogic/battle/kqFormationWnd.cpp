@@ -45,14 +45,14 @@
 #include "game/gamelogic/battle/kqFormationTips.hpp"
 #include "game/gamelogic/battle/kqHeroListPanel.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqFormationKit::heroRecord;
 using kqFormationKit::numberOf;
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -210,8 +210,8 @@ bool kqFormationWnd::init() {
     m_fateTip = std::make_unique<kqFormationFateTip>(m_layerAnimation->getChildByTag(kTagFateTip));
     m_supportTip = std::make_unique<kqFormationSupportTip>(m_layerAnimation->getChildByTag(kTagSupportTip));
 
-    kqLoginWndKit::onClick(btnClose, [this] { onCloseWnd(); });
-    kqLoginWndKit::onClick(btnAutoFormation, [this] { onAutoFormation(); });
+    kqNodeKit::onClick(btnClose, [this] { onCloseWnd(); });
+    kqNodeKit::onClick(btnAutoFormation, [this] { onAutoFormation(); });
     kqFormationKit::on(btnFate, engine::ControlEvent::TouchDown, [this] { onFateTouchDown(); });
     kqFormationKit::on(btnFate, engine::ControlEvent::TouchEnd, [this] { onFateTouchEnd(); });
     kqFormationKit::on(btnSupport, engine::ControlEvent::TouchDown, [this] { onSupportTouchDown(); });

@@ -31,7 +31,6 @@
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationTips.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -40,7 +39,7 @@
 using kqFormationKit::heroRecord;
 using kqFormationKit::numberOf;
 using kqFormationKit::touchPoint;
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 using kqNodeKit::setShown;
 using Json = nlohmann::ordered_json;
 

@@ -9,10 +9,10 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 
 engine::RefPtr<kqLimitVipPopWnd> kqLimitVipPopWnd::create() {
     auto wnd = engine::make<kqLimitVipPopWnd>();

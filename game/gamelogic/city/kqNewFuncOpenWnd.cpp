@@ -12,10 +12,10 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 using Json = nlohmann::ordered_json;
 
 namespace {

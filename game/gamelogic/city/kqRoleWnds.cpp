@@ -6,7 +6,7 @@
 #include "game/gamelogic/city/kqRoleHeadIconWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqSettingWnd.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
 
 namespace kqWnd {
@@ -46,7 +46,7 @@ void showRoleHeadIcon(kqMainScene& scene) { openAndRefresh<kqRoleHeadIconWnd>(sc
 void showSetting(kqMainScene& scene) { openAndRefresh<kqSettingWnd>(scene, Setting); }
 
 RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout) {
-    using kqLoginWndKit::child;
+    using kqNodeKit::child;
     RoleDialog dialog;
     LayoutLoadResult loaded = LayoutLoader(layout, engine::LayoutReader::create().get(), false, "");
     if (!loaded) return dialog;
@@ -56,7 +56,7 @@ RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout) {
     dialog.panel = dialog.root->getChildByTag(RoleDialog::kTagPanel);
     dialog.close = child<engine::ControlButton>(dialog.panel, RoleDialog::kTagClose);
     kqBaseWnd* owner = &wnd;
-    kqLoginWndKit::onClick(dialog.close, [owner] {
+    kqNodeKit::onClick(dialog.close, [owner] {
         engine::RefPtr<kqBaseWnd> hold(owner);
         owner->hide();
     });

@@ -2,11 +2,11 @@
 
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 using Json = nlohmann::ordered_json;
 using ETaskStateType::ETaskStateType_Complete;
 

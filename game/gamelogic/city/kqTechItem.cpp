@@ -20,12 +20,11 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
 
-using kqLoginWndKit::child;
+using kqNodeKit::child;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -159,7 +158,7 @@ engine::RefPtr<kqTechItem> kqTechItem::create(engine::Node* content, int science
         // The panel below takes the same touch.
         item->btnFrame->setSwallowsTouches(false);
         kqTechItem* self = item.get();
-        kqLoginWndKit::onClick(item->btnFrame, [self] {
+        kqNodeKit::onClick(item->btnFrame, [self] {
             engine::RefPtr<kqTechItem> hold(self);
             self->onTouch(self->m_panel);
         });
@@ -214,7 +213,7 @@ engine::RefPtr<kqTechItemDetail> createTechItemDetail(engine::Node* layer) {
     detail->btnUp = child<engine::ControlButton>(layer, kqTechItemDetail::kTagUp);
     detail->spritePriceIcon = layer ? layer->getChildByTag(kqTechItemDetail::kTagPriceIcon) : nullptr;
     kqTechItemDetail* self = detail.get();
-    kqLoginWndKit::onClick(detail->btnUp, [self] {
+    kqNodeKit::onClick(detail->btnUp, [self] {
         engine::RefPtr<kqTechItemDetail> hold(self);
         self->onLevelUp();
     });

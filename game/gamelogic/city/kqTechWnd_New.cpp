@@ -21,15 +21,15 @@
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
-#include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqTableViewHelper.hpp"
 
-using kqLoginWndKit::child;
-using kqLoginWndKit::onClick;
+using kqNodeKit::child;
+using kqNodeKit::onClick;
 
 namespace {
 

@@ -9,15 +9,16 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "protocol/MsgIds.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
-#include "game/gamelogic/net/kqBattleExchange.hpp"
+#include "game/gamelogic/net/kqLoginSession.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 kqLogin* g_Login = nullptr;
 
-// Every battle ticket signs this login's ticket.
-std::string kqBattleExchange::loginTicket() { return g_Login ? g_Login->ticket() : std::string(); }
+std::string kqLoginSession::account() { return g_Login ? g_Login->account() : std::string(); }
+int kqLoginSession::lastServerId() { return g_Login ? g_Login->lastServerId() : -1; }
+std::string kqLoginSession::ticket() { return g_Login ? g_Login->ticket() : std::string(); }
 
 using Json = nlohmann::ordered_json;
 

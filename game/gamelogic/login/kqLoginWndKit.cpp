@@ -11,12 +11,6 @@ namespace kqLoginWndKit {
 
 using Json = nlohmann::ordered_json;
 
-void onClick(engine::ControlButton* button, std::function<void()> action) {
-    if (!button) return;
-    button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
-                       [action = std::move(action)](engine::Control*, engine::ControlEvent) { action(); });
-}
-
 void showLoginEntry(bool visible) {
     if (!g_LoginScene || !g_LoginScene->wndLogin) return;
     kqLoginWnd& login = *g_LoginScene->wndLogin;

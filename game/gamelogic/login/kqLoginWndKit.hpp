@@ -20,9 +20,7 @@ class Label;
 namespace kqLoginWndKit {
 
 using kqNodeKit::child;
-
-// Runs `action` when a touch ends inside the button; nothing without a button.
-void onClick(engine::ControlButton* button, std::function<void()> action);
+using kqNodeKit::onClick;
 
 // Shows or hides the login window's enter button and server box (the account forms and the
 // notice cover them while they show).

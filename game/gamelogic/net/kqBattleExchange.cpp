@@ -8,6 +8,7 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/net/kqLoginSession.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "native/kqGlobalUtil.hpp"
 
@@ -90,7 +91,7 @@ std::string getCombatCheckTicket(TicketValue result, TicketValue energy, TicketV
                                  TicketValue playerId) {
     const std::string text = "Result:" + ticketText(result) + ";Energy:" + ticketText(energy) +
                              ";RandomSeed:" + ticketText(seed) + ";LevelId:" + ticketText(levelId) +
-                             ";PlayerId:" + ticketText(playerId) + ";Ticket:" + loginTicket();
+                             ";PlayerId:" + ticketText(playerId) + ";Ticket:" + kqLoginSession::ticket();
     return md5(text);
 }
 
@@ -100,7 +101,7 @@ bool checkStartCombatTicket(const Json* battleInfo) {
     if (!ticket || !ticket->is_string()) return false;
     const std::string seed = ticketText(member(battleInfo, "RandomSeed"));
     if (md5(seed) == ticket->get<std::string>()) return true;
-    const std::string text = loginTicket() + sideText(member(battleInfo, "EnemyHeroList")) +
+    const std::string text = kqLoginSession::ticket() + sideText(member(battleInfo, "EnemyHeroList")) +
                              sideText(member(battleInfo, "SelfHeroList")) + seed;
     return md5(text) == ticket->get<std::string>();
 }

@@ -26,8 +26,4 @@ const nlohmann::ordered_json* checkedBattleInfo(const nlohmann::ordered_json& re
 // The treasure the player has chosen for battle (0 for none), sent as GodEquipId.
 int selectedGodEquipId();
 
-// The ticket of this login, which every battle ticket signs; empty before a login. The login
-// keeps it and defines this (login/kqLogin.cpp): the login folder sits above this one.
-std::string loginTicket();
-
 }  // namespace kqBattleExchange

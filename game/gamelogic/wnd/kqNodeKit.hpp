@@ -1,8 +1,11 @@
 #pragma once
 // Small steps on a window's parts that may be missing from its layout: each does nothing
 // without the node, so a layout that lacks a part leaves the rest of the window working.
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Node.hpp"
 
@@ -20,6 +23,13 @@ inline void setText(engine::Label* label, const std::string& text) {
 
 inline void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
+}
+
+// Runs `action` when a touch ends inside the button; nothing without a button.
+inline void onClick(engine::ControlButton* button, std::function<void()> action) {
+    if (!button) return;
+    button->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+                       [action = std::move(action)](engine::Control*, engine::ControlEvent) { action(); });
 }
 
 }  // namespace kqNodeKit
