@@ -97,7 +97,9 @@ kqGameCore::~kqGameCore() {
 }
 
 bool kqGameCore::isCredentialKey(std::string_view key) {
-    return key == "pwd" || key == "fastpwd" || key == "ovantagame_pwd" || key == "iapGoodsReceive";
+    // The quick-play password is kept for each login server, as "fastpwd@HOST".
+    return key == "pwd" || key == "fastpwd" || key.starts_with("fastpwd@") || key == "ovantagame_pwd" ||
+           key == "iapGoodsReceive";
 }
 
 std::string kqGameCore::formatNumber(double value) {

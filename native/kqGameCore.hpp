@@ -7,7 +7,8 @@
 // folder, re-loaded, or shut down at the end of the run.
 //
 // The store is an SQLite file in the writable folder. Values under the credential keys
-// ("pwd", "fastpwd", "ovantagame_pwd", and the pending store receipt "iapGoodsReceive") are sealed with libsodium under a key file beside
+// ("pwd", "fastpwd" and each login server's "fastpwd@HOST", "ovantagame_pwd", and the pending store receipt
+// "iapGoodsReceive") are sealed with libsodium under a key file beside
 // it that only the user may read; they never stand in clear in the file or in any log line.
 // A sealed value that cannot be opened (damaged, or sealed under a key file since replaced)
 // is reported once and removed at load; without a readable key file this run it is kept.

@@ -45,7 +45,9 @@ std::string formatTrace(const boost::stacktrace::stacktrace& st) {
 // Every secret the client holds that could end up in an error text.
 std::vector<std::string> secrets() {
     std::vector<std::string> out;
-    for (const char* key : {"pwd", "fastpwd", "ovantagame_pwd"})
+    std::vector<std::string> keys = {"pwd", "fastpwd", "ovantagame_pwd"};
+    if (g_Login) keys.push_back(g_Login->quickPlayKey("fastpwd"));
+    for (const std::string& key : keys)
         if (auto v = kqGameCore::Instance().getConfigValue(key); v && !v->empty()) out.push_back(*v);
     if (g_Login && !g_Login->strTsecret().empty()) out.push_back(g_Login->strTsecret());
     return out;

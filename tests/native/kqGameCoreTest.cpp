@@ -90,7 +90,7 @@ TEST_F(GameCoreTest, AccountAndPasswordSurviveARestartWithThePasswordSealed) {
 }
 
 TEST_F(GameCoreTest, EveryCredentialKeyIsSealed) {
-    const char* keys[] = {"pwd", "fastpwd", "ovantagame_pwd", "iapGoodsReceive"};
+    const char* keys[] = {"pwd", "fastpwd", "fastpwd@127.0.0.1", "ovantagame_pwd", "iapGoodsReceive"};
     for (const char* key : keys) core.setConfigValue(key, std::string("hidden-") + key);
     core.setConfigValue("fastaccount", "visible-fast");
     ASSERT_TRUE(core.saveConfig());

@@ -113,24 +113,11 @@ void kqAccountWnd::onFastlogin() { fastLogin(); }
 
 void kqAccountWnd::fastLogin() {
     if (!g_Login || !g_NetMsgHandler) return;
-    kqGameCore& store = kqGameCore::Instance();
-    if (store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME) == "true") {
-        const std::string account = store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or("");
-        const std::string pwd = store.getConfigValue(CONFIG_KEY_FASTPWD).value_or("");
-        if (!account.empty() && !pwd.empty()) {
-            g_Login->useAccount(account, pwd);
-            kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, account + ";" + pwd);
-            return;
-        }
-        // The password could not be read back (its key file was lost, or its sealed value
-        // could not be opened): the account can never log in again from here, so it is
-        // forgotten and quick play makes a new one, rather than being refused for ever.
-        echo("kqAccountWnd: the quick-play account's password cannot be read; the account is forgotten and a new "
-             "one is made");
-        store.setConfigValue(CONFIG_KEY_FIRST_FASTGAME, "false");
-        store.setConfigValue(CONFIG_KEY_FASTACCOUNT, "");
-        store.setConfigValue(CONFIG_KEY_FASTPWD, "");
-        store.saveConfig();
+    if (std::optional<kqLogin::QuickPlayAccount> kept = g_Login->quickPlayAccount()) {
+        g_Login->useAccount(kept->account, kept->pwd);
+        kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, kept->account + ";" + kept->pwd);
+        g_Login->markQuickPlayLoginSent(true);
+        return;
     }
     // A new quick-play account, asked for with this installation's own random id.
     kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());

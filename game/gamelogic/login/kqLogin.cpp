@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -211,6 +212,55 @@ int kqLogin::areaId() const {
 }
 
 std::string kqLogin::defaultPassword() { return setting(kDefaultPwdKey, ""); }
+
+std::string kqLogin::quickPlayKey(const char* base) const {
+    // "scheme://host[:port]/index.php?data=": the host alone (an IPv6 host keeps its brackets).
+    std::string_view url = m_state.loginServerUrl;
+    if (const size_t scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+    url = url.substr(0, url.find('/'));
+    const size_t bracket = url.rfind(']');
+    const size_t colon = url.rfind(':');
+    if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket))
+        url = url.substr(0, colon);
+    return std::string(base) + "@" + std::string(url);
+}
+
+std::optional<kqLogin::QuickPlayAccount> kqLogin::quickPlayAccount() const {
+    kqGameCore& store = kqGameCore::Instance();
+    const std::string flagKey = quickPlayKey(CONFIG_KEY_FIRST_FASTGAME);
+    if (!store.getConfigValue(flagKey) && store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME) == "true") {
+        // The pair of a device that kept one pair for every server becomes this server's.
+        store.setConfigValue(flagKey, "true");
+        store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTACCOUNT), store.getConfigValue(CONFIG_KEY_FASTACCOUNT).value_or(""));
+        store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTPWD), store.getConfigValue(CONFIG_KEY_FASTPWD).value_or(""));
+        for (const char* key : {CONFIG_KEY_FIRST_FASTGAME, CONFIG_KEY_FASTACCOUNT, CONFIG_KEY_FASTPWD})
+            store.setConfigValue(key, "");
+        store.saveConfig();
+    }
+    if (store.getConfigValue(flagKey) != "true") return std::nullopt;
+    QuickPlayAccount kept{store.getConfigValue(quickPlayKey(CONFIG_KEY_FASTACCOUNT)).value_or(""),
+                          store.getConfigValue(quickPlayKey(CONFIG_KEY_FASTPWD)).value_or("")};
+    if (!kept.account.empty() && !kept.pwd.empty()) return kept;
+    echo("kqLogin: the quick-play account's password cannot be read; the account is forgotten and a new one is made");
+    forgetQuickPlayAccount();
+    return std::nullopt;
+}
+
+void kqLogin::keepQuickPlayAccount(const std::string& account, const std::string& pwd) const {
+    kqGameCore& store = kqGameCore::Instance();
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTACCOUNT), account);
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FIRST_FASTGAME), "true");
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTPWD), pwd);
+    store.saveConfig();
+}
+
+void kqLogin::forgetQuickPlayAccount() const {
+    kqGameCore& store = kqGameCore::Instance();
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FIRST_FASTGAME), "false");
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTACCOUNT), "");
+    store.setConfigValue(quickPlayKey(CONFIG_KEY_FASTPWD), "");
+    store.saveConfig();
+}
 
 std::string kqLogin::quickPlayDeviceId() {
     kqGameCore& store = kqGameCore::Instance();

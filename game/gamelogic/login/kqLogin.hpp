@@ -7,7 +7,8 @@
 //
 // The base addresses, the publisher application id, its signing secret and the default
 // password are settings of the configuration store (keys below); nothing of them is built
-// in. The two passwords ("pwd", "fastpwd") lie sealed in the store and never reach a log.
+// in. The passwords ("pwd", and "fastpwd" of each login server) lie sealed in the store and
+// never reach a log.
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,29 @@ public:
     // in the store (saved at once): the next start offers them.
     void saveLastLogin();
 
+    // --- the quick-play account of the login server in use --------------------------------
+    // The device keeps one quick-play account for each login server, by the server's host (a
+    // stand-in started again on another port of the same host keeps its accounts), so that an
+    // account is only sent to a server that made it. Its store keys are the quick-play keys
+    // (CONFIG_KEY_FASTACCOUNT, CONFIG_KEY_FASTPWD, CONFIG_KEY_FIRST_FASTGAME) with "@" and the
+    // host (quickPlayKey); a pair kept under the bare keys before is taken as the pair of the
+    // first server asked for it.
+    struct QuickPlayAccount {
+        std::string account;
+        std::string pwd;
+    };
+    // This server's account, or nothing. One whose password cannot be read back (its key file
+    // was lost, or its sealed value could not be opened) can never log in again from here, so
+    // it is forgotten, with a line saying so.
+    std::optional<QuickPlayAccount> quickPlayAccount() const;
+    void keepQuickPlayAccount(const std::string& account, const std::string& pwd) const;
+    void forgetQuickPlayAccount() const;
+    std::string quickPlayKey(const char* base) const;
+    // A login with the kept quick-play account is on its way (from quick play until the login
+    // answer or refusal): a refusal of the account forgets it.
+    void markQuickPlayLoginSent(bool sent) { m_state.quickPlayLoginSent = sent; }
+    bool quickPlayLoginSent() const { return m_state.quickPlayLoginSent; }
+
     // The password that an empty password field stands for: a setting, never built in.
     static std::string defaultPassword();
     // The device id a quick-play account is asked for with: random, made on the first quick
@@ -207,6 +231,7 @@ private:
         std::string strTsecret;
         std::string appvers = "1.0";
         bool havelogin = false;
+        bool quickPlayLoginSent = false;
     };
     State m_state;
 };

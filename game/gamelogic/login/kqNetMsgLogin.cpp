@@ -35,6 +35,7 @@ namespace {
 constexpr int kStrChannelError = 400218;      // prefix of the channel's error texts
 constexpr int kStrLoginServerError = 400219;  // prefix of login- and area-server errors
 constexpr int kStrRegistered = 400214;        // the account was registered
+constexpr int kStrQuickPlayForgotten = 400920; // the server refused the kept quick-play account
 // The one-time flag of the enter-game report.
 constexpr const char* kEnterGamePostKey = "entergame_post";
 
@@ -110,7 +111,16 @@ void keepLoginEntryCovered() {
 
 void LS_ErrorCode_Ack(kqNetMsgHandler& net, const Json& msg) {
     const int code = kqNetMsgError::retCodeOf(msg);
-    const std::string text = getStringTable(kStrLoginServerError) + getErrorCodeText(code);
+    std::string text = getStringTable(kStrLoginServerError) + getErrorCodeText(code);
+    // This server does not know the quick-play account kept for it (its accounts were lost, or
+    // it is another server on the same host): the account is forgotten, so that the next
+    // quick play makes a new one, and the player is told so.
+    const bool quickPlayRefused = g_Login && g_Login->quickPlayLoginSent() && code == EErrorCode_LS_WrongAccount;
+    if (g_Login) g_Login->markQuickPlayLoginSent(false);
+    if (quickPlayRefused) {
+        g_Login->forgetQuickPlayAccount();
+        text = getStringTable(kStrQuickPlayForgotten);
+    }
     showToast(text);
     keepLoginEntryCovered();
     if (code == EErrorCode_LS_TokenError) kqChannelUtil::onLoginTokenValidByChanelType();
@@ -132,6 +142,7 @@ void LS_LoginAck(const Json& msg) {
     echoInfo("LS_LoginAck");
     if (!g_Login) return;
     kqLogin& login = *g_Login;
+    login.markQuickPlayLoginSent(false);
     login.markLoggedIn(accountIdOf(msg), textOf(msg, "Account"), textOf(msg, "Ticket"));
     login.saveLastLogin();
     hideAccountWindows();
@@ -150,12 +161,9 @@ void LS_FastGameUserAck(const Json& msg) {
     login.saveLastLogin();
     hideAccountWindows();
     login.reqAreaList();
-    // The quick-play pair for the next quick play; the password key is sealed by the store.
-    kqGameCore& store = kqGameCore::Instance();
-    store.setConfigValue(CONFIG_KEY_FASTACCOUNT, textOf(msg, "Account"));
-    store.setConfigValue(CONFIG_KEY_FIRST_FASTGAME, "true");
-    store.setConfigValue(CONFIG_KEY_FASTPWD, textOf(msg, "Pass"));
-    store.saveConfig();
+    // The quick-play pair of this server for the next quick play; the password is sealed by
+    // the store.
+    login.keepQuickPlayAccount(textOf(msg, "Account"), textOf(msg, "Pass"));
 }
 
 void LS_FastRegUserAck(const Json&) {
@@ -257,7 +265,10 @@ void LS_LoginReq(int tokenType, const std::string& token) {
     if (!g_NetMsgHandler) return;
     // The previous login no longer holds once another is asked for, nor does anything asked
     // for before it: an answer of the previous account may not land in this one.
-    if (g_Login) g_Login->logout();
+    if (g_Login) {
+        g_Login->logout();
+        g_Login->markQuickPlayLoginSent(false);  // quick play marks its own after this
+    }
     g_NetMsgHandler->abandonRequests();
     Json body = Json::object();
     body["TokenType"] = tokenType;

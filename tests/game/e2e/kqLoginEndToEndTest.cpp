@@ -118,8 +118,8 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
     kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account().rfind("guest", 0), 0u);
-    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
-    EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account());
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FIRST_FASTGAME)), "true");
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), L().account());
     EXPECT_FALSE(L().ticket().empty());
 
     ASSERT_TRUE(roleListArrived());
@@ -162,8 +162,8 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 
     // The next quick play logs in with the stored pair, to the same account.
     const std::string guest = L().account();
-    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTACCOUNT) + ";" +
-                                                     *kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
+    kqNetMsgLogin::LS_LoginReq(ETokenType::Android100322, *kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)) + ";" +
+                                                     *kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTPWD)));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account(), guest);
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
@@ -191,13 +191,48 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAccountWhosePasswordCannotBeReadIsForgotte
     store.saveConfig();
     ASSERT_TRUE(std::filesystem::remove(store.keyFilePath()));
     store.loadConfig();
-    ASSERT_EQ(store.getConfigValue(CONFIG_KEY_FIRST_FASTGAME), "true");
+    ASSERT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FIRST_FASTGAME)), "true");
     ASSERT_TRUE(quickPlayIntoTheCity()) << lastBubble();
     EXPECT_NE(L().account(), lost);
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 2u);
     EXPECT_EQ(countLogs("quick-play account's password cannot be read"), 1);
-    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTACCOUNT), L().account());
-    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTPWD), L().pwd());
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), L().account());
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTPWD)), L().pwd());
+}
+
+// Another stand-in on the same host (as --server gives one), which never made the kept
+// quick-play account: quick play sends it once, the refusal forgets it and says so, and the
+// next quick play makes a new account there and enters the city.
+TEST_F(kqLoginEndToEndTest, AQuickPlayAccountAServerRefusesIsForgottenWithAMessageAndTheNextQuickPlayMakesANewOne) {
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    const std::string first = L().account();
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
+    ASSERT_TRUE(logOutToTheAccountWindow());
+
+    server->stop();
+    server = std::make_unique<kqserver::GameServer>(defaultOptions());
+    server->start();
+    const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
+    L().useServers(address, address);
+    kqGameCore& store = kqGameCore::Instance();
+    ASSERT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), first) << "one host, one kept account";
+
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(pumpUntil([&] { return lastBubble() == getStringTable(400920); })) << lastBubble();
+    EXPECT_FALSE(L().isLogined());
+    EXPECT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u);
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FIRST_FASTGAME)), "false");
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), "");
+
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), L().account());
+    pick(listedServer(true));
+    ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
 }
 
 TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
@@ -377,7 +412,7 @@ TEST_F(kqLoginEndToEndTest, NoUrlTheClientSendsHoldsAPasswordATokenOrATicket) {
         ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
         ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
         secrets.push_back(L().ticket());
-        secrets.push_back(*kqGameCore::Instance().getConfigValue(CONFIG_KEY_FASTPWD));
+        secrets.push_back(*kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTPWD)));
         pick(listedServer(true));
         ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
     }
@@ -436,8 +471,8 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenI
     EXPECT_EQ(L().account(), entered);
     kqGameCore& store = kqGameCore::Instance();
     EXPECT_EQ(store.getConfigValue(CONFIG_KEY_ACCOUNT), entered);
-    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTACCOUNT), entered);
-    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTPWD), L().pwd());
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), entered);
+    EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTPWD)), L().pwd());
 
     // The stored pair is the entered account's: the next quick play logs in to it.
     ASSERT_TRUE(logOutToTheAccountWindow());

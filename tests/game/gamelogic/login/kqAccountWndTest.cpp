@@ -134,7 +134,7 @@ TEST_F(kqAccountWndTest, TheTypedAndTheQuickPlayPasswordsAreKeptOnlySealed) {
            Json::parse(R"({"AccountId": 6, "Account": "guest6", "Pass": "Fast-Pw-913", "Ticket": "tk2"})"));
     kqGameCore& store = kqGameCore::Instance();
     ASSERT_TRUE(store.saveConfig());
-    EXPECT_EQ(store.getConfigValue(CONFIG_KEY_FASTPWD), "Fast-Pw-913");
+    EXPECT_EQ(store.getConfigValue(g_Login->quickPlayKey(CONFIG_KEY_FASTPWD)), "Fast-Pw-913");
     // Neither password lies in clear in any file of the writable folder, nor in a log line.
     auto anyFileHolds = [&](const std::string& needle) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(h.writableFolder())) {

@@ -52,7 +52,7 @@ protected:
 
     kqLogin& L() { return *g_Login; }
     void answer(int msgId, const Json& msg) { net().HandlerMsg(answerText(msgId, msg)); }
-    static std::optional<std::string> stored(const char* key) { return kqGameCore::Instance().getConfigValue(key); }
+    static std::optional<std::string> stored(const std::string& key) { return kqGameCore::Instance().getConfigValue(key); }
     bool logsContain(const std::string& part) const {
         for (const auto& line : h.logs())
             if (line.find(part) != std::string::npos) return true;
@@ -101,6 +101,40 @@ TEST_F(kqLoginRoadTest, LoginAnswerKeepsTheServersAccountStoresItAndAsksForTheAr
     EXPECT_FALSE(logsContain("tk-1"));
 }
 
+TEST_F(kqLoginRoadTest, TheQuickPlayAccountIsKeptForEachLoginServerHost) {
+    struct Case {
+        const char* server;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8001", "fastaccount@127.0.0.1"},
+        {"http://127.0.0.1:40321", "fastaccount@127.0.0.1"},
+        {"https://login.example.vn", "fastaccount@login.example.vn"},
+        {"http://[::1]:8001", "fastaccount@[::1]"},
+    };
+    for (const Case& c : cases) {
+        L().useServers(c.server, c.server);
+        EXPECT_EQ(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT), c.key) << c.server;
+    }
+
+    // A pair kept for one host is not offered to another; a pair kept before the hosts (under
+    // the bare keys) becomes the first asking host's.
+    kqGameCore& store = kqGameCore::Instance();
+    store.setConfigValue(CONFIG_KEY_FIRST_FASTGAME, "true");
+    store.setConfigValue(CONFIG_KEY_FASTACCOUNT, "guest-old");
+    store.setConfigValue(CONFIG_KEY_FASTPWD, "pw-old");
+    L().useServers("http://127.0.0.1:8001", "http://127.0.0.1:8002");
+    ASSERT_TRUE(L().quickPlayAccount());
+    EXPECT_EQ(L().quickPlayAccount()->account, "guest-old");
+    EXPECT_EQ(stored(CONFIG_KEY_FASTACCOUNT), "");
+    L().useServers("http://10.1.2.3:8001", "http://10.1.2.3:8002");
+    EXPECT_FALSE(L().quickPlayAccount());
+    L().keepQuickPlayAccount("guest-b", "pw-b");
+    EXPECT_EQ(L().quickPlayAccount()->account, "guest-b");
+    L().useServers("http://127.0.0.1:9001", "http://127.0.0.1:9002");
+    EXPECT_EQ(L().quickPlayAccount()->pwd, "pw-old");
+}
+
 TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
     kqNetMsgLogin::LS_FastGameUserReq("412");
     ASSERT_EQ(transport->sent.size(), 1u);
@@ -113,9 +147,9 @@ TEST_F(kqLoginRoadTest, QuickPlayStoresItsPairForTheNextQuickPlay) {
     EXPECT_FALSE(L().havelogin());  // only the login answer sets it
     EXPECT_EQ(L().account(), "guest77");
     EXPECT_EQ(L().pwd(), "gp-9x");
-    EXPECT_EQ(stored(CONFIG_KEY_FASTACCOUNT), "guest77");
-    EXPECT_EQ(stored(CONFIG_KEY_FASTPWD), "gp-9x");
-    EXPECT_EQ(stored(CONFIG_KEY_FIRST_FASTGAME), "true");
+    EXPECT_EQ(stored(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), "guest77");
+    EXPECT_EQ(stored(L().quickPlayKey(CONFIG_KEY_FASTPWD)), "gp-9x");
+    EXPECT_EQ(stored(L().quickPlayKey(CONFIG_KEY_FIRST_FASTGAME)), "true");
     EXPECT_EQ(stored(CONFIG_KEY_PWD), "gp-9x");
     EXPECT_EQ(transport->msgIdOf(1), MSG_ID::AS_AreaList_Req);
     EXPECT_FALSE(logsContain("gp-9x"));
@@ -274,8 +308,8 @@ TEST_F(kqLoginRoadTest, AQuickPlayAnsweredAfterItsTimeOutLeavesTheRetrysAccountS
     EXPECT_EQ(L().ticket(), "tk-78");
     EXPECT_EQ(L().accountId(), Json(78));
     EXPECT_EQ(stored(CONFIG_KEY_ACCOUNT), "guest78");
-    EXPECT_EQ(stored(CONFIG_KEY_FASTACCOUNT), "guest78");
-    EXPECT_EQ(stored(CONFIG_KEY_FASTPWD), "gp-78");
+    EXPECT_EQ(stored(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), "guest78");
+    EXPECT_EQ(stored(L().quickPlayKey(CONFIG_KEY_FASTPWD)), "gp-78");
     EXPECT_EQ(transport->sent.size(), sent) << "the late answer asks for no second area list";
 }
 
