@@ -708,9 +708,16 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& name) {
         return RefPtr<Node>();
     };
     FileUtils* files = Director::getInstance()->getFileUtils();
-    const std::optional<std::string> full = files->fullPathForFilename(path);
+    // The look at the file's size and time below tells whether it is still there, so a path
+    // found before is taken as it was; one whose file has gone is looked up afresh.
+    std::optional<std::string> full = files->rememberedPathFor(path);
     struct stat file {};
-    if (!full || ::stat(full->c_str(), &file) != 0) return fail("no such file");
+    if (full && ::stat(full->c_str(), &file) != 0) {
+        files->forgetFoundPath(path);
+        full = files->fullPathForFilename(path);
+        if (full && ::stat(full->c_str(), &file) != 0) full.reset();
+    }
+    if (!full) return fail("no such file");
     std::shared_ptr<const Json> kept;
     auto& layouts = parsedLayouts();
     if (auto it = layouts.find(*full); it != layouts.end() && it->second.size == file.st_size &&

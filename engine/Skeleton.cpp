@@ -184,6 +184,13 @@ SkeletonDataCache& SkeletonDataCache::shared() {
 std::shared_ptr<const SkeletonData> SkeletonDataCache::get(const std::string& skeletonFile,
                                                            const std::string& atlasFile) {
     FileUtils* files = Director::getInstance()->getFileUtils();
+    auto keyOf = [](const std::string& skeleton, const std::string& atlas) { return skeleton + '\n' + atlas; };
+    // Data read before needs its files no more: on the paths they were found at, it is given
+    // again without a look at the file system.
+    if (auto skeleton = files->rememberedPathFor(skeletonFile)) {
+        if (auto atlas = files->rememberedPathFor(atlasFile))
+            if (auto it = m_data.find(keyOf(*skeleton, *atlas)); it != m_data.end()) return it->second;
+    }
     auto fullSkeleton = files->fullPathForFilename(skeletonFile);
     if (!fullSkeleton) {
         logLine("SkeletonAnimation: no skeleton file " + skeletonFile);
@@ -194,7 +201,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::get(const std::string& sk
         logLine("SkeletonAnimation: no atlas file " + atlasFile);
         return nullptr;
     }
-    const std::string key = *fullSkeleton + '\n' + *fullAtlas;
+    const std::string key = keyOf(*fullSkeleton, *fullAtlas);
     if (auto it = m_data.find(key); it != m_data.end()) return it->second;
 
     auto skeletonText = files->getStringFromFile(skeletonFile);

@@ -83,7 +83,8 @@ struct SkeletonData {
 class SkeletonDataCache {
 public:
     static SkeletonDataCache& shared();
-    // Nothing (and a log line naming the file) when a file is missing or not our format.
+    // Nothing (and a log line naming the file) when a file is missing or not our format. Data
+    // once read is kept and given again for the same files, while the search paths stay.
     std::shared_ptr<const SkeletonData> get(const std::string& skeletonFile, const std::string& atlasFile);
     void removeAll() { m_data.clear(); }
     size_t count() const { return m_data.size(); }

@@ -276,6 +276,23 @@ TEST_F(LayoutTest, ALayoutThatCannotBeReadGivesNothingAndSaysWhere) {
     }
 }
 
+TEST_F(LayoutTest, ALayoutReadAgainFollowsItsFileWrittenAnewOrGone) {
+    const std::string root = h.writableFolder() + "/changing/";
+    std::filesystem::create_directories(root + "ui");
+    const auto write = [&](const std::string& text) { std::ofstream(root + "ui/changing.json") << text; };
+    Director::getInstance()->getFileUtils()->addResourceRoot(root);
+    write(R"({"root": {"kind": "Node", "tag": 1}})");
+    ASSERT_TRUE(load("changing").root);
+    EXPECT_EQ(load("changing").root->getTag(), 1) << "read again, from what was kept";
+    write(R"({"root": {"kind": "Node", "tag": 22}})");
+    EXPECT_EQ(load("changing").root->getTag(), 22);
+    std::filesystem::remove(root + "ui/changing.json");
+    EXPECT_FALSE(load("changing").root);
+    EXPECT_TRUE(h.logged("cannot read the layout ui/changing.json: no such file"));
+    write(R"({"root": {"kind": "Node", "tag": 3}})");
+    EXPECT_EQ(load("changing").root->getTag(), 3) << "back again";
+}
+
 TEST_F(LayoutTest, RegisteredKindsBuildNodes) {
     LayoutReader::registerKind("TestBadge", [](const LayoutProps& p) {
         auto n = Node::create();

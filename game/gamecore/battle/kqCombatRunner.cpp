@@ -54,14 +54,15 @@ struct kqCombatRunner::State {
     // Draws by round, in order.
     std::map<int, std::vector<int>> draws;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile), in the
-    // order of the heroes' addresses; and the list the next look fills, kept for its room, since
+    // order of the heroes' addresses; and the heroes of the next look, kept for its room, since
     // a look is taken every step.
     struct HpSeen {
         kqHero* hero;
         engine::RefPtr<kqHero> hold;
         double hp;
     };
-    std::vector<HpSeen> hp, hpNow;
+    std::vector<HpSeen> hp;
+    std::vector<kqHero*> heroesNow;
     // Energy balls on the field, under the rule the screen's balls follow.
     std::vector<kqEnergyBallState> balls;
 };
@@ -236,27 +237,27 @@ void kqCombatRunner::closeAction() {
 
 void kqCombatRunner::observeHp() {
     using HpSeen = State::HpSeen;
-    std::vector<HpSeen>& now = m_state->hpNow;
+    std::vector<kqHero*>& now = m_state->heroesNow;
     now.clear();
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{})
-            now.push_back({hero, engine::RefPtr<kqHero>(hero), hero->curHp});
-    auto byAddress = [](const HpSeen& a, const HpSeen& b) { return std::less<kqHero*>()(a.hero, b.hero); };
-    // One entry a hero, the last look at it kept, as a map written in this order keeps it.
-    std::stable_sort(now.begin(), now.end(), byAddress);
-    auto sameHero = [](const HpSeen& a, const HpSeen& b) { return a.hero == b.hero; };
-    for (size_t i = 0; i + 1 < now.size(); ++i)
-        if (sameHero(now[i], now[i + 1])) now[i].hero = nullptr;
-    now.erase(std::remove_if(now.begin(), now.end(), [](const HpSeen& e) { return e.hero == nullptr; }), now.end());
+            now.push_back(hero);
+    // One entry a hero. A side holds at most five, so the sort takes no buffer.
+    std::sort(now.begin(), now.end(), std::less<kqHero*>());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    std::vector<HpSeen>& last = m_state->hp;
+    auto before = [&last](kqHero* hero) {
+        auto it = std::lower_bound(last.begin(), last.end(), hero,
+                                   [](const HpSeen& e, kqHero* h) { return std::less<kqHero*>()(e.hero, h); });
+        return it != last.end() && it->hero == hero ? &*it : nullptr;
+    };
     if (m_state->open && !m_state->actions.empty()) {
         Action& action = m_state->actions.back();
-        const std::vector<HpSeen>& last = m_state->hp;
-        for (const HpSeen& entry : now) {
-            kqHero* const hero = entry.hero;
-            const double hp = entry.hp;
-            auto before = std::lower_bound(last.begin(), last.end(), entry, byAddress);
-            if (before == last.end() || before->hero != hero || hero->getForceType() == action.side) continue;
-            const double was = before->hp;
+        for (kqHero* hero : now) {
+            const HpSeen* seen = before(hero);
+            if (!seen || hero->getForceType() == action.side) continue;
+            const double hp = hero->curHp;
+            const double was = seen->hp;
             if (hp < was) action.damage += was - hp;
             if (was > 0 && hp <= 0) action.kills.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
         }
@@ -269,7 +270,17 @@ void kqCombatRunner::observeHp() {
                 if (target) action.targets.push_back(target->getForceType() * 100 + target->getFormationIndex());
         }
     }
-    std::swap(m_state->hp, now);
+    // This look is the next one's "before": written over in place while the same heroes stand,
+    // made anew (and held anew) when they change.
+    const bool sameHeroes = last.size() == now.size() &&
+                            std::equal(last.begin(), last.end(), now.begin(),
+                                       [](const HpSeen& e, kqHero* hero) { return e.hero == hero; });
+    if (sameHeroes) {
+        for (size_t i = 0; i < now.size(); ++i) last[i].hp = now[i]->curHp;
+    } else {
+        last.clear();
+        for (kqHero* hero : now) last.push_back({hero, engine::RefPtr<kqHero>(hero), hero->curHp});
+    }
 }
 
 Json kqCombatRunner::roundEntry(int round) {

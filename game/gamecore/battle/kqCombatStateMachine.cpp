@@ -178,7 +178,9 @@ bool kqCombatState_Fight::isOver() const {
 
 kqCombatStateMachine::kqCombatStateMachine() {
     m_states[CombatState_Ready] = std::make_unique<kqCombatState_Ready>();
-    m_states[CombatState_Fight] = std::make_unique<kqCombatState_Fight>();
+    auto fight = std::make_unique<kqCombatState_Fight>();
+    m_fight = fight.get();
+    m_states[CombatState_Fight] = std::move(fight);
     m_states[CombatState_Finish] = std::make_unique<kqCombatState_Finish>();
     m_states[CombatState_FirstCombatFinish] = std::make_unique<kqCombatState_FirstCombatFinish>();
     for (auto& [id, state] : m_states) state->init(id);
@@ -204,12 +206,11 @@ void kqCombatStateMachine::setCurrState(int id) {
     if (it == m_states.end()) return;
     if (kqCombatState* current = getCurrState()) current->exit();
     m_currStateId = id;
+    m_current = it->second.get();
     it->second->enter();
 }
 
-kqCombatState* kqCombatStateMachine::getCurrState() const {
-    return m_currStateId ? getState(*m_currStateId) : nullptr;
-}
+kqCombatState* kqCombatStateMachine::getCurrState() const { return m_current; }
 
 kqCombatState* kqCombatStateMachine::getState(int id) const {
     auto it = m_states.find(id);

@@ -129,16 +129,24 @@ public:
     // CombatState_Invalid while no state is current.
     virtual int getCurrStateId() const { return m_currStateId.value_or(CombatState_Invalid); }
     kqCombatState* getState(int id) const;
+    // The fight state, made with the machine and kept for its whole life.
+    const kqCombatState_Fight* getFightState() const { return m_fight; }
     // Frees every state: the finish state unregisters its listeners. Done once, by the
     // destructor at the latest.
     void free();
 
     // For a test of a state's readers: makes the id current without exit or enter.
-    void setCurrStateId(int id) { m_currStateId = id; }
+    void setCurrStateId(int id) {
+        m_currStateId = id;
+        m_current = getState(id);
+    }
 
 private:
     std::map<int, std::unique_ptr<kqCombatState>> m_states;
     std::optional<int> m_currStateId;
+    // The state of m_currStateId, asked for many times a frame; the states never change.
+    kqCombatState* m_current = nullptr;
+    kqCombatState_Fight* m_fight = nullptr;
     bool m_freed = false;
 };
 

@@ -411,6 +411,7 @@ std::vector<kqHero*> kqCombatSystem::getHeros(int side, bool livingOnly) const {
     std::vector<kqHero*> out;
     kqCombatPlayer* player = getCombatPlayer(side);
     if (!player) return out;
+    out.reserve(player->heros.size());
     for (const auto& hero : player->heros)
         if (!livingOnly || hero->curHp > 0) out.push_back(hero.get());
     return out;
@@ -455,8 +456,8 @@ bool kqCombatSystem::isFightState() const {
 
 bool kqCombatSystem::isFightSubStateFight() const {
     if (!isFightState()) return false;
-    const auto* fight = dynamic_cast<const kqCombatState_Fight*>(g_CombatStateMachine->getCurrState());
-    return fight && fight->getSubStateId() == FightSubState_Fight;
+    const kqCombatState_Fight* fight = g_CombatStateMachine->getFightState();
+    return fight && g_CombatStateMachine->getCurrState() == fight && fight->getSubStateId() == FightSubState_Fight;
 }
 
 bool kqCombatSystem::isBossLevel() const { return combatData && combatData->isBossLevel(); }

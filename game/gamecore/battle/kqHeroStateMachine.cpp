@@ -14,24 +14,25 @@ kqHeroStateMachine::kqHeroStateMachine(kqHero* hero) : m_hero(hero) {
 }
 
 void kqHeroStateMachine::setState(int stateId, std::unique_ptr<kqHeroState> state) {
-    m_states[stateId] = std::move(state);
+    auto& kept = m_states[stateId];
+    kept = std::move(state);
+    if (stateId == m_currStateId) m_current = kept.get();
 }
 
 void kqHeroStateMachine::setCurrState(int stateId) {
     if (stateId == m_currStateId) return;
     const auto it = m_states.find(stateId);
     if (it == m_states.end() || !it->second) return;
-    if (const auto old = m_states.find(m_currStateId); old != m_states.end() && old->second)
-        old->second->exit(*m_hero);
+    if (m_current) m_current->exit(*m_hero);
     it->second->enter(*m_hero);
     m_currStateId = stateId;
+    m_current = it->second.get();
 }
 
 void kqHeroStateMachine::update(double dt) {
     // A hero never sent into the battle has no state: it neither acts nor dies visibly.
-    const auto it = m_states.find(m_currStateId);
-    if (it == m_states.end() || !it->second) return;
-    it->second->update(*m_hero, dt);
+    if (!m_current) return;
+    m_current->update(*m_hero, dt);
     if (m_hero->curHp <= 0) {
         m_deadTime += dt;
         if (m_deadTime > kDieDelay) setCurrState(HeroState_Die);

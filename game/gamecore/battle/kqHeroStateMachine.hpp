@@ -37,5 +37,7 @@ private:
     kqHero* m_hero;
     std::map<int, std::unique_ptr<kqHeroState>> m_states;
     int m_currStateId = 0;
+    // The state of m_currStateId, null without one: looked up at each switch, not each frame.
+    kqHeroState* m_current = nullptr;
     double m_deadTime = 0;  // how long HP has been at 0 or below
 };

@@ -56,6 +56,30 @@ TEST_F(HeroStatesTest, AHeroWithoutAStateNeverDiesVisibly) {
     EXPECT_EQ(machine.getCurrStateId(), HeroState_Invalid);
 }
 
+TEST_F(HeroStatesTest, AStateSetForTheCurrentIdIsTheOneThatRunsFromThenOn) {
+    struct Counting : kqHeroState {
+        explicit Counting(int& n) : runs(n) {}
+        void update(kqHero&, double) override { ++runs; }
+        int& runs;
+    };
+    kqHero* hero = addHero(ForceType::Left, 1);
+    kqHeroStateMachine machine(hero);
+    int first = 0, second = 0;
+    machine.setState(HeroState_Show, std::make_unique<Counting>(first));
+    machine.setCurrState(HeroState_Show);
+    machine.update(0.1);
+    machine.setState(HeroState_Show, std::make_unique<Counting>(second));
+    machine.update(0.1);
+    machine.update(0.1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    // A state taken away leaves the id current with nothing to run.
+    machine.setState(HeroState_Show, nullptr);
+    machine.update(0.1);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(machine.getCurrStateId(), HeroState_Show);
+}
+
 TEST_F(HeroStatesTest, TheDeathTimesFollowTheMeasuredDieSequence) {
     struct Case {
         double d, deathEnd, fadeStart, hidden;
