@@ -154,11 +154,13 @@ void Director::postToGameThread(std::function<void()> fn) {
 }
 
 void Director::drainGameThreadQueue() {
+    auto& queue = gameThreadQueue();
+    std::unique_lock<std::mutex> lock(queue.mutex);
+    // Most frames bring nothing; a list made for them would cost an allocation each.
+    if (queue.items.empty()) return;
     std::deque<std::function<void()>> items;
-    {
-        std::lock_guard<std::mutex> lock(gameThreadQueue().mutex);
-        items.swap(gameThreadQueue().items);
-    }
+    items.swap(queue.items);
+    lock.unlock();
     for (auto& f : items) guarded("native event", f);
 }
 

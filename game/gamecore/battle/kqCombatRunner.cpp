@@ -62,7 +62,10 @@ struct kqCombatRunner::State {
         double hp;
     };
     std::vector<HpSeen> hp;
-    std::vector<kqHero*> heroesNow;
+    // The heroes as the sides listed them at the last look (and the list the next look fills),
+    // and in the order of their addresses: the sides keep their lists from look to look, so
+    // the sort is seldom done again.
+    std::vector<kqHero*> heroesListed, heroesNow, heroesListing;
     // Energy balls on the field, under the rule the screen's balls follow.
     std::vector<kqEnergyBallState> balls;
 };
@@ -237,24 +240,34 @@ void kqCombatRunner::closeAction() {
 
 void kqCombatRunner::observeHp() {
     using HpSeen = State::HpSeen;
-    std::vector<kqHero*>& now = m_state->heroesNow;
-    now.clear();
+    std::vector<kqHero*>& listed = m_state->heroesListing;
+    listed.clear();
     for (int side : {ForceType::Left, ForceType::Right})
         for (kqHero* hero : g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{})
-            now.push_back(hero);
-    // One entry a hero. A side holds at most five, so the sort takes no buffer.
-    std::sort(now.begin(), now.end(), std::less<kqHero*>());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
+            listed.push_back(hero);
+    std::vector<kqHero*>& now = m_state->heroesNow;
+    if (listed != m_state->heroesListed) {
+        now = listed;
+        // One entry a hero. A side holds at most five, so the sort takes no buffer.
+        std::sort(now.begin(), now.end(), std::less<kqHero*>());
+        now.erase(std::unique(now.begin(), now.end()), now.end());
+    }
+    m_state->heroesListed.swap(listed);
     std::vector<HpSeen>& last = m_state->hp;
-    auto before = [&last](kqHero* hero) {
-        auto it = std::lower_bound(last.begin(), last.end(), hero,
+    const bool sameHeroes = last.size() == now.size() &&
+                            std::equal(last.begin(), last.end(), now.begin(),
+                                       [](const HpSeen& e, kqHero* hero) { return e.hero == hero; });
+    auto before = [&](size_t i) -> const HpSeen* {
+        if (sameHeroes) return &last[i];
+        auto it = std::lower_bound(last.begin(), last.end(), now[i],
                                    [](const HpSeen& e, kqHero* h) { return std::less<kqHero*>()(e.hero, h); });
-        return it != last.end() && it->hero == hero ? &*it : nullptr;
+        return it != last.end() && it->hero == now[i] ? &*it : nullptr;
     };
     if (m_state->open && !m_state->actions.empty()) {
         Action& action = m_state->actions.back();
-        for (kqHero* hero : now) {
-            const HpSeen* seen = before(hero);
+        for (size_t i = 0; i < now.size(); ++i) {
+            kqHero* const hero = now[i];
+            const HpSeen* seen = before(i);
             if (!seen || hero->getForceType() == action.side) continue;
             const double hp = hero->curHp;
             const double was = seen->hp;
@@ -272,9 +285,6 @@ void kqCombatRunner::observeHp() {
     }
     // This look is the next one's "before": written over in place while the same heroes stand,
     // made anew (and held anew) when they change.
-    const bool sameHeroes = last.size() == now.size() &&
-                            std::equal(last.begin(), last.end(), now.begin(),
-                                       [](const HpSeen& e, kqHero* hero) { return e.hero == hero; });
     if (sameHeroes) {
         for (size_t i = 0; i < now.size(); ++i) last[i].hp = now[i]->curHp;
     } else {
