@@ -79,11 +79,11 @@ public:
     // The sequence it returns to after a once-played one.
     const std::string& getNextSequence() const { return m_next; }
     engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
+    // The skeleton file the figure is drawn from, as the avatar table names it: the timing table's key.
+    const std::string& skeletonFile() const;
 
 private:
     bool has(const std::string& sequence) const;
-    // The skeleton file the figure is drawn from, as the avatar table names it: the timing table's key.
-    const std::string& skeletonFile() const;
     std::string heroName() const;
 
     struct BoundEffect {

@@ -12,8 +12,15 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
-using Sequences = std::map<std::string, double, std::less<>>;
-using Table = std::map<std::string, Sequences, std::less<>>;
+struct Skeleton {
+    std::map<std::string, double, std::less<>> sequences;
+    std::map<std::string, engine::Vec2, std::less<>> bones;
+};
+using Table = std::map<std::string, Skeleton, std::less<>>;
+
+// The art's lengths and positions are single precision; the table's are read the same way, so a
+// fight timed by the table is timed exactly as one timed by the art it was made from.
+float single(const nlohmann::ordered_json& number) { return static_cast<float>(number.get<double>()); }
 
 struct Held {
     bool built = false;
@@ -43,13 +50,16 @@ const Table& table() {
         return h.table;
     }
     if (module && module->is_object()) {
-        for (const auto& [file, sequences] : module->items()) {
-            if (!sequences.is_object()) continue;
-            Sequences& row = h.table[file];
-            for (const auto& [name, length] : sequences.items())
-                // The art's lengths are single precision; the table's are read the same way, so a
-                // fight timed by the table is timed exactly as one timed by the art it was made from.
-                if (length.is_number()) row[name] = static_cast<double>(static_cast<float>(length.get<double>()));
+        for (const auto& [file, entry] : module->items()) {
+            if (!entry.is_object()) continue;
+            Skeleton& row = h.table[file];
+            if (auto sequences = entry.find("sequences"); sequences != entry.end() && sequences->is_object())
+                for (const auto& [name, length] : sequences->items())
+                    if (length.is_number()) row.sequences[name] = static_cast<double>(single(length));
+            if (auto bones = entry.find("bones"); bones != entry.end() && bones->is_object())
+                for (const auto& [name, at] : bones->items())
+                    if (at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number())
+                        row.bones[name] = engine::Vec2{single(at[0]), single(at[1])};
         }
     }
     return h.table;
@@ -62,9 +72,18 @@ std::optional<double> sequenceLength(std::string_view file, std::string_view seq
     const Table& t = table();
     auto row = t.find(file);
     if (row == t.end()) return std::nullopt;
-    auto length = row->second.find(sequence);
-    if (length == row->second.end()) return std::nullopt;
+    auto length = row->second.sequences.find(sequence);
+    if (length == row->second.sequences.end()) return std::nullopt;
     return length->second;
+}
+
+std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone) {
+    const Table& t = table();
+    auto row = t.find(file);
+    if (row == t.end()) return std::nullopt;
+    auto at = row->second.bones.find(bone);
+    if (at == row->second.bones.end()) return std::nullopt;
+    return at->second;
 }
 
 void followTimingTable(engine::TrackEntry* entry, std::string_view file, std::string_view sequence) {

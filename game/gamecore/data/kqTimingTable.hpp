@@ -1,12 +1,15 @@
 #pragma once
 // The timing table (config/timing.json, written by scripts/gen_timing_table.py from the
-// skeleton files): how long each sequence of each skeleton lasts. Everything a fight times by
-// a sequence, a hero's skill and death waits and an effect's life and hit, reads its length
-// here and never from the loaded art, so new or different pictures fight the same battle
-// from the same seed. The drawn sequence is then played at the speed that makes it last as
-// long as the table says (followTimingTable).
+// skeleton files): how long each sequence of each skeleton lasts, and where its bones stand.
+// Everything a fight times by a sequence, a hero's skill and death waits and an effect's life
+// and hit, reads its length here, and a missile's flight (its time follows its length) leaves
+// from and flies to the bones here, never from the loaded art, so new or different pictures
+// fight the same battle from the same seed. The drawn sequence is then played at the speed
+// that makes it last as long as the table says (followTimingTable).
 #include <optional>
 #include <string_view>
+
+#include "engine/Geometry.hpp"
 
 namespace engine {
 class TrackEntry;
@@ -18,6 +21,9 @@ namespace kqTimingTable {
 // has no such file or sequence. A missing or unreadable table counts as empty, with a log line; the table is
 // read again after clearDataModuleCache.
 std::optional<double> sequenceLength(std::string_view file, std::string_view sequence);
+// Where `bone` of the skeleton `file` stands in the skeleton's own space (unmirrored, as in the
+// file's setup pose); nothing when the table has no such file or bone.
+std::optional<engine::Vec2> bonePosition(std::string_view file, std::string_view bone);
 // Makes `entry`, just started from `file`'s `sequence`, take the table's length to play
 // (its time scale is multiplied by the art's length over the table's). Nothing changes when
 // either length is unknown or zero.

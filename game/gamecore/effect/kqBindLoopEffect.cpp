@@ -32,8 +32,7 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
 }
 
 engine::Vec2 kqBindLoopEffect::getEffectPos() const {
-    const engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero.get()), effectRecord->dummy,
-                                            hero->getForceType());
+    const engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     const float ox = effectRecord->attackEffectPosX ? static_cast<float>(*effectRecord->attackEffectPosX) : 0;
     const float oy = effectRecord->attackEffectPosY ? static_cast<float>(*effectRecord->attackEffectPosY) : 0;
     const bool left = hero->getForceType() == ForceType::Left;

@@ -5,21 +5,20 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
 
-engine::Vec2 findBonePosition(const std::string& heroName, const engine::SkeletonAnimation* skeleton,
-                              const std::string& boneName, int forceType) {
+engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType) {
     engine::Vec2 p{0, 60};
     bool found = false;
-    if (skeleton) {
-        if (auto bone = skeleton->getBonePosition(boneName)) {
+    // A figure whose skeleton did not load has no bones, as before the table.
+    if (heroSkeleton(hero)) {
+        if (auto bone = kqTimingTable::bonePosition(hero->anim->skeletonFile(), boneName)) {
             p = *bone;
-            // The node's pose is mirrored with its figure; the skeleton's own space is not.
-            if (skeleton->isFlipX()) p.x = -p.x;
             if (forceType == ForceType::Left) p.x = -p.x;
             found = true;
         }
     }
-    if (!found) echo("warning: can not find hero bone: " + heroName + "," + boneName);
+    if (!found) echo("warning: can not find hero bone: " + (hero ? hero->getHeroName() : std::string()) + "," + boneName);
     if (boneName == ANIMATION_FXDUMMY_BEHIT) p.y += 10;
     return p;
 }

@@ -20,12 +20,12 @@ namespace EPathType {
 inline constexpr int Line = 1, Bezier = 2;
 }
 
-// The position of a bone of a hero skeleton in the skeleton's own unscaled, unmirrored space;
+// The position of a bone of a hero's skeleton in the skeleton's own unscaled, unmirrored space,
+// as the timing table has it (never the loaded art's: a missile's flight time follows it);
 // X negated for the left side (whose figures are drawn mirrored) when the side is given.
-// Without the skeleton or the bone: (0, 60) with a warning line. The hit bone gets 10 more in
-// Y, the fallback too.
-engine::Vec2 findBonePosition(const std::string& heroName, const engine::SkeletonAnimation* skeleton,
-                              const std::string& boneName, int forceType = 0);
+// Without a skeleton, or without the bone in the table: (0, 60) with a warning line. The hit
+// bone gets 10 more in Y, the fallback too.
+engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, int forceType = 0);
 
 // The hero's skeleton, or nothing.
 engine::SkeletonAnimation* heroSkeleton(const kqHero* hero);

@@ -43,8 +43,7 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
 }
 
 engine::Vec2 kqInstantEffect::getEffectPos() const {
-    engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero.get()), effectRecord->dummy,
-                                      hero->getForceType());
+    engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     const engine::Vec2 s = heroScale(hero.get());
     return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
 }

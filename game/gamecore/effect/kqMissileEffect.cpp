@@ -57,7 +57,7 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
 
 namespace {
 engine::Vec2 missileEnd(const kqHero* target) {
-    const engine::Vec2 p = findBonePosition(target->getHeroName(), heroSkeleton(target), ANIMATION_FXDUMMY_BEHIT);
+    const engine::Vec2 p = findBonePosition(target, ANIMATION_FXDUMMY_BEHIT);
     const engine::Vec2 s = heroScale(target);
     return target->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }

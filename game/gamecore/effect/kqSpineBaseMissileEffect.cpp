@@ -41,7 +41,7 @@ constexpr int kBoneStartRecord = 104400012;
 int recordId(const kqEffectRecord* record) { return record && record->id ? static_cast<int>(*record->id) : 0; }
 
 engine::Vec2 scaledBone(const kqHero* hero, const std::string& bone, int side = 0) {
-    const engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero), bone, side);
+    const engine::Vec2 p = findBonePosition(hero, bone, side);
     const engine::Vec2 s = heroScale(hero);
     return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }

@@ -63,8 +63,7 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
 engine::Vec2 kqSpineInstantEffect::getEffectPos() const {
     const int id = getEffectId();
     if (id == kCellRecord) return hero->getFixPosition();
-    engine::Vec2 p = findBonePosition(hero->getHeroName(), heroSkeleton(hero.get()), effectRecord->dummy,
-                                      hero->getForceType());
+    engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     if (effectRecord->parentNode.value_or(0) == 0) {
         const engine::Vec2 s = heroScale(hero.get());
         p = hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};

@@ -12,6 +12,7 @@
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
+#include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 class TimingTableTest : public effecttest::EffectTest {
 protected:
     // A root before the fixtures holding the fixture skeletons with every sequence, key and
-    // event `factor` times as long; the timing table stays the fixtures'.
+    // event `factor` times as long and every bone's offset but the root's `factor` times as
+    // far; the timing table stays the fixtures'.
     void useStretchedArt(double factor) {
         const fs::path fixtures = KQ_TEST_FIXTURES "/game/battle";
         const fs::path root = h.writableFolder() + "/stretched";
@@ -36,6 +38,11 @@ protected:
                     continue;
                 }
                 nlohmann::json data = nlohmann::json::parse(std::ifstream(file.path()));
+                if (data.contains("bones"))
+                    for (auto& bone : data["bones"])
+                        if (bone.contains("parent"))
+                            for (const char* axis : {"x", "y"})
+                                bone[axis] = bone.value(axis, 0.0) * factor;
                 for (auto& [name, sequence] : data["sequences"].items()) {
                     sequence["duration"] = sequence["duration"].get<double>() * factor;
                     if (sequence.contains("bones"))
@@ -93,6 +100,27 @@ TEST_F(TimingTableTest, TheDrawnSequenceTakesTheTablesLength) {
     EXPECT_EQ(kqTimingTable::sequenceLength("animation/fighter/fighter.json", "phyattack"), 1.2f);
     EXPECT_FALSE(kqTimingTable::sequenceLength("animation/fighter/fighter.json", "skill2"));
     EXPECT_FALSE(kqTimingTable::sequenceLength("animation/none/none.json", "idle"));
+}
+
+// A missile leaves from and flies to the table's bones: art whose bones stand elsewhere moves
+// neither its start nor its end, so neither its flight time.
+TEST_F(TimingTableTest, TheBonesAMissileFliesBetweenAreTheTablesWhateverTheArt) {
+    EXPECT_EQ(kqTimingTable::bonePosition("animation/fighter/fighter.json", "bone19"), (engine::Vec2{30, 50}));
+    EXPECT_FALSE(kqTimingTable::bonePosition("animation/fighter/fighter.json", "nope"));
+    EXPECT_FALSE(kqTimingTable::bonePosition("animation/none/none.json", "bone19"));
+    int cell = 0;
+    for (double factor : {2.0, 0.5}) {
+        useStretchedArt(factor);
+        ++cell;
+        kqHero* left = fighter(ForceType::Left, cell);
+        kqHero* right = fighter(ForceType::Right, cell);
+        ASSERT_TRUE(heroSkeleton(left) && heroSkeleton(right));
+        const engine::Vec2 drawn = *heroSkeleton(left)->getBonePosition("bone19");
+        EXPECT_NE(drawn, (engine::Vec2{30, 50})) << "the art's bone moved, art x" << factor;
+        EXPECT_EQ(findBonePosition(left, "bone19"), (engine::Vec2{30, 50})) << "art x" << factor;
+        EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (engine::Vec2{-12, 90})) << "art x" << factor;
+        EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (engine::Vec2{12, 90})) << "art x" << factor;
+    }
 }
 
 }  // namespace

@@ -48,14 +48,15 @@ TEST_F(EffectSystemTest, BonePositionsAreMirroredForTheLeftSideAndTheHitBoneIsRa
     kqHero* left = fighter(ForceType::Left, 1);
     kqHero* right = fighter(ForceType::Right, 1);
     ASSERT_TRUE(heroSkeleton(left));
-    EXPECT_EQ(findBonePosition("a", heroSkeleton(left), "fxdummy_behit", ForceType::Left), (engine::Vec2{-12, 90}));
-    EXPECT_EQ(findBonePosition("a", heroSkeleton(right), "fxdummy_behit", ForceType::Right), (engine::Vec2{12, 90}));
+    EXPECT_EQ(findBonePosition(left, "fxdummy_behit", ForceType::Left), (engine::Vec2{-12, 90}));
+    EXPECT_EQ(findBonePosition(right, "fxdummy_behit", ForceType::Right), (engine::Vec2{12, 90}));
     // Without a side the skeleton's own space, whatever way the figure is drawn.
-    EXPECT_EQ(findBonePosition("a", heroSkeleton(left), "bone19"), (engine::Vec2{30, 50}));
+    EXPECT_EQ(findBonePosition(left, "bone19"), (engine::Vec2{30, 50}));
     EXPECT_EQ(countLogs("warning: can not find hero bone"), 0);
-    EXPECT_EQ(findBonePosition("Quan", nullptr, "fxdummy_behit", ForceType::Left), (engine::Vec2{0, 70}));
-    EXPECT_EQ(findBonePosition("Quan", heroSkeleton(left), "nope"), (engine::Vec2{0, 60}));
-    EXPECT_EQ(countLogs("warning: can not find hero bone: Quan,"), 2);
+    EXPECT_EQ(findBonePosition(nullptr, "fxdummy_behit", ForceType::Left), (engine::Vec2{0, 70}));
+    EXPECT_EQ(findBonePosition(left, "nope"), (engine::Vec2{0, 60}));
+    EXPECT_EQ(countLogs("warning: can not find hero bone: " + left->getHeroName() + ",nope"), 1);
+    EXPECT_EQ(countLogs("warning: can not find hero bone"), 2);
 }
 
 TEST_F(EffectSystemTest, RefusedRecordsGiveNothingAndOneWarning) {
