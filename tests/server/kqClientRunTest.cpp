@@ -229,9 +229,10 @@ TEST_F(ClientRunTest, ARoleWithoutANameEntersTheGameButNotYetTheCity) {
 
 TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAndEndsInItsResultWindow) {
     startServer(false);
-    // Taps on the talk window move its lines on; the battle plays itself.
+    // The battle waits for the picture page of the entry to close; then taps on the talk
+    // window move its lines on, and the battle plays itself.
     std::string script = kQuickPlay;
-    script += "wait 200\n";
+    script += "wait 200\ntap 1000 570\nwait 30\n";
     for (int i = 0; i < 12; ++i) script += "tap 568 320\nwait 150\n";
     script += "wait 3000\n";
     kqtest::ProgramRun r = play(script, " --level-battle 10001");
@@ -243,6 +244,14 @@ TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineIsFoughtCheckedByTheServerAn
     EXPECT_TRUE(says(r, "refreshResultData(")) << r.output;
     EXPECT_FALSE(says(r, "ErrorCode_Ack")) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
+}
+
+TEST_F(ClientRunTest, ALevelBattleFromTheCommandLineWaitsForThePicturePageOfTheEntryToClose) {
+    startServer(false);
+    kqtest::ProgramRun r = play(std::string(kQuickPlay) + "wait 300\n", " --level-battle 10001");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(says(r, "kqMainState.onEnter")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::LevelBattleReady_Req), 0u) << r.output;
 }
 
 TEST_F(ClientRunTest, ATapOnThePalaceOpensItsBuildingWindow) {

@@ -47,7 +47,9 @@ std::array<int, 12> standInLayOut() {
 void update() {
     if (!s_level || !g_MainScene) return;
     kqMainWnd* city = g_MainScene->mainWnd();
-    if (!city || !city->isShow()) return;
+    // The city with nothing over it: the picture page a named role enters with is closed
+    // first, or it would wait under the battle and greet the player again when it ends.
+    if (!city || !city->isShow() || !g_MainScene->isShowMain()) return;
     const int level = *s_level;
     s_level.reset();
     const std::array<int, 12> layOut = standInLayOut();

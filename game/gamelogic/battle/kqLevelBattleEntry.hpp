@@ -8,7 +8,7 @@
 
 namespace kqLevelBattleEntry {
 
-// The level to fight once the city shows; nothing: none.
+// The level to fight once the city shows with no window over it; nothing: none.
 void requestOnCity(std::optional<int> levelId);
 // Sends the request once the city window is shown; the host calls it every frame.
 void update();
