@@ -32,8 +32,6 @@ int64_t g_randomSeed = 0;
 constexpr int kHuangzhongAvatar = 1044;
 constexpr int kFullImmunityBuff = 11;
 constexpr int kBreakImmunityText = 400040;
-// Weiyan's pride.
-constexpr int kWeiyanAoguText = 600013;
 // Caocao and Zhugeliang gather a point on every hit they survive, with their third skill.
 constexpr int kCaocaoTemplate = 1016, kCaocaoYiTianSkill = 10160003;
 constexpr int kZhugeliangTemplate = 1027, kZhugeliangLeiJieSkill = 10270003;
@@ -161,7 +159,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     ++target->hitCount;
 
     // 1-2: the attacker's own rules before anything is tested.
-    attacker->checkTscXuli();
+    if (attacker->kit) attacker->kit->beforeStrike(*attacker, *target);
     if (attacker->getAvatarTemplateId() == kHuangzhongAvatar && g_BuffSystem &&
         g_BuffSystem->heroHasBuff(target, kFullImmunityBuff)) {
         target->popupStringBubble(getStringTable(kBreakImmunityText));
@@ -202,10 +200,10 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     hit.d = calcShieldDefend(target, hit.damageType, hit.d);
     calcAntiShieldDefend(hit);
     calcFanTan(hit);
-    calcLiubeiCixiong(hit);
+    if (attacker->kit) attacker->kit->adjustDealtDamage(*attacker, hit.d);
     hit.heal = calcDamage2Cure(target, hit.d);
     hit.heal += calcDamage2HpBack(target);
-    calcZhangheDamageCeil(hit);
+    if (target->kit) target->kit->capTakenDamage(*target, hit.d, false);
     // 26-29
     hit.d = std::ceil(hit.d);
     target->execPassiveSkill(EPassiveTriggerType::Behit);
@@ -213,7 +211,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     calcImmuneDeathAttackRateByMyFriend(hit);
     // 30-31
     calcZhoutaiTransfer(hit);
-    calcWeiyanAogu(hit);
+    if (hit.target->kit) hit.target->kit->adjustTakenDamage(*hit.target, *attacker, hit.d);
     // 32-33
     const int result = hit.violent ? EDamageResult::Violent : EDamageResult::Hit;
     // Pride multiplies a whole damage again: the hit takes whole HP points.
@@ -241,7 +239,7 @@ bool kqCombatFormula::calcImmune(Hit& hit) {
         bubble = ECombatBubble::ImmuneAll;
     } else if (target->isSJImmuneDamage()) {
         bubble = ECombatBubble::ImmuneAll;
-    } else if (target->isZCHHidedark()) {
+    } else if (target->kit && target->kit->hidesFromHits()) {
         bubble = ECombatBubble::ImmuneAll;
     } else if (hit.physic() && target->isImmunePhysic()) {
         bubble = ECombatBubble::ImmunePhysic;
@@ -261,7 +259,7 @@ bool kqCombatFormula::calcHit(Hit& hit) {
     if (isSucceedRate(rate)) return true;
     showWord(hit.target, ECombatBubble::Unhit, 0.8);
     hit.target->playDodgeAnimation();
-    hit.target->checkWeiyanShanbijili();
+    if (hit.target->kit) hit.target->kit->onDodged(*hit.target);
     return false;
 }
 
@@ -373,18 +371,6 @@ void kqCombatFormula::calcFanTan(Hit& hit) {
     showWord(t, ECombatBubble::FanTan, 1);
 }
 
-void kqCombatFormula::calcLiubeiCixiong(Hit& hit) {
-    kqHero* a = hit.attacker;
-    if (!a->liubeiCiXiong) return;
-    if (a->getHpPercent() >= 50) {
-        hit.d += a->maxHp * a->liubeiXiongJianDamageRadio;
-        a->addAndDecHp(-(a->maxHp * 0.05));
-    } else {
-        hit.d *= 0.5;
-        a->addAndDecHp(hit.d * a->liubeiCiJianDamageToHp);
-    }
-}
-
 double kqCombatFormula::calcDamage2Cure(kqHero* target, double& d) {
     if (!isSucceedRate(target->damage2CureRate)) return 0;
     const double heal = std::ceil(d * target->damage2CurePercent);
@@ -397,11 +383,6 @@ double kqCombatFormula::calcDamage2HpBack(kqHero* target) {
     if (!isSucceedRate(target->damage2HpBackRate)) return 0;
     target->popupPassiveSkillBubble(target->damage2HpBackSkill);
     return std::ceil(target->maxHp * target->damage2HpBackPercent);
-}
-
-void kqCombatFormula::calcZhangheDamageCeil(Hit& hit) {
-    const kqHero* t = hit.target;
-    if (t->zhangheDamageCeilHp) hit.d = std::min(hit.d, t->maxHp * t->zhangheDamageCeilHpRatio);
 }
 
 double kqCombatFormula::calcImmuneDeathAttackRate(kqHero* target, double d) {
@@ -435,14 +416,6 @@ void kqCombatFormula::calcZhoutaiTransfer(Hit& hit) {
     hit.d = std::ceil(hit.d * (kit ? kit->guardDamageFactor() : 1));
 }
 
-void kqCombatFormula::calcWeiyanAogu(Hit& hit) {
-    kqHero* t = hit.target;
-    if (!t->weiyanAogu) return;
-    hit.attacker->addAndDecHp(-(hit.d * t->weiyanAoguEmemyDamagePercent));
-    hit.d *= 1 + t->weiyanAoguSelfExtraPercent;
-    t->popupStringBubble(getStringTable(kWeiyanAoguText));
-}
-
 void kqCombatFormula::applyDamage(Hit& hit) {
     if (hit.d <= 0) return;
     kqHero* t = hit.target;
@@ -468,7 +441,7 @@ void kqCombatFormula::rewardKill(Hit& hit) {
         showWord(a, ECombatBubble::KillMpBack, 1);
     }
     a->addAndDecMp(a->getAvatarTemplateId() == kAvatar1038 ? 15 : 30);
-    a->lvbuGuiShengCheck();
+    if (a->kit) a->kit->onKill(*a, *hit.target);
     hit.skill->onKillTargeted(hit.target);
     for (size_t i = 0; i < a->skillList.size(); ++i) {
         if (a->skillList[i]->passiveTriggerType == EPassiveTriggerType::killTarget) a->skillList[i]->execMySkill();

@@ -103,11 +103,8 @@ private:
     void calcSkillDamageDefend(Hit& hit);
     void calcAntiShieldDefend(Hit& hit);
     void calcFanTan(Hit& hit);
-    void calcLiubeiCixiong(Hit& hit);
-    void calcZhangheDamageCeil(Hit& hit);
     void calcImmuneDeathAttackRateByMyFriend(Hit& hit);
     void calcZhoutaiTransfer(Hit& hit);
-    void calcWeiyanAogu(Hit& hit);
     void applyDamage(Hit& hit);
     void rewardKill(Hit& hit);
     void afterAttack(Hit& hit);

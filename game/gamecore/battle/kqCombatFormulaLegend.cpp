@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 
 kqCombatFormulaLegend* g_CombatFormulaLegend = nullptr;
 
@@ -51,7 +52,7 @@ long long kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType
     // 9-12
     double heal = kqCombatFormula::calcDamage2Cure(target, d);
     heal += kqCombatFormula::calcDamage2HpBack(target);
-    if (target->zhangheDamageCeilHp) d *= target->zhangheDamageCeilHpRatio;
+    if (target->kit) target->kit->capTakenDamage(*target, d, true);
     d = std::ceil(d);
     d = kqCombatFormula::calcImmuneDeathAttackRate(target, d);
     // 13-15

@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
@@ -22,7 +23,7 @@ std::vector<kqHero*> heroesOf(int side, bool livingOnly) {
 
 kqCombatPlayer* combatPlayerOf(int side) { return g_CombatSystem ? g_CombatSystem->getCombatPlayer(side) : nullptr; }
 
-bool isAbleToAct(const kqHero& hero) { return !(hero.isHunmi() || hero.isMabi() || hero.isBuqu()); }
+bool isAbleToAct(const kqHero& hero) { return !(hero.isHunmi() || hero.isMabi() || hero.isHeldStill()); }
 
 }  // namespace
 
@@ -139,8 +140,12 @@ bool kqCombatRoundSequence::checkCaoCaoFightBackHero() {
     return walkLiving([](kqHero& h) { return h.checkExecFightBackSkill(); });
 }
 
-bool kqCombatRoundSequence::checkExecXuZhuHpFullSkill() {
-    return walkLiving([](kqHero& h) { return h.checkExecXuZhuHpFullSkill(); });
+bool kqCombatRoundSequence::checkExecHpFullSkill() {
+    return walkLiving([](kqHero& h) { return h.checkExecHpFullSkill(); });
+}
+
+bool kqCombatRoundSequence::checkKitsOutOfTurn() {
+    return walkLiving([](kqHero& h) { return h.kit && h.kit->actsOutOfTurn(h); });
 }
 
 bool kqCombatRoundSequence::checkRedoHero() {
@@ -182,7 +187,7 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
         if (attackerHero) {
             if (!attackerHero->isRoundEnd()) return;
             attackerHero->checkFightBackSkillEnd();
-            attackerHero->checkXuZhuHpFullSkillEnd();
+            attackerHero->checkHpFullSkillEnd();
             attackerHero->checkRedoEnd();
             attackerHero->checkRebackAttackEnd();
         }
@@ -191,9 +196,10 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
         if (kqCombatRound::isExecRevivingSkill()) return;
         if (kqCombatRound::isAllDied(ForceType::Left) || kqCombatRound::isAllDied(ForceType::Right)) return;
         if (checkCaoCaoFightBackHero()) return;
-        if (checkExecXuZhuHpFullSkill()) return;
+        if (checkExecHpFullSkill()) return;
         if (checkRebackAttack()) return;
         if (checkRedoHero()) return;
+        if (checkKitsOutOfTurn()) return;
         if (checkClearDebuff(ForceType::Left) || checkClearDebuff(ForceType::Right)) return;
     } else {
         char line[128];
@@ -256,7 +262,7 @@ bool kqCombatRoundSequence::curRoundIsOver() const {
         for (int p = std::max(from, 1); p <= 5 && p <= static_cast<int>(list.size()); ++p) {
             const kqHero* hero = list[p - 1];
             if (hero->isDie()) continue;
-            if (!hero->roundEnded || hero->needRedo || hero->xuzhuNeedHpFull) return false;
+            if (!hero->roundEnded || hero->needRedo || hero->hpFullPending) return false;
         }
     }
     return true;

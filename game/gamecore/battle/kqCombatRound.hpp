@@ -28,7 +28,9 @@ public:
     void update(double dt);
     void updateCurrRound(double dt);
     bool checkCaoCaoFightBackHero();
-    bool checkExecXuZhuHpFullSkill();
+    bool checkExecHpFullSkill();
+    // A kit that acts out of turn (after the built-in checks).
+    bool checkKitsOutOfTurn();
     bool checkRebackAttack();
     bool checkRedoHero();
     bool checkLootAttack(int side);

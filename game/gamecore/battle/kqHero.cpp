@@ -50,7 +50,6 @@ constexpr const char* kBossHaloAtlas = "effect/spine/bosscycle/bosscycle.atlas";
 // Skill record 20002 is the pursuit attack, named by string 400022.
 constexpr int kPursuitSkillRecord = 20002;
 constexpr int kPursuitText = 400022;
-constexpr int kSharedHealText = 400029;
 
 // The buffs that go between waves: the controls (stun, daze, paralysis, charm, silence), the
 // physical and full immunities, and two more.
@@ -60,19 +59,6 @@ constexpr int kWaveClearedBuffs[] = {1, 2, 3, 4, 5, 10, 11, 55, 34};
 constexpr int kLvbuTemplate = 1013;
 constexpr int kAvatarAtOwnPoint = 20;   // strikes from the target's own point
 constexpr int kAvatarZhoutai = 1032;    // still plays its hit animation under Zhoutai's cover
-// Texts of the heroes' own rules, shown as they stand.
-constexpr const char* kXiaoqiaoTianxianText = "添香";
-constexpr const char* kLusuFankuiText = "反馈 ";
-// Taishici's charge: its look, the attack it adds, and the stun that follows it.
-constexpr int kTscXuliBuff = 58;
-constexpr double kTscXuliAttack = 0.5;
-constexpr int kStunBuff = 1;
-// Machao's counter-attack reward heals this share of his base maximum HP.
-constexpr double kMachaoGiftHp = 0.05;
-// Zhangchunhua's short immunity lasts this long.
-constexpr double kZchSijiSeconds = 2;
-// Xiandengsishi's fire mark: a skeleton's .json and .atlas.
-constexpr const char* kXdssFxFile = "effect/spine/xiandengsishi_skill1/001/xiandengsishi_skill1_1";
 
 }  // namespace
 
@@ -569,10 +555,16 @@ double kqHero::getPropertyDamageFactor(int skillType) const {
     }
 }
 
-double kqHero::getSkillPhysicDamage() const { return buffPhysicAttackAdd + gszrPhysicAttack + dianweiTuweiPhysicAttackAdd; }
-double kqHero::getSkillPhysicDefend() const { return buffPhysicDefendAdd + gszrPhysicDefend + dianweiTuweiDefendAdd; }
+double kqHero::getSkillPhysicDamage() const {
+    return buffPhysicAttackAdd + (kit ? kit->stanceShare(kqKit::Share::PhysicAttack) : 0.0);
+}
+double kqHero::getSkillPhysicDefend() const {
+    return buffPhysicDefendAdd + (kit ? kit->stanceShare(kqKit::Share::PhysicDefend) : 0.0);
+}
 double kqHero::getSkillMagicDamage() const { return buffMagicAttackAdd; }
-double kqHero::getSkillMagicDefend() const { return buffMagicDefendAdd + gszrMagicDefend + dianweiTuweiDefendAdd; }
+double kqHero::getSkillMagicDefend() const {
+    return buffMagicDefendAdd + (kit ? kit->stanceShare(kqKit::Share::MagicDefend) : 0.0);
+}
 
 void kqHero::updateMaxHp() { maxHp = std::max(0.0, baseMaxHp + baseMaxHp * buffMaxHpAdd); }
 
@@ -708,22 +700,13 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
         return;
     }
 
-    if (amount > 0 && xiahoudunDanbo && curer && curer != this && curer->curHp > 1) {
-        amount = roundAway(xiahoudunDanboCureRatio * amount);
-        if (amount == 0) return;
-        curer->addAndDecHp(amount, false, 1, 1.0);
-        popupStringBubble(getStringTable(kSharedHealText));
-    }
-
-    if (amount < 0) checkLusuFankui();
-
-    if (kit && kit->takesHpChange(*this, amount, kind)) return;
+    if (kit && kit->takesHpChange(*this, amount, kind, curer)) return;
 
     const double oldHp = curHp;
     curHp = std::clamp(curHp + amount, 0.0, std::max(0.0, maxHp));
     if (oldHp < maxHp && curHp >= maxHp && hasPassiveSkill(EPassiveTriggerType::HpFull)) {
         roundEnded = oldRoundEndFlag;
-        xuzhuNeedHpFull = true;
+        hpFullPending = true;
     }
     if (curHp <= 0) curMp = 0;
     if (hud) hud->triggerVisible();
@@ -934,7 +917,6 @@ void kqHero::updateRotationY() {
 
 std::string kqHero::getIdleWeakSequence() const {
     if (const char* sequence = kit ? kit->idleSequence() : nullptr) return sequence;
-    if (zchHidedark) return ANIMATION_SEQUENCE_ZHANGCHUNHUA_ANXI_STATUS;
     if (bHunmi || getHpPercent() < 30) return ANIMATION_SEQUENCE_WEAK;
     return ANIMATION_SEQUENCE_IDLE;
 }
@@ -950,7 +932,7 @@ void kqHero::playBehitAnimation(int effectId) {
         return;
     }
     if (zhoutaiWuweiEnable && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
-    if (!isBuqu() && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
+    if (!isHeldStill() && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
     const kqEffectRecord* effect = effectRecordOf(effectId);
     if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
 }
@@ -1028,143 +1010,7 @@ float kqHero::getCombatBubbleTextHeight() const {
     return getHudHpHeight() + 20;
 }
 
-// ---- Hero-specific rules ------------------------------------------------------------------------------------------
-
-void kqHero::checkTscXuli() {
-    if (!tscHasXuliSkill || !tscXuling || tscXuliAdded) return;
-    tscXuliAdded = true;
-    addAbsViolent(tscXuliViolentRatio);
-    addBuffPhysicAttack(kTscXuliAttack);
-}
-
-void kqHero::checkWeiyanShanbijili() {
-    if (!weiyanShanbijili) return;
-    addAndDecHp(maxHp * 0.05, false, 1);
-    addAndDecMp(weiyanShanbijiliMpadd);
-    popupStringBubble(getStringTable(600012));
-    showTextBubble(ECombatBubble::MpUp);
-}
-
-void kqHero::lvbuGuiShengCheck() {
-    if (!lvbuGS || lvbuGSAttackAdd <= 0) return;
-    addBuffPhysicAttack(lvbuGSAttackAdd);
-    popupStringBubble(getStringTable(400030));
-}
-
-void kqHero::checkLusuFankui() {
-    if (!lusuFankui) return;
-    addAndDecMp(lusuFankuiMpValue);
-    popupStringBubble(kLusuFankuiText);
-    showTextBubble(ECombatBubble::MpUp);
-}
-
-void kqHero::updateHubenjunGongShouZiRu() {
-    if (!hasGongShouZiRu) return;
-    const bool attack = getHpPercent() >= 50;
-    gszrPhysicAttack = attack ? gszrSkillLevelRatio : 0;
-    gszrPhysicDefend = gszrMagicDefend = attack ? 0 : gszrSkillLevelRatio;
-}
-
-void kqHero::updateDianweiTuwei() {
-    if (!dianweiTuwei) return;
-    const size_t enemies =
-        g_CombatSystem ? g_CombatSystem->getHeros(kqCombatDefine::getFlipForceType(forceType), true).size() : 0;
-    const bool attack = enemies >= 3;
-    dianweiTuweiPhysicAttackAdd = attack ? dianweiTuweiRatio : 0;
-    dianweiTuweiDefendAdd = attack ? 0 : dianweiTuweiRatio;
-}
-
-
-void kqHero::updateZCHSiji(double dt) {
-    if (!zchSijiEnable) return;
-    zchSijiTime += dt;
-    if (zchSijiTime >= kZchSijiSeconds) exitZCHSiji();
-}
-
-void kqHero::enterZCHSiji() {
-    if (!zchSijiEnable) return;
-    zchSiji = true;
-    zchSijiTime = 0;
-    oldZCHPhysicImmune = bImmunePhysic;
-    oldZCHMagicImmune = bImmuneMagic;
-    setImmunePhysic(true);
-    setImmuneMagic(true);
-}
-
-void kqHero::exitZCHSiji() {
-    if (!zchSijiEnable || !zchSiji) return;
-    setImmunePhysic(oldZCHPhysicImmune);
-    setImmuneMagic(oldZCHMagicImmune);
-    zchSiji = false;
-}
-
-void kqHero::checkXiaoqiaoTianxian() {
-    if (!xqTianxian || !g_CombatSystem) return;
-    kqHero* best = nullptr;
-    for (kqHero* ally : g_CombatSystem->getHeros(forceType, true))
-        if (ally->curMp < 100 && (!best || ally->curMp > best->curMp)) best = ally;
-    if (!best) return;
-    best->addAndDecMp(xqTianxianMpFactor);
-    best->popupStringBubble(kXiaoqiaoTianxianText);
-    best->showTextBubble(ECombatBubble::MpUp);
-}
-
-void kqHero::setTscXuli(double criticalPoints) {
-    tscHasXuliSkill = tscXuling = true;
-    tscXuliViolentRatio = criticalPoints;
-    if (g_BuffSystem) g_BuffSystem->createBuff(this, this, kTscXuliBuff, 0);
-}
-
-void kqHero::removeTscXuli() {
-    if (!tscXuliAdded) return;
-    tscXuling = tscXuliAdded = false;
-    addAbsViolent(-tscXuliViolentRatio);
-    addBuffPhysicAttack(-kTscXuliAttack);
-    if (g_BuffSystem) {
-        g_BuffSystem->createBuff(this, this, kStunBuff, 0);
-        g_BuffSystem->removeBuff(this, kTscXuliBuff);
-    }
-}
-
-void kqHero::checkTscCanDoubleAttack() {
-    if (!tscCanDoubleAttack) return;
-    setNeedRedo(false);
-    addAndDecHp(baseMaxHp * tscCanDoubleHpBackRatio, false, 1);
-}
-
-void kqHero::checkTscShejianjiqiao() {
-    if (!tscShejianjiqiao) return;
-    addBuffPhysicAttack(tscShejianjiqiaoPhyAttackAdd);
-    showTextBubble(ECombatBubble::PhysicAttackUp);
-}
-
-void kqHero::checkMachaoRebackFightGift() {
-    if (!machaoRebackFightGift) return;
-    addBuffPhysicAttack(machaoRebackFightGiftRatio);
-    showTextBubble(ECombatBubble::PhysicAttackUp);
-    addAndDecHp(baseMaxHp * kMachaoGiftHp, false, 1);
-}
-
-void kqHero::addXdssFx() {
-    if (xdssFx) {
-        xdssFx->setVisible(true);
-        return;
-    }
-    auto fx = createFightSkeletonAnimation(std::string(kXdssFxFile) + ".json", std::string(kXdssFxFile) + ".atlas");
-    if (!fx) return;
-    // Turned to the hero's facing: mirrored when the hero faces the other way.
-    fx->setFlipX(static_cast<int>(std::lround(getRotationY())) % 360 == 180);
-    fx->setAnimation(0, "animation", true);
-    addChild(fx.get());
-    xdssFx = fx;
-    if (g_Audio) g_Audio->playSound("sound/skill_fire_hit.mp3");
-}
-
-void kqHero::removeXdssFx() {
-    if (xdssFx) xdssFx->setVisible(false);
-}
-
-bool kqHero::isBuqu() const { return kit && kit->holdsStill(); }
+bool kqHero::isHeldStill() const { return kit && kit->holdsStill(); }
 
 // ---- Flags held by buffs ------------------------------------------------------------------------------------------
 

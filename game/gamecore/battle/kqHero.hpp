@@ -3,7 +3,7 @@
 // side makes one for each entry of the wave (kqHero::create) and frees it (free) when the wave
 // or the battle ends. It carries everything the battle knows about one fighter: its records,
 // its fighting values, its skills, HP and MP, its modifiers, shields and control states, the
-// hero-specific rules, and the presentation parts that draw it.
+// kit of its hero's own rules, and the presentation parts that draw it.
 //
 // Life of a hero:
 //   create / init   records looked up, parts made, figure turned to its side, the property
@@ -156,9 +156,10 @@ public:
     bool checkExecFightBackSkill();
     bool fightBackIsOver() const;
     void checkFightBackSkillEnd();
-    bool checkExecXuZhuHpFullSkill();
-    bool xuZhuHpFullIsOver() const;
-    void checkXuZhuHpFullSkillEnd();
+    // The HP-full passive, run out of turn once an HP change brought HP up to the maximum.
+    bool checkExecHpFullSkill();
+    bool hpFullSkillIsOver() const;
+    void checkHpFullSkillEnd();
     bool hasLootAttackSkill() const;
     bool execLootAttackSkill();
     bool lootAttackIsOver() const;
@@ -403,46 +404,16 @@ public:
     void popupPassiveSkillBubble(const kqBaseSkill* skill);
     void popupStringBubble(const std::string& text);
     void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay);
+    // The status-word bubble of that kind (ECombatBubble) over the hero.
+    void showTextBubble(int bubbleKind);
     void updatePassiveSkillBubble();
     float getHudHpHeight() const;
     float getCombatBubbleNumHeight() const;
     float getCombatBubbleTextHeight() const;
     float getCombatBubblePassiveSkillHeight() const;
 
-    // ---- Hero-specific rules that HP changes and the damage formula apply ----------------------
-    // Each does nothing until the hero's own skill switches its rule on.
-    // Frame checks (from update): the stance shares of Hubenjun (attack at 50 % HP or more, else
-    // defence) and of Dianwei (attack while 3 or more enemies live, else defence); the kit's
-    // frame point; Zhangchunhua's short immunity ended after 2 s.
-    void updateHubenjunGongShouZiRu();
-    void updateDianweiTuwei();
-    void updateZCHSiji(double dt);
-    // Xiaoqiao: the living ally (herself included) with the most MP below 100 gets her MP gift.
-    void checkXiaoqiaoTianxian();
-    void checkTscXuli();
-    void checkWeiyanShanbijili();
-    void lvbuGuiShengCheck();
-    void checkLusuFankui();
-    // Taishici: the charge (points of critical rating and +0.5 attack on his next strike, buff 58
-    // as its look), its end (the bonus off, stunned), acting again and the archery bonus on a kill.
-    void setTscXuli(double criticalPoints);
-    void removeTscXuli();
-    void checkTscCanDoubleAttack();
-    void checkTscShejianjiqiao();
-    // Machao's counter-attack reward: attack bonus and 5 % of his base maximum HP.
-    void checkMachaoRebackFightGift();
-    // Zhangchunhua's short full immunity: both immunities on, then back as they were.
-    void enterZCHSiji();
-    void exitZCHSiji();
-    // Xiandengsishi's fire mark, made on first use and shown; hidden at real death.
-    void addXdssFx();
-    void removeXdssFx();
-    // The fighter's kit holds it still (Zhoutai undying): it neither acts nor plays its hit.
-    bool isBuqu() const;
-    bool isZCHHidedark() const { return zchHidedark; }
-    void setZCHHidedark(bool flag) { zchHidedark = flag; }
-    void setHuangZhongDianran(bool flag) { huangzhongDianran = flag; }
-    bool getHuangZhongDianran() const { return huangzhongDianran; }
+    // The fighter's kit holds it still: it neither acts nor plays its hit.
+    bool isHeldStill() const;
 
     // ==== State ===================================================================================
     // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted
@@ -556,7 +527,6 @@ public:
     bool needRedo = false, redoing = false, redoExecSeq = true;
     bool ccFightBacking = false, rebackFighting = false;
     double rebackFightRate = 0;
-    bool tscDoubleAttacking = false;
     bool addAttackFlag = false;
     std::vector<engine::RefPtr<kqHero>> lastTargetList;
     engine::RefPtr<kqHero> lastAttacker;
@@ -567,56 +537,20 @@ public:
     bool firstGuideRvive = false;
     bool isReadyFight = false;
 
-    // Hero-specific rules (switched on by the heroes' own skills).
-    bool xuzhuNeedHpFull = false, xuzhuHpFulling = false;
-    bool liubeiCiXiong = false;
-    double liubeiXiongJianDamageRadio = 0.01, liubeiCiJianDamageToHp = 0.1;
-    // The kit of the fighter's template (made with its skills), or nothing.
+    // The HP-full passive is due, and running out of turn.
+    bool hpFullPending = false, hpFullActing = false;
+    // The kit of the fighter's template (made with its skills), or nothing: the rules and the
+    // state of its own hero that its skills alone do not hold.
     std::unique_ptr<kqKit> kit;
     // The kit as its class, or nothing when the fighter's kit is another or none.
     template <class Kit>
     Kit* kitAs() const {
         return dynamic_cast<Kit*>(kit.get());
     }
-    bool zhangheDamageCeilHp = false;
-    double zhangheDamageCeilHpRatio = 1;
-    bool zuociYihuajiemu = false;
-    double zuociYihuajiemuRatio = 0, zuociYihuajiemuDamageAccum = 0;
-    bool xqTianxian = false;
-    double xqTianxianMpFactor = 0;
-    bool lvbuGS = false;
-    double lvbuGSAttackAdd = 0;
-    bool weiyanShanbijili = false;
-    double weiyanShanbijiliMpadd = 0;
-    bool weiyanAogu = false;
-    double weiyanAoguSelfExtraPercent = 0, weiyanAoguEmemyDamagePercent = 0;
-    bool lusuFankui = false;
-    double lusuFankuiMpValue = 0;
-    bool tscHasXuliSkill = false, tscXuling = false, tscXuliAdded = false;
-    double tscXuliViolentRatio = 0;
-    bool tscCanDoubleAttack = false;
-    double tscCanDoubleHpBackRatio = 0;
-    bool tscShejianjiqiao = false;
-    double tscShejianjiqiaoPhyAttackAdd = 0;
-    bool machaoRebackFightGift = false;
-    double machaoRebackFightGiftRatio = 0;
+    // Marks other heroes' buffs hold on this one.
     bool zhoutaiWuweiEnable = false;
-    bool zchHidedark = false;
-    double zchHidedarkHpDamagePercent = 0;
-    bool zchSijiEnable = false, zchSiji = false;
-    double zchSijiTime = 0;
-    bool oldZCHPhysicImmune = false, oldZCHMagicImmune = false;
-    bool hasGongShouZiRu = false;
-    double gszrSkillLevelRatio = 0, gszrPhysicAttack = 0, gszrPhysicDefend = 0, gszrMagicDefend = 0;
-    bool dianweiTuwei = false;
-    double dianweiTuweiRatio = 0, dianweiTuweiPhysicAttackAdd = 0, dianweiTuweiDefendAdd = 0;
-    bool xiahoudunDanbo = false;
-    double xiahoudunDanboCureRatio = 0;
     bool huangzhongDianran = false;
-    engine::RefPtr<engine::Node> xdssFx;
     bool sunceBaofengFlag = false;
-    bool zglTuliangEnable = false, zglTuliangFlag = false;
-    double pilicheLeidianRate = 0;
 
 private:
     kqHero();
@@ -630,5 +564,4 @@ private:
     void updateMaxHp();
     // The HP bubble kind for a change of that sign and look on this hero's side.
     int hpBubbleKind(double amount, bool isViolent) const;
-    void showTextBubble(int bubbleKind);
 };

@@ -16,6 +16,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
@@ -163,7 +164,7 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
     // Only the viewer's controller hears deaths: it drops the balls of both sides.
     if (g_CombatLegend) g_CombatLegend->heroDied(&hero);
     hero.removeBossHalo();
-    hero.removeXdssFx();
+    if (hero.kit) hero.kit->onDeath(hero);
     for (const auto& skill : hero.skillList) skill->onHeroDied();
 }
 
@@ -190,6 +191,7 @@ void kqHeroState_Revive::enter(kqHero& hero) {
     node->stopAllActions();
     node->runAction(engine::FadeIn::create(0.1f).get());
     if (g_CombatBubble) g_CombatBubble->showReviveBubble(&hero, 0);
+    if (hero.kit) hero.kit->onRevive(hero);
     hero.execPassiveSkill(EPassiveTriggerType::Revived);
 }
 

@@ -77,10 +77,7 @@ void kqHero::update(float dt) {
     for (auto* layer : {buffHead.get(), buffFront.get(), buffGround.get()})
         if (layer) layer->update(dt);
     updateRotationY();
-    updateHubenjunGongShouZiRu();
-    updateDianweiTuwei();
-    if (kit) kit->onFrame(*this);
-    updateZCHSiji(dt);
+    if (kit) kit->onFrame(*this, dt);
     updateRoundSkill(dt);
     updateBigSkill(dt);
     updateRoundEndFlag();
@@ -94,8 +91,8 @@ void kqHero::clearRoundFlag() {
     roundEnded = false;
     isExecingPassiveRoundBeginSkill = isExecingPassiveRoundEndSkill = false;
     needRedo = redoing = oldRoundEndFlag = false;
-    ccFightBacking = rebackFighting = tscDoubleAttacking = false;
-    xuzhuNeedHpFull = xuzhuHpFulling = false;
+    ccFightBacking = rebackFighting = false;
+    hpFullPending = hpFullActing = false;
     lastTargetList.clear();
 }
 
@@ -121,8 +118,9 @@ void kqHero::newMyRound(int) {
 void kqHero::roundBegin() {
     newMyRound(currentRound());
     roundEnded = needRedo = oldRoundEndFlag = false;
-    ccFightBacking = rebackFighting = tscDoubleAttacking = false;
-    xuzhuNeedHpFull = xuzhuHpFulling = false;
+    ccFightBacking = rebackFighting = false;
+    hpFullPending = hpFullActing = false;
+    if (kit) kit->onRoundStart(*this);
     execPassiveSkill(EPassiveTriggerType::MyRoundBegin);
     for (const auto& skill : skillList) {
         if (skill->isPassiveSkill && skill->passiveTriggerType == EPassiveTriggerType::MyRoundBegin &&
@@ -221,6 +219,7 @@ void kqHero::updateRoundEndFlag() {
     curSkill = nullptr;
     if (!isExecingPassiveRoundEndSkill) {
         isExecingPassiveRoundEndSkill = true;
+        if (kit) kit->onRoundEnd(*this);
         execPassiveSkill(EPassiveTriggerType::MyRoundEnd);
         for (const auto& skill : skillList) {
             if (skill->isPassiveSkill && skill->passiveTriggerType == EPassiveTriggerType::MyRoundEnd &&
@@ -331,19 +330,19 @@ void kqHero::checkFightBackSkillEnd() {
     roundEnded = oldRoundEndFlag;
 }
 
-bool kqHero::checkExecXuZhuHpFullSkill() {
-    if (!xuzhuNeedHpFull) return false;
+bool kqHero::checkExecHpFullSkill() {
+    if (!hpFullPending) return false;
     kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::HpFull);
     if (!skill) return false;
-    startOutOfTurnSkill(*this, *skill, xuzhuHpFulling);
+    startOutOfTurnSkill(*this, *skill, hpFullActing);
     return true;
 }
 
-bool kqHero::xuZhuHpFullIsOver() const { return firstOfTriggerIsOver(*this, EPassiveTriggerType::HpFull); }
+bool kqHero::hpFullSkillIsOver() const { return firstOfTriggerIsOver(*this, EPassiveTriggerType::HpFull); }
 
-void kqHero::checkXuZhuHpFullSkillEnd() {
-    if (!xuzhuHpFulling || !xuZhuHpFullIsOver()) return;
-    xuzhuNeedHpFull = xuzhuHpFulling = false;
+void kqHero::checkHpFullSkillEnd() {
+    if (!hpFullActing || !hpFullSkillIsOver()) return;
+    hpFullPending = hpFullActing = false;
     roundEnded = oldRoundEndFlag;
 }
 
@@ -411,7 +410,7 @@ void kqHero::checkAndExecBigSkill(bool forced) {
     if (curMp < maxMp) return;
     kqCombatPlayer* enemies = g_CombatSystem ? g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(forceType)) : nullptr;
     if (!enemies || enemies->getCurTotalHp() <= 0) return;
-    if (isChenmo() || isHunmi() || isMeihuo() || isBuqu()) return;
+    if (isChenmo() || isHunmi() || isMeihuo() || isHeldStill()) return;
     kqBaseSkill* big = getBigSkill();
     if (!big || !big->canExec()) return;
     const double now = os_timenow();

@@ -11,6 +11,7 @@
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
 
@@ -151,9 +152,5 @@ void kqBaseSkill::checkLeadSkill() {
 }
 
 void kqBaseSkill::calcZuociDamageAdded() {
-    zuociDamageAdd = 0;
-    if (!hero) return;
-    if (hero->zuociYihuajiemu && hero->zuociYihuajiemuDamageAccum >= 1 && !targetList.empty())
-        zuociDamageAdd = hero->zuociYihuajiemuDamageAccum / static_cast<double>(targetList.size());
-    hero->zuociYihuajiemuDamageAccum = 0;
+    zuociDamageAdd = hero && hero->kit ? hero->kit->shareGatheredDamage(targetList.size()) : 0;
 }

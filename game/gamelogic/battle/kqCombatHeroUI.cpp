@@ -8,6 +8,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 
 namespace {
@@ -65,7 +66,7 @@ bool kqCombatHeroUI::canTouch() const {
     if (!hero || !g_CombatSystem || hero->isDie()) return false;
     if (hero->getForceType() != g_CombatSystem->getMyForceType()) return false;
     if (hero->getMpPercent() < kFullMp || !hero->getBigSkill() || !hero->getBigSkill()->canExec()) return false;
-    if (hero->isChenmo() || hero->isHunmi() || hero->isMeihuo() || hero->isBuqu()) return false;
+    if (hero->isChenmo() || hero->isHunmi() || hero->isMeihuo() || hero->isHeldStill()) return false;
     if (!g_CombatSystem->isFightState() || hero->isExecBigSkilling()) return false;
     return kqCombatCalls::guideCanTouchBigSkill();
 }
@@ -94,7 +95,8 @@ void kqCombatHeroUI::refreshState() {
     if (spriteChenmo) spriteChenmo->setVisible(hero && hero->isChenmo());
     if (spriteHunmi) spriteHunmi->setVisible(hero && hero->isHunmi());
     if (spriteMeihuo) spriteMeihuo->setVisible(hero && hero->isMeihuo());
-    if (spriteBuqu) spriteBuqu->setVisible(hero && hero->isBuqu());
+    const kqZhoutaiKit* zhoutai = hero ? hero->kitAs<kqZhoutaiKit>() : nullptr;
+    if (spriteBuqu) spriteBuqu->setVisible(zhoutai && zhoutai->isBuqu());
     if (btnHead) btnHead->setEnabled(hero && !hero->isDie());
 }
 

@@ -11,7 +11,7 @@ void kqDaqiaoKit::enableCalmMind(double defendShare) {
     m_calmMindDefend = defendShare;
 }
 
-void kqDaqiaoKit::onFrame(kqHero& hero) {
+void kqDaqiaoKit::onFrame(kqHero& hero, double) {
     // Her MP moves every frame: her values follow it.
     if (m_calmMind) hero.updateFightProperty();
 }

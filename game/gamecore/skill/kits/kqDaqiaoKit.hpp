@@ -9,7 +9,7 @@ public:
     void enableCalmMind(double defendShare);
     bool hasCalmMind() const { return m_calmMind; }
 
-    void onFrame(kqHero& hero) override;
+    void onFrame(kqHero& hero, double dt) override;
     void adjustFightValues(kqHero& hero) override;
 
 private:

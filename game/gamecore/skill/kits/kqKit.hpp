@@ -2,33 +2,80 @@
 // A kit: the state and the rules of one hero or troop template that its skills alone do not
 // hold. The skill registry makes a fighter's kit with the fighter's skills (a template without
 // a kit gets none); the fighter owns it and calls it at the points below, always at the same
-// place of its frame and its turn, so that a kit never moves a draw of the battle generator.
+// place of its frame, its turn and the damage pipeline, so that a kit never moves a draw of the
+// battle generator. A kit's rules stay off until its hero's skill switches them on.
 //
-// The points, in the order a fighter calls them:
-//   onFrame              once a frame, where the fighter's stance values are brought up to date
-//   adjustFightValues    each time the fighter's fight values are recomputed from its base ones,
-//                        after the base recomputation
-//   takesHpChange        on a hit taken or a heal, after the protectors and before the HP
-//                        changes: true when the kit took the change instead (the HP stays)
+// The points, in the order a fighter meets them:
+//   the turn
+//     onRoundStart       its turn begins: after the turn-start regeneration, before its
+//                        round-begin passives
+//     onFrame            once a frame, where the fighter's stance values are brought up to date
+//     adjustFightValues  each time its fight values are recomputed from its base ones, after
+//                        the base recomputation
+//     onRoundEnd         its turn's action is over, before its round-end passives
+//     actsOutOfTurn      at the out-of-turn checks of the round, after the built-in ones (the
+//                        counter-attacks, the HP-full passives, the acts again): true when the
+//                        kit started an action, which holds the floor until the kit puts the
+//                        fighter's round-end flag back
+//   a hit it strikes (the damage pipeline, attacker's side)
+//     beforeStrike       before anything of the hit is tested
+//     adjustDealtDamage  after the reflection step
+//     shareGatheredDamage  a skill of its chose its targets: the damage it adds to each, out of
+//                        what the kit gathered (which empties)
+//     onKill             after the kill's MP, before the skill's and the passives' kill rules
+//   a hit it takes (the damage pipeline, target's side)
+//     hidesFromHits      asked in the immunity test, after the chance immunity: the hit misses
+//     onDodged           the hit missed it
+//     capTakenDamage     after the heals the hit gives are taken off (a hero's hit or a
+//                        treasure's)
+//     adjustTakenDamage  last, after the guard's transfer, before the damage is applied
+//     takesHpChange      on every change of its HP (a hit taken or a heal), after the
+//                        protectors and before the HP changes: it may change the amount; true
+//                        when the kit took the change instead (the HP stays)
+//   its life
+//     onDeath            its real death, after the death passives
+//     onRevive           it stands up again, before its revival passives
 // and the questions a fighter asks its kit at any time:
+//   stanceShare          what its stance adds to a skill factor of the damage formula
 //   holdsStill           the fighter neither acts nor plays its hit
 //   idleSequence         the sequence it idles in, before any other (nothing: the usual one)
 //
 // Adding a kit: its source and header in this folder (a class deriving from kqKit, with
 // KQ_DEFINE_KIT(ClassName) in its source), its numbers as rows in config/, and one line in
 // kqKitList.hpp naming its template id and class.
+#include <cstddef>
 #include <memory>
 
 class kqHero;
 
 class kqKit {
 public:
+    // The skill factors of the damage formula a stance adds to.
+    enum class Share { PhysicAttack, PhysicDefend, MagicDefend };
+
     virtual ~kqKit() = default;
 
-    virtual void onFrame(kqHero& hero) {}
+    virtual void onRoundStart(kqHero& hero) {}
+    virtual void onFrame(kqHero& hero, double dt) {}
     virtual void adjustFightValues(kqHero& hero) {}
-    virtual bool takesHpChange(kqHero& hero, double amount, int bubbleKind) { return false; }
+    virtual void onRoundEnd(kqHero& hero) {}
+    virtual bool actsOutOfTurn(kqHero& hero) { return false; }
 
+    virtual void beforeStrike(kqHero& hero, kqHero& target) {}
+    virtual void adjustDealtDamage(kqHero& hero, double& damage) {}
+    virtual double shareGatheredDamage(size_t targets) { return 0; }
+    virtual void onKill(kqHero& hero, kqHero& killed) {}
+
+    virtual bool hidesFromHits() const { return false; }
+    virtual void onDodged(kqHero& hero) {}
+    virtual void capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const {}
+    virtual void adjustTakenDamage(kqHero& hero, kqHero& attacker, double& damage) {}
+    virtual bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) { return false; }
+
+    virtual void onDeath(kqHero& hero) {}
+    virtual void onRevive(kqHero& hero) {}
+
+    virtual double stanceShare(Share share) const { return 0; }
     virtual bool holdsStill() const { return false; }
     virtual const char* idleSequence() const { return nullptr; }
 };

@@ -35,7 +35,7 @@ void kqZhoutaiKit::execExecBuquAnim(kqHero& hero) {
     if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquExitEffect);
 }
 
-bool kqZhoutaiKit::takesHpChange(kqHero& hero, double amount, int bubbleKind) {
+bool kqZhoutaiKit::takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero*) {
     if (!m_buqu && amount < 0 && m_buquEnable && hero.curHp + amount <= 0) {
         m_buquTriggered = true;
         m_buqu = true;

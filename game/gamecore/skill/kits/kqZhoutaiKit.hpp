@@ -20,7 +20,7 @@ public:
     double guardDamageFactor() const { return m_guardDamageFactor; }
     void setGuardDamageFactor(double factor) { m_guardDamageFactor = factor; }
 
-    bool takesHpChange(kqHero& hero, double amount, int bubbleKind) override;
+    bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
     bool holdsStill() const override { return m_buqu; }
     const char* idleSequence() const override;
 

@@ -16,6 +16,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -95,6 +96,16 @@ protected:
             director()->stepFrame();
             g_CombatSystem->update();
         }
+    }
+
+    // The headless run of a runner's input (as kq-battle plays it): its output.
+    Json play(const Json& input) {
+        std::string error;
+        auto parsed = kqCombatRunner::parseInput(input, error);
+        EXPECT_TRUE(parsed) << error;
+        if (!parsed) return {};
+        kqCombatRunner runner;
+        return runner.play(*parsed);
     }
 
     std::unique_ptr<kqBattleHost> host;

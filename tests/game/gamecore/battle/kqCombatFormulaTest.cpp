@@ -1,3 +1,6 @@
+#include "game/gamecore/skill/kits/kqWeiyanKit.hpp"
+#include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
+#include "game/gamecore/skill/kits/kqZhangheKit.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 
@@ -251,7 +254,11 @@ TEST_F(DamageFormulaTest, ImmunityTakesNothingAndTouchesNothing) {
     };
     const Case cases[] = {
         {[](kqHero* t) { t->setImmunePhysic(true), t->setImmuneMagic(true); }, kMagicSkill, ECombatBubble::ImmuneAll},
-        {[](kqHero* t) { t->setZCHHidedark(true); }, kPhysicSkill, ECombatBubble::ImmuneAll},
+        {[](kqHero* t) {
+             t->kit = std::make_unique<kqZhangchunhuaKit>();
+             t->kitAs<kqZhangchunhuaKit>()->setHidden(true);
+         },
+         kPhysicSkill, ECombatBubble::ImmuneAll},
         {[](kqHero* t) { t->setImmunePhysic(true); }, kPhysicSkill, ECombatBubble::ImmunePhysic},
         {[](kqHero* t) { t->setImmuneMagic(true); }, kMagicSkill, ECombatBubble::ImmuneMagic},
         {[](kqHero* t) { t->setImmuneSkillProperty(ESkillType::ESkillType_Huo); }, 900110,
@@ -310,7 +317,11 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         {"physical shield", [](kqHero*, kqHero* t) { t->setPhysicShield(15); }, 5},
         {"shield beyond the damage", [](kqHero*, kqHero* t) { t->setPMDamageShield(50); }, 0},
         {"ceiling",
-         [](kqHero*, kqHero* t) { t->zhangheDamageCeilHp = true, t->zhangheDamageCeilHpRatio = 0.0001; }, 10},
+         [](kqHero*, kqHero* t) {
+             t->kit = std::make_unique<kqZhangheKit>();
+             t->kitAs<kqZhangheKit>()->enableDamageCeiling(0.0001);
+         },
+         10},
     };
     int cell = 1;
     for (const Case& c : cases) {
@@ -474,9 +485,8 @@ TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {
     EXPECT_EQ(attacker->curHp, 925);
 
     kqHero* proud = addHero(ForceType::Right, 2, t);
-    proud->weiyanAogu = true;
-    proud->weiyanAoguEmemyDamagePercent = 0.1;
-    proud->weiyanAoguSelfExtraPercent = 0.5;
+    proud->kit = std::make_unique<kqWeiyanKit>();
+    proud->kitAs<kqWeiyanKit>()->enablePride(0.5, 0.1);
     EXPECT_EQ(hit(attacker, proud).damage, 450);
     EXPECT_EQ(attacker->curHp, 895);
     EXPECT_EQ(proud->lbSkillName ? proud->lbSkillName->getString() : "", getStringTable(600013));

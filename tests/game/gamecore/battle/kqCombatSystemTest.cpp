@@ -218,17 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Whole battles --------------------------------------------------------------------------
 
-class RunnerTest : public BattleSystemTest {
-protected:
-    Json play(const Json& input) {
-        std::string error;
-        auto parsed = kqCombatRunner::parseInput(input, error);
-        EXPECT_TRUE(parsed) << error;
-        if (!parsed) return {};
-        kqCombatRunner runner;
-        return runner.play(*parsed);
-    }
-};
+class RunnerTest : public BattleSystemTest {};
 
 TEST_F(RunnerTest, ThirtyRoundsWithBothSidesAliveEndAtRound31AsAFailure) {
     const Json out = play(Json{{"BattleInfo", fiveAgainstFive({1e9, 10, 10})}, {"combatType", COMBAT_TYPE_LEVEL}});

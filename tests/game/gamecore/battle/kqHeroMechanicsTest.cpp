@@ -1,11 +1,18 @@
-// The heroes' own battle rules that the hero applies itself once a kit switches them on: the
+// The heroes' own battle rules that their kits apply once their skills switch them on: the
 // stances of Hubenjun and Dianwei, Daqiao's calm mind, Xiaoqiao's MP gift, Zhangchunhua's short
-// immunity and Taishici's charge.
+// immunity, Taishici's charge and kill rewards, Machao's counter reward and the fire mark.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "game/gamecore/skill/kits/kqDaqiaoKit.hpp"
+#include "game/gamecore/skill/kits/kqDianweiKit.hpp"
+#include "game/gamecore/skill/kits/kqHubenjunKit.hpp"
+#include "game/gamecore/skill/kits/kqMachaoKit.hpp"
+#include "game/gamecore/skill/kits/kqTaishiciKit.hpp"
+#include "game/gamecore/skill/kits/kqXiandengsishiKit.hpp"
+#include "game/gamecore/skill/kits/kqXiaoqiaoKit.hpp"
+#include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -18,45 +25,51 @@ protected:
     HeroMechanicsTest() { g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}}); }
     kqHero* left(size_t i) { return g_CombatSystem->getHeros(ForceType::Left)[i]; }
     kqHero* right(size_t i) { return g_CombatSystem->getHeros(ForceType::Right)[i]; }
+    // The hero given that kit, in place of its own.
+    template <class Kit>
+    Kit* giveKit(kqHero* hero) {
+        hero->kit = std::make_unique<Kit>();
+        return hero->kitAs<Kit>();
+    }
 };
 
 TEST_F(HeroMechanicsTest, HubenjunAttacksFromFiftyPercentRoundedUpAndDefendsBelow) {
     kqHero* hero = left(0);
-    hero->hasGongShouZiRu = true;
-    hero->gszrSkillLevelRatio = 0.05;
+    auto* kit = giveKit<kqHubenjunKit>(hero);
+    kit->enableStance(0.05);
+    const double attack = hero->buffPhysicAttackAdd, defend = hero->buffPhysicDefendAdd;
+    const double magicDefend = hero->buffMagicDefendAdd;
     struct Case {
         double hpShare;
         bool attack;
     } cases[] = {{1, true}, {0.495, true}, {0.489, false}, {0.1, false}};
     for (const Case& c : cases) {
         hero->curHp = hero->maxHp * c.hpShare;
-        hero->updateHubenjunGongShouZiRu();
-        EXPECT_EQ(hero->gszrPhysicAttack, c.attack ? 0.05 : 0) << c.hpShare;
-        EXPECT_EQ(hero->gszrPhysicDefend, c.attack ? 0 : 0.05) << c.hpShare;
-        EXPECT_EQ(hero->gszrMagicDefend, c.attack ? 0 : 0.05) << c.hpShare;
+        hero->update(0);
+        EXPECT_EQ(hero->getSkillPhysicDamage(), attack + (c.attack ? 0.05 : 0)) << c.hpShare;
+        EXPECT_EQ(hero->getSkillPhysicDefend(), defend + (c.attack ? 0 : 0.05)) << c.hpShare;
+        EXPECT_EQ(hero->getSkillMagicDefend(), magicDefend + (c.attack ? 0 : 0.05)) << c.hpShare;
     }
 }
 
 TEST_F(HeroMechanicsTest, DianweiAttacksWhileThreeEnemiesLiveAndDefendsAfter) {
     kqHero* hero = left(0);
-    hero->dianweiTuwei = true;
-    hero->dianweiTuweiRatio = 0.2;
+    giveKit<kqDianweiKit>(hero)->enableStance(0.2);
     right(0)->curHp = 0;
     right(1)->curHp = 0;
     hero->update(0);
-    EXPECT_EQ(hero->dianweiTuweiPhysicAttackAdd, 0.2);
-    EXPECT_EQ(hero->dianweiTuweiDefendAdd, 0);
+    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd + 0.2);
+    EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd);
     right(2)->curHp = 0;
     hero->update(0);
-    EXPECT_EQ(hero->dianweiTuweiPhysicAttackAdd, 0);
-    EXPECT_EQ(hero->dianweiTuweiDefendAdd, 0.2);
+    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd);
     EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd + 0.2);
+    EXPECT_EQ(hero->getSkillMagicDefend(), hero->buffMagicDefendAdd + 0.2);
 }
 
 TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
     kqHero* hero = left(0);
-    hero->kit = std::make_unique<kqDaqiaoKit>();
-    hero->kitAs<kqDaqiaoKit>()->enableCalmMind(0.5);
+    giveKit<kqDaqiaoKit>(hero)->enableCalmMind(0.5);
     hero->curMp = 100;
     hero->update(0);
     const double full = hero->physicDefend;
@@ -69,83 +82,92 @@ TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
 
 TEST_F(HeroMechanicsTest, XiaoqiaoGivesTheAllyWithTheMostMpBelowAHundred) {
     kqHero* xiaoqiao = left(0);
-    xiaoqiao->xqTianxian = true;
-    xiaoqiao->xqTianxianMpFactor = 5;
+    auto* kit = giveKit<kqXiaoqiaoKit>(xiaoqiao);
+    kit->enableMpGift(5);
     const double mp[] = {100, 80, 95, 100, 100};
     for (size_t i = 0; i < 5; ++i) left(i)->curMp = mp[i];
-    xiaoqiao->checkXiaoqiaoTianxian();
+    kit->giveMp(*xiaoqiao);
     EXPECT_EQ(left(2)->curMp, 100);
     EXPECT_EQ(left(1)->curMp, 80);
     // Everyone full: nothing.
     left(1)->curMp = 100;
-    xiaoqiao->checkXiaoqiaoTianxian();
+    kit->giveMp(*xiaoqiao);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(left(i)->curMp, 100);
 }
 
 TEST_F(HeroMechanicsTest, ZhangchunhuasShortImmunityEndsAfterTwoSecondsAndRestoresHers) {
     kqHero* hero = left(0);
-    hero->enterZCHSiji();
+    auto* kit = giveKit<kqZhangchunhuaKit>(hero);
+    kit->enterShortImmunity(*hero);
     EXPECT_FALSE(hero->isImmunePhysic());  // not her rule yet
-    hero->zchSijiEnable = true;
+    kit->enableShortImmunity();
     hero->setImmuneMagic(true);
-    hero->enterZCHSiji();
+    kit->enterShortImmunity(*hero);
     EXPECT_TRUE(hero->isImmunePhysic() && hero->isImmuneMagic());
-    hero->updateZCHSiji(1.9);
-    EXPECT_TRUE(hero->zchSiji);
-    hero->updateZCHSiji(0.1);
-    EXPECT_FALSE(hero->zchSiji);
+    hero->update(1.5);
+    EXPECT_TRUE(kit->inShortImmunity());
+    hero->update(0.5);
+    EXPECT_FALSE(kit->inShortImmunity());
     EXPECT_FALSE(hero->isImmunePhysic());
     EXPECT_TRUE(hero->isImmuneMagic());
 }
 
 TEST_F(HeroMechanicsTest, TaishicisChargeAppliesOnceAndStunsHimWhenItEnds) {
     kqHero* hero = left(0);
+    auto* kit = giveKit<kqTaishiciKit>(hero);
     const double violent = hero->absViolent, attack = hero->buffPhysicAttackAdd;
-    hero->setTscXuli(100);
+    kit->startCharge(*hero, 100);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 58));
-    hero->checkTscXuli();
-    hero->checkTscXuli();
+    // The damage pipeline asks his kit before each strike: the charge counts once.
+    kit->beforeStrike(*hero, *right(0));
+    kit->beforeStrike(*hero, *right(0));
     EXPECT_EQ(hero->absViolent, violent + 100);
     EXPECT_EQ(hero->buffPhysicAttackAdd, attack + 0.5);
-    hero->removeTscXuli();
+    kit->endCharge(*hero);
     EXPECT_EQ(hero->absViolent, violent);
     EXPECT_EQ(hero->buffPhysicAttackAdd, attack);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 1));
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 58));
-    EXPECT_FALSE(hero->tscXuling);
+    EXPECT_FALSE(kit->isCharging());
 }
 
 TEST_F(HeroMechanicsTest, KillAndCounterRewardsAddUpAndHealFromTheBaseMaximum) {
     kqHero* hero = left(0);
-    hero->curHp = 100;
-    const double attack = hero->buffPhysicAttackAdd;
-    hero->checkTscCanDoubleAttack();
-    hero->checkTscShejianjiqiao();
-    hero->checkMachaoRebackFightGift();
-    EXPECT_EQ(hero->curHp, 100);  // none of them is his rule yet
-    hero->tscCanDoubleAttack = hero->tscShejianjiqiao = hero->machaoRebackFightGift = true;
-    hero->tscCanDoubleHpBackRatio = 0.1;
-    hero->tscShejianjiqiaoPhyAttackAdd = 0.2;
-    hero->machaoRebackFightGiftRatio = 0.05;
-    hero->checkTscCanDoubleAttack();
+    kqHero* machao = left(1);
+    hero->curHp = machao->curHp = 100;
+    const double attack = hero->buffPhysicAttackAdd, machaoAttack = machao->buffPhysicAttackAdd;
+    auto* taishici = giveKit<kqTaishiciKit>(hero);
+    auto* machaoKit = giveKit<kqMachaoKit>(machao);
+    taishici->actAgain(*hero);
+    taishici->archeryBonus(*hero);
+    machaoKit->counterReward(*machao);
+    EXPECT_EQ(hero->curHp, 100);  // none of them is their rule yet
+    EXPECT_EQ(machao->curHp, 100);
+    taishici->enableActAgain(0.1);
+    taishici->enableArcheryBonus(0.2);
+    machaoKit->enableCounterReward(0.05);
+    taishici->actAgain(*hero);
     EXPECT_TRUE(hero->needRedo);
     EXPECT_EQ(hero->curHp, 100 + std::ceil(hero->baseMaxHp * 0.1));
-    hero->checkTscShejianjiqiao();
-    hero->checkTscShejianjiqiao();
-    hero->checkMachaoRebackFightGift();
-    EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, attack + 0.4 + 0.05);
+    taishici->archeryBonus(*hero);
+    taishici->archeryBonus(*hero);
+    EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, attack + 0.4);
+    machaoKit->counterReward(*machao);
+    EXPECT_DOUBLE_EQ(machao->buffPhysicAttackAdd, machaoAttack + 0.05);
+    EXPECT_EQ(machao->curHp, 100 + std::ceil(machao->baseMaxHp * 0.05));
 }
 
 TEST_F(HeroMechanicsTest, TheFireMarkIsMadeOnceAndHiddenAtDeath) {
     kqHero* hero = left(0);
-    hero->addXdssFx();
-    ASSERT_TRUE(hero->xdssFx);
-    engine::Node* mark = hero->xdssFx.get();
+    auto* kit = giveKit<kqXiandengsishiKit>(hero);
+    kit->showFireMark(*hero);
+    ASSERT_TRUE(kit->fireMark());
+    engine::Node* mark = kit->fireMark();
     EXPECT_EQ(mark->getParent(), hero);
-    hero->removeXdssFx();
+    kit->onDeath(*hero);
     EXPECT_FALSE(mark->isVisible());
-    hero->addXdssFx();
-    EXPECT_EQ(hero->xdssFx.get(), mark);
+    kit->showFireMark(*hero);
+    EXPECT_EQ(kit->fireMark(), mark);
     EXPECT_TRUE(mark->isVisible());
 }
 

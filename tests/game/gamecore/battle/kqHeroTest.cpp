@@ -18,6 +18,7 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
@@ -602,7 +603,7 @@ TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
     hero->addAndDecHp(500);
     EXPECT_DOUBLE_EQ(hero->curHp, 1000);
     EXPECT_EQ(shownNumbers(), std::vector<int>{500}) << "the asked amount, not the clamped change";
-    EXPECT_TRUE(hero->xuzhuNeedHpFull);
+    EXPECT_TRUE(hero->hpFullPending);
     EXPECT_FALSE(hero->roundEnded) << "the HP-full skill reopens the round";
 
     hero->curMp = 60;
@@ -850,13 +851,14 @@ TEST_F(HeroTest, IdlePoseFollowsHpAndStates) {
     EXPECT_EQ(hero->getIdleWeakSequence(), "idle");
     hero->setHunmi(true);
     EXPECT_EQ(hero->getIdleWeakSequence(), "weak");
-    hero->zchHidedark = true;
+    hero->kit = std::make_unique<kqZhangchunhuaKit>();
+    hero->kitAs<kqZhangchunhuaKit>()->setHidden(true);
     EXPECT_EQ(hero->getIdleWeakSequence(), "skill1_2");
     // Zhoutai undying, after a hit that would have killed him.
     hero->kit = std::make_unique<kqZhoutaiKit>();
     hero->kitAs<kqZhoutaiKit>()->enableUndying(0.2);
     hero->addAndDecHp(-hero->curHp - 1);
-    ASSERT_TRUE(hero->isBuqu());
+    ASSERT_TRUE(hero->isHeldStill());
     EXPECT_EQ(hero->getIdleWeakSequence(), "skill4_2");
 }
 

@@ -448,11 +448,11 @@ TEST_F(BuffKindsTest, TheEndOfTheUndyingBuffEndsTheUndyingState) {
     kit->enableUndying(0.2);
     beginRound(1);
     zhoutai->addAndDecHp(-5000);
-    ASSERT_TRUE(zhoutai->isBuqu());
+    ASSERT_TRUE(kit->isBuqu());
     ASSERT_TRUE(g_BuffSystem->heroHasBuff(zhoutai, 204));
     beginRound(3);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(zhoutai, 204));
-    EXPECT_FALSE(zhoutai->isBuqu());
+    EXPECT_FALSE(kit->isBuqu());
     EXPECT_TRUE(kit->isNeedExecBuquAnim()) << "the exit animation is due";
 }
 

@@ -8,6 +8,7 @@
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "game/gamecore/skill/kits/kqZuociKit.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -244,13 +245,15 @@ TEST_F(BaseSkillTest, TheZuociShareSplitsTheGatheredDamageAndAlwaysClearsIt) {
                           Case{false, 300, 2, 0}, Case{true, 90, 1, 90}}) {
         ProbeSkill skill(caster, kPhysicSkill);
         skill.zuociDamageAdd = 7;
-        caster->zuociYihuajiemu = c.on;
-        caster->zuociYihuajiemuDamageAccum = c.accum;
+        caster->kit = std::make_unique<kqZuociKit>();
+        auto* zuoci = caster->kitAs<kqZuociKit>();
+        if (c.on) zuoci->enableDiversion(0.2);
+        zuoci->gather(c.accum);
         if (c.targets >= 1) skill.targetList.push_back(a);
         if (c.targets >= 2) skill.targetList.push_back(b);
         skill.calcZuociDamageAdded();
         EXPECT_DOUBLE_EQ(skill.zuociDamageAdd, c.share) << c.accum << " over " << c.targets;
-        EXPECT_EQ(caster->zuociYihuajiemuDamageAccum, 0);
+        EXPECT_EQ(zuoci->gathered(), 0);
     }
 }
 

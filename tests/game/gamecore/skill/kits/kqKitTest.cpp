@@ -3,6 +3,8 @@
 // to their templates' fighters the same way, and a template without a kit gets none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,42 +16,120 @@
 namespace {
 
 using namespace battletest;
+using Calls = std::vector<std::string>;
 
-// The test's kit: it writes down the points it is called at.
+// The test's kit: it writes down the points it is called at, and changes nothing but its
+// fighter's attack when its values are made.
 class RecordingKit : public kqKit {
 public:
-    void onFrame(kqHero&) override { calls.push_back("frame"); }
+    explicit RecordingKit(std::shared_ptr<Calls> calls, bool addsAttack = false)
+        : m_calls(std::move(calls)), m_addsAttack(addsAttack) {}
+
+    void onRoundStart(kqHero&) override { note("round start"); }
+    void onFrame(kqHero&, double) override { note("frame"); }
     void adjustFightValues(kqHero& hero) override {
-        calls.push_back("values");
-        hero.physicAttack += 1000;
+        note("values");
+        if (m_addsAttack) hero.physicAttack += 1000;
     }
-    std::vector<std::string> calls;
+    void onRoundEnd(kqHero&) override { note("round end"); }
+    bool actsOutOfTurn(kqHero&) override {
+        note("out of turn");
+        return false;
+    }
+    void beforeStrike(kqHero&, kqHero&) override { note("strike"); }
+    void adjustDealtDamage(kqHero&, double&) override { note("dealt"); }
+    void onKill(kqHero&, kqHero&) override { note("kill"); }
+    bool hidesFromHits() const override {
+        m_calls->push_back("hides");
+        return false;
+    }
+    void onDodged(kqHero&) override { note("dodged"); }
+    void capTakenDamage(const kqHero&, double&, bool) const override { m_calls->push_back("cap"); }
+    void adjustTakenDamage(kqHero&, kqHero&, double&) override { note("taken"); }
+    bool takesHpChange(kqHero&, double&, int, kqHero*) override {
+        note("hp");
+        return false;
+    }
+    void onDeath(kqHero&) override { note("death"); }
+    void onRevive(kqHero&) override { note("revive"); }
+
+private:
+    void note(const char* point) { m_calls->push_back(point); }
+    std::shared_ptr<Calls> m_calls;
+    bool m_addsAttack;
 };
 
 constexpr int kDaqiao = 1022, kZhoutai = 1032;
 
+// The calls without the frame's and the values' (made many times a turn).
+Calls turnPoints(const Calls& calls) {
+    Calls out;
+    for (const std::string& c : calls)
+        if (c != "frame" && c != "values") out.push_back(c);
+    return out;
+}
+
+// Every `later` has, as the last of `earlier` and `later` before it, an `earlier`.
+bool eachFollows(const Calls& calls, const std::string& earlier, const std::string& later) {
+    std::string last;
+    for (const std::string& c : calls) {
+        if (c == later && last != earlier) return false;
+        if (c == earlier || c == later) last = c;
+    }
+    return true;
+}
+
 class KitTest : public BattleSystemTest {};
 
 TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
-    g_SkillSystem->registerKit(kZhaoyun, [] { return std::make_unique<RecordingKit>(); });
+    auto calls = std::make_shared<Calls>();
+    g_SkillSystem->registerKit(kZhaoyun, [calls] { return std::make_unique<RecordingKit>(calls, true); });
     const Json self = side({wave({hero(kZhaoyun, 1), hero(kDaqiao, 2)})});
     const Json enemy = side({wave({hero(kLvbu, 1)})});
     ASSERT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", battleInfo(self, enemy)}}));
     const std::vector<kqHero*> left = g_CombatSystem->getHeros(ForceType::Left);
     ASSERT_EQ(left.size(), 2u);
-    auto* kit = left[0]->kitAs<RecordingKit>();
-    ASSERT_NE(kit, nullptr);
+    ASSERT_NE(left[0]->kitAs<RecordingKit>(), nullptr);
     EXPECT_NE(left[1]->kitAs<kqDaqiaoKit>(), nullptr);
     // Zhoutai's template is in no shipped table yet: his kit is the list's all the same.
     EXPECT_NE(dynamic_cast<kqZhoutaiKit*>(g_SkillSystem->createKit(kZhoutai).get()), nullptr);
-    EXPECT_EQ(g_CombatSystem->getHeros(ForceType::Right)[0]->kit, nullptr);
+    EXPECT_EQ(g_SkillSystem->createKit(kZhaoyun + 10000), nullptr);
 
-    kit->calls.clear();
+    calls->clear();
     left[0]->update(0);
     left[0]->updateFightProperty();
-    EXPECT_EQ(kit->calls, (std::vector<std::string>{"frame", "values"}));
+    EXPECT_EQ(*calls, (Calls{"frame", "values"}));
     // What the kit adds comes after the values are made from the base ones.
     EXPECT_EQ(left[0]->physicAttack, left[0]->absPhysicAttack + left[0]->basePhysicAttack + 1000);
+}
+
+TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
+    const Json input =
+        Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4711)}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}};
+    const Json without = play(input);
+    ASSERT_FALSE(without.contains("error")) << without.dump();
+
+    auto striker = std::make_shared<Calls>(), struck = std::make_shared<Calls>();
+    g_SkillSystem->registerKit(kZhaoyun, [striker] { return std::make_unique<RecordingKit>(striker); });
+    g_SkillSystem->registerKit(kDaodunbing, [struck] { return std::make_unique<RecordingKit>(struck); });
+    EXPECT_EQ(play(input), without) << "a kit's points move no draw and change no hit";
+
+    const Calls mine = turnPoints(*striker), theirs = turnPoints(*struck);
+    // The fighter's first strike comes in its first turn.
+    const auto at = [&](const char* point) { return std::find(mine.begin(), mine.end(), point) - mine.begin(); };
+    EXPECT_LT(at("round start"), at("strike"));
+    for (const char* point : {"strike", "dealt", "kill", "round end", "out of turn", "hides", "cap", "taken", "hp"})
+        EXPECT_NE(std::find(mine.begin(), mine.end(), point), mine.end()) << point;
+    for (const char* point : {"round start", "hides", "cap", "taken", "hp", "death"})
+        EXPECT_NE(std::find(theirs.begin(), theirs.end(), point), theirs.end()) << point;
+    // Within a hit: the strike before the dealt damage, the dealt damage before the kill; on the
+    // struck side the immunity question first, then the ceiling, then the last adjustment.
+    EXPECT_TRUE(eachFollows(mine, "strike", "dealt"));
+    EXPECT_TRUE(eachFollows(mine, "dealt", "kill"));
+    EXPECT_TRUE(eachFollows(theirs, "hides", "cap"));
+    EXPECT_TRUE(eachFollows(theirs, "cap", "taken"));
+    // Each turn's start comes before its end.
+    EXPECT_TRUE(eachFollows(mine, "round start", "round end"));
 }
 
 }  // namespace

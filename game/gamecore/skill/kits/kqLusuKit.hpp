@@ -1,0 +1,16 @@
+#pragma once
+// Lusu's kit. His MP on damage (off until his passive turns it on): every damage aimed at him
+// gives him MP, before anything can take the damage instead.
+#include "game/gamecore/skill/kits/kqKit.hpp"
+
+class kqLusuKit : public kqKit {
+public:
+    void enableMpOnDamage(double mp);
+    bool hasMpOnDamage() const { return m_mpOnDamage; }
+
+    bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
+
+private:
+    bool m_mpOnDamage = false;
+    double m_mp = 0;
+};

@@ -1,0 +1,59 @@
+#include "game/gamecore/skill/kits/kqTaishiciKit.hpp"
+
+#include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+
+KQ_DEFINE_KIT(kqTaishiciKit)
+
+namespace {
+constexpr int kChargeBuff = 58;
+constexpr double kChargeAttack = 0.5;
+constexpr int kStunBuff = 1;
+}  // namespace
+
+void kqTaishiciKit::startCharge(kqHero& hero, double criticalPoints) {
+    m_hasCharge = m_charging = true;
+    m_chargeCritical = criticalPoints;
+    if (g_BuffSystem) g_BuffSystem->createBuff(&hero, &hero, kChargeBuff, 0);
+}
+
+void kqTaishiciKit::beforeStrike(kqHero& hero, kqHero&) {
+    if (!m_hasCharge || !m_charging || m_chargeApplied) return;
+    m_chargeApplied = true;
+    hero.addAbsViolent(m_chargeCritical);
+    hero.addBuffPhysicAttack(kChargeAttack);
+}
+
+void kqTaishiciKit::endCharge(kqHero& hero) {
+    if (!m_chargeApplied) return;
+    m_charging = m_chargeApplied = false;
+    hero.addAbsViolent(-m_chargeCritical);
+    hero.addBuffPhysicAttack(-kChargeAttack);
+    if (g_BuffSystem) {
+        g_BuffSystem->createBuff(&hero, &hero, kStunBuff, 0);
+        g_BuffSystem->removeBuff(&hero, kChargeBuff);
+    }
+}
+
+void kqTaishiciKit::enableActAgain(double hpBackShare) {
+    m_actAgain = true;
+    m_actAgainHpBack = hpBackShare;
+}
+
+void kqTaishiciKit::enableArcheryBonus(double attackAdd) {
+    m_archery = true;
+    m_archeryAttackAdd = attackAdd;
+}
+
+void kqTaishiciKit::actAgain(kqHero& hero) {
+    if (!m_actAgain) return;
+    hero.setNeedRedo(false);
+    hero.addAndDecHp(hero.baseMaxHp * m_actAgainHpBack, false, 1);
+}
+
+void kqTaishiciKit::archeryBonus(kqHero& hero) {
+    if (!m_archery) return;
+    hero.addBuffPhysicAttack(m_archeryAttackAdd);
+    hero.showTextBubble(ECombatBubble::PhysicAttackUp);
+}
