@@ -5,5 +5,5 @@
 
 void replaceSceneWithFade(engine::Scene* scene) {
     // With no running scene the director shows the scene at once: there is nothing to fade from.
-    engine::Director::getInstance()->replaceScene(scene, kSceneFadeSeconds, engine::Color3B::white());
+    engine::Director::getInstance()->replaceScene(scene, kSceneFadeSeconds, engine::Color3B::black());
 }

@@ -7,7 +7,8 @@ class Scene;
 }
 
 
-// Every scene change after the first fades through white over this long.
+// Every scene change after the first fades through black over this long: the old scene
+// darkens and the new one comes out of the dark, with no frame of a light colour between.
 inline constexpr float kSceneFadeSeconds = 0.6f;
 
 class kqGameState {

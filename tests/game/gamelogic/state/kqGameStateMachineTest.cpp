@@ -196,7 +196,7 @@ TEST_F(StateFlowTest, WithTheAutoPatcherOnLogoIsNeverEnteredAndLoginShowsAtOnce)
     EXPECT_TRUE(kqGlobalUtil::Instance().getPVRImagesHavePremultipliedAlpha());
 }
 
-TEST_F(StateFlowTest, TheLogoShowsAtOnceAndItsEndFadesToLoginThroughWhite) {
+TEST_F(StateFlowTest, TheLogoShowsAtOnceAndItsEndFadesToLoginThroughBlack) {
     engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
     start(false);
     EXPECT_EQ(state(), GameState_Logo);
@@ -214,13 +214,14 @@ TEST_F(StateFlowTest, TheLogoShowsAtOnceAndItsEndFadesToLoginThroughWhite) {
     EXPECT_EQ(running(), "kqLoginScene");
     ASSERT_TRUE(director()->isInTransition());
     EXPECT_EQ(director()->getOutgoingScene()->getName(), "kqLogoScene");
-    // Halfway the screen is white.
+    // Halfway the screen is black: no light frame flashes between the scenes.
     h.stepSeconds(0.3);
     std::vector<engine::DrawCommand> cmds = h.draw();
     ASSERT_FALSE(cmds.empty());
     EXPECT_EQ(cmds.back().nodeKind, "Fade");
-    EXPECT_EQ(cmds.back().color.r, 255);
-    EXPECT_EQ(cmds.back().color.b, 255);
+    EXPECT_EQ(cmds.back().color.r, 0);
+    EXPECT_EQ(cmds.back().color.g, 0);
+    EXPECT_EQ(cmds.back().color.b, 0);
     EXPECT_GT(cmds.back().color.a, 200);
     int fadeFrames = 0;
     while (director()->isInTransition() && fadeFrames < 100) {
