@@ -182,7 +182,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     const double bossCap = hit.base * kBossCapFactor;
     if (hit.byHpPercent && !kqCombatGlobal::isPrologueBattle()) {
         if (target->isBigBoss()) hit.hpBase = EDamageHpCalc::Attack;
-        hit.d = hit.hpBase == EDamageHpCalc::Attack ? attacker->maxHp * hit.hpPercent : target->maxHp * hit.hpPercent;
+        hit.d = hit.hpBase == EDamageHpCalc::Attack ? attacker->state().maxHp() * hit.hpPercent : target->state().maxHp() * hit.hpPercent;
         hit.percentDamage = true;
     }
     // 9-18: the value steps.
@@ -357,7 +357,7 @@ void kqCombatFormula::calcAntiShieldDefend(Hit& hit) {
     showWord(t, ECombatBubble::XiShou, 1);
     // The hit that breaks the shield punishes its attacker.
     if (t->getAntiDamageShield() <= 0) {
-        hit.attacker->addAndDecHp(-(t->fantanDamagePercent * hit.attacker->maxHp));
+        hit.attacker->addAndDecHp(-(t->fantanDamagePercent * hit.attacker->state().maxHp()));
         showWord(t, ECombatBubble::FanTan, 1);
     }
 }
@@ -382,11 +382,11 @@ double kqCombatFormula::calcDamage2Cure(kqHero* target, double& d) {
 double kqCombatFormula::calcDamage2HpBack(kqHero* target) {
     if (!isSucceedRate(target->damage2HpBackRate)) return 0;
     target->popupPassiveSkillBubble(target->damage2HpBackSkill);
-    return std::ceil(target->maxHp * target->damage2HpBackPercent);
+    return std::ceil(target->state().maxHp() * target->damage2HpBackPercent);
 }
 
 double kqCombatFormula::calcImmuneDeathAttackRate(kqHero* target, double d) {
-    if (d < target->curHp) return d;
+    if (d < target->state().hp()) return d;
     target->setImmuneDeathAttack(false);
     target->setDeathAttackDamage(d);
     target->execPassiveSkill(EPassiveTriggerType::DeathAttack);
@@ -394,7 +394,7 @@ double kqCombatFormula::calcImmuneDeathAttackRate(kqHero* target, double d) {
 }
 
 void kqCombatFormula::calcImmuneDeathAttackRateByMyFriend(Hit& hit) {
-    if (hit.d < hit.target->curHp || !g_CombatSystem) return;
+    if (hit.d < hit.target->state().hp() || !g_CombatSystem) return;
     for (kqHero* friendHero : g_CombatSystem->getHeros(hit.target->getForceType(), true)) {
         for (const auto& friendSkill : friendHero->skillList) {
             if (friendSkill->passiveTriggerType == EPassiveTriggerType::DeathAttack_NahunCheck &&
@@ -421,7 +421,7 @@ void kqCombatFormula::applyDamage(Hit& hit) {
     kqHero* t = hit.target;
     t->addAndDecHp(-hit.d, hit.violent, hit.skill->hitBubbleCount, hit.bubbleDelay);
     // MP for the hit taken: its share of the maximum HP in percent, at least 2.
-    double mp = t->maxHp > 0 ? std::max(std::ceil(hit.d / t->maxHp * 100), 2.0) : 2.0;
+    double mp = t->state().maxHp() > 0 ? std::max(std::ceil(hit.d / t->state().maxHp() * 100), 2.0) : 2.0;
     if (kqCombatGlobal::isPrologueBattle()) {
         mp = std::ceil(mp * 2.3);
     } else if (t->getAvatarTemplateId() == kAvatarHuatuo) {

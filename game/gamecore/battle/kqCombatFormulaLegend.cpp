@@ -58,7 +58,7 @@ long long kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType
     // 13-15
     if (d > 0) {
         target->addAndDecHp(-d, false, 1);
-        const double mp = target->maxHp > 0 ? std::max(std::ceil(d / target->maxHp * 100), 2.0) : 2.0;
+        const double mp = target->state().maxHp() > 0 ? std::max(std::ceil(d / target->state().maxHp() * 100), 2.0) : 2.0;
         target->addAndDecMp(mp);
     }
     if (!target->isDie() && heal > 0) target->addAndDecHp(heal, false, 1, 0.4);

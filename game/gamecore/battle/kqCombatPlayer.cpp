@@ -123,24 +123,24 @@ bool kqCombatPlayer::isAllRealDied() const {
 
 double kqCombatPlayer::getCurTotalHp() const {
     double total = 0;
-    for (const auto& hero : heros) total += hero->curHp;
+    for (const auto& hero : heros) total += hero->state().hp();
     return total;
 }
 
 double kqCombatPlayer::getMaxTotalHp() const {
     double total = 0;
-    for (const auto& hero : heros) total += hero->maxHp;
+    for (const auto& hero : heros) total += hero->state().maxHp();
     return total;
 }
 
 double kqCombatPlayer::getBaseMaxTotalHp() const {
     double total = 0;
-    for (const auto& hero : heros) total += hero->baseMaxHp;
+    for (const auto& hero : heros) total += hero->state().baseMaxHp();
     return total;
 }
 
 int kqCombatPlayer::getLivedHeroCount() const {
-    return static_cast<int>(std::count_if(heros.begin(), heros.end(), [](const auto& h) { return h->curHp > 0; }));
+    return static_cast<int>(std::count_if(heros.begin(), heros.end(), [](const auto& h) { return h->state().hp() > 0; }));
 }
 
 double kqCombatPlayer::getTotalDamageOut() const {
@@ -175,8 +175,8 @@ std::vector<std::vector<double>> kqCombatPlayer::getFightHeroHpMpList() const {
     std::vector<std::vector<double>> out;
     const auto percent = [](double cur, double max) { return max > 0 ? std::ceil(cur * 100 / max) : 0.0; };
     for (const auto& hero : heros)
-        out.push_back({static_cast<double>(hero->getTemplateId()), percent(hero->curHp, hero->maxHp),
-                       percent(hero->curMp, hero->maxMp)});
+        out.push_back({static_cast<double>(hero->getTemplateId()), percent(hero->state().hp(), hero->state().maxHp()),
+                       percent(hero->state().mp(), hero->state().maxMp())});
     return out;
 }
 
@@ -193,8 +193,8 @@ void kqCombatPlayer::setFightHeroHpMpList(const Json& states) {
             if (hero->getTemplateId() != templateId) continue;
             // A percent outside 0 to 100 is held to it, so no hero starts above its maximum.
             const auto percent = [&](const char* key) { return std::clamp(number(entry, key), 0.0, 100.0); };
-            hero->curHp = std::ceil(hero->maxHp * percent("CurHp") * 0.01);
-            hero->curMp = std::ceil(hero->maxMp * percent("CurMp") * 0.01);
+            hero->setHp(std::ceil(hero->state().maxHp() * percent("CurHp") * 0.01));
+            hero->setMp(std::ceil(hero->state().maxMp() * percent("CurMp") * 0.01));
         }
     }
 }

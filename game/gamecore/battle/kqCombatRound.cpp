@@ -74,7 +74,7 @@ bool kqCombatRound::isAllDied(int side) {
     kqCombatPlayer* player = combatPlayerOf(side);
     if (player) return player->getCurTotalHp() == 0;
     double total = 0;
-    for (kqHero* hero : heroesOf(side, false)) total += hero->curHp;
+    for (kqHero* hero : heroesOf(side, false)) total += hero->state().hp();
     return total == 0;
 }
 

@@ -203,7 +203,7 @@ void kqCombatRunner::tapFingeredPortraits() {
     // runner taps it as the portrait's tap does: the cast, then the battle goes on.
     if (!g_CombatSystem->isPaused() || (g_CombatGuide && !g_CombatGuide->canTouchBigSkill())) return;
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left, true)) {
-        if (!hero->showMpFinger || hero->curMp < hero->maxMp) continue;
+        if (!hero->showMpFinger || hero->state().mp() < hero->state().maxMp()) continue;
         hero->checkAndExecBigSkill(true);
         hero->showMpFinger = false;
         g_CombatSystem->resume();
@@ -269,7 +269,7 @@ void kqCombatRunner::observeHp() {
             kqHero* const hero = now[i];
             const HpSeen* seen = before(i);
             if (!seen || hero->getForceType() == action.side) continue;
-            const double hp = hero->curHp;
+            const double hp = hero->state().hp();
             const double was = seen->hp;
             if (hp < was) action.damage += was - hp;
             if (was > 0 && hp <= 0) action.kills.push_back(hero->getForceType() * 100 + hero->getFormationIndex());
@@ -286,10 +286,10 @@ void kqCombatRunner::observeHp() {
     // This look is the next one's "before": written over in place while the same heroes stand,
     // made anew (and held anew) when they change.
     if (sameHeroes) {
-        for (size_t i = 0; i < now.size(); ++i) last[i].hp = now[i]->curHp;
+        for (size_t i = 0; i < now.size(); ++i) last[i].hp = now[i]->state().hp();
     } else {
         last.clear();
-        for (kqHero* hero : now) last.push_back({hero, engine::RefPtr<kqHero>(hero), hero->curHp});
+        for (kqHero* hero : now) last.push_back({hero, engine::RefPtr<kqHero>(hero), hero->state().hp()});
     }
 }
 

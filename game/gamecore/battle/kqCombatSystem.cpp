@@ -413,7 +413,7 @@ std::vector<kqHero*> kqCombatSystem::getHeros(int side, bool livingOnly) const {
     if (!player) return out;
     out.reserve(player->heros.size());
     for (const auto& hero : player->heros)
-        if (!livingOnly || hero->curHp > 0) out.push_back(hero.get());
+        if (!livingOnly || hero->state().hp() > 0) out.push_back(hero.get());
     return out;
 }
 
@@ -433,7 +433,7 @@ kqHero* kqCombatSystem::getFriendMinHpHero(kqHero* hero) const {
     kqHero* best = nullptr;
     for (kqHero* ally : getHeros(hero->getForceType(), true)) {
         if (ally == hero) continue;
-        if (!best || ally->curHp < best->curHp) best = ally;
+        if (!best || ally->state().hp() < best->state().hp()) best = ally;
     }
     return best ? best : hero;
 }

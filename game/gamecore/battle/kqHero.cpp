@@ -168,7 +168,7 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
     block = e.Block;
     violentPercent = e.ViolentPercent;
 
-    curHp = maxHp = baseMaxHp = std::max(0.0, e.HP);
+    m_state.startWithHp(e.HP);
     baseMaxIntelligence = intelligence;
     baseMaxTili = tili;
     // A legion boss is fought down over many battles: it comes back with the share of its
@@ -177,13 +177,12 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
         const auto& boss = g_Self->kLegionBossHandler->fightBossInfo;
         if (boss.is_object()) {
             const auto left = boss.find("LeftHP");
-            if (left != boss.end() && left->is_number()) curHp = maxHp * left->get<double>() / 100;
+            if (left != boss.end() && left->is_number()) m_state.setHp(m_state.maxHp() * left->get<double>() / 100);
         }
     }
 
-    bigBossInitHp = curHp;
-    curMp = isPvPCombat() ? 20 : 0;
-    maxMp = 100;
+    m_state.takeStartHp();
+    m_state.startWithMp(isPvPCombat() ? 20 : 0);
     damageStat = 0;
     takeBaseCopiesAndClearModifiers();
 }
@@ -225,11 +224,10 @@ void kqHero::caclLocalProperty() {
     block = r.blockBase.value_or(0);
     violentPercent = r.violentPercentBase.value_or(0);
 
-    curHp = maxHp = baseMaxHp = std::max(0.0, r.hpBase.value_or(0) + 12 * tili);
+    m_state.startWithHp(r.hpBase.value_or(0) + 12 * tili);
     baseMaxIntelligence = intelligence;
     baseMaxTili = tili;
-    curMp = 0;
-    maxMp = 100;
+    m_state.startWithMp(0);
     damageStat = 0;
 
     if (const auto scale = heroBattleData->HeroBaseInfo.numScale) {
@@ -237,9 +235,7 @@ void kqHero::caclLocalProperty() {
         physicDefend *= *scale;
         magicAttack *= *scale;
         magicDefend *= *scale;
-        curHp = std::max(0.0, curHp * *scale);
-        maxHp = std::max(0.0, maxHp * *scale);
-        baseMaxHp = std::max(0.0, baseMaxHp * *scale);
+        m_state.scaleHp(*scale);
     }
     takeBaseCopiesAndClearModifiers();
 }
@@ -263,7 +259,7 @@ void kqHero::takeBaseCopiesAndClearModifiers() {
     absHit = absDodge = absViolent = absTough = absResist = absMagicResist = 0;
     buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
     buffPhysicAttackAdd = buffMagicAttackAdd = buffPhysicDefendAdd = buffMagicDefendAdd = 0;
-    buffMaxHpAdd = buffMaxIntelligenceAdd = 0;
+    buffMaxIntelligenceAdd = 0;
     buffRoundHpAdd = buffRoundMpAdd = 0;
     timeBuffRoundHpAdd = timeBuffRoundMpAdd = 0;
     accumTimeBuffRoundHpAdd = accumTimeBuffRoundMpAdd = 0;
@@ -430,9 +426,9 @@ void kqHero::printProperty() const {
         {"pierceDamage", pierceDamage},
         {"block", block},
         {"violentPercent", violentPercent},
-        {"curHp", curHp},
-        {"maxHp", maxHp},
-        {"curMp", curMp},
+        {"curHp", m_state.hp()},
+        {"maxHp", m_state.maxHp()},
+        {"curMp", m_state.mp()},
     };
     for (const auto& [name, v] : values) {
         char number[64];
@@ -566,13 +562,10 @@ double kqHero::getSkillMagicDefend() const {
     return buffMagicDefendAdd + (kit ? kit->stanceShare(kqKit::Share::MagicDefend) : 0.0);
 }
 
-void kqHero::updateMaxHp() { maxHp = std::max(0.0, baseMaxHp + baseMaxHp * buffMaxHpAdd); }
-
 void kqHero::addBuffMaxHp(double ratio, bool forced) {
     if (ratio < 0 && isBigBoss() && !forced && !kqCombatGlobal::isPrologueBattle()) return;
-    const double oldMax = maxHp;
-    buffMaxHpAdd += ratio;
-    updateMaxHp();
+    const double oldMax = m_state.maxHp();
+    m_state.changeMaxHpRatio(ratio);
     int bubbles = 0;
     if (isFightState()) {
         if (ratio < 0.2) bubbles = 1;
@@ -581,22 +574,20 @@ void kqHero::addBuffMaxHp(double ratio, bool forced) {
         else if (ratio <= 1) bubbles = 4;
         else bubbles = 1;
     }
-    addAndDecHp(maxHp - oldMax, false, bubbles, 0.0);
+    addAndDecHp(m_state.maxHp() - oldMax, false, bubbles, 0.0);
     // A lowered maximum bounds the HP even when the change went elsewhere (to a protector).
-    curHp = std::min(curHp, maxHp);
+    m_state.holdHpToMax();
 }
 
 void kqHero::reduceBuffMaxHp(double ratio) {
-    buffMaxHpAdd -= ratio;
-    updateMaxHp();
-    curHp = std::min(curHp, maxHp);
+    m_state.changeMaxHpRatio(-ratio);
+    m_state.holdHpToMax();
 }
 
 void kqHero::addBuffMaxHpNoAddCurr(double ratio) {
-    buffMaxHpAdd += ratio;
-    updateMaxHp();
+    m_state.changeMaxHpRatio(ratio);
     // A lowered maximum still bounds the current HP, so HP never stands above its maximum.
-    curHp = std::min(curHp, maxHp);
+    m_state.holdHpToMax();
 }
 
 void kqHero::addBuffMaxIntelligence(double ratio) {
@@ -633,14 +624,14 @@ void kqHero::updateTimeBuff(double dt) {
         accumTimeBuffRoundHpAdd += dt;
         if (accumTimeBuffRoundHpAdd >= 1) {
             accumTimeBuffRoundHpAdd = 0;
-            addAndDecHp(std::ceil(maxHp * timeBuffRoundHpAdd), false, 1);
+            addAndDecHp(std::ceil(m_state.maxHp() * timeBuffRoundHpAdd), false, 1);
         }
     }
     if (std::abs(timeBuffRoundMpAdd) > 0.001) {
         accumTimeBuffRoundMpAdd += dt;
         if (accumTimeBuffRoundMpAdd >= 1) {
             accumTimeBuffRoundMpAdd = 0;
-            addAndDecMp(std::ceil(maxMp * timeBuffRoundMpAdd));
+            addAndDecMp(std::ceil(m_state.maxMp() * timeBuffRoundMpAdd));
         }
     }
 }
@@ -702,13 +693,13 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
 
     if (kit && kit->takesHpChange(*this, amount, kind, curer)) return;
 
-    const double oldHp = curHp;
-    curHp = std::clamp(curHp + amount, 0.0, std::max(0.0, maxHp));
-    if (oldHp < maxHp && curHp >= maxHp && hasPassiveSkill(EPassiveTriggerType::HpFull)) {
+    const double oldHp = m_state.hp();
+    m_state.changeHp(amount);
+    if (oldHp < m_state.maxHp() && m_state.hp() >= m_state.maxHp() && hasPassiveSkill(EPassiveTriggerType::HpFull)) {
         roundEnded = oldRoundEndFlag;
         hpFullPending = true;
     }
-    if (curHp <= 0) curMp = 0;
+    if (m_state.isDead()) m_state.emptyMp();
     if (hud) hud->triggerVisible();
     showHpBubbles(amount, kind, bubbleCount, firstDelay.value_or(0.1));
 }
@@ -718,17 +709,17 @@ void kqHero::addAndDecMp(double amount) {
     if (isDie() || !std::isfinite(amount)) return;
     amount = roundAway(amount);
     if (amount > 0) amount += energyBack;
-    curMp = std::clamp(curMp + amount, 0.0, std::max(0.0, maxMp));
+    m_state.changeMp(amount);
 }
 
 int kqHero::getHpPercent() const {
-    if (maxHp <= 0) return 0;
-    return static_cast<int>(std::min(std::ceil(curHp * 100 / maxHp), 100.0));
+    if (m_state.maxHp() <= 0) return 0;
+    return static_cast<int>(std::min(std::ceil(m_state.hp() * 100 / m_state.maxHp()), 100.0));
 }
 
 int kqHero::getMpPercent() const {
-    if (maxMp <= 0) return 0;
-    return static_cast<int>(std::min(std::ceil(curMp * 100 / maxMp), 100.0));
+    if (m_state.maxMp() <= 0) return 0;
+    return static_cast<int>(std::min(std::ceil(m_state.mp() * 100 / m_state.maxMp()), 100.0));
 }
 
 int kqHero::getMsPercent() const {
@@ -739,8 +730,8 @@ int kqHero::getMsPercent() const {
 }
 
 double kqHero::getBigBossDamagePercent() const {
-    if (maxHp <= 0) return 0;
-    const double share = std::max(bigBossInitHp - curHp, 0.0) / maxHp * 100;
+    if (m_state.maxHp() <= 0) return 0;
+    const double share = std::max(m_state.startHp() - m_state.hp(), 0.0) / m_state.maxHp() * 100;
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", share);
     return std::min(std::strtod(text, nullptr), 100.0);

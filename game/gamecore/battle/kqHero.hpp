@@ -18,8 +18,10 @@
 // Rules that hold for every caller:
 //   - every change of a fighting value goes through a paired add and reduce operation below,
 //     so that a buff undoes exactly what it did when it is freed;
-//   - every change of HP and MP goes through addAndDecHp and addAndDecMp, which keep HP and MP
-//     within 0 .. maximum;
+//   - the numbers (fight values, HP, MP, shields) are one kqFighterState, read through state()
+//     and changed only through the operations below; a hit or heal goes through addAndDecHp
+//     and addAndDecMp, and an HP or MP set outright (restored, scripted) through setHp and
+//     setMp, all of which keep HP and MP within 0 .. maximum;
 //   - heroes are recognised in battle rules by their hero template id (getTemplateId) or by
 //     their avatar's template id (getAvatarTemplateId).
 #include <array>
@@ -30,6 +32,7 @@
 
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 
 namespace engine {
@@ -94,6 +97,9 @@ public:
     // 1 for every skill without main attributes; else the level of the first slot with that
     // id, 0 when none has it.
     int getSkillLevel(int skillId) const;
+
+    // ---- The numbers ----------------------------------------------------------------------------
+    const kqFighterState& state() const { return m_state; }
 
     // ---- Identity ---------------------------------------------------------------------------
     int getForceType() const { return forceType; }
@@ -330,11 +336,15 @@ public:
     void addAndDecHp(double amount, bool isViolent = false, int bubbleCount = 1,
                      std::optional<double> firstDelay = std::nullopt, kqHero* curer = nullptr);
     void addAndDecMp(double amount);
+    // HP and MP set outright, within 0 .. maximum, with none of the rules of a hit or heal:
+    // the states a battle restores, the scripted battles, a countdown's end.
+    void setHp(double hp) { m_state.setHp(hp); }
+    void setMp(double mp) { m_state.setMp(mp); }
     int getHpPercent() const;
     int getMpPercent() const;
     int getMsPercent() const;
     double getBigBossDamagePercent() const;
-    bool isDie() const { return curHp <= 0; }
+    bool isDie() const { return m_state.isDead(); }
     void addDamageStat(double amount) { damageStat += amount; }
     double getDamageStat() const { return damageStat; }
 
@@ -417,8 +427,7 @@ public:
 
     // ==== State ===================================================================================
     // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted
-    // battles write curHp, curMp, mpBackFactor, showMpFinger, roundEnded and
-    // curSkillSequenceIndex directly.
+    // battles write mpBackFactor, showMpFinger, roundEnded and curSkillSequenceIndex directly.
 
     // Identity and records.
     int forceType = 0;
@@ -449,9 +458,6 @@ public:
     double basePhysicAttack = 0, basePhysicDefend = 0, baseMagicAttack = 0, baseMagicDefend = 0;
     double baseHit = 0, baseDodge = 0, baseViolent = 0, baseTough = 0, baseResist = 0, baseMagicResist = 0;
 
-    // HP and MP.
-    double curHp = 0, maxHp = 0, baseMaxHp = 0, bigBossInitHp = 0;
-    double curMp = 0, maxMp = 100;
     double damageStat = 0;
 
     // Skills.
@@ -466,7 +472,7 @@ public:
     double absHit = 0, absDodge = 0, absViolent = 0, absTough = 0, absResist = 0, absMagicResist = 0;
     double buffHit = 0, buffDodge = 0, buffViolent = 0, buffTough = 0, buffResist = 0, buffMagicResist = 0;
     double buffPhysicAttackAdd = 0, buffMagicAttackAdd = 0, buffPhysicDefendAdd = 0, buffMagicDefendAdd = 0;
-    double buffMaxHpAdd = 0, buffMaxIntelligenceAdd = 0;
+    double buffMaxIntelligenceAdd = 0;
     // Over time.
     double buffRoundHpAdd = 0, buffRoundMpAdd = 0;
     double timeBuffRoundHpAdd = 0, timeBuffRoundMpAdd = 0;
@@ -554,6 +560,7 @@ public:
 
 private:
     kqHero();
+    kqFighterState m_state;
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;
     std::array<int, static_cast<size_t>(HeldFlag::Count)> m_flagHolders{};
@@ -561,7 +568,6 @@ private:
     // The ten base copies from the current values; controls, immunities and every buff, round,
     // time, element and damage-conversion modifier back to 0 or none.
     void takeBaseCopiesAndClearModifiers();
-    void updateMaxHp();
     // The HP bubble kind for a change of that sign and look on this hero's side.
     int hpBubbleKind(double amount, bool isViolent) const;
 };

@@ -9,7 +9,7 @@ void kqHeroEnergy::init(kqHero* owner) { *this = kqHeroEnergy(owner); }
 void kqHeroEnergy::addCongYi() {
     ++congYi;
     if (!congYiManJin || !hero) return;
-    if (congYi == congyi10) hero->addAndDecHp(-0.9 * hero->curHp);
+    if (congYi == congyi10) hero->addAndDecHp(-0.9 * hero->state().hp());
     if (congYi == congyi20 && g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kCongYiBuff, 0, 0);
 }
 

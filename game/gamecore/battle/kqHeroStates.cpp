@@ -159,7 +159,7 @@ void kqHeroState_Die::deathEnd(kqHero& hero) {
             }
         }
     }
-    hero.isRealDied = hero.curHp <= 0;
+    hero.isRealDied = hero.state().hp() <= 0;
     if (!hero.isRealDied) return;
     // Only the viewer's controller hears deaths: it drops the balls of both sides.
     if (g_CombatLegend) g_CombatLegend->heroDied(&hero);

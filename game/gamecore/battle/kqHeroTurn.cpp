@@ -98,9 +98,9 @@ void kqHero::clearRoundFlag() {
 
 void kqHero::newMyRound(int) {
     if (!isDie()) {
-        const double hp = std::ceil(maxHp * buffRoundHpAdd);
+        const double hp = std::ceil(m_state.maxHp() * buffRoundHpAdd);
         if (hp != 0) addAndDecHp(hp);
-        curMp = std::min(curMp + buffRoundMpAdd, maxMp);
+        m_state.gainTurnMp(buffRoundMpAdd);
         double gain = kTurnMp;
         if (isBigBoss()) {
             gain = kTurnMpBigBoss;
@@ -109,7 +109,7 @@ void kqHero::newMyRound(int) {
         } else if (getAvatarTemplateId() == kAvatar1038) {
             gain = kTurnMp1038;
         }
-        curMp = std::min(curMp + gain * mpBackFactor, maxMp);
+        m_state.gainTurnMp(gain * mpBackFactor);
     }
     updateFightProperty();
     if (g_BuffSystem) g_BuffSystem->newHeroRound(this);
@@ -407,7 +407,7 @@ void kqHero::updateBigSkill(double) {
 void kqHero::checkAndExecBigSkill(bool forced) {
     if (!isFightSubStateFight()) return;
     if (g_CombatLegend && g_CombatLegend->isExecBigSkilling()) return;
-    if (curMp < maxMp) return;
+    if (m_state.mp() < m_state.maxMp()) return;
     kqCombatPlayer* enemies = g_CombatSystem ? g_CombatSystem->getCombatPlayer(kqCombatDefine::getFlipForceType(forceType)) : nullptr;
     if (!enemies || enemies->getCurTotalHp() <= 0) return;
     if (isChenmo() || isHunmi() || isMeihuo() || isHeldStill()) return;
@@ -428,7 +428,7 @@ void kqHero::checkAndExecBigSkill(bool forced) {
     }
     started(*this, *big);
     big->execSuperSkill();
-    curMp = 0;
+    m_state.emptyMp();
     sideBigSkillTime(forceType) = now;
     curSkill = big;
 }

@@ -70,7 +70,7 @@ void kqImmDead::initMy() {
 
 void kqImmDead::update(double) {
     if (!hero->countdown || !hero->countdown->isEnd()) return;
-    hero->curHp = 0;
+    hero->setHp(0);
     endRound = 0;
 }
 

@@ -24,9 +24,9 @@ bool kqStatBuff::isDebuff() const {
 }
 
 void kqAddMaxHp::initMy() {
-    const double before = hero->buffMaxHpAdd;
+    const double before = hero->state().maxHpRatio();
     hero->addBuffMaxHp(getParam1());
-    m_applied = hero->buffMaxHpAdd != before;
+    m_applied = hero->state().maxHpRatio() != before;
 }
 
 void kqAddMaxHp::free() {

@@ -27,7 +27,7 @@ std::unique_ptr<kqCombatGuideLevel0> kqCombatGuideLevel0::create() {
 void kqCombatGuideLevel0::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() != kZhaoyun) continue;
-        hero->curMp = 60;
+        hero->setMp(60);
         hero->mpBackFactor = 1.8;
         hero->showMpFinger = true;
     }
@@ -38,7 +38,7 @@ void kqCombatGuideLevel0::start() {
 bool kqCombatGuideLevel0::heroAllWait() {
     if (!zyTriggered) {
         kqHero* zhaoyun = findHero(ForceType::Left, kZhaoyun);
-        if (zhaoyun && zhaoyun->curMp >= 100) {
+        if (zhaoyun && zhaoyun->state().mp() >= 100) {
             // The finger now shows on his portrait; the player's tap casts and resumes.
             if (g_CombatSystem) g_CombatSystem->pause();
             zyTriggered = true;
@@ -49,7 +49,7 @@ bool kqCombatGuideLevel0::heroAllWait() {
         kqHero* lvbu = findHero(ForceType::Right, kLvbu);
         if (diaochan && diaochan->isDie() && lvbu) {
             lvbu->curSkillSequenceIndex = kLvbuSequenceIndex;
-            lvbu->curMp = 100;
+            lvbu->setMp(100);
             lvbu->addBuffPhysicAttack(kLvbuAttackAdd);
             lvbu->roundEnded = false;
             if (g_CombatRound) {
@@ -70,7 +70,7 @@ bool kqCombatGuideLevel0::newRound(int round) {
         if (hero->getTemplateId() != kArcher) continue;
         if (g_BuffSystem)
             for (int buffId : kGuardBuffs) g_BuffSystem->removeBuff(hero, buffId);
-        hero->curHp = kArcherHp;
+        hero->setHp(kArcherHp);
         if (hero->hud) {
             hero->hud->update(0);
             hero->hud->update(0);

@@ -142,7 +142,7 @@ void kqBaseReviveSkill::action() {
         debugLine(*this, "no revive: already used");
         return;
     }
-    if (hero->curHp > 0) {
+    if (hero->state().hp() > 0) {
         debugLine(*this, "no revive: alive");
         return;
     }
@@ -151,7 +151,7 @@ void kqBaseReviveSkill::action() {
         return;
     }
     if (g_EffectSystem && skillRecord) g_EffectSystem->createInstantEffect(hero, effectId(skillRecord->riseEffectId));
-    hero->addAndDecHp(std::ceil(hero->maxHp * hpBack), false, 1);
+    hero->addAndDecHp(std::ceil(hero->state().maxHp() * hpBack), false, 1);
     isTriggered = true;
     triggerBuff();
     popupSkillBubble();

@@ -161,12 +161,12 @@ std::vector<kqHero*> kqTargetHandler::getTargetHeros(kqHero* caster, const std::
         bool wantMax;
     };
     static const std::array<Condition, 15> conditions = {{
-        {Condition_UpMinHp, [](const kqHero* h) { return h->maxHp; }, false},
-        {Condition_UpMaxHp, [](const kqHero* h) { return h->maxHp; }, true},
-        {Condition_MinHp, [](const kqHero* h) { return h->curHp; }, false},
-        {Condition_MaxHp, [](const kqHero* h) { return h->curHp; }, true},
-        {Condition_MinMp, [](const kqHero* h) { return h->curMp; }, false},
-        {Condition_MaxMp, [](const kqHero* h) { return h->curMp; }, true},
+        {Condition_UpMinHp, [](const kqHero* h) { return h->state().maxHp(); }, false},
+        {Condition_UpMaxHp, [](const kqHero* h) { return h->state().maxHp(); }, true},
+        {Condition_MinHp, [](const kqHero* h) { return h->state().hp(); }, false},
+        {Condition_MaxHp, [](const kqHero* h) { return h->state().hp(); }, true},
+        {Condition_MinMp, [](const kqHero* h) { return h->state().mp(); }, false},
+        {Condition_MaxMp, [](const kqHero* h) { return h->state().mp(); }, true},
         {Condition_MinForce, [](const kqHero* h) { return h->force; }, false},
         {Condition_MaxForce, [](const kqHero* h) { return h->force; }, true},
         {Condition_MinIntelligence, [](const kqHero* h) { return h->intelligence; }, false},

@@ -573,11 +573,10 @@ TEST_F(CampaignTowerTest, TheExpeditionResultReportsHeroStatesInWholePercentRoun
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
     kqCombatPlayer* own = g_CombatSystem->getCombatPlayer(ForceType::Left);
     ASSERT_EQ(own->heros.size(), 1u);
-    own->heros[0]->maxHp = 1000;
-    own->heros[0]->curHp = 1;
+    own->heros[0]->setHp(1);
     kqCombatPlayer* other = g_CombatSystem->getCombatPlayer(ForceType::Right);
     ASSERT_FALSE(other->heros.empty());
-    other->heros[0]->curHp = 0;
+    other->heros[0]->setHp(0);
     g_CombatSystem->combatResult->clientBattleResult.Result = 1;
     g_CombatSystem->combatResult->sendServerResult();
     EXPECT_EQ(lastBody()["HpMpState"][0][1], 1);
@@ -594,8 +593,8 @@ TEST_F(CampaignTowerTest, CarriedStatesAboveTheirMaximumStartAtTheMaximum) {
     net().onAnswer(server->last, answer.dump());
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
     const kqHero& guanYu = *g_CombatSystem->getCombatPlayer(ForceType::Left)->heros[0];
-    EXPECT_EQ(guanYu.curHp, guanYu.maxHp);
-    EXPECT_EQ(guanYu.curMp, 0);
+    EXPECT_EQ(guanYu.state().hp(), guanYu.state().maxHp());
+    EXPECT_EQ(guanYu.state().mp(), 0);
 }
 
 // ---- the world and legion battles ---------------------------------------------------------------

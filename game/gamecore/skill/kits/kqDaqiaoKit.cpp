@@ -21,7 +21,7 @@ void kqDaqiaoKit::adjustFightValues(kqHero& hero) {
     // It scales her base defence: the stance shares it was once tied to are Hubenjun's and
     // always 0 for her, and the base (unlike her current defence) does not feed on itself when
     // recomputed every frame.
-    const double share = std::max(0.0, (100 - hero.curMp) / 100 * m_calmMindDefend);
+    const double share = std::max(0.0, (100 - hero.state().mp()) / 100 * m_calmMindDefend);
     hero.physicDefend += share * hero.basePhysicDefend;
     hero.magicDefend += share * hero.baseMagicDefend;
 }

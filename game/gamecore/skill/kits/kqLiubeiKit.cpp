@@ -17,8 +17,8 @@ void kqLiubeiKit::enableTwinSwords(double hpDamageShare, double healShare) {
 void kqLiubeiKit::adjustDealtDamage(kqHero& hero, double& damage) {
     if (!m_twinSwords) return;
     if (hero.getHpPercent() >= 50) {
-        damage += hero.maxHp * m_hpDamageShare;
-        hero.addAndDecHp(-(hero.maxHp * kStrongHitHpCost));
+        damage += hero.state().maxHp() * m_hpDamageShare;
+        hero.addAndDecHp(-(hero.state().maxHp() * kStrongHitHpCost));
     } else {
         damage *= 0.5;
         hero.addAndDecHp(damage * m_healShare);

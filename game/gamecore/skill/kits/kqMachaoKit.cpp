@@ -18,5 +18,5 @@ void kqMachaoKit::counterReward(kqHero& hero) {
     if (!m_counterReward) return;
     hero.addBuffPhysicAttack(m_attackAdd);
     hero.showTextBubble(ECombatBubble::PhysicAttackUp);
-    hero.addAndDecHp(hero.baseMaxHp * kRewardHp, false, 1);
+    hero.addAndDecHp(hero.state().baseMaxHp() * kRewardHp, false, 1);
 }

@@ -49,7 +49,7 @@ void kqTaishiciKit::enableArcheryBonus(double attackAdd) {
 void kqTaishiciKit::actAgain(kqHero& hero) {
     if (!m_actAgain) return;
     hero.setNeedRedo(false);
-    hero.addAndDecHp(hero.baseMaxHp * m_actAgainHpBack, false, 1);
+    hero.addAndDecHp(hero.state().baseMaxHp() * m_actAgainHpBack, false, 1);
 }
 
 void kqTaishiciKit::archeryBonus(kqHero& hero) {

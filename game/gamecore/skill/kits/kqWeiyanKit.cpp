@@ -24,7 +24,7 @@ void kqWeiyanKit::enablePride(double selfExtraShare, double attackerShare) {
 
 void kqWeiyanKit::onDodged(kqHero& hero) {
     if (!m_dodgeReward) return;
-    hero.addAndDecHp(hero.maxHp * kDodgeHeal, false, 1);
+    hero.addAndDecHp(hero.state().maxHp() * kDodgeHeal, false, 1);
     hero.addAndDecMp(m_dodgeMp);
     hero.popupStringBubble(getStringTable(kDodgeText));
     hero.showTextBubble(ECombatBubble::MpUp);

@@ -17,7 +17,7 @@ void kqXiahoudunKit::enableSharedHealing(double share) {
 }
 
 bool kqXiahoudunKit::takesHpChange(kqHero& hero, double& amount, int, kqHero* curer) {
-    if (!m_sharedHealing || amount <= 0 || !curer || curer == &hero || curer->curHp <= 1) return false;
+    if (!m_sharedHealing || amount <= 0 || !curer || curer == &hero || curer->state().hp() <= 1) return false;
     // Whole HP points, away from 0, as every HP change is counted.
     const double shared = m_share * amount;
     amount = shared > 0 ? std::ceil(shared) : std::floor(shared);

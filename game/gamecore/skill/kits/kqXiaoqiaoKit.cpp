@@ -19,7 +19,7 @@ void kqXiaoqiaoKit::giveMp(kqHero& hero) {
     if (!m_mpGift || !g_CombatSystem) return;
     kqHero* best = nullptr;
     for (kqHero* ally : g_CombatSystem->getHeros(hero.getForceType(), true))
-        if (ally->curMp < 100 && (!best || ally->curMp > best->curMp)) best = ally;
+        if (ally->state().mp() < 100 && (!best || ally->state().mp() > best->state().mp())) best = ally;
     if (!best) return;
     best->addAndDecMp(m_mp);
     best->popupStringBubble(kMpGiftText);

@@ -13,5 +13,5 @@ void kqZhangheKit::enableDamageCeiling(double hpShare) {
 
 void kqZhangheKit::capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const {
     if (!m_ceiling) return;
-    damage = byTreasure ? damage * m_hpShare : std::min(damage, hero.maxHp * m_hpShare);
+    damage = byTreasure ? damage * m_hpShare : std::min(damage, hero.state().maxHp() * m_hpShare);
 }

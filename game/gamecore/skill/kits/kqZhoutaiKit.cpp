@@ -36,10 +36,10 @@ void kqZhoutaiKit::execExecBuquAnim(kqHero& hero) {
 }
 
 bool kqZhoutaiKit::takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero*) {
-    if (!m_buqu && amount < 0 && m_buquEnable && hero.curHp + amount <= 0) {
+    if (!m_buqu && amount < 0 && m_buquEnable && hero.state().hp() + amount <= 0) {
         m_buquTriggered = true;
         m_buqu = true;
-        hero.curHp = std::min(std::max(hero.curHp, hero.baseMaxHp * m_buquHpEnterRatio), hero.maxHp);
+        hero.setHp(std::max(hero.state().hp(), hero.state().baseMaxHp() * m_buquHpEnterRatio));
         if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquEnterEffect);
         if (g_BuffSystem) g_BuffSystem->createBuff(&hero, &hero, kBuquBuff, 0);
         if (hero.anim)

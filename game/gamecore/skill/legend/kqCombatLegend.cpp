@@ -185,7 +185,7 @@ bool kqCombatLegend::execBigSkill() {
             if (hero->getTemplateId() != kPrologueTarget) continue;
             if (g_BuffSystem)
                 for (int buff : kPrologueGuardBuffs) g_BuffSystem->removeBuff(hero, buff);
-            hero->curHp = 1;
+            hero->setHp(1);
             break;
         }
     }

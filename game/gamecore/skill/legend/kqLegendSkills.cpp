@@ -289,14 +289,14 @@ void kqNanmantengjia_2::change(kqHero& hero) { hero.addAbsPhysicDefend(amount())
 void kqNanmantengjia_3::change(kqHero& hero) { hero.addAbsResist(amount()); }
 
 void kqYaowangjinzhen_2::change(kqHero& hero) {
-    if (hero.maxHp <= 0) return;
-    hero.addBuffMaxHp(std::ceil(amount()) / hero.maxHp);
+    if (hero.state().maxHp() <= 0) return;
+    hero.addBuffMaxHp(std::ceil(amount()) / hero.state().maxHp());
 }
 
 void kqChuanguoyuxi_2::change(kqHero& hero) {
-    if (hero.maxHp <= 0) return;
+    if (hero.state().maxHp() <= 0) return;
     // Forced, so that the cut also reaches the big bosses, which otherwise ignore a lowering.
-    hero.addBuffMaxHp(std::max(-std::ceil(amount()) / hero.maxHp, -0.9), true);
+    hero.addBuffMaxHp(std::max(-std::ceil(amount()) / hero.state().maxHp(), -0.9), true);
 }
 
 // ---- Round skills ----------------------------------------------------------------------------------

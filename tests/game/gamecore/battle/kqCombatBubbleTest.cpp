@@ -30,7 +30,7 @@ protected:
         Values v;
         v.hp = 1000;
         kqHero* hero = addHero(side, cell, v);
-        hero->curHp = 500;
+        hero->setHp(500);
         return hero;
     }
     void startPrologue() {
@@ -149,7 +149,7 @@ TEST_F(CombatBubbleTest, AChangeSplitIntoHitsShowsEachThreeTenthsLaterAndNearby)
     const int64_t seed = 777;
     kqCombatFormula::setRandomSeed(seed);
     hero->addAndDecHp(-350.2, false, 3);
-    EXPECT_EQ(hero->curHp, 649);
+    EXPECT_EQ(hero->state().hp(), 649);
     // Picture draws never move the battle generator.
     EXPECT_EQ(drawsSince(seed), 0);
 
@@ -176,7 +176,7 @@ TEST_F(CombatBubbleTest, TheSameSeedGivesTheSameJitter) {
         kqCombatFormula::setRandomSeed(31);
         g_CombatBubble->clear();
         kqHero* hero = system->heroes.front().get();
-        hero->curHp = hero->maxHp;
+        hero->setHp(hero->state().maxHp());
         hero->addAndDecHp(-600, false, 5);
         std::vector<float> xs;
         for (engine::LabelAtlas* label : numberLabels()) xs.push_back(label->getPositionX());

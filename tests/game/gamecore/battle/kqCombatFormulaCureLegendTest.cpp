@@ -40,13 +40,13 @@ TEST_F(CureFormulaTest, AmountFromTheHealersAttackVarianceAndCritical) {
         {kMagicSkill, 50, 5, true, 1500},  {kMagicSkill, 99, 0, true, 1647},  {kPhysicSkill, 50, 6, false, 400},
     };
     for (const Case& c : cases) {
-        target->curHp = 100;
+        target->setHp(100);
         const int64_t seed = seedFor({is(c.variance), is(c.critical)});
         kqCombatFormula::setRandomSeed(seed);
         const kqCureOutcome out = cure->calcCure(h, target, skillOf(h, c.skill));
         EXPECT_EQ(out.critical, c.isCritical) << c.variance << " " << c.critical;
         EXPECT_EQ(out.amount, c.amount) << c.variance << " " << c.critical;
-        EXPECT_EQ(target->curHp, 100 + c.amount);
+        EXPECT_EQ(target->state().hp(), 100 + c.amount);
         EXPECT_EQ(drawsSince(seed), 2);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(CureFormulaTest, TheHealShowsInTheTargetsColours) {
     Values v;
     v.hp = 5000;
     kqHero* target = addHero(ForceType::Left, 3, v);
-    target->curHp = 1000;
+    target->setHp(1000);
     drawNext({is(50), atLeast(6)});
     cure->calcCure(h, target, skillOf(h, kMagicSkill));
     const auto labels = bubbles("LabelAtlas");
@@ -102,7 +102,7 @@ TEST_F(LegendFormulaTest, ChanceTestsOfATargetWithoutConversionDrawNothing) {
     kqCombatFormula::setRandomSeed(seed);
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Physic, 1000), 900);
     EXPECT_EQ(drawsSince(seed), 2);
-    EXPECT_EQ(target->curHp, 100000 - 900);
+    EXPECT_EQ(target->state().hp(), 100000 - 900);
 
     // With the conversions on, each draws once.
     target->addDamage2CureRate(1000);
@@ -110,11 +110,11 @@ TEST_F(LegendFormulaTest, ChanceTestsOfATargetWithoutConversionDrawNothing) {
     target->addDamage2HpBackRate(10);
     const int64_t seed2 = seedFor({is(50), atLeast(6), atMost(99), atLeast(2)});
     kqCombatFormula::setRandomSeed(seed2);
-    target->curHp = 50000;
+    target->setHp(50000);
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Physic, 1000), 500);
     EXPECT_EQ(drawsSince(seed2), 4);
     // The 500 turned into healing comes back 0.4 s later as a heal.
-    EXPECT_EQ(target->curHp, 50000);
+    EXPECT_EQ(target->state().hp(), 50000);
 }
 
 TEST_F(LegendFormulaTest, TreasuresAreResistedUpTo500PerMilleHeroesUpTo350) {
@@ -174,8 +174,8 @@ TEST_F(LegendFormulaTest, OnlyTheTargetsOwnDeathImmunityCancelsALethalTreasure) 
         own, 1, EPassiveTriggerType::DeathAttack, [](kqHero* h) { h->setImmuneDeathAttack(true); }));
     drawNext({is(50), atLeast(6)});
     EXPECT_EQ(legend->calcLegendDamage(own, ESkillDamageType::Physic, 300), 0);
-    EXPECT_EQ(own->curHp, 100);
-    EXPECT_EQ(own->curMp, 0);
+    EXPECT_EQ(own->state().hp(), 100);
+    EXPECT_EQ(own->state().mp(), 0);
 }
 
 TEST_F(LegendFormulaTest, AnImmuneTargetTakesNothingAndNothingIsDrawn) {
@@ -185,14 +185,14 @@ TEST_F(LegendFormulaTest, AnImmuneTargetTakesNothingAndNothingIsDrawn) {
     kqCombatFormula::setRandomSeed(seed);
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Magic, 500), 0);
     EXPECT_EQ(drawsSince(seed), 0);
-    EXPECT_EQ(target->curHp, 100000);
+    EXPECT_EQ(target->state().hp(), 100000);
     ASSERT_EQ(target->bubbleNodes.size(), 1u);
     EXPECT_EQ(target->bubbleNodes[0].bubbleType, ECombatBubble::ImmuneMagic);
     EXPECT_TRUE(h.logged("legend hit hero9001, immune damage"));
     // MP for a treasure hit: at least 2, no template adjustment.
     drawNext({is(50), atLeast(6)});
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Physic, 500), 500);
-    EXPECT_EQ(target->curMp, 2);
+    EXPECT_EQ(target->state().mp(), 2);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(DamageFormulaTest, BaseFromAttackAgainstDefence) {
         const kqDamageOutcome out = hit(attacker, target, c.skill);
         EXPECT_EQ(out.result, EDamageResult::Hit);
         EXPECT_EQ(out.damage, c.damage);
-        EXPECT_EQ(target->curHp, 100000 - c.damage);
+        EXPECT_EQ(target->state().hp(), 100000 - c.damage);
         EXPECT_FALSE(out.killed);
     }
 }
@@ -154,8 +154,8 @@ TEST_F(DamageFormulaTest, HitChanceIsClampedTo700And950PerMille) {
         EXPECT_EQ(drawsSince(seed), c.lands ? 4 : 1);
         if (!c.lands) {
             EXPECT_EQ(out.damage, 0);
-            EXPECT_EQ(target->curHp, 100000);
-            EXPECT_EQ(target->curMp, 0);
+            EXPECT_EQ(target->state().hp(), 100000);
+            EXPECT_EQ(target->state().mp(), 0);
             EXPECT_FALSE(target->lastAttacker);
             EXPECT_TRUE(attacker->lastTargetList.empty());
             ASSERT_EQ(target->bubbleNodes.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(DamageFormulaTest, ThePrologueNeverMisses) {
     EXPECT_EQ(out.damage, 300);
     EXPECT_EQ(drawsSince(seed), 3);
     // MP for the hit: 300 of 100000 is 1 %, at least 2, times 2.3 in the prologue.
-    EXPECT_EQ(target->curMp, 5);
+    EXPECT_EQ(target->state().mp(), 5);
 }
 
 TEST_F(DamageFormulaTest, ImmunityTakesNothingAndTouchesNothing) {
@@ -275,8 +275,8 @@ TEST_F(DamageFormulaTest, ImmunityTakesNothingAndTouchesNothing) {
         const kqDamageOutcome out = hit(attacker, target, c.skill);
         EXPECT_EQ(out.result, EDamageResult::Immune);
         EXPECT_EQ(out.damage, 0);
-        EXPECT_EQ(target->curHp, 100000);
-        EXPECT_EQ(target->curMp, 0);
+        EXPECT_EQ(target->state().hp(), 100000);
+        EXPECT_EQ(target->state().mp(), 0);
         EXPECT_TRUE(attacker->lastTargetList.empty());
         ASSERT_EQ(target->bubbleNodes.size(), 1u);
         EXPECT_EQ(target->bubbleNodes[0].bubbleType, c.bubble);
@@ -334,10 +334,10 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         if (c.setUp) c.setUp(attacker, target);
         const kqDamageOutcome out = hit(attacker, target);
         EXPECT_EQ(out.damage, c.damage) << c.name;
-        EXPECT_EQ(target->curHp, 100000 - c.damage) << c.name;
+        EXPECT_EQ(target->state().hp(), 100000 - c.damage) << c.name;
         // A hit absorbed to nothing changes no HP and gives no MP, but still counts as the attack.
         if (c.damage == 0) {
-            EXPECT_EQ(target->curMp, 0) << c.name;
+            EXPECT_EQ(target->state().mp(), 0) << c.name;
         }
         EXPECT_EQ(attacker->lastTargetList.size(), 1u) << c.name;
     }
@@ -415,8 +415,8 @@ TEST_F(DamageFormulaTest, MpForTheHitTakenAndForTheKill) {
         kqHero* target = addHero(ForceType::Right, cell++, t, c.targetAvatar);
         const kqDamageOutcome out = hit(attacker, target);
         EXPECT_EQ(out.killed, c.killed) << c.targetAvatar;
-        EXPECT_EQ(target->curMp, c.targetMp) << c.targetAvatar;
-        EXPECT_EQ(attacker->curMp, c.attackerMp) << c.attackerAvatar;
+        EXPECT_EQ(target->state().mp(), c.targetMp) << c.targetAvatar;
+        EXPECT_EQ(attacker->state().mp(), c.attackerMp) << c.attackerAvatar;
         // The left side sees its kills.
         bool killWord = false;
         for (const auto& bubble : attacker->bubbleNodes) killWord |= bubble.bubbleType == ECombatBubble::KillMpBack;
@@ -434,8 +434,8 @@ TEST_F(DamageFormulaTest, DeathImmunityCancelsALethalHit) {
         own, 1, EPassiveTriggerType::DeathAttack, [](kqHero* h) { h->setImmuneDeathAttack(true); }));
     const kqDamageOutcome out = hit(attacker, own);
     EXPECT_EQ(out.damage, 0);
-    EXPECT_EQ(own->curHp, 100);
-    EXPECT_EQ(own->curMp, 0);
+    EXPECT_EQ(own->state().hp(), 100);
+    EXPECT_EQ(own->state().mp(), 0);
     EXPECT_EQ(own->getDeathAttackDamage(), 300);
     EXPECT_FALSE(out.killed);
 
@@ -445,7 +445,7 @@ TEST_F(DamageFormulaTest, DeathImmunityCancelsALethalHit) {
     guard->skillList.push_back(
         std::make_unique<combattest::TestPassiveSkill>(guard, 2, EPassiveTriggerType::DeathAttack_NahunCheck));
     EXPECT_EQ(hit(attacker, guarded).damage, 0);
-    EXPECT_EQ(guarded->curHp, 100);
+    EXPECT_EQ(guarded->state().hp(), 100);
 }
 
 TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
@@ -462,10 +462,10 @@ TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
     const kqDamageOutcome out = hit(attacker, target);
     EXPECT_EQ(out.damage, 150);
     EXPECT_TRUE(out.killed);
-    EXPECT_EQ(target->curHp, 100000);
-    EXPECT_EQ(target->curMp, 0);
+    EXPECT_EQ(target->state().hp(), 100000);
+    EXPECT_EQ(target->state().mp(), 0);
     EXPECT_TRUE(zhoutai->isDie());
-    EXPECT_EQ(attacker->curMp, 30);
+    EXPECT_EQ(attacker->state().mp(), 30);
     ASSERT_EQ(attacker->lastTargetList.size(), 1u);
     EXPECT_EQ(attacker->lastTargetList[0].get(), zhoutai);
     ASSERT_FALSE(target->bubbleNodes.empty());
@@ -482,13 +482,13 @@ TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {
     target->fanTanPercent = 0.25;
     EXPECT_EQ(hit(attacker, target, kPhysicSkill, {atMost(95), is(50), atLeast(6), atLeast(6), atMost(99)}).damage,
               225);
-    EXPECT_EQ(attacker->curHp, 925);
+    EXPECT_EQ(attacker->state().hp(), 925);
 
     kqHero* proud = addHero(ForceType::Right, 2, t);
     proud->kit = std::make_unique<kqWeiyanKit>();
     proud->kitAs<kqWeiyanKit>()->enablePride(0.5, 0.1);
     EXPECT_EQ(hit(attacker, proud).damage, 450);
-    EXPECT_EQ(attacker->curHp, 895);
+    EXPECT_EQ(attacker->state().hp(), 895);
     EXPECT_EQ(proud->lbSkillName ? proud->lbSkillName->getString() : "", getStringTable(600013));
 }
 
@@ -542,7 +542,7 @@ TEST_F(DamageFormulaTest, MissingPartsAreRefusedWithALogLine) {
     const kqDamageOutcome nan = formula->calcDamage(hero, target, skillOf(hero, kPhysicSkill), true,
                                                     std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(nan.damage, 0);
-    EXPECT_EQ(target->curHp, 100000);
+    EXPECT_EQ(target->state().hp(), 100000);
     EXPECT_EQ(hero->getDamageStat(), 0);
     EXPECT_TRUE(h.logged("the damage is no finite number; counted as 0"));
 }

@@ -50,21 +50,21 @@ TEST_F(CombatPlayerTest, ThreeWavesComeInOneAfterAnother) {
 TEST_F(CombatPlayerTest, ExpeditionPercentagesRoundUpBothWays) {
     left().initForceLevel(side({wave({hero(kZhaoyun, 1, {1000}), hero(kLvbu, 2, {1001})})}));
     kqHero& first = *left().heros[0];
-    first.curHp = 1;
-    first.curMp = 0;
+    first.setHp(1);
+    first.setMp(0);
     EXPECT_EQ(left().getFightHeroHpMpList()[0], (std::vector<double>{kZhaoyun, 1, 0}));
-    first.curHp = 999;
+    first.setHp(999);
     EXPECT_EQ(left().getFightHeroHpMpList()[0][1], 100);
 
     left().setFightHeroHpMpList(Json::array({{{"HeroTemplateId", kLvbu}, {"CurHp", 50}, {"CurMp", 0}},
                                              {{"HeroTemplateId", kZhenji}, {"CurHp", 0}, {"CurMp", 0}}}));
-    EXPECT_EQ(left().heros[1]->curHp, 501);
-    EXPECT_EQ(left().heros[0]->curHp, 999);  // named by no entry
+    EXPECT_EQ(left().heros[1]->state().hp(), 501);
+    EXPECT_EQ(left().heros[0]->state().hp(), 999);  // named by no entry
 }
 
 TEST_F(CombatPlayerTest, AWaveStillDyingIsNotOverThoughItsHpIsGone) {
     left().initForceLevel(side({wave({hero(kZhaoyun, 1)})}));
-    left().heros[0]->curHp = 0;
+    left().heros[0]->setHp(0);
     EXPECT_EQ(left().getCurTotalHp(), 0);
     EXPECT_FALSE(left().isOver());
     left().heros[0]->isRealDied = true;

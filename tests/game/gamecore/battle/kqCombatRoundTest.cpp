@@ -24,24 +24,24 @@ TEST_F(CombatRoundTest, AStunnedHeroRegeneratesWithoutActingAndTheSearchMovesOn)
     startThreeAgainstOne();
     kqHero* stunned = g_CombatSystem->getHero(ForceType::Left, 1);
     stunned->setHunmi(true);
-    stunned->curMp = 0;
+    stunned->setMp(0);
     kqHero* next = sequence().getCurRoundAttackHero(ForceType::Left, 1);
     EXPECT_EQ(next, g_CombatSystem->getHero(ForceType::Left, 2));
     EXPECT_TRUE(stunned->roundEnded);
-    EXPECT_EQ(stunned->curMp, 20);
+    EXPECT_EQ(stunned->state().mp(), 20);
     EXPECT_EQ(sequence().curSelfFightIndex, 3);
     // Once done it is not given a second turn without action in the same round.
     sequence().getCurRoundAttackHero(ForceType::Left, 1);
-    EXPECT_EQ(stunned->curMp, 20);
+    EXPECT_EQ(stunned->state().mp(), 20);
 }
 
 TEST_F(CombatRoundTest, TheTurnsMpComesAfterTheDrain) {
     startThreeAgainstOne();
     kqHero* hero = g_CombatSystem->getHero(ForceType::Left, 1);
-    hero->curMp = 0;
+    hero->setMp(0);
     hero->buffRoundMpAdd = -30;
     hero->newMyRound(1);
-    EXPECT_EQ(hero->curMp, -10);
+    EXPECT_EQ(hero->state().mp(), -10);
 }
 
 TEST_F(CombatRoundTest, AWaveThatEntersLateStartsAtRoundOneWithTheWholeLimit) {

@@ -49,7 +49,7 @@ protected:
     kqCombatState_Finish& finish() { return *dynamic_cast<kqCombatState_Finish*>(g_CombatStateMachine->getState(CombatState_Finish)); }
     static void wipe(kqCombatPlayer& side) {
         for (const auto& h : side.heros) {
-            h->curHp = 0;
+            h->setHp(0);
             h->isRealDied = true;
         }
     }

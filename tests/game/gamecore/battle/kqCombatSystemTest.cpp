@@ -152,7 +152,7 @@ TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {
     ASSERT_EQ(caster->getTemplateId(), kZhaoyun);
     // A big skill cast now holds the side's next automatic one for 5/6 s...
     g_CombatStateMachine->setCurrStateId(CombatState_Fight);
-    caster->curMp = caster->maxMp;
+    caster->setMp(caster->state().maxMp());
     caster->checkAndExecBigSkill(true);
     EXPECT_DOUBLE_EQ(kqHero::getSideBigSkillTime(ForceType::Left), director()->getTotalTime());
     // ...but not into the next battle.
@@ -196,8 +196,8 @@ TEST_P(GradeTest, TheCurrentWaveIsGradedFromTheViewersSide) {
     g_CombatSystem->startBattle(c.type, Json{{"BattleInfo", fiveAgainstFive({})}});
     const auto left = g_CombatSystem->getHeros(ForceType::Left);
     const auto right = g_CombatSystem->getHeros(ForceType::Right);
-    for (int i = 0; i < c.ownDead; ++i) left[static_cast<size_t>(i)]->curHp = 0;
-    for (size_t i = static_cast<size_t>(c.enemyAlive); i < right.size(); ++i) right[i]->curHp = 0;
+    for (int i = 0; i < c.ownDead; ++i) left[static_cast<size_t>(i)]->setHp(0);
+    for (size_t i = static_cast<size_t>(c.enemyAlive); i < right.size(); ++i) right[i]->setHp(0);
     g_CombatRound->maxRound = 30;
     g_CombatRound->setCurRound(c.round);
     const auto [winSide, result] = g_CombatSystem->combatResult->calcFightResult();

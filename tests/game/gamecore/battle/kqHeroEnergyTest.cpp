@@ -65,14 +65,14 @@ TEST_F(HeroEnergyTest, ArmedCongYiThresholdsHurtAndBuffExactlyOnce) {
     kqHero* hero = addHero(ForceType::Left, 1, v);
     kqHeroEnergy& e = *hero->energy;
     for (int i = 0; i < 11; ++i) e.addCongYi();
-    EXPECT_EQ(hero->curHp, 1000) << "unarmed, the tenth did nothing";
+    EXPECT_EQ(hero->state().hp(), 1000) << "unarmed, the tenth did nothing";
     e.congYiManJin = true;
     e.congyi10 = 12;
     e.congyi20 = 22;
     e.addCongYi();  // 12
-    EXPECT_EQ(hero->curHp, 100);
+    EXPECT_EQ(hero->state().hp(), 100);
     e.addCongYi();  // 13
-    EXPECT_EQ(hero->curHp, 100);
+    EXPECT_EQ(hero->state().hp(), 100);
     for (int i = 13; i < 22; ++i) e.addCongYi();
     EXPECT_EQ(e.getCongYi(), 22);
     EXPECT_EQ(buffCount(hero, kqHeroEnergy::kCongYiBuff), 1);

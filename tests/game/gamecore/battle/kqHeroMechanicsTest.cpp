@@ -44,7 +44,7 @@ TEST_F(HeroMechanicsTest, HubenjunAttacksFromFiftyPercentRoundedUpAndDefendsBelo
         bool attack;
     } cases[] = {{1, true}, {0.495, true}, {0.489, false}, {0.1, false}};
     for (const Case& c : cases) {
-        hero->curHp = hero->maxHp * c.hpShare;
+        hero->setHp(hero->state().maxHp() * c.hpShare);
         hero->update(0);
         EXPECT_EQ(hero->getSkillPhysicDamage(), attack + (c.attack ? 0.05 : 0)) << c.hpShare;
         EXPECT_EQ(hero->getSkillPhysicDefend(), defend + (c.attack ? 0 : 0.05)) << c.hpShare;
@@ -55,12 +55,12 @@ TEST_F(HeroMechanicsTest, HubenjunAttacksFromFiftyPercentRoundedUpAndDefendsBelo
 TEST_F(HeroMechanicsTest, DianweiAttacksWhileThreeEnemiesLiveAndDefendsAfter) {
     kqHero* hero = left(0);
     giveKit<kqDianweiKit>(hero)->enableStance(0.2);
-    right(0)->curHp = 0;
-    right(1)->curHp = 0;
+    right(0)->setHp(0);
+    right(1)->setHp(0);
     hero->update(0);
     EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd + 0.2);
     EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd);
-    right(2)->curHp = 0;
+    right(2)->setHp(0);
     hero->update(0);
     EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd);
     EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd + 0.2);
@@ -70,11 +70,11 @@ TEST_F(HeroMechanicsTest, DianweiAttacksWhileThreeEnemiesLiveAndDefendsAfter) {
 TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
     kqHero* hero = left(0);
     giveKit<kqDaqiaoKit>(hero)->enableCalmMind(0.5);
-    hero->curMp = 100;
+    hero->setMp(100);
     hero->update(0);
     const double full = hero->physicDefend;
     EXPECT_EQ(full, hero->basePhysicDefend + hero->absPhysicDefend);
-    hero->curMp = 40;
+    hero->setMp(40);
     hero->update(0);
     EXPECT_DOUBLE_EQ(hero->physicDefend, full + 0.6 * 0.5 * hero->basePhysicDefend);
     EXPECT_DOUBLE_EQ(hero->magicDefend, hero->baseMagicDefend * (1 + 0.3));
@@ -85,14 +85,14 @@ TEST_F(HeroMechanicsTest, XiaoqiaoGivesTheAllyWithTheMostMpBelowAHundred) {
     auto* kit = giveKit<kqXiaoqiaoKit>(xiaoqiao);
     kit->enableMpGift(5);
     const double mp[] = {100, 80, 95, 100, 100};
-    for (size_t i = 0; i < 5; ++i) left(i)->curMp = mp[i];
+    for (size_t i = 0; i < 5; ++i) left(i)->setMp(mp[i]);
     kit->giveMp(*xiaoqiao);
-    EXPECT_EQ(left(2)->curMp, 100);
-    EXPECT_EQ(left(1)->curMp, 80);
+    EXPECT_EQ(left(2)->state().mp(), 100);
+    EXPECT_EQ(left(1)->state().mp(), 80);
     // Everyone full: nothing.
-    left(1)->curMp = 100;
+    left(1)->setMp(100);
     kit->giveMp(*xiaoqiao);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(left(i)->curMp, 100);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(left(i)->state().mp(), 100);
 }
 
 TEST_F(HeroMechanicsTest, ZhangchunhuasShortImmunityEndsAfterTwoSecondsAndRestoresHers) {
@@ -134,27 +134,28 @@ TEST_F(HeroMechanicsTest, TaishicisChargeAppliesOnceAndStunsHimWhenItEnds) {
 TEST_F(HeroMechanicsTest, KillAndCounterRewardsAddUpAndHealFromTheBaseMaximum) {
     kqHero* hero = left(0);
     kqHero* machao = left(1);
-    hero->curHp = machao->curHp = 100;
+    hero->setHp(100);
+    machao->setHp(100);
     const double attack = hero->buffPhysicAttackAdd, machaoAttack = machao->buffPhysicAttackAdd;
     auto* taishici = giveKit<kqTaishiciKit>(hero);
     auto* machaoKit = giveKit<kqMachaoKit>(machao);
     taishici->actAgain(*hero);
     taishici->archeryBonus(*hero);
     machaoKit->counterReward(*machao);
-    EXPECT_EQ(hero->curHp, 100);  // none of them is their rule yet
-    EXPECT_EQ(machao->curHp, 100);
+    EXPECT_EQ(hero->state().hp(), 100);  // none of them is their rule yet
+    EXPECT_EQ(machao->state().hp(), 100);
     taishici->enableActAgain(0.1);
     taishici->enableArcheryBonus(0.2);
     machaoKit->enableCounterReward(0.05);
     taishici->actAgain(*hero);
     EXPECT_TRUE(hero->needRedo);
-    EXPECT_EQ(hero->curHp, 100 + std::ceil(hero->baseMaxHp * 0.1));
+    EXPECT_EQ(hero->state().hp(), 100 + std::ceil(hero->state().baseMaxHp() * 0.1));
     taishici->archeryBonus(*hero);
     taishici->archeryBonus(*hero);
     EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, attack + 0.4);
     machaoKit->counterReward(*machao);
     EXPECT_DOUBLE_EQ(machao->buffPhysicAttackAdd, machaoAttack + 0.05);
-    EXPECT_EQ(machao->curHp, 100 + std::ceil(machao->baseMaxHp * 0.05));
+    EXPECT_EQ(machao->state().hp(), 100 + std::ceil(machao->state().baseMaxHp() * 0.05));
 }
 
 TEST_F(HeroMechanicsTest, TheFireMarkIsMadeOnceAndHiddenAtDeath) {

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(HeroStatesTest, DeathComesOnlyAfterMoreThanPointEightSecondsAtNoHp) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    hero->curHp = 0;
+    hero->setHp(0);
     hero->stateMachine->update(0.4);
     hero->stateMachine->update(0.4);
     EXPECT_EQ(hero->getCurrStateId(), HeroState_Fight) << "0.8 s is not more than 0.8 s";
@@ -33,17 +33,17 @@ TEST_F(HeroStatesTest, DeathComesOnlyAfterMoreThanPointEightSecondsAtNoHp) {
     EXPECT_EQ(hero->getCurrStateId(), HeroState_Die);
 
     // HP again: back to the fight.
-    hero->curHp = 10;
+    hero->setHp(10);
     hero->stateMachine->update(0.01);
     EXPECT_EQ(hero->getCurrStateId(), HeroState_Fight);
 
     // HP back above 0 at 0.7 s starts the count again.
     kqHero* other = addHero(ForceType::Left, 2);
-    other->curHp = 0;
+    other->setHp(0);
     other->stateMachine->update(0.7);
-    other->curHp = 5;
+    other->setHp(5);
     other->stateMachine->update(0.01);
-    other->curHp = 0;
+    other->setHp(0);
     other->stateMachine->update(0.7);
     EXPECT_EQ(other->getCurrStateId(), HeroState_Fight);
 }
@@ -51,7 +51,7 @@ TEST_F(HeroStatesTest, DeathComesOnlyAfterMoreThanPointEightSecondsAtNoHp) {
 TEST_F(HeroStatesTest, AHeroWithoutAStateNeverDiesVisibly) {
     kqHero* hero = addHero(ForceType::Left, 1);
     kqHeroStateMachine machine(hero);
-    hero->curHp = 0;
+    hero->setHp(0);
     for (int i = 0; i < 10; ++i) machine.update(0.5);
     EXPECT_EQ(machine.getCurrStateId(), HeroState_Invalid);
 }
@@ -104,9 +104,9 @@ TEST_F(HeroStatesTest, ADeathRunsThePassivesOfEveryHeroClearsTheEnergyAndHidesTh
     TestPassiveSkill* deadFriend = passive(deadMate, EPassiveTriggerType::FriendDied);
     TestPassiveSkill* enemyNonMy = passive(enemy, EPassiveTriggerType::NonMyDied);
     TestPassiveSkill* enemyFriend = passive(enemy, EPassiveTriggerType::FriendDied);
-    deadMate->curHp = 0;
+    deadMate->setHp(0);
     for (int i = 0; i < 4; ++i) dying->energy->addLeiJie();
-    dying->curHp = 0;
+    dying->setHp(0);
     dying->setCurrState(HeroState_Die);
     EXPECT_EQ(begin->runs, 1);
     EXPECT_NEAR(dying->buffMagicAttackAdd, 0, 1e-9) << "the LeiJie share goes with the death";
@@ -131,10 +131,10 @@ TEST_F(HeroStatesTest, AHeroHealedDuringItsDeathNeverReallyDies) {
     kqHero* dying = addHero(ForceType::Left, 1);
     kqHero* mate = addHero(ForceType::Left, 2);
     TestPassiveSkill* mateNonMy = passive(mate, EPassiveTriggerType::NonMyDied);
-    dying->curHp = 0;
+    dying->setHp(0);
     // A Die whose sequence has not reached its end yet: heal before the first action step.
     dying->setCurrState(HeroState_Die);
-    dying->curHp = 50;
+    dying->setHp(50);
     dying->stateMachine->update(0.01);
     EXPECT_EQ(dying->getCurrStateId(), HeroState_Fight);
     runActions(5);

@@ -100,7 +100,7 @@ protected:
         Values v;
         v.hp = maxHp;
         kqHero* hero = addHero(side, 1, v);
-        hero->curHp = hp;
+        hero->setHp(hp);
         return hero;
     }
 
@@ -138,22 +138,22 @@ TEST_F(HeroTest, ServerValuesAreTheFightingValuesAndTheirBaseCopies) {
     EXPECT_EQ(hero->basePhysicAttack, 300);
     EXPECT_EQ(hero->magicDefend, 120);
     EXPECT_EQ(hero->baseHit, 980);
-    EXPECT_EQ(hero->curHp, 5000);
-    EXPECT_EQ(hero->maxHp, 5000);
-    EXPECT_EQ(hero->baseMaxHp, 5000);
-    EXPECT_EQ(hero->bigBossInitHp, 5000);
-    EXPECT_EQ(hero->maxMp, 100);
-    EXPECT_EQ(hero->curMp, 0) << "a campaign hero starts without MP";
+    EXPECT_EQ(hero->state().hp(), 5000);
+    EXPECT_EQ(hero->state().maxHp(), 5000);
+    EXPECT_EQ(hero->state().baseMaxHp(), 5000);
+    EXPECT_EQ(hero->state().startHp(), 5000);
+    EXPECT_EQ(hero->state().maxMp(), 100);
+    EXPECT_EQ(hero->state().mp(), 0) << "a campaign hero starts without MP";
 }
 
 TEST_F(HeroTest, PlayerAgainstPlayerHeroesStartWith20Mp) {
     for (int type : {COMBAT_TYPE_ARENA, COMBAT_TYPE_ARENARECORD, COMBAT_TYPE_FRIEND, COMBAT_TYPE_OCCUPY_PLAYER,
                      COMBAT_TYPE_OCCUPY_CITY, COMBAT_TYPE_RANDROB, COMBAT_TYPE_LEGIONBATTLE}) {
         system->combatType = type;
-        EXPECT_EQ(addHero(ForceType::Right, 1)->curMp, 20) << type;
+        EXPECT_EQ(addHero(ForceType::Right, 1)->state().mp(), 20) << type;
     }
     system->combatType = COMBAT_TYPE_PATA;
-    EXPECT_EQ(addHero(ForceType::Right, 1)->curMp, 0);
+    EXPECT_EQ(addHero(ForceType::Right, 1)->state().mp(), 0);
 }
 
 TEST_F(HeroTest, TheLegionBigBossStrikesTwiceAsHardWithHalo) {
@@ -181,18 +181,18 @@ TEST_F(HeroTest, TheLegionBigBossComesBackWithTheHealthTheLegionLeftIt) {
     Values v;
     v.hp = 1000000;
     kqHero* fresh = addHero(ForceType::Right, 1, v);
-    EXPECT_DOUBLE_EQ(fresh->curHp, 1000000) << "no boss chosen: full health";
+    EXPECT_DOUBLE_EQ(fresh->state().hp(), 1000000) << "no boss chosen: full health";
 
     g_Self->kLegionBossHandler->fightBossInfo = {{"BossId", 3}, {"State", 0}, {"LeftHP", 40}};
     kqHero* boss = addHero(ForceType::Right, 5, v);
     kqHero* player = addHero(ForceType::Left, 5, v);
-    EXPECT_DOUBLE_EQ(boss->curHp, 400000);
-    EXPECT_DOUBLE_EQ(boss->maxHp, 1000000);
-    EXPECT_DOUBLE_EQ(boss->bigBossInitHp, 400000);
-    EXPECT_DOUBLE_EQ(player->curHp, 1000000) << "only the boss side";
+    EXPECT_DOUBLE_EQ(boss->state().hp(), 400000);
+    EXPECT_DOUBLE_EQ(boss->state().maxHp(), 1000000);
+    EXPECT_DOUBLE_EQ(boss->state().startHp(), 400000);
+    EXPECT_DOUBLE_EQ(player->state().hp(), 1000000) << "only the boss side";
 
     system->combatType = COMBAT_TYPE_LEVEL;
-    EXPECT_DOUBLE_EQ(addHero(ForceType::Right, 2, v)->curHp, 1000000) << "not a boss battle";
+    EXPECT_DOUBLE_EQ(addHero(ForceType::Right, 2, v)->state().hp(), 1000000) << "not a boss battle";
 }
 
 TEST_F(HeroTest, ABossFighterGetsTheHaloAndItsBuff) {
@@ -239,15 +239,15 @@ TEST_F(HeroTest, LocalTestBattlesTakeTheHeroTablesValues) {
     EXPECT_EQ(hero->hit, 960);
     EXPECT_EQ(hero->violent, 55);
     EXPECT_EQ(hero->tough, 16);          // 1 + 0.25 x 60
-    EXPECT_EQ(hero->maxHp, 1220);        // 500 + 12 x 60
+    EXPECT_EQ(hero->state().maxHp(), 1220);        // 500 + 12 x 60
 
     data = std::make_shared<kqHeroBattleData>(*data);
     data->HeroBaseInfo.numScale = 2;
     kqHero* scaled = keep(kqHero::create(ForceType::Left, data));
     EXPECT_EQ(scaled->physicAttack, 600);
     EXPECT_EQ(scaled->hit, 960) << "only attacks, defences and HP scale";
-    EXPECT_EQ(scaled->curHp, 2440);
-    EXPECT_EQ(scaled->baseMaxHp, 2440);
+    EXPECT_EQ(scaled->state().hp(), 2440);
+    EXPECT_EQ(scaled->state().baseMaxHp(), 2440);
 }
 
 TEST_F(HeroTest, AMissingOrNonNumberFightingValueCountsAsZero) {
@@ -439,17 +439,17 @@ TEST_F(HeroTest, RatiosOfTheBaseAndTheSkillFactors) {
 TEST_F(HeroTest, MaxHpRaisesHpWithBubblesDuringTheFight) {
     kqHero* hero = heroWithHp(ForceType::Left, 400, 1000);
     hero->addBuffMaxHp(0.3);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 1300);
-    EXPECT_DOUBLE_EQ(hero->curHp, 700);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 1300);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 700);
     const auto shown = shownNumbers();
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), 300);
 
     hero->reduceBuffMaxHp(0.3);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 1000);
-    EXPECT_DOUBLE_EQ(hero->curHp, 700);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 1000);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 700);
     hero->reduceBuffMaxHp(0.5);
-    EXPECT_DOUBLE_EQ(hero->curHp, 500) << "lowered to the new maximum";
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 500) << "lowered to the new maximum";
     EXPECT_EQ(shownNumbers().size(), 2u) << "no bubble for a reduction";
 }
 
@@ -465,7 +465,7 @@ TEST_F(HeroTest, MaxHpBubbleCountFollowsTheRatio) {
     g_CombatBubble->clear();
     kqHero* hero = heroWithHp(ForceType::Right, 100, 1000);
     hero->addBuffMaxHp(0.5);
-    EXPECT_DOUBLE_EQ(hero->curHp, 600);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 600);
     EXPECT_TRUE(shownNumbers().empty()) << "no bubble outside the fight state";
 }
 
@@ -473,40 +473,40 @@ TEST_F(HeroTest, TheLegionBigBossIgnoresMaxHpReductionsUnlessForced) {
     system->combatType = COMBAT_TYPE_LEGIONBOSS;
     kqHero* boss = heroWithHp(ForceType::Right, 1000, 1000);
     boss->addBuffMaxHp(-0.5);
-    EXPECT_DOUBLE_EQ(boss->maxHp, 1000);
+    EXPECT_DOUBLE_EQ(boss->state().maxHp(), 1000);
     boss->addBuffMaxHp(-0.5, true);
-    EXPECT_DOUBLE_EQ(boss->maxHp, 500);
-    EXPECT_DOUBLE_EQ(boss->curHp, 500);
+    EXPECT_DOUBLE_EQ(boss->state().maxHp(), 500);
+    EXPECT_DOUBLE_EQ(boss->state().hp(), 500);
 }
 
 TEST_F(HeroTest, AMaxHpRaiseWithoutHealingNeverLeavesHpAboveTheMaximum) {
     kqHero* hero = heroWithHp(ForceType::Left, 1000, 1000);
     hero->addBuffMaxHpNoAddCurr(0.5);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 1500);
-    EXPECT_DOUBLE_EQ(hero->curHp, 1000);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 1500);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
     hero->addBuffMaxHpNoAddCurr(-0.8);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 700);
-    EXPECT_DOUBLE_EQ(hero->curHp, 700);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 700);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 700);
 }
 
 TEST_F(HeroTest, TimedHealingTicksOncePerWholeSecond) {
     kqHero* hero = heroWithHp(ForceType::Left, 100, 1000);
     hero->addTimeBuffRoundHp(0.05);
     hero->updateTimeBuff(0.6);
-    EXPECT_DOUBLE_EQ(hero->curHp, 100);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 100);
     hero->updateTimeBuff(0.6);
-    EXPECT_DOUBLE_EQ(hero->curHp, 150) << "first tick one second after it starts";
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 150) << "first tick one second after it starts";
     EXPECT_DOUBLE_EQ(hero->accumTimeBuffRoundHpAdd, 0) << "time beyond the second is dropped";
     hero->reduceTimeBuffRoundHp(0.05);
     hero->updateTimeBuff(5);
-    EXPECT_DOUBLE_EQ(hero->curHp, 150);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 150);
     hero->addTimeBuffRoundHp(0.05);
     hero->updateTimeBuff(0.5);
-    EXPECT_DOUBLE_EQ(hero->curHp, 150) << "ticks lost while unset are not made up";
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 150) << "ticks lost while unset are not made up";
 
     hero->addTimeBuffRoundMp(0.1);
     hero->updateTimeBuff(1);
-    EXPECT_DOUBLE_EQ(hero->curMp, 10);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 10);
 }
 
 TEST_F(HeroTest, ImmunitiesAndControlFlags) {
@@ -546,7 +546,7 @@ TEST_F(HeroTest, BetweenWavesTheControlAndDispellableBuffsGo) {
 TEST_F(HeroTest, DamageIsRoundedAndSplitIntoTimedBubbles) {
     kqHero* hero = heroWithHp(ForceType::Right, 1000, 1000);
     hero->addAndDecHp(-350.2, false, 3);
-    EXPECT_DOUBLE_EQ(hero->curHp, 649);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 649);
     const auto shown = shownNumbers();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), -351);
@@ -601,21 +601,21 @@ TEST_F(HeroTest, HpStaysWithinZeroAndTheMaximum) {
     hero->roundEnded = true;
     hero->oldRoundEndFlag = false;
     hero->addAndDecHp(500);
-    EXPECT_DOUBLE_EQ(hero->curHp, 1000);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
     EXPECT_EQ(shownNumbers(), std::vector<int>{500}) << "the asked amount, not the clamped change";
     EXPECT_TRUE(hero->hpFullPending);
     EXPECT_FALSE(hero->roundEnded) << "the HP-full skill reopens the round";
 
-    hero->curMp = 60;
+    hero->setMp(60);
     hero->addAndDecHp(-5000);
-    EXPECT_DOUBLE_EQ(hero->curHp, 0);
-    EXPECT_DOUBLE_EQ(hero->curMp, 0) << "dying empties the MP";
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 0);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 0) << "dying empties the MP";
     g_CombatBubble->clear();
     hero->addAndDecHp(-10);
     hero->addAndDecHp(0);
     hero->addAndDecHp(std::numeric_limits<double>::quiet_NaN());
     hero->addAndDecHp(std::numeric_limits<double>::infinity());
-    EXPECT_DOUBLE_EQ(hero->curHp, 0);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 0);
     EXPECT_TRUE(shownNumbers().empty()) << "damage to the dead and zero changes are ignored";
 }
 
@@ -624,21 +624,22 @@ TEST_F(HeroTest, AHealRevivesTheDeadExceptInThePrologue) {
     g_Self = createSelfRole();
     g_Self->Name = "";
     hero->addAndDecHp(300);
-    EXPECT_DOUBLE_EQ(hero->curHp, 0) << "no revival in the scripted first battle";
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 0) << "no revival in the scripted first battle";
     g_Self->Name = "player";
     hero->addAndDecHp(300);
-    EXPECT_DOUBLE_EQ(hero->curHp, 300);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 300);
     EXPECT_TRUE(hero->isReviving());
 }
 
 TEST_F(HeroTest, TheProtectorTakesTheDamage) {
     kqHero* hero = heroWithHp(ForceType::Left, 1000, 1000);
-    kqHero* protector = addHero(ForceType::Left, 2);
-    protector->curHp = protector->maxHp = 1000;
+    Values v;
+    v.hp = 1000;
+    kqHero* protector = addHero(ForceType::Left, 2, v);
     hero->setXiShouOwner(protector);
     hero->addAndDecHp(-300);
-    EXPECT_DOUBLE_EQ(hero->curHp, 1000);
-    EXPECT_DOUBLE_EQ(protector->curHp, 700);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
+    EXPECT_DOUBLE_EQ(protector->state().hp(), 700);
     ASSERT_EQ(hero->bubbleNodes.size(), 1u);
     EXPECT_EQ(hero->bubbleNodes[0].bubbleType, ECombatBubble::ZhuanYi);
     ASSERT_EQ(protector->bubbleNodes.size(), 1u);
@@ -648,38 +649,39 @@ TEST_F(HeroTest, TheProtectorTakesTheDamage) {
     hero->addAndDecHp(-100);
     protector->addAndDecHp(-5000);
     hero->addAndDecHp(-100);
-    EXPECT_DOUBLE_EQ(hero->curHp, 900);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 900);
 }
 
 TEST_F(HeroTest, TwoHeroesProtectingEachOtherDoNotPassDamageRoundForever) {
     kqHero* a = heroWithHp(ForceType::Left, 1000, 1000);
-    kqHero* b = addHero(ForceType::Left, 2);
-    b->curHp = b->maxHp = 1000;
+    Values v;
+    v.hp = 1000;
+    kqHero* b = addHero(ForceType::Left, 2, v);
     a->setXiShouOwner(b);
     b->setXiShouOwner(a);
     a->addAndDecHp(-300);
-    EXPECT_DOUBLE_EQ(a->curHp, 1000);
-    EXPECT_DOUBLE_EQ(b->curHp, 700) << "the protector takes it once";
+    EXPECT_DOUBLE_EQ(a->state().hp(), 1000);
+    EXPECT_DOUBLE_EQ(b->state().hp(), 700) << "the protector takes it once";
 }
 
 TEST_F(HeroTest, MpGainsCarryEnergyBackAndStayWithinTheMaximum) {
     kqHero* hero = addHero(ForceType::Left, 1);
     hero->energyBack = 5;
     hero->addAndDecMp(10);
-    EXPECT_DOUBLE_EQ(hero->curMp, 15);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 15);
     hero->addAndDecMp(-4.2);
-    EXPECT_DOUBLE_EQ(hero->curMp, 10) << "losses are rounded away from zero, without energyBack";
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 10) << "losses are rounded away from zero, without energyBack";
     hero->addAndDecMp(0.5);
-    EXPECT_DOUBLE_EQ(hero->curMp, 16);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 16);
     hero->addAndDecMp(500);
-    EXPECT_DOUBLE_EQ(hero->curMp, 100);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 100);
     hero->addAndDecMp(-500);
-    EXPECT_DOUBLE_EQ(hero->curMp, 0);
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 0);
     hero->addAndDecMp(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_DOUBLE_EQ(hero->curMp, 0);
-    hero->curHp = 0;
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 0);
+    hero->setHp(0);
     hero->addAndDecMp(50);
-    EXPECT_DOUBLE_EQ(hero->curMp, 0) << "the dead gain nothing";
+    EXPECT_DOUBLE_EQ(hero->state().mp(), 0) << "the dead gain nothing";
 }
 
 TEST_F(HeroTest, LvbuGainsNoMpInThePrologue) {
@@ -688,18 +690,19 @@ TEST_F(HeroTest, LvbuGainsNoMpInThePrologue) {
     g_Self = createSelfRole();
     g_Self->Name = "";
     lvbu->addAndDecMp(50);
-    EXPECT_DOUBLE_EQ(lvbu->curMp, 0);
+    EXPECT_DOUBLE_EQ(lvbu->state().mp(), 0);
     g_Self->Name = "player";
     lvbu->addAndDecMp(50);
-    EXPECT_DOUBLE_EQ(lvbu->curMp, 50);
+    EXPECT_DOUBLE_EQ(lvbu->state().mp(), 50);
 }
 
 TEST_F(HeroTest, PercentagesRoundUpAndNeverDivideByZero) {
     kqHero* hero = heroWithHp(ForceType::Left, 249.5, 1000);
     EXPECT_EQ(hero->getHpPercent(), 25);
-    hero->curMp = 33.3;
+    hero->setMp(33.3);
     EXPECT_EQ(hero->getMpPercent(), 34);
-    hero->maxHp = 0;
+    hero->addBuffMaxHpNoAddCurr(-1);
+    ASSERT_EQ(hero->state().maxHp(), 0);
     EXPECT_EQ(hero->getHpPercent(), 0);
     EXPECT_EQ(hero->getBigBossDamagePercent(), 0);
 
@@ -711,12 +714,18 @@ TEST_F(HeroTest, PercentagesRoundUpAndNeverDivideByZero) {
 }
 
 TEST_F(HeroTest, TheLegionBossReportsTheShareItLost) {
-    kqHero* boss = heroWithHp(ForceType::Right, 150000, 1000000);
-    boss->bigBossInitHp = 400000;
+    system->combatType = COMBAT_TYPE_LEGIONBOSS;
+    g_Self = createSelfRole();
+    g_Self->kLegionBossHandler->fightBossInfo = {{"BossId", 3}, {"State", 0}, {"LeftHP", 40}};
+    Values v;
+    v.hp = 1000000;
+    kqHero* boss = addHero(ForceType::Right, 1, v);
+    ASSERT_DOUBLE_EQ(boss->state().startHp(), 400000);
+    boss->setHp(150000);
     EXPECT_DOUBLE_EQ(boss->getBigBossDamagePercent(), 25.0);
-    boss->curHp = 400000 - 1;
+    boss->setHp(400000 - 1);
     EXPECT_DOUBLE_EQ(boss->getBigBossDamagePercent(), 0.0);  // 0.0001 written with three decimals
-    boss->curHp = 500000;
+    boss->setHp(500000);
     EXPECT_DOUBLE_EQ(boss->getBigBossDamagePercent(), 0.0) << "healed above its start";
 }
 
@@ -857,7 +866,7 @@ TEST_F(HeroTest, IdlePoseFollowsHpAndStates) {
     // Zhoutai undying, after a hit that would have killed him.
     hero->kit = std::make_unique<kqZhoutaiKit>();
     hero->kitAs<kqZhoutaiKit>()->enableUndying(0.2);
-    hero->addAndDecHp(-hero->curHp - 1);
+    hero->addAndDecHp(-hero->state().hp() - 1);
     ASSERT_TRUE(hero->isHeldStill());
     EXPECT_EQ(hero->getIdleWeakSequence(), "skill4_2");
 }
@@ -874,7 +883,7 @@ TEST_F(HeroTest, HitAndDodgeAnimations) {
     hero->zhoutaiWuweiEnable = true;
     hero->playBehitAnimation(0);
     EXPECT_EQ(hero->anim->getCurrentSequence(), "idle") << "covered by Zhoutai";
-    hero->curHp = 0;
+    hero->setHp(0);
     hero->playDodgeAnimation();
     EXPECT_EQ(hero->anim->getCurrentSequence(), "idle") << "the dead do not dodge";
 }

@@ -157,18 +157,18 @@ TEST_F(BuffKindsTest, MaximumHpGrowsWithTheBuffAndHpIsCutBackAtItsEnd) {
     Values v;
     v.hp = 1000;
     kqHero* hero = addHero(ForceType::Left, 1, v);
-    hero->curHp = 600;
+    hero->setHp(600);
     give(hero, 23);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 1200);
-    EXPECT_DOUBLE_EQ(hero->curHp, 800);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 1200);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 800);
     g_BuffSystem->removeBuff(hero, 23);
-    EXPECT_DOUBLE_EQ(hero->maxHp, 1000);
-    EXPECT_DOUBLE_EQ(hero->curHp, 800);
+    EXPECT_DOUBLE_EQ(hero->state().maxHp(), 1000);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 800);
 
     give(hero, 23);
-    hero->curHp = 1150;
+    hero->setHp(1150);
     g_BuffSystem->removeBuff(hero, 23);
-    EXPECT_DOUBLE_EQ(hero->curHp, 1000);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 1000);
 }
 
 TEST_F(BuffKindsTest, ALoweringTheBigBossRefusedIsGivenBackAsNothing) {
@@ -179,10 +179,10 @@ TEST_F(BuffKindsTest, ALoweringTheBigBossRefusedIsGivenBackAsNothing) {
     kqHero* boss = addHero(ForceType::Right, 1, v);
     ASSERT_TRUE(boss->isBigBoss());
     give(boss, 70);
-    EXPECT_DOUBLE_EQ(boss->maxHp, 1000);
+    EXPECT_DOUBLE_EQ(boss->state().maxHp(), 1000);
     g_BuffSystem->removeBuff(boss, 70);
-    EXPECT_DOUBLE_EQ(boss->maxHp, 1000) << "nothing given back for a change never made";
-    EXPECT_DOUBLE_EQ(boss->buffMaxHpAdd, 0);
+    EXPECT_DOUBLE_EQ(boss->state().maxHp(), 1000) << "nothing given back for a change never made";
+    EXPECT_DOUBLE_EQ(boss->state().maxHpRatio(), 0);
 }
 
 // ---- Flags held by several buffs --------------------------------------------------------------------
@@ -235,7 +235,7 @@ TEST_F(BuffKindsTest, AControlFlagStaysWithoutAGapWhileAnotherHolds) {
         EXPECT_FALSE(c.flag(*hero)) << c.type;
         // A control ends with its carrier's death.
         give(hero, longer);
-        hero->curHp = 0;
+        hero->setHp(0);
         g_BuffSystem->update(0);
         EXPECT_FALSE(c.flag(*hero)) << c.type;
         EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, longer)) << c.type;
@@ -300,7 +300,7 @@ TEST_F(BuffKindsTest, AShieldNeverRunsOutByRoundsAndASecondReplacesTheAmount) {
     EXPECT_DOUBLE_EQ(hero->getMagicShield(), 100);
     beginRound(5);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 81));
-    hero->curHp = 0;
+    hero->setHp(0);
     g_BuffSystem->update(0);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 81)) << "it ends with its carrier";
 }
@@ -349,7 +349,7 @@ TEST_F(BuffKindsTest, ATimeHealOfThreeSecondsHealsThreeTimes) {
     Values v;
     v.hp = 1000;
     kqHero* hero = addHero(ForceType::Left, 1, v);
-    hero->curHp = 500;
+    hero->setHp(500);
     beginRound(1);
     give(hero, 84);
     for (int frame = 0; frame < 150 && g_BuffSystem->heroHasBuff(hero, 84); ++frame) {
@@ -357,7 +357,7 @@ TEST_F(BuffKindsTest, ATimeHealOfThreeSecondsHealsThreeTimes) {
         g_BuffSystem->update(1.0 / 30);
     }
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 84));
-    EXPECT_DOUBLE_EQ(hero->curHp, 530);
+    EXPECT_DOUBLE_EQ(hero->state().hp(), 530);
     EXPECT_DOUBLE_EQ(hero->timeBuffRoundHpAdd, 0);
 }
 

@@ -111,7 +111,7 @@ TEST_F(BuffSystemTest, ADeadOwnerOrADeadCarrierOfABuffThatDiesWithItEndsIt) {
     owned->setOwner(owner);
     auto mortal = g_BuffSystem->createBuff(nullptr, owner, 19);
     mortal->removeWhenDied = true;
-    owner->curHp = 0;
+    owner->setHp(0);
     g_BuffSystem->update(0.1);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(owner, 19)) << "even in its start round";
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(carrier, 19)) << "the owner test comes after the start round";
@@ -251,9 +251,9 @@ TEST_F(BuffSystemTest, ThisRoundDebuffQueries) {
     g_BuffSystem->createBuff(nullptr, hero, 42);
     EXPECT_TRUE(g_BuffSystem->hasDebuffThisRound(ForceType::Right));
     EXPECT_FALSE(g_BuffSystem->hasDebuffThisRound(ForceType::Left));
-    hero->curHp = 0;
+    hero->setHp(0);
     EXPECT_FALSE(g_BuffSystem->hasDebuffThisRound(ForceType::Right)) << "living heroes only";
-    hero->curHp = 100;
+    hero->setHp(100);
     EXPECT_TRUE(g_BuffSystem->removeHeroAllDebuffThisRound(hero));
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 40));
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 41));
@@ -384,7 +384,7 @@ TEST_F(BuffSystemTest, CreationShowsTheBubbleOfItsTypeAndSign) {
             EXPECT_EQ(hero->bubbleNodes[0].bubbleType, c.bubble) << c.type << " " << c.buffId;
         }
         g_BuffSystem->removeHeroAllBuff(hero);
-        hero->curHp = 0;
+        hero->setHp(0);
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(CombatGuideTest, TheChiefCastsAtOnceWhenTheOpeningTalkEndsAndTheFirstTurn
     kqHero* chief = heroOf(ForceType::Right, 105);
     ASSERT_TRUE(chief);
     g_CombatGuide->levelStartTalkOver();
-    EXPECT_TRUE(chief->curMp >= 100 || chief->isExecBigSkilling() || chief->curSkill != nullptr);
+    EXPECT_TRUE(chief->state().mp() >= 100 || chief->isExecBigSkilling() || chief->curSkill != nullptr);
     g_CombatGuide->heroRoundBegin(1, chief);
     g_CombatGuide->heroRoundBegin(1, chief);
     ASSERT_EQ(ui.talks.size(), 1u);
@@ -223,12 +223,12 @@ TEST_F(CombatGuideTest, Level10001TunesZhaoyunAndStrengthensTheEnemiesSilently) 
     startLevel(10001, ELevelMode::ELevelMode_Normal, side({wave({hero(kZhaoyun, 2), hero(kZhenji, 5)})}),
                side({wave({hero(kLvbu, 2)})}));
     kqHero* lvbu = heroOf(ForceType::Right, kLvbu);
-    const double maxHp = lvbu->maxHp;
+    const double maxHp = lvbu->state().maxHp();
     g_CombatGuide->start();
     EXPECT_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 3);
     EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
     EXPECT_FALSE(heroOf(ForceType::Left, kZhenji)->showMpFinger);
-    EXPECT_NEAR(lvbu->maxHp, maxHp + 0.3 * lvbu->baseMaxHp, 1e-6);
+    EXPECT_NEAR(lvbu->state().maxHp(), maxHp + 0.3 * lvbu->state().baseMaxHp(), 1e-6);
     EXPECT_TRUE(g_ShowBubble && g_ShowHp);
 }
 
@@ -287,13 +287,13 @@ protected:
 
 TEST_F(PrologueTest, ZhaoyunIsPreparedAndNoPortraitCanBeTappedBeforeHisMpIsFull) {
     kqHero* zhaoyun = heroOf(ForceType::Left, kZhaoyun);
-    EXPECT_EQ(zhaoyun->curMp, 60);
+    EXPECT_EQ(zhaoyun->state().mp(), 60);
     EXPECT_DOUBLE_EQ(zhaoyun->mpBackFactor, 1.8);
     EXPECT_TRUE(zhaoyun->showMpFinger);
     EXPECT_FALSE(g_CombatGuide->canTouchBigSkill());
     EXPECT_FALSE(g_CombatGuide->heroAllWait());
     EXPECT_FALSE(g_CombatSystem->isPaused());
-    zhaoyun->curMp = 100;
+    zhaoyun->setMp(100);
     EXPECT_FALSE(g_CombatGuide->heroAllWait()) << "his full MP holds no pick by itself";
     EXPECT_TRUE(g_CombatSystem->isPaused());
     EXPECT_TRUE(g_CombatGuide->canTouchBigSkill());
@@ -306,9 +306,9 @@ TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     g_CombatRound->sequenceRound.currAttackForceType = ForceType::Left;
     g_CombatRound->sequenceRound.curEnemyFightIndex = 3;
     EXPECT_FALSE(g_CombatGuide->heroAllWait()) << "Diaochan still stands";
-    heroOf(ForceType::Right, kDiaochan)->curHp = 0;
+    heroOf(ForceType::Right, kDiaochan)->setHp(0);
     EXPECT_TRUE(g_CombatGuide->heroAllWait());
-    EXPECT_EQ(lvbu->curMp, 100);
+    EXPECT_EQ(lvbu->state().mp(), 100);
     EXPECT_EQ(lvbu->curSkillSequenceIndex, 2);
     EXPECT_DOUBLE_EQ(lvbu->buffPhysicAttackAdd, attack + 60);
     EXPECT_FALSE(lvbu->roundEnded);
@@ -326,14 +326,14 @@ TEST_F(PrologueTest, AtRoundTwoTheArchersLoseTheirProtectionAndDropTo50Hp) {
     g_CombatGuide->newRound(1);
     for (kqHero* archer : g_CombatSystem->getHeros(ForceType::Right)) {
         if (archer->getTemplateId() != kGongjianshou) continue;
-        EXPECT_GT(archer->curHp, 50);
+        EXPECT_GT(archer->state().hp(), 50);
     }
     g_CombatGuide->newRound(2);
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) {
         const bool archer = hero->getTemplateId() == kGongjianshou;
         EXPECT_EQ(g_BuffSystem->heroHasBuff(hero, 49), !archer) << hero->getTemplateId();
         if (archer) {
-            EXPECT_EQ(hero->curHp, 50);
+            EXPECT_EQ(hero->state().hp(), 50);
         }
     }
 }
@@ -350,7 +350,7 @@ public:
 };
 
 TEST_F(PrologueTest, OnceTheBallPointerHasShownNoPortraitCanBeTapped) {
-    heroOf(ForceType::Left, kZhaoyun)->curMp = 100;
+    heroOf(ForceType::Left, kZhaoyun)->setMp(100);
     g_CombatGuide->heroAllWait();
     ASSERT_TRUE(g_CombatGuide->canTouchBigSkill());
     g_CombatGuide->heroDiedShowBall({100, 200});

@@ -170,7 +170,7 @@ TEST_F(BaseSkillTest, TheWatchdogLowersTheFlagFiveSecondsAfterTheLastStartWithou
 TEST_F(BaseSkillTest, ADeadOwnersNormalSkillDoesNothing) {
     kqHero* caster = addHero(ForceType::Left, 1);
     ProbeSkill skill(caster, kPhysicSkill);
-    caster->curHp = 0;
+    caster->setHp(0);
     skill.execNormalSkill();
     EXPECT_EQ(skill.actions, 0);
     skill.execSuperSkill();
@@ -196,13 +196,13 @@ TEST_F(BaseSkillTest, ZhoutaiAnswersALeadAttackBeforeZhangchunhuaAndTheDeadNever
     EXPECT_EQ(chun->answeredTo, caster);
 
     chun->answeredTo = nullptr;
-    zhoutai->curHp = 0;
+    zhoutai->setHp(0);
     leadAttack.execSuperSkill();
     EXPECT_EQ(tai->answeredTo, nullptr);
     EXPECT_EQ(chun->answeredTo, caster);
 
     chun->answeredTo = nullptr;
-    zhangchunhua->curHp = 0;
+    zhangchunhua->setHp(0);
     ProbeSkill plain(caster, kPhysicSkill);
     plain.execNormalSkill();
     leadAttack.execSuperSkill();
@@ -310,7 +310,7 @@ TEST_F(BaseSkillTest, ANormalAttackStrikesAtItsHitTimeAndEndsOnce) {
     skill.targetType = ETargetType::Default;
     skill.subTargetType = ESubTargetType::All;
     skill.hitFrame = 0.3;
-    const double hp = target->curHp;
+    const double hp = target->state().hp();
     std::unique_ptr<kqCombatFormula> formula{kqCombatFormula::create()};
     g_CombatFormula = formula.get();
     skill.execNormalSkill();
@@ -321,7 +321,7 @@ TEST_F(BaseSkillTest, ANormalAttackStrikesAtItsHitTimeAndEndsOnce) {
     double hitAt = -1, endAt = -1;
     for (int step = 1; step <= 200 && endAt < 0; ++step) {
         actions->update(0.01f);
-        if (hitAt < 0 && target->curHp < hp) hitAt = step * 0.01;
+        if (hitAt < 0 && target->state().hp() < hp) hitAt = step * 0.01;
         if (endAt < 0 && !skill.actioning) endAt = step * 0.01;
     }
     // Charge 0.06 s, hit 0.3 s later; then at least 0.1 s, the retreat and the rest (0.06 s each).

@@ -192,7 +192,7 @@ TEST_F(SkillSystemTest, ATableRevivesGateRollsItsRatioAtTheSkillsLevel) {
         kqHero* hero = addHero(ForceType::Left, 1);
         std::unique_ptr<kqBaseSkill> revive = registry->createSkill(hero, SKILLID_DAOSHI_2);
         ASSERT_TRUE(revive);
-        hero->addAndDecHp(-hero->curHp);
+        hero->addAndDecHp(-hero->state().hp());
         // Level 1: a chance of 0.5, per mille (r * 10) % 1000 <= 500.
         drawNext({succeeds ? atMost(50) : atLeast(51)});
         revive->execPassiveSkill();

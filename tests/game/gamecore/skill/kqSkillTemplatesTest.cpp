@@ -114,10 +114,10 @@ TEST_F(SkillTemplatesTest, TheMeleeBigSkillHitsAfterTheChargeAndTheHitFrameAndEn
         skill.sequenceName = c.sequence;
         skill.delayFrame = c.delayFrame;
         skill.skillDurationDelayTime = c.durationDelay;
-        const double hp = target->curHp;
+        const double hp = target->state().hp();
         skill.execSuperSkill();
         ASSERT_TRUE(skill.isActioning());
-        const double hitAt = stepUntil(3, [&] { return target->curHp < hp; });
+        const double hitAt = stepUntil(3, [&] { return target->state().hp() < hp; });
         const double endAt = hitAt + stepUntil(3, [&] { return !skill.actioning; });
         EXPECT_NEAR(hitAt, c.hitAt, 0.015) << c.sequence << " " << c.delayFrame;
         EXPECT_NEAR(endAt, c.endAt, 0.02) << c.sequence << " " << c.delayFrame;
@@ -133,14 +133,14 @@ TEST_F(SkillTemplatesTest, TheFieldIsDimUnderTheCasterFromTheRiseToTheHit) {
     caster->setLocalZOrder(7);
     kqHero* target = addHero(ForceType::Right, 1);
     kqBaseSuperSkill skill(caster, kPhysicSkill);
-    const double hp = target->curHp;
+    const double hp = target->state().hp();
     skill.execSuperSkill();
     EXPECT_FALSE(g_DarkNode->isDarking()) << "the dark layer comes at the rise, after the charge";
     stepUntil(0.1, [] { return false; });
     EXPECT_TRUE(g_DarkNode->isDarking());
     EXPECT_EQ(g_DarkNode->getParent(), caster);
     EXPECT_EQ(caster->getLocalZOrder(), ZORDER_TOP);
-    stepUntil(1, [&] { return target->curHp < hp; });
+    stepUntil(1, [&] { return target->state().hp() < hp; });
     EXPECT_FALSE(g_DarkNode->isDarking());
     EXPECT_EQ(caster->getLocalZOrder(), 7);
 }
@@ -207,10 +207,10 @@ TEST_F(SkillTemplatesTest, TheCentreStrikeNeverCreatesItsBuffs) {
     kqBaseCenterSuperSkill skill(caster, kPhysicSkill);
     skill.buffId1 = kPlainBuff;
     skill.buffId1Rate = 1;
-    const double hp = target->curHp;
+    const double hp = target->state().hp();
     skill.execSuperSkill();
     stepUntil(3, [&] { return !skill.actioning; });
-    EXPECT_LT(target->curHp, hp);
+    EXPECT_LT(target->state().hp(), hp);
     EXPECT_TRUE(g_BuffSystem->buffs().empty());
 }
 
@@ -221,10 +221,10 @@ TEST_F(SkillTemplatesTest, TheMagicBombFallsOnTheEnemysEmptyCentreCellAndTheDama
     kqHero* caster = striker();
     kqHero* target = addHero(ForceType::Right, 1);
     kqBaseMagicSuperBombSkill skill(caster, kPhysicSkill);
-    const double hp = target->curHp;
+    const double hp = target->state().hp();
     skill.execSuperSkill();
     const double bombAt = stepUntil(2, [&] { return effectsOfKind("kqSpineBombEffect") == 1; });
-    const double hitAt = bombAt + stepUntil(2, [&] { return target->curHp < hp; });
+    const double hitAt = bombAt + stepUntil(2, [&] { return target->state().hp() < hp; });
     EXPECT_NEAR(bombAt, 25.0 / 30, 0.015);
     EXPECT_NEAR(hitAt - bombAt, 0.8, 0.015);
     const kqBaseEffect* bomb = g_EffectSystem->effects().front().get();
@@ -243,12 +243,12 @@ TEST_F(SkillTemplatesTest, AMissileBigSkillBuffsAsItsMissilesLeaveAndStopsRunnin
     skill.subTargetType = ESubTargetType::Column;
     skill.hitExtraBuffId = kPlainBuff;
     skill.hitExtraBuffRate = 1;
-    const double hpA = a->curHp;
+    const double hpA = a->state().hp();
     skill.execSuperSkill();
     EXPECT_EQ(skill.curCongyi, 2);
     stepUntil(2, [&] { return g_EffectSystem->effects().size() == 2; });
     EXPECT_EQ(buffCount(a, kPlainBuff) + buffCount(b, kPlainBuff), 2);
-    EXPECT_EQ(a->curHp, hpA) << "the buffs come before any damage";
+    EXPECT_EQ(a->state().hp(), hpA) << "the buffs come before any damage";
     EXPECT_EQ(caster->energy->getCongYi(), 0);
     EXPECT_EQ(skill.curCongyi, 2) << "a damage ratio still reads the count of the cast's start";
     skill.hited(a);
@@ -348,7 +348,7 @@ TEST_F(SkillTemplatesTest, AMissileRainWhoseCasterDiesStopsItsDropsWithoutItsEnd
     const int dropped = skill.randomIndex;
     EXPECT_GT(dropped, 0);
     EXPECT_LT(dropped, 27);
-    caster->curHp = 0;
+    caster->setHp(0);
     skill.update(1.0 / 32);
     EXPECT_FALSE(skill.isActioning());
     stepUntil(6, [] { return false; });
@@ -432,16 +432,16 @@ TEST_F(SkillTemplatesTest, ARevivalAtFullHpComesOnceAndASecondDeathInTheWaveIsFi
     revive->hpBack = 1;
     hero->skillList.push_back(std::move(owned));
     round.setCurRound(3);
-    hero->addAndDecHp(-hero->curHp);
+    hero->addAndDecHp(-hero->state().hp());
     ASSERT_TRUE(hero->isDie());
     hero->execPassiveSkill(EPassiveTriggerType::Died_End);
-    EXPECT_EQ(hero->curHp, hero->maxHp);
+    EXPECT_EQ(hero->state().hp(), hero->state().maxHp());
     EXPECT_TRUE(revive->isTriggered);
     EXPECT_EQ(revive->lastRound, 3);
 
     hero->setCurrState(HeroState_Fight);
     round.setCurRound(40);  // past the round limit too: the once-only rule alone stops it
-    hero->addAndDecHp(-hero->curHp);
+    hero->addAndDecHp(-hero->state().hp());
     hero->execPassiveSkill(EPassiveTriggerType::Died_End);
     EXPECT_TRUE(hero->isDie());
 }
@@ -453,7 +453,7 @@ TEST_F(SkillTemplatesTest, AReviveIsRefusedWithinTheRoundLimitOfTheLastAttemptAn
     round.setCurRound(2);
     revive.action();  // alive: refused, but the attempt counts
     EXPECT_EQ(revive.lastRound, 2);
-    hero->addAndDecHp(-hero->curHp);
+    hero->addAndDecHp(-hero->state().hp());
     round.setCurRound(32);
     revive.action();
     EXPECT_TRUE(hero->isDie()) << "30 rounds after the last attempt is still too soon";
@@ -461,7 +461,7 @@ TEST_F(SkillTemplatesTest, AReviveIsRefusedWithinTheRoundLimitOfTheLastAttemptAn
     round.setCurRound(33);
     revive.action();
     EXPECT_FALSE(hero->isDie());
-    EXPECT_EQ(hero->curHp, std::ceil(hero->maxHp * 0.5));
+    EXPECT_EQ(hero->state().hp(), std::ceil(hero->state().maxHp() * 0.5));
 }
 
 TEST_F(SkillTemplatesTest, ABuffSkillWithoutTargetsStillRunsItsEndHookOnce) {
@@ -477,7 +477,7 @@ TEST_F(SkillTemplatesTest, ACustomHealRunsOnceInPlaceOfTheStandardHeals) {
     kqHero* caster = striker();
     kqHero* hurt = addHero(ForceType::Left, 2);
     hurt->addAndDecHp(-500);
-    const double hp = hurt->curHp;
+    const double hp = hurt->state().hp();
     kqBaseSuperCureHpSkill skill(caster, kPhysicSkill);
     skill.targetType = ETargetType::Condition_MinHp;
     int custom = 0;
@@ -485,15 +485,15 @@ TEST_F(SkillTemplatesTest, ACustomHealRunsOnceInPlaceOfTheStandardHeals) {
     skill.execSuperSkill();
     stepUntil(3, [&] { return !skill.actioning; });
     EXPECT_EQ(custom, 1);
-    EXPECT_EQ(hurt->curHp, hp);
+    EXPECT_EQ(hurt->state().hp(), hp);
 }
 
 TEST_F(SkillTemplatesTest, AnMpDrainTakesMpDownToZeroAtMost) {
     kqHero* caster = striker();
     kqHero* a = addHero(ForceType::Right, 1);
     kqHero* b = addHero(ForceType::Right, 2);
-    a->curMp = 25;
-    b->curMp = 60;
+    a->setMp(25);
+    b->setMp(60);
     kqBaseSuperCureMpSkill skill(caster, kPhysicSkill);
     skill.sideType = ESideType::Enemy;
     skill.targetType = ETargetType::Position_1;
@@ -501,8 +501,8 @@ TEST_F(SkillTemplatesTest, AnMpDrainTakesMpDownToZeroAtMost) {
     skill.addMpValue = -40;
     skill.execSuperSkill();
     stepUntil(3, [&] { return !skill.actioning; });
-    EXPECT_EQ(a->curMp, 0);
-    EXPECT_EQ(b->curMp, 20);
+    EXPECT_EQ(a->state().mp(), 0);
+    EXPECT_EQ(b->state().mp(), 20);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(TargetHandlerTest, DefaultTakesTheFrontMostOfTheCastersRowElseTheFirstCel
     place(ForceType::Right, {8, 1});
     EXPECT_EQ(select(caster, ESideType::Enemy, ETargetType::Default, ESubTargetType::All), (std::vector<int>{8}));
     for (auto& hero : system->heroes)
-        if (hero->getForceType() == ForceType::Right) hero->curHp = 0;
+        if (hero->getForceType() == ForceType::Right) hero->setHp(0);
     place(ForceType::Right, {3, 7});
     EXPECT_EQ(select(caster, ESideType::Enemy, ETargetType::Default, ESubTargetType::All), (std::vector<int>{3}));
 }
@@ -76,7 +76,7 @@ TEST_F(TargetHandlerTest, AreasAroundACentre) {
     };
     for (const Case& c : cases) {
         for (auto& hero : system->heroes)
-            if (hero->getForceType() == ForceType::Right) hero->curHp = 0;
+            if (hero->getForceType() == ForceType::Right) hero->setHp(0);
         place(ForceType::Right, c.cells);
         EXPECT_EQ(select(caster, ESideType::Enemy, c.target, c.area), c.expected) << c.name;
     }
@@ -85,8 +85,8 @@ TEST_F(TargetHandlerTest, AreasAroundACentre) {
 TEST_F(TargetHandlerTest, ACrossCentreComesFirstEvenDeadAndAreasSkipTheDead) {
     kqHero* caster = addHero(ForceType::Left, 5);
     std::vector<kqHero*> own = place(ForceType::Left, {4, 6});
-    own[0]->curHp = 0;
-    caster->curHp = 0;
+    own[0]->setHp(0);
+    caster->setHp(0);
     // Self ignores side, life and filter; the cross keeps the dead centre but not dead 4.
     EXPECT_EQ(select(caster, ESideType::Enemy, ETargetType::Self, ESubTargetType::Ten), (std::vector<int>{5, 6}));
     EXPECT_EQ(select(caster, ESideType::Enemy, ETargetType::Self, ESubTargetType::Row), (std::vector<int>{}));
@@ -112,11 +112,11 @@ TEST_F(TargetHandlerTest, SexFiltersOfCandidatesAndOfAreas) {
 TEST_F(TargetHandlerTest, ConditionsKeepTheFirstStrictlyBest) {
     kqHero* caster = addHero(ForceType::Left, 1);
     std::vector<kqHero*> enemies = place(ForceType::Right, {2, 4, 7});
-    const double maxHp[] = {1000, 1000, 1000}, curHp[] = {302, 309, 500}, curMp[] = {10, 40, 40};
+    // Each has the same maximum, 100000.
+    const double curHp[] = {30200, 30900, 50000}, curMp[] = {10, 40, 40};
     for (size_t i = 0; i < enemies.size(); ++i) {
-        enemies[i]->maxHp = maxHp[i];
-        enemies[i]->curHp = curHp[i];
-        enemies[i]->curMp = curMp[i];
+        enemies[i]->setHp(curHp[i]);
+        enemies[i]->setMp(curMp[i]);
     }
     struct Case {
         int target;
@@ -171,8 +171,8 @@ TEST_F(TargetHandlerTest, DeadPicksLookOnlyAtTheChosenSidesDead) {
     kqHero* deadEnemy = addHero(ForceType::Right, 2);
     addHero(ForceType::Right, 3);
     EXPECT_EQ(select(caster, ESideType::Self, ETargetType::Random_1_Died, ESubTargetType::All), (std::vector<int>{}));
-    deadFriend->curHp = 0;
-    deadEnemy->curHp = 0;
+    deadFriend->setHp(0);
+    deadEnemy->setHp(0);
     EXPECT_EQ(select(caster, ESideType::Self, ETargetType::Random_1_Died, ESubTargetType::All), (std::vector<int>{4}));
     EXPECT_EQ(select(caster, ESideType::Enemy, ETargetType::Random_1_Died, ESubTargetType::All), (std::vector<int>{2}));
     // The caster itself is never the pick of Random_1_EXCLUDESELF.
@@ -196,9 +196,9 @@ TEST_F(TargetHandlerTest, LastAttackerAndLastTargetsOnlyWhileAlive) {
     EXPECT_EQ(select(caster, ESideType::LastAttacker, ETargetType::Default, ESubTargetType::Row),
               (std::vector<int>{2}));
     caster->lastTargetList = {enemies[2], enemies[0]};
-    enemies[0]->curHp = 0;
+    enemies[0]->setHp(0);
     EXPECT_EQ(select(caster, ESideType::LastTargetList, 99, 99), (std::vector<int>{3}));
-    enemies[1]->curHp = 0;
+    enemies[1]->setHp(0);
     EXPECT_EQ(select(caster, ESideType::LastAttacker, ETargetType::Default, ESubTargetType::All),
               (std::vector<int>{}));
     // Without last targets the enemy side is looked at as usual.

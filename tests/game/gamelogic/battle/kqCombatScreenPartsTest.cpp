@@ -137,10 +137,10 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     untilFighting();
     kqCombatHeroUI* ui = wnd->heroUIs()[0];
     kqHero* hero = ui->getHero();
-    hero->curMp = 0;
+    hero->setMp(0);
     frames(1);
     EXPECT_FALSE(ui->glowShown());
-    hero->curMp = hero->maxMp;
+    hero->setMp(hero->state().maxMp());
     frames(1);
     ASSERT_TRUE(ui->canTouch());
     EXPECT_TRUE(ui->glowShown());
@@ -155,7 +155,7 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     EXPECT_TRUE(ui->fingerShown());
     g_CombatSystem->pause();
     h.tapNode(ui->btnHead);
-    EXPECT_EQ(hero->curMp, 0);
+    EXPECT_EQ(hero->state().mp(), 0);
     EXPECT_FALSE(hero->showMpFinger);
     EXPECT_FALSE(g_CombatSystem->isPaused());
     g_CombatSystem->finish();
@@ -321,7 +321,7 @@ TEST_F(CombatScreenPartsTest, TheBossPanelFollowsTheBattlesBossAndTheWarningWait
     kqHero* boss = g_CombatSystem->getHeroByTemplateId(ForceType::Right, kqCombatData::kqLvbuBossTemplate);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(wnd->lbBossName->getString(), boss->getHeroName());
-    boss->curHp = boss->maxHp / 2;
+    boss->setHp(boss->state().maxHp() / 2);
     frames(1);
     EXPECT_NEAR(wnd->barBossHp->getPercentage(), 50, 1);
     wnd->showBossWarning();

@@ -97,7 +97,7 @@ TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheS
     EXPECT_EQ(panel()->layer->getParent(), main->wndCombat.get());
     EXPECT_FALSE(panel()->isGuideShown());
     EXPECT_EQ(g_CombatGuide->getCurLevelGuide(), g_CombatGuide->getFirstCombatGuide());
-    EXPECT_EQ(g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021)->curMp, 60);
+    EXPECT_EQ(g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021)->state().mp(), 60);
     EXPECT_FALSE(prologue.isOver());
 }
 
@@ -203,7 +203,7 @@ TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFoll
 TEST_F(GuideFirstCombatTest, APrologueDecidedBeforeItsClosingTalkStillLeadsToRoleCreation) {
     bool created = false;
     g_Guide->startFirstCombat([&] { created = true; });
-    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) hero->curHp = 0;
+    for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) hero->setHp(0);
     g_CombatStateMachine->setCurrState(CombatState_Finish);
     g_Guide->update(0);
     EXPECT_TRUE(created);

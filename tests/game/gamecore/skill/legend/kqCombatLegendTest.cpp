@@ -291,7 +291,7 @@ TEST_F(CombatLegendTest, ThePrologueAlwaysDropsAndReadiesItsTargetForTheCast) {
     kqCombatLegend::firstGuidePanelExists = nullptr;
     kqCombatLegend::hideGodEquipGuide = nullptr;
     EXPECT_TRUE(hidden);
-    EXPECT_EQ(target->curHp, 1);
+    EXPECT_EQ(target->state().hp(), 1);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(target, 49));
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(target, 50));
     EXPECT_EQ(g_CombatLegend->getEnergy(), 0);
@@ -469,10 +469,10 @@ TEST_F(CombatLegendTest, ANewWaveRunsThePassivesAgainWithoutKeepingThem) {
 TEST_F(CombatLegendTest, TheMaximumHpCutStopsAtNinetyPercentAndReachesOnlyTheOtherSide) {
     start(COMBAT_TYPE_LEVEL, treasure(4, 0, 1000, 411, 421), nullptr, HeroValues{1000, 300, 100});
     for (kqHero* hero : side(ForceType::Right)) {
-        EXPECT_NEAR(hero->buffMaxHpAdd, -0.9, 1e-9);
-        EXPECT_NEAR(hero->maxHp, 100, 1e-6);
+        EXPECT_NEAR(hero->state().maxHpRatio(), -0.9, 1e-9);
+        EXPECT_NEAR(hero->state().maxHp(), 100, 1e-6);
     }
-    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->buffMaxHpAdd, 0);
+    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->state().maxHpRatio(), 0);
 }
 
 TEST_F(CombatLegendTest, RoundSkillsPickTheirHeroesAndTheChanceIsDrawnOncePerRound) {

@@ -1,0 +1,178 @@
+#pragma once
+// The numbers one fighter of a battle reads and changes: its fight values with their base
+// copies and modifiers, HP and MP, and its shields. The fighter (kqHero) holds one and hands
+// it out read-only (kqHero::state()), so code that needs only the numbers reads them here,
+// without the fighter's header; every change goes through a named operation below, which
+// keeps the rules that hold for every caller:
+//   - HP stays within 0 .. maximum HP and the maximum is never below 0;
+//   - MP stays within 0 .. maximum MP, except that the turn's drain may take it below 0 until
+//     the turn's own gain (gainTurnMp caps at the maximum only);
+//   - a fight value that buffs change is recomputed from its base copy and its modifiers, so a
+//     buff that takes back what it gave leaves the value as it was;
+//   - a shield's size and what is left of it are set together; what is left only falls.
+//
+// The fighter's own operations (addAndDecHp, addBuffHit, reduceBuffHit ...) apply the battle's
+// rules around these: bubbles, protectors, kits, the legion boss.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The fight values, in the order of the server's fighter entry.
+enum class kqFightValue : std::uint8_t {
+    // Attack and defence: an absolute addend changes the value itself; their ratio is a
+    // fraction of the damage dealt or taken off, which the damage formula applies.
+    PhysicAttack,
+    PhysicDefend,
+    MagicAttack,
+    MagicDefend,
+    // Ratings: an absolute addend plus a ratio of the base copy.
+    Hit,
+    Dodge,
+    Violent,
+    Tough,
+    Resist,
+    MagicResist,
+    // Values no buff changes.
+    Courage,
+    Knowledge,
+    ResistPercent,
+    MagicResistPercent,
+    ExceptResist,
+    Reback,
+    RebackHurt,
+    EnergyBack,
+    PierceDamage,
+    Block,
+    ViolentPercent,
+    // The primary values; intelligence follows a ratio of its base copy.
+    Force,
+    Intelligence,
+    Tili,
+    Count
+};
+
+// The shields, in the order a damage of a kind meets them.
+enum class kqShield : std::uint8_t { Physic, Magic, PhysicAndMagic, AntiDamage, Count };
+
+class kqFighterState {
+public:
+    static constexpr std::size_t kValueCount = static_cast<std::size_t>(kqFightValue::Count);
+    static constexpr std::size_t kShieldCount = static_cast<std::size_t>(kqShield::Count);
+
+    // ---- Fight values -----------------------------------------------------------------------
+    double value(kqFightValue v) const { return m_values[index(v)].current; }
+    // The copy taken at the property step, which the recomputation starts from.
+    double base(kqFightValue v) const { return m_values[index(v)].base; }
+    double absolute(kqFightValue v) const { return m_values[index(v)].absolute; }
+    double ratio(kqFightValue v) const { return m_values[index(v)].ratio; }
+
+    // The property step: the value as the server or the hero table gives it.
+    void setStartValue(kqFightValue v, double x) { m_values[index(v)].current = x; }
+    void scaleStartValue(kqFightValue v, double by) { m_values[index(v)].current *= by; }
+    // Ends the property step: every value becomes its own base copy, every modifier 0.
+    void takeBaseCopies() {
+        for (Value& v : m_values) v = {v.current, v.current, 0, 0};
+        m_maxHpRatio = 0;
+    }
+    // Modifiers: the new value shows at the next recompute.
+    void changeAbsolute(kqFightValue v, double by) { m_values[index(v)].absolute += by; }
+    void changeRatio(kqFightValue v, double by) { m_values[index(v)].ratio += by; }
+    // Ratios back to 0 (the attack, defence and rating ones), for the player-against-player
+    // wave change.
+    void clearBuffRatios() {
+        for (std::size_t i = 0; i < kBuffable; ++i) m_values[i].ratio = 0;
+    }
+    // The attack, defence and rating values from their base copies and modifiers, never below 0.
+    void recompute() {
+        for (std::size_t i = 0; i < kBuffable; ++i) {
+            Value& v = m_values[i];
+            const double rated = i < kRatedFrom ? 0 : v.base * v.ratio;
+            v.current = std::max(0.0, v.absolute + v.base + rated);
+        }
+    }
+    // Intelligence from its base copy and its ratio, never below 0.
+    void recomputeIntelligence() {
+        Value& v = m_values[index(kqFightValue::Intelligence)];
+        v.current = std::max(0.0, v.base + v.base * v.ratio);
+    }
+    // A share on top of the recomputed value (a kit's rule), until the next recompute.
+    void adjust(kqFightValue v, double by) { m_values[index(v)].current += by; }
+
+    // ---- HP ---------------------------------------------------------------------------------
+    double hp() const { return m_hp; }
+    double maxHp() const { return m_maxHp; }
+    double baseMaxHp() const { return m_baseMaxHp; }
+    // The HP a legion boss started its battle with.
+    double startHp() const { return m_startHp; }
+    double maxHpRatio() const { return m_maxHpRatio; }
+    bool isDead() const { return m_hp <= 0; }
+
+    // The property step: full HP of that size (never below 0).
+    void startWithHp(double hp) { m_hp = m_maxHp = m_baseMaxHp = std::max(0.0, hp); }
+    void scaleHp(double by) {
+        m_hp = std::max(0.0, m_hp * by);
+        m_maxHp = std::max(0.0, m_maxHp * by);
+        m_baseMaxHp = std::max(0.0, m_baseMaxHp * by);
+    }
+    // Keeps the current HP as the one the battle started with.
+    void takeStartHp() { m_startHp = m_hp; }
+    // Heals (above 0) or damages (below 0), within 0 .. maximum.
+    void changeHp(double by) { m_hp = std::clamp(m_hp + by, 0.0, m_maxHp); }
+    // HP set outright (restored, scripted, a countdown's end), within 0 .. maximum.
+    void setHp(double hp) { m_hp = std::clamp(hp, 0.0, m_maxHp); }
+    // The maximum as base times 1 + the ratio (never below 0). The current HP stays: a lowered
+    // maximum bounds it only at holdHpToMax, which the fighter calls once its rules have run.
+    void changeMaxHpRatio(double by) {
+        m_maxHpRatio += by;
+        m_maxHp = std::max(0.0, m_baseMaxHp + m_baseMaxHp * m_maxHpRatio);
+    }
+    void holdHpToMax() { m_hp = std::min(m_hp, m_maxHp); }
+
+    // ---- MP ---------------------------------------------------------------------------------
+    double mp() const { return m_mp; }
+    double maxMp() const { return m_maxMp; }
+    void startWithMp(double mp) {
+        m_maxMp = kMaxMp;
+        m_mp = std::clamp(mp, 0.0, m_maxMp);
+    }
+    void changeMp(double by) { m_mp = std::clamp(m_mp + by, 0.0, m_maxMp); }
+    void setMp(double mp) { m_mp = std::clamp(mp, 0.0, m_maxMp); }
+    // The turn's gain or drain: capped at the maximum, not at 0.
+    void gainTurnMp(double by) { m_mp = std::min(m_mp + by, m_maxMp); }
+    void emptyMp() { m_mp = 0; }
+
+    // ---- Shields ----------------------------------------------------------------------------
+    double shieldLeft(kqShield s) const { return m_shields[index(s)].left; }
+    double shieldSize(kqShield s) const { return m_shields[index(s)].size; }
+    // Size and what is left, both.
+    void setShield(kqShield s, double v) { m_shields[index(s)] = {v, v}; }
+    // The shield absorbs what it can; returns the damage left. An anti-damage shield used up
+    // is gone, size and all.
+    double absorb(kqShield s, double damage) {
+        Shield& shield = m_shields[index(s)];
+        const double left = std::max(damage - shield.left, 0.0);
+        shield.left = std::max(shield.left - damage, 0.0);
+        if (s == kqShield::AntiDamage && shield.left <= 0) shield.size = 0;
+        return left;
+    }
+
+private:
+    static constexpr double kMaxMp = 100;
+    // The first ten values are the ones buffs change; from Hit on, the ratio acts on the value.
+    static constexpr std::size_t kBuffable = static_cast<std::size_t>(kqFightValue::MagicResist) + 1;
+    static constexpr std::size_t kRatedFrom = static_cast<std::size_t>(kqFightValue::Hit);
+    static constexpr std::size_t index(kqFightValue v) { return static_cast<std::size_t>(v); }
+    static constexpr std::size_t index(kqShield s) { return static_cast<std::size_t>(s); }
+
+    struct Value {
+        double current = 0, base = 0, absolute = 0, ratio = 0;
+    };
+    struct Shield {
+        double size = 0, left = 0;
+    };
+    std::array<Value, kValueCount> m_values{};
+    double m_hp = 0, m_maxHp = 0, m_baseMaxHp = 0, m_startHp = 0, m_maxHpRatio = 0;
+    double m_mp = 0, m_maxMp = kMaxMp;
+    std::array<Shield, kShieldCount> m_shields{};
+};

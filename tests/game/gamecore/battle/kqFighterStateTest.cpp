@@ -1,0 +1,180 @@
+#include "game/gamecore/battle/kqFighterState.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = kqFightValue;
+
+kqFighterState withStartValues(std::initializer_list<std::pair<V, double>> values) {
+    kqFighterState s;
+    for (const auto& [v, x] : values) s.setStartValue(v, x);
+    s.takeBaseCopies();
+    return s;
+}
+
+TEST(FighterStateTest, RecomputedValuesFollowTheirRule) {
+    struct Case {
+        V value;
+        double base, absolute, ratio, expected;
+    };
+    const Case cases[] = {
+        // Attack and defence: the ratio is the damage formula's, the value takes the addend only.
+        {V::PhysicAttack, 300, 50, 0.5, 350},
+        {V::MagicDefend, 200, -20, -0.5, 180},
+        {V::PhysicDefend, 100, -300, 0, 0},  // never below 0
+        // Ratings: addend plus the ratio of the base.
+        {V::Hit, 950, 10, 0.1, 1055},
+        {V::Dodge, 100, 0, -0.25, 75},
+        {V::MagicResist, 70, -10, -2, 0},
+        {V::Violent, 60, 5, 0, 65},
+    };
+    for (const Case& c : cases) {
+        kqFighterState s = withStartValues({{c.value, c.base}});
+        s.changeAbsolute(c.value, c.absolute);
+        s.changeRatio(c.value, c.ratio);
+        EXPECT_DOUBLE_EQ(s.value(c.value), c.base) << static_cast<int>(c.value) << ": shows at the recompute";
+        s.recompute();
+        EXPECT_DOUBLE_EQ(s.value(c.value), c.expected) << static_cast<int>(c.value);
+        EXPECT_DOUBLE_EQ(s.base(c.value), c.base) << static_cast<int>(c.value);
+        // Taken back, the modifiers leave the value as it started.
+        s.changeAbsolute(c.value, -c.absolute);
+        s.changeRatio(c.value, -c.ratio);
+        s.recompute();
+        EXPECT_DOUBLE_EQ(s.value(c.value), c.base) << static_cast<int>(c.value);
+    }
+}
+
+TEST(FighterStateTest, ValuesNoBuffChangesStandAsStartedAndIntelligenceHasItsOwnRecompute) {
+    kqFighterState s = withStartValues({{V::Courage, 0.1}, {V::Block, 50}, {V::Intelligence, 200}});
+    s.changeAbsolute(V::Block, 30);
+    s.recompute();
+    EXPECT_DOUBLE_EQ(s.value(V::Block), 50);
+    EXPECT_DOUBLE_EQ(s.value(V::Courage), 0.1);
+
+    s.changeRatio(V::Intelligence, 0.5);
+    s.recompute();
+    EXPECT_DOUBLE_EQ(s.value(V::Intelligence), 200) << "the fight values' recompute leaves it";
+    s.recomputeIntelligence();
+    EXPECT_DOUBLE_EQ(s.value(V::Intelligence), 300);
+}
+
+TEST(FighterStateTest, TheBaseCopiesEndEveryModifierAndAKitShareLastsUntilTheRecompute) {
+    kqFighterState s = withStartValues({{V::PhysicDefend, 100}, {V::Hit, 900}});
+    s.changeAbsolute(V::Hit, 100);
+    s.changeRatio(V::Hit, 0.5);
+    s.adjust(V::PhysicDefend, 40);
+    EXPECT_DOUBLE_EQ(s.value(V::PhysicDefend), 140);
+    s.recompute();
+    EXPECT_DOUBLE_EQ(s.value(V::PhysicDefend), 100);
+    EXPECT_DOUBLE_EQ(s.value(V::Hit), 1450);
+
+    s.takeBaseCopies();
+    EXPECT_DOUBLE_EQ(s.base(V::Hit), 1450);
+    EXPECT_DOUBLE_EQ(s.absolute(V::Hit), 0);
+    EXPECT_DOUBLE_EQ(s.ratio(V::Hit), 0);
+}
+
+TEST(FighterStateTest, HpStaysWithinZeroAndItsMaximum) {
+    struct Case {
+        const char* name;
+        void (*change)(kqFighterState&);
+        double hp, maxHp;
+    };
+    const Case cases[] = {
+        {"damage", [](kqFighterState& s) { s.changeHp(-300); }, 700, 1000},
+        {"damage beyond what is left", [](kqFighterState& s) { s.changeHp(-5000); }, 0, 1000},
+        {"heal beyond the maximum", [](kqFighterState& s) { s.changeHp(400); }, 1000, 1000},
+        {"set above the maximum", [](kqFighterState& s) { s.setHp(2500); }, 1000, 1000},
+        {"set below 0", [](kqFighterState& s) { s.setHp(-1); }, 0, 1000},
+        {"a raised maximum leaves the HP", [](kqFighterState& s) { s.changeMaxHpRatio(0.5); }, 1000, 1500},
+        {"a lowered maximum waits for holdHpToMax", [](kqFighterState& s) { s.changeMaxHpRatio(-0.5); }, 1000, 500},
+        {"then bounds it",
+         [](kqFighterState& s) {
+             s.changeMaxHpRatio(-0.5);
+             s.holdHpToMax();
+         },
+         500, 500},
+        {"a maximum never below 0",
+         [](kqFighterState& s) {
+             s.changeMaxHpRatio(-3);
+             s.holdHpToMax();
+         },
+         0, 0},
+        {"scaled", [](kqFighterState& s) { s.scaleHp(0.5); }, 500, 500},
+    };
+    for (const Case& c : cases) {
+        kqFighterState s;
+        s.startWithHp(1000);
+        c.change(s);
+        EXPECT_DOUBLE_EQ(s.hp(), c.hp) << c.name;
+        EXPECT_DOUBLE_EQ(s.maxHp(), c.maxHp) << c.name;
+        EXPECT_EQ(s.isDead(), c.hp <= 0) << c.name;
+    }
+
+    kqFighterState s;
+    s.startWithHp(-20);
+    EXPECT_DOUBLE_EQ(s.maxHp(), 0) << "a negative HP from the server is none";
+    EXPECT_TRUE(s.isDead());
+}
+
+TEST(FighterStateTest, TheStartHpIsTheOneTakenAndTheMaximumRatioEndsWithTheBaseCopies) {
+    kqFighterState s;
+    s.startWithHp(1000);
+    s.setHp(400);
+    s.takeStartHp();
+    s.changeHp(-100);
+    EXPECT_DOUBLE_EQ(s.startHp(), 400);
+    EXPECT_DOUBLE_EQ(s.baseMaxHp(), 1000);
+
+    s.changeMaxHpRatio(0.2);
+    s.takeBaseCopies();
+    EXPECT_DOUBLE_EQ(s.maxHpRatio(), 0);
+}
+
+TEST(FighterStateTest, MpStaysWithinItsBoundsButTheTurnsDrainMayGoBelowZero) {
+    kqFighterState s;
+    s.startWithMp(150);
+    EXPECT_DOUBLE_EQ(s.mp(), 100);
+    EXPECT_DOUBLE_EQ(s.maxMp(), 100);
+    s.changeMp(-130);
+    EXPECT_DOUBLE_EQ(s.mp(), 0);
+    s.setMp(60);
+    s.changeMp(70);
+    EXPECT_DOUBLE_EQ(s.mp(), 100);
+    s.setMp(-5);
+    EXPECT_DOUBLE_EQ(s.mp(), 0);
+
+    s.gainTurnMp(-30);
+    EXPECT_DOUBLE_EQ(s.mp(), -30) << "the turn's drain, before its gain";
+    s.gainTurnMp(20);
+    EXPECT_DOUBLE_EQ(s.mp(), -10);
+    s.gainTurnMp(500);
+    EXPECT_DOUBLE_EQ(s.mp(), 100);
+    s.emptyMp();
+    EXPECT_DOUBLE_EQ(s.mp(), 0);
+}
+
+TEST(FighterStateTest, ShieldsAbsorbWhatTheyHoldAndAnUsedUpAntiDamageShieldIsGone) {
+    struct Case {
+        kqShield shield;
+        double size, damage, damageLeft, shieldLeft, sizeAfter;
+    };
+    const Case cases[] = {
+        {kqShield::Physic, 100, 30, 0, 70, 100},
+        {kqShield::Magic, 100, 150, 50, 0, 100},
+        {kqShield::PhysicAndMagic, 0, 40, 40, 0, 0},
+        {kqShield::AntiDamage, 100, 30, 0, 70, 100},
+        {kqShield::AntiDamage, 100, 100, 0, 0, 0},
+        {kqShield::AntiDamage, 100, 250, 150, 0, 0},
+    };
+    for (const Case& c : cases) {
+        kqFighterState s;
+        s.setShield(c.shield, c.size);
+        EXPECT_DOUBLE_EQ(s.absorb(c.shield, c.damage), c.damageLeft) << static_cast<int>(c.shield) << " " << c.damage;
+        EXPECT_DOUBLE_EQ(s.shieldLeft(c.shield), c.shieldLeft) << static_cast<int>(c.shield) << " " << c.damage;
+        EXPECT_DOUBLE_EQ(s.shieldSize(c.shield), c.sizeAfter) << static_cast<int>(c.shield) << " " << c.damage;
+    }
+}
+
+}  // namespace
