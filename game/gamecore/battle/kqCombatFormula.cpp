@@ -16,7 +16,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -27,14 +27,6 @@ namespace {
 
 // One seed for the whole client: the last one given to setRandomSeed.
 int64_t g_randomSeed = 0;
-
-// Huangzhong's arrows break the full-immunity buff and say so.
-constexpr int kHuangzhongAvatar = 1044;
-constexpr int kFullImmunityBuff = 11;
-constexpr int kBreakImmunityText = 400040;
-// Caocao and Zhugeliang gather a point on every hit they survive, with their third skill.
-constexpr int kCaocaoTemplate = 1016, kCaocaoYiTianSkill = 10160003;
-constexpr int kZhugeliangTemplate = 1027, kZhugeliangLeiJieSkill = 10270003;
 
 constexpr double kDefendFactor = 0.6;
 constexpr double kBossCapFactor = 5;
@@ -51,7 +43,7 @@ void showWord(kqHero* hero, int kind, double seconds) {
 
 struct kqCombatFormula::Hit {
     kqHero* attacker = nullptr;
-    kqHero* target = nullptr;  // becomes Zhoutai when he takes the hit over
+    kqHero* target = nullptr;  // becomes the guard when it takes the hit over
     kqBaseSkill* skill = nullptr;
     int damageType = 0;
     int skillType = 0;
@@ -126,10 +118,11 @@ int kqCombatFormula::getDamageBubbleType(const kqHero* target, int damageResult)
     }
 }
 
-kqHero* kqCombatFormula::getFriendZhoutai(const kqHero* hero) {
+kqHero* kqCombatFormula::getGuard(const kqHero* hero) {
     if (!hero || !g_CombatSystem) return nullptr;
     for (kqHero* friendHero : g_CombatSystem->getHeros(hero->getForceType(), true)) {
-        if (friendHero && !friendHero->isDie() && friendHero->getSkillById(SKILLID_ZHOUTAI_3)) return friendHero;
+        if (friendHero && !friendHero->isDie() && friendHero->kit && friendHero->kit->guards(*friendHero))
+            return friendHero;
     }
     return nullptr;
 }
@@ -160,11 +153,6 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
 
     // 1-2: the attacker's own rules before anything is tested.
     if (attacker->kit) attacker->kit->beforeStrike(*attacker, *target);
-    if (attacker->getAvatarTemplateId() == kHuangzhongAvatar && g_BuffSystem &&
-        g_BuffSystem->heroHasBuff(target, kFullImmunityBuff)) {
-        target->popupStringBubble(getStringTable(kBreakImmunityText));
-        g_BuffSystem->removeHeroBuffById(target, kFullImmunityBuff);
-    }
     // 3-4
     if (calcImmune(hit)) {
         echo(sideName(attacker) + attacker->getHeroName() + " hit " + target->getHeroName() + ", immune damage");
@@ -210,7 +198,7 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
     hit.d = calcImmuneDeathAttackRate(target, hit.d);
     calcImmuneDeathAttackRateByMyFriend(hit);
     // 30-31
-    calcZhoutaiTransfer(hit);
+    calcGuardTransfer(hit);
     if (hit.target->kit) hit.target->kit->adjustTakenDamage(*hit.target, *attacker, hit.d);
     // 32-33
     const int result = hit.violent ? EDamageResult::Violent : EDamageResult::Hit;
@@ -237,7 +225,7 @@ bool kqCombatFormula::calcImmune(Hit& hit) {
     int bubble = ECombatBubble::Unknown;
     if (target->isImmunePhysic() && target->isImmuneMagic()) {
         bubble = ECombatBubble::ImmuneAll;
-    } else if (target->isSJImmuneDamage()) {
+    } else if (target->isHitImmuneByChance()) {
         bubble = ECombatBubble::ImmuneAll;
     } else if (target->kit && target->kit->hidesFromHits()) {
         bubble = ECombatBubble::ImmuneAll;
@@ -406,14 +394,13 @@ void kqCombatFormula::calcImmuneDeathAttackRateByMyFriend(Hit& hit) {
     }
 }
 
-void kqCombatFormula::calcZhoutaiTransfer(Hit& hit) {
-    if (!hit.target->zhoutaiWuweiEnable) return;
-    kqHero* zhoutai = getFriendZhoutai(hit.target);
-    if (!zhoutai) return;
-    if (zhoutai != hit.target) showWord(hit.target, ECombatBubble::ZhuanYi, 1);
-    hit.target = zhoutai;
-    const kqZhoutaiKit* kit = zhoutai->kitAs<kqZhoutaiKit>();
-    hit.d = std::ceil(hit.d * (kit ? kit->guardDamageFactor() : 1));
+void kqCombatFormula::calcGuardTransfer(Hit& hit) {
+    if (!hit.target->underGuard) return;
+    kqHero* guard = getGuard(hit.target);
+    if (!guard) return;
+    if (guard != hit.target) showWord(hit.target, ECombatBubble::ZhuanYi, 1);
+    hit.target = guard;
+    hit.d = std::ceil(hit.d * guard->kit->guardShare());
 }
 
 void kqCombatFormula::applyDamage(Hit& hit) {
@@ -455,12 +442,6 @@ void kqCombatFormula::afterAttack(Hit& hit) {
     a->lastTargetList = {engine::RefPtr<kqHero>(t)};
     a->execPassiveSkill(EPassiveTriggerType::Attacking);
     if (hit.killed || hit.d <= 0) return;
-    if (t->energy && t->getTemplateId() == kCaocaoTemplate && t->getSkillLevel(kCaocaoYiTianSkill) >= 1) {
-        t->energy->addYiTian();
-    }
-    if (t->energy && t->getTemplateId() == kZhugeliangTemplate && t->getSkillLevel(kZhugeliangLeiJieSkill) >= 1 &&
-        isSucceedRate(500)) {
-        t->energy->addLeiJie();
-    }
+    if (t->kit) t->kit->onHitSurvived(*t);
     t->execPassiveSkill(EPassiveTriggerType::Beattacking);
 }

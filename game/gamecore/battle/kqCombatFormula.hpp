@@ -13,8 +13,8 @@
 // pipeline below draws in a fixed order, and only where its rule says:
 //   immunity chance (only when above 0), hit (not in the prologue), variance, critical,
 //   resist (physical and magic skills), reflection, damage to heal and HP back (each only when
-//   its rate is above 0), Zhugeliang's LeiJie (only for him), besides what the passive skills
-//   it runs draw themselves.
+//   its rate is above 0), what the kits draw at their points (Zhugeliang's LeiJie, only for
+//   him), besides what the passive skills it runs draw themselves.
 // A draw is a whole number from 0 to 99 read as hundredths: the per-mille test succeeds when
 // (draw x 10) % 1000 <= rate, so it moves in steps of 10 per mille.
 #include <cstdint>
@@ -65,8 +65,8 @@ public:
     // The number bubble of a hit: Unhit; SelfDecHp or EnemyDecHp for Hit and the critical
     // kinds for Violent by the target's side; Unknown for Immune.
     static int getDamageBubbleType(const kqHero* target, int damageResult);
-    // The first living hero of the hero's side that has Zhoutai's third skill, or nothing.
-    static kqHero* getFriendZhoutai(const kqHero* hero);
+    // The first living hero of the hero's side whose kit guards, or nothing.
+    static kqHero* getGuard(const kqHero* hero);
 
     // A whole amount of HP as the formulas report it: 0 for anything that is no finite number,
     // else the value held within the range of a 64-bit count (a boss's HP may pass 2^31).
@@ -104,7 +104,7 @@ private:
     void calcAntiShieldDefend(Hit& hit);
     void calcFanTan(Hit& hit);
     void calcImmuneDeathAttackRateByMyFriend(Hit& hit);
-    void calcZhoutaiTransfer(Hit& hit);
+    void calcGuardTransfer(Hit& hit);
     void applyDamage(Hit& hit);
     void rewardKill(Hit& hit);
     void afterAttack(Hit& hit);

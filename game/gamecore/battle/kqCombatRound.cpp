@@ -136,7 +136,7 @@ bool kqCombatRoundSequence::walkLiving(Begin begin) {
     return false;
 }
 
-bool kqCombatRoundSequence::checkCaoCaoFightBackHero() {
+bool kqCombatRoundSequence::checkFightBackHero() {
     return walkLiving([](kqHero& h) { return h.checkExecFightBackSkill(); });
 }
 
@@ -195,7 +195,7 @@ void kqCombatRoundSequence::updateCurrRound(double dt) {
         if (kqCombatRound::isExecBigSkilling()) return;
         if (kqCombatRound::isExecRevivingSkill()) return;
         if (kqCombatRound::isAllDied(ForceType::Left) || kqCombatRound::isAllDied(ForceType::Right)) return;
-        if (checkCaoCaoFightBackHero()) return;
+        if (checkFightBackHero()) return;
         if (checkExecHpFullSkill()) return;
         if (checkRebackAttack()) return;
         if (checkRedoHero()) return;

@@ -27,7 +27,7 @@ public:
     void nextRound();
     void update(double dt);
     void updateCurrRound(double dt);
-    bool checkCaoCaoFightBackHero();
+    bool checkFightBackHero();
     bool checkExecHpFullSkill();
     // A kit that acts out of turn (after the built-in checks).
     bool checkKitsOutOfTurn();

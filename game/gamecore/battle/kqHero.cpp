@@ -276,7 +276,7 @@ void kqHero::takeBaseCopiesAndClearModifiers() {
     damage2HpBackSkill = nullptr;
     immuneDeathAttack = false;
     deathAttackDamageValue = 0;
-    sjImmunePercent = 0;
+    hitImmunePercent = 0;
     immuneSkillTypeList.clear();
 }
 
@@ -528,8 +528,8 @@ void kqHero::reduceGongqibingDamagePercent(double v) { gongbingDamagePercent -= 
 void kqHero::addMaleAttackDamageAdd(double v) { maleAttackDamageAdd += v; }
 void kqHero::decMaleAttackDamageAdd(double v) { maleAttackDamageAdd -= v; }
 
-bool kqHero::isSJImmuneDamage() const {
-    return sjImmunePercent > 0 && kqCombatFormula::isSucceedRate(sjImmunePercent * 1000);
+bool kqHero::isHitImmuneByChance() const {
+    return hitImmunePercent > 0 && kqCombatFormula::isSucceedRate(hitImmunePercent * 1000);
 }
 
 void kqHero::setImmuneSkillProperty(int skillType) {
@@ -922,7 +922,7 @@ void kqHero::playBehitAnimation(int effectId) {
         echo("kqHero:playBehitAnimation: " + getHeroName() + " is casting its big skill");
         return;
     }
-    if (zhoutaiWuweiEnable && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
+    if (underGuard && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
     if (!isHeldStill() && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
     const kqEffectRecord* effect = effectRecordOf(effectId);
     if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
@@ -1013,12 +1013,12 @@ bool& kqHero::heldField(HeldFlag flag) {
         case HeldFlag::Chenmo: return bChenmo;
         case HeldFlag::ImmunePhysic: return bImmunePhysic;
         case HeldFlag::ImmuneMagic: return bImmuneMagic;
-        case HeldFlag::SunceBaofeng: return sunceBaofengFlag;
-        case HeldFlag::ZhoutaiWuwei: return zhoutaiWuweiEnable;
-        case HeldFlag::HuangzhongDianran:
+        case HeldFlag::FuryMark: return furyMarked;
+        case HeldFlag::Guard: return underGuard;
+        case HeldFlag::IgnitionMark:
         case HeldFlag::Count: break;
     }
-    return huangzhongDianran;
+    return ignitionMarked;
 }
 
 void kqHero::holdFlag(HeldFlag flag) {

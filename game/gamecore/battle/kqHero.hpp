@@ -278,9 +278,9 @@ public:
     bool isImmunePhysic() const { return bImmunePhysic; }
     void setImmuneMagic(bool flag) { bImmuneMagic = flag; }
     bool isImmuneMagic() const { return bImmuneMagic; }
-    void setSJImmunePercent(double v) { sjImmunePercent = v; }
-    // sjImmunePercent above 0 and its per-mille test passes (one battle draw, only then).
-    bool isSJImmuneDamage() const;
+    void setHitImmunePercent(double v) { hitImmunePercent = v; }
+    // hitImmunePercent above 0 and its per-mille test passes (one battle draw, only then).
+    bool isHitImmuneByChance() const;
     // Adds the element (ESkillType) once.
     void setImmuneSkillProperty(int skillType);
     bool isImmuneSkillProperty(int skillType) const;
@@ -300,8 +300,10 @@ public:
     // Flags that buffs hold. Each live holder counts once and the flag stays on while any holds
     // it, so when one of two overlapping buffs ends the other's hold goes on without a gap. The
     // plain setters above still set a flag outright (skills and scripted battles use them).
-    enum class HeldFlag { Hunmi, Mabi, Meihuo, Chenmo, ImmunePhysic, ImmuneMagic, SunceBaofeng, ZhoutaiWuwei,
-                          HuangzhongDianran, Count };
+    // The last three are marks other heroes' buffs put on this one: the fury mark, the guard of
+    // an ally who takes its hits over, the ignition mark.
+    enum class HeldFlag { Hunmi, Mabi, Meihuo, Chenmo, ImmunePhysic, ImmuneMagic, FuryMark, Guard, IgnitionMark,
+                          Count };
     void holdFlag(HeldFlag flag);
     // Does nothing for a flag nobody holds.
     void releaseFlag(HeldFlag flag);
@@ -491,7 +493,7 @@ public:
     kqBaseSkill* damage2HpBackSkill = nullptr;
     bool immuneDeathAttack = false;
     double deathAttackDamageValue = 0;
-    double sjImmunePercent = 0;
+    double hitImmunePercent = 0;
     std::vector<int> immuneSkillTypeList;
     // Control states and immunities.
     bool bHunmi = false, bMabi = false, bMeihuo = false, bChenmo = false;
@@ -531,7 +533,7 @@ public:
     bool isExecingPassiveRoundBeginSkill = false, isExecingPassiveRoundEndSkill = false;
     bool oldRoundEndFlag = false;
     bool needRedo = false, redoing = false, redoExecSeq = true;
-    bool ccFightBacking = false, rebackFighting = false;
+    bool fightBacking = false, rebackFighting = false;
     double rebackFightRate = 0;
     bool addAttackFlag = false;
     std::vector<engine::RefPtr<kqHero>> lastTargetList;
@@ -553,10 +555,11 @@ public:
     Kit* kitAs() const {
         return dynamic_cast<Kit*>(kit.get());
     }
-    // Marks other heroes' buffs hold on this one.
-    bool zhoutaiWuweiEnable = false;
-    bool huangzhongDianran = false;
-    bool sunceBaofengFlag = false;
+    // Marks other heroes' buffs hold on this one (HeldFlag): an ally's guard takes over its hits,
+    // the ignition mark, the fury mark.
+    bool underGuard = false;
+    bool ignitionMarked = false;
+    bool furyMarked = false;
 
 private:
     kqHero();

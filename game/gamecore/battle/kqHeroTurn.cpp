@@ -91,7 +91,7 @@ void kqHero::clearRoundFlag() {
     roundEnded = false;
     isExecingPassiveRoundBeginSkill = isExecingPassiveRoundEndSkill = false;
     needRedo = redoing = oldRoundEndFlag = false;
-    ccFightBacking = rebackFighting = false;
+    fightBacking = rebackFighting = false;
     hpFullPending = hpFullActing = false;
     lastTargetList.clear();
 }
@@ -118,7 +118,7 @@ void kqHero::newMyRound(int) {
 void kqHero::roundBegin() {
     newMyRound(currentRound());
     roundEnded = needRedo = oldRoundEndFlag = false;
-    ccFightBacking = rebackFighting = false;
+    fightBacking = rebackFighting = false;
     hpFullPending = hpFullActing = false;
     if (kit) kit->onRoundStart(*this);
     execPassiveSkill(EPassiveTriggerType::MyRoundBegin);
@@ -318,15 +318,15 @@ void startOutOfTurnSkill(kqHero& hero, kqBaseSkill& skill, bool& running) {
 bool kqHero::checkExecFightBackSkill() {
     kqBaseSkill* skill = firstOfTrigger(*this, EPassiveTriggerType::FightBack);
     if (!skill || !energy || (energy->getYiTian() < 5 && energy->getLeiJie() < 5)) return false;
-    startOutOfTurnSkill(*this, *skill, ccFightBacking);
+    startOutOfTurnSkill(*this, *skill, fightBacking);
     return true;
 }
 
 bool kqHero::fightBackIsOver() const { return firstOfTriggerIsOver(*this, EPassiveTriggerType::FightBack); }
 
 void kqHero::checkFightBackSkillEnd() {
-    if (!ccFightBacking || !fightBackIsOver()) return;
-    ccFightBacking = false;
+    if (!fightBacking || !fightBackIsOver()) return;
+    fightBacking = false;
     roundEnded = oldRoundEndFlag;
 }
 

@@ -101,10 +101,10 @@ void kqHeroMarkBuff::free() {
 
 void kqZhoutaiWuwei::initMy() {
     removeWhenDied = true;
-    hero->holdFlag(kqHero::HeldFlag::ZhoutaiWuwei);
+    hero->holdFlag(kqHero::HeldFlag::Guard);
 }
 
-void kqZhoutaiWuwei::free() { hero->releaseFlag(kqHero::HeldFlag::ZhoutaiWuwei); }
+void kqZhoutaiWuwei::free() { hero->releaseFlag(kqHero::HeldFlag::Guard); }
 
 void kqZhoutaiBuqu::free() {
     if (auto* kit = hero->kitAs<kqZhoutaiKit>()) kit->exitBuqu();

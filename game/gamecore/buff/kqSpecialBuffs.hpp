@@ -112,11 +112,11 @@ public:
 };
 class kqSunceBaofeng : public kqHeroMarkBuff {
 public:
-    kqSunceBaofeng() : kqHeroMarkBuff(true, kqHero::HeldFlag::SunceBaofeng) {}
+    kqSunceBaofeng() : kqHeroMarkBuff(true, kqHero::HeldFlag::FuryMark) {}
 };
 class kqHuangzhongDianran : public kqHeroMarkBuff {
 public:
-    kqHuangzhongDianran() : kqHeroMarkBuff(true, kqHero::HeldFlag::HuangzhongDianran) {}
+    kqHuangzhongDianran() : kqHeroMarkBuff(true, kqHero::HeldFlag::IgnitionMark) {}
 };
 
 // Zhoutai's guard while an enemy lead attack acts: the carrier's hits go to Zhoutai. It ends on

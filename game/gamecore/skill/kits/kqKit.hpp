@@ -28,15 +28,20 @@
 //     onDodged           the hit missed it
 //     capTakenDamage     after the heals the hit gives are taken off (a hero's hit or a
 //                        treasure's)
+//     (the guard)        a hit on an ally under guard goes to the first living ally whose kit
+//                        guards, scaled by its guardShare, after the death checks
 //     adjustTakenDamage  last, after the guard's transfer, before the damage is applied
 //     takesHpChange      on every change of its HP (a hit taken or a heal), after the
 //                        protectors and before the HP changes: it may change the amount; true
 //                        when the kit took the change instead (the HP stays)
+//     onHitSurvived      an enemy skill's hit took HP and left it alive: before its
+//                        being-attacked passives
 //   its life
 //     onDeath            its real death, after the death passives
 //     onRevive           it stands up again, before its revival passives
 // and the questions a fighter asks its kit at any time:
 //   stanceShare          what its stance adds to a skill factor of the damage formula
+//   guards, guardShare   it takes over the hits on allies under guard, and at what share
 //   holdsStill           the fighter neither acts nor plays its hit
 //   idleSequence         the sequence it idles in, before any other (nothing: the usual one)
 //
@@ -71,11 +76,14 @@ public:
     virtual void capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const {}
     virtual void adjustTakenDamage(kqHero& hero, kqHero& attacker, double& damage) {}
     virtual bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) { return false; }
+    virtual void onHitSurvived(kqHero& hero) {}
 
     virtual void onDeath(kqHero& hero) {}
     virtual void onRevive(kqHero& hero) {}
 
     virtual double stanceShare(Share share) const { return 0; }
+    virtual bool guards(const kqHero& hero) const { return false; }
+    virtual double guardShare() const { return 1; }
     virtual bool holdsStill() const { return false; }
     virtual const char* idleSequence() const { return nullptr; }
 };

@@ -6,9 +6,11 @@
     X(34, kqXiandengsishiKit) \
     X(1013, kqLvbuKit) \
     X(1015, kqLiubeiKit) \
+    X(1016, kqCaocaoKit) \
     X(1022, kqDaqiaoKit) \
     X(1023, kqXiaoqiaoKit) \
     X(1024, kqZhangchunhuaKit) \
+    X(1027, kqZhugeliangKit) \
     X(1031, kqTaishiciKit) \
     X(1032, kqZhoutaiKit) \
     X(1034, kqDianweiKit) \
@@ -17,4 +19,5 @@
     X(1040, kqWeiyanKit) \
     X(1041, kqLusuKit) \
     X(1043, kqMachaoKit) \
+    X(1044, kqHuangzhongKit) \
     X(1046, kqZuociKit)

@@ -9,6 +9,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
 
 KQ_DEFINE_KIT(kqZhoutaiKit)
 
@@ -52,5 +53,7 @@ bool kqZhoutaiKit::takesHpChange(kqHero& hero, double& amount, int bubbleKind, k
     // Until his exit animation has played, his HP waits.
     return isNeedExecBuquAnim();
 }
+
+bool kqZhoutaiKit::guards(const kqHero& hero) const { return hero.getSkillById(SKILLID_ZHOUTAI_3) != nullptr; }
 
 const char* kqZhoutaiKit::idleSequence() const { return m_buqu ? ANIMATION_SEQUENCE_ZHOUTAI_BUQU_STATUS : nullptr; }

@@ -2,8 +2,8 @@
 // Zhoutai's kit. His undying state (off until his skill turns it on): a hit that would kill him
 // leaves him at a share of his base HP instead, undying (he neither acts nor plays his hit)
 // until the undying buff ends, and the next change of his HP after that waits for his exit
-// animation. His guard: a hit an ally under his guard takes comes to him, scaled by his guard
-// factor (the damage formula's transfer step reads it).
+// animation. His guard, while he has his third skill: a hit an ally under his guard takes comes
+// to him, scaled by his guard factor.
 #include "game/gamecore/skill/kits/kqKit.hpp"
 
 class kqZhoutaiKit : public kqKit {
@@ -17,8 +17,9 @@ public:
     // His exit animation from the undying state (once).
     void execExecBuquAnim(kqHero& hero);
 
-    double guardDamageFactor() const { return m_guardDamageFactor; }
     void setGuardDamageFactor(double factor) { m_guardDamageFactor = factor; }
+    bool guards(const kqHero& hero) const override;
+    double guardShare() const override { return m_guardDamageFactor; }
 
     bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
     bool holdsStill() const override { return m_buqu; }

@@ -1,4 +1,7 @@
+#include "game/gamecore/skill/kits/kqCaocaoKit.hpp"
+#include "game/gamecore/skill/kits/kqHuangzhongKit.hpp"
 #include "game/gamecore/skill/kits/kqWeiyanKit.hpp"
+#include "game/gamecore/skill/kits/kqZhugeliangKit.hpp"
 #include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/skill/kits/kqZhangheKit.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
@@ -205,7 +208,7 @@ TEST_F(DamageFormulaTest, DrawsComeInTheirOrderAndOnlyWhereTheRuleSays) {
         {"physical", kPhysicSkill, nullptr, 4},
         {"magic", kMagicSkill, nullptr, 4},
         {"neither physical nor magic: no resist", kAllSkill, nullptr, 3},
-        {"immunity chance", kPhysicSkill, [](kqHero*, kqHero* t) { t->setSJImmunePercent(0.5); }, 5},
+        {"immunity chance", kPhysicSkill, [](kqHero*, kqHero* t) { t->setHitImmunePercent(0.5); }, 5},
         {"reflection", kPhysicSkill, [](kqHero*, kqHero* t) { t->fanTanRate = 0.1; }, 5},
         {"damage to heal", kPhysicSkill, [](kqHero*, kqHero* t) { t->addDamage2CureRate(100); }, 5},
         {"HP back", kPhysicSkill, [](kqHero*, kqHero* t) { t->addDamage2HpBackRate(100); }, 5},
@@ -456,7 +459,7 @@ TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
     kqHero* target = addHero(ForceType::Right, 1, t);
     kqHero* zhoutai = addHero(ForceType::Right, 2, z, 1032);
     zhoutai->skillList.push_back(std::make_unique<kqBaseSkill>(zhoutai, SKILLID_ZHOUTAI_3));
-    target->zhoutaiWuweiEnable = true;
+    target->underGuard = true;
     zhoutai->kit = std::make_unique<kqZhoutaiKit>();
     zhoutai->kitAs<kqZhoutaiKit>()->setGuardDamageFactor(0.5);
     const kqDamageOutcome out = hit(attacker, target);
@@ -501,6 +504,8 @@ TEST_F(DamageFormulaTest, HuangzhongBreaksFullImmunity) {
     Values a;
     a.physicAttack = 300;
     kqHero* huangzhong = addHero(ForceType::Left, 1, a, 1044);
+    // The fixture has no skill registry: the kit the registry gives his template.
+    huangzhong->kit = std::make_unique<kqHuangzhongKit>();
     kqHero* target = addHero(ForceType::Right, 1, Values{});
     ASSERT_TRUE(g_BuffSystem->createBuff(target, target, 11));
     hit(huangzhong, target);
@@ -514,6 +519,8 @@ TEST_F(DamageFormulaTest, SurvivorsOfCaocaoAndZhugeliangGatherTheirPoints) {
     kqHero* attacker = addHero(ForceType::Left, 1, a);
     kqHero* caocao = addHero(ForceType::Right, 1, Values{}, 1016);
     kqHero* zhuge = addHero(ForceType::Right, 2, Values{}, 1027);
+    caocao->kit = std::make_unique<kqCaocaoKit>();
+    zhuge->kit = std::make_unique<kqZhugeliangKit>();
     caocao->heroBattleData->HeroMainAttrInfo->SkillId = {0, 0, 0, 10160003, 0, 0};
     caocao->heroBattleData->HeroMainAttrInfo->SkillLevel = {0, 0, 0, 1, 0, 0};
     zhuge->heroBattleData->HeroMainAttrInfo->SkillId = {0, 0, 0, 10270003, 0, 0};

@@ -521,7 +521,7 @@ TEST_F(HeroTest, ImmunitiesAndControlFlags) {
     kqGlobalUtil::Instance().RandomSeed(5);
     const int before = drawsSince(5);
     kqGlobalUtil::Instance().RandomSeed(5);
-    EXPECT_FALSE(hero->isSJImmuneDamage());
+    EXPECT_FALSE(hero->isHitImmuneByChance());
     EXPECT_EQ(drawsSince(5), before) << "no chance, no draw";
 }
 
@@ -880,7 +880,7 @@ TEST_F(HeroTest, HitAndDodgeAnimations) {
     EXPECT_EQ(hero->anim->getCurrentSequence(), "dodge");
 
     hero->anim->setAnimation("idle", true);
-    hero->zhoutaiWuweiEnable = true;
+    hero->underGuard = true;
     hero->playBehitAnimation(0);
     EXPECT_EQ(hero->anim->getCurrentSequence(), "idle") << "covered by Zhoutai";
     hero->setHp(0);

@@ -408,12 +408,12 @@ TEST_F(BuffKindsTest, SunceMarksStackAndTheFlagStaysWhileOneLives) {
     auto first = give(hero, 59);
     give(hero, 59);
     EXPECT_TRUE(first->isDebuff());
-    EXPECT_TRUE(hero->sunceBaofengFlag);
-    EXPECT_EQ(hero->getFlagHolders(kqHero::HeldFlag::SunceBaofeng), 2);
+    EXPECT_TRUE(hero->furyMarked);
+    EXPECT_EQ(hero->getFlagHolders(kqHero::HeldFlag::FuryMark), 2);
     beginRound(50);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 59)) << "a mark ignores rounds";
     g_BuffSystem->removeBuff(hero, 59);
-    EXPECT_FALSE(hero->sunceBaofengFlag);
+    EXPECT_FALSE(hero->furyMarked);
 }
 
 TEST_F(BuffKindsTest, ZhoutaisGuardEndsOnTheFrameNoEnemyLeadAttackActs) {
@@ -431,11 +431,11 @@ TEST_F(BuffKindsTest, ZhoutaisGuardEndsOnTheFrameNoEnemyLeadAttackActs) {
     beginRound(1);
     give(guarded, 203);
     g_BuffSystem->update(1.0 / 30);
-    EXPECT_TRUE(guarded->zhoutaiWuweiEnable);
+    EXPECT_TRUE(guarded->underGuard);
     lead->acting = false;
     g_BuffSystem->update(1.0 / 30);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(guarded, 203));
-    EXPECT_FALSE(guarded->zhoutaiWuweiEnable);
+    EXPECT_FALSE(guarded->underGuard);
 }
 
 TEST_F(BuffKindsTest, TheEndOfTheUndyingBuffEndsTheUndyingState) {

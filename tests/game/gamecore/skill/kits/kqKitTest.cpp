@@ -50,6 +50,7 @@ public:
         note("hp");
         return false;
     }
+    void onHitSurvived(kqHero&) override { note("survived"); }
     void onDeath(kqHero&) override { note("death"); }
     void onRevive(kqHero&) override { note("revive"); }
 
@@ -120,7 +121,7 @@ TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
     EXPECT_LT(at("round start"), at("strike"));
     for (const char* point : {"strike", "dealt", "kill", "round end", "out of turn", "hides", "cap", "taken", "hp"})
         EXPECT_NE(std::find(mine.begin(), mine.end(), point), mine.end()) << point;
-    for (const char* point : {"round start", "hides", "cap", "taken", "hp", "death"})
+    for (const char* point : {"round start", "hides", "cap", "taken", "hp", "survived", "death"})
         EXPECT_NE(std::find(theirs.begin(), theirs.end(), point), theirs.end()) << point;
     // Within a hit: the strike before the dealt damage, the dealt damage before the kill; on the
     // struck side the immunity question first, then the ceiling, then the last adjustment.
@@ -128,6 +129,7 @@ TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
     EXPECT_TRUE(eachFollows(mine, "dealt", "kill"));
     EXPECT_TRUE(eachFollows(theirs, "hides", "cap"));
     EXPECT_TRUE(eachFollows(theirs, "cap", "taken"));
+    EXPECT_TRUE(eachFollows(theirs, "taken", "survived"));
     // Each turn's start comes before its end.
     EXPECT_TRUE(eachFollows(mine, "round start", "round end"));
 }
