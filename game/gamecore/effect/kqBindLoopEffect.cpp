@@ -1,6 +1,11 @@
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
 
+#include "engine/Skeleton.hpp"
+#include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/data/kqTimingTable.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
@@ -18,6 +23,10 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     hero = owner;
     effectRecord = effectRecordOf(effectId);
     if (!effectRecord) return;
+    if (effectPathKind(effectRecord->ccbi) == kqEffectPathKind::Skeleton) {
+        initSkeleton();
+        return;
+    }
     kqEffectLayout layout = loadEffectLayout(effectRecord->ccbi);
     if (!layout) return;
     reader = layout.reader;
@@ -26,6 +35,25 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     setPosition(getEffectPos());
     addChild(layout.node.get());
     applyRotationY(layout.node.get(), hero->getRotationY());
+    hero->addChild(this, ZORDER_TOP);
+    setVisible(true);
+    playRecordSound();
+}
+
+// The record names a skeleton (the walk-in dust does): its sequence plays over and over, timed
+// by the timing table as every fight skeleton is, until the effect is taken away.
+void kqBindLoopEffect::initSkeleton() {
+    const std::string file = effectRecord->ccbi + ".json";
+    skeleton = createFightSkeletonAnimation(file, effectRecord->ccbi + ".atlas");
+    if (!skeleton) {
+        echo("warning spine effect animation not exist: " + file);
+        return;
+    }
+    if (engine::RefPtr<engine::TrackEntry> entry = skeleton->setAnimation(0, effectRecord->sequenceName, true))
+        kqTimingTable::followTimingTable(entry.get(), file, effectRecord->sequenceName);
+    setPosition(getEffectPos());
+    addChild(skeleton.get());
+    applyRotationY(skeleton.get(), hero->getRotationY());
     hero->addChild(this, ZORDER_TOP);
     setVisible(true);
     playRecordSound();

@@ -1,8 +1,9 @@
 #pragma once
-// A looping layout-file effect on a hero node, moving with the hero (the run effect while a
-// hero runs onto the field). It never ends by itself: removal by id or by hero, or a battle
-// clear, takes it away.
+// A looping effect on a hero node, moving with the hero (the run effect while a hero runs onto
+// the field): a layout file, or a skeleton where the record names one. It never ends by
+// itself: removal by id or by hero, or a battle clear, takes it away.
 #include "engine/LayoutReader.hpp"
+#include "engine/Skeleton.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 
 class kqBindLoopEffect : public kqBaseEffect {
@@ -16,10 +17,14 @@ public:
     engine::Vec2 getEffectPos() const;
     engine::AnimationManager* getAnimMgr() const { return animMgr; }
 
+    engine::SkeletonAnimation* getSkeleton() const { return skeleton.get(); }
+
 private:
     void init(kqHero* hero, int effectId);
+    void initSkeleton();
 
     engine::RefPtr<engine::LayoutReader> reader;
     engine::AnimationManager* animMgr = nullptr;
+    engine::RefPtr<engine::SkeletonAnimation> skeleton;
     bool ended = false;
 };

@@ -283,6 +283,21 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     EXPECT_EQ(held->getParent(), nullptr);
 }
 
+TEST_F(EffectSystemTest, ABindLoopEffectOfASkeletonLoopsItsSequenceWithoutReadingALayout) {
+    kqHero* hero = fighter(ForceType::Left, 1);
+    addEffect(82, kSkeletonFx, "boom");
+    const int unread = countLogs("cannot read the layout");
+    auto* loop = static_cast<kqBindLoopEffect*>(g_EffectSystem->createBindLoopEffect(hero, 82));
+    ASSERT_TRUE(loop && loop->getSkeleton());
+    EXPECT_EQ(loop->getAnimMgr(), nullptr);
+    EXPECT_EQ(loop->getParent(), hero);
+    ASSERT_TRUE(loop->getSkeleton()->getCurrent(0));
+    EXPECT_TRUE(loop->getSkeleton()->getCurrent(0)->getLoop());
+    g_EffectSystem->update(1000);
+    EXPECT_TRUE(listed(loop)) << "it plays on until taken away";
+    EXPECT_EQ(countLogs("cannot read the layout"), unread);
+}
+
 TEST_F(EffectSystemTest, ABindLoopEffectNeverEndsByItself) {
     kqHero* hero = fighter(ForceType::Left, 1);
     kqEffectRecord& r = addEffect(80, kLayoutFx);
