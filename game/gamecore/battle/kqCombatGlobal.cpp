@@ -8,11 +8,6 @@ kqCombatLegend* g_CombatEnemyLegend = nullptr;
 
 bool g_UseTieJia = false;
 bool g_UseJuDunTieJia = false;
-bool g_UseSimayiGuLang = false;
-bool g_UseZYLongdan = false;
-bool g_UseDQShield = false;
-bool g_UseZRXuedun = false;
-bool g_UseCSShield = false;
 bool g_UseNanmantengjia = false;
 
 namespace kqCombatGlobal {

@@ -8,9 +8,8 @@
 // buff/kqBuffSystem.hpp; the battle system makes them and publishes them there.
 //
 // The g_Use... switches are one-shot: a skill raises one immediately before it creates a buff
-// and lowers it immediately after, so that only that buff shows the special visual. For shield
-// buffs they are tested in the order declared below (g_UseZYLongdan first); with none raised a
-// shield buff shows BUFF_SEQUENCE_XUANWUPIFENG.
+// and lowers it immediately after, so that only that buff shows the special visual. With none
+// raised a shield buff shows BUFF_SEQUENCE_XUANWUPIFENG.
 #include <cstdint>
 
 #include "native/BattleRandom.hpp"
@@ -30,14 +29,8 @@ extern kqCombatLegend* g_CombatEnemyLegend;
 extern bool g_UseTieJia;
 // The same buffs show BUFF_SEQUENCE_TIEJIA_JUDUN; tested before g_UseTieJia.
 extern bool g_UseJuDunTieJia;
-// Magic-defence buffs also show BUFF_SEQUENCE_SUODING on the head anchor (Simayi's big skill).
-extern bool g_UseSimayiGuLang;
-// Shield buffs, in the order they are tested:
-extern bool g_UseZYLongdan;        // BUFF_SEQUENCE_ZHAOYUN_LONGDAN
-extern bool g_UseDQShield;         // BUFF_SEQUENCE_DAQIAO_SHIELD
-extern bool g_UseZRXuedun;         // BUFF_SEQUENCE_ZHURONG_SHIELD
-extern bool g_UseCSShield;         // BUFF_SEQUENCE_CHANSHI_SHIELD_LEFT / _RIGHT by the hero's side
-extern bool g_UseNanmantengjia;    // BUFF_SEQUENCE_NANMANTENGJIA
+// Shield buffs show BUFF_SEQUENCE_NANMANTENGJIA (the rattan armour treasure raises it).
+extern bool g_UseNanmantengjia;
 
 namespace kqCombatGlobal {
 

@@ -73,7 +73,6 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
     if (!hero) return;
     using namespace ECombatBubble;
     const double p1 = buffRecord.param1.value_or(0);
-    const bool left = hero->getForceType() == ForceType::Left;
     const char* head = nullptr;
     const char* front = nullptr;
     const char* ground = nullptr;
@@ -103,7 +102,6 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
         case BUFF_TYPE_PROPERTY_PHYSICDEFEND: bubble = bySign(p1, PhysicDefendUp, PhysicDefendDown); break;
         case BUFF_TYPE_PROPERTY_MAGICATTACK: bubble = bySign(p1, MagicAttackUp, MagicAttackDown); break;
         case BUFF_TYPE_PROPERTY_MAGICDEFEND:
-            if (g_UseSimayiGuLang) head = BUFF_SEQUENCE_SUODING;
             bubble = bySign(p1, MagicDefendUp, MagicDefendDown);
             break;
         case BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND:
@@ -137,11 +135,7 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
         case BUFF_TYPE_SHIELD_PHYSICMAGIC:
         case BUFF_TYPE_SHIELD_PHYSIC:
         case BUFF_TYPE_SHIELD_MAGIC:
-            if (g_UseZYLongdan) front = BUFF_SEQUENCE_ZHAOYUN_LONGDAN;
-            else if (g_UseDQShield) front = BUFF_SEQUENCE_DAQIAO_SHIELD;
-            else if (g_UseZRXuedun) front = BUFF_SEQUENCE_ZHURONG_SHIELD;
-            else if (g_UseCSShield) front = left ? BUFF_SEQUENCE_CHANSHI_SHIELD_LEFT : BUFF_SEQUENCE_CHANSHI_SHIELD_RIGHT;
-            else if (g_UseNanmantengjia) front = BUFF_SEQUENCE_NANMANTENGJIA;
+            if (g_UseNanmantengjia) front = BUFF_SEQUENCE_NANMANTENGJIA;
             else front = BUFF_SEQUENCE_XUANWUPIFENG;
             break;
         case BUFF_TYPE_IMMUNE_ALLDAMAGE: front = BUFF_SEQUENCE_PANDE_YANHU; break;
