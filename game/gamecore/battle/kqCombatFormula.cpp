@@ -25,6 +25,9 @@ kqCombatFormula* g_CombatFormula = nullptr;
 
 namespace {
 
+using V = kqFightValue;
+double heroValue(const kqHero* hero, kqFightValue v) { return hero->state().value(v); }
+
 // One seed for the whole client: the last one given to setRandomSeed.
 int64_t g_randomSeed = 0;
 
@@ -243,7 +246,7 @@ bool kqCombatFormula::calcImmune(Hit& hit) {
 
 bool kqCombatFormula::calcHit(Hit& hit) {
     if (kqCombatGlobal::isPrologueBattle()) return true;
-    const double rate = std::clamp(hit.attacker->hit - hit.target->dodge, 700.0, 950.0);
+    const double rate = std::clamp(heroValue(hit.attacker, V::Hit) - heroValue(hit.target, V::Dodge), 700.0, 950.0);
     if (isSucceedRate(rate)) return true;
     showWord(hit.target, ECombatBubble::Unhit, 0.8);
     hit.target->playDodgeAnimation();
@@ -253,9 +256,9 @@ bool kqCombatFormula::calcHit(Hit& hit) {
 
 void kqCombatFormula::calcStepBase(Hit& hit) {
     const bool physic = hit.physic();
-    const double attack = physic ? hit.attacker->physicAttack : hit.attacker->magicAttack;
-    const double defend = physic ? hit.target->physicDefend : hit.target->magicDefend;
-    const double spirit = physic ? hit.target->courage : hit.target->knowledge;
+    const double attack = heroValue(hit.attacker, physic ? V::PhysicAttack : V::MagicAttack);
+    const double defend = heroValue(hit.target, physic ? V::PhysicDefend : V::MagicDefend);
+    const double spirit = heroValue(hit.target, physic ? V::Courage : V::Knowledge);
     // The division happens only when the attack is below the defence, so never by 0.
     hit.base = attack < defend ? attack * attack / (2.55 * defend) : attack - defend * (kDefendFactor + spirit);
     hit.d = hit.base;
@@ -264,11 +267,11 @@ void kqCombatFormula::calcStepBase(Hit& hit) {
 void kqCombatFormula::calcStepShake(Hit& hit) { hit.d *= randomRange(0.9, 1.1); }
 
 void kqCombatFormula::calcStepViolent(Hit& hit) {
-    const double rate = std::clamp(hit.attacker->violent - hit.target->tough, 50.0, 300.0);
+    const double rate = std::clamp(heroValue(hit.attacker, V::Violent) - heroValue(hit.target, V::Tough), 50.0, 300.0);
     // Drawn first, whatever the skill, so that Diaochan's hits keep the draw order.
     const bool succeeded = isSucceedRate(rate);
     hit.violent = succeeded && hit.skillId != SKILLID_DIAOCHAN_1;
-    if (hit.violent) hit.d *= std::max(1.0, hit.attacker->violentPercent);
+    if (hit.violent) hit.d *= std::max(1.0, heroValue(hit.attacker, V::ViolentPercent));
 }
 
 void kqCombatFormula::calcStepArmyTypeDamage(Hit& hit) {
@@ -285,20 +288,20 @@ void kqCombatFormula::calcStepArmyTypeDamage(Hit& hit) {
 void kqCombatFormula::calcResist(Hit& hit) {
     const kqHero* t = hit.target;
     if (hit.physic()) {
-        if (isSucceedRate(std::clamp(t->resist, 50.0, 350.0))) {
-            hit.d = std::max(0.0, hit.d * (1 - t->resistPercent));
+        if (isSucceedRate(std::clamp(heroValue(t, V::Resist), 50.0, 350.0))) {
+            hit.d = std::max(0.0, hit.d * (1 - heroValue(t, V::ResistPercent)));
             showWord(hit.target, ECombatBubble::Block, 1);
         }
     } else if (hit.magic()) {
-        if (isSucceedRate(std::clamp(t->magicResist, 50.0, 350.0))) {
-            hit.d = std::max(0.0, hit.d * (1 - t->magicResistPercent));
+        if (isSucceedRate(std::clamp(heroValue(t, V::MagicResist), 50.0, 350.0))) {
+            hit.d = std::max(0.0, hit.d * (1 - heroValue(t, V::MagicResistPercent)));
             showWord(hit.target, ECombatBubble::Resist, 1);
         }
     }
 }
 
 void kqCombatFormula::calcFixDamageDefend(Hit& hit) {
-    hit.d = std::max(hit.d + hit.attacker->pierceDamage - hit.target->block, 1.0);
+    hit.d = std::max(hit.d + heroValue(hit.attacker, V::PierceDamage) - heroValue(hit.target, V::Block), 1.0);
 }
 
 void kqCombatFormula::calcTargetDebuffDamageAdd(Hit& hit) {

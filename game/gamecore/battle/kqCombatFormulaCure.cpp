@@ -38,7 +38,8 @@ kqCureOutcome kqCombatFormulaCure::cureValue(kqHero* healer, kqBaseSkill* skill,
         return {};
     }
     const bool physic = skill->skillRecord && skill->skillRecord->damageType == ESkillDamageType::Physic;
-    double amount = physic ? healer->physicAttack : healer->magicAttack;
+    double amount =
+        physic ? healer->state().value(kqFightValue::PhysicAttack) : healer->state().value(kqFightValue::MagicAttack);
     amount *= kqCombatFormula::randomRange(0.9, 1.1);
     const bool critical = kqCombatFormula::isSucceedRate(kCureViolentRate);
     if (critical) {

@@ -36,12 +36,14 @@ long long kqCombatFormulaLegend::calcLegendDamage(kqHero* target, int damageType
     }
     // 2-4: variance, resist without a bubble, the target's block without the attacker's pierce.
     double d = value * kqCombatFormula::randomRange(0.9, 1.1);
-    if (physic && kqCombatFormula::isSucceedRate(std::clamp(target->resist, kResistFloor, kResistCap))) {
-        d = std::max(0.0, d * (1 - target->resistPercent));
-    } else if (magic && kqCombatFormula::isSucceedRate(std::clamp(target->magicResist, kResistFloor, kResistCap))) {
-        d = std::max(0.0, d * (1 - target->magicResistPercent));
+    if (physic && kqCombatFormula::isSucceedRate(
+                      std::clamp(target->state().value(kqFightValue::Resist), kResistFloor, kResistCap))) {
+        d = std::max(0.0, d * (1 - target->state().value(kqFightValue::ResistPercent)));
+    } else if (magic && kqCombatFormula::isSucceedRate(
+                            std::clamp(target->state().value(kqFightValue::MagicResist), kResistFloor, kResistCap))) {
+        d = std::max(0.0, d * (1 - target->state().value(kqFightValue::MagicResistPercent)));
     }
-    d = std::max(d - target->block, 1.0);
+    d = std::max(d - target->state().value(kqFightValue::Block), 1.0);
     // 5-8: the target's own reductions, no attacker bonus.
     d = kqCombatFormula::calcPhysicRoundReduce(target, damageType, d);
     if (physic) d *= 1 - target->getSkillPhysicDefend();

@@ -61,6 +61,8 @@ public:
     static constexpr std::size_t kShieldCount = static_cast<std::size_t>(kqShield::Count);
 
     // ---- Fight values -----------------------------------------------------------------------
+    // The value's name as the log writes it ("physicAttack").
+    static constexpr const char* name(kqFightValue v) { return kNames[index(v)]; }
     double value(kqFightValue v) const { return m_values[index(v)].current; }
     // The copy taken at the property step, which the recomputation starts from.
     double base(kqFightValue v) const { return m_values[index(v)].base; }
@@ -164,6 +166,31 @@ private:
     static constexpr std::size_t kRatedFrom = static_cast<std::size_t>(kqFightValue::Hit);
     static constexpr std::size_t index(kqFightValue v) { return static_cast<std::size_t>(v); }
     static constexpr std::size_t index(kqShield s) { return static_cast<std::size_t>(s); }
+
+    static constexpr std::array<const char*, kValueCount> kNames = {"physicAttack",
+                                                                    "physicDefend",
+                                                                    "magicAttack",
+                                                                    "magicDefend",
+                                                                    "hit",
+                                                                    "dodge",
+                                                                    "violent",
+                                                                    "tough",
+                                                                    "resist",
+                                                                    "magicResist",
+                                                                    "courage",
+                                                                    "knowledge",
+                                                                    "resistPercent",
+                                                                    "magicResistPercent",
+                                                                    "exceptResist",
+                                                                    "reback",
+                                                                    "rebackHurt",
+                                                                    "energyBack",
+                                                                    "pierceDamage",
+                                                                    "block",
+                                                                    "violentPercent",
+                                                                    "force",
+                                                                    "intelligence",
+                                                                    "tili"};
 
     struct Value {
         double current = 0, base = 0, absolute = 0, ratio = 0;

@@ -136,41 +136,43 @@ void kqHero::free() {
 }
 
 void kqHero::caclServerProperty(const kqHeroBattleData& data) {
+    using V = kqFightValue;
     if (data.HeroMainAttrInfo) {
-        force = data.HeroMainAttrInfo->Force;
-        intelligence = data.HeroMainAttrInfo->Intelligence;
-        tili = data.HeroMainAttrInfo->Tili;
+        m_state.setStartValue(V::Force, data.HeroMainAttrInfo->Force);
+        m_state.setStartValue(V::Intelligence, data.HeroMainAttrInfo->Intelligence);
+        m_state.setStartValue(V::Tili, data.HeroMainAttrInfo->Tili);
     }
     const auto& e = data.HeroExtraAttrInfo;
-    physicAttack = e.PhysicAttack;
-    physicDefend = e.PhysicDefend;
-    magicAttack = e.MagicAttack;
-    magicDefend = e.MagicDefend;
+    const std::pair<V, double> values[] = {
+        {V::PhysicAttack, e.PhysicAttack},
+        {V::PhysicDefend, e.PhysicDefend},
+        {V::MagicAttack, e.MagicAttack},
+        {V::MagicDefend, e.MagicDefend},
+        {V::Hit, e.Hit},
+        {V::Dodge, e.Dodge},
+        {V::Violent, e.Violent},
+        {V::Tough, e.Tough},
+        {V::Resist, e.Resist},
+        {V::MagicResist, e.MagicResist},
+        {V::Courage, e.Courage},
+        {V::Knowledge, e.Knowledge},
+        {V::ResistPercent, e.ResistPercent},
+        {V::MagicResistPercent, e.MagicResistPercent},
+        {V::ExceptResist, e.ExceptResist},
+        {V::Reback, e.Reback},
+        {V::RebackHurt, e.RebackHurt},
+        {V::EnergyBack, e.EnergyBack},
+        {V::PierceDamage, e.PierceDamage},
+        {V::Block, e.Block},
+        {V::ViolentPercent, e.ViolentPercent},
+    };
+    for (const auto& [v, x] : values) m_state.setStartValue(v, x);
     if (isBigBoss()) {
-        physicAttack *= 2;
-        magicAttack *= 2;
+        m_state.scaleStartValue(V::PhysicAttack, 2);
+        m_state.scaleStartValue(V::MagicAttack, 2);
     }
-    hit = e.Hit;
-    dodge = e.Dodge;
-    violent = e.Violent;
-    tough = e.Tough;
-    resist = e.Resist;
-    magicResist = e.MagicResist;
-    courage = e.Courage;
-    knowledge = e.Knowledge;
-    resistPercent = e.ResistPercent;
-    magicResistPercent = e.MagicResistPercent;
-    exceptResist = e.ExceptResist;
-    reback = e.Reback;
-    rebackHurt = e.RebackHurt;
-    energyBack = e.EnergyBack;
-    pierceDamage = e.PierceDamage;
-    block = e.Block;
-    violentPercent = e.ViolentPercent;
 
     m_state.startWithHp(e.HP);
-    baseMaxIntelligence = intelligence;
-    baseMaxTili = tili;
     // A legion boss is fought down over many battles: it comes back with the share of its
     // health the legion has left it, which the boss window chose for this fight.
     if (isBigBoss() && g_Self && g_Self->kLegionBossHandler) {
@@ -194,72 +196,59 @@ void kqHero::caclLocalProperty() {
         return quality >= 1 && quality <= 6 ? column[quality - 1].value_or(0) : 0.0;
     };
     const double level = heroBattleData->HeroBaseInfo.Level;
-    force = r.forceBase.value_or(0) + growth(r.forceGrowth) * level;
-    intelligence = r.intelligenceBase.value_or(0) + growth(r.intelligenceGrowth) * level;
-    tili = r.tiliBase.value_or(0) + growth(r.tiliGrowth) * level;
-
-    physicAttack = r.physicAttackBase.value_or(0) + 5 * force;
-    physicDefend = r.physicDefendBase.value_or(0) + 5 * force;
-    magicAttack = r.magicAttackBase.value_or(0) + 5 * intelligence;
-    magicDefend = r.magicDefendBase.value_or(0) + 5 * intelligence;
+    using V = kqFightValue;
+    const double force = r.forceBase.value_or(0) + growth(r.forceGrowth) * level;
+    const double intelligence = r.intelligenceBase.value_or(0) + growth(r.intelligenceGrowth) * level;
+    const double tili = r.tiliBase.value_or(0) + growth(r.tiliGrowth) * level;
+    const std::pair<V, double> values[] = {
+        {V::Force, force},
+        {V::Intelligence, intelligence},
+        {V::Tili, tili},
+        {V::PhysicAttack, r.physicAttackBase.value_or(0) + 5 * force},
+        {V::PhysicDefend, r.physicDefendBase.value_or(0) + 5 * force},
+        {V::MagicAttack, r.magicAttackBase.value_or(0) + 5 * intelligence},
+        {V::MagicDefend, r.magicDefendBase.value_or(0) + 5 * intelligence},
+        {V::Hit, 950 + r.hitBase.value_or(0)},
+        {V::Dodge, r.dodgeBase.value_or(0)},
+        {V::Violent, 50 + r.violentBase.value_or(0)},
+        {V::Tough, r.toughBase.value_or(0) + 0.25 * tili},
+        {V::Resist, r.resistBase.value_or(0)},
+        {V::MagicResist, r.magicResistBase.value_or(0)},
+        {V::Courage, r.courageBase.value_or(0)},
+        {V::Knowledge, r.knowledgeBase.value_or(0)},
+        {V::ResistPercent, r.resistPercentBase.value_or(0)},
+        {V::MagicResistPercent, r.magicResistPercentBase.value_or(0)},
+        {V::ExceptResist, r.exceptResistBase.value_or(0)},
+        {V::Reback, r.rebackBase.value_or(0)},
+        {V::RebackHurt, r.rebackHurtBase.value_or(0)},
+        {V::EnergyBack, r.energyBackBase.value_or(0)},
+        {V::PierceDamage, r.pierceDamageBase.value_or(0)},
+        {V::Block, r.blockBase.value_or(0)},
+        {V::ViolentPercent, r.violentPercentBase.value_or(0)},
+    };
+    for (const auto& [v, x] : values) m_state.setStartValue(v, x);
     if (isBigBoss()) {
-        physicAttack *= 2;
-        magicAttack *= 2;
+        m_state.scaleStartValue(V::PhysicAttack, 2);
+        m_state.scaleStartValue(V::MagicAttack, 2);
     }
-    hit = 950 + r.hitBase.value_or(0);
-    dodge = r.dodgeBase.value_or(0);
-    violent = 50 + r.violentBase.value_or(0);
-    tough = r.toughBase.value_or(0) + 0.25 * tili;
-    resist = r.resistBase.value_or(0);
-    magicResist = r.magicResistBase.value_or(0);
-    courage = r.courageBase.value_or(0);
-    knowledge = r.knowledgeBase.value_or(0);
-    resistPercent = r.resistPercentBase.value_or(0);
-    magicResistPercent = r.magicResistPercentBase.value_or(0);
-    exceptResist = r.exceptResistBase.value_or(0);
-    reback = r.rebackBase.value_or(0);
-    rebackHurt = r.rebackHurtBase.value_or(0);
-    energyBack = r.energyBackBase.value_or(0);
-    pierceDamage = r.pierceDamageBase.value_or(0);
-    block = r.blockBase.value_or(0);
-    violentPercent = r.violentPercentBase.value_or(0);
 
     m_state.startWithHp(r.hpBase.value_or(0) + 12 * tili);
-    baseMaxIntelligence = intelligence;
-    baseMaxTili = tili;
     m_state.startWithMp(0);
     damageStat = 0;
 
     if (const auto scale = heroBattleData->HeroBaseInfo.numScale) {
-        physicAttack *= *scale;
-        physicDefend *= *scale;
-        magicAttack *= *scale;
-        magicDefend *= *scale;
+        for (V v : {V::PhysicAttack, V::PhysicDefend, V::MagicAttack, V::MagicDefend})
+            m_state.scaleStartValue(v, *scale);
         m_state.scaleHp(*scale);
     }
     takeBaseCopiesAndClearModifiers();
 }
 
 void kqHero::takeBaseCopiesAndClearModifiers() {
-    basePhysicAttack = physicAttack;
-    basePhysicDefend = physicDefend;
-    baseMagicAttack = magicAttack;
-    baseMagicDefend = magicDefend;
-    baseHit = hit;
-    baseDodge = dodge;
-    baseViolent = violent;
-    baseTough = tough;
-    baseResist = resist;
-    baseMagicResist = magicResist;
-
+    m_state.takeBaseCopies();
     bHunmi = bMabi = bMeihuo = bChenmo = false;
     bImmunePhysic = bImmuneMagic = false;
     m_flagHolders.fill(0);
-    absPhysicAttack = absPhysicDefend = absMagicAttack = absMagicDefend = 0;
-    absHit = absDodge = absViolent = absTough = absResist = absMagicResist = 0;
-    buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
-    buffPhysicAttackAdd = buffMagicAttackAdd = buffPhysicDefendAdd = buffMagicDefendAdd = 0;
-    buffMaxIntelligenceAdd = 0;
     buffRoundHpAdd = buffRoundMpAdd = 0;
     timeBuffRoundHpAdd = timeBuffRoundMpAdd = 0;
     accumTimeBuffRoundHpAdd = accumTimeBuffRoundMpAdd = 0;
@@ -287,8 +276,7 @@ void kqHero::clearHeroAddedProperty() {
     }
     if (!isPvPCombat()) return;
     if (g_BuffSystem) g_BuffSystem->removeHeroAllBuff(this);
-    buffHit = buffDodge = buffViolent = buffTough = buffResist = buffMagicResist = 0;
-    buffPhysicAttackAdd = buffPhysicDefendAdd = buffMagicAttackAdd = buffMagicDefendAdd = 0;
+    m_state.clearBuffRatios();
     updateFightProperty();
 }
 
@@ -401,40 +389,19 @@ const std::string& kqHero::getHeroName() const {
 
 void kqHero::printProperty() const {
     const std::string prefix = kqCombatDefine::ForceTypeDesc(forceType) + getHeroName() + " ";
-    const std::pair<const char*, double> values[] = {
-        {"force", force},
-        {"intelligence", intelligence},
-        {"tili", tili},
-        {"physicAttack", physicAttack},
-        {"physicDefend", physicDefend},
-        {"magicAttack", magicAttack},
-        {"magicDefend", magicDefend},
-        {"hit", hit},
-        {"dodge", dodge},
-        {"violent", violent},
-        {"tough", tough},
-        {"resist", resist},
-        {"magicResist", magicResist},
-        {"courage", courage},
-        {"knowledge", knowledge},
-        {"resistPercent", resistPercent},
-        {"magicResistPercent", magicResistPercent},
-        {"exceptResist", exceptResist},
-        {"reback", reback},
-        {"rebackHurt", rebackHurt},
-        {"energyBack", energyBack},
-        {"pierceDamage", pierceDamage},
-        {"block", block},
-        {"violentPercent", violentPercent},
-        {"curHp", m_state.hp()},
-        {"maxHp", m_state.maxHp()},
-        {"curMp", m_state.mp()},
-    };
-    for (const auto& [name, v] : values) {
+    const auto print = [&](const char* name, double v) {
         char number[64];
         std::snprintf(number, sizeof number, "%g", v);
         echo(prefix + name + " = " + number);
-    }
+    };
+    // The primary values first, then the fight values in their order, then HP and MP.
+    using V = kqFightValue;
+    for (V v : {V::Force, V::Intelligence, V::Tili}) print(kqFighterState::name(v), m_state.value(v));
+    for (size_t i = 0; i < static_cast<size_t>(V::Force); ++i)
+        print(kqFighterState::name(V(i)), m_state.value(V(i)));
+    print("curHp", m_state.hp());
+    print("maxHp", m_state.maxHp());
+    print("curMp", m_state.mp());
 }
 
 // ---- Passive skills -------------------------------------------------------------------------------
@@ -456,36 +423,46 @@ bool kqHero::hasPassiveSkill(int triggerType) const {
 
 // ---- Modifiers ----------------------------------------------------------------------------------------
 
-void kqHero::addBuffPhysicAttack(double v) { buffPhysicAttackAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffPhysicAttack(double v) { buffPhysicAttackAdd -= v; updateFightProperty(); }
-void kqHero::addBuffPhysicDefend(double v) { buffPhysicDefendAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffPhysicDefend(double v) { buffPhysicDefendAdd -= v; updateFightProperty(); }
-void kqHero::addBuffMagicAttack(double v) { buffMagicAttackAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffMagicAttack(double v) { buffMagicAttackAdd -= v; updateFightProperty(); }
-void kqHero::addBuffMagicDefend(double v) { buffMagicDefendAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffMagicDefend(double v) { buffMagicDefendAdd -= v; updateFightProperty(); }
-void kqHero::addBuffHit(double v) { buffHit += v; updateFightProperty(); }
-void kqHero::reduceBuffHit(double v) { buffHit -= v; updateFightProperty(); }
-void kqHero::addBuffDodge(double v) { buffDodge += v; updateFightProperty(); }
-void kqHero::reduceBuffDodge(double v) { buffDodge -= v; updateFightProperty(); }
-void kqHero::addBuffTough(double v) { buffTough += v; updateFightProperty(); }
-void kqHero::reduceBuffTough(double v) { buffTough -= v; updateFightProperty(); }
-void kqHero::addBuffResist(double v) { buffResist += v; updateFightProperty(); }
-void kqHero::reduceBuffResist(double v) { buffResist -= v; updateFightProperty(); }
-void kqHero::addBuffMagicResist(double v) { buffMagicResist += v; updateFightProperty(); }
-void kqHero::reduceBuffMagicResist(double v) { buffMagicResist -= v; updateFightProperty(); }
-void kqHero::addBuffViolent(double v) { buffViolent += v; updateFightProperty(); }
-void kqHero::reduceBuffViolent(double v) { buffViolent -= v; updateFightProperty(); }
+void kqHero::changeFightRatio(kqFightValue value, double by) {
+    m_state.changeRatio(value, by);
+    updateFightProperty();
+}
 
-void kqHero::addAbsPhysicAttack(double v) { absPhysicAttack += v; updateFightProperty(); }
-void kqHero::addAbsPhysicDefend(double v) { absPhysicDefend += v; updateFightProperty(); }
-void kqHero::addAbsMagicAttack(double v) { absMagicAttack += v; updateFightProperty(); }
-void kqHero::addAbsMagicDefend(double v) { absMagicDefend += v; updateFightProperty(); }
-void kqHero::addAbsHit(double v) { absHit += v; updateFightProperty(); }
-void kqHero::addAbsDodge(double v) { absDodge += v; updateFightProperty(); }
-void kqHero::addAbsViolent(double v) { absViolent += v; updateFightProperty(); }
-void kqHero::addAbsTough(double v) { absTough += v; updateFightProperty(); }
-void kqHero::addAbsResist(double v) { absResist += v; updateFightProperty(); }
+void kqHero::changeFightAbsolute(kqFightValue value, double by) {
+    m_state.changeAbsolute(value, by);
+    updateFightProperty();
+}
+
+void kqHero::addBuffPhysicAttack(double v) { changeFightRatio(kqFightValue::PhysicAttack, v); }
+void kqHero::reduceBuffPhysicAttack(double v) { changeFightRatio(kqFightValue::PhysicAttack, -v); }
+void kqHero::addBuffPhysicDefend(double v) { changeFightRatio(kqFightValue::PhysicDefend, v); }
+void kqHero::reduceBuffPhysicDefend(double v) { changeFightRatio(kqFightValue::PhysicDefend, -v); }
+void kqHero::addBuffMagicAttack(double v) { changeFightRatio(kqFightValue::MagicAttack, v); }
+void kqHero::reduceBuffMagicAttack(double v) { changeFightRatio(kqFightValue::MagicAttack, -v); }
+void kqHero::addBuffMagicDefend(double v) { changeFightRatio(kqFightValue::MagicDefend, v); }
+void kqHero::reduceBuffMagicDefend(double v) { changeFightRatio(kqFightValue::MagicDefend, -v); }
+void kqHero::addBuffHit(double v) { changeFightRatio(kqFightValue::Hit, v); }
+void kqHero::reduceBuffHit(double v) { changeFightRatio(kqFightValue::Hit, -v); }
+void kqHero::addBuffDodge(double v) { changeFightRatio(kqFightValue::Dodge, v); }
+void kqHero::reduceBuffDodge(double v) { changeFightRatio(kqFightValue::Dodge, -v); }
+void kqHero::addBuffTough(double v) { changeFightRatio(kqFightValue::Tough, v); }
+void kqHero::reduceBuffTough(double v) { changeFightRatio(kqFightValue::Tough, -v); }
+void kqHero::addBuffResist(double v) { changeFightRatio(kqFightValue::Resist, v); }
+void kqHero::reduceBuffResist(double v) { changeFightRatio(kqFightValue::Resist, -v); }
+void kqHero::addBuffMagicResist(double v) { changeFightRatio(kqFightValue::MagicResist, v); }
+void kqHero::reduceBuffMagicResist(double v) { changeFightRatio(kqFightValue::MagicResist, -v); }
+void kqHero::addBuffViolent(double v) { changeFightRatio(kqFightValue::Violent, v); }
+void kqHero::reduceBuffViolent(double v) { changeFightRatio(kqFightValue::Violent, -v); }
+
+void kqHero::addAbsPhysicAttack(double v) { changeFightAbsolute(kqFightValue::PhysicAttack, v); }
+void kqHero::addAbsPhysicDefend(double v) { changeFightAbsolute(kqFightValue::PhysicDefend, v); }
+void kqHero::addAbsMagicAttack(double v) { changeFightAbsolute(kqFightValue::MagicAttack, v); }
+void kqHero::addAbsMagicDefend(double v) { changeFightAbsolute(kqFightValue::MagicDefend, v); }
+void kqHero::addAbsHit(double v) { changeFightAbsolute(kqFightValue::Hit, v); }
+void kqHero::addAbsDodge(double v) { changeFightAbsolute(kqFightValue::Dodge, v); }
+void kqHero::addAbsViolent(double v) { changeFightAbsolute(kqFightValue::Violent, v); }
+void kqHero::addAbsTough(double v) { changeFightAbsolute(kqFightValue::Tough, v); }
+void kqHero::addAbsResist(double v) { changeFightAbsolute(kqFightValue::Resist, v); }
 
 void kqHero::addBuffRoundHp(double v) { buffRoundHpAdd += v; updateFightProperty(); }
 void kqHero::reduceBuffRoundHp(double v) { buffRoundHpAdd -= v; updateFightProperty(); }
@@ -552,14 +529,14 @@ double kqHero::getPropertyDamageFactor(int skillType) const {
 }
 
 double kqHero::getSkillPhysicDamage() const {
-    return buffPhysicAttackAdd + (kit ? kit->stanceShare(kqKit::Share::PhysicAttack) : 0.0);
+    return m_state.ratio(kqFightValue::PhysicAttack) + (kit ? kit->stanceShare(kqKit::Share::PhysicAttack) : 0.0);
 }
 double kqHero::getSkillPhysicDefend() const {
-    return buffPhysicDefendAdd + (kit ? kit->stanceShare(kqKit::Share::PhysicDefend) : 0.0);
+    return m_state.ratio(kqFightValue::PhysicDefend) + (kit ? kit->stanceShare(kqKit::Share::PhysicDefend) : 0.0);
 }
-double kqHero::getSkillMagicDamage() const { return buffMagicAttackAdd; }
+double kqHero::getSkillMagicDamage() const { return m_state.ratio(kqFightValue::MagicAttack); }
 double kqHero::getSkillMagicDefend() const {
-    return buffMagicDefendAdd + (kit ? kit->stanceShare(kqKit::Share::MagicDefend) : 0.0);
+    return m_state.ratio(kqFightValue::MagicDefend) + (kit ? kit->stanceShare(kqKit::Share::MagicDefend) : 0.0);
 }
 
 void kqHero::addBuffMaxHp(double ratio, bool forced) {
@@ -591,31 +568,19 @@ void kqHero::addBuffMaxHpNoAddCurr(double ratio) {
 }
 
 void kqHero::addBuffMaxIntelligence(double ratio) {
-    buffMaxIntelligenceAdd += ratio;
+    m_state.changeRatio(kqFightValue::Intelligence, ratio);
     updateBuffMaxIntelligence();
 }
 
 void kqHero::reduceBuffMaxIntelligence(double ratio) {
-    buffMaxIntelligenceAdd -= ratio;
+    m_state.changeRatio(kqFightValue::Intelligence, -ratio);
     updateBuffMaxIntelligence();
 }
 
-void kqHero::updateBuffMaxIntelligence() {
-    intelligence = std::max(0.0, baseMaxIntelligence + baseMaxIntelligence * buffMaxIntelligenceAdd);
-}
+void kqHero::updateBuffMaxIntelligence() { m_state.recomputeIntelligence(); }
 
 void kqHero::updateFightProperty() {
-    physicAttack = std::max(0.0, absPhysicAttack + basePhysicAttack);
-    physicDefend = std::max(0.0, absPhysicDefend + basePhysicDefend);
-    magicAttack = std::max(0.0, absMagicAttack + baseMagicAttack);
-    magicDefend = std::max(0.0, absMagicDefend + baseMagicDefend);
-    const auto rated = [](double abs, double base, double ratio) { return std::max(0.0, abs + base + base * ratio); };
-    hit = rated(absHit, baseHit, buffHit);
-    dodge = rated(absDodge, baseDodge, buffDodge);
-    violent = rated(absViolent, baseViolent, buffViolent);
-    tough = rated(absTough, baseTough, buffTough);
-    resist = rated(absResist, baseResist, buffResist);
-    magicResist = rated(absMagicResist, baseMagicResist, buffMagicResist);
+    m_state.recompute();
     if (kit) kit->adjustFightValues(*this);
 }
 
@@ -708,7 +673,7 @@ void kqHero::addAndDecMp(double amount) {
     if (kqCombatGlobal::isPrologueBattle() && getTemplateId() == kLvbuTemplate) return;
     if (isDie() || !std::isfinite(amount)) return;
     amount = roundAway(amount);
-    if (amount > 0) amount += energyBack;
+    if (amount > 0) amount += m_state.value(kqFightValue::EnergyBack);
     m_state.changeMp(amount);
 }
 

@@ -327,8 +327,11 @@ public:
     void reduceBuffMaxIntelligence(double ratio);
     void updateBuffMaxIntelligence();
 
-    // The current fighting values from the base copies and the modifiers.
+    // The current fighting values from the base copies and the modifiers, then the kit's share.
     void updateFightProperty();
+    // A kit's share on top of the recomputed value (kqKit::adjustFightValues), until the next
+    // recomputation.
+    void adjustFightValue(kqFightValue value, double by) { m_state.adjust(value, by); }
     // Timed HP and MP: one tick per whole second while the value is set.
     void updateTimeBuff(double dt);
 
@@ -446,20 +449,6 @@ public:
     std::unique_ptr<kqHeroEnergy> energy;
     std::unique_ptr<kqHeroCountdown> countdown;
 
-    // Primary values.
-    double force = 0, intelligence = 0, tili = 0;
-    double baseMaxIntelligence = 0, baseMaxTili = 0;
-
-    // Fighting values.
-    double physicAttack = 0, physicDefend = 0, magicAttack = 0, magicDefend = 0;
-    double hit = 0, dodge = 0, violent = 0, tough = 0, resist = 0, magicResist = 0;
-    double courage = 0, knowledge = 0, resistPercent = 0, magicResistPercent = 0;
-    double exceptResist = 0, reback = 0, rebackHurt = 0, energyBack = 0;
-    double pierceDamage = 0, block = 0, violentPercent = 0;
-    // Starting copies of the ten modifiable values.
-    double basePhysicAttack = 0, basePhysicDefend = 0, baseMagicAttack = 0, baseMagicDefend = 0;
-    double baseHit = 0, baseDodge = 0, baseViolent = 0, baseTough = 0, baseResist = 0, baseMagicResist = 0;
-
     double damageStat = 0;
 
     // Skills.
@@ -469,12 +458,6 @@ public:
     kqBaseSkill* curSkill = nullptr;
     double backupSkillPoint = 0;
 
-    // Stat modifiers.
-    double absPhysicAttack = 0, absPhysicDefend = 0, absMagicAttack = 0, absMagicDefend = 0;
-    double absHit = 0, absDodge = 0, absViolent = 0, absTough = 0, absResist = 0, absMagicResist = 0;
-    double buffHit = 0, buffDodge = 0, buffViolent = 0, buffTough = 0, buffResist = 0, buffMagicResist = 0;
-    double buffPhysicAttackAdd = 0, buffMagicAttackAdd = 0, buffPhysicDefendAdd = 0, buffMagicDefendAdd = 0;
-    double buffMaxIntelligenceAdd = 0;
     // Over time.
     double buffRoundHpAdd = 0, buffRoundMpAdd = 0;
     double timeBuffRoundHpAdd = 0, timeBuffRoundMpAdd = 0;
@@ -564,6 +547,9 @@ public:
 private:
     kqHero();
     kqFighterState m_state;
+    // A modifier changed, and the fight values recomputed: what the paired operations do.
+    void changeFightRatio(kqFightValue value, double by);
+    void changeFightAbsolute(kqFightValue value, double by);
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;
     std::array<int, static_cast<size_t>(HeldFlag::Count)> m_flagHolders{};

@@ -22,6 +22,6 @@ void kqDaqiaoKit::adjustFightValues(kqHero& hero) {
     // always 0 for her, and the base (unlike her current defence) does not feed on itself when
     // recomputed every frame.
     const double share = std::max(0.0, (100 - hero.state().mp()) / 100 * m_calmMindDefend);
-    hero.physicDefend += share * hero.basePhysicDefend;
-    hero.magicDefend += share * hero.baseMagicDefend;
+    for (kqFightValue v : {kqFightValue::PhysicDefend, kqFightValue::MagicDefend})
+        hero.adjustFightValue(v, share * hero.state().base(v));
 }

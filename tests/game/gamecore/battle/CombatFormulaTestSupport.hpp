@@ -89,6 +89,7 @@ struct Values {
     double physicAttack = 0, physicDefend = 0, magicAttack = 0, magicDefend = 0;
     double hit = 1000, dodge = 0, violent = 0, tough = 1000, resist = 0, magicResist = 0;
     double courage = 0, knowledge = 0, violentPercent = 1.5, hp = 100000;
+    double resistPercent = 0, energyBack = 0, pierceDamage = 0, block = 0;
 };
 
 class CombatFormulaTest : public gametest::GameTest {
@@ -174,6 +175,10 @@ protected:
         x.Courage = v.courage;
         x.Knowledge = v.knowledge;
         x.ViolentPercent = v.violentPercent;
+        x.ResistPercent = v.resistPercent;
+        x.EnergyBack = v.energyBack;
+        x.PierceDamage = v.pierceDamage;
+        x.Block = v.block;
         x.HP = v.hp;
         engine::RefPtr<kqHero> hero = kqHero::create(side, data);
         EXPECT_TRUE(hero) << "template " << templateId;

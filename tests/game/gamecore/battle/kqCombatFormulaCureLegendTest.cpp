@@ -130,9 +130,9 @@ TEST_F(LegendFormulaTest, TreasuresAreResistedUpTo500PerMilleHeroesUpTo350) {
     for (const Case& c : cases) {
         Values t;
         t.resist = 600;
+        t.resistPercent = 1;
         kqHero* attacker = addHero(ForceType::Left, cell, a);
         kqHero* target = addHero(ForceType::Right, cell++, t);
-        target->resistPercent = 1;
         // A full resist leaves 1.
         drawNext({is(50), is(c.draw)});
         EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Physic, 300) == 1, c.legendResisted) << c.draw;
@@ -143,8 +143,9 @@ TEST_F(LegendFormulaTest, TreasuresAreResistedUpTo500PerMilleHeroesUpTo350) {
 }
 
 TEST_F(LegendFormulaTest, BlockLeavesAtLeastOneAndShieldsTakeTheRest) {
-    kqHero* target = addHero(ForceType::Right, 1, Values{});
-    target->block = 50;
+    Values t;
+    t.block = 50;
+    kqHero* target = addHero(ForceType::Right, 1, t);
     drawNext({is(50), atLeast(6)});
     EXPECT_EQ(legend->calcLegendDamage(target, ESkillDamageType::Physic, 10), 1);
     target->setMagicShield(150);

@@ -290,9 +290,9 @@ TEST_F(DamageFormulaTest, ImmunityTakesNothingAndTouchesNothing) {
 TEST_F(DamageFormulaTest, AFullyResistedHitStillCarriesOne) {
     Values a, t;
     a.physicAttack = 300;
+    t.resistPercent = 1;
     kqHero* attacker = addHero(ForceType::Left, 1, a);
     kqHero* target = addHero(ForceType::Right, 1, t);
-    target->resistPercent = 1;
     const kqDamageOutcome out = hit(attacker, target, kPhysicSkill, {atMost(95), is(50), atLeast(6), atMost(5)});
     EXPECT_EQ(out.damage, 1);
     ASSERT_EQ(target->bubbleNodes.size(), 1u);
@@ -304,14 +304,16 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         const char* name;
         std::function<void(kqHero* attacker, kqHero* target)> setUp;
         int damage;
+        // Values no buff changes, given at the start.
+        std::function<void(Values& attacker, Values& target)> startValues = nullptr;
     };
     // 100 against 200 gives 19.6 before the steps.
     const Case cases[] = {
         {"none", nullptr, 20},
         {"infantry bonus", [](kqHero* a, kqHero*) { a->addBubingDamagePercent(0.5); }, 30},
         {"cavalry bonus on infantry", [](kqHero* a, kqHero*) { a->addQibingDamagePercent(0.5); }, 20},
-        {"pierce and block", [](kqHero* a, kqHero* t) { a->pierceDamage = 10, t->block = 5; }, 25},
-        {"block beyond the damage", [](kqHero*, kqHero* t) { t->block = 500; }, 1},
+        {"pierce and block", nullptr, 25, [](Values& a, Values& t) { a.pierceDamage = 10, t.block = 5; }},
+        {"block beyond the damage", nullptr, 1, [](Values&, Values& t) { t.block = 500; }},
         {"stunned target", [](kqHero* a, kqHero* t) { a->targetDebuffDamageAdd = 1, t->setHunmi(true); }, 40},
         {"attack share", [](kqHero* a, kqHero*) { a->addBuffPhysicAttack(1); }, 40},
         {"defence share", [](kqHero*, kqHero* t) { t->addBuffPhysicDefend(0.5); }, 10},
@@ -332,6 +334,7 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         Values a, t;
         a.physicAttack = 100;
         t.physicDefend = 200;
+        if (c.startValues) c.startValues(a, t);
         kqHero* attacker = addHero(ForceType::Left, cell, a);
         kqHero* target = addHero(ForceType::Right, cell++, t);
         if (c.setUp) c.setUp(attacker, target);
@@ -387,7 +390,8 @@ TEST_F(DamageFormulaTest, TheLegionBossTakesPercentOfTheAttackerAndAtMostFiveTim
         EXPECT_EQ(out.damage, c.damage) << c.percent;
     }
     // An ordinary hit on the boss is capped too: a critical of 19.6 x 10 is 196.
-    attacker->violentPercent = 10;
+    a.violentPercent = 10;
+    attacker = addHero(ForceType::Left, 2, a);
     EXPECT_EQ(hit(attacker, target, kPhysicSkill, {atMost(95), is(50), atMost(5), atLeast(6)}).damage, 99);
 }
 

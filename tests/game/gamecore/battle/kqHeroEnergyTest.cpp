@@ -32,11 +32,11 @@ TEST_F(HeroEnergyTest, LeiJieStopsAtFiveWithItsShareAndClearingTakesTheShareBack
         }
     }
     EXPECT_EQ(hero->energy->getLeiJie(), 5);
-    EXPECT_NEAR(hero->buffMagicAttackAdd, 0.5, 1e-9);
+    EXPECT_NEAR(hero->state().ratio(kqFightValue::MagicAttack), 0.5, 1e-9);
     EXPECT_EQ(shown, 5) << "one bubble per point";
     hero->energy->clearLeiJie();
     EXPECT_EQ(hero->energy->getLeiJie(), 0);
-    EXPECT_NEAR(hero->buffMagicAttackAdd, 0, 1e-9);
+    EXPECT_NEAR(hero->state().ratio(kqFightValue::MagicAttack), 0, 1e-9);
 
     // clearAll takes the share back too, and zeroes every counter.
     for (int i = 0; i < 4; ++i) hero->energy->addLeiJie();
@@ -44,7 +44,7 @@ TEST_F(HeroEnergyTest, LeiJieStopsAtFiveWithItsShareAndClearingTakesTheShareBack
     hero->energy->addLongDan();
     hero->energy->visLeiJie = true;
     hero->energy->clearAll();
-    EXPECT_NEAR(hero->buffMagicAttackAdd, 0, 1e-9);
+    EXPECT_NEAR(hero->state().ratio(kqFightValue::MagicAttack), 0, 1e-9);
     EXPECT_EQ(hero->energy->getYiTian() + hero->energy->getLongDan() + hero->energy->getLeiJie(), 0);
     EXPECT_TRUE(hero->energy->visLeiJie) << "the display flags stay";
 }

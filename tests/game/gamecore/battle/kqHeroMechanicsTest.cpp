@@ -37,8 +37,9 @@ TEST_F(HeroMechanicsTest, HubenjunAttacksFromFiftyPercentRoundedUpAndDefendsBelo
     kqHero* hero = left(0);
     auto* kit = giveKit<kqHubenjunKit>(hero);
     kit->enableStance(0.05);
-    const double attack = hero->buffPhysicAttackAdd, defend = hero->buffPhysicDefendAdd;
-    const double magicDefend = hero->buffMagicDefendAdd;
+    const double attack = hero->state().ratio(kqFightValue::PhysicAttack),
+                 defend = hero->state().ratio(kqFightValue::PhysicDefend);
+    const double magicDefend = hero->state().ratio(kqFightValue::MagicDefend);
     struct Case {
         double hpShare;
         bool attack;
@@ -58,13 +59,13 @@ TEST_F(HeroMechanicsTest, DianweiAttacksWhileThreeEnemiesLiveAndDefendsAfter) {
     right(0)->setHp(0);
     right(1)->setHp(0);
     hero->update(0);
-    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd + 0.2);
-    EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd);
+    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->state().ratio(kqFightValue::PhysicAttack) + 0.2);
+    EXPECT_EQ(hero->getSkillPhysicDefend(), hero->state().ratio(kqFightValue::PhysicDefend));
     right(2)->setHp(0);
     hero->update(0);
-    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->buffPhysicAttackAdd);
-    EXPECT_EQ(hero->getSkillPhysicDefend(), hero->buffPhysicDefendAdd + 0.2);
-    EXPECT_EQ(hero->getSkillMagicDefend(), hero->buffMagicDefendAdd + 0.2);
+    EXPECT_EQ(hero->getSkillPhysicDamage(), hero->state().ratio(kqFightValue::PhysicAttack));
+    EXPECT_EQ(hero->getSkillPhysicDefend(), hero->state().ratio(kqFightValue::PhysicDefend) + 0.2);
+    EXPECT_EQ(hero->getSkillMagicDefend(), hero->state().ratio(kqFightValue::MagicDefend) + 0.2);
 }
 
 TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
@@ -72,12 +73,15 @@ TEST_F(HeroMechanicsTest, DaqiaosBaseDefenceGrowsAsHerMpFalls) {
     giveKit<kqDaqiaoKit>(hero)->enableCalmMind(0.5);
     hero->setMp(100);
     hero->update(0);
-    const double full = hero->physicDefend;
-    EXPECT_EQ(full, hero->basePhysicDefend + hero->absPhysicDefend);
+    const double full = hero->state().value(kqFightValue::PhysicDefend);
+    EXPECT_EQ(full,
+              hero->state().base(kqFightValue::PhysicDefend) + hero->state().absolute(kqFightValue::PhysicDefend));
     hero->setMp(40);
     hero->update(0);
-    EXPECT_DOUBLE_EQ(hero->physicDefend, full + 0.6 * 0.5 * hero->basePhysicDefend);
-    EXPECT_DOUBLE_EQ(hero->magicDefend, hero->baseMagicDefend * (1 + 0.3));
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::PhysicDefend),
+                     full + 0.6 * 0.5 * hero->state().base(kqFightValue::PhysicDefend));
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::MagicDefend),
+                     hero->state().base(kqFightValue::MagicDefend) * (1 + 0.3));
 }
 
 TEST_F(HeroMechanicsTest, XiaoqiaoGivesTheAllyWithTheMostMpBelowAHundred) {
@@ -115,17 +119,18 @@ TEST_F(HeroMechanicsTest, ZhangchunhuasShortImmunityEndsAfterTwoSecondsAndRestor
 TEST_F(HeroMechanicsTest, TaishicisChargeAppliesOnceAndStunsHimWhenItEnds) {
     kqHero* hero = left(0);
     auto* kit = giveKit<kqTaishiciKit>(hero);
-    const double violent = hero->absViolent, attack = hero->buffPhysicAttackAdd;
+    const double violent = hero->state().absolute(kqFightValue::Violent),
+                 attack = hero->state().ratio(kqFightValue::PhysicAttack);
     kit->startCharge(*hero, 100);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 58));
     // The damage pipeline asks his kit before each strike: the charge counts once.
     kit->beforeStrike(*hero, *right(0));
     kit->beforeStrike(*hero, *right(0));
-    EXPECT_EQ(hero->absViolent, violent + 100);
-    EXPECT_EQ(hero->buffPhysicAttackAdd, attack + 0.5);
+    EXPECT_EQ(hero->state().absolute(kqFightValue::Violent), violent + 100);
+    EXPECT_EQ(hero->state().ratio(kqFightValue::PhysicAttack), attack + 0.5);
     kit->endCharge(*hero);
-    EXPECT_EQ(hero->absViolent, violent);
-    EXPECT_EQ(hero->buffPhysicAttackAdd, attack);
+    EXPECT_EQ(hero->state().absolute(kqFightValue::Violent), violent);
+    EXPECT_EQ(hero->state().ratio(kqFightValue::PhysicAttack), attack);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 1));
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 58));
     EXPECT_FALSE(kit->isCharging());
@@ -136,7 +141,8 @@ TEST_F(HeroMechanicsTest, KillAndCounterRewardsAddUpAndHealFromTheBaseMaximum) {
     kqHero* machao = left(1);
     hero->setHp(100);
     machao->setHp(100);
-    const double attack = hero->buffPhysicAttackAdd, machaoAttack = machao->buffPhysicAttackAdd;
+    const double attack = hero->state().ratio(kqFightValue::PhysicAttack),
+                 machaoAttack = machao->state().ratio(kqFightValue::PhysicAttack);
     auto* taishici = giveKit<kqTaishiciKit>(hero);
     auto* machaoKit = giveKit<kqMachaoKit>(machao);
     taishici->actAgain(*hero);
@@ -152,9 +158,9 @@ TEST_F(HeroMechanicsTest, KillAndCounterRewardsAddUpAndHealFromTheBaseMaximum) {
     EXPECT_EQ(hero->state().hp(), 100 + std::ceil(hero->state().baseMaxHp() * 0.1));
     taishici->archeryBonus(*hero);
     taishici->archeryBonus(*hero);
-    EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, attack + 0.4);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::PhysicAttack), attack + 0.4);
     machaoKit->counterReward(*machao);
-    EXPECT_DOUBLE_EQ(machao->buffPhysicAttackAdd, machaoAttack + 0.05);
+    EXPECT_DOUBLE_EQ(machao->state().ratio(kqFightValue::PhysicAttack), machaoAttack + 0.05);
     EXPECT_EQ(machao->state().hp(), 100 + std::ceil(machao->state().baseMaxHp() * 0.05));
 }
 

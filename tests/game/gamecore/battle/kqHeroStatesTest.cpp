@@ -109,7 +109,7 @@ TEST_F(HeroStatesTest, ADeathRunsThePassivesOfEveryHeroClearsTheEnergyAndHidesTh
     dying->setHp(0);
     dying->setCurrState(HeroState_Die);
     EXPECT_EQ(begin->runs, 1);
-    EXPECT_NEAR(dying->buffMagicAttackAdd, 0, 1e-9) << "the LeiJie share goes with the death";
+    EXPECT_NEAR(dying->state().ratio(kqFightValue::MagicAttack), 0, 1e-9) << "the LeiJie share goes with the death";
     EXPECT_EQ(dying->energy->getLeiJie(), 0);
     // Without a skeleton the die sequence measures 0: the death end comes at once.
     runActions(0.05);

@@ -134,10 +134,10 @@ TEST_F(HeroTest, ServerValuesAreTheFightingValuesAndTheirBaseCopies) {
     v.hit = 980;
     v.hp = 5000;
     kqHero* hero = addHero(ForceType::Left, 2, v);
-    EXPECT_EQ(hero->physicAttack, 300);
-    EXPECT_EQ(hero->basePhysicAttack, 300);
-    EXPECT_EQ(hero->magicDefend, 120);
-    EXPECT_EQ(hero->baseHit, 980);
+    EXPECT_EQ(hero->state().value(kqFightValue::PhysicAttack), 300);
+    EXPECT_EQ(hero->state().base(kqFightValue::PhysicAttack), 300);
+    EXPECT_EQ(hero->state().value(kqFightValue::MagicDefend), 120);
+    EXPECT_EQ(hero->state().base(kqFightValue::Hit), 980);
     EXPECT_EQ(hero->state().hp(), 5000);
     EXPECT_EQ(hero->state().maxHp(), 5000);
     EXPECT_EQ(hero->state().baseMaxHp(), 5000);
@@ -164,14 +164,14 @@ TEST_F(HeroTest, TheLegionBigBossStrikesTwiceAsHardWithHalo) {
     kqHero* boss = addHero(ForceType::Right, 5, v);
     kqHero* player = addHero(ForceType::Left, 5, v);
     EXPECT_TRUE(boss->isBigBoss());
-    EXPECT_EQ(boss->physicAttack, 200);
-    EXPECT_EQ(boss->magicAttack, 100);
+    EXPECT_EQ(boss->state().value(kqFightValue::PhysicAttack), 200);
+    EXPECT_EQ(boss->state().value(kqFightValue::MagicAttack), 100);
     EXPECT_TRUE(boss->hasBossHalo);
     ASSERT_TRUE(boss->bossHalo) << "effect/spine/bosscycle is there";
     EXPECT_EQ(boss->bossHalo->getLocalZOrder(), ZORDER_BOTTOM);
     EXPECT_FLOAT_EQ(boss->anim->getScale(), 1.4f);
     EXPECT_FALSE(player->isBigBoss());
-    EXPECT_EQ(player->physicAttack, 100);
+    EXPECT_EQ(player->state().value(kqFightValue::PhysicAttack), 100);
     EXPECT_TRUE(g_ShowBubble && g_ShowHp) << "the switches are on again after the halo";
 }
 
@@ -231,21 +231,21 @@ TEST_F(HeroTest, LocalTestBattlesTakeTheHeroTablesValues) {
     data->HeroBaseInfo.FormationIndex = 1;
     data->HeroBaseInfo.Level = 10;
     kqHero* hero = keep(kqHero::create(ForceType::Left, data));
-    EXPECT_EQ(hero->force, 40);          // 10 + 3 x 10
-    EXPECT_EQ(hero->intelligence, 30);   // 20 + 1 x 10
-    EXPECT_EQ(hero->tili, 60);           // 40 + 2 x 10
-    EXPECT_EQ(hero->physicAttack, 300);  // 100 + 5 x 40
-    EXPECT_EQ(hero->magicDefend, 157);   // 7 + 5 x 30
-    EXPECT_EQ(hero->hit, 960);
-    EXPECT_EQ(hero->violent, 55);
-    EXPECT_EQ(hero->tough, 16);          // 1 + 0.25 x 60
+    EXPECT_EQ(hero->state().value(kqFightValue::Force), 40);          // 10 + 3 x 10
+    EXPECT_EQ(hero->state().value(kqFightValue::Intelligence), 30);   // 20 + 1 x 10
+    EXPECT_EQ(hero->state().value(kqFightValue::Tili), 60);           // 40 + 2 x 10
+    EXPECT_EQ(hero->state().value(kqFightValue::PhysicAttack), 300);  // 100 + 5 x 40
+    EXPECT_EQ(hero->state().value(kqFightValue::MagicDefend), 157);   // 7 + 5 x 30
+    EXPECT_EQ(hero->state().value(kqFightValue::Hit), 960);
+    EXPECT_EQ(hero->state().value(kqFightValue::Violent), 55);
+    EXPECT_EQ(hero->state().value(kqFightValue::Tough), 16);  // 1 + 0.25 x 60
     EXPECT_EQ(hero->state().maxHp(), 1220);        // 500 + 12 x 60
 
     data = std::make_shared<kqHeroBattleData>(*data);
     data->HeroBaseInfo.numScale = 2;
     kqHero* scaled = keep(kqHero::create(ForceType::Left, data));
-    EXPECT_EQ(scaled->physicAttack, 600);
-    EXPECT_EQ(scaled->hit, 960) << "only attacks, defences and HP scale";
+    EXPECT_EQ(scaled->state().value(kqFightValue::PhysicAttack), 600);
+    EXPECT_EQ(scaled->state().value(kqFightValue::Hit), 960) << "only attacks, defences and HP scale";
     EXPECT_EQ(scaled->state().hp(), 2440);
     EXPECT_EQ(scaled->state().baseMaxHp(), 2440);
 }
@@ -349,19 +349,38 @@ TEST_F(HeroTest, EveryPairedModifierUndoesItself) {
     v.magicResist = 70;
     kqHero* hero = addHero(ForceType::Left, 1, v);
     const auto snapshot = [hero] {
-        return std::vector<double>{hero->physicAttack, hero->physicDefend, hero->magicAttack, hero->magicDefend,
-                                   hero->hit, hero->dodge, hero->violent, hero->tough, hero->resist,
-                                   hero->magicResist, hero->getSkillPhysicDamage(), hero->getSkillPhysicDefend(),
-                                   hero->getSkillMagicDamage(), hero->getSkillMagicDefend(), hero->buffRoundHpAdd,
-                                   hero->buffRoundMpAdd, hero->timeBuffRoundHpAdd, hero->timeBuffRoundMpAdd,
+        return std::vector<double>{hero->state().value(kqFightValue::PhysicAttack),
+                                   hero->state().value(kqFightValue::PhysicDefend),
+                                   hero->state().value(kqFightValue::MagicAttack),
+                                   hero->state().value(kqFightValue::MagicDefend),
+                                   hero->state().value(kqFightValue::Hit),
+                                   hero->state().value(kqFightValue::Dodge),
+                                   hero->state().value(kqFightValue::Violent),
+                                   hero->state().value(kqFightValue::Tough),
+                                   hero->state().value(kqFightValue::Resist),
+                                   hero->state().value(kqFightValue::MagicResist),
+                                   hero->getSkillPhysicDamage(),
+                                   hero->getSkillPhysicDefend(),
+                                   hero->getSkillMagicDamage(),
+                                   hero->getSkillMagicDefend(),
+                                   hero->buffRoundHpAdd,
+                                   hero->buffRoundMpAdd,
+                                   hero->timeBuffRoundHpAdd,
+                                   hero->timeBuffRoundMpAdd,
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Feng),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Lei),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Shui),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Huo),
-                                   hero->getPropertyDamageFactor(ESkillType::ESkillType_Tu), hero->focusDamageRatio,
-                                   hero->damage2CureRate, hero->damage2CurePercent, hero->damage2HpBackRate,
-                                   hero->damage2HpBackPercent, hero->bubingDamagePercent, hero->qibingDamagePercent,
-                                   hero->gongbingDamagePercent, hero->getMaleAttackDamageAdd()};
+                                   hero->getPropertyDamageFactor(ESkillType::ESkillType_Tu),
+                                   hero->focusDamageRatio,
+                                   hero->damage2CureRate,
+                                   hero->damage2CurePercent,
+                                   hero->damage2HpBackRate,
+                                   hero->damage2HpBackPercent,
+                                   hero->bubingDamagePercent,
+                                   hero->qibingDamagePercent,
+                                   hero->gongbingDamagePercent,
+                                   hero->getMaleAttackDamageAdd()};
     };
     using Op = void (kqHero::*)(double);
     const std::vector<std::pair<Op, Op>> pairs = {
@@ -424,16 +443,16 @@ TEST_F(HeroTest, RatiosOfTheBaseAndTheSkillFactors) {
     v.physicAttack = 500;
     kqHero* hero = addHero(ForceType::Left, 1, v);
     hero->addBuffHit(0.1);
-    EXPECT_DOUBLE_EQ(hero->hit, 1045);
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::Hit), 1045);
     hero->reduceBuffHit(0.1);
-    EXPECT_DOUBLE_EQ(hero->hit, 950);
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::Hit), 950);
 
     hero->addBuffPhysicAttack(0.5);
-    EXPECT_EQ(hero->physicAttack, 500) << "the attack fraction acts in the damage formula";
+    EXPECT_EQ(hero->state().value(kqFightValue::PhysicAttack), 500) << "the attack fraction acts in the damage formula";
     EXPECT_DOUBLE_EQ(hero->getSkillPhysicDamage(), 0.5);
 
     hero->addAbsPhysicDefend(-5000);
-    EXPECT_EQ(hero->physicDefend, 0) << "never negative";
+    EXPECT_EQ(hero->state().value(kqFightValue::PhysicDefend), 0) << "never negative";
 }
 
 TEST_F(HeroTest, MaxHpRaisesHpWithBubblesDuringTheFight) {
@@ -532,13 +551,13 @@ TEST_F(HeroTest, BetweenWavesTheControlAndDispellableBuffsGo) {
     hero->clearHeroAddedProperty();
     for (int id : {1, 3, 10, 77}) EXPECT_EQ(buffCount(hero, id), 0) << id;
     EXPECT_EQ(buffCount(hero, 51), 1) << "kept outside player-against-player battles";
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0.2);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0.2);
 
     system->combatType = COMBAT_TYPE_ARENA;
     hero->clearHeroAddedProperty();
     EXPECT_EQ(buffCount(hero, 51), 0);
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0);
-    EXPECT_DOUBLE_EQ(hero->hit, hero->baseHit);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0);
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::Hit), hero->state().base(kqFightValue::Hit));
 }
 
 // ---- HP, MP, shields --------------------------------------------------------------------------------------
@@ -665,8 +684,9 @@ TEST_F(HeroTest, TwoHeroesProtectingEachOtherDoNotPassDamageRoundForever) {
 }
 
 TEST_F(HeroTest, MpGainsCarryEnergyBackAndStayWithinTheMaximum) {
-    kqHero* hero = addHero(ForceType::Left, 1);
-    hero->energyBack = 5;
+    Values v;
+    v.energyBack = 5;
+    kqHero* hero = addHero(ForceType::Left, 1, v);
     hero->addAndDecMp(10);
     EXPECT_DOUBLE_EQ(hero->state().mp(), 15);
     hero->addAndDecMp(-4.2);

@@ -56,7 +56,7 @@ TEST_F(BuffKindsTest, PhysicalDefenceDownMakesPhysicalDamageLargerUntilBothEnd) 
     EXPECT_NEAR(static_cast<double>(hit(attacker, target).damage), plain * 1.1, 1) << "the other stays";
     beginRound(3);
     EXPECT_EQ(static_cast<double>(hit(attacker, target).damage), plain);
-    EXPECT_EQ(target->buffPhysicDefendAdd, 0);
+    EXPECT_EQ(target->state().ratio(kqFightValue::PhysicDefend), 0);
 }
 
 TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
@@ -66,28 +66,29 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
         bool debuffWith01AndMinus02;  // param1 0.1, param2 -0.2
     };
     const auto total = [](double kqHero::*field) { return [field](const kqHero& h) { return h.*field; }; };
+    const auto ratio = [](kqFightValue v) { return [v](const kqHero& h) { return h.state().ratio(v); }; };
     const Case cases[] = {
-        {BUFF_TYPE_PROPERTY_PHYSICATTACK, total(&kqHero::buffPhysicAttackAdd), nullptr, false},
-        {BUFF_TYPE_PROPERTY_PHYSICDEFEND, total(&kqHero::buffPhysicDefendAdd), nullptr, false},
-        {BUFF_TYPE_PROPERTY_MAGICATTACK, total(&kqHero::buffMagicAttackAdd), nullptr, false},
-        {BUFF_TYPE_PROPERTY_MAGICDEFEND, total(&kqHero::buffMagicDefendAdd), nullptr, false},
-        {BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND, total(&kqHero::buffPhysicAttackAdd),
-         total(&kqHero::buffPhysicDefendAdd), false},
-        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICDEFEND, total(&kqHero::buffPhysicAttackAdd),
-         total(&kqHero::buffMagicDefendAdd), false},
-        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICATTACK, total(&kqHero::buffPhysicAttackAdd),
-         total(&kqHero::buffMagicAttackAdd), false},
-        {BUFF_TYPE_PROPERTY_PHYSICDEFEND_MAGICDEFEND, total(&kqHero::buffPhysicDefendAdd),
-         total(&kqHero::buffMagicDefendAdd), false},
-        {BUFF_TYPE_PROPERTY_MAGICATTACK_MAGICDEFEND, total(&kqHero::buffMagicAttackAdd),
-         total(&kqHero::buffMagicDefendAdd), false},
-        {BUFF_TYPE_PROPERTY_MAGICATTACK_PHYSICDEFEND, total(&kqHero::buffMagicAttackAdd),
-         total(&kqHero::buffPhysicDefendAdd), false},
-        {BUFF_TYPE_PROPERTY_HIT, total(&kqHero::buffHit), nullptr, false},
-        {BUFF_TYPE_PROPERTY_DODGE, total(&kqHero::buffDodge), nullptr, false},
-        {BUFF_TYPE_PROPERTY_VIOLENT, total(&kqHero::buffViolent), nullptr, false},
-        {BUFF_TYPE_PROPERTY_TOUGH, total(&kqHero::buffTough), nullptr, false},
-        {BUFF_TYPE_PROPERTY_RESIST, total(&kqHero::buffResist), nullptr, false},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK, ratio(kqFightValue::PhysicAttack), nullptr, false},
+        {BUFF_TYPE_PROPERTY_PHYSICDEFEND, ratio(kqFightValue::PhysicDefend), nullptr, false},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK, ratio(kqFightValue::MagicAttack), nullptr, false},
+        {BUFF_TYPE_PROPERTY_MAGICDEFEND, ratio(kqFightValue::MagicDefend), nullptr, false},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND, ratio(kqFightValue::PhysicAttack),
+         ratio(kqFightValue::PhysicDefend), false},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICDEFEND, ratio(kqFightValue::PhysicAttack),
+         ratio(kqFightValue::MagicDefend), false},
+        {BUFF_TYPE_PROPERTY_PHYSICATTACK_MAGICATTACK, ratio(kqFightValue::PhysicAttack),
+         ratio(kqFightValue::MagicAttack), false},
+        {BUFF_TYPE_PROPERTY_PHYSICDEFEND_MAGICDEFEND, ratio(kqFightValue::PhysicDefend),
+         ratio(kqFightValue::MagicDefend), false},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK_MAGICDEFEND, ratio(kqFightValue::MagicAttack), ratio(kqFightValue::MagicDefend),
+         false},
+        {BUFF_TYPE_PROPERTY_MAGICATTACK_PHYSICDEFEND, ratio(kqFightValue::MagicAttack),
+         ratio(kqFightValue::PhysicDefend), false},
+        {BUFF_TYPE_PROPERTY_HIT, ratio(kqFightValue::Hit), nullptr, false},
+        {BUFF_TYPE_PROPERTY_DODGE, ratio(kqFightValue::Dodge), nullptr, false},
+        {BUFF_TYPE_PROPERTY_VIOLENT, ratio(kqFightValue::Violent), nullptr, false},
+        {BUFF_TYPE_PROPERTY_TOUGH, ratio(kqFightValue::Tough), nullptr, false},
+        {BUFF_TYPE_PROPERTY_RESIST, ratio(kqFightValue::Resist), nullptr, false},
         {BUFF_TYPE_PROPERTY_HP, total(&kqHero::buffRoundHpAdd), nullptr, false},
         {BUFF_TYPE_PROPERTY_MP, total(&kqHero::buffRoundMpAdd), nullptr, false},
         {BUFF_TYPE_SKILL_PROPERTY_FENG, total(&kqHero::propertyFengDamageAdd), nullptr, true},
@@ -121,13 +122,14 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
             EXPECT_NEAR(c.second(*hero), before2, 1e-9) << c.type;
         }
     }
-    EXPECT_NEAR(hero->buffMagicResist, 0, 1e-9) << "the resist kind raised and lowered both resists";
+    EXPECT_NEAR(hero->state().ratio(kqFightValue::MagicResist), 0, 1e-9)
+        << "the resist kind raised and lowered both resists";
     // The stats follow their totals at once.
     addBuff(200, BUFF_TYPE_PROPERTY_HIT, 0.25);
     give(hero, 200);
-    EXPECT_DOUBLE_EQ(hero->hit, 1000);
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::Hit), 1000);
     g_BuffSystem->removeBuff(hero, 200);
-    EXPECT_DOUBLE_EQ(hero->hit, 800);
+    EXPECT_DOUBLE_EQ(hero->state().value(kqFightValue::Hit), 800);
 }
 
 TEST_F(BuffKindsTest, DebuffRulesOfTheStatKinds) {
@@ -331,8 +333,8 @@ TEST_F(BuffKindsTest, AMissingNumberOrAShieldBelowZeroCountsAsZeroWithALogLine) 
     beginRound(1);
     auto buff = give(hero, 90);
     ASSERT_TRUE(buff);
-    EXPECT_DOUBLE_EQ(hero->buffPhysicAttackAdd, 0);
-    EXPECT_DOUBLE_EQ(hero->buffMagicAttackAdd, 0);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::PhysicAttack), 0);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::MagicAttack), 0);
     EXPECT_EQ(countLogs("buff 90 has no param1"), 1);
     EXPECT_EQ(countLogs("buff 90 has no param2"), 1);
     give(hero, 91);

@@ -81,7 +81,7 @@ TEST_F(BuffSystemTest, ABuffLastsItsRoundsCountedFromWhetherItsCarrierHadActed) 
     beginRound(6);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(acted, 10)) << "gone when round 6 begins";
     EXPECT_EQ(TestHitBuff::freed, 2);
-    EXPECT_DOUBLE_EQ(waiting->buffHit, 0) << "the change undone";
+    EXPECT_DOUBLE_EQ(waiting->state().ratio(kqFightValue::Hit), 0) << "the change undone";
 }
 
 TEST_F(BuffSystemTest, BeforeTheFirstRoundABuffStartsInRoundOne) {
@@ -126,12 +126,12 @@ TEST_F(BuffSystemTest, TheDecidedBattleEndsEveryBuffAtTheNextUpdate) {
     beginRound(2);
     g_BuffSystem->createBuff(a, a, 13);
     g_BuffSystem->createBuff(a, b, 13);
-    EXPECT_DOUBLE_EQ(b->buffHit, 0.1);
+    EXPECT_DOUBLE_EQ(b->state().ratio(kqFightValue::Hit), 0.1);
     g_CombatStateMachine->setCurrStateId(CombatState_Finish);
     g_BuffSystem->update(0.03);
     EXPECT_TRUE(g_BuffSystem->buffs().empty());
-    EXPECT_DOUBLE_EQ(a->buffHit, 0);
-    EXPECT_DOUBLE_EQ(b->buffHit, 0);
+    EXPECT_DOUBLE_EQ(a->state().ratio(kqFightValue::Hit), 0);
+    EXPECT_DOUBLE_EQ(b->state().ratio(kqFightValue::Hit), 0);
 }
 
 TEST_F(BuffSystemTest, RefusalsGiveNothing) {
@@ -191,12 +191,12 @@ TEST_F(BuffSystemTest, ReplaceFreesTheOldOneFirstAddStacks) {
     EXPECT_EQ(count(hero, 20), 1);
     EXPECT_EQ(count(other, 20), 1) << "replacement looks only at the target";
     EXPECT_EQ(second->startRound, 2);
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0.1);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0.1);
 
     g_BuffSystem->createBuff(nullptr, hero, 21);
     g_BuffSystem->createBuff(nullptr, hero, 21);
     EXPECT_EQ(count(hero, 21), 2);
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0.3);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0.3);
     EXPECT_EQ(g_BuffSystem->getHeroBuff(hero, 21), g_BuffSystem->buffs()[2]) << "the oldest";
 }
 
@@ -206,9 +206,9 @@ TEST_F(BuffSystemTest, TheBuffKeepsTheRecordAsItStoodAtCreation) {
     record.param1 = 0.4;
     g_BuffSystem->createBuff(nullptr, hero, 22);
     record.param1 = 0.1;
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0.4);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0.4);
     g_BuffSystem->removeBuff(hero, 22);
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0) << "the changed value is taken off";
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0) << "the changed value is taken off";
 }
 
 TEST_F(BuffSystemTest, ABeDebuffedPassiveMayRemoveTheNewBuffBeforeItIsHandedBack) {
@@ -224,7 +224,7 @@ TEST_F(BuffSystemTest, ABeDebuffedPassiveMayRemoveTheNewBuffBeforeItIsHandedBack
     EXPECT_EQ(buff->getHero(), hero);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 30));
     EXPECT_EQ(TestHitBuff::freed, 1);
-    EXPECT_DOUBLE_EQ(hero->buffHit, 0);
+    EXPECT_DOUBLE_EQ(hero->state().ratio(kqFightValue::Hit), 0);
     EXPECT_TRUE(g_BuffSystem->createBuff(nullptr, hero, 31));
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 31)) << "not clearable";
     EXPECT_EQ(passive->runs, 2);

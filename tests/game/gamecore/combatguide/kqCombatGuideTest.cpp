@@ -248,7 +248,8 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
                side({wave({hero(kWhiteHorse, 2), hero(kArmyDoctor, 4), hero(kCaocao, 5), hero(kZhaoyun, 8)})}),
                side({wave({hero(kLvbu, 2)})}));
     std::vector<double> defends;
-    for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left)) defends.push_back(h->buffPhysicDefendAdd);
+    for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left))
+        defends.push_back(h->state().ratio(kqFightValue::PhysicDefend));
     g_CombatGuide->start();
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kWhiteHorse)->mpBackFactor, 1.6);
     EXPECT_TRUE(heroOf(ForceType::Left, kWhiteHorse)->showMpFinger);
@@ -257,8 +258,9 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 1);
     const auto heroes = g_CombatSystem->getHeros(ForceType::Left);
     ASSERT_EQ(heroes.size(), defends.size());
-    for (size_t i = 0; i < heroes.size(); ++i) EXPECT_DOUBLE_EQ(heroes[i]->buffPhysicDefendAdd, defends[i] - 0.5);
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Right, kLvbu)->buffPhysicDefendAdd, 0);
+    for (size_t i = 0; i < heroes.size(); ++i)
+        EXPECT_DOUBLE_EQ(heroes[i]->state().ratio(kqFightValue::PhysicDefend), defends[i] - 0.5);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Right, kLvbu)->state().ratio(kqFightValue::PhysicDefend), 0);
 }
 
 TEST_F(CombatGuideTest, AStarCountsOnlyInTheModeItWasWonIn) {
@@ -301,7 +303,7 @@ TEST_F(PrologueTest, ZhaoyunIsPreparedAndNoPortraitCanBeTappedBeforeHisMpIsFull)
 
 TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     kqHero* lvbu = heroOf(ForceType::Right, kLvbu);
-    const double attack = lvbu->buffPhysicAttackAdd;
+    const double attack = lvbu->state().ratio(kqFightValue::PhysicAttack);
     lvbu->roundEnded = true;
     g_CombatRound->sequenceRound.currAttackForceType = ForceType::Left;
     g_CombatRound->sequenceRound.curEnemyFightIndex = 3;
@@ -310,7 +312,7 @@ TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     EXPECT_TRUE(g_CombatGuide->heroAllWait());
     EXPECT_EQ(lvbu->state().mp(), 100);
     EXPECT_EQ(lvbu->curSkillSequenceIndex, 2);
-    EXPECT_DOUBLE_EQ(lvbu->buffPhysicAttackAdd, attack + 60);
+    EXPECT_DOUBLE_EQ(lvbu->state().ratio(kqFightValue::PhysicAttack), attack + 60);
     EXPECT_FALSE(lvbu->roundEnded);
     EXPECT_EQ(g_CombatRound->sequenceRound.currAttackForceType, ForceType::Right);
     EXPECT_EQ(g_CombatRound->sequenceRound.curEnemyFightIndex, 1);

@@ -128,7 +128,7 @@ TEST_F(MissileTest, StraightFlightTimesAndTheirCap) {
 
 TEST_F(MissileTest, ArrivalResolvesTheHitAndTheSkillHearsOfItAfterTheRangedWait) {
     auto [attacker, target] = pair(600);
-    attacker->physicAttack = 500;
+    attacker->addAbsPhysicAttack(500);
     ReportingSkill* s = skill(attacker);
     const double hpBefore = target->state().hp();
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
@@ -150,7 +150,7 @@ TEST_F(MissileTest, ArrivalResolvesTheHitAndTheSkillHearsOfItAfterTheRangedWait)
 
 TEST_F(MissileTest, ACustomHitActionReplacesTheDamage) {
     auto [attacker, target] = pair(600);
-    attacker->physicAttack = 500;
+    attacker->addAbsPhysicAttack(500);
     ReportingSkill* s = skill(attacker);
     auto* missile = static_cast<kqSpineBaseMissileEffect*>(g_EffectSystem->createMissileEffect(attacker, target, s));
     kqHero* hitTarget = nullptr;
@@ -166,7 +166,7 @@ TEST_F(MissileTest, ACustomHitActionReplacesTheDamage) {
 
 TEST_F(MissileTest, AClearInFlightHitsNothing) {
     auto [attacker, target] = pair(600);
-    attacker->physicAttack = 500;
+    attacker->addAbsPhysicAttack(500);
     ReportingSkill* s = skill(attacker);
     ASSERT_TRUE(g_EffectSystem->createMissileEffect(attacker, target, s));
     addEffect(502, kSkeletonFx);
@@ -296,7 +296,7 @@ TEST_F(MissileTest, ALayoutMissileCurvesAtSevenHundredPixelsASecond) {
     addEffect(505, kLayoutFx);
     config->m_kSkillTable->records[kPhysicSkill].flyEffectId = 505;
     auto [attacker, target] = pair(700);
-    attacker->physicAttack = 500;
+    attacker->addAbsPhysicAttack(500);
     ReportingSkill* s = skill(attacker, EPathType::Bezier);
     const double hpBefore = target->state().hp();
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);

@@ -29,7 +29,7 @@ public:
     void onFrame(kqHero&, double) override { note("frame"); }
     void adjustFightValues(kqHero& hero) override {
         note("values");
-        if (m_addsAttack) hero.physicAttack += 1000;
+        if (m_addsAttack) hero.adjustFightValue(kqFightValue::PhysicAttack, 1000);
     }
     void onRoundEnd(kqHero&) override { note("round end"); }
     bool actsOutOfTurn(kqHero&) override {
@@ -101,7 +101,9 @@ TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
     left[0]->updateFightProperty();
     EXPECT_EQ(*calls, (Calls{"frame", "values"}));
     // What the kit adds comes after the values are made from the base ones.
-    EXPECT_EQ(left[0]->physicAttack, left[0]->absPhysicAttack + left[0]->basePhysicAttack + 1000);
+    EXPECT_EQ(left[0]->state().value(kqFightValue::PhysicAttack),
+              left[0]->state().absolute(kqFightValue::PhysicAttack) +
+                  left[0]->state().base(kqFightValue::PhysicAttack) + 1000);
 }
 
 TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {

@@ -181,16 +181,17 @@ TEST_F(CombatLegendTest, ARecordIsKeptInRangeAndABadTemplateGivesNoTreasureAndAL
 TEST_F(CombatLegendTest, PassivesActAtStartEvenWithoutABigSkillAndNegativeAttributesCountAsZero) {
     start(COMBAT_TYPE_LEVEL, treasure(1, 0, 0, 112, 121));
     // 121 acted during start: 0.01·F + 0.01·I^1.6 + 0.01·T with all at 0 adds nothing...
-    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->absMagicAttack, 0);
+    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->state().absolute(kqFightValue::MagicAttack), 0);
     g_CombatSystem->finish();
     // ... and with F = I = T = 100 it adds 0.01·(100 + 100^1.6 + 100), with no big skill made.
     start(COMBAT_TYPE_LEVEL, treasure(1, 0, 100, 112, 121));
     EXPECT_FALSE(g_CombatLegend->hasGodEquip());
-    for (kqHero* hero : side(ForceType::Left)) EXPECT_NEAR(hero->absMagicAttack, 2 + 0.01 * std::pow(100, 1.6), 1e-9);
+    for (kqHero* hero : side(ForceType::Left))
+        EXPECT_NEAR(hero->state().absolute(kqFightValue::MagicAttack), 2 + 0.01 * std::pow(100, 1.6), 1e-9);
     g_CombatSystem->finish();
     Json negative = treasure(1, 0, -50, 111, 121);
     start(COMBAT_TYPE_LEVEL, negative);
-    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->absMagicAttack, 0);
+    for (kqHero* hero : side(ForceType::Left)) EXPECT_EQ(hero->state().absolute(kqFightValue::MagicAttack), 0);
 }
 
 // ---- Energy --------------------------------------------------------------------------------------------
@@ -456,11 +457,11 @@ TEST_F(CombatLegendTest, AReplayGivesTheViewersControllerTheViewersSide) {
 
 TEST_F(CombatLegendTest, ANewWaveRunsThePassivesAgainWithoutKeepingThem) {
     start(COMBAT_TYPE_LEVEL, treasure(1, 0, 20, 111, 121));
-    const double once = side(ForceType::Left).front()->absMagicAttack;
+    const double once = side(ForceType::Left).front()->state().absolute(kqFightValue::MagicAttack);
     ASSERT_GT(once, 0);
     const size_t skills = g_CombatLegend->skillList.size();
     g_CombatLegend->execInitPassiveSkill();
-    EXPECT_DOUBLE_EQ(side(ForceType::Left).front()->absMagicAttack, 2 * once);
+    EXPECT_DOUBLE_EQ(side(ForceType::Left).front()->state().absolute(kqFightValue::MagicAttack), 2 * once);
     EXPECT_EQ(g_CombatLegend->skillList.size(), skills);
 }
 
@@ -481,7 +482,7 @@ TEST_F(CombatLegendTest, RoundSkillsPickTheirHeroesAndTheChanceIsDrawnOncePerRou
     g_CombatLegend->newRound(2);
     for (kqHero* hero : side(ForceType::Left)) {
         const bool magic = hero->getTemplateId() == kZhenji || hero->getTemplateId() == kYishi;
-        EXPECT_EQ(hero->absMagicAttack > 0, magic) << hero->getTemplateId();
+        EXPECT_EQ(hero->state().absolute(kqFightValue::MagicAttack) > 0, magic) << hero->getTemplateId();
         // Its bonus is to magic attack, and so is the state bubble it shows.
         int magicUp = 0, physicUp = 0;
         for (const auto& bubble : hero->bubbleNodes) {
