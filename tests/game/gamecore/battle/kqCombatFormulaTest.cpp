@@ -1,6 +1,10 @@
 #include "game/gamecore/skill/kits/kqCaocaoKit.hpp"
 #include "game/gamecore/skill/kits/kqHuangzhongKit.hpp"
+#include "game/gamecore/skill/kits/kqLiubeiKit.hpp"
+#include "game/gamecore/skill/kits/kqLusuKit.hpp"
+#include "game/gamecore/skill/kits/kqLvbuKit.hpp"
 #include "game/gamecore/skill/kits/kqWeiyanKit.hpp"
+#include "game/gamecore/skill/kits/kqXiahoudunKit.hpp"
 #include "game/gamecore/skill/kits/kqZhugeliangKit.hpp"
 #include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/skill/kits/kqZhangheKit.hpp"
@@ -573,6 +577,98 @@ TEST_F(DamageFormulaTest, BubbleKindOfAHit) {
                           Case{right, EDamageResult::Immune, ECombatBubble::Unknown}}) {
         EXPECT_EQ(kqCombatFormula::getDamageBubbleType(c.target, c.result), c.bubble);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class HeroKitStepTest : public DamageFormulaTest {
+protected:
+    // A hero of the side with that kit in place of its own.
+    template <class Kit>
+    std::pair<kqHero*, Kit*> withKit(int side, int cell, const Values& v) {
+        kqHero* hero = addHero(side, cell, v);
+        hero->kit = std::make_unique<Kit>();
+        return {hero, hero->kitAs<Kit>()};
+    }
+    static Values strong() {
+        Values a;
+        a.physicAttack = 300;
+        a.hp = 1000;
+        return a;
+    }
+};
+
+TEST_F(HeroKitStepTest, LiubeisTwinSwordsAddAndCostAtHalfHpAndHalveAndHealBelow) {
+    auto [liubei, kit] = withKit<kqLiubeiKit>(ForceType::Left, 1, strong());
+    kqHero* target = addHero(ForceType::Right, 1, Values{});
+    EXPECT_EQ(hit(liubei, target).damage, 300) << "not his rule yet";
+    kit->enableTwinSwords(0.01, 0.1);
+    EXPECT_EQ(hit(liubei, target).damage, 310);
+    EXPECT_EQ(liubei->state().hp(), 950);
+    liubei->setHp(400);
+    EXPECT_EQ(hit(liubei, target).damage, 150);
+    EXPECT_EQ(liubei->state().hp(), 415);
+}
+
+TEST_F(HeroKitStepTest, LvbuGainsSkillAttackForEachKill) {
+    auto [lvbu, kit] = withKit<kqLvbuKit>(ForceType::Left, 1, strong());
+    kit->enableKillBonus(0.1);
+    Values weak;
+    weak.hp = 100;
+    kqHero* survivor = addHero(ForceType::Right, 1, Values{});
+    kqHero* victim = addHero(ForceType::Right, 2, weak);
+    const double attack = lvbu->getSkillPhysicDamage();
+    hit(lvbu, survivor);
+    EXPECT_EQ(lvbu->getSkillPhysicDamage(), attack);
+    ASSERT_TRUE(hit(lvbu, victim).killed);
+    EXPECT_DOUBLE_EQ(lvbu->getSkillPhysicDamage(), attack + 0.1);
+    EXPECT_EQ(lvbu->lbSkillName ? lvbu->lbSkillName->getString() : "", getStringTable(400030));
+}
+
+TEST_F(HeroKitStepTest, LusuGainsMpOnEveryDamageAimedAtHim) {
+    kqHero* attacker = addHero(ForceType::Left, 1, strong());
+    kqHero* plain = addHero(ForceType::Right, 1, Values{});
+    auto [lusu, kit] = withKit<kqLusuKit>(ForceType::Right, 2, Values{});
+    kit->enableMpOnDamage(4.5);
+    hit(attacker, plain);
+    hit(attacker, lusu);
+    EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "rounded up, as every MP change";
+    lusu->addAndDecHp(200);
+    EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "a heal gives nothing";
+}
+
+TEST_F(HeroKitStepTest, WeiyanIsRewardedForAMiss) {
+    kqHero* attacker = addHero(ForceType::Left, 1, strong());
+    Values w;
+    w.hp = 1000;
+    auto [weiyan, kit] = withKit<kqWeiyanKit>(ForceType::Right, 1, w);
+    kit->enableDodgeReward(4);
+    weiyan->setHp(500);
+    EXPECT_EQ(hit(attacker, weiyan, kPhysicSkill, {is(96)}).result, EDamageResult::Unhit);
+    EXPECT_EQ(weiyan->state().hp(), 550);
+    EXPECT_EQ(weiyan->state().mp(), 4);
+    EXPECT_EQ(weiyan->lbSkillName ? weiyan->lbSkillName->getString() : "", getStringTable(600012));
+}
+
+TEST_F(HeroKitStepTest, XiahoudunSharesAnotherHerosHealWithTheHealer) {
+    Values v;
+    v.hp = 1000;
+    auto [xiahoudun, kit] = withKit<kqXiahoudunKit>(ForceType::Left, 1, v);
+    kqHero* healer = addHero(ForceType::Left, 2, v);
+    xiahoudun->setHp(100);
+    healer->setHp(100);
+    kit->enableSharedHealing(0.5);
+    xiahoudun->addAndDecHp(101, false, 1, std::nullopt, healer);
+    EXPECT_EQ(xiahoudun->state().hp(), 151) << "half of it, rounded up";
+    EXPECT_EQ(healer->state().hp(), 151);
+    // His own heal, and a heal by a healer at 1 HP, are not shared.
+    xiahoudun->addAndDecHp(10, false, 1, std::nullopt, xiahoudun);
+    healer->setHp(1);
+    xiahoudun->addAndDecHp(10, false, 1, std::nullopt, healer);
+    EXPECT_EQ(xiahoudun->state().hp(), 171);
+    EXPECT_EQ(healer->state().hp(), 1);
 }
 
 }  // namespace
