@@ -5,6 +5,7 @@
 #include "engine/LayoutReader.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
+#include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -67,12 +68,14 @@ void kqLoginWnd::init() {
         lbServerName = child<engine::Label>(serverRoot, kTagServerName);
         btnServer = child<engine::ControlButton>(serverRoot, kTagServerButton);
         btnNotice = child<engine::ControlButton>(root, kTagNotice);
+        btnSwitchAccount = child<engine::ControlButton>(root, kTagSwitchAccount);
         if (btnLogin) {
             btnLogin->setSoundTag(SOUNDTAG_ENTERGAME);
             kqUtil::setHighlightSprite(btnLogin, kEnterPressedImage);
         }
         onClick(btnLogin, [this] { onLogin(); });
         onClick(btnServer, [this] { onServerListReq(); });
+        onClick(btnSwitchAccount, [this] { onSwitchAccount(); });
         onClick(btnNotice, [] {
             if (g_LoginScene) g_LoginScene->showServerNotice();
         });
@@ -102,8 +105,13 @@ void kqLoginWnd::doShow() {
     if (!g_Login) return;
     // The in-house platform and channel until a channel login says otherwise.
     g_Login->useChannel(EPlatformType::EPlatformType_Official, ETokenType::Android100322);
-    // The account step of the platform. The phone channels' SDK logins belong to the
-    // channel glue; the desktop opens the in-house account window.
+    showAccountStep();
+}
+
+void kqLoginWnd::showAccountStep() {
+    if (!g_Login) return;
+    // The phone channels' SDK logins belong to the channel glue; the desktop opens the
+    // in-house account window.
     if (onIosChannel()) {
         takeIosChannel(*g_Login);
         kqChannelUtil::onLoginAreaShowSdkReq();
@@ -114,6 +122,15 @@ void kqLoginWnd::doShow() {
         return;
     }
     if (g_LoginScene) g_LoginScene->showAccount();
+}
+
+void kqLoginWnd::onSwitchAccount() {
+    engine::RefPtr<kqLoginWnd> hold(this);
+    // The account logged in no longer holds, nor does anything still asked for under it.
+    if (g_Login) g_Login->logout();
+    if (g_NetMsgHandler) g_NetMsgHandler->abandonRequests();
+    bSendLoginServer = false;
+    showAccountStep();
 }
 
 void kqLoginWnd::onFrameUpdate() {

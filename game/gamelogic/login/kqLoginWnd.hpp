@@ -46,7 +46,8 @@ public:
 
     // --- the layout "login" ----------------------------------------------------------------
     static constexpr const char* kLayout = "login";
-    static constexpr int kTagVersion = 1, kTagLogo = 2, kTagEnter = 3, kTagServerRoot = 4, kTagNotice = 5;
+    static constexpr int kTagVersion = 1, kTagLogo = 2, kTagEnter = 3, kTagServerRoot = 4, kTagNotice = 5,
+                         kTagSwitchAccount = 6;
     // Inside the server box.
     static constexpr int kTagServerNum = 2, kTagServerName = 3, kTagServerButton = 4;
     static constexpr const char* kEnterPressedImage = "image/login/btn_login.png";
@@ -61,8 +62,14 @@ public:
     engine::Label* lbServerName = nullptr;
     engine::ControlButton* btnServer = nullptr;
     engine::ControlButton* btnNotice = nullptr;
+    // Back to the account step, beside the server box: another account, or quick play.
+    engine::ControlButton* btnSwitchAccount = nullptr;
+    void onSwitchAccount();
 
 private:
+    // The account step of the platform: the in-house account window, the publisher's, or the
+    // channel's SDK login.
+    void showAccountStep();
     // Puts the fields above into the two server labels.
     void showServerBox();
 };

@@ -16,6 +16,7 @@ void showLoginEntry(bool visible) {
     kqLoginWnd& login = *g_LoginScene->wndLogin;
     if (login.btnLogin) login.btnLogin->setVisible(visible);
     if (login.serverRoot) login.serverRoot->setVisible(visible);
+    if (login.btnSwitchAccount) login.btnSwitchAccount->setVisible(visible);
 }
 
 std::string trimBlanks(std::string_view text) {

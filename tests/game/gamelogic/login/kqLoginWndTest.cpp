@@ -135,6 +135,28 @@ TEST_F(kqLoginWndTest, ALoginAnswerPutsTheAccountWindowAway) {
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::AS_AreaList_Req);
 }
 
+TEST_F(kqLoginWndTest, TheSwitchAccountButtonBesideTheServerBoxLeadsBackToTheAccountWindow) {
+    g_LoginScene->showAccount();
+    g_NetMsgHandler->HandlerMsg(nettest::answerText(
+        MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})")));
+    answerAreaList();
+    h.stepFrames(30);
+    ASSERT_TRUE(g_LoginScene->wndServerNotice && g_LoginScene->wndServerNotice->isShow());
+    g_LoginScene->wndServerNotice->onClose();
+    ASSERT_TRUE(L().isLogined());
+    ASSERT_FALSE(g_LoginScene->wndAccount->isShow());
+    ASSERT_TRUE(wnd().btnSwitchAccount);
+    ASSERT_TRUE(wnd().btnSwitchAccount->isVisible());
+    EXPECT_EQ(wnd().btnSwitchAccount->getTitleForState(engine::ControlState::Normal), "Đổi tài khoản");
+
+    h.tapNode(wnd().btnSwitchAccount);
+    h.stepFrames(1);
+    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
+    EXPECT_FALSE(L().isLogined()) << "the account logged in no longer holds";
+    EXPECT_FALSE(wnd().btnSwitchAccount->isVisible()) << "the account window covers the login entry";
+    EXPECT_FALSE(wnd().btnLogin->isVisible());
+}
+
 TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
     g_LoginScene->showRegister();
     kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
