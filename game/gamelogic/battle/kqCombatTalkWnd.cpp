@@ -15,7 +15,8 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/ui/RichLabelTTF.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -52,7 +53,7 @@ std::string speakerName(const std::string& name) {
 }
 
 kqCombatWnd* combatWnd() {
-    return g_MainScene ? dynamic_cast<kqCombatWnd*>(g_MainScene->wndCombat.get()) : nullptr;
+    return kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat);
 }
 }  // namespace
 

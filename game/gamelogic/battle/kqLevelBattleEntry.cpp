@@ -16,7 +16,9 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqLevelBattleEntry {
 
@@ -45,11 +47,12 @@ std::array<int, 12> standInLayOut() {
 }
 
 void update() {
-    if (!s_level || !g_MainScene) return;
-    kqMainWnd* city = g_MainScene->mainWnd();
+    if (!s_level) return;
+    kqWndStack* stack = kqWndStack::running();
+    kqMainWnd* city = stack ? stack->getWnd<kqMainWnd>(kqWnd::Main) : nullptr;
     // The city with nothing over it: the picture page a named role enters with is closed
     // first, or it would wait under the battle and greet the player again when it ends.
-    if (!city || !city->isShow() || !g_MainScene->isShowMain()) return;
+    if (!city || !city->isShow() || !stack->isShowMain()) return;
     const int level = *s_level;
     s_level.reset();
     const std::array<int, 12> layOut = standInLayOut();

@@ -16,7 +16,7 @@
 #include "game/gamecore/kqNetMsgPlayer.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
@@ -36,7 +36,7 @@ constexpr int kStrNicknameConfirmBefore = 600186;
 constexpr int kStrNicknameConfirmAfter = 600187;
 constexpr const char* kNameBoxBackground = "image/common/button_transparent.png";
 
-kqNicknameWnd* openNicknameWnd() { return g_MainScene ? g_MainScene->getWnd<kqNicknameWnd>(kqWnd::Nickname) : nullptr; }
+kqNicknameWnd* openNicknameWnd() { return kqWndStack::runningWnd<kqNicknameWnd>(kqWnd::Nickname); }
 
 }  // namespace
 

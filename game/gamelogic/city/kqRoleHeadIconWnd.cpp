@@ -11,7 +11,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -96,8 +96,7 @@ void kqRoleHeadIconItem::onTouch() {
         return;
     }
     kqNetMsgPlayer::PlayerHeadIconChange_Req(HeadIconId);
-    if (!g_MainScene) return;
-    if (kqBaseWnd* chooser = g_MainScene->getWnd(kqWnd::RoleHeadIcon)) {
+    if (kqBaseWnd* chooser = kqWndStack::runningWnd(kqWnd::RoleHeadIcon)) {
         engine::RefPtr<kqBaseWnd> hold(chooser);
         chooser->hide();
     }

@@ -17,7 +17,7 @@
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
@@ -148,8 +148,7 @@ void kqMainTaskItem::onGotoTask() {
     if (!record) return;
     const std::string link = record->text("linkUrl").value_or("");
     if (!g_QuickLink || !g_QuickLink->execLink(link)) return;
-    if (!g_MainScene) return;
-    if (kqBaseWnd* wnd = g_MainScene->getWnd(kqWnd::Task)) wnd->hide();
+    if (kqBaseWnd* wnd = kqWndStack::runningWnd(kqWnd::Task)) wnd->hide();
 }
 
 // ---- kqTaskWnd_MainTask ---------------------------------------------------------------------

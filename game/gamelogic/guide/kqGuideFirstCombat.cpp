@@ -11,7 +11,8 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -76,7 +77,7 @@ bool kqGuideFirstCombat::start() {
     g_ShowBubble = true;
     g_ShowHp = true;
     if (g_CombatGuide) {
-        engine::Node* screen = g_MainScene ? g_MainScene->wndCombat.get() : nullptr;
+        engine::Node* screen = kqWndStack::runningWnd(kqWnd::Combat);
         g_CombatGuide->firstGuidePanel = createFirstCombatPanel(screen);
         g_CombatGuide->start();
     }
@@ -90,7 +91,7 @@ bool kqGuideFirstCombat::isOver() {
     if (g_CombatStateMachine->getCurrStateId() == CombatState_Finish) {
         kqCombatCalls::resume();
         kqCombatCalls::toFirstCombatFinish();
-        if (g_MainScene && g_MainScene->wndCombat) g_MainScene->wndCombat->hide();
+        if (kqBaseWnd* battleScreen = kqWndStack::runningWnd(kqWnd::Combat)) battleScreen->hide();
     }
     return g_CombatStateMachine->getCurrStateId() == CombatState_FirstCombatFinish;
 }

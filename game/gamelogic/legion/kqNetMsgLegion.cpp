@@ -17,7 +17,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -40,7 +40,7 @@ kqLegionHandler* legion() { return g_Self ? g_Self->kLegionHandler.get() : nullp
 void bubble(int text) { kqUi().bubbleInfo(getStringTable(text)); }
 
 void showLegionSceneWnd() {
-    if (g_MainScene) g_MainScene->openWnd(kqWnd::LegionScene);
+    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionScene); });
 }
 
 void clearLegion() {

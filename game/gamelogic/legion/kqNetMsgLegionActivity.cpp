@@ -16,7 +16,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -54,7 +54,7 @@ void LegionDonation_Ack(const Json& msg) {
 
 void LegionJumpTreasureState_Ack(const Json& msg) {
     if (auto* h = legion()) h->LegionJumpTreasureState = retData(msg);
-    if (g_MainScene) g_MainScene->openWnd(kqWnd::LegionLuckyCat);
+    onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionLuckyCat); });
 }
 
 void LegionJumpTreasureStart_Ack(const Json& msg) {
@@ -95,9 +95,10 @@ void dinnerState(const Json& data) {
 void LegionDinnerState_Ack(const Json& msg) {
     dinnerState(retData(msg));
     sendEvent(kqGameEvent::Event_LegionDinner);
-    if (!g_MainScene) return;
-    kqBaseWnd* party = g_MainScene->getWnd(kqWnd::LegionParty);
-    if (!party || !party->isShow()) g_MainScene->openWnd(kqWnd::LegionParty);
+    onWndStack([](kqWndStack& stack) {
+        kqBaseWnd* party = stack.getWnd(kqWnd::LegionParty);
+        if (!party || !party->isShow()) stack.openWnd(kqWnd::LegionParty);
+    });
 }
 
 void LegionDinnerStart_Ack(const Json& msg) {

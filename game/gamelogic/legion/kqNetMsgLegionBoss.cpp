@@ -19,7 +19,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -36,11 +36,10 @@ namespace {
 kqLegionBossHandler* boss() { return g_Self ? g_Self->kLegionBossHandler.get() : nullptr; }
 
 void showRank(int kind) {
-    if (!g_MainScene) return;
-    engine::RefPtr<kqMainScene> hold(g_MainScene);
-    kqBaseWnd* w = g_MainScene->openWnd(kqWnd::LegionBossRank);
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(w))
-        stand->call(kind == ELegionBossRank::E_Damage ? "refresh(E_Damage)" : "refresh(E_Clear)");
+    onWndStack([&](kqWndStack& stack) {
+        if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(stack.openWnd(kqWnd::LegionBossRank)))
+            stand->call(kind == ELegionBossRank::E_Damage ? "refresh(E_Damage)" : "refresh(E_Clear)");
+    });
 }
 
 void LegionBossList_Ack(const Json& msg) {

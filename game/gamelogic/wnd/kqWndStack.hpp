@@ -17,6 +17,12 @@ public:
     // The running stack (the main scene), or nullptr; nullptr too while the stack itself is
     // being destroyed.
     static kqWndStack* running();
+    // The running stack's held window of a row when it is a T; nullptr without a stack.
+    template <class T = kqBaseWnd>
+    static T* runningWnd(kqWndId id) {
+        kqWndStack* stack = running();
+        return stack ? stack->getWnd<T>(id) : nullptr;
+    }
 
     // --- what a window reports --------------------------------------------------------------
     // A window was shown: it is listed, then the city's dark layer is re-evaluated.

@@ -21,7 +21,7 @@
 #include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -48,7 +48,7 @@ bool failed(const Json& data) {
 
 // --- windows ---------------------------------------------------------------------------------
 
-kqBaseWnd* heldWnd(kqWndId id) { return g_MainScene ? g_MainScene->getWnd(id) : nullptr; }
+kqBaseWnd* heldWnd(kqWndId id) { return kqWndStack::runningWnd(id); }
 
 kqBaseWnd* shownWnd(kqWndId id) {
     kqBaseWnd* w = heldWnd(id);
@@ -61,9 +61,8 @@ void ask(kqBaseWnd* wnd, const char* method) {
 }
 
 kqBaseWnd* showWnd(kqWndId id) {
-    if (!g_MainScene) return nullptr;
-    engine::RefPtr<kqMainScene> hold(g_MainScene);
-    kqBaseWnd* w = g_MainScene->openWnd(id);
+    kqBaseWnd* w = nullptr;
+    onWndStack([&](kqWndStack& stack) { w = stack.openWnd(id); });
     ask(w, "refresh");
     return w;
 }

@@ -19,7 +19,7 @@
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
@@ -61,9 +61,8 @@ void showLabel(engine::Label* label, bool on) {
 // The close button of the where-to-obtain window on screen: the item window's when it is
 // visible, else the hero window's.
 engine::Node* visibleCloseButton() {
-    if (!g_MainScene) return nullptr;
     for (kqWndId field : {kqWnd::FragGetWay, kqWnd::NewHeroGetWay}) {
-        kqBaseWnd* wnd = g_MainScene->getWnd(field);
+        kqBaseWnd* wnd = kqWndStack::runningWnd(field);
         if (wnd && wnd->isShow() && wnd->isVisible()) return wnd->touchTestClose();
     }
     return nullptr;

@@ -12,7 +12,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqQuickLink.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -88,8 +88,7 @@ void kqMoneyGetWayItem::refresh(const kqMoneyGetWay& way, float width) {
 
 void kqMoneyGetWayItem::onLink() {
     if (!g_QuickLink || !g_QuickLink->execLink(getWayItem.link)) return;
-    if (!g_MainScene) return;
-    if (kqBaseWnd* wnd = g_MainScene->getWnd(kqWnd::MoneyGetWay)) wnd->hide();
+    if (kqBaseWnd* wnd = kqWndStack::runningWnd(kqWnd::MoneyGetWay)) wnd->hide();
 }
 
 // ---- kqMoneyGetWayWnd -----------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
