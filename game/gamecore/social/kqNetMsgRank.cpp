@@ -59,7 +59,7 @@ void TopHeroList_Ack(const Json& msg) {
 }
 
 void HeroRankData_Ack(const Json& msg) {
-    if (auto* r = ranks()) r->HeroRankData = retData(msg);
+    if (auto* r = ranks()) r->holdRankedHero(retData(msg));
     sendEvent(kqGameEvent::Event_HeroRankData_Ack);
 }
 

@@ -44,6 +44,23 @@ kqRankHandler::List list(const Json& answer, bool nestedPlayer, bool heroRows) {
 
 }  // namespace
 
+void kqRankHandler::updateLegionList(const Json& rankList) {
+    legions_.clear();
+    kqRecord::forEach(rankList, [&](const Json& row) {
+        legions_.push_back({kqRecord::id(row, "LegionId"), kqRecord::intNumber(row, "LegionRank"), text(row, "LegionName"),
+                            kqRecord::intNumber(row, "LegionLvl"), kqRecord::intNumber(row, "MemberCount"),
+                            kqRecord::intNumber(row, "MaxMemberCount"), kqRecord::number(row, "FightValue"),
+                            kqRecord::intNumber(row, "LegionIconId")});
+    });
+}
+
+void kqRankHandler::holdRankedHero(const Json& answer) {
+    rankedHero_.reset();
+    if (!answer.is_object()) return;
+    rankedHero_ = RankedHero{kqRecord::id(answer, "RoleId"), kqRecord::intNumber(answer, "TemplateId"),
+                             kqRecord::at(answer, "HeroData")};
+}
+
 void kqRankHandler::holdArenaList(const Json& answer) { arena_ = list(answer, false, false); }
 
 void kqRankHandler::holdFightValueList(const Json& answer) { fightValue_ = list(answer, true, false); }

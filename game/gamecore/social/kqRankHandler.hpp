@@ -1,8 +1,8 @@
 #pragma once
 // The rank handler of the player object (g_Self->kRankHandler): the rank lists the rank
-// windows read. The arena, fight-value and hero lists and the last player's arena record are
-// held typed, from their answers; the hero-rank answer stores its whole RetData in
-// HeroRankData; the top-legion answer hands its list to updateLegionList.
+// windows read. The arena, fight-value, hero and legion lists, the last player's arena record
+// and the last ranked hero are held typed, from their answers.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,11 +53,29 @@ public:
         std::vector<TeamHero> heroes;
     };
 
+    // A row of the legion fight-value list.
+    struct LegionEntry {
+        long long legionId = 0;
+        int rank = 0;
+        std::string name;
+        int level = 0;
+        int memberCount = 0;
+        int maxMemberCount = 0;
+        double fightValue = 0;
+        int iconId = 0;
+    };
+    // A ranked player's hero: whose, which, and its record as it came (the hero detail shows it).
+    struct RankedHero {
+        long long roleId = 0;
+        int templateId = 0;
+        Json hero;
+    };
+
     void init() override {
-        LegionRankList = nullptr;
-        HeroRankData = nullptr;
         arena_ = fightValue_ = hero_ = List{};
         arenaRecord_ = ArenaRecord{};
+        legions_.clear();
+        rankedHero_.reset();
     }
 
     // Each replaces what the last answer of its kind left; an answer that is none holds none.
@@ -70,13 +88,17 @@ public:
     const List& heroList() const { return hero_; }
     const ArenaRecord& arenaRecord() const { return arenaRecord_; }
 
-    // Keeps the legion fight-value rank list of the top-legion answer.
-    void updateLegionList(const nlohmann::ordered_json& rankList) { LegionRankList = rankList; }
-
-    nlohmann::ordered_json LegionRankList;
-    nlohmann::ordered_json HeroRankData;
+    // Keeps the legion fight-value rank list of the top-legion answer (its RankList), in order.
+    void updateLegionList(const Json& rankList);
+    const std::vector<LegionEntry>& legionList() const { return legions_; }
+    // The hero-rank answer (RoleId, TemplateId, HeroData) until the next; none for an answer
+    // that is no record.
+    void holdRankedHero(const Json& answer);
+    const std::optional<RankedHero>& rankedHero() const { return rankedHero_; }
 
 private:
     List arena_, fightValue_, hero_;
     ArenaRecord arenaRecord_;
+    std::vector<LegionEntry> legions_;
+    std::optional<RankedHero> rankedHero_;
 };

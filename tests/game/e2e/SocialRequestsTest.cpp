@@ -169,8 +169,11 @@ TEST_F(SocialRequestsTest, RankListsAreKeptWhole) {
     kqNetMsgRank::HeroRankData_Req(100004, 1005);
     flush();
     EXPECT_EQ(g_Self->kRankHandler->arenaList().entries.size(), 2u);
-    EXPECT_EQ(g_Self->kRankHandler->LegionRankList[0]["LegionName"], "Thục Hán");
-    EXPECT_EQ(g_Self->kRankHandler->HeroRankData["HeroData"]["Level"], 30);
+    ASSERT_FALSE(g_Self->kRankHandler->legionList().empty());
+    EXPECT_EQ(g_Self->kRankHandler->legionList()[0].name, "Thục Hán");
+    ASSERT_TRUE(g_Self->kRankHandler->rankedHero());
+    EXPECT_EQ(g_Self->kRankHandler->rankedHero()->roleId, 100004);
+    EXPECT_EQ(g_Self->kRankHandler->rankedHero()->hero["Level"], 30);
     EXPECT_EQ(events(), (std::vector<std::string>{"Event_TopArenaRankList_Refresh", "Event_TopLegionFightList_Refresh",
                                                   "Event_HeroRankData_Ack"}));
 }

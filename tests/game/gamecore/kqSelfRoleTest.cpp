@@ -408,7 +408,8 @@ TEST_F(SelfRoleTest, TheEffectAndRankHandlersKeepTheirPromises) {
     EXPECT_EQ(scene->effects[0], (std::pair<int, std::optional<double>>{UI_EFFECT_EQUIP_UPGRADE_SUC, 2.0}));
     EXPECT_FALSE(scene->effects[1].second.has_value());
     self().kRankHandler->updateLegionList(Json::parse(R"([{"LegionId": 9}])"));
-    EXPECT_EQ(self().kRankHandler->LegionRankList[0]["LegionId"], 9);
+    ASSERT_EQ(self().kRankHandler->legionList().size(), 1u);
+    EXPECT_EQ(self().kRankHandler->legionList()[0].legionId, 9);
 }
 
 }  // namespace

@@ -83,4 +83,39 @@ TEST(RankHandlerTest, APlayersArenaRecordHoldsItsBaseInfoAndTeamUntilTheNext) {
     EXPECT_EQ(ranks.arenaRecord().player.playerId, 0);
 }
 
+TEST(RankHandlerTest, TheLegionListAndTheRankedHeroAreHeldTypedUntilTheNext) {
+    kqRankHandler ranks;
+    ranks.updateLegionList(Json::parse(R"([
+        {"LegionId": 7, "LegionRank": 1, "LegionName": "Thục Hán", "LegionLvl": 3, "MemberCount": 12,
+         "MaxMemberCount": 30, "FightValue": 30000, "LegionIconId": 2},
+        {"LegionId": 9007199254740993, "LegionName": 5}])"));
+    ASSERT_EQ(ranks.legionList().size(), 2u);
+    const kqRankHandler::LegionEntry& first = ranks.legionList()[0];
+    EXPECT_EQ(first.legionId, 7);
+    EXPECT_EQ(first.rank, 1);
+    EXPECT_EQ(first.name, "Thục Hán");
+    EXPECT_EQ(first.level, 3);
+    EXPECT_EQ(first.memberCount, 12);
+    EXPECT_EQ(first.maxMemberCount, 30);
+    EXPECT_DOUBLE_EQ(first.fightValue, 30000);
+    EXPECT_EQ(first.iconId, 2);
+    EXPECT_EQ(ranks.legionList()[1].legionId, 9007199254740993LL) << "an id beyond 2^53 stays exact";
+    EXPECT_EQ(ranks.legionList()[1].name, "") << "a name that is no text";
+    ranks.updateLegionList(Json::object());  // an empty list may travel as {}
+    EXPECT_TRUE(ranks.legionList().empty());
+
+    ranks.holdRankedHero(Json::parse(R"({"RoleId": 100004, "TemplateId": 1005, "HeroData": {"Level": 30}})"));
+    ASSERT_TRUE(ranks.rankedHero());
+    EXPECT_EQ(ranks.rankedHero()->roleId, 100004);
+    EXPECT_EQ(ranks.rankedHero()->templateId, 1005);
+    EXPECT_EQ(ranks.rankedHero()->hero, Json::parse(R"({"Level": 30})"));
+    ranks.holdRankedHero(nullptr);
+    EXPECT_FALSE(ranks.rankedHero());
+    ranks.updateLegionList(Json::parse(R"([{"LegionId": 7}])"));
+    ranks.holdRankedHero(Json::parse(R"({"RoleId": 1})"));
+    ranks.init();
+    EXPECT_TRUE(ranks.legionList().empty());
+    EXPECT_FALSE(ranks.rankedHero());
+}
+
 }  // namespace
