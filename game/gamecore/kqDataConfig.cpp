@@ -37,28 +37,29 @@
 
 kqDataConfig* g_DataConfig = nullptr;
 
+const kqTableStore& kqTables::current() {
+    static const kqTableStore none;
+    return g_DataConfig ? *g_DataConfig : none;
+}
+
 namespace {
 
 using json = nlohmann::ordered_json;
 
 constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
 constexpr const char* kHeroTagModule = "config.herotag";
+constexpr const char* kTranslationModule = "config/traslation_yn";
 
+// A load step of a table still kept as a member, registered as kqTableStep at its place.
 struct LoadStep {
     const char* module;
+    int place;
     std::function<void(kqDataConfig&, const char*)> load;
-    // How the step may run when the load is spread over threads.
-    enum Kind {
-        Translating,  // reads the translation table: once that is filled, beside the others
-        Early,        // needs no other table: from the start, while the translations are read
-    } kind = Translating;
-    // In place of `load`, for a step that registers where items are obtained: given the table
-    // to register on (the shared one, or one that keeps them for it when steps run side by side).
+    enum Kind { Translating, Early } kind = Translating;  // as kqLoadWhen
+    // In place of `load`, for a step that registers where items are obtained.
     std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
     const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    // About its time on one thread in tens of microseconds, as measured, for the steps of ten or
-    // more: the longest are taken first, so that the last to end are short ones.
-    int cost = 0;
+    int cost = 0;                 // as kqTableStep's
 };
 
 template <class T>
@@ -85,133 +86,131 @@ std::unique_ptr<T> untranslated(const char* module, const kqDataConfig& config) 
     return table;
 }
 
-// The load list: every data table of the game, in the order the tables depend on each other
-// (the translation table first, because most typed tables translate while they load). A step
-// that needs no other table is marked Early; one that reads another step's table names it.
+// The tables still kept as members, at their places in the load list (the translation table
+// first, because most typed tables translate while they load). A step that needs no other table
+// is marked Early; one that reads another step's table names it.
 const std::vector<LoadStep>& loadSteps() {
     using C = kqDataConfig;
     using W = kqGetWayItemTable;
     static const std::vector<LoadStep> steps = {
-        {"config/traslation_yn", [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
-        {"config/game_common", [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/roleLevel", [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.role", [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
-        {"config.building", [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/building_income", [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config.building_upgrade", [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/hero", [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
-        {"config.item", [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 15},
-        {"config/avatar", [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/avatarsound", [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/effect", [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/skill", [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 36},
-        {"config/skill_template", [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 7},
-        {"config/fate", [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
-        {"config/skill_upgrade", [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/buff", [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
-        {"config.tech",
+        {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
+        {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/roleLevel", 20, [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.role", 30, [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
+        {"config.building", 40, [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config/building_income", 50, [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config.building_upgrade", 60, [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
+        {"config/hero", 70, [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
+        {"config.item", 80, [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 15},
+        {"config/avatar", 90, [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
+        {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
+        {"config/effect", 110, [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/skill", 120, [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 36},
+        {"config/skill_template", 130, [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 7},
+        {"config/fate", 140, [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
+        {"config/skill_upgrade", 150, [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config/buff", 160, [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
+        {"config.tech", 170,
          [](C& c, const char* m) {
              c.m_kTechTable = std::make_unique<kqTechTable>();
              c.m_kTechTable->load(m, *c.m_kTranslationCfg);
          },
          LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.tech_upgrade", [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config.heroexp", [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.maintask", [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.activeness", [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.activenessReward", [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.vipShop", [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/vip", nullptr, LoadStep::Early,
+        {"config.tech_upgrade", 180, [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.maintask", 200, [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.activeness", 210, [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.activenessReward", 220, [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.vipShop", 230, [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/vip", 240, nullptr, LoadStep::Early,
          [](C& c, const char* m, W& ways) {
              c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
              c.m_kVipLevelDescTable->load(m, ways);
          },
          nullptr, 2},
-        {"config.equip_upgrade", [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config.openExtrAttCost",
+        {"config.equip_upgrade", 250, [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
+        {"config.openExtrAttCost", 260,
          [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
-        {"config.openExtrAtt", [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.openHoleCost", [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
-        {"config.gemRemoveCost", [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
-        {"config.scene", [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/world_area", [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
-        {"config/world_node", [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config/world_task", [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.world_node_npc", [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.world_node_event", [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/world_node_city_rewards", [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }, LoadStep::Early},
-        {"config.godEquip", [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.godEquip_upgrade",
+        {"config.openExtrAtt", 270, [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.openHoleCost", 280, [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
+        {"config.gemRemoveCost", 290, [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
+        {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/world_area", 310, [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
+        {"config/world_node", 320, [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
+        {"config/world_task", 330, [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
+        {"config.world_node_npc", 340, [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.world_node_event", 350, [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/world_node_city_rewards", 360, [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }, LoadStep::Early},
+        {"config.godEquip", 370, [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 2},
+        {"config.godEquip_upgrade", 380,
          [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/equip_quality",
+        {"config/equip_quality", 390,
          [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
-        {"config/heroRefreshAttr", [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/openfunc",
+        {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
+        {"config/openfunc", 410,
          [](C& c, const char* m) {
              c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
              c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
          },
          LoadStep::Translating, nullptr, nullptr, 2},
-        {"config/arenaDailyAward", [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }, LoadStep::Early},
-        {"config/heroTrial", [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/arenaBestRankAward",
+        {"config/arenaDailyAward", 420, [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }, LoadStep::Early},
+        {"config/heroTrial", 430, [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/arenaBestRankAward", 440,
          [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }, LoadStep::Early},
-        {"config/shop", nullptr, LoadStep::Early,
+        {"config/shop", 450, nullptr, LoadStep::Early,
          [](C& c, const char* m, W& ways) {
              c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
              c.m_kShopItemTable->load(m, ways);
          },
          nullptr, 1},
-        {"config.levelPrize", [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config/rewardTask", [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/heroFightValue",
+        {"config.levelPrize", 460, [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config/rewardTask", 470, [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/item_awardBox", [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.legion/legion_game", [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/inviteCode", [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/openServiceFund", [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/wishTurntable", [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/yuanzheng", [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/bgzScoreAward", [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.gemCompose", [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.legion/legion_base", [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legion_contribution",
+        {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.legion/legion_game", 500, [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/inviteCode", 510, [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/openServiceFund", 520, [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/wishTurntable", 530, [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/yuanzheng", 540, [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config/bgzScoreAward", 550, [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
+        {"config.legion/legion_base", 570, [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.legion/legion_contribution", 580,
          [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legionfight_base", [](C& c, const char* m) { c.m_kLegionBattleCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legion_bless_buff", [](C& c, const char* m) { c.m_kLegionBlessCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legion_daily_award",
+        {"config.legion/legion_daily_award", 610,
          [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/world_upgrade", [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
-        {"config/activityDrop", [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.openServiceRank", [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.openServiceArenaAward", [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.onlineAward", [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config/Emboitement",
+        {"config/world_upgrade", 620, [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
+        {"config/activityDrop", 630, [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
+        {"config.openServiceRank", 640, [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.openServiceArenaAward", 650, [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config.onlineAward", 660, [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }, LoadStep::Early},
+        {"config/Emboitement", 670,
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.pataAward", [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.pataScoreAward", [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.legion/legion_boss", [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.legion/legion_boss_award", [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.force/force",
+        {"config.pataAward", 680, [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.pataScoreAward", 690, [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.legion/legion_boss", 700, [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.legion/legion_boss_award", 710, [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }, LoadStep::Early},
+        {"config.force/force", 720,
          [](C& c, const char* m) {
              c.m_kForceTable = loadRowModule(m);
              c.m_kForceRecords = translated<kqForceTable>(m, c);
          },
          LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.force/force_award",
+        {"config.force/force_award", 730,
          [](C& c, const char* m) {
              c.m_kForceLevelAwardTable = loadRowModule(m);
              c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
          },
          LoadStep::Early, nullptr, nullptr, 4},
-        {"config.force/force_set", nullptr, LoadStep::Translating,
+        {"config.force/force_set", 740, nullptr, LoadStep::Translating,
          [](C& c, const char* m, W& ways) {
              c.m_kForceLevelDataTable = loadRowModule(m);
              c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
              c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords, &ways);
          },
          "config.force/force_award", 6},
-        {"config.force/force_hero",
+        {"config.force/force_hero", 750,
          [](C& c, const char* m) {
              c.m_kForceLevelHeroTable = loadRowModule(m);
              c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
@@ -282,10 +281,11 @@ const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double v
     return nullptr;
 }
 
-// The steps after the tables: each finishes tables that others loaded (awards read into
-// lists, texts translated, where items are obtained), in this order after every load step,
-// once the tables it names are loaded.
+// The steps after the tables still kept here: each finishes tables that others loaded (awards
+// read into lists, texts translated, where items are obtained), at its place, once the tables it
+// names are loaded.
 struct PostStep {
+    int place;
     std::vector<const char*> needs;
     void (*run)(kqDataConfig&, kqGetWayItemTable& ways);
     int cost = 0;  // as a load step's: the longest are taken first
@@ -296,10 +296,10 @@ const std::vector<PostStep>& postSteps() {
     using W = kqGetWayItemTable;
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
-        {{"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {{"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {{"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
-        {{"config.force/force"},
+        {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
+        {10, {"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
+        {20, {"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
+        {30, {"config.force/force"},
          [](C& c, W&) {
              // Star awards and force id bounds: every force up to the last one the client
              // opens shares one star-award set.
@@ -315,7 +315,7 @@ const std::vector<PostStep>& postSteps() {
                  c.maxForceId = std::max(c.maxForceId, id);
              });
          }},
-        {{"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
+        {40, {"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
           "config.onlineAward"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kActiveRewardTable) toAwardList(row, "rewardItem");
@@ -324,7 +324,7 @@ const std::vector<PostStep>& postSteps() {
              c.m_kopenServiceArenaAward = buildRankRanges(c.m_kopenServiceArenaAwardTable, "awardList");
              for (kqCsvRecord& row : c.m_kOnlineAwardTable) toAwardList(row, "awardList");
          }},
-        {{"config/world_node_city_rewards", "config/world_task", "config/bgzScoreAward", "config.pataScoreAward",
+        {50, {"config/world_node_city_rewards", "config/world_task", "config/bgzScoreAward", "config.pataScoreAward",
           "config.pataAward", "config.legion/legion_boss", "config.legion/legion_boss_award", "config/yuanzheng",
           "config/heroTrial"},
          [](C& c, W& ways) {
@@ -366,7 +366,7 @@ const std::vector<PostStep>& postSteps() {
                                  for (const json* entry : elementsOf(*awards))
                                      registerJsonAward(ways, *entry, kGetWayTrial);
          }},
-        {{"config.activeness"},
+        {60, {"config.activeness"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kActivenessTable) {
                  toAwardList(row, "award1");
@@ -374,14 +374,14 @@ const std::vector<PostStep>& postSteps() {
                  translateFields(row, {"linkName", "description"}, *c.m_kTranslationCfg);
              }
          }},
-        {{"config.maintask"},
+        {70, {"config.maintask"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kMainTaskTable) {
                  toAwardList(row, "awardItem");
                  translateFields(row, {"title", "desc"}, *c.m_kTranslationCfg);
              }
          }},
-        {{"config.building"},
+        {80, {"config.building"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kBuildingTable)
                  translateFields(row, {"name", "description", "description2"}, *c.m_kTranslationCfg);
@@ -408,28 +408,26 @@ struct LoadPlan {
 
 const LoadPlan& loadPlan() {
     static const LoadPlan plan = [] {
-        const std::vector<LoadStep>& steps = loadSteps();
-        const std::vector<PostStep>& posts = postSteps();
-        auto indexOf = [&](const char* module) {
-            for (size_t i = 0; i < steps.size(); ++i)
-                if (std::string_view(steps[i].module) == module) return i;
-            throw std::logic_error(std::string("no load step reads ") + module);
-        };
+        const kqTableRegistry& registry = kqTableRegistry::game();
+        const std::vector<kqTableStep>& steps = registry.steps();
+        const std::vector<kqTableFinish>& posts = registry.finishes();
+        if (steps.empty() || std::string_view(steps.front().module) != kTranslationModule)
+            throw std::logic_error(std::string("kqTables: the load must begin with ") + kTranslationModule);
         LoadPlan p;
         p.needsOf.resize(posts.size());
         p.postsAfterStep.resize(steps.size());
         for (size_t k = 0; k < posts.size(); ++k) {
-            for (const char* need : posts[k].needs) p.needsOf[k].push_back(indexOf(need));
+            for (const char* need : posts[k].needs) p.needsOf[k].push_back(registry.stepOf(need));
             for (size_t i : p.needsOf[k]) p.postsAfterStep[i].push_back(k);
         }
         p.readersOf.resize(steps.size());
         for (size_t i = 0; i < steps.size(); ++i) {
-            p.after.push_back(steps[i].after ? indexOf(steps[i].after) : LoadPlan::kNone);
+            p.after.push_back(steps[i].after ? registry.stepOf(steps[i].after) : LoadPlan::kNone);
             if (p.after[i] != LoadPlan::kNone) p.readersOf[p.after[i]].push_back(i);
         }
         std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
         for (size_t i = 1; i < steps.size(); ++i) {
-            if (steps[i].kind == LoadStep::Early) p.early.push_back(i);
+            if (steps[i].when == kqLoadWhen::Early) p.early.push_back(i);
             else afterTranslations.emplace_back(i + 1, steps[i].cost);
         }
         for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(1 + steps.size() + k, posts[k].cost);
@@ -445,10 +443,27 @@ const LoadPlan& loadPlan() {
 
 }  // namespace
 
+void registerDataConfigTables(kqTableRegistry& registry) {
+    for (const LoadStep& s : loadSteps()) {
+        kqTableStep step{s.module, s.place, nullptr};
+        step.load = [&s](kqTableLoad& load) {
+            if (s.loadWithWays) s.loadWithWays(load.config, load.module, load.ways);
+            else s.load(load.config, load.module);
+        };
+        step.when = s.kind == LoadStep::Early ? kqLoadWhen::Early : kqLoadWhen::Translating;
+        step.after = s.after;
+        step.cost = s.cost;
+        registry.add(std::move(step));
+    }
+    for (const PostStep& post : postSteps())
+        registry.addFinish({post.needs, post.place, [&post](kqTableLoad& load) { post.run(load.config, load.ways); }, post.cost});
+}
+
 // ---- The object -------------------------------------------------------------------------
 
 kqDataConfig::kqDataConfig()
-    : m_kTranslationCfg(std::make_unique<kqTranslationTable>()),
+    : kqTableStore(kqTableRegistry::game()),
+      m_kTranslationCfg(std::make_unique<kqTranslationTable>()),
       m_kGetWayItemTable(std::make_unique<kqGetWayItemTable>()) {}
 
 kqDataConfig::~kqDataConfig() = default;
@@ -456,7 +471,7 @@ kqDataConfig::~kqDataConfig() = default;
 const std::vector<std::string>& kqDataConfig::loadList() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const LoadStep& s : loadSteps()) out.emplace_back(s.module);
+        for (const kqTableStep& s : kqTableRegistry::game().steps()) out.emplace_back(s.module);
         return out;
     }();
     return names;
@@ -472,17 +487,21 @@ void kqDataConfig::init(unsigned threads) {
 }
 
 void kqDataConfig::loadTables(unsigned threads) {
-    const std::vector<LoadStep>& steps = loadSteps();
+    const kqTableRegistry& registry = kqTableRegistry::game();
+    const std::vector<kqTableStep>& steps = registry.steps();
     auto runStepOn = [&](size_t i, kqGetWayItemTable& ways) {
-        const LoadStep& step = steps[i];
-        if (step.loadWithWays) step.loadWithWays(*this, step.module, ways);
-        else step.load(*this, step.module);
+        kqTableLoad load{*this, *this, steps[i].module, ways, *m_kTranslationCfg, m_loadThreads};
+        steps[i].load(load);
+    };
+    auto runPostOn = [&](size_t k, kqGetWayItemTable& ways) {
+        kqTableLoad load{*this, *this, nullptr, ways, *m_kTranslationCfg, m_loadThreads};
+        registry.finishes()[k].run(load);
     };
     if (threads == 1) {
         // The hero tag lists are loaded with the class, before any table.
         m_kHeroTagCfg = loadStructuredModule(kHeroTagModule);
         for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, *m_kGetWayItemTable);
-        for (const PostStep& post : postSteps()) post.run(*this, *m_kGetWayItemTable);
+        for (size_t k = 0; k < registry.finishes().size(); ++k) runPostOn(k, *m_kGetWayItemTable);
         return;
     }
     // Spread over threads: the translation list (itself read in parts), the hero tags and the
@@ -493,7 +512,7 @@ void kqDataConfig::loadTables(unsigned threads) {
     // the shared table afterwards, in list order. Each step's log lines are kept apart too and
     // written in list order, so the log reads as one thread's would, and a failing step ends the
     // load where one thread would have ended it.
-    const std::vector<PostStep>& posts = postSteps();
+    const std::vector<kqTableFinish>& posts = registry.finishes();
     const size_t entries = 1 + steps.size() + posts.size();  // the hero tags, the steps, those after
     std::vector<std::vector<std::string>> logs(entries);
     std::vector<std::exception_ptr> faults(entries);
@@ -516,7 +535,7 @@ void kqDataConfig::loadTables(unsigned threads) {
         for (size_t i : plan.needsOf[k])
             if (faults[i + 1]) return;  // left out, as one thread leaves it
         const size_t entry = 1 + steps.size() + k;
-        kqRunCaptured(logs[entry], faults[entry], [&] { posts[k].run(*this, ways[entry]); });
+        kqRunCaptured(logs[entry], faults[entry], [&] { runPostOn(k, ways[entry]); });
     };
     // Entry i + 1 is the step i. A step that reads another's table runs once that table is in
     // and its own turn in the list has come (after the translations, for one that translates),

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 
 class kqTranslationTable;
 class kqWorldAreaTable;
@@ -69,7 +70,9 @@ struct kqRankRangeAward {
     kqAwardList awardList;
 };
 
-class kqDataConfig {
+// The tables registered by features are found by type (kqTables::get<T>(), or find<T>() on the
+// object); the members below are the tables still kept here, each to move to its feature.
+class kqDataConfig : public kqTableStore {
 public:
     kqDataConfig();
     ~kqDataConfig();
@@ -85,7 +88,7 @@ public:
     // Does nothing: the tables stay until the object is deleted at exit.
     void free() {}
 
-    // The module names of the load list, in load order.
+    // The module names of the load list, in load order: every registered step by its place.
     static const std::vector<std::string>& loadList();
 
     // ---- Lookups ------------------------------------------------------------------------
@@ -189,8 +192,6 @@ public:
     kqStructuredPtr m_kGemscomposeCfg;
     kqStructuredPtr m_kLegionBaseCfg;
     kqStructuredPtr m_kLegionContributionCfg;
-    kqStructuredPtr m_kLegionBattleCfg;
-    kqStructuredPtr m_kLegionBlessCfg;
     std::unique_ptr<kqLegionDailyAwardTable> m_kLegionDailyAwardTable;
     std::unique_ptr<kqWorldUpgradeTable> m_kWorldUpgradeTable;
     kqStructuredPtr m_kActivityDropCfg;
@@ -251,5 +252,8 @@ std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int 
 // Makes the data configuration and runs init; the caller owns the result (start-up keeps it
 // in g_DataConfig, exit deletes it). Exceptions of init pass through, nothing leaks.
 kqDataConfig* createDataConfig();
+
+// Registers the load steps of the tables still kept as members of kqDataConfig, at their places.
+void registerDataConfigTables(kqTableRegistry& registry);
 
 extern kqDataConfig* g_DataConfig;

@@ -11,6 +11,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 
 using kqRecord::Json;
 
@@ -20,7 +21,7 @@ std::function<void()> kqLegionBattleHandler::sendMatchingLegionRequest;
 namespace {
 
 int battleCfg(const char* key) {
-    const Json* cfg = g_DataConfig && g_DataConfig->m_kLegionBattleCfg ? g_DataConfig->m_kLegionBattleCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionBattleCfg>();
     return cfg ? static_cast<int>(kqRecord::number(*cfg, key)) : 0;
 }
 

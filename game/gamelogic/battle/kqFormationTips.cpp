@@ -26,6 +26,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
@@ -179,7 +180,7 @@ namespace {
 // The blessing's growth in percent at a level: the bless configuration's growth list entry of
 // that level, 0 without one.
 double blessGrowth(int level) {
-    const Json* cfg = g_DataConfig && g_DataConfig->m_kLegionBlessCfg ? g_DataConfig->m_kLegionBlessCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionBlessCfg>();
     if (!cfg || !cfg->is_object()) return 0;
     const Json& list = cfg->value("growthList", Json::array());
     if (!list.is_array()) return 0;
@@ -190,7 +191,7 @@ double blessGrowth(int level) {
 }
 
 std::string blessDesc(int attrType) {
-    const Json* cfg = g_DataConfig && g_DataConfig->m_kLegionBlessCfg ? g_DataConfig->m_kLegionBlessCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionBlessCfg>();
     std::string desc;
     if (!cfg || !cfg->is_object()) return desc;
     const Json& list = cfg->value("attrList", Json::array());

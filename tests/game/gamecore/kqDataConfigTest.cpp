@@ -27,6 +27,7 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 using datatest::kBom;
@@ -527,13 +528,15 @@ public:
         KQ_TABLE(m_kLegionGameCfg); KQ_TABLE(m_kinviteCodeCfg); KQ_TABLE(m_kOpenServiceFundCfg);
         KQ_TABLE(m_kWishTurnTableCfg); KQ_TABLE(m_kYuanZhengCfg); KQ_TABLE(m_kbgzScoreAwardTable);
         KQ_TABLE(m_kGemscomposeCfg); KQ_TABLE(m_kLegionBaseCfg); KQ_TABLE(m_kLegionContributionCfg);
-        KQ_TABLE(m_kLegionBattleCfg); KQ_TABLE(m_kLegionBlessCfg); KQ_TABLE(m_kLegionDailyAwardTable);
+        KQ_TABLE(m_kLegionDailyAwardTable);
         KQ_TABLE(m_kActivityDropCfg); KQ_TABLE(m_kOpenServiceRankTable); KQ_TABLE(m_kopenServiceArenaAwardTable);
         KQ_TABLE(m_kOnlineAwardTable); KQ_TABLE(m_KPataAwardCfg); KQ_TABLE(m_KpataSourceAwardCfg);
         KQ_TABLE(m_kLegionBossCfg); KQ_TABLE(m_KLegionBossAwardCfg); KQ_TABLE(m_kForceTable);
         KQ_TABLE(m_kForceLevelAwardTable); KQ_TABLE(m_kForceLevelDataTable); KQ_TABLE(m_kForceLevelHeroTable);
         KQ_TABLE(m_kHeroTagCfg);
 #undef KQ_TABLE
+        table("legion battle", c.get<kqLegionBattleCfg>().json);
+        table("legion blessings", c.get<kqLegionBlessCfg>().json);
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.m_kOpenFightRank, &c.m_kopenServiceArenaAward})
             for (const kqRankRangeAward& r : *list)

@@ -14,6 +14,7 @@
 #include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ int numberOf(const Json* record, const char* key) {
 }  // namespace
 
 std::string kqRuleLegionWnd::buildScheduleText() {
-    const Json* cfg = (g_DataConfig && g_DataConfig->m_kLegionBattleCfg) ? g_DataConfig->m_kLegionBattleCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionBattleCfg>();
     auto hour = [&](const char* key) { return std::to_string(numberOf(cfg, key)); };
     return getStringTable(400674) + kqUtil::getNumberBig(numberOf(cfg, "applyStartweek")) + hour("applyStarttime") +
            getStringTable(400123) + kqUtil::getNumberBig(numberOf(cfg, "applyEndweek")) + hour("applyEndTime") +
@@ -107,7 +108,7 @@ void kqRuleLegionWnd::refreshRuleType(int ruleType) {
         return;
     }
     if (lbText) lbText->setString(scheduleText());
-    const Json* cfg = (g_DataConfig && g_DataConfig->m_kLegionBattleCfg) ? g_DataConfig->m_kLegionBattleCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionBattleCfg>();
     const char* lists[kTableCount] = {"LegionLeaderAward", "legionRankAward", "memberRankAward"};
     for (int t = 0; t < kTableCount; ++t) {
         engine::Node* table = layerDetail->getChildByTag(kFirstTableTag + t);

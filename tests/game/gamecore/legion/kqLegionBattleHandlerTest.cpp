@@ -11,6 +11,7 @@
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "native/kqGameCore.hpp"
 #include "tests/game/gamecore/SocialTestSupport.hpp"
 
@@ -32,8 +33,8 @@ protected:
 };
 
 TEST_F(LegionBattleHandlerTest, TheShippedSignUpPeriodIsMondayEightToWednesdayMidnight) {
-    config->m_kLegionBattleCfg = loadStructuredModule("config.legion/legionfight_base");
-    ASSERT_TRUE(config->m_kLegionBattleCfg);
+    config->put(kqLegionBattleCfg{loadStructuredModule("config.legion/legionfight_base")});
+    ASSERT_TRUE(kqTables::json<kqLegionBattleCfg>());
     const std::string period = getStringTable(400122) + "T2 8:00-T4 24:00)";
     for (int s : {1, 2}) {
         ui.bubbles.clear();

@@ -13,6 +13,7 @@
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
@@ -60,8 +61,8 @@ protected:
 
 TEST_F(NetMsgLegionBattleTest, TheStateAnswerLeadsByStateAndSignUp) {
     g_Self->kSeasonHandler->setServerTime(1000 + TIME_DELT);
-    config->m_kLegionBattleCfg = std::make_shared<const Json>(
-        Json{{"applyStartweek", 1}, {"applyEndweek", 7}, {"applyStarttime", 8}, {"applyEndTime", 20}});
+    config->put(kqLegionBattleCfg{std::make_shared<const Json>(
+        Json{{"applyStartweek", 1}, {"applyEndweek", 7}, {"applyStarttime", 8}, {"applyEndTime", 20}})});
     struct Case {
         int state;
         int applied;

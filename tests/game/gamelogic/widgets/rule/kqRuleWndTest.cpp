@@ -11,6 +11,7 @@
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleCommonWnd.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleLegionBossWnd.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleLegionWnd.hpp"
@@ -102,14 +103,14 @@ TEST_F(RuleWndTest, ATouchStartingOutsideThePanelClosesTheCommonWindow) {
 }
 
 TEST_F(RuleWndTest, TheLegionScheduleNamesRegistrationDaysByNumberAndFightDaysByWeekday) {
-    config->m_kLegionBattleCfg = std::make_shared<const Json>(Json::parse(R"({
+    config->put(kqLegionBattleCfg{std::make_shared<const Json>(Json::parse(R"({
         "applyStartweek": 1, "applyStarttime": 8, "applyEndweek": 3, "applyEndTime": 24,
-        "fightStartweek": 4, "fightStarttime": 12, "fightEndweek": 7, "fightEndTime": 22})"));
+        "fightStartweek": 4, "fightStarttime": 12, "fightEndweek": 7, "fightEndTime": 22})"))});
     const std::string expected = getStringTable(400674) + getStringTable(600329) + "8" + getStringTable(400123) +
                                  getStringTable(600331) + "24:00," + getStringTable(400698) + getStringTable(600332) +
                                  "12" + getStringTable(400123) + getStringTable(600339) + "22:00.";
     EXPECT_EQ(kqRuleLegionWnd::buildScheduleText(), expected);
-    config->m_kLegionBattleCfg = std::make_shared<const Json>(Json::parse(R"({"applyEndweek": 7, "fightEndweek": 7})"));
+    config->put(kqLegionBattleCfg{std::make_shared<const Json>(Json::parse(R"({"applyEndweek": 7, "fightEndweek": 7})"))});
     EXPECT_NE(kqRuleLegionWnd::buildScheduleText().find(getStringTable(600335) + "0:00,"), std::string::npos);
 }
 
@@ -126,7 +127,7 @@ TEST_F(RuleWndTest, TheLegionBattleWindowFillsItsAwardTables) {
         }
         cfg[lists[t]] = brackets;
     }
-    config->m_kLegionBattleCfg = std::make_shared<const Json>(cfg);
+    config->put(kqLegionBattleCfg{std::make_shared<const Json>(cfg)});
     kqWnd::showRuleLegionWnd(*scene, RuleType_LegionBattle);
     auto* wnd = scene->getWnd<kqRuleLegionWnd>(kqWnd::RuleLegion);
     ASSERT_TRUE(wnd);
