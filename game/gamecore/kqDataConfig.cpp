@@ -27,6 +27,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -34,6 +35,8 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "engine/Log.hpp"
+
+using namespace kqTableRows;
 
 kqDataConfig* g_DataConfig = nullptr;
 
@@ -44,7 +47,7 @@ const kqTableStore& kqTables::current() {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
 constexpr const char* kHeroTagModule = "config.herotag";
@@ -168,18 +171,12 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.legion/legion_game", 500, [](C& c, const char* m) { c.m_kLegionGameCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/inviteCode", 510, [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/openServiceFund", 520, [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/wishTurntable", 530, [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/yuanzheng", 540, [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/bgzScoreAward", 550, [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.legion/legion_base", 570, [](C& c, const char* m) { c.m_kLegionBaseCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legion_contribution", 580,
-         [](C& c, const char* m) { c.m_kLegionContributionCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.legion/legion_daily_award", 610,
-         [](C& c, const char* m) { c.m_kLegionDailyAwardTable = typed<kqLegionDailyAwardTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/world_upgrade", 620, [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
         {"config/activityDrop", 630, [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.openServiceRank", 640, [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
@@ -189,8 +186,6 @@ const std::vector<LoadStep>& loadSteps() {
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
         {"config.pataAward", 680, [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.pataScoreAward", 690, [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.legion/legion_boss", 700, [](C& c, const char* m) { c.m_kLegionBossCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.legion/legion_boss_award", 710, [](C& c, const char* m) { c.m_KLegionBossAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.force/force", 720,
          [](C& c, const char* m) {
              c.m_kForceTable = loadRowModule(m);
@@ -220,57 +215,9 @@ const std::vector<LoadStep>& loadSteps() {
     return steps;
 }
 
-// ---- Helpers of the post-steps ----
-
-std::optional<double> memberNumber(const json& object, const char* key) {
-    if (!object.is_object()) return std::nullopt;
-    auto it = object.find(key);
-    if (it == object.end()) return std::nullopt;
-    return kqJsonNumber(*it);
-}
-
-// The elements of a list, or the values of a record keyed by index: the data writes lists
-// both ways.
-std::vector<const json*> elementsOf(const json& v) {
-    std::vector<const json*> out;
-    if (v.is_array() || v.is_object())
-        for (const auto& item : v) out.push_back(&item);
-    return out;
-}
-
-std::string cellText(const kqCsvValue& v) {
-    if (const std::string* s = std::get_if<std::string>(&v)) return *s;
-    if (const double* d = std::get_if<double>(&v)) return kqNumberText(*d);
-    return {};
-}
-
-// Replaces a field's text by its award list; returns the list.
-const kqAwardList& toAwardList(kqCsvRecord& row, const char* field) {
-    const kqCsvValue* v = row.get(field);
-    row.set(field, v ? kqDataConfig::parseAwardItemContains(cellText(*v)) : kqAwardList{});
-    return *row.awards(field);
-}
-
-void registerWays(kqGetWayItemTable& ways, const kqAwardList& awards, int wayType) {
-    for (const kqAwardEntry& a : awards)
-        if (auto id = kqIntOf(a.value)) ways.addItemNewWaysShop(*id, wayType, kqIntOf(a.type).value_or(0));
-}
-
-void registerJsonAward(kqGetWayItemTable& ways, const json& entry, int wayType) {
-    auto id = kqIntOf(memberNumber(entry, "awardId"));
-    if (!id) return;
-    ways.addItemNewWaysShop(*id, wayType, kqIntOf(memberNumber(entry, "awardType")).value_or(0));
-}
-
-// Replaces each field's text, where the row has it, by its translation.
-void translateFields(kqCsvRecord& row, std::initializer_list<const char*> fields, const kqTranslationTable& translation) {
-    for (const char* field : fields)
-        if (const kqCsvValue* v = row.get(field)) row.set(field, translation.getRecord(cellText(*v)));
-}
-
-const json* findById(const kqStructuredPtr& list, int id) {
+const Json* findById(const kqStructuredPtr& list, int id) {
     if (!list) return nullptr;
-    for (const json* entry : elementsOf(*list))
+    for (const Json* entry : elementsOf(*list))
         if (memberNumber(*entry, "id") == id) return entry;
     return nullptr;
 }
@@ -297,9 +244,9 @@ const std::vector<PostStep>& postSteps() {
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
         {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {10, {"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {20, {"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
-        {30, {"config.force/force"},
+        {100, {"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
+        {200, {"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
+        {300, {"config.force/force"},
          [](C& c, W&) {
              // Star awards and force id bounds: every force up to the last one the client
              // opens shares one star-award set.
@@ -315,7 +262,7 @@ const std::vector<PostStep>& postSteps() {
                  c.maxForceId = std::max(c.maxForceId, id);
              });
          }},
-        {40, {"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
+        {400, {"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
           "config.onlineAward"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kActiveRewardTable) toAwardList(row, "rewardItem");
@@ -324,9 +271,8 @@ const std::vector<PostStep>& postSteps() {
              c.m_kopenServiceArenaAward = buildRankRanges(c.m_kopenServiceArenaAwardTable, "awardList");
              for (kqCsvRecord& row : c.m_kOnlineAwardTable) toAwardList(row, "awardList");
          }},
-        {50, {"config/world_node_city_rewards", "config/world_task", "config/bgzScoreAward", "config.pataScoreAward",
-          "config.pataAward", "config.legion/legion_boss", "config.legion/legion_boss_award", "config/yuanzheng",
-          "config/heroTrial"},
+        // The ways to obtain what the tables award, kind after kind in this order.
+        {500, {"config/world_node_city_rewards", "config/world_task"},
          [](C& c, W& ways) {
              if (c.m_kWorldCityRewardTable) {
                  kqWorldCityRewardTable cityRewards;
@@ -335,38 +281,41 @@ const std::vector<PostStep>& postSteps() {
                      ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
              }
              if (c.m_kWorldTaskTable) c.m_kWorldTaskTable->registerWays(ways);
+         }},
+        {520, {"config/bgzScoreAward"},
+         [](C& c, W& ways) {
              for (kqCsvRecord& row : c.m_kbgzScoreAwardTable)
                  registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
+         }},
+        {530, {"config.pataScoreAward", "config.pataAward"},
+         [](C& c, W& ways) {
              for (kqCsvRecord& row : c.m_KpataSourceAwardCfg)
                  registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
              for (kqCsvRecord& row : c.m_KPataAwardCfg) {
                  registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
                  registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
              }
-             for (kqCsvRecord& row : c.m_kLegionBossCfg) {
-                 const kqCsvValue* pass = row.get("passAward");
-                 row.set("awardList", kqDataConfig::parseAwardItemContains(pass ? cellText(*pass) : std::string()));
-                 registerWays(ways, *row.awards("awardList"), kGetWayPataJiFen);
-             }
-             for (kqCsvRecord& row : c.m_KLegionBossAwardCfg) {
-                 const kqCsvValue* rank = row.get("rankAward");
-                 row.set("awardList", kqDataConfig::parseAwardItemContains(rank ? cellText(*rank) : std::string()));
-             }
-             if (const json* levels = c.m_kYuanZhengCfg ? kqRecord::find(*c.m_kYuanZhengCfg, "levelList") : nullptr)
-                 for (const json* level : elementsOf(*levels))
-                     if (const json* award = kqRecord::find(*level, "award"))
-                         if (const json* randList = kqRecord::find(*award, "randList"))
-                             for (const json* entry : elementsOf(*randList))
+         }},
+        {550, {"config/yuanzheng"},
+         [](C& c, W& ways) {
+             if (const Json* levels = c.m_kYuanZhengCfg ? kqRecord::find(*c.m_kYuanZhengCfg, "levelList") : nullptr)
+                 for (const Json* level : elementsOf(*levels))
+                     if (const Json* award = kqRecord::find(*level, "award"))
+                         if (const Json* randList = kqRecord::find(*award, "randList"))
+                             for (const Json* entry : elementsOf(*randList))
                                  registerJsonAward(ways, *entry, kGetWayYuanzheng);
+         }},
+        {560, {"config/heroTrial"},
+         [](C& c, W& ways) {
              if (c.m_kHeroTrialCfg)
-                 for (const json* trial : elementsOf(*c.m_kHeroTrialCfg))
-                     if (const json* levels = kqRecord::find(*trial, "trialLevelInfo"))
-                         for (const json* level : elementsOf(*levels))
-                             if (const json* awards = kqRecord::find(*level, "awardInfo"))
-                                 for (const json* entry : elementsOf(*awards))
+                 for (const Json* trial : elementsOf(*c.m_kHeroTrialCfg))
+                     if (const Json* levels = kqRecord::find(*trial, "trialLevelInfo"))
+                         for (const Json* level : elementsOf(*levels))
+                             if (const Json* awards = kqRecord::find(*level, "awardInfo"))
+                                 for (const Json* entry : elementsOf(*awards))
                                      registerJsonAward(ways, *entry, kGetWayTrial);
          }},
-        {60, {"config.activeness"},
+        {600, {"config.activeness"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kActivenessTable) {
                  toAwardList(row, "award1");
@@ -374,14 +323,14 @@ const std::vector<PostStep>& postSteps() {
                  translateFields(row, {"linkName", "description"}, *c.m_kTranslationCfg);
              }
          }},
-        {70, {"config.maintask"},
+        {700, {"config.maintask"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kMainTaskTable) {
                  toAwardList(row, "awardItem");
                  translateFields(row, {"title", "desc"}, *c.m_kTranslationCfg);
              }
          }},
-        {80, {"config.building"},
+        {800, {"config.building"},
          [](C& c, W&) {
              for (kqCsvRecord& row : c.m_kBuildingTable)
                  translateFields(row, {"name", "description", "description2"}, *c.m_kTranslationCfg);
@@ -627,7 +576,7 @@ std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::str
 
 const nlohmann::ordered_json* kqDataConfig::getSubtitle(int id) {
     if (!m_kGuideSubtitleTalkTable) m_kGuideSubtitleTalkTable = loadStructuredModule("config/subtitle");
-    const json* entry = findById(m_kGuideSubtitleTalkTable, id);
+    const Json* entry = findById(m_kGuideSubtitleTalkTable, id);
     return entry ? kqRecord::find(*entry, "talk") : nullptr;
 }
 
@@ -638,16 +587,16 @@ const nlohmann::ordered_json* kqDataConfig::getPlottitle(int id) {
 
 const nlohmann::ordered_json* kqDataConfig::getCombatTalk(int id) {
     if (!m_kCombatTalkTable) m_kCombatTalkTable = loadStructuredModule("config/combattalk");
-    const json* entry = findById(m_kCombatTalkTable, id);
+    const Json* entry = findById(m_kCombatTalkTable, id);
     return entry ? kqRecord::find(*entry, "talk") : nullptr;
 }
 
 const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int taskId) const {
     if (!m_kWorldEventCfg) return nullptr;
-    for (const json* event : elementsOf(*m_kWorldEventCfg)) {
+    for (const Json* event : elementsOf(*m_kWorldEventCfg)) {
         if (memberNumber(*event, "eventType") != eventType) continue;
-        if (const json* tasks = kqRecord::find(*event, "taskList"))
-            for (const json* task : elementsOf(*tasks))
+        if (const Json* tasks = kqRecord::find(*event, "taskList"))
+            for (const Json* task : elementsOf(*tasks))
                 if (memberNumber(*task, "taskId") == taskId) return task;
     }
     return nullptr;
@@ -661,7 +610,7 @@ const nlohmann::ordered_json* kqDataConfig::getForceStarAward(int levelMode, int
                       : levelMode == ELevelMode::ELevelMode_Nightmare ? "hard"
                                                                       : nullptr;
     if (key == nullptr) return nullptr;
-    const json* list = kqRecord::find(*it->second, key);
+    const Json* list = kqRecord::find(*it->second, key);
     if (list == nullptr || !list->is_array() || index < 1 || index > static_cast<int>(list->size())) return nullptr;
     return &(*list)[index - 1];
 }
@@ -705,10 +654,10 @@ std::optional<double> kqDataConfig::rowNumber(const kqRowModulePtr& rows, const 
 
 double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
     if (!m_kCommonCfg) return -1;
-    const json* group = kqRecord::find(*m_kCommonCfg, "heroExchangeSoal");
-    const json* list = group ? kqRecord::find(*group, "qualityList") : nullptr;
+    const Json* group = kqRecord::find(*m_kCommonCfg, "heroExchangeSoal");
+    const Json* list = group ? kqRecord::find(*group, "qualityList") : nullptr;
     if (list == nullptr) return -1;
-    for (const json* entry : elementsOf(*list))
+    for (const Json* entry : elementsOf(*list))
         if (memberNumber(*entry, "quality") == quality) return memberNumber(*entry, "soalNum").value_or(-1);
     return -1;
 }

@@ -139,10 +139,32 @@ public:
         if (const T* table = find<T>()) return *table;
         notLoaded(kqTableSlot::of<T>(), typeid(T));
     }
-    // The table to change, for the load's own steps and for tests that make their tables.
+    // The table to change, made empty first when it is not there: for the load's own steps and
+    // for tests that make their tables.
     template <class T>
-    T* edit() {
-        return const_cast<T*>(find<T>());
+    T& edit() {
+        if (const T* table = find<T>()) return const_cast<T&>(*table);
+        return put<T>();
+    }
+    // The JSON of a table kept as loaded, or nullptr.
+    template <class T>
+    const nlohmann::ordered_json* json() const {
+        const T* table = find<T>();
+        return table ? table->json.get() : nullptr;
+    }
+    // The records of a table kept as loaded; none when it is not loaded.
+    template <class T>
+    const kqCsvRecords& records() const {
+        static const kqCsvRecords none;
+        const T* table = find<T>();
+        return table ? table->rows : none;
+    }
+    // The rows of a row module kept as loaded; nullptr when it is not loaded.
+    template <class T>
+    const kqRowModulePtr& rows() const {
+        static const kqRowModulePtr none;
+        const T* table = find<T>();
+        return table ? table->rows : none;
     }
     // Holds `table` as the table of its type, in place of any before; returns it.
     template <class T>
@@ -236,13 +258,16 @@ const T& get() {
 // The JSON of a table kept as loaded, or nullptr.
 template <class T>
 const nlohmann::ordered_json* json() {
-    const T* table = find<T>();
-    return table ? table->json.get() : nullptr;
+    return current().json<T>();
 }
-// The records of a table kept as loaded, or nullptr.
+// The records of a table kept as loaded; none when it is not loaded.
 template <class T>
-const kqCsvRecords* records() {
-    const T* table = find<T>();
-    return table ? &table->rows : nullptr;
+const kqCsvRecords& records() {
+    return current().records<T>();
+}
+// The rows of a row module kept as loaded; nullptr when it is not loaded.
+template <class T>
+const kqRowModulePtr& rows() {
+    return current().rows<T>();
 }
 }  // namespace kqTables

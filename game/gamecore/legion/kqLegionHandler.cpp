@@ -10,6 +10,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 
 using kqRecord::Json;
 
@@ -234,7 +235,7 @@ kqLegionHandler::TrainRoom kqLegionHandler::getLegionTrainRoomInfo(int roomIndex
 
 bool kqLegionHandler::hasHeroTrainState() const {
     if (!LegionData.is_object()) return false;
-    const Json* cfg = g_DataConfig && g_DataConfig->m_kLegionGameCfg ? g_DataConfig->m_kLegionGameCfg.get() : nullptr;
+    const Json* cfg = kqTables::json<kqLegionGameCfg>();
     if (!cfg) return false;
     const double level = kqRecord::number(kqRecord::at(LegionData, "LegionInfo"), "LegionLvl");
     if (level < kqRecord::number(*cfg, "trainOpenMinLevel")) return false;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqMainMenu.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -112,9 +113,9 @@ void kqMainMenu::init() {
         }
     }
     if (g_DataConfig) {
-        if (const auto& cfg = g_DataConfig->m_kLegionContributionCfg)
+        if (const auto& cfg = kqTables::json<kqLegionContributionCfg>())
             maxLegionConCount = kqRecord::number(*cfg, "dayCount");
-        if (const auto& cfg = g_DataConfig->m_kLegionGameCfg) {
+        if (const auto& cfg = kqTables::json<kqLegionGameCfg>()) {
             maxTreasureOpenTimes = kqRecord::number(*cfg, "treasureOpenTimes");
             maxTreasureMinLevel = kqRecord::number(*cfg, "treasureMinLevel");
         }

@@ -311,7 +311,7 @@ TEST_F(DataConfigTest, ArenaAwards) {
 }
 
 TEST_F(DataConfigTest, LegionDailyWelfare) {
-    const kqLegionDailyAwardTable& legion = *shipped().m_kLegionDailyAwardTable;
+    const kqLegionDailyAwardTable& legion = shipped().get<kqLegionDailyAwardTable>();
     EXPECT_EQ(legion.getRecord(1), nullptr);
     for (int level = 2; level <= 20; ++level) {
         const rvLegionDailyAwardRecord* r = legion.getRecord(level);
@@ -393,8 +393,8 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     EXPECT_EQ(c.m_kGetWayItemTable->getWays(9000007).ways.at(0).wayType, kGetWayPata);
     EXPECT_EQ(c.m_kGetWayItemTable->getWays(4004000).ways.at(0).itemType, 6);
     EXPECT_EQ(c.m_kGetWayItemTable->getWays(1110003).ways.at(0).wayType, kGetWayPataJiFen);
-    EXPECT_EQ(c.m_kLegionBossCfg.at(0).awards("awardList")->at(0).awardNum(), 2);
-    EXPECT_EQ(c.m_KLegionBossAwardCfg.at(0).awards("awardList")->at(0).awardType(), 15);
+    EXPECT_EQ(c.records<kqLegionBossCfg>().at(0).awards("awardList")->at(0).awardNum(), 2);
+    EXPECT_EQ(c.records<kqLegionBossAwardCfg>().at(0).awards("awardList")->at(0).awardType(), 15);
 
     const kqCsvRecord& task = c.m_kMainTaskTable.at(0);
     EXPECT_EQ(task.text("title"), "Chinh chiến 10 lần");
@@ -516,27 +516,62 @@ public:
             skills += "\n";
         }
 #define KQ_TABLE(member) table(#member, c.member)
-        KQ_TABLE(m_kCommonCfg); KQ_TABLE(m_kRoleLevelTable); KQ_TABLE(m_kRoleTable); KQ_TABLE(m_kBuildingTable);
-        KQ_TABLE(m_kBuildingIncomeTable); KQ_TABLE(m_kBuildingUpgradeTable); KQ_TABLE(m_kItemTable);
-        KQ_TABLE(m_kSkillTable); KQ_TABLE(m_kSkillUpgradeTable); KQ_TABLE(m_kTechUpgradeCostTable);
-        KQ_TABLE(m_kHeroExpTable); KQ_TABLE(m_kMainTaskTable); KQ_TABLE(m_kActivenessTable);
-        KQ_TABLE(m_kActiveRewardTable); KQ_TABLE(m_kVipTable); KQ_TABLE(m_kVipLevelDescTable);
-        KQ_TABLE(m_kItemUpgradeTable); KQ_TABLE(m_kSceneTable); KQ_TABLE(m_kWorldNodeResCfg);
-        KQ_TABLE(m_kWorldEventCfg); KQ_TABLE(m_kWorldCityRewardTable); KQ_TABLE(m_kHeroAttrRefreshCfg);
-        KQ_TABLE(m_kNewFuncOpenTable); KQ_TABLE(m_KarenaDailyAward); KQ_TABLE(m_kHeroTrialCfg);
-        KQ_TABLE(m_KarenaBestRankAward); KQ_TABLE(m_kLevelPrizeTable); KQ_TABLE(m_kRewardTaskCfg);
-        KQ_TABLE(m_kLegionGameCfg); KQ_TABLE(m_kinviteCodeCfg); KQ_TABLE(m_kOpenServiceFundCfg);
-        KQ_TABLE(m_kWishTurnTableCfg); KQ_TABLE(m_kYuanZhengCfg); KQ_TABLE(m_kbgzScoreAwardTable);
-        KQ_TABLE(m_kGemscomposeCfg); KQ_TABLE(m_kLegionBaseCfg); KQ_TABLE(m_kLegionContributionCfg);
-        KQ_TABLE(m_kLegionDailyAwardTable);
-        KQ_TABLE(m_kActivityDropCfg); KQ_TABLE(m_kOpenServiceRankTable); KQ_TABLE(m_kopenServiceArenaAwardTable);
-        KQ_TABLE(m_kOnlineAwardTable); KQ_TABLE(m_KPataAwardCfg); KQ_TABLE(m_KpataSourceAwardCfg);
-        KQ_TABLE(m_kLegionBossCfg); KQ_TABLE(m_KLegionBossAwardCfg); KQ_TABLE(m_kForceTable);
-        KQ_TABLE(m_kForceLevelAwardTable); KQ_TABLE(m_kForceLevelDataTable); KQ_TABLE(m_kForceLevelHeroTable);
+        KQ_TABLE(m_kCommonCfg);
+        KQ_TABLE(m_kRoleLevelTable);
+        KQ_TABLE(m_kRoleTable);
+        KQ_TABLE(m_kBuildingTable);
+        KQ_TABLE(m_kBuildingIncomeTable);
+        KQ_TABLE(m_kBuildingUpgradeTable);
+        KQ_TABLE(m_kItemTable);
+        KQ_TABLE(m_kSkillTable);
+        KQ_TABLE(m_kSkillUpgradeTable);
+        KQ_TABLE(m_kTechUpgradeCostTable);
+        KQ_TABLE(m_kHeroExpTable);
+        KQ_TABLE(m_kMainTaskTable);
+        KQ_TABLE(m_kActivenessTable);
+        KQ_TABLE(m_kActiveRewardTable);
+        KQ_TABLE(m_kVipTable);
+        KQ_TABLE(m_kVipLevelDescTable);
+        KQ_TABLE(m_kItemUpgradeTable);
+        KQ_TABLE(m_kSceneTable);
+        KQ_TABLE(m_kWorldNodeResCfg);
+        KQ_TABLE(m_kWorldEventCfg);
+        KQ_TABLE(m_kWorldCityRewardTable);
+        KQ_TABLE(m_kHeroAttrRefreshCfg);
+        KQ_TABLE(m_kNewFuncOpenTable);
+        KQ_TABLE(m_KarenaDailyAward);
+        KQ_TABLE(m_kHeroTrialCfg);
+        KQ_TABLE(m_KarenaBestRankAward);
+        KQ_TABLE(m_kLevelPrizeTable);
+        KQ_TABLE(m_kRewardTaskCfg);
+        KQ_TABLE(m_kinviteCodeCfg);
+        KQ_TABLE(m_kOpenServiceFundCfg);
+        KQ_TABLE(m_kWishTurnTableCfg);
+        KQ_TABLE(m_kYuanZhengCfg);
+        KQ_TABLE(m_kbgzScoreAwardTable);
+        KQ_TABLE(m_kGemscomposeCfg);
+        KQ_TABLE(m_kActivityDropCfg);
+        KQ_TABLE(m_kOpenServiceRankTable);
+        KQ_TABLE(m_kopenServiceArenaAwardTable);
+        KQ_TABLE(m_kOnlineAwardTable);
+        KQ_TABLE(m_KPataAwardCfg);
+        KQ_TABLE(m_KpataSourceAwardCfg);
+        KQ_TABLE(m_kForceTable);
+        KQ_TABLE(m_kForceLevelAwardTable);
+        KQ_TABLE(m_kForceLevelDataTable);
+        KQ_TABLE(m_kForceLevelHeroTable);
         KQ_TABLE(m_kHeroTagCfg);
 #undef KQ_TABLE
-        table("legion battle", c.get<kqLegionBattleCfg>().json);
-        table("legion blessings", c.get<kqLegionBlessCfg>().json);
+#define KQ_REGISTERED(type) registered<type>(#type, c)
+        KQ_REGISTERED(kqLegionGameCfg);
+        KQ_REGISTERED(kqLegionBaseCfg);
+        KQ_REGISTERED(kqLegionContributionCfg);
+        KQ_REGISTERED(kqLegionBattleCfg);
+        KQ_REGISTERED(kqLegionBlessCfg);
+        KQ_REGISTERED(kqLegionDailyAwardTable);
+        KQ_REGISTERED(kqLegionBossCfg);
+        KQ_REGISTERED(kqLegionBossAwardCfg);
+#undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.m_kOpenFightRank, &c.m_kopenServiceArenaAward})
             for (const kqRankRangeAward& r : *list)
@@ -576,6 +611,15 @@ private:
             out += "\n";
         }
     }
+    // A table a feature registers, shown as the kind it is kept as.
+    template <class T>
+    void registered(const char* name, const kqDataConfig& c) {
+        const T* t = c.find<T>();
+        if constexpr (requires { t->json; }) table(name, t ? t->json : kqStructuredPtr());
+        else if constexpr (requires { t->rows.front().fields(); }) table(name, t ? t->rows : kqCsvRecords());
+        else if constexpr (requires { t->rows->front(); }) table(name, t ? t->rows : kqRowModulePtr());
+        else table(name, t);
+    }
     void table(const char* name, const kqStructuredPtr& value) { add(name) = value ? value->dump() : "none"; }
     void table(const char* name, const kqRowModulePtr& rows) {
         std::string& out = add(name);
@@ -588,6 +632,10 @@ private:
     // A typed table: its keys, in its order.
     template <class Table>
     void table(const char* name, const std::unique_ptr<Table>& t) {
+        table(name, t.get());
+    }
+    template <class Table>
+    void table(const char* name, const Table* t) {
         std::string& out = add(name);
         if (!t) return;
         out = std::to_string(t->records.size()) + ":";

@@ -1,4 +1,5 @@
 #include "game/gamelogic/widgets/rule/kqRuleLegionBossWnd.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
@@ -31,7 +32,7 @@ void kqRuleLegionBossWnd::refreshRuleType(int ruleType) {
         engine::Node* rankNode = awardsNode->getChildByTag(r * 100);
         if (!rankNode) continue;
         const kqAwardList* list = nullptr;
-        for (const kqCsvRecord& row : g_DataConfig->m_KLegionBossAwardCfg)
+        for (const kqCsvRecord& row : kqTables::records<kqLegionBossAwardCfg>())
             if (row.number("rank") == r) {
                 list = row.awards("awardList");
                 break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/legion/kqLegionTables.hpp"
 #include "tests/game/gamecore/SocialTestSupport.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ Json legionRecord() {
 class LegionHandlerTest : public socialtest::SocialTest {
 protected:
     LegionHandlerTest() {
-        config->m_kLegionGameCfg = std::make_shared<const Json>(Json{{"trainOpenMinLevel", 2}});
+        config->put(kqLegionGameCfg{std::make_shared<const Json>(Json{{"trainOpenMinLevel", 2}})});
         legion().onAfterEnterGame();
     }
     kqLegionHandler& legion() { return *g_Self->kLegionHandler; }
@@ -154,7 +155,7 @@ TEST_F(LegionHandlerTest, TrainingRoomsReadFreeInUseOrNeither) {
     // Without a legion game configuration, or a legion, no room and no dot.
     legion().updateHeroTrainData(Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [{"Index": 1, "LeftTm": 0}]}})"));
     EXPECT_TRUE(legion().hasHeroTrainState());
-    config->m_kLegionGameCfg.reset();
+    config->put(kqLegionGameCfg{});
     EXPECT_FALSE(legion().hasHeroTrainState());
     legion().updateLegionReqData(nullptr);
     EXPECT_FALSE(legion().getLegionTrainRoomInfo(3).entry);

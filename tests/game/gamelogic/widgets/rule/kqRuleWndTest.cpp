@@ -148,7 +148,7 @@ TEST_F(RuleWndTest, TheLegionBossWindowShowsTheAwardsOfRanksOneToFive) {
         kqCsvRecord row;
         row.set("rank", static_cast<double>(rank));
         row.set("awardList", kqAwardList{{15, -1, 50.0 * rank}, {1, -1, 7.0}, {2, -1, 9.0}});
-        config->m_KLegionBossAwardCfg.push_back(row);
+        config->edit<kqLegionBossAwardCfg>().rows.push_back(row);
     }
     kqWnd::showRuleLegionBossWnd(*scene, RuleType_LegionBoss);
     auto* wnd = scene->getWnd<kqRuleLegionBossWnd>(kqWnd::RuleLegionBoss);
