@@ -10,6 +10,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillDefine.hpp"
+#include "game/gamecore/skill/kits/kqKit.hpp"
 #include "native/kqGlobalUtil.hpp"
 
 namespace {
@@ -85,6 +86,7 @@ std::vector<kqHero*> kqTargetHandler::selectTarget(kqHero* caster, kqBaseSkill* 
                                                    int subTargetType, int sexType) {
     std::vector<kqHero*> result;
     if (!caster) return result;
+    if (caster->kit) caster->kit->beforeTargets(*caster, skill);
     if (sideType == ESideType::LastAttacker) {
         kqHero* attacker = caster->lastAttacker.get();
         if (attacker && !attacker->isDie()) result.push_back(attacker);

@@ -5,6 +5,7 @@
 // and every tie below means that order).
 //
 // selectTarget, in order:
+//   0. the caster's kit is told (beforeTargets), before anything is chosen.
 //   1. LastAttacker: the caster's last attacker while it lives, nothing else applies.
 //   2. LastTargetList: the living members of the caster's last targets, when it has any.
 //   3. candidates (getPreHeroList): the caster's side for Self, the other side for anything else.

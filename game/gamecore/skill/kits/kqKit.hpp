@@ -17,6 +17,8 @@
 //                        counter-attacks, the HP-full passives, the acts again): true when the
 //                        kit started an action, which holds the floor until the kit puts the
 //                        fighter's round-end flag back
+//   a skill of its own
+//     beforeTargets      before the skill's targets are chosen (each choice of them)
 //   a hit it strikes (the damage pipeline, attacker's side)
 //     beforeStrike       before anything of the hit is tested
 //     adjustDealtDamage  after the reflection step
@@ -52,6 +54,7 @@
 #include <memory>
 
 class kqHero;
+class kqBaseSkill;
 
 class kqKit {
 public:
@@ -66,6 +69,7 @@ public:
     virtual void onRoundEnd(kqHero& hero) {}
     virtual bool actsOutOfTurn(kqHero& hero) { return false; }
 
+    virtual void beforeTargets(kqHero& hero, kqBaseSkill* skill) {}
     virtual void beforeStrike(kqHero& hero, kqHero& target) {}
     virtual void adjustDealtDamage(kqHero& hero, double& damage) {}
     virtual double shareGatheredDamage(size_t targets) { return 0; }

@@ -36,6 +36,7 @@ public:
         note("out of turn");
         return false;
     }
+    void beforeTargets(kqHero&, kqBaseSkill*) override { note("targets"); }
     void beforeStrike(kqHero&, kqHero&) override { note("strike"); }
     void adjustDealtDamage(kqHero&, double&) override { note("dealt"); }
     void onKill(kqHero&, kqHero&) override { note("kill"); }
@@ -120,8 +121,9 @@ TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
     const Calls mine = turnPoints(*striker), theirs = turnPoints(*struck);
     // The fighter's first strike comes in its first turn.
     const auto at = [&](const char* point) { return std::find(mine.begin(), mine.end(), point) - mine.begin(); };
-    EXPECT_LT(at("round start"), at("strike"));
-    for (const char* point : {"strike", "dealt", "kill", "round end", "out of turn", "hides", "cap", "taken", "hp"})
+    EXPECT_LT(at("round start"), at("targets"));
+    EXPECT_LT(at("targets"), at("strike"));
+    for (const char* point : {"targets", "strike", "dealt", "kill", "round end", "out of turn", "hides", "cap", "taken", "hp"})
         EXPECT_NE(std::find(mine.begin(), mine.end(), point), mine.end()) << point;
     for (const char* point : {"round start", "hides", "cap", "taken", "hp", "survived", "death"})
         EXPECT_NE(std::find(theirs.begin(), theirs.end(), point), theirs.end()) << point;
