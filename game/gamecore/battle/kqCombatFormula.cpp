@@ -398,7 +398,7 @@ void kqCombatFormula::calcImmuneDeathAttackRateByMyFriend(Hit& hit) {
 }
 
 void kqCombatFormula::calcGuardTransfer(Hit& hit) {
-    if (!hit.target->underGuard) return;
+    if (!hit.target->state().has(kqFighterFlag::Guard)) return;
     kqHero* guard = getGuard(hit.target);
     if (!guard) return;
     if (guard != hit.target) showWord(hit.target, ECombatBubble::ZhuanYi, 1);

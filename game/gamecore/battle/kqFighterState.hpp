@@ -1,6 +1,7 @@
 #pragma once
 // The numbers one fighter of a battle reads and changes: its fight values with their base
-// copies and modifiers, HP and MP, and its shields. The fighter (kqHero) holds one and hands
+// copies and modifiers, HP and MP, its shields, and its control states, immunities and marks
+// with the number of buffs holding each. The fighter (kqHero) holds one and hands
 // it out read-only (kqHero::state()), so code that needs only the numbers reads them here,
 // without the fighter's header; every change goes through a named operation below, which
 // keeps the rules that hold for every caller:
@@ -9,7 +10,9 @@
 //     the turn's own gain (gainTurnMp caps at the maximum only);
 //   - a fight value that buffs change is recomputed from its base copy and its modifiers, so a
 //     buff that takes back what it gave leaves the value as it was;
-//   - a shield's size and what is left of it are set together; what is left only falls.
+//   - a shield's size and what is left of it are set together; what is left only falls;
+//   - a flag that buffs hold stays on while any holds it, so when one of two overlapping buffs
+//     ends the other's hold goes on without a gap; a skill may still set it outright.
 //
 // The fighter's own operations (addAndDecHp, addBuffHit, reduceBuffHit ...) apply the battle's
 // rules around these: bubbles, protectors, kits, the legion boss.
@@ -55,10 +58,27 @@ enum class kqFightValue : std::uint8_t {
 // The shields, in the order a damage of a kind meets them.
 enum class kqShield : std::uint8_t { Physic, Magic, PhysicAndMagic, AntiDamage, Count };
 
+// The control states (stun, paralysis, charm, silence), the immunities, and the marks other
+// heroes' buffs put on a fighter: the fury mark, the guard of an ally who takes its hits over,
+// the ignition mark.
+enum class kqFighterFlag : std::uint8_t {
+    Hunmi,
+    Mabi,
+    Meihuo,
+    Chenmo,
+    ImmunePhysic,
+    ImmuneMagic,
+    FuryMark,
+    Guard,
+    IgnitionMark,
+    Count
+};
+
 class kqFighterState {
 public:
     static constexpr std::size_t kValueCount = static_cast<std::size_t>(kqFightValue::Count);
     static constexpr std::size_t kShieldCount = static_cast<std::size_t>(kqShield::Count);
+    static constexpr std::size_t kFlagCount = static_cast<std::size_t>(kqFighterFlag::Count);
 
     // ---- Fight values -----------------------------------------------------------------------
     // The value's name as the log writes it ("physicAttack").
@@ -159,6 +179,31 @@ public:
         return left;
     }
 
+    // ---- Control states, immunities and marks ----------------------------------------------
+    bool has(kqFighterFlag f) const { return m_flags[index(f)].on; }
+    int holders(kqFighterFlag f) const { return m_flags[index(f)].holders; }
+    // Set outright, whoever holds it.
+    void set(kqFighterFlag f, bool on) { m_flags[index(f)].on = on; }
+    // A buff holds it: on, and counted.
+    void hold(kqFighterFlag f) {
+        Flag& flag = m_flags[index(f)];
+        ++flag.holders;
+        flag.on = true;
+    }
+    // A holder lets go; the last one takes it off. Nothing for a flag nobody holds.
+    void release(kqFighterFlag f) {
+        Flag& flag = m_flags[index(f)];
+        if (flag.holders <= 0) return;
+        if (--flag.holders == 0) flag.on = false;
+    }
+    // On again while anyone holds it (after a skill set it off outright).
+    void refresh(kqFighterFlag f) {
+        Flag& flag = m_flags[index(f)];
+        if (flag.holders > 0) flag.on = true;
+    }
+    // Every flag off and held by nobody.
+    void clearFlags() { m_flags = {}; }
+
 private:
     static constexpr double kMaxMp = 100;
     // The first ten values are the ones buffs change; from Hit on, the ratio acts on the value.
@@ -166,6 +211,7 @@ private:
     static constexpr std::size_t kRatedFrom = static_cast<std::size_t>(kqFightValue::Hit);
     static constexpr std::size_t index(kqFightValue v) { return static_cast<std::size_t>(v); }
     static constexpr std::size_t index(kqShield s) { return static_cast<std::size_t>(s); }
+    static constexpr std::size_t index(kqFighterFlag f) { return static_cast<std::size_t>(f); }
 
     static constexpr std::array<const char*, kValueCount> kNames = {"physicAttack",
                                                                     "physicDefend",
@@ -198,8 +244,13 @@ private:
     struct Shield {
         double size = 0, left = 0;
     };
+    struct Flag {
+        bool on = false;
+        int holders = 0;
+    };
     std::array<Value, kValueCount> m_values{};
     double m_hp = 0, m_maxHp = 0, m_baseMaxHp = 0, m_startHp = 0, m_maxHpRatio = 0;
     double m_mp = 0, m_maxMp = kMaxMp;
     std::array<Shield, kShieldCount> m_shields{};
+    std::array<Flag, kFlagCount> m_flags{};
 };

@@ -246,9 +246,7 @@ void kqHero::caclLocalProperty() {
 
 void kqHero::takeBaseCopiesAndClearModifiers() {
     m_state.takeBaseCopies();
-    bHunmi = bMabi = bMeihuo = bChenmo = false;
-    bImmunePhysic = bImmuneMagic = false;
-    m_flagHolders.fill(0);
+    m_state.clearFlags();
     buffRoundHpAdd = buffRoundMpAdd = 0;
     timeBuffRoundHpAdd = timeBuffRoundMpAdd = 0;
     accumTimeBuffRoundHpAdd = accumTimeBuffRoundMpAdd = 0;
@@ -407,7 +405,7 @@ void kqHero::printProperty() const {
 // ---- Passive skills -------------------------------------------------------------------------------
 
 void kqHero::execPassiveSkill(int triggerType) {
-    if (bHunmi) return;
+    if (isHunmi()) return;
     // A passive may change the list (a kit that adds a skill); walk a snapshot of the pointers.
     std::vector<kqBaseSkill*> skills;
     for (const auto& skill : skillList) skills.push_back(skill.get());
@@ -688,8 +686,11 @@ int kqHero::getMpPercent() const {
 }
 
 int kqHero::getMsPercent() const {
-    const double left = curPhysicShield + curMagicShield + curPMShield + curAntiDamageShield;
-    const double size = totalPhysicShield + totalMagicShield + totalPMShield + totalAntiDamageShield;
+    double left = 0, size = 0;
+    for (kqShield s : {kqShield::Physic, kqShield::Magic, kqShield::PhysicAndMagic, kqShield::AntiDamage}) {
+        left += m_state.shieldLeft(s);
+        size += m_state.shieldSize(s);
+    }
     if (size <= 1) return 0;
     return static_cast<int>(std::min(std::ceil(left * 100 / size), 100.0));
 }
@@ -702,33 +703,23 @@ double kqHero::getBigBossDamagePercent() const {
     return std::min(std::strtod(text, nullptr), 100.0);
 }
 
-void kqHero::setPhysicShield(double v) { totalPhysicShield = curPhysicShield = v; }
-void kqHero::setMagicShield(double v) { totalMagicShield = curMagicShield = v; }
-void kqHero::setPMDamageShield(double v) { totalPMShield = curPMShield = v; }
-void kqHero::setAntiDamageShield(double v) { totalAntiDamageShield = curAntiDamageShield = v; }
-
-namespace {
-// The shield absorbs what it can; returns the damage left.
-double absorb(double damage, double& shield) {
-    const double left = std::max(damage - shield, 0.0);
-    shield = std::max(shield - damage, 0.0);
-    return left;
-}
-}  // namespace
+void kqHero::setPhysicShield(double v) { m_state.setShield(kqShield::Physic, v); }
+void kqHero::setMagicShield(double v) { m_state.setShield(kqShield::Magic, v); }
+void kqHero::setPMDamageShield(double v) { m_state.setShield(kqShield::PhysicAndMagic, v); }
+void kqHero::setAntiDamageShield(double v) { m_state.setShield(kqShield::AntiDamage, v); }
 
 double kqHero::useDamageShield(double damage, int damageType) {
-    if (damageType == ESkillDamageType::Physic) damage = absorb(damage, curPhysicShield);
-    else if (damageType == ESkillDamageType::Magic) damage = absorb(damage, curMagicShield);
-    return absorb(damage, curPMShield);
+    if (damageType == ESkillDamageType::Physic) damage = m_state.absorb(kqShield::Physic, damage);
+    else if (damageType == ESkillDamageType::Magic) damage = m_state.absorb(kqShield::Magic, damage);
+    return m_state.absorb(kqShield::PhysicAndMagic, damage);
 }
 
-double kqHero::useAntiDamageShield(double damage) {
-    const double left = absorb(damage, curAntiDamageShield);
-    if (curAntiDamageShield <= 0) totalAntiDamageShield = 0;
-    return left;
-}
+double kqHero::useAntiDamageShield(double damage) { return m_state.absorb(kqShield::AntiDamage, damage); }
 
-void kqHero::clearAntiDamageShield() { totalAntiDamageShield = curAntiDamageShield = fantanDamagePercent = 0; }
+void kqHero::clearAntiDamageShield() {
+    m_state.setShield(kqShield::AntiDamage, 0);
+    fantanDamagePercent = 0;
+}
 
 void kqHero::setCurrState(int stateId) {
     if (stateMachine) stateMachine->setCurrState(stateId);
@@ -862,7 +853,7 @@ void kqHero::updateZOrder() {
 
 float kqHero::getRotationY() const {
     const float angle = kqCombatDefine::HeroRotateY(forceType);
-    return bMeihuo || backRotation ? angle + 180 : angle;
+    return isMeihuo() || backRotation ? angle + 180 : angle;
 }
 
 void kqHero::updateRotationY() {
@@ -873,7 +864,7 @@ void kqHero::updateRotationY() {
 
 std::string kqHero::getIdleWeakSequence() const {
     if (const char* sequence = kit ? kit->idleSequence() : nullptr) return sequence;
-    if (bHunmi || getHpPercent() < 30) return ANIMATION_SEQUENCE_WEAK;
+    if (isHunmi() || getHpPercent() < 30) return ANIMATION_SEQUENCE_WEAK;
     return ANIMATION_SEQUENCE_IDLE;
 }
 
@@ -887,7 +878,7 @@ void kqHero::playBehitAnimation(int effectId) {
         echo("kqHero:playBehitAnimation: " + getHeroName() + " is casting its big skill");
         return;
     }
-    if (underGuard && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
+    if (m_state.has(kqFighterFlag::Guard) && heroRecord && static_cast<int>(heroRecord->avatarId.value_or(0)) != kAvatarZhoutai) return;
     if (!isHeldStill() && anim) anim->playAnimationOnce(ANIMATION_SEQUENCE_BEHIT, getIdleWeakSequence(), 0.125f, effectId);
     const kqEffectRecord* effect = effectRecordOf(effectId);
     if (effect && !effect->sound.empty() && g_Audio) g_Audio->playSound(effect->sound);
@@ -967,36 +958,3 @@ float kqHero::getCombatBubbleTextHeight() const {
 }
 
 bool kqHero::isHeldStill() const { return kit && kit->holdsStill(); }
-
-// ---- Flags held by buffs ------------------------------------------------------------------------------------------
-
-bool& kqHero::heldField(HeldFlag flag) {
-    switch (flag) {
-        case HeldFlag::Hunmi: return bHunmi;
-        case HeldFlag::Mabi: return bMabi;
-        case HeldFlag::Meihuo: return bMeihuo;
-        case HeldFlag::Chenmo: return bChenmo;
-        case HeldFlag::ImmunePhysic: return bImmunePhysic;
-        case HeldFlag::ImmuneMagic: return bImmuneMagic;
-        case HeldFlag::FuryMark: return furyMarked;
-        case HeldFlag::Guard: return underGuard;
-        case HeldFlag::IgnitionMark:
-        case HeldFlag::Count: break;
-    }
-    return ignitionMarked;
-}
-
-void kqHero::holdFlag(HeldFlag flag) {
-    ++m_flagHolders[static_cast<size_t>(flag)];
-    heldField(flag) = true;
-}
-
-void kqHero::releaseFlag(HeldFlag flag) {
-    int& holders = m_flagHolders[static_cast<size_t>(flag)];
-    if (holders <= 0) return;
-    if (--holders == 0) heldField(flag) = false;
-}
-
-void kqHero::refreshHeldFlag(HeldFlag flag) {
-    if (getFlagHolders(flag) > 0) heldField(flag) = true;
-}

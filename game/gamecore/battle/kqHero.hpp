@@ -274,10 +274,10 @@ public:
     bool getImmuneDeathAttack() const { return immuneDeathAttack; }
     void setDeathAttackDamage(double v) { deathAttackDamageValue = v; }
     double getDeathAttackDamage() const { return deathAttackDamageValue; }
-    void setImmunePhysic(bool flag) { bImmunePhysic = flag; }
-    bool isImmunePhysic() const { return bImmunePhysic; }
-    void setImmuneMagic(bool flag) { bImmuneMagic = flag; }
-    bool isImmuneMagic() const { return bImmuneMagic; }
+    void setImmunePhysic(bool flag) { m_state.set(kqFighterFlag::ImmunePhysic, flag); }
+    bool isImmunePhysic() const { return m_state.has(kqFighterFlag::ImmunePhysic); }
+    void setImmuneMagic(bool flag) { m_state.set(kqFighterFlag::ImmuneMagic, flag); }
+    bool isImmuneMagic() const { return m_state.has(kqFighterFlag::ImmuneMagic); }
     void setHitImmunePercent(double v) { hitImmunePercent = v; }
     // hitImmunePercent above 0 and its per-mille test passes (one battle draw, only then).
     bool isHitImmuneByChance() const;
@@ -288,28 +288,27 @@ public:
     double getPropertyDamageFactor(int skillType) const;
 
     // Control states.
-    void setHunmi(bool flag) { bHunmi = flag; }
-    bool isHunmi() const { return bHunmi; }
-    void setMabi(bool flag) { bMabi = flag; }
-    bool isMabi() const { return bMabi; }
-    void setMeihuo(bool flag) { bMeihuo = flag; }
-    bool isMeihuo() const { return bMeihuo; }
-    void setChenmo(bool flag) { bChenmo = flag; }
-    bool isChenmo() const { return bChenmo; }
+    void setHunmi(bool flag) { m_state.set(kqFighterFlag::Hunmi, flag); }
+    bool isHunmi() const { return m_state.has(kqFighterFlag::Hunmi); }
+    void setMabi(bool flag) { m_state.set(kqFighterFlag::Mabi, flag); }
+    bool isMabi() const { return m_state.has(kqFighterFlag::Mabi); }
+    void setMeihuo(bool flag) { m_state.set(kqFighterFlag::Meihuo, flag); }
+    bool isMeihuo() const { return m_state.has(kqFighterFlag::Meihuo); }
+    void setChenmo(bool flag) { m_state.set(kqFighterFlag::Chenmo, flag); }
+    bool isChenmo() const { return m_state.has(kqFighterFlag::Chenmo); }
 
     // Flags that buffs hold. Each live holder counts once and the flag stays on while any holds
     // it, so when one of two overlapping buffs ends the other's hold goes on without a gap. The
     // plain setters above still set a flag outright (skills and scripted battles use them).
     // The last three are marks other heroes' buffs put on this one: the fury mark, the guard of
     // an ally who takes its hits over, the ignition mark.
-    enum class HeldFlag { Hunmi, Mabi, Meihuo, Chenmo, ImmunePhysic, ImmuneMagic, FuryMark, Guard, IgnitionMark,
-                          Count };
-    void holdFlag(HeldFlag flag);
+    using HeldFlag = kqFighterFlag;
+    void holdFlag(HeldFlag flag) { m_state.hold(flag); }
     // Does nothing for a flag nobody holds.
-    void releaseFlag(HeldFlag flag);
+    void releaseFlag(HeldFlag flag) { m_state.release(flag); }
     // Sets the flag again while anyone holds it (after a skill set it off outright).
-    void refreshHeldFlag(HeldFlag flag);
-    int getFlagHolders(HeldFlag flag) const { return m_flagHolders[static_cast<size_t>(flag)]; }
+    void refreshHeldFlag(HeldFlag flag) { m_state.refresh(flag); }
+    int getFlagHolders(HeldFlag flag) const { return m_state.holders(flag); }
 
     // Skill factors the damage formula multiplies by.
     double getSkillPhysicDamage() const;
@@ -355,15 +354,15 @@ public:
 
     // Shields: a setter replaces both size and what is left; a getter returns what is left.
     void setPhysicShield(double v);
-    double getPhysicShield() const { return curPhysicShield; }
+    double getPhysicShield() const { return m_state.shieldLeft(kqShield::Physic); }
     void setMagicShield(double v);
-    double getMagicShield() const { return curMagicShield; }
+    double getMagicShield() const { return m_state.shieldLeft(kqShield::Magic); }
     void setPMDamageShield(double v);
-    double getPMDamageShield() const { return curPMShield; }
+    double getPMDamageShield() const { return m_state.shieldLeft(kqShield::PhysicAndMagic); }
     // The damage the shields leave (ESkillDamageType picks the first shield).
     double useDamageShield(double damage, int damageType);
     void setAntiDamageShield(double v);
-    double getAntiDamageShield() const { return curAntiDamageShield; }
+    double getAntiDamageShield() const { return m_state.shieldLeft(kqShield::AntiDamage); }
     void setFantanDamagePercent(double p) { fantanDamagePercent = p; }
     double useAntiDamageShield(double damage);
     void clearAntiDamageShield();
@@ -479,14 +478,8 @@ public:
     double hitImmunePercent = 0;
     std::vector<int> immuneSkillTypeList;
     // Control states and immunities.
-    bool bHunmi = false, bMabi = false, bMeihuo = false, bChenmo = false;
-    bool bImmunePhysic = false, bImmuneMagic = false;
 
     // Shields, reflection, protector, death.
-    double totalPhysicShield = 0, curPhysicShield = 0;
-    double totalMagicShield = 0, curMagicShield = 0;
-    double totalPMShield = 0, curPMShield = 0;
-    double totalAntiDamageShield = 0, curAntiDamageShield = 0;
     double fantanDamagePercent = 0;
     double fanTanRate = 0, fanTanPercent = 0;
     engine::RefPtr<kqHero> xishouOwnerHero;
@@ -538,11 +531,6 @@ public:
     Kit* kitAs() const {
         return dynamic_cast<Kit*>(kit.get());
     }
-    // Marks other heroes' buffs hold on this one (HeldFlag): an ally's guard takes over its hits,
-    // the ignition mark, the fury mark.
-    bool underGuard = false;
-    bool ignitionMarked = false;
-    bool furyMarked = false;
 
 private:
     kqHero();
@@ -552,8 +540,6 @@ private:
     void changeFightAbsolute(kqFightValue value, double by);
     // True while this hero's damage is on its way to its protector.
     bool m_passingDamage = false;
-    std::array<int, static_cast<size_t>(HeldFlag::Count)> m_flagHolders{};
-    bool& heldField(HeldFlag flag);
     // The ten base copies from the current values; controls, immunities and every buff, round,
     // time, element and damage-conversion modifier back to 0 or none.
     void takeBaseCopiesAndClearModifiers();

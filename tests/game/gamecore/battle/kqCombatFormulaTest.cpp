@@ -467,7 +467,7 @@ TEST_F(DamageFormulaTest, ZhoutaiTakesOverTheHitAndCountsForTheKill) {
     kqHero* target = addHero(ForceType::Right, 1, t);
     kqHero* zhoutai = addHero(ForceType::Right, 2, z, 1032);
     zhoutai->skillList.push_back(std::make_unique<kqBaseSkill>(zhoutai, SKILLID_ZHOUTAI_3));
-    target->underGuard = true;
+    target->holdFlag(kqFighterFlag::Guard);
     zhoutai->kit = std::make_unique<kqZhoutaiKit>();
     zhoutai->kitAs<kqZhoutaiKit>()->setGuardDamageFactor(0.5);
     const kqDamageOutcome out = hit(attacker, target);

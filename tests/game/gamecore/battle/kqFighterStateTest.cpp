@@ -1,5 +1,7 @@
 #include "game/gamecore/battle/kqFighterState.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,6 +177,38 @@ TEST(FighterStateTest, ShieldsAbsorbWhatTheyHoldAndAnUsedUpAntiDamageShieldIsGon
         EXPECT_DOUBLE_EQ(s.shieldLeft(c.shield), c.shieldLeft) << static_cast<int>(c.shield) << " " << c.damage;
         EXPECT_DOUBLE_EQ(s.shieldSize(c.shield), c.sizeAfter) << static_cast<int>(c.shield) << " " << c.damage;
     }
+}
+
+TEST(FighterStateTest, AHeldFlagStaysOnWhileAnyHolderLives) {
+    using F = kqFighterFlag;
+    struct Step {
+        const char* name;
+        void (*change)(kqFighterState&);
+        bool on;
+        int holders;
+    };
+    const Step steps[] = {
+        {"released by nobody", [](kqFighterState& s) { s.release(F::Hunmi); }, false, 0},
+        {"first hold", [](kqFighterState& s) { s.hold(F::Hunmi); }, true, 1},
+        {"second hold", [](kqFighterState& s) { s.hold(F::Hunmi); }, true, 2},
+        {"one lets go", [](kqFighterState& s) { s.release(F::Hunmi); }, true, 1},
+        {"set off outright", [](kqFighterState& s) { s.set(F::Hunmi, false); }, false, 1},
+        {"refreshed while held", [](kqFighterState& s) { s.refresh(F::Hunmi); }, true, 1},
+        {"the last lets go", [](kqFighterState& s) { s.release(F::Hunmi); }, false, 0},
+        {"refreshed with no holder", [](kqFighterState& s) { s.refresh(F::Hunmi); }, false, 0},
+        {"set on outright", [](kqFighterState& s) { s.set(F::Hunmi, true); }, true, 0},
+        {"cleared", [](kqFighterState& s) { s.clearFlags(); }, false, 0},
+    };
+    kqFighterState s;
+    s.hold(F::Guard);
+    for (const Step& step : steps) {
+        step.change(s);
+        EXPECT_EQ(s.has(F::Hunmi), step.on) << step.name;
+        EXPECT_EQ(s.holders(F::Hunmi), step.holders) << step.name;
+        if (std::string(step.name) != "cleared") EXPECT_TRUE(s.has(F::Guard)) << step.name << ": flags are apart";
+    }
+    EXPECT_FALSE(s.has(F::Guard));
+    EXPECT_EQ(s.holders(F::Guard), 0);
 }
 
 }  // namespace

@@ -756,7 +756,7 @@ TEST_F(HeroTest, ShieldsAbsorbInTheirOrder) {
     EXPECT_DOUBLE_EQ(hero->useDamageShield(500, ESkillDamageType::Physic), 200);
     EXPECT_DOUBLE_EQ(hero->getPhysicShield(), 0);
     EXPECT_DOUBLE_EQ(hero->getPMDamageShield(), 0);
-    EXPECT_DOUBLE_EQ(hero->totalPhysicShield, 200) << "the size stays";
+    EXPECT_DOUBLE_EQ(hero->state().shieldSize(kqShield::Physic), 200) << "the size stays";
 
     hero->setMagicShield(50);
     hero->setPhysicShield(80);
@@ -767,9 +767,9 @@ TEST_F(HeroTest, ShieldsAbsorbInTheirOrder) {
     hero->setAntiDamageShield(100);
     hero->setFantanDamagePercent(0.1);
     EXPECT_DOUBLE_EQ(hero->useAntiDamageShield(60), 0);
-    EXPECT_DOUBLE_EQ(hero->totalAntiDamageShield, 100);
+    EXPECT_DOUBLE_EQ(hero->state().shieldSize(kqShield::AntiDamage), 100);
     EXPECT_DOUBLE_EQ(hero->useAntiDamageShield(90), 50);
-    EXPECT_DOUBLE_EQ(hero->totalAntiDamageShield, 0) << "a broken shield has no size";
+    EXPECT_DOUBLE_EQ(hero->state().shieldSize(kqShield::AntiDamage), 0) << "a broken shield has no size";
     hero->setAntiDamageShield(10);
     hero->clearAntiDamageShield();
     EXPECT_DOUBLE_EQ(hero->getAntiDamageShield(), 0);
@@ -900,7 +900,7 @@ TEST_F(HeroTest, HitAndDodgeAnimations) {
     EXPECT_EQ(hero->anim->getCurrentSequence(), "dodge");
 
     hero->anim->setAnimation("idle", true);
-    hero->underGuard = true;
+    hero->holdFlag(kqFighterFlag::Guard);
     hero->playBehitAnimation(0);
     EXPECT_EQ(hero->anim->getCurrentSequence(), "idle") << "covered by Zhoutai";
     hero->setHp(0);

@@ -410,12 +410,12 @@ TEST_F(BuffKindsTest, SunceMarksStackAndTheFlagStaysWhileOneLives) {
     auto first = give(hero, 59);
     give(hero, 59);
     EXPECT_TRUE(first->isDebuff());
-    EXPECT_TRUE(hero->furyMarked);
+    EXPECT_TRUE(hero->state().has(kqFighterFlag::FuryMark));
     EXPECT_EQ(hero->getFlagHolders(kqHero::HeldFlag::FuryMark), 2);
     beginRound(50);
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 59)) << "a mark ignores rounds";
     g_BuffSystem->removeBuff(hero, 59);
-    EXPECT_FALSE(hero->furyMarked);
+    EXPECT_FALSE(hero->state().has(kqFighterFlag::FuryMark));
 }
 
 TEST_F(BuffKindsTest, ZhoutaisGuardEndsOnTheFrameNoEnemyLeadAttackActs) {
@@ -433,11 +433,11 @@ TEST_F(BuffKindsTest, ZhoutaisGuardEndsOnTheFrameNoEnemyLeadAttackActs) {
     beginRound(1);
     give(guarded, 203);
     g_BuffSystem->update(1.0 / 30);
-    EXPECT_TRUE(guarded->underGuard);
+    EXPECT_TRUE(guarded->state().has(kqFighterFlag::Guard));
     lead->acting = false;
     g_BuffSystem->update(1.0 / 30);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(guarded, 203));
-    EXPECT_FALSE(guarded->underGuard);
+    EXPECT_FALSE(guarded->state().has(kqFighterFlag::Guard));
 }
 
 TEST_F(BuffKindsTest, TheEndOfTheUndyingBuffEndsTheUndyingState) {
