@@ -98,6 +98,24 @@ TEST_F(BuildingWndTest, ThePalaceIdleShowsLevelYieldStoreAndTheGoldPrice) {
     EXPECT_EQ(w.lbMoney->getColor(), (engine::Color3B{255, 245, 160}));
 }
 
+TEST_F(BuildingWndTest, TheYieldAndStoreLinesAndThePriceDoNotOverlap) {
+    for (int type : {EBuildingType_MainCity, EBuildingType_Farm}) {
+        for (double left : {0.0, 600.0}) {
+            setBuildings(10, type == EBuildingType_MainCity ? left : 0, 10, type == EBuildingType_Farm ? left : 0);
+            kqBuildingWnd& w = open(type);
+            const std::pair<const char*, engine::Node*> parts[] = {
+                {"yield", w.nl_lbOutputPerHour}, {"yield next", w.nl_lbOutputAdd}, {"store", w.nn_lbCapacity},
+                {"store next", w.nl_lbCapacityAdd}, {"price icon", w.spriteMoney}, {"price", w.lbMoney}};
+            for (size_t i = 0; i < std::size(parts); ++i)
+                for (size_t j = i + 1; j < std::size(parts); ++j) {
+                    ASSERT_TRUE(parts[i].second && parts[j].second);
+                    EXPECT_FALSE(parts[i].second->getWorldBoundingBox().intersects(parts[j].second->getWorldBoundingBox()))
+                        << parts[i].first << " and " << parts[j].first << ", type " << type << ", left " << left;
+                }
+        }
+    }
+}
+
 TEST_F(BuildingWndTest, TheFarmShowsItsOwnImagesAndTheScienceBonus) {
     (*g_GameData)["ScienceInfo"] = Json{{"ScienceInfoList", Json::array({{{"ScienceId", 3002}, {"Level", 4}}})}};
     kqBuildingWnd& w = open(EBuildingType_Farm);
