@@ -9,14 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamecore/data/kqArenaLegionAwardTables.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
-#include "game/gamecore/data/kqWorldCityRewardTable.hpp"
-#include "game/gamecore/data/kqWorldTables.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemAwardBoxTable.hpp"
@@ -34,6 +31,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "engine/Log.hpp"
 
 using namespace kqTableRows;
@@ -138,12 +136,6 @@ const std::vector<LoadStep>& loadSteps() {
         {"config.openHoleCost", 280, [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
         {"config.gemRemoveCost", 290, [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
         {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/world_area", 310, [](C& c, const char* m) { c.m_kWorldAreaTable = translated<kqWorldAreaTable>(m, c); }},
-        {"config/world_node", 320, [](C& c, const char* m) { c.m_kWorldNodeTable = translated<kqWorldNodeTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config/world_task", 330, [](C& c, const char* m) { c.m_kWorldTaskTable = translated<kqWorldTaskTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.world_node_npc", 340, [](C& c, const char* m) { c.m_kWorldNodeResCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.world_node_event", 350, [](C& c, const char* m) { c.m_kWorldEventCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/world_node_city_rewards", 360, [](C& c, const char* m) { c.m_kWorldCityRewardTable = loadRowModule(m); }, LoadStep::Early},
         {"config.godEquip", 370, [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 2},
         {"config.godEquip_upgrade", 380,
          [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
@@ -156,10 +148,7 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
          },
          LoadStep::Translating, nullptr, nullptr, 2},
-        {"config/arenaDailyAward", 420, [](C& c, const char* m) { c.m_KarenaDailyAward = typed<kqarenaDailyAwardTable>(m); }, LoadStep::Early},
         {"config/heroTrial", 430, [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/arenaBestRankAward", 440,
-         [](C& c, const char* m) { c.m_KarenaBestRankAward = typed<kqarenaBestRankAwardTable>(m); }, LoadStep::Early},
         {"config/shop", 450, nullptr, LoadStep::Early,
          [](C& c, const char* m, W& ways) {
              c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
@@ -174,10 +163,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/inviteCode", 510, [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/openServiceFund", 520, [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/wishTurntable", 530, [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/yuanzheng", 540, [](C& c, const char* m) { c.m_kYuanZhengCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/bgzScoreAward", 550, [](C& c, const char* m) { c.m_kbgzScoreAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/world_upgrade", 620, [](C& c, const char* m) { c.m_kWorldUpgradeTable = typed<kqWorldUpgradeTable>(m); }, LoadStep::Early},
         {"config/activityDrop", 630, [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.openServiceRank", 640, [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.openServiceArenaAward", 650, [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
@@ -271,22 +257,6 @@ const std::vector<PostStep>& postSteps() {
              c.m_kopenServiceArenaAward = buildRankRanges(c.m_kopenServiceArenaAwardTable, "awardList");
              for (kqCsvRecord& row : c.m_kOnlineAwardTable) toAwardList(row, "awardList");
          }},
-        // The ways to obtain what the tables award, kind after kind in this order.
-        {500, {"config/world_node_city_rewards", "config/world_task"},
-         [](C& c, W& ways) {
-             if (c.m_kWorldCityRewardTable) {
-                 kqWorldCityRewardTable cityRewards;
-                 cityRewards.load(*c.m_kWorldCityRewardTable);
-                 for (const auto& [key, r] : cityRewards.records)
-                     ways.addItem(kGetWayWorldNode, kqWayAward{r.awardId, r.awardType});
-             }
-             if (c.m_kWorldTaskTable) c.m_kWorldTaskTable->registerWays(ways);
-         }},
-        {520, {"config/bgzScoreAward"},
-         [](C& c, W& ways) {
-             for (kqCsvRecord& row : c.m_kbgzScoreAwardTable)
-                 registerWays(ways, toAwardList(row, "awardList"), kGetWayYuanzhengJiFen);
-         }},
         {530, {"config.pataScoreAward", "config.pataAward"},
          [](C& c, W& ways) {
              for (kqCsvRecord& row : c.m_KpataSourceAwardCfg)
@@ -295,15 +265,6 @@ const std::vector<PostStep>& postSteps() {
                  registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
                  registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
              }
-         }},
-        {550, {"config/yuanzheng"},
-         [](C& c, W& ways) {
-             if (const Json* levels = c.m_kYuanZhengCfg ? kqRecord::find(*c.m_kYuanZhengCfg, "levelList") : nullptr)
-                 for (const Json* level : elementsOf(*levels))
-                     if (const Json* award = kqRecord::find(*level, "award"))
-                         if (const Json* randList = kqRecord::find(*award, "randList"))
-                             for (const Json* entry : elementsOf(*randList))
-                                 registerJsonAward(ways, *entry, kGetWayYuanzheng);
          }},
         {560, {"config/heroTrial"},
          [](C& c, W& ways) {
@@ -592,8 +553,8 @@ const nlohmann::ordered_json* kqDataConfig::getCombatTalk(int id) {
 }
 
 const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int taskId) const {
-    if (!m_kWorldEventCfg) return nullptr;
-    for (const Json* event : elementsOf(*m_kWorldEventCfg)) {
+    if (!json<kqWorldEventCfg>()) return nullptr;
+    for (const Json* event : elementsOf(*json<kqWorldEventCfg>())) {
         if (memberNumber(*event, "eventType") != eventType) continue;
         if (const Json* tasks = kqRecord::find(*event, "taskList"))
             for (const Json* task : elementsOf(*tasks))

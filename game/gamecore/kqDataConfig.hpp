@@ -18,10 +18,6 @@
 #include "game/gamecore/data/kqTables.hpp"
 
 class kqTranslationTable;
-class kqWorldAreaTable;
-class kqWorldNodeTable;
-class kqWorldTaskTable;
-class kqWorldUpgradeTable;
 class kqRoleLevelTable;
 class kqRoleTable;
 class kqBuildingIncomeTable;
@@ -30,8 +26,6 @@ class kqTechTable;
 class kqTechUpgradeCostTable;
 class kqVipLevelDescTable;
 class kqNewFuncOpenTable;
-class kqarenaBestRankAwardTable;
-class kqarenaDailyAwardTable;
 class kqGetWayItemTable;
 class kqAvatarSoundTable;
 class kqAvatarTable;
@@ -163,20 +157,12 @@ public:
     std::unique_ptr<kqOpenHoleCostTable> m_kOpenHoleCostTable;
     std::unique_ptr<kqGemRemoveCostTable> m_kGemRemoveCostTable;
     kqStructuredPtr m_kSceneTable;
-    std::unique_ptr<kqWorldAreaTable> m_kWorldAreaTable;
-    std::unique_ptr<kqWorldNodeTable> m_kWorldNodeTable;
-    std::unique_ptr<kqWorldTaskTable> m_kWorldTaskTable;
-    kqStructuredPtr m_kWorldNodeResCfg;
-    kqStructuredPtr m_kWorldEventCfg;
-    kqRowModulePtr m_kWorldCityRewardTable;
     std::unique_ptr<kqGodEquipTable> m_kGodEquipTable;
     std::unique_ptr<kqGodEquipUpgradeTable> m_kGodEquipUpgradeTable;
     std::unique_ptr<kqEquipDecomposeTable> m_kEquipDecomposeTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;
     std::unique_ptr<kqNewFuncOpenTable> m_kNewFuncOpenTable;
-    std::unique_ptr<kqarenaDailyAwardTable> m_KarenaDailyAward;
     kqStructuredPtr m_kHeroTrialCfg;
-    std::unique_ptr<kqarenaBestRankAwardTable> m_KarenaBestRankAward;
     std::unique_ptr<kqShopItemTable> m_kShopItemTable;
     kqCsvRecords m_kLevelPrizeTable;
     kqStructuredPtr m_kRewardTaskCfg;
@@ -185,10 +171,7 @@ public:
     kqStructuredPtr m_kinviteCodeCfg;
     kqStructuredPtr m_kOpenServiceFundCfg;
     kqStructuredPtr m_kWishTurnTableCfg;
-    kqStructuredPtr m_kYuanZhengCfg;
-    kqCsvRecords m_kbgzScoreAwardTable;
     kqStructuredPtr m_kGemscomposeCfg;
-    std::unique_ptr<kqWorldUpgradeTable> m_kWorldUpgradeTable;
     kqStructuredPtr m_kActivityDropCfg;
     kqCsvRecords m_kOpenServiceRankTable;
     kqCsvRecords m_kopenServiceArenaAwardTable;

@@ -1,10 +1,14 @@
 // The one list of the features whose tables the data configuration loads: each registers its
 // own steps, at their places in the load order, from its folder.
+#include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 
 void registerFeatureTables(kqTableRegistry& registry) {
     registerDataConfigTables(registry);
+    registerArenaTables(registry);
     registerLegionTables(registry);
+    registerWorldTables(registry);
 }

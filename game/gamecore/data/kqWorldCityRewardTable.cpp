@@ -5,6 +5,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 
 namespace {
 constexpr const char* kModule = "config/world_node_city_rewards";
@@ -26,7 +27,7 @@ void kqWorldCityRewardTable::load(const kqCsvRows& rows) {
 
 kqWorldCityRewardTable kqWorldCityRewardTable::fromDataConfig() {
     kqWorldCityRewardTable table;
-    if (g_DataConfig && g_DataConfig->m_kWorldCityRewardTable) table.load(*g_DataConfig->m_kWorldCityRewardTable);
+    if (kqTables::rows<kqWorldCityRewardRows>()) table.load(*kqTables::rows<kqWorldCityRewardRows>());
     return table;
 }
 

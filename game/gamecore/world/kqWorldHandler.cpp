@@ -1,4 +1,5 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -251,15 +252,15 @@ bool kqWorldHandler::isAreaOpen(int areaId) const {
 }
 
 bool kqWorldHandler::hasNodeInArea(int areaId) const {
-    if (!g_DataConfig || !g_DataConfig->m_kWorldNodeTable) return false;
-    for (const auto& [id, node] : g_DataConfig->m_kWorldNodeTable->records)
+    if (!g_DataConfig || !kqTables::find<kqWorldNodeTable>()) return false;
+    for (const auto& [id, node] : kqTables::get<kqWorldNodeTable>().records)
         if (node.areaId == areaId) return true;
     return false;
 }
 
 kqWorldPoint kqWorldHandler::getAreaCenterPos(int areaId) const {
     const rvWorldAreaRecord* area =
-        g_DataConfig && g_DataConfig->m_kWorldAreaTable ? g_DataConfig->m_kWorldAreaTable->getRecord(areaId) : nullptr;
+        kqTables::find<kqWorldAreaTable>() ? kqTables::get<kqWorldAreaTable>().getRecord(areaId) : nullptr;
     return area ? area->mapPosition() : kqWorldPoint{};
 }
 

@@ -1,4 +1,5 @@
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void kqYuanZhengHandler::onAfterEnterGame() { curEditFormation = kqYuanZhengForm
 // ---- opening ---------------------------------------------------------------------------------------
 
 bool kqYuanZhengHandler::yuanzhengIsopen() const {
-    return !(g_DataConfig && g_DataConfig->m_kYuanZhengCfg && kqFubenHandler::isClosedNow(*g_DataConfig->m_kYuanZhengCfg));
+    return !(kqTables::json<kqYuanZhengCfg>() && kqFubenHandler::isClosedNow(*kqTables::json<kqYuanZhengCfg>()));
 }
 
 void kqYuanZhengHandler::openYuanzhengWnd() {
@@ -162,5 +163,5 @@ bool kqYuanZhengHandler::hasYuanzhengRedNotify() {
 
 bool kqYuanZhengHandler::getJiFenNotify() const {
     if (!ScoreInfo || !g_DataConfig) return false;
-    return kqFubenHandler::scoreAwardWaits(g_DataConfig->m_kbgzScoreAwardTable, *ScoreInfo);
+    return kqFubenHandler::scoreAwardWaits(kqTables::records<kqBgzScoreAwardTable>(), *ScoreInfo);
 }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 
 #include <cmath>
 #include <type_traits>
@@ -84,7 +85,7 @@ std::optional<NamedRecord> godEquipRecord(std::optional<double> id) {
     return g_DataConfig ? lookup(g_DataConfig->m_kGodEquipTable, id) : std::nullopt;
 }
 std::optional<NamedRecord> worldTaskRecord(std::optional<double> id) {
-    return g_DataConfig ? lookup(g_DataConfig->m_kWorldTaskTable, id) : std::nullopt;
+    return g_DataConfig ? lookup(kqTables::find<kqWorldTaskTable>(), id) : std::nullopt;
 }
 
 // ---- Values of a broadcast -------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 using datatest::kBom;
@@ -289,14 +291,14 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
 }
 
 TEST_F(DataConfigTest, ArenaAwards) {
-    const kqarenaBestRankAwardTable& best = *shipped().m_KarenaBestRankAward;
+    const kqarenaBestRankAwardTable& best = shipped().get<kqarenaBestRankAwardTable>();
     struct Case {
         double bestRank, newRank, diamonds;
     } cases[] = {{10, 2, 940}, {3, 1, 400}, {12, 11, 70}, {2500, 1500, 500}, {2, 2, 0}, {2, 5, 0}, {60, 55, 5 * 30},
                  {2000, 1999, 1}, {3000, 2000, 0}};
     for (const auto& c : cases) EXPECT_EQ(best.getBestRankAward(c.bestRank, c.newRank), c.diamonds) << c.bestRank << "->" << c.newRank;
 
-    const kqarenaDailyAwardTable& daily = *shipped().m_KarenaDailyAward;
+    const kqarenaDailyAwardTable& daily = shipped().get<kqarenaDailyAwardTable>();
     const kqarenaDailyAwardRecord* r11 = daily.getRecord(11.0);
     ASSERT_NE(r11, nullptr);
     EXPECT_EQ(r11->rank, 15);
@@ -534,21 +536,14 @@ public:
         KQ_TABLE(m_kVipLevelDescTable);
         KQ_TABLE(m_kItemUpgradeTable);
         KQ_TABLE(m_kSceneTable);
-        KQ_TABLE(m_kWorldNodeResCfg);
-        KQ_TABLE(m_kWorldEventCfg);
-        KQ_TABLE(m_kWorldCityRewardTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
         KQ_TABLE(m_kNewFuncOpenTable);
-        KQ_TABLE(m_KarenaDailyAward);
         KQ_TABLE(m_kHeroTrialCfg);
-        KQ_TABLE(m_KarenaBestRankAward);
         KQ_TABLE(m_kLevelPrizeTable);
         KQ_TABLE(m_kRewardTaskCfg);
         KQ_TABLE(m_kinviteCodeCfg);
         KQ_TABLE(m_kOpenServiceFundCfg);
         KQ_TABLE(m_kWishTurnTableCfg);
-        KQ_TABLE(m_kYuanZhengCfg);
-        KQ_TABLE(m_kbgzScoreAwardTable);
         KQ_TABLE(m_kGemscomposeCfg);
         KQ_TABLE(m_kActivityDropCfg);
         KQ_TABLE(m_kOpenServiceRankTable);
@@ -571,6 +566,13 @@ public:
         KQ_REGISTERED(kqLegionDailyAwardTable);
         KQ_REGISTERED(kqLegionBossCfg);
         KQ_REGISTERED(kqLegionBossAwardCfg);
+        KQ_REGISTERED(kqWorldNodeResCfg);
+        KQ_REGISTERED(kqWorldEventCfg);
+        KQ_REGISTERED(kqWorldCityRewardRows);
+        KQ_REGISTERED(kqYuanZhengCfg);
+        KQ_REGISTERED(kqBgzScoreAwardTable);
+        KQ_REGISTERED(kqarenaDailyAwardTable);
+        KQ_REGISTERED(kqarenaBestRankAwardTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.m_kOpenFightRank, &c.m_kopenServiceArenaAward})

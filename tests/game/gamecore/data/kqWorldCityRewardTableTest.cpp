@@ -6,6 +6,7 @@
 
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {
@@ -51,8 +52,8 @@ TEST_F(WorldCityRewardTableTest, ANodesRewardsComeBestQualityFirst) {
 
 TEST_F(WorldCityRewardTableTest, WithoutTheDataConfigurationsRowsTheTableIsEmpty) {
     EXPECT_TRUE(kqWorldCityRewardTable::fromDataConfig().records.empty());
-    config->m_kWorldCityRewardTable = std::make_shared<const kqCsvRows>(
-        kqCsvRows{{"h"}, {"h"}, {"3", "6", "11", "1", "1", ""}});
+    config->put(kqWorldCityRewardRows{std::make_shared<const kqCsvRows>(
+        kqCsvRows{{"h"}, {"h"}, {"3", "6", "11", "1", "1", ""}})});
     EXPECT_EQ(kqWorldCityRewardTable::fromDataConfig().getAwardByNodeId(3).size(), 1u);
 }
 

@@ -13,6 +13,7 @@
 #include "game/gamecore/data/kqWorldCityRewardTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(WorldTablesTest, AreasSitOnTheMapFromTheirMovedCentre) {
-    const rvWorldAreaRecord* area = config->m_kWorldAreaTable->getRecord(1);
+    const rvWorldAreaRecord* area = config->edit<kqWorldAreaTable>().getRecord(1);
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->pos.x, 821);
     EXPECT_EQ(area->pos.y, 820);
@@ -57,16 +58,16 @@ TEST_F(WorldTablesTest, AreasSitOnTheMapFromTheirMovedCentre) {
     EXPECT_EQ(area->mapPosition().y, 2560 - 820);
     EXPECT_EQ(area->name, "Ngoại ô Lạc Dương");
     EXPECT_EQ(area->getIconPath(), "fog_area_1.png");
-    EXPECT_EQ(config->m_kWorldAreaTable->getRecord(99), nullptr);
+    EXPECT_EQ(config->edit<kqWorldAreaTable>().getRecord(99), nullptr);
 }
 
 TEST_F(WorldTablesTest, TheFirstRegionHasEveryKindOfNode) {
     std::map<int, int> kinds;
     std::set<int> yields;
-    for (const auto& [id, node] : config->m_kWorldNodeTable->records) {
+    for (const auto& [id, node] : config->edit<kqWorldNodeTable>().records) {
         ++kinds[node.type];
         if (node.type == EAreaNodeType::EAreaNodeType_Res) yields.insert(node.nodeSubType);
-        EXPECT_NE(config->m_kWorldAreaTable->getRecord(node.areaId), nullptr) << id;
+        EXPECT_NE(config->edit<kqWorldAreaTable>().getRecord(node.areaId), nullptr) << id;
         EXPECT_FALSE(node.name.empty()) << id;
     }
     EXPECT_EQ(kinds[EAreaNodeType::EAreaNodeType_Enemy], 2);
@@ -76,17 +77,17 @@ TEST_F(WorldTablesTest, TheFirstRegionHasEveryKindOfNode) {
 }
 
 TEST_F(WorldTablesTest, TasksLastTheirMinutesInSecondsAndAskOnlyWhatTheyList) {
-    const rvWorldTaskRecord* task = config->m_kWorldTaskTable->getRecord(1);
+    const rvWorldTaskRecord* task = config->edit<kqWorldTaskTable>().getRecord(1);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->needTime, 1200);
     EXPECT_EQ(task->quality, 2);
     EXPECT_TRUE(task->heroTag.at(EHeroTagType::EHeroTagType_EHeroType).empty());
     EXPECT_EQ(task->award, (std::vector<double>{3, -1, 5000}));
-    const rvWorldTaskRecord* second = config->m_kWorldTaskTable->getRecord(2);
+    const rvWorldTaskRecord* second = config->edit<kqWorldTaskTable>().getRecord(2);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->award, (std::vector<double>{1, -1, 40000}));
     EXPECT_EQ(second->heroTag.at(EHeroTagType::EHeroTagType_EArmsType), (std::vector<double>{2, 3}));
-    EXPECT_EQ(config->m_kWorldTaskTable->getRecord(0), nullptr);
+    EXPECT_EQ(config->edit<kqWorldTaskTable>().getRecord(0), nullptr);
     // An item a task gives can be looked up as obtained from world tasks.
     bool found = false;
     for (const kqItemWay& way : config->m_kGetWayItemTable->getWays(1001005).ways)
@@ -95,7 +96,7 @@ TEST_F(WorldTablesTest, TasksLastTheirMinutesInSecondsAndAskOnlyWhatTheyList) {
 }
 
 TEST_F(WorldTablesTest, WorldLevelsStopAtTen) {
-    const kqWorldUpgradeTable& levels = *config->m_kWorldUpgradeTable;
+    const kqWorldUpgradeTable& levels = config->edit<kqWorldUpgradeTable>();
     ASSERT_EQ(levels.getMaxCityLv(), 10);
     for (int level = 1; level <= 10; ++level) EXPECT_NE(levels.getRecord(level), nullptr) << level;
     EXPECT_EQ(std::min(10 + 1, *levels.getMaxCityLv()), 10);
@@ -105,7 +106,7 @@ TEST_F(WorldTablesTest, WorldLevelsStopAtTen) {
 TEST_F(WorldTablesTest, CityRewardsAreFoundPerCity) {
     const kqWorldCityRewardTable rewards = [&] {
         kqWorldCityRewardTable t;
-        t.load(*config->m_kWorldCityRewardTable);
+        t.load(*config->rows<kqWorldCityRewardRows>());
         return t;
     }();
     EXPECT_FALSE(rewards.getAwardByNodeId(201).empty());

@@ -1,6 +1,7 @@
 // The world handler over a small world map: lookups by node, patches, the task tick and red
 // dot, the guides' tests, and the city lineups with the heroes and friends each editor leaves
 // out.
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -185,8 +186,8 @@ TEST_F(WorldHandlerTest, HeroesOnATaskAreFoundAndLeftOutOfTheTaskWindow) {
 
 TEST_F(WorldHandlerTest, AreasAndTheirBoxes) {
     kqDataConfig tables;
-    tables.m_kWorldAreaTable = std::make_unique<kqWorldAreaTable>();
-    tables.m_kWorldAreaTable->records[1].pos = {100, 600};
+    tables.put<kqWorldAreaTable>();
+    tables.edit<kqWorldAreaTable>().records[1].pos = {100, 600};
     g_DataConfig = &tables;
     const kqWorldPoint centre = world().getAreaCenterPos(1);
     EXPECT_EQ(centre.x, 100);

@@ -1,5 +1,6 @@
 // The expedition handler: the current step and waiting box from the step list, the HP and MP
 // carried between fights, the rival's heroes still standing, and the opener's closed hours.
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ class YuanZhengHandlerTest : public playertest::PlayerTest {
 protected:
     YuanZhengHandlerTest() {
         kqSetUiPresenter(&ui);
-        config->m_kYuanZhengCfg =
-            std::make_shared<const Json>(Json{{"closeStartTime", "03:00:00"}, {"closeEndTime", "06:00:00"}});
+        config->put(kqYuanZhengCfg{
+            std::make_shared<const Json>(Json{{"closeStartTime", "03:00:00"}, {"closeEndTime", "06:00:00"}})});
         kqYuanZhengHandler::requestBgzEventInfo = [this] { sent.push_back("BgzEventInfo_Req"); };
         kqYuanZhengHandler::requestYuanZhengInfo = [this] { sent.push_back("YuanZhengInfo_Req"); };
     }
@@ -118,8 +119,8 @@ TEST_F(YuanZhengHandlerTest, TheOpenerKeepsTheClosedHoursAndAsksOnceALogin) {
 
 TEST_F(YuanZhengHandlerTest, TheScoreAwardDotReadsTheExpeditionRows) {
     for (double score : {9000.0, 12000.0}) {
-        config->m_kbgzScoreAwardTable.emplace_back();
-        config->m_kbgzScoreAwardTable.back().set("score", score);
+        config->edit<kqBgzScoreAwardTable>().rows.emplace_back();
+        config->edit<kqBgzScoreAwardTable>().rows.back().set("score", score);
     }
     EXPECT_FALSE(expedition().getJiFenNotify());
     expedition().updateYuanZhengScoreInfo(Json{{"TotalScore", 12500}, {"ScoreAwardList", {9000}}});

@@ -1,3 +1,4 @@
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,16 @@ void loadInto(Field& field, const std::string& module, const kqTranslationTable&
     }
 }
 
+// The same for a table a feature registers.
+template <class T>
+void loadInto(kqDataConfig& config, const std::string& module, const kqTranslationTable& translation) {
+    T& table = config.put<T>();
+    if constexpr (requires { table.load(module, translation); })
+        table.load(module, translation);
+    else
+        table.load(module);
+}
+
 class BroadcastTextTest : public ::testing::Test {
 protected:
     BroadcastTextTest() {
@@ -294,7 +305,7 @@ protected:
                  tr);
         loadInto(cfg.m_kSkillTable, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
         loadInto(cfg.m_kGodEquipTable, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
-        loadInto(cfg.m_kWorldTaskTable,
+        loadInto<kqWorldTaskTable>(cfg,
                  writeTable(h, "world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);
         g_DataConfig = &cfg;
     }

@@ -1,4 +1,5 @@
 // The award box preview of a world city node.
+#include "game/gamecore/world/kqWorldData.hpp"
 #include "game/gamelogic/widgets/award/kqAwardboxViewWnd.hpp"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
         }
     }
     kqAwardboxViewWnd* open(int node) {
-        config->m_kWorldCityRewardTable = std::make_shared<const kqCsvRows>(rows);
+        config->put(kqWorldCityRewardRows{std::make_shared<const kqCsvRows>(rows)});
         kqWnd::showAwardboxView(*scene, node);
         return scene->getWnd<kqAwardboxViewWnd>(kqWnd::AwardboxView);
     }
