@@ -176,11 +176,8 @@ void kqHero::caclServerProperty(const kqHeroBattleData& data) {
     // A legion boss is fought down over many battles: it comes back with the share of its
     // health the legion has left it, which the boss window chose for this fight.
     if (isBigBoss() && g_Self && g_Self->kLegionBossHandler) {
-        const auto& boss = g_Self->kLegionBossHandler->fightBossInfo;
-        if (boss.is_object()) {
-            const auto left = boss.find("LeftHP");
-            if (left != boss.end() && left->is_number()) m_state.setHp(m_state.maxHp() * left->get<double>() / 100);
-        }
+        const auto& boss = g_Self->kLegionBossHandler->fightBoss();
+        if (boss && boss->leftHpPercent) m_state.setHp(m_state.maxHp() * *boss->leftHpPercent / 100);
     }
 
     m_state.takeStartHp();

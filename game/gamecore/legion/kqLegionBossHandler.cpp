@@ -6,8 +6,8 @@
 std::function<void()> kqLegionBossHandler::sendListRequest;
 
 void kqLegionBossHandler::init() {
-    legionBossInfo = nullptr;
-    fightBossInfo = nullptr;
+    legionBossInfo_ = nullptr;
+    fightBoss_.reset();
     getAwardbossId = -1;
     fightSeed_ = nullptr;
 }
@@ -16,23 +16,31 @@ void kqLegionBossHandler::holdFightSeed(const Json& fightAnswer) {
     fightSeed_ = kqRecord::at(kqRecord::at(fightAnswer, "BattleInfo"), "RandomSeed");
 }
 
+void kqLegionBossHandler::chooseFightBoss(const Json& entry) {
+    fightBoss_.reset();
+    if (!entry.is_object()) return;
+    FightBoss boss{kqRecord::intNumber(entry, "BossId"), kqRecord::intNumber(entry, "State"), std::nullopt};
+    if (kqRecord::hasNumber(entry, "LeftHP")) boss.leftHpPercent = kqRecord::number(entry, "LeftHP");
+    fightBoss_ = boss;
+}
+
 void kqLegionBossHandler::openLegionBoss() {
     if (sendListRequest) sendListRequest();
 }
 
 void kqLegionBossHandler::updateLegionBossInfo(const Json& answer) {
     if (answer.is_null()) return;
-    legionBossInfo = answer;
+    legionBossInfo_ = answer;
     kqUi().showFeatureWnd(kqFeatureWnd::LegionBoss);
 }
 
 void kqLegionBossHandler::updateLegionBossListData(const Json& list) {
-    if (!list.is_null()) legionBossInfo = list;
+    if (!list.is_null()) legionBossInfo_ = list;
 }
 
 const kqLegionBossHandler::Json* kqLegionBossHandler::getLegionBossInfo(int bossId) const {
     const Json* found = nullptr;
-    kqRecord::forEach(kqRecord::at(legionBossInfo, "LegionBossList"), [&](const Json& boss) {
+    kqRecord::forEach(kqRecord::at(legionBossInfo_, "LegionBossList"), [&](const Json& boss) {
         if (!found && kqRecord::hasNumber(boss, "BossId") && kqRecord::number(boss, "BossId") == bossId) found = &boss;
     });
     return found;

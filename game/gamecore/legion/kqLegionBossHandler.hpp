@@ -4,6 +4,7 @@
 // [{BossId, State, LeftHP}]}), the boss chosen for the next fight and the boss whose pass
 // award the boss window last asked for.
 #include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +30,22 @@ public:
     void holdFightSeed(const Json& fightAnswer);
     const Json& fightSeed() const { return fightSeed_; }
 
-    Json legionBossInfo;
-    // The list entry chosen for the next fight (set by the boss window).
-    Json fightBossInfo;
+    // The last boss list answer (LegionBossBaseInfo, LegionBossList) as it came; null before
+    // the first. The boss windows show it.
+    const Json& bossInfo() const { return legionBossInfo_; }
+
+    // The boss chosen for the next fight: its id, its state and the share of its health, in
+    // percent, the legion has left it (none when the entry gives no number).
+    struct FightBoss {
+        int bossId = 0;
+        int state = 0;
+        std::optional<double> leftHpPercent;
+    };
+    // The boss window chooses a list entry ({BossId, State, LeftHP}); an entry that is no
+    // record chooses none.
+    void chooseFightBoss(const Json& entry);
+    const std::optional<FightBoss>& fightBoss() const { return fightBoss_; }
+
     int getAwardbossId = -1;
 
     // How the handler sends its list request (the legion boss family's builder).
@@ -39,4 +53,6 @@ public:
 
 private:
     Json fightSeed_;
+    Json legionBossInfo_;
+    std::optional<FightBoss> fightBoss_;
 };

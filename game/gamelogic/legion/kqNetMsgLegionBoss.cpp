@@ -83,7 +83,7 @@ void sendBossResult(const kqCombatResult::ClientBattleResult& r) {
     }
     const kqLegionBossHandler* h = boss();
     const Json seed = h ? h->fightSeed() : Json();
-    const int bossId = h ? static_cast<int>(kqRecord::number(h->fightBossInfo, "BossId")) : 0;
+    const int bossId = h && h->fightBoss() ? h->fightBoss()->bossId : 0;
     LegionBossFightResult_Req(0, Json::array(), bossId, seed, Json{{"Result", r.Result}}, damage, percent);
 }
 

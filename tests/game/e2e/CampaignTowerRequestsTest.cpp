@@ -608,7 +608,7 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
     flush();
     ASSERT_EQ(game()["LegionId"], 7);
     kqWorldHandler& world = *g_Self->kWorldHandler;
-    g_Self->kLegionBossHandler->fightBossInfo = Json{{"BossId", 1}, {"State", 0}, {"LeftHP", 100}};
+    g_Self->kLegionBossHandler->chooseFightBoss(Json{{"BossId", 1}, {"State", 0}, {"LeftHP", 100}});
     kqLegionBattleHandler& legionBattle = *g_Self->kLegionBattleHandler;
     legionBattle.onAfterEnterGame();
     legionBattle.fightFormation(1)->slots[1] = 1001;
@@ -667,7 +667,7 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
          "Event_LegionBossFight_Ack", MSG_ID::LegionBossFightResult_Req, "",
          [&](int) {
              EXPECT_TRUE(saw("Event_LegionBossFightResultSyn_Ack"));
-             EXPECT_EQ(g_Self->kLegionBossHandler->legionBossInfo["LegionBossBaseInfo"]["LeftCount"], 2);
+             EXPECT_EQ(g_Self->kLegionBossHandler->bossInfo()["LegionBossBaseInfo"]["LeftCount"], 2);
          }},
         {"a matched legion's member", [] { kqNetMsgLegionBattle::LegionFightMatchingMember_Req(8); }, COMBAT_TYPE_LEGIONBATTLE,
          "Event_Legionbattle_Fight_Ack", MSG_ID::LegionFightMatchingMemberFightSys_Req, "0",

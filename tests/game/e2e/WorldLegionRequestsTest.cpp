@@ -131,7 +131,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          }},
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(g_Self->kLegionBossHandler->legionBossInfo["LegionBossList"].size(), 2u);
+             EXPECT_EQ(g_Self->kLegionBossHandler->bossInfo()["LegionBossList"].size(), 2u);
              EXPECT_EQ(t.ui.opened.back(), kqFeatureWnd::LegionBoss);
          }},
         {"the legion battle",

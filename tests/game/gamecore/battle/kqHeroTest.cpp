@@ -183,7 +183,7 @@ TEST_F(HeroTest, TheLegionBigBossComesBackWithTheHealthTheLegionLeftIt) {
     kqHero* fresh = addHero(ForceType::Right, 1, v);
     EXPECT_DOUBLE_EQ(fresh->state().hp(), 1000000) << "no boss chosen: full health";
 
-    g_Self->kLegionBossHandler->fightBossInfo = {{"BossId", 3}, {"State", 0}, {"LeftHP", 40}};
+    g_Self->kLegionBossHandler->chooseFightBoss({{"BossId", 3}, {"State", 0}, {"LeftHP", 40}});
     kqHero* boss = addHero(ForceType::Right, 5, v);
     kqHero* player = addHero(ForceType::Left, 5, v);
     EXPECT_DOUBLE_EQ(boss->state().hp(), 400000);
@@ -736,7 +736,7 @@ TEST_F(HeroTest, PercentagesRoundUpAndNeverDivideByZero) {
 TEST_F(HeroTest, TheLegionBossReportsTheShareItLost) {
     system->combatType = COMBAT_TYPE_LEGIONBOSS;
     g_Self = createSelfRole();
-    g_Self->kLegionBossHandler->fightBossInfo = {{"BossId", 3}, {"State", 0}, {"LeftHP", 40}};
+    g_Self->kLegionBossHandler->chooseFightBoss({{"BossId", 3}, {"State", 0}, {"LeftHP", 40}});
     Values v;
     v.hp = 1000000;
     kqHero* boss = addHero(ForceType::Right, 1, v);

@@ -166,8 +166,28 @@ TEST_F(LegionBattleHandlerTest, TheBossListAnswersLookUpsAndAMissingAnswerKeepsI
     EXPECT_EQ(boss.getLegionBossInfo(9), nullptr);
     boss.updateLegionBossInfo(nullptr);
     boss.updateLegionBossListData(nullptr);
-    EXPECT_EQ(boss.legionBossInfo, list);
+    EXPECT_EQ(boss.bossInfo(), list);
     EXPECT_EQ(ui.opened.size(), 1u);
+}
+
+TEST_F(LegionBattleHandlerTest, TheBossChosenForTheNextFightIsHeldTyped) {
+    kqLegionBossHandler& boss = *g_Self->kLegionBossHandler;
+    EXPECT_FALSE(boss.fightBoss());
+    boss.chooseFightBoss(Json::parse(R"({"BossId": 2, "State": 1, "LeftHP": 37.5})"));
+    ASSERT_TRUE(boss.fightBoss());
+    EXPECT_EQ(boss.fightBoss()->bossId, 2);
+    EXPECT_EQ(boss.fightBoss()->state, 1);
+    EXPECT_EQ(boss.fightBoss()->leftHpPercent, 37.5);
+    // A boss whose health share is not given leaves the fighter its whole health.
+    boss.chooseFightBoss(Json::parse(R"({"BossId": 3, "LeftHP": "40"})"));
+    ASSERT_TRUE(boss.fightBoss());
+    EXPECT_FALSE(boss.fightBoss()->leftHpPercent);
+    boss.chooseFightBoss(nullptr);
+    EXPECT_FALSE(boss.fightBoss());
+    boss.chooseFightBoss(Json::parse(R"({"BossId": 1, "LeftHP": 60})"));
+    boss.init();
+    EXPECT_FALSE(boss.fightBoss());
+    EXPECT_TRUE(boss.bossInfo().is_null());
 }
 
 // The matching and boss-fight answers leave what the results send: ids as whole numbers, the

@@ -208,7 +208,7 @@ TEST_F(NetMsgLegionBattleTest, TheBossListOpensTheBossWindowAndResultsOnlyReplac
     auto& boss = *g_Self->kLegionBossHandler;
     const Json list = {{"LegionBossBaseInfo", {{"LeftCount", 2}}}, {"LegionBossList", {{{"BossId", 1}, {"State", 0}, {"LeftHP", 60}}}}};
     answer(MSG_ID::LegionBossList_Ack, list);
-    EXPECT_EQ(boss.legionBossInfo, list);
+    EXPECT_EQ(boss.bossInfo(), list);
     EXPECT_TRUE(shown(kqWnd::LegionBoss));
     scene->getWnd(kqWnd::LegionBoss)->hide();
     Json after = list;
@@ -217,7 +217,7 @@ TEST_F(NetMsgLegionBattleTest, TheBossListOpensTheBossWindowAndResultsOnlyReplac
     Json richer = wealth;
     richer["MoneyGold"] = 5000;
     answer(MSG_ID::LegionBossFightResult_Ack, {{"LegionBossListData", after}, {"HpValue", 10}, {"Wealth", richer}});
-    EXPECT_EQ(boss.legionBossInfo["LegionBossList"][0]["LeftHP"], 40);
+    EXPECT_EQ(boss.bossInfo()["LegionBossList"][0]["LeftHP"], 40);
     EXPECT_FALSE(shown(kqWnd::LegionBoss));
     // The balance window applies the gains, not the answer.
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"], wealth);
