@@ -205,7 +205,9 @@ TEST(FighterStateTest, AHeldFlagStaysOnWhileAnyHolderLives) {
         step.change(s);
         EXPECT_EQ(s.has(F::Hunmi), step.on) << step.name;
         EXPECT_EQ(s.holders(F::Hunmi), step.holders) << step.name;
-        if (std::string(step.name) != "cleared") EXPECT_TRUE(s.has(F::Guard)) << step.name << ": flags are apart";
+        if (std::string(step.name) != "cleared") {
+            EXPECT_TRUE(s.has(F::Guard)) << step.name << ": flags are apart";
+        }
     }
     EXPECT_FALSE(s.has(F::Guard));
     EXPECT_EQ(s.holders(F::Guard), 0);
