@@ -27,6 +27,7 @@
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -119,9 +120,6 @@ const std::vector<LoadStep>& loadSteps() {
          LoadStep::Translating, nullptr, nullptr, 2},
         {"config.tech_upgrade", 180, [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.maintask", 200, [](C& c, const char* m) { c.m_kMainTaskTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.activeness", 210, [](C& c, const char* m) { c.m_kActivenessTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.activenessReward", 220, [](C& c, const char* m) { c.m_kActiveRewardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config.vipShop", 230, [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
         {"config/vip", 240, nullptr, LoadStep::Early,
          [](C& c, const char* m, W& ways) {
@@ -155,19 +153,10 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kShopItemTable->load(m, ways);
          },
          nullptr, 1},
-        {"config.levelPrize", 460, [](C& c, const char* m) { c.m_kLevelPrizeTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config/rewardTask", 470, [](C& c, const char* m) { c.m_kRewardTaskCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/inviteCode", 510, [](C& c, const char* m) { c.m_kinviteCodeCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/openServiceFund", 520, [](C& c, const char* m) { c.m_kOpenServiceFundCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/wishTurntable", 530, [](C& c, const char* m) { c.m_kWishTurnTableCfg = loadStructuredModule(m); }, LoadStep::Early},
         {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/activityDrop", 630, [](C& c, const char* m) { c.m_kActivityDropCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config.openServiceRank", 640, [](C& c, const char* m) { c.m_kOpenServiceRankTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.openServiceArenaAward", 650, [](C& c, const char* m) { c.m_kopenServiceArenaAwardTable = LoadCsvData(m); }, LoadStep::Early},
-        {"config.onlineAward", 660, [](C& c, const char* m) { c.m_kOnlineAwardTable = LoadCsvData(m); }, LoadStep::Early},
         {"config/Emboitement", 670,
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
         {"config.pataAward", 680, [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
@@ -248,15 +237,6 @@ const std::vector<PostStep>& postSteps() {
                  c.maxForceId = std::max(c.maxForceId, id);
              });
          }},
-        {400, {"config.activenessReward", "config.levelPrize", "config.openServiceRank", "config.openServiceArenaAward",
-          "config.onlineAward"},
-         [](C& c, W&) {
-             for (kqCsvRecord& row : c.m_kActiveRewardTable) toAwardList(row, "rewardItem");
-             for (kqCsvRecord& row : c.m_kLevelPrizeTable) toAwardList(row, "awardList");
-             c.m_kOpenFightRank = buildRankRanges(c.m_kOpenServiceRankTable, "fightRankAward");
-             c.m_kopenServiceArenaAward = buildRankRanges(c.m_kopenServiceArenaAwardTable, "awardList");
-             for (kqCsvRecord& row : c.m_kOnlineAwardTable) toAwardList(row, "awardList");
-         }},
         {530, {"config.pataScoreAward", "config.pataAward"},
          [](C& c, W& ways) {
              for (kqCsvRecord& row : c.m_KpataSourceAwardCfg)
@@ -275,21 +255,6 @@ const std::vector<PostStep>& postSteps() {
                              if (const Json* awards = kqRecord::find(*level, "awardInfo"))
                                  for (const Json* entry : elementsOf(*awards))
                                      registerJsonAward(ways, *entry, kGetWayTrial);
-         }},
-        {600, {"config.activeness"},
-         [](C& c, W&) {
-             for (kqCsvRecord& row : c.m_kActivenessTable) {
-                 toAwardList(row, "award1");
-                 toAwardList(row, "award2");
-                 translateFields(row, {"linkName", "description"}, *c.m_kTranslationCfg);
-             }
-         }},
-        {700, {"config.maintask"},
-         [](C& c, W&) {
-             for (kqCsvRecord& row : c.m_kMainTaskTable) {
-                 toAwardList(row, "awardItem");
-                 translateFields(row, {"title", "desc"}, *c.m_kTranslationCfg);
-             }
          }},
         {800, {"config.building"},
          [](C& c, W&) {
@@ -576,14 +541,14 @@ const nlohmann::ordered_json* kqDataConfig::getForceStarAward(int levelMode, int
     return &(*list)[index - 1];
 }
 
-const kqCsvRecord* kqDataConfig::getActiveRecord(int type) const { return findRow(m_kActivenessTable, "type", type); }
+const kqCsvRecord* kqDataConfig::getActiveRecord(int type) const { return findRow(records<kqActivenessTable>(), "type", type); }
 
 const kqCsvRecord* kqDataConfig::getLevelPrize(int n) const {
-    if (n < 1 || n > static_cast<int>(m_kLevelPrizeTable.size())) return nullptr;
-    return &m_kLevelPrizeTable[n - 1];
+    if (n < 1 || n > static_cast<int>(records<kqLevelPrizeTable>().size())) return nullptr;
+    return &records<kqLevelPrizeTable>()[n - 1];
 }
 
-const kqCsvRecord* kqDataConfig::getOnlineAward(int online) const { return findRow(m_kOnlineAwardTable, "online", online); }
+const kqCsvRecord* kqDataConfig::getOnlineAward(int online) const { return findRow(records<kqOnlineAwardTable>(), "online", online); }
 
 std::string kqDataConfig::rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const {
     if (!rows || rows->empty()) return "";

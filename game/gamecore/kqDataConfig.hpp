@@ -146,9 +146,6 @@ public:
     std::unique_ptr<kqTechTable> m_kTechTable;
     std::unique_ptr<kqTechUpgradeCostTable> m_kTechUpgradeCostTable;
     kqCsvRecords m_kHeroExpTable;
-    kqCsvRecords m_kMainTaskTable;
-    kqCsvRecords m_kActivenessTable;
-    kqCsvRecords m_kActiveRewardTable;
     kqStructuredPtr m_kVipTable;
     std::unique_ptr<kqVipLevelDescTable> m_kVipLevelDescTable;
     std::unique_ptr<kqItemUpgradeTable> m_kItemUpgradeTable;
@@ -164,18 +161,9 @@ public:
     std::unique_ptr<kqNewFuncOpenTable> m_kNewFuncOpenTable;
     kqStructuredPtr m_kHeroTrialCfg;
     std::unique_ptr<kqShopItemTable> m_kShopItemTable;
-    kqCsvRecords m_kLevelPrizeTable;
-    kqStructuredPtr m_kRewardTaskCfg;
     std::unique_ptr<kqHeroFightvalueTable> m_KherofightValueTable;
     std::unique_ptr<kqItemAwardBoxTable> m_Kitem_awardBoxTable;
-    kqStructuredPtr m_kinviteCodeCfg;
-    kqStructuredPtr m_kOpenServiceFundCfg;
-    kqStructuredPtr m_kWishTurnTableCfg;
     kqStructuredPtr m_kGemscomposeCfg;
-    kqStructuredPtr m_kActivityDropCfg;
-    kqCsvRecords m_kOpenServiceRankTable;
-    kqCsvRecords m_kopenServiceArenaAwardTable;
-    kqCsvRecords m_kOnlineAwardTable;
     std::unique_ptr<kqEmboitementTable> m_kEmboitementTable;
     kqCsvRecords m_KPataAwardCfg;
     kqCsvRecords m_KpataSourceAwardCfg;
@@ -198,8 +186,6 @@ public:
     std::map<int, kqStructuredPtr> forceStarAwards;
     int minForceId = 1;
     int maxForceId = 1;
-    std::vector<kqRankRangeAward> m_kOpenFightRank;
-    std::vector<kqRankRangeAward> m_kopenServiceArenaAward;
 
     // ---- Filled on first use ------------------------------------------------------------
     kqStructuredPtr m_kGuideSubtitleTalkTable;

@@ -1,4 +1,5 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 
 #include <string>
 
@@ -61,10 +62,10 @@ const Json* kqSeasonHandler::doActivityDrop(int fubenType) const {
 }
 
 const Json* kqSeasonHandler::isActivityDropDay(int fubenType) const {
-    if (!g_DataConfig || !g_DataConfig->m_kActivityDropCfg) return nullptr;
+    if (!g_DataConfig || !kqTables::json<kqActivityDropCfg>()) return nullptr;
     const std::string today = kqUtil::SprintfYYYYMMDD(getServerTime() - kDropDateOffset);
     const Json* found = nullptr;
-    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kActivityDropCfg, "activityList"), [&](const Json& entry) {
+    kqRecord::forEach(kqRecord::at(*kqTables::json<kqActivityDropCfg>(), "activityList"), [&](const Json& entry) {
         if (found || !sameNumber(kqRecord::at(entry, "fubenType"), fubenType)) return;
         const Json& endDay = kqRecord::at(entry, "endDay");
         if (endDay.is_string() && endDay.get_ref<const std::string&>() >= today) found = &entry;

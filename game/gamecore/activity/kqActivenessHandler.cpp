@@ -8,6 +8,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
@@ -86,7 +87,7 @@ bool kqActivenessHandler::hasAvailableAward() const {
     const Json& list = activePart("ActiveTaskListInfo");
     const double reached = kqRecord::number(list, "CurActiveCount");
     if (g_DataConfig) {
-        for (const kqCsvRecord& box : g_DataConfig->m_kActiveRewardTable) {
+        for (const kqCsvRecord& box : kqTables::records<kqActiveRewardTable>()) {
             const std::optional<double> need = box.number("requireActive");
             if (!need) continue;
             const Json* held = getActivenessAwardInfo(static_cast<int>(*need));

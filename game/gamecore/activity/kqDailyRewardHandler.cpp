@@ -1,4 +1,5 @@
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 
 #include <iterator>
 #include <vector>
@@ -26,8 +27,8 @@ namespace {
 
 // The day's refresh times of the configuration, as written.
 std::vector<std::string> dailyTaskRefreshTimes() {
-    if (!g_DataConfig || !g_DataConfig->m_kRewardTaskCfg) return {};
-    return kqRecord::textList(kqRecord::at(*g_DataConfig->m_kRewardTaskCfg, "dailyRefreshTime"));
+    if (!g_DataConfig || !kqTables::json<kqRewardTaskCfg>()) return {};
+    return kqRecord::textList(kqRecord::at(*kqTables::json<kqRewardTaskCfg>(), "dailyRefreshTime"));
 }
 
 void refreshDailyTaskDot() {

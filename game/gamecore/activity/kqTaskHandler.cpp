@@ -1,4 +1,5 @@
 #include "game/gamecore/activity/kqTaskHandler.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -64,7 +65,7 @@ bool kqTaskHandler::hasFinishTask() const {
 
 const kqCsvRecord* kqTaskHandler::getAchiveTaskRecord(int taskId) const {
     if (!g_DataConfig) return nullptr;
-    for (const kqCsvRecord& row : g_DataConfig->m_kMainTaskTable)
+    for (const kqCsvRecord& row : kqTables::records<kqMainTaskTable>())
         if (row.number("id") == taskId) return &row;
     return nullptr;
 }

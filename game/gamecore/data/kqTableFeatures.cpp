@@ -1,5 +1,6 @@
 // The one list of the features whose tables the data configuration loads: each registers its
 // own steps, at their places in the load order, from its folder.
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -8,6 +9,7 @@
 
 void registerFeatureTables(kqTableRegistry& registry) {
     registerDataConfigTables(registry);
+    registerActivityTables(registry);
     registerArenaTables(registry);
     registerLegionTables(registry);
     registerWorldTables(registry);

@@ -1,3 +1,4 @@
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -335,7 +336,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(c.getActiveRecord(1), nullptr);
     EXPECT_EQ(c.getLevelPrize(1), nullptr);
     EXPECT_EQ(c.getOnlineAward(2), nullptr);
-    EXPECT_TRUE(c.m_kOpenFightRank.empty());
+    EXPECT_TRUE(c.get<kqOpenServiceRankTable>().ranges.empty());
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
 }
 
@@ -398,7 +399,7 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     EXPECT_EQ(c.records<kqLegionBossCfg>().at(0).awards("awardList")->at(0).awardNum(), 2);
     EXPECT_EQ(c.records<kqLegionBossAwardCfg>().at(0).awards("awardList")->at(0).awardType(), 15);
 
-    const kqCsvRecord& task = c.m_kMainTaskTable.at(0);
+    const kqCsvRecord& task = c.edit<kqMainTaskTable>().rows.at(0);
     EXPECT_EQ(task.text("title"), "Chinh chiến 10 lần");
     EXPECT_EQ(task.text("desc"), "Thảo phạt thế lực");
     EXPECT_EQ(task.awards("awardItem")->size(), 1u);
@@ -436,16 +437,16 @@ TEST_F(DataConfigStepsTest, RankRangesJoinRunsOfEqualAwardTexts) {
               "1,\"[[2,-1,5]]\"\n2,\"[[2,-1,5]]\"\n3,\"[[2,-1, 5]]\"\n");
     kqDataConfig c;
     c.init();
-    ASSERT_EQ(c.m_kOpenFightRank.size(), 3u);
-    EXPECT_EQ(c.m_kOpenFightRank[1].beginFlag, 2);
-    EXPECT_EQ(c.m_kOpenFightRank[1].endFlag, 3);
-    EXPECT_EQ(c.m_kOpenFightRank[2].beginFlag, 4);  // a single last row: n to n
-    EXPECT_EQ(c.m_kOpenFightRank[2].endFlag, 4);
-    EXPECT_EQ(c.m_kOpenFightRank[0].awardList, (kqAwardList{{2, -1, 2000}}));
+    ASSERT_EQ(c.get<kqOpenServiceRankTable>().ranges.size(), 3u);
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges[1].beginFlag, 2);
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges[1].endFlag, 3);
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges[2].beginFlag, 4);  // a single last row: n to n
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges[2].endFlag, 4);
+    EXPECT_EQ(c.get<kqOpenServiceRankTable>().ranges[0].awardList, (kqAwardList{{2, -1, 2000}}));
     // Texts differing only in a blank are different texts.
-    ASSERT_EQ(c.m_kopenServiceArenaAward.size(), 2u);
-    EXPECT_EQ(c.m_kopenServiceArenaAward[0].endFlag, 2);
-    EXPECT_EQ(c.m_kopenServiceArenaAward[1].beginFlag, 3);
+    ASSERT_EQ(c.get<kqOpenServiceArenaAwardTable>().ranges.size(), 2u);
+    EXPECT_EQ(c.get<kqOpenServiceArenaAwardTable>().ranges[0].endFlag, 2);
+    EXPECT_EQ(c.get<kqOpenServiceArenaAwardTable>().ranges[1].beginFlag, 3);
 }
 
 TEST(buildRankRanges, OneTextGivesOneRangeAndNoRowsNoRange) {
@@ -529,9 +530,6 @@ public:
         KQ_TABLE(m_kSkillUpgradeTable);
         KQ_TABLE(m_kTechUpgradeCostTable);
         KQ_TABLE(m_kHeroExpTable);
-        KQ_TABLE(m_kMainTaskTable);
-        KQ_TABLE(m_kActivenessTable);
-        KQ_TABLE(m_kActiveRewardTable);
         KQ_TABLE(m_kVipTable);
         KQ_TABLE(m_kVipLevelDescTable);
         KQ_TABLE(m_kItemUpgradeTable);
@@ -539,16 +537,7 @@ public:
         KQ_TABLE(m_kHeroAttrRefreshCfg);
         KQ_TABLE(m_kNewFuncOpenTable);
         KQ_TABLE(m_kHeroTrialCfg);
-        KQ_TABLE(m_kLevelPrizeTable);
-        KQ_TABLE(m_kRewardTaskCfg);
-        KQ_TABLE(m_kinviteCodeCfg);
-        KQ_TABLE(m_kOpenServiceFundCfg);
-        KQ_TABLE(m_kWishTurnTableCfg);
         KQ_TABLE(m_kGemscomposeCfg);
-        KQ_TABLE(m_kActivityDropCfg);
-        KQ_TABLE(m_kOpenServiceRankTable);
-        KQ_TABLE(m_kopenServiceArenaAwardTable);
-        KQ_TABLE(m_kOnlineAwardTable);
         KQ_TABLE(m_KPataAwardCfg);
         KQ_TABLE(m_KpataSourceAwardCfg);
         KQ_TABLE(m_kForceTable);
@@ -573,9 +562,21 @@ public:
         KQ_REGISTERED(kqBgzScoreAwardTable);
         KQ_REGISTERED(kqarenaDailyAwardTable);
         KQ_REGISTERED(kqarenaBestRankAwardTable);
+        KQ_REGISTERED(kqMainTaskTable);
+        KQ_REGISTERED(kqActivenessTable);
+        KQ_REGISTERED(kqActiveRewardTable);
+        KQ_REGISTERED(kqLevelPrizeTable);
+        KQ_REGISTERED(kqRewardTaskCfg);
+        KQ_REGISTERED(kqInviteCodeCfg);
+        KQ_REGISTERED(kqOpenServiceFundCfg);
+        KQ_REGISTERED(kqWishTurnTableCfg);
+        KQ_REGISTERED(kqActivityDropCfg);
+        KQ_REGISTERED(kqOpenServiceRankTable);
+        KQ_REGISTERED(kqOpenServiceArenaAwardTable);
+        KQ_REGISTERED(kqOnlineAwardTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
-        for (const auto* list : {&c.m_kOpenFightRank, &c.m_kopenServiceArenaAward})
+        for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})
             for (const kqRankRangeAward& r : *list)
                 ranks += std::to_string(r.beginFlag) + "-" + std::to_string(r.endFlag) + awards(r.awardList) + "\n";
         add("forces") = std::to_string(c.minForceId) + ".." + std::to_string(c.maxForceId) + " " +

@@ -1,3 +1,4 @@
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -100,12 +101,12 @@ TEST_F(DoubleDropTest, AnOfferThatEndedASecondAgoIsOver) {
 TEST_F(DoubleDropTest, AnActivityDropDayLastsUntilItsEndDayIsOver) {
     const double t = clock().getServerTime() - 28800;
     const std::string today = kqUtil::SprintfYYYYMMDD(t), yesterday = kqUtil::SprintfYYYYMMDD(t - 86400);
-    config->m_kActivityDropCfg =
+    config->put(kqActivityDropCfg{
         std::make_shared<const Json>(Json{{"activityList", Json::array({
                                                                {{"fubenType", 1}, {"endDay", yesterday}},
                                                                {{"fubenType", 2}, {"endDay", today}},
                                                                {{"fubenType", 1}, {"endDay", today}},
-                                                           })}});
+                                                           })}})});
     const Json* day = clock().isActivityDropDay(1);
     ASSERT_NE(day, nullptr);
     EXPECT_EQ((*day)["endDay"], today);

@@ -9,6 +9,7 @@
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/activity/kqActivenessHandler.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -40,8 +41,8 @@ protected:
     TaskHandlersTest() {
         kqSetUiPresenter(&screens);
         config = new kqDataConfig();
-        config->m_kRewardTaskCfg = std::make_shared<const Json>(Json::parse(R"({"dailyRefreshTime":
-            ["08:00:00", "10:00:00", "12:00:00", "14:00:00", "16:00:00", "18:00:00", "20:00:00", "22:00:00", "24:00:00"]})"));
+        config->put(kqRewardTaskCfg{std::make_shared<const Json>(Json::parse(R"({"dailyRefreshTime":
+            ["08:00:00", "10:00:00", "12:00:00", "14:00:00", "16:00:00", "18:00:00", "20:00:00", "22:00:00", "24:00:00"]})"))});
         g_DataConfig = config;
     }
     ~TaskHandlersTest() override { kqScreenPresenter::install(); }
@@ -72,7 +73,7 @@ protected:
         for (int need : {20, 40, 80, 100}) {
             kqCsvRecord r;
             r.set("requireActive", static_cast<double>(need));
-            config->m_kActiveRewardTable.push_back(r);
+            config->edit<kqActiveRewardTable>().rows.push_back(r);
         }
     }
 
@@ -237,7 +238,7 @@ TEST_F(TaskHandlersTest, TheNextBountyRefreshRunsToMidnight) {
         clock(now);
         EXPECT_EQ(bounty().getNextRefreshTime(), next);
     }
-    config->m_kRewardTaskCfg.reset();
+    config->put(kqRewardTaskCfg{});
     EXPECT_EQ(bounty().getNextRefreshTime(), "");
     EXPECT_FALSE(bounty().isNeedRefresh());
 }

@@ -10,6 +10,7 @@
 #include "engine/Label.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -51,7 +52,7 @@ protected:
         kqCsvRecord row;
         row.set("online", 5.0);
         row.set("awardList", kqAwardList{{EAwardType_Food, -1, 500}, {EAwardType_Item, 201, 3}});
-        config->m_kOnlineAwardTable.push_back(row);
+        config->edit<kqOnlineAwardTable>().rows.push_back(row);
         g_DataConfig = config;
 
         scene = engine::make<kqMainScene>();

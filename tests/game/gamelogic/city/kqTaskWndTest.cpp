@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -130,7 +131,7 @@ TEST_F(TaskWndTest, ARowShowsItsAwardProgressAndGoButtonByItsState) {
     EXPECT_EQ(going.progress->getPosition(), going.progressPosition);
 
     // Without a link: no go button, the progress 30 points lower.
-    config->m_kMainTaskTable[1].set("linkUrl", std::string());
+    config->edit<kqMainTaskTable>().rows[1].set("linkUrl", std::string());
     going.refresh(going.task);
     EXPECT_FALSE(going.btnGo->isVisible());
     EXPECT_FLOAT_EQ(going.progress->getPosition().y, going.progressPosition.y - 30);

@@ -1,0 +1,39 @@
+#pragma once
+// The activities' data tables (tasks, activeness, gifts, open-server events), registered with
+// the data configuration by registerActivityTables and read through kqTables
+// (kqTables::records<kqMainTaskTable>()).
+#include <vector>
+
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/kqDataConfig.hpp"
+
+// config.maintask: the main tasks, "awardItem" an award list, title and desc translated.
+using kqMainTaskTable = kqRecordsTable<struct kqMainTaskTableTag>;
+// config.activeness: the activeness rows, "award1"/"award2" award lists, linkName and
+// description translated (kqDataConfig::getActiveRecord).
+using kqActivenessTable = kqRecordsTable<struct kqActivenessTableTag>;
+// config.activenessReward: the activeness boxes, "rewardItem" an award list.
+using kqActiveRewardTable = kqRecordsTable<struct kqActiveRewardTableTag>;
+// config.levelPrize: the level-up gifts, "awardList" an award list (kqDataConfig::getLevelPrize).
+using kqLevelPrizeTable = kqRecordsTable<struct kqLevelPrizeTableTag>;
+// config.onlineAward: the online awards, "awardList" an award list (kqDataConfig::getOnlineAward).
+using kqOnlineAwardTable = kqRecordsTable<struct kqOnlineAwardTableTag>;
+// config/rewardTask, inviteCode, openServiceFund, wishTurntable, activityDrop.
+using kqRewardTaskCfg = kqJsonTable<struct kqRewardTaskCfgTag>;
+using kqInviteCodeCfg = kqJsonTable<struct kqInviteCodeCfgTag>;
+using kqOpenServiceFundCfg = kqJsonTable<struct kqOpenServiceFundCfgTag>;
+using kqWishTurnTableCfg = kqJsonTable<struct kqWishTurnTableCfgTag>;
+using kqActivityDropCfg = kqJsonTable<struct kqActivityDropCfgTag>;
+
+// config.openServiceRank and config.openServiceArenaAward: the open-server rankings' rows and
+// their rank ranges (buildRankRanges of "fightRankAward" and of "awardList").
+struct kqOpenServiceRankTable {
+    kqCsvRecords rows;
+    std::vector<kqRankRangeAward> ranges = {};
+};
+struct kqOpenServiceArenaAwardTable {
+    kqCsvRecords rows;
+    std::vector<kqRankRangeAward> ranges = {};
+};
+
+void registerActivityTables(kqTableRegistry& registry);
