@@ -114,6 +114,9 @@ protected:
 
 TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLoginState) {
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login; }));
+    // The stand-in's levy counter grows with its clock from here, so what the client receives
+    // and counts on from is at least this.
+    const Json goldGatheredAtStart = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["GoldTm"];
     // The account window's quick play on a device that never played quickly, with its own id.
     kqNetMsgLogin::LS_FastGameUserReq(kqLogin::quickPlayDeviceId());
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
@@ -139,7 +142,7 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
         return base;
     };
     EXPECT_EQ(withoutLevy((*g_GameData)["BaseInfo"]), withoutLevy(server->player()["EnterGame"]["BaseInfo"]));
-    EXPECT_GE((*g_GameData)["BaseInfo"]["Wealth"]["GoldTm"], server->player()["EnterGame"]["BaseInfo"]["Wealth"]["GoldTm"]);
+    EXPECT_GE((*g_GameData)["BaseInfo"]["Wealth"]["GoldTm"], goldGatheredAtStart);
     EXPECT_EQ(L().lastServerId(), serverId);
     EXPECT_EQ(kqGameCore::Instance().getConfigValue(CONFIG_KEY_LAST_SERVERID), std::to_string(serverId));
     // The city stands: a few frames of it run without an error.
