@@ -162,6 +162,9 @@ public:
     void setMp(double mp) { m_mp = std::clamp(mp, 0.0, m_maxMp); }
     // The turn's gain or drain: capped at the maximum, not at 0.
     void gainTurnMp(double by) { m_mp = std::min(m_mp + by, m_maxMp); }
+    // What the turn's own MP gain is multiplied by (1 unless a scripted battle tunes it).
+    double turnMpFactor() const { return m_turnMpFactor; }
+    void setTurnMpFactor(double factor) { m_turnMpFactor = factor; }
     void emptyMp() { m_mp = 0; }
 
     // ---- Shields ----------------------------------------------------------------------------
@@ -250,7 +253,7 @@ private:
     };
     std::array<Value, kValueCount> m_values{};
     double m_hp = 0, m_maxHp = 0, m_baseMaxHp = 0, m_startHp = 0, m_maxHpRatio = 0;
-    double m_mp = 0, m_maxMp = kMaxMp;
+    double m_mp = 0, m_maxMp = kMaxMp, m_turnMpFactor = 1;
     std::array<Shield, kShieldCount> m_shields{};
     std::array<Flag, kFlagCount> m_flags{};
 };

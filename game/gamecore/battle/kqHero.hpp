@@ -344,6 +344,8 @@ public:
     // the states a battle restores, the scripted battles, a countdown's end.
     void setHp(double hp) { m_state.setHp(hp); }
     void setMp(double mp) { m_state.setMp(mp); }
+    // The factor of the turn's own MP gain, which the scripted battles tune.
+    void setTurnMpFactor(double factor) { m_state.setTurnMpFactor(factor); }
     int getHpPercent() const;
     int getMpPercent() const;
     int getMsPercent() const;
@@ -431,7 +433,7 @@ public:
 
     // ==== State ===================================================================================
     // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted
-    // battles write mpBackFactor, showMpFinger, roundEnded and curSkillSequenceIndex directly.
+    // battles write showMpFinger, roundEnded and curSkillSequenceIndex directly.
 
     // Identity and records.
     int forceType = 0;
@@ -516,7 +518,6 @@ public:
     engine::RefPtr<kqHero> lastAttacker;
     int hitCount = 0;
     double lastSuperSkillTime = -1;
-    double mpBackFactor = 1;
     bool showMpFinger = false;
     bool firstGuideRvive = false;
     bool isReadyFight = false;

@@ -109,7 +109,7 @@ void kqHero::newMyRound(int) {
         } else if (getAvatarTemplateId() == kAvatar1038) {
             gain = kTurnMp1038;
         }
-        m_state.gainTurnMp(gain * mpBackFactor);
+        m_state.gainTurnMp(gain * m_state.turnMpFactor());
     }
     updateFightProperty();
     if (g_BuffSystem) g_BuffSystem->newHeroRound(this);

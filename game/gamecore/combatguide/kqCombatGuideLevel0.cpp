@@ -28,7 +28,7 @@ void kqCombatGuideLevel0::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() != kZhaoyun) continue;
         hero->setMp(60);
-        hero->mpBackFactor = 1.8;
+        hero->setTurnMpFactor(1.8);
         hero->showMpFinger = true;
     }
     zyTriggered = false;

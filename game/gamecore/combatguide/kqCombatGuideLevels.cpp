@@ -42,7 +42,7 @@ std::unique_ptr<kqCombatGuideLevel_10001> kqCombatGuideLevel_10001::create() {
 void kqCombatGuideLevel_10001::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() != kZhaoyun) continue;
-        hero->mpBackFactor = 3;
+        hero->setTurnMpFactor(3);
         hero->showMpFinger = true;
     }
     // The enemies grow stronger without a number or a bar giving it away.
@@ -65,10 +65,10 @@ std::unique_ptr<kqCombatGuideLevel_10002> kqCombatGuideLevel_10002::create() {
 void kqCombatGuideLevel_10002::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() == kZhaoyun) {
-            hero->mpBackFactor = 0.2;
+            hero->setTurnMpFactor(0.2);
             hero->showMpFinger = true;
         } else if (hero->getTemplateId() == kArmyDoctor) {
-            hero->mpBackFactor = 3;
+            hero->setTurnMpFactor(3);
         }
     }
     g_FirstYiShiGuide = true;
@@ -94,10 +94,10 @@ void kqCombatGuideLevel_10005::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         const int id = hero->getTemplateId();
         if (id == kWhiteHorse) {
-            hero->mpBackFactor = 1.6;
+            hero->setTurnMpFactor(1.6);
             hero->showMpFinger = true;
         } else if (id == kArmyDoctor || id == kCaocao) {
-            hero->mpBackFactor = 0.3;
+            hero->setTurnMpFactor(0.3);
         }
     }
     for (kqHero* hero : heroesOf(ForceType::Left, true)) hero->addBuffPhysicDefend(-0.5);

@@ -225,7 +225,7 @@ TEST_F(CombatGuideTest, Level10001TunesZhaoyunAndStrengthensTheEnemiesSilently) 
     kqHero* lvbu = heroOf(ForceType::Right, kLvbu);
     const double maxHp = lvbu->state().maxHp();
     g_CombatGuide->start();
-    EXPECT_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 3);
+    EXPECT_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 3);
     EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
     EXPECT_FALSE(heroOf(ForceType::Left, kZhenji)->showMpFinger);
     EXPECT_NEAR(lvbu->state().maxHp(), maxHp + 0.3 * lvbu->state().baseMaxHp(), 1e-6);
@@ -238,9 +238,9 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
     startLevel(10002, ELevelMode::ELevelMode_Normal, side({wave({hero(kZhaoyun, 2), hero(kArmyDoctor, 5)})}),
                side({wave({hero(kLvbu, 2)})}));
     g_CombatGuide->start();
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 0.2);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 0.2);
     EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->mpBackFactor, 3);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->state().turnMpFactor(), 3);
     EXPECT_FALSE(heroOf(ForceType::Left, kArmyDoctor)->showMpFinger);
     g_CombatSystem->finish();
 
@@ -251,11 +251,11 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
     for (kqHero* h : g_CombatSystem->getHeros(ForceType::Left))
         defends.push_back(h->state().ratio(kqFightValue::PhysicDefend));
     g_CombatGuide->start();
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kWhiteHorse)->mpBackFactor, 1.6);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kWhiteHorse)->state().turnMpFactor(), 1.6);
     EXPECT_TRUE(heroOf(ForceType::Left, kWhiteHorse)->showMpFinger);
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->mpBackFactor, 0.3);
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kCaocao)->mpBackFactor, 0.3);
-    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->mpBackFactor, 1);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->state().turnMpFactor(), 0.3);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kCaocao)->state().turnMpFactor(), 0.3);
+    EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 1);
     const auto heroes = g_CombatSystem->getHeros(ForceType::Left);
     ASSERT_EQ(heroes.size(), defends.size());
     for (size_t i = 0; i < heroes.size(); ++i)
@@ -290,7 +290,7 @@ protected:
 TEST_F(PrologueTest, ZhaoyunIsPreparedAndNoPortraitCanBeTappedBeforeHisMpIsFull) {
     kqHero* zhaoyun = heroOf(ForceType::Left, kZhaoyun);
     EXPECT_EQ(zhaoyun->state().mp(), 60);
-    EXPECT_DOUBLE_EQ(zhaoyun->mpBackFactor, 1.8);
+    EXPECT_DOUBLE_EQ(zhaoyun->state().turnMpFactor(), 1.8);
     EXPECT_TRUE(zhaoyun->showMpFinger);
     EXPECT_FALSE(g_CombatGuide->canTouchBigSkill());
     EXPECT_FALSE(g_CombatGuide->heroAllWait());
