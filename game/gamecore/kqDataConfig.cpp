@@ -120,13 +120,6 @@ const std::vector<LoadStep>& loadSteps() {
          LoadStep::Translating, nullptr, nullptr, 2},
         {"config.tech_upgrade", 180, [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.vipShop", 230, [](C& c, const char* m) { c.m_kVipTable = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/vip", 240, nullptr, LoadStep::Early,
-         [](C& c, const char* m, W& ways) {
-             c.m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
-             c.m_kVipLevelDescTable->load(m, ways);
-         },
-         nullptr, 2},
         {"config.equip_upgrade", 250, [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.openExtrAttCost", 260,
          [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
@@ -146,21 +139,12 @@ const std::vector<LoadStep>& loadSteps() {
              c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
          },
          LoadStep::Translating, nullptr, nullptr, 2},
-        {"config/heroTrial", 430, [](C& c, const char* m) { c.m_kHeroTrialCfg = loadStructuredModule(m); }, LoadStep::Early},
-        {"config/shop", 450, nullptr, LoadStep::Early,
-         [](C& c, const char* m, W& ways) {
-             c.m_kShopItemTable = std::make_unique<kqShopItemTable>();
-             c.m_kShopItemTable->load(m, ways);
-         },
-         nullptr, 1},
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config/Emboitement", 670,
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.pataAward", 680, [](C& c, const char* m) { c.m_KPataAwardCfg = LoadCsvData(m); }, LoadStep::Early},
-        {"config.pataScoreAward", 690, [](C& c, const char* m) { c.m_KpataSourceAwardCfg = LoadCsvData(m); }, LoadStep::Early},
         {"config.force/force", 720,
          [](C& c, const char* m) {
              c.m_kForceTable = loadRowModule(m);
@@ -236,25 +220,6 @@ const std::vector<PostStep>& postSteps() {
                  c.minForceId = std::min(c.minForceId, id);
                  c.maxForceId = std::max(c.maxForceId, id);
              });
-         }},
-        {530, {"config.pataScoreAward", "config.pataAward"},
-         [](C& c, W& ways) {
-             for (kqCsvRecord& row : c.m_KpataSourceAwardCfg)
-                 registerWays(ways, toAwardList(row, "awardList"), kGetWayPataJiFen);
-             for (kqCsvRecord& row : c.m_KPataAwardCfg) {
-                 registerWays(ways, toAwardList(row, "itemType"), kGetWayPata);
-                 registerWays(ways, toAwardList(row, "expType"), kGetWayPata);
-             }
-         }},
-        {560, {"config/heroTrial"},
-         [](C& c, W& ways) {
-             if (c.m_kHeroTrialCfg)
-                 for (const Json* trial : elementsOf(*c.m_kHeroTrialCfg))
-                     if (const Json* levels = kqRecord::find(*trial, "trialLevelInfo"))
-                         for (const Json* level : elementsOf(*levels))
-                             if (const Json* awards = kqRecord::find(*level, "awardInfo"))
-                                 for (const Json* entry : elementsOf(*awards))
-                                     registerJsonAward(ways, *entry, kGetWayTrial);
          }},
         {800, {"config.building"},
          [](C& c, W&) {

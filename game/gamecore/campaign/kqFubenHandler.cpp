@@ -1,4 +1,5 @@
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,7 @@ bool kqFubenHandler::hasPataRedNotify() const { return needShowRedNotify(); }
 
 bool kqFubenHandler::getJiFenNotify() const {
     if (!PataInfo || !g_DataConfig) return false;
-    return scoreAwardWaits(g_DataConfig->m_KpataSourceAwardCfg, kqRecord::at(*PataInfo, "PataScoreInfo"));
+    return scoreAwardWaits(kqTables::records<kqPataScoreAwardCfg>(), kqRecord::at(*PataInfo, "PataScoreInfo"));
 }
 
 bool kqFubenHandler::isPataCanSweep() const {

@@ -1,4 +1,5 @@
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -13,6 +14,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 
 using Json = kqHeroTrialHandler::Json;
 
@@ -91,8 +93,8 @@ const Json* kqHeroTrialHandler::levelRecord(int type, int level) const {
 }
 
 int kqHeroTrialHandler::maxTrialNum() const {
-    if (!g_DataConfig || !g_DataConfig->m_kVipLevelDescTable || !g_Self) return 0;
-    return static_cast<int>(g_DataConfig->m_kVipLevelDescTable->getMaxTrialNum(g_Self->getVipLevel()));
+    if (!g_DataConfig || !kqTables::find<kqVipLevelDescTable>() || !g_Self) return 0;
+    return static_cast<int>(kqTables::get<kqVipLevelDescTable>().getMaxTrialNum(g_Self->getVipLevel()));
 }
 
 bool kqHeroTrialHandler::isCurHeroTrialOpen(int type) const { return trialRecord(type) != nullptr; }
@@ -135,8 +137,8 @@ void kqHeroTrialHandler::setCurFormation(int type) {
 void kqHeroTrialHandler::setEnemyData(int type, int level) {
     trial_type = type;
     npcList = Json::array();
-    if (!g_DataConfig || !g_DataConfig->m_kHeroTrialCfg) return;
-    const Json& levelInfo = indexed(kqRecord::at(indexed(*g_DataConfig->m_kHeroTrialCfg, type), "trialLevelInfo"), level);
+    if (!g_DataConfig || !kqTables::json<kqHeroTrialCfg>()) return;
+    const Json& levelInfo = indexed(kqRecord::at(indexed(*kqTables::json<kqHeroTrialCfg>(), type), "trialLevelInfo"), level);
     const Json& enemies = kqRecord::at(indexed(kqRecord::at(levelInfo, "npcInfo"), getEnemyIndex(type, level)), "npcList");
     if (kqRecord::isTable(enemies)) npcList = enemies;
 }

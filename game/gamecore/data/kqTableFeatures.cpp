@@ -2,15 +2,19 @@
 // own steps, at their places in the load order, from its folder.
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 
 void registerFeatureTables(kqTableRegistry& registry) {
     registerDataConfigTables(registry);
     registerActivityTables(registry);
     registerArenaTables(registry);
+    registerCampaignTables(registry);
     registerLegionTables(registry);
+    registerShopTables(registry);
     registerWorldTables(registry);
 }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/login/kqChannelUtil.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 
 #include <array>
 #include <cmath>
@@ -166,8 +167,8 @@ std::string areaName() {
 }
 
 const Json* goodsEntry(int goodsId) {
-    if (!g_DataConfig || !g_DataConfig->m_kVipTable) return nullptr;
-    const Json& table = *g_DataConfig->m_kVipTable;
+    if (!g_DataConfig || !kqTables::json<kqVipShopCfg>()) return nullptr;
+    const Json& table = *kqTables::json<kqVipShopCfg>();
     if (!table.is_object()) return nullptr;
     auto list = table.find("goodsList");
     if (list == table.end() || !list->is_array()) return nullptr;

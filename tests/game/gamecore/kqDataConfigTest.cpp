@@ -1,5 +1,6 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
@@ -80,7 +82,7 @@ TEST_F(DataConfigTest, CreateDataConfigLoadsTheShippedData) {
     EXPECT_EQ(config->m_kRoleLevelTable->records.size(), 101u);
     EXPECT_EQ(config->m_kBuildingTable.size(), 14u);
     EXPECT_EQ(config->m_kNewFuncOpenTable->records.size(), 37u);
-    EXPECT_EQ(config->m_kVipLevelDescTable->records.size(), 16u);
+    EXPECT_EQ(config->edit<kqVipLevelDescTable>().records.size(), 16u);
     EXPECT_TRUE(config->m_kHeroTable);  // kept as rows until its reader comes
 }
 
@@ -246,7 +248,7 @@ TEST_F(DataConfigTest, CommonSettings) {
 }
 
 TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
-    const kqVipLevelDescTable& vip = *shipped().m_kVipLevelDescTable;
+    const kqVipLevelDescTable& vip = shipped().get<kqVipLevelDescTable>();
     EXPECT_EQ(vip.minheroTrialSweepOpenlv, 3);
     EXPECT_EQ(vip.yuanzhengResetOpenViplv, 11);
     EXPECT_TRUE(vip.getVipLevelDesc(16).empty());
@@ -390,7 +392,7 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     EXPECT_EQ(c.getLevelPrize(3), nullptr);
     EXPECT_EQ(c.getOnlineAward(5)->awards("awardList")->at(0).awardNum(), 500);
 
-    const kqCsvRecord& floor = c.m_KPataAwardCfg.at(0);
+    const kqCsvRecord& floor = c.edit<kqPataAwardCfg>().rows.at(0);
     EXPECT_EQ(*floor.awards("itemType"), (kqAwardList{{6, 9000007, 1}}));
     EXPECT_EQ(floor.text("diamondType"), "x");  // stays text
     EXPECT_EQ(c.m_kGetWayItemTable->getWays(9000007).ways.at(0).wayType, kGetWayPata);
@@ -530,16 +532,11 @@ public:
         KQ_TABLE(m_kSkillUpgradeTable);
         KQ_TABLE(m_kTechUpgradeCostTable);
         KQ_TABLE(m_kHeroExpTable);
-        KQ_TABLE(m_kVipTable);
-        KQ_TABLE(m_kVipLevelDescTable);
         KQ_TABLE(m_kItemUpgradeTable);
         KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
         KQ_TABLE(m_kNewFuncOpenTable);
-        KQ_TABLE(m_kHeroTrialCfg);
         KQ_TABLE(m_kGemscomposeCfg);
-        KQ_TABLE(m_KPataAwardCfg);
-        KQ_TABLE(m_KpataSourceAwardCfg);
         KQ_TABLE(m_kForceTable);
         KQ_TABLE(m_kForceLevelAwardTable);
         KQ_TABLE(m_kForceLevelDataTable);
@@ -574,6 +571,11 @@ public:
         KQ_REGISTERED(kqOpenServiceRankTable);
         KQ_REGISTERED(kqOpenServiceArenaAwardTable);
         KQ_REGISTERED(kqOnlineAwardTable);
+        KQ_REGISTERED(kqPataAwardCfg);
+        KQ_REGISTERED(kqPataScoreAwardCfg);
+        KQ_REGISTERED(kqHeroTrialCfg);
+        KQ_REGISTERED(kqVipShopCfg);
+        KQ_REGISTERED(kqVipLevelDescTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

@@ -1,5 +1,6 @@
 // The tower handler and the daily rules it shares with the hero trials and the expedition:
 // the closed hours, stale info, waiting score awards; the tower's opener, dots and enemies.
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(FubenHandlerTest, FightSweepAndDotsTable) {
         EXPECT_EQ(tower().isPataCanSweep(), c.sweep);
         EXPECT_EQ(tower().isPataPass(), c.pass);
     }
-    config->m_KpataSourceAwardCfg = scoreRows({300, 500});
+    config->put(kqPataScoreAwardCfg{scoreRows({300, 500})});
     tower().updateScoreinfo(Json{{"TotalScore", 700}, {"ScoreAwardList", {300}}});
     EXPECT_TRUE(tower().getJiFenNotify());
 }

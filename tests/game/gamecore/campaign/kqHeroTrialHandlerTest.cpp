@@ -1,5 +1,6 @@
 // The hero-trial handler over a small VIP table and trial table: which trials are open, tries
 // left, stars and enemies, the lineup of each trial type, freshness and the answers' records.
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqHeroTrialHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -18,16 +20,16 @@ using playertest::Json;
 class HeroTrialHandlerTest : public playertest::PlayerTest {
 protected:
     HeroTrialHandlerTest() {
-        config->m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
-        config->m_kVipLevelDescTable->records[0].maxheroTrialTimes = 3;
-        config->m_kVipLevelDescTable->records[2].maxheroTrialTimes = 5;
+        config->put<kqVipLevelDescTable>();
+        config->edit<kqVipLevelDescTable>().records[0].maxheroTrialTimes = 3;
+        config->edit<kqVipLevelDescTable>().records[2].maxheroTrialTimes = 5;
         data()["BaseInfo"]["VipLevel"] = 0;
         // Trial 1, level 2 has two candidate enemy lists.
-        config->m_kHeroTrialCfg = std::make_shared<const Json>(Json::parse(R"([
+        config->put(kqHeroTrialCfg{std::make_shared<const Json>(Json::parse(R"([
             {"heroTrialType": 1, "trialLevelInfo": [
                 {"trialLevel": 1, "npcInfo": [{"rand": 100, "npcList": [{"formationIndex": 1, "templateId": 11}]}]},
                 {"trialLevel": 2, "npcInfo": [{"rand": 50, "npcList": [{"formationIndex": 2, "templateId": 21}]},
-                                               {"rand": 50, "npcList": [{"formationIndex": 3, "templateId": 22}]}]}]}])"));
+                                               {"rand": 50, "npcList": [{"formationIndex": 3, "templateId": 22}]}]}]}])"))});
         kqHeroTrialHandler::requestHeroTrialInfo = [this] { ++requests; };
     }
     ~HeroTrialHandlerTest() override { kqHeroTrialHandler::requestHeroTrialInfo = nullptr; }

@@ -12,6 +12,7 @@
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
@@ -397,8 +398,8 @@ TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
     EXPECT_FALSE(menu.notifyWarpath->isVisible());
 
     // The trial: a trial with fights left, from level 27 only.
-    config->m_kVipLevelDescTable = std::make_unique<kqVipLevelDescTable>();
-    config->m_kVipLevelDescTable->records[0].maxheroTrialTimes = 2;
+    config->put<kqVipLevelDescTable>();
+    config->edit<kqVipLevelDescTable>().records[0].maxheroTrialTimes = 2;
     (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
     (*g_GameData)["HeroTrialInfo"] = Json{{"HeroTrialList", {{{"HeroTrialType", 1}, {"CombatCount", 1}}}}};
     frame();

@@ -9,6 +9,7 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamelogic/login/kqChannelUtil.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "native/kqGameCore.hpp"
@@ -115,9 +116,9 @@ class ChannelOrderTest : public nettest::NetTest {
 protected:
     ChannelOrderTest() {
         loadStringTable();
-        config.m_kVipTable = std::make_shared<const Json>(Json::parse(R"({"goodsList": [
+        config.put(kqVipShopCfg{std::make_shared<const Json>(Json::parse(R"({"goodsList": [
             {"goodsId": 9999, "goodsType": 1, "desc": "Thẻ tháng"},
-            {"goodsId": 6, "goodsType": 2, "desc": "60 Kim Cương"}]})"));
+            {"goodsId": 6, "goodsType": 2, "desc": "60 Kim Cương"}]})"))});
         g_DataConfig = &config;
         platform = std::make_shared<kqStandInPlatform>();
         kqGlobalUtil::Instance().setPlatformBridge(platform);

@@ -9,6 +9,7 @@
 #include "engine/Director.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/shop/kqShopTables.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
 #include "native/kqGameCore.hpp"
 #include "native/kqGlobalUtil.hpp"
@@ -34,8 +35,8 @@ class IapOrderTest : public nettest::NetTest {
 protected:
     IapOrderTest() {
         loadStringTable();
-        config.m_kVipTable = std::make_shared<const Json>(
-            Json::parse(R"({"goodsList": [{"goodsId": 9999, "goodsType": 1, "desc": "Thẻ tháng"}]})"));
+        config.put(kqVipShopCfg{std::make_shared<const Json>(
+            Json::parse(R"({"goodsList": [{"goodsId": 9999, "goodsType": 1, "desc": "Thẻ tháng"}]})"))});
         g_DataConfig = &config;
         platform = std::make_shared<kqStandInPlatform>();
         kqGlobalUtil::Instance().setPlatformBridge(platform);
