@@ -107,7 +107,8 @@ Reply GameServer::Impl::decide(const Incoming& in) {
     }
     if (!step) {
         if (LoginService::handles(msgId)) return byLogins(false);
-        reply.body = ownAnswer(msgId, msg).dump();
+        const Json answer = ownAnswer(msgId, msg, nullptr, reply.check);
+        if (!reply.check) reply.body = answer.dump();
         return reply;
     }
     reply.action = step->action;
@@ -126,7 +127,11 @@ Reply GameServer::Impl::decide(const Incoming& in) {
         case Step::Action::Answer:
             if (step->msg.is_null()) {
                 if (LoginService::handles(msgId)) return byLogins(step->shortKeys);
-                answer = ownAnswer(msgId, msg, &step->notices);
+                answer = ownAnswer(msgId, msg, &step->notices, reply.check);
+                if (reply.check) {
+                    reply.check->shortKeys = step->shortKeys;
+                    return reply;
+                }
             } else {
                 answer = makeAnswer(step->answerId ? step->answerId : answerIdFor(msgId), step->msg, step->notices);
             }
@@ -161,6 +166,8 @@ std::unique_ptr<PlayerState> GameServer::Impl::makeState(Json fixture) const {
     auto made = std::make_unique<PlayerState>(std::move(fixture));
     const std::string program = options.battleProgram.empty() ? defaultBattleProgram() : options.battleProgram;
     made->battles().useRunner([program](const Json& input) { return runBattleProgram(program, input); });
+    // The program runs for up to seconds: never on the io thread, never under the lock.
+    made->battles().deferChecks(true);
     return made;
 }
 
@@ -183,7 +190,8 @@ void GameServer::Impl::enterAs(const std::string& account) {
     activeAccount = account;
 }
 
-Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices) {
+Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices,
+                                 std::optional<BattleCheck>& check) {
     std::vector<int> queued;
     if (!notices) {
         queued = std::move(queuedNotices);
@@ -194,9 +202,57 @@ Json GameServer::Impl::ownAnswer(int msgId, const Json& msg, const std::vector<i
         if (int refused = logins->admit(msg)) return makeErrorAnswer(refused, *notices);
         enterAs(RoleStore::accountKey(msg));
     }
-    Json answer = state->answerHttp(msgId, msg, *notices);
+    Json answer;
+    try {
+        answer = state->answerHttp(msgId, msg, *notices);
+    } catch (BattleCheckNeeded& needed) {
+        // The notices go with the answer the check will make.
+        check = BattleCheck{std::move(needed.input), state->battles().runner(), activeAccount, state.get(), msgId,
+                            msg, *notices, false};
+        return nullptr;
+    }
     if (!activeAccount.empty()) roles->save(activeAccount, state->fixture());
     return answer;
+}
+
+Reply GameServer::Impl::settle(Reply reply, const BattleRun& run) {
+    std::lock_guard lock(mu);
+    BattleCheck check = std::move(*reply.check);
+    reply.check.reset();
+    // The role that asked, wherever it is now; gone (the server started again), nothing is
+    // taken and the client may report the battle once more.
+    PlayerState* role = check.account == activeAccount ? state.get() : nullptr;
+    if (auto it = parked.find(check.account); !role && it != parked.end()) role = it->second.get();
+    if (!role || role != check.role) {
+        reply.body = makeErrorAnswer(EErrorCode_UnknownError, check.notices).dump();
+        return reply;
+    }
+    BattleDesk& desk = role->battles();
+    desk.giveRun(check.input, run);
+    Json answer;
+    try {
+        answer = role->answerHttp(check.msgId, check.msg, check.notices);
+    } catch (BattleCheckNeeded& needed) {
+        desk.forgetRun();
+        check.input = std::move(needed.input);
+        reply.check = std::move(check);
+        return reply;
+    } catch (...) {
+        desk.forgetRun();
+        throw;
+    }
+    desk.forgetRun();
+    if (!check.account.empty()) roles->save(check.account, role->fixture());
+    reply.body = (check.shortKeys ? toShortKeys(answer) : answer).dump();
+    return reply;
+}
+
+Reply GameServer::Impl::settleHere(Reply reply) {
+    while (reply.check) {
+        const BattleRun run = reply.check->runner(reply.check->input);
+        reply = settle(std::move(reply), run);
+    }
+    return reply;
 }
 
 std::string GameServer::Impl::loginAnswer(const LoginRequest& request) {
@@ -280,6 +336,7 @@ void GameServer::start() {
     s.port = s.acceptor->local_endpoint().port();
     s.acceptRetry.emplace(s.io);
     s.hashers.emplace(kHashWorkers);
+    s.checkers.emplace(kBattleCheckers);
     s.accept();
     if (s.options.lifetime.count() > 0) {
         s.lifetime.emplace(s.io);
@@ -309,10 +366,11 @@ void GameServer::stop() {
         s.thread.join();
     }
     // Digests under way are finished, queued ones dropped, before anything they use goes.
-    if (s.hashers) {
-        s.hashers->stop();
-        s.hashers->join();
-        s.hashers.reset();
+    for (std::optional<asio::thread_pool>* pool : {&s.hashers, &s.checkers}) {
+        if (!*pool) continue;
+        (*pool)->stop();
+        (*pool)->join();
+        pool->reset();
     }
     s.running = false;
 }
@@ -421,7 +479,7 @@ GameServer::HttpReply GameServer::answerRequest(const std::string& target) {
     in.dataInTarget = true;
     Reply reply;
     try {
-        reply = m_impl->decide(in);
+        reply = m_impl->settleHere(m_impl->decide(in));
         if (reply.login) reply.body = m_impl->loginAnswer(*reply.login);
     } catch (const std::exception&) {
         reply = Reply();

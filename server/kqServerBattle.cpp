@@ -411,7 +411,8 @@ std::optional<Json> BattleDesk::battleInfo(Json& fixture, const Json& waves, con
 }
 
 std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int combatType, const Json& msg,
-                                                     const Json& levelId, const Json& playerId, long long& stars) {
+                                                     const Json& levelId, const Json& playerId, long long& stars,
+                                                     const Json& extra) {
     const auto wrong = FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
     const Json battleResult = msg.value("BattleResult", Json::object());
     if (!battleResult.is_object()) return wrong;
@@ -423,19 +424,24 @@ std::optional<FeatureAnswer> BattleDesk::checkReport(const Json& battleInfo, int
                                           resultTicket(result, energy, seed, levelId, playerId, m_loginTicket)))
         return wrong;
     // A refused result leaves the battle kept: the true one may still be reported.
-    if (std::optional<FeatureAnswer> refused = confirmRun(battleInfo, combatType, battleResult)) return refused;
+    if (std::optional<FeatureAnswer> refused = confirmRun(battleInfo, combatType, battleResult, extra)) return refused;
     stars = *intField(battleResult, "Result");
     return std::nullopt;
 }
 
-std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int combatType, const Json& battleResult) {
+std::optional<FeatureAnswer> BattleDesk::confirmRun(const Json& battleInfo, int combatType, const Json& battleResult,
+                                                    const Json& extra) {
     const std::optional<long long> reported = intField(battleResult, "Result");
     const Json energy = battleResult.is_object() ? battleResult.value("Energy", Json()) : Json();
     if (!reported || *reported < 0 || *reported > 3 || !energy.is_number() || energy.get<double>() < 0 ||
         energy.get<double>() > 100)
         return FeatureAnswer::refuse(EErrorCode_BattleResultRefused);
     Json input = {{"BattleInfo", battleInfo}, {"combatType", combatType}, {"auto", true}};
-    BattleRun run = m_runner(input);
+    for (const auto& [key, value] : extra.items()) input[key] = value;
+    BattleRun run;
+    if (m_given && m_given->first == input) run = m_given->second;
+    else if (m_deferChecks) throw BattleCheckNeeded{std::move(input)};
+    else run = m_runner(input);
     if (!run.outcome) {
         // Nothing confirms the result: the battle is kept for the client's next try.
         std::fprintf(stderr, "stand-in server: cannot check a battle result: %s\n", run.error.c_str());

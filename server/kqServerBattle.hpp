@@ -52,6 +52,13 @@ struct BattleRun {
 };
 using BattleRunner = std::function<BattleRun(const Json& input)>;
 
+// Thrown by a desk that defers its checks (BattleDesk::deferChecks) when a result needs the
+// battle program's run of `input` and none was given: nothing has changed yet, and the same
+// request asked again with that run given (BattleDesk::giveRun) goes on from there.
+struct BattleCheckNeeded {
+    Json input;
+};
+
 // Runs `program /dev/stdin` (no shell) with the input on its standard input, from a temporary
 // file unlinked before the program starts, and reads its JSON output; the program inherits no
 // other descriptor of the server. A program that cannot start, fails or prints no JSON object
@@ -96,6 +103,13 @@ public:
     void useSeeds(Seeds seeds) { m_seeds = std::move(seeds); }
     // The login ticket the client signs with (the enter-game request's).
     void useLoginTicket(std::string ticket) { m_loginTicket = std::move(ticket); }
+    // A server that must not wait for the battle program under its lock defers the checks:
+    // a result whose run was not given throws BattleCheckNeeded instead of running it.
+    void deferChecks(bool on) { m_deferChecks = on; }
+    const BattleRunner& runner() const { return m_runner; }
+    // The run of `input`, made elsewhere, for the next answers to use; forgetRun drops it.
+    void giveRun(Json input, BattleRun run) { m_given.emplace(std::move(input), std::move(run)); }
+    void forgetRun() { m_given.reset(); }
 
     // The answer to a battle request, or nothing for another message. The result request the
     // desk took last (the same message with the same BattleResult ticket: the same battle,
@@ -104,10 +118,12 @@ public:
     // unreadable sends it again, and must see its win without being paid twice.
     std::optional<FeatureAnswer> answer(Json& fixture, int msgId, const Json& msg);
     // Whether the battle program's own run of a battle (its ready answer's BattleInfo, of the
-    // client's combat type) gives the reported BattleResult's Result, with an Energy of 0 to
-    // 100: nothing when it does, else the refusal (the caller keeps the battle then, so that its
-    // true result may still come).
-    std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult);
+    // client's combat type, with the `extra` members of the program's input) gives the
+    // reported BattleResult's Result, with an Energy of 0 to 100: nothing when it does, else
+    // the refusal (the caller keeps the battle then, so that its true result may still come).
+    // Deferred without the run given: BattleCheckNeeded.
+    std::optional<FeatureAnswer> confirmRun(const Json& battleInfo, int combatType, const Json& battleResult,
+                                            const Json& extra = Json::object());
 
 private:
     std::optional<FeatureAnswer> answerOnce(Json& fixture, int msgId, const Json& msg);
@@ -162,7 +178,8 @@ private:
     // levelId and playerId, the energy and the battle program's own run. Nothing when it
     // holds (stars then has the result), else the refusal.
     std::optional<FeatureAnswer> checkReport(const Json& battleInfo, int combatType, const Json& msg,
-                                             const Json& levelId, const Json& playerId, long long& stars);
+                                             const Json& levelId, const Json& playerId, long long& stars,
+                                             const Json& extra = Json::object());
 
     struct Started {
         Json battleInfo;
@@ -183,6 +200,8 @@ private:
     bool m_pataCardDue = false;
     long long m_pataDeals = 0;
     BattleRunner m_runner;
+    bool m_deferChecks = false;
+    std::optional<std::pair<Json, BattleRun>> m_given;
     Seeds m_seeds;
     std::string m_loginTicket;
 };

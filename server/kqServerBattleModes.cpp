@@ -505,15 +505,8 @@ FeatureAnswer BattleDesk::expeditionResult(Json& fixture, const Json& msg) {
     const long long base = m_expedition->floor;
     long long stars = 0;
     // The server's own run starts from the same carried states.
-    const Json states = m_expeditionStates;
-    BattleRunner plain = m_runner;
-    m_runner = [&](Json input) {
-        for (const auto& [key, value] : states.items()) input[key] = value;
-        return plain(input);
-    };
-    std::optional<FeatureAnswer> refused =
-        checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, base, m_expedition->levelIndex, stars);
-    m_runner = plain;
+    std::optional<FeatureAnswer> refused = checkReport(m_expedition->battleInfo, kCombatTypeYuanZheng, msg, base,
+                                                       m_expedition->levelIndex, stars, m_expeditionStates);
     if (refused) return *refused;
     m_expedition.reset();
 

@@ -64,6 +64,9 @@ struct HttpSession : Session, std::enable_shared_from_this<HttpSession> {
     void onRead(beast::error_code ec);
     // The login server's answer, made on a hashing worker and sent from the io thread.
     void answerFromLogins(Reply reply);
+    // A battle result's answer: its battle checked on a checker, then settled and sent from
+    // the io thread.
+    void answerAfterCheck(Reply reply);
 
     void answer(unsigned version, bool keepAlive, Reply reply) {
         response = {};
@@ -130,6 +133,7 @@ void HttpSession::onRead(beast::error_code ec) {
         reply.body = makeErrorAnswer(EErrorCode_InvalidRequest).dump();
     }
     if (reply.login) return answerFromLogins(std::move(reply));
+    if (reply.check) return answerAfterCheck(std::move(reply));
     switch (reply.action) {
         case Step::Action::Drop:
             server.held.push_back(shared_from_this());
@@ -159,6 +163,30 @@ void HttpSession::answerFromLogins(Reply reply) {
         asio::post(self->stream.get_executor(), [self, version, keepAlive, reply = std::move(reply)]() mutable {
             self->answer(version, keepAlive, std::move(reply));
         });
+    });
+}
+
+void HttpSession::answerAfterCheck(Reply reply) {
+    const unsigned version = request.version();
+    const bool keepAlive = request.keep_alive();
+    asio::post(*server.checkers, [self = shared_from_this(), version, keepAlive, reply = std::move(reply)]() mutable {
+        BattleRun run;
+        try {
+            run = reply.check->runner(reply.check->input);
+        } catch (const std::exception& e) {
+            run.error = e.what();
+        }
+        asio::post(self->stream.get_executor(),
+                   [self, version, keepAlive, reply = std::move(reply), run = std::move(run)]() mutable {
+                       try {
+                           reply = self->server.settle(std::move(reply), run);
+                       } catch (const std::exception&) {
+                           reply = Reply();
+                           reply.body = makeErrorAnswer(EErrorCode_InvalidRequest).dump();
+                       }
+                       if (reply.check) return self->answerAfterCheck(std::move(reply));
+                       self->answer(version, keepAlive, std::move(reply));
+                   });
     });
 }
 

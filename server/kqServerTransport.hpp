@@ -38,6 +38,8 @@ constexpr std::chrono::milliseconds kAcceptRetry{50};
 constexpr size_t kMaxFrameBytes = 4 * 1024 * 1024;
 // Password digests take tens of milliseconds each: a few of them at once.
 constexpr size_t kHashWorkers = 4;
+// A battle check runs the battle program for up to seconds: two at once, the others queued.
+constexpr size_t kBattleCheckers = 2;
 
 // Something that holds a connection, so that stop can close it.
 struct Session {
@@ -58,6 +60,19 @@ struct LoginRequest {
     bool shortKeys = false;
 };
 
+// A battle result the server can answer only once the battle program has run its battle:
+// what to run, and the request to answer then, on the role of the account that asked.
+struct BattleCheck {
+    Json input;
+    BattleRunner runner;
+    std::string account;
+    const PlayerState* role = nullptr;
+    int msgId = 0;
+    Json msg;
+    std::vector<int> notices;
+    bool shortKeys = false;
+};
+
 // What a request gets, decided under the server's lock.
 struct Reply {
     Step::Action action = Step::Action::Answer;
@@ -67,6 +82,9 @@ struct Reply {
     std::optional<LoginRequest> login;  // the body is still to be made by the login server
     // A post to the publisher's services: path and form body, answered like the login's.
     std::optional<std::pair<std::string, std::string>> publisherPost;
+    // The body is still to be made once this battle is checked (off the io thread and the
+    // lock, then GameServer::Impl::settle on the io thread).
+    std::optional<BattleCheck> check;
 };
 
 // A request as it came off the wire: its line, and the envelope's text with where it stood.
@@ -92,6 +110,7 @@ struct GameServer::Impl {
     std::optional<asio::steady_timer> acceptRetry;
     // Declared after the io context, so that work it still holds goes before the context.
     std::optional<asio::thread_pool> hashers;
+    std::optional<asio::thread_pool> checkers;
     std::thread thread;
     std::atomic<bool> running{false};
     uint16_t port = 0;
@@ -137,8 +156,15 @@ struct GameServer::Impl {
     void enterAs(const std::string& account);
     Reply decide(const Incoming& in);
     // The server's own answer, under the lock: the admission of an enter-game request, then
-    // the player's state. `notices` null: the queued ones.
-    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices = nullptr);
+    // the player's state. `notices` null: the queued ones. A battle result still to be
+    // checked gets no answer yet: `check` holds what to run, and the answer is null.
+    Json ownAnswer(int msgId, const Json& msg, const std::vector<int>* notices, std::optional<BattleCheck>& check);
+    // A checked battle's answer, made under the lock from the program's run; `reply` is the
+    // request's, whose body it fills. The role having moved on to another battle meanwhile,
+    // the reply holds the next check instead.
+    Reply settle(Reply reply, const BattleRun& run);
+    // Runs the checks a reply waits for where it is, for a caller that has no io thread.
+    Reply settleHere(Reply reply);
     // The body of a login- or area-server answer; on a hashing worker, without the lock.
     std::string loginAnswer(const LoginRequest& request);
     // The answer to a channel frame, or null when it gets none.

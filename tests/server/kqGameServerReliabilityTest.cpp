@@ -9,7 +9,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,6 +42,7 @@
 #include "protocol/MsgIds.hpp"
 #include "protocol/kqJsonLimit.hpp"
 #include "server/kqGameServer.hpp"
+#include "server/kqServerBattle.hpp"
 #include "tests/server/ServerTestSupport.hpp"
 
 namespace {
@@ -669,6 +673,158 @@ TEST(GameServerLoadTest, QuickPlaysHashingDoNotHoldUpOtherRequests) {
         accounts.insert(answer["Msg"]["Account"].get<std::string>());
     }
     EXPECT_EQ(accounts.size(), static_cast<size_t>(kPlays));
+}
+
+// --- battle checks ----------------------------------------------------------------------------
+
+// A battle program that says it has started (the file `started` appears in `folder`), then
+// takes `seconds` to find three stars.
+std::string slowBattleProgram(const std::filesystem::path& folder, int seconds) {
+    const std::filesystem::path script = folder / "slow-battle";
+    std::ofstream(script) << "#!/bin/sh\ncat > /dev/null\n: > '" << (folder / "started").string() << "'\nsleep "
+                          << seconds << "\nprintf '{\"result\": 3, \"winSide\": 1}'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script.string();
+}
+
+bool waitForFile(const std::filesystem::path& file) {
+    const auto end = Clock::now() + kWait;
+    while (!std::filesystem::exists(file) && Clock::now() < end) std::this_thread::sleep_for(5ms);
+    return std::filesystem::exists(file);
+}
+
+// A campaign battle of level 10001 as a client plays it: a new quick-play guest enters the
+// game and readies the battle; result() is its three-star report, signed as the client signs.
+struct CampaignBattle {
+    explicit CampaignBattle(uint16_t port) {
+        HttpClient client(port);
+        const Json guest = client.ask(MSG_ID::LS_FastGameUser_Req, Json::object())["Msg"];
+        Json enter = {{"ServerId", 1}};
+        for (const char* key : {"AccountId", "Account", "Ticket"}) enter[key] = guest.value(key, Json());
+        entered = idOf(client.ask(MSG_ID::Enter_Game_Req, enter)) == MSG_ID::Enter_Game_Ack;
+        ticket = guest.value("Ticket", std::string());
+        const Json ready = client.ask(MSG_ID::LevelBattleReady_Req,
+                                      {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"FormationId", 0},
+                                       {"LayOut", Json::array({0, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}, {"GodEquipId", 0}});
+        seed = ready["Msg"]["RetData"]["BattleInfo"].value("RandomSeed", Json());
+    }
+    Json result() const {
+        return {{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10001}, {"RandomSeed", seed},
+                {"BattleResult",
+                 {{"Result", 3}, {"Energy", 0}, {"Ticket", kqserver::resultTicket(3, 0, seed, 10001, 0, ticket)}}}};
+    }
+    bool entered = false;
+    std::string ticket;
+    Json seed;
+};
+
+// The battle program runs off the io thread: while a result waits for its check, another
+// client is answered at once; the result is then taken once, and its resend gets the same
+// answer without a second check or a second payment.
+TEST(GameServerBattleCheckTest, ASlowCheckHoldsUpNoOtherRequestAndItsResultIsTakenOnce) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kq-slow-check-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    GameServer::Options options;
+    options.battleProgram = slowBattleProgram(folder, 2);
+    auto server = startServer(options);
+    const CampaignBattle battle(server->port());
+    ASSERT_TRUE(battle.entered);
+    ASSERT_TRUE(battle.seed.is_number());
+    const Json goldBefore = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+
+    std::atomic<bool> reported{false};
+    Json taken;
+    std::thread reporter([&] {
+        taken = HttpClient(server->port()).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result());
+        reported = true;
+    });
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{reporter};
+    ASSERT_TRUE(waitForFile(folder / "started"));
+    const auto asked = Clock::now();
+    const Json list = HttpClient(server->port()).ask(MSG_ID::GetNotice_Req);
+    EXPECT_EQ(idOf(list), MSG_ID::GetNotice_Ack);
+    EXPECT_LT(Clock::now() - asked, 1s);
+    EXPECT_FALSE(reported) << "the other request waited for the check";
+
+    reporter.join();
+    ASSERT_EQ(idOf(taken), MSG_ID::LevelBattleResultSyn_Ack) << taken.dump();
+    EXPECT_EQ(taken["Msg"]["RetData"]["Result"], 3);
+    const Json goldAfter = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
+    EXPECT_GT(goldAfter.get<double>(), goldBefore.get<double>());
+
+    std::filesystem::remove(folder / "started");
+    const Json again = HttpClient(server->port()).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result());
+    EXPECT_EQ(again["Msg"], taken["Msg"]);
+    EXPECT_FALSE(std::filesystem::exists(folder / "started")) << "a resend is not checked again";
+    EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"], goldAfter);
+    server->stop();
+    std::filesystem::remove_all(folder);
+}
+
+// The stand-in killed while the battle program checks a result: the program, still running,
+// holds nothing of the server's, so a server started at once listens on the same port.
+TEST(GameServerBattleCheckTest, AServerKilledMidCheckLeavesItsPortFreeAtOnce) {
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string program = (here / "kq-server").string();
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-server is not built beside the test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kq-killed-check-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string slow = slowBattleProgram(folder, 5);
+
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    // Nor does the check it leaves running hold the test's output open.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {program.c_str(), "--battle-program", slow.c_str(), "--lifetime", "60", nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ASSERT_EQ(spawned, 0);
+    struct Reap {
+        pid_t pid;
+        int fd;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            ::close(fd);
+        }
+    } reap{pid, out[0]};
+    // Its first line: "kq-server listening on 127.0.0.1:PORT".
+    std::string line;
+    char c = 0;
+    while (line.find('\n') == std::string::npos && ::read(out[0], &c, 1) == 1) line += c;
+    const size_t colon = line.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    const auto port = static_cast<uint16_t>(std::stoi(line.substr(colon + 1)));
+
+    const CampaignBattle battle(port);
+    ASSERT_TRUE(battle.entered);
+    std::thread reporter([&] { HttpClient(port).ask(MSG_ID::LevelBattleResultSyn_Req, battle.result()); });
+    ASSERT_TRUE(waitForFile(folder / "started"));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    reporter.join();
+
+    GameServer::Options options;
+    options.port = port;
+    GameServer again(options);
+    EXPECT_NO_THROW(again.start()) << "the killed server's battle check holds its port";
+    EXPECT_EQ(again.port(), port);
+    again.stop();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
