@@ -30,8 +30,8 @@
 #include "game/gamelogic/battle/kqFormationHelper.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqLoginSession.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqGameCore.hpp"
@@ -244,7 +244,7 @@ void kqCombatWnd::refresh() {
     if (kqLevelBattleEntry::takeAutoPlay()) kqCombatCalls::setAutoCombat(true);
 
     const int type = kqCombatCalls::combatType();
-    const bool guided = g_Guide && g_Guide->isGuiding() &&
+    const bool guided = kqTutorial::isGuiding() &&
                         std::find(kGuidedNoPauseTypes.begin(), kGuidedNoPauseTypes.end(), type) != kGuidedNoPauseTypes.end();
     m_pauseHidden = guided || type == COMBAT_TYPE_LEGIONBATTLE;
     m_boss.reset();

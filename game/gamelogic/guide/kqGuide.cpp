@@ -6,6 +6,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
+#include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 
@@ -15,6 +16,8 @@ void kqGuide::guideEventNotify(const std::string& name) {
     if (g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow()) return;
     m_roleNamed = true;
 }
+
+bool kqTutorial::isGuiding() { return g_Guide && g_Guide->isGuiding(); }
 
 kqGuide::kqGuide() = default;
 kqGuide::~kqGuide() = default;

@@ -1,0 +1,10 @@
+#pragma once
+// What a window asks of the tutorial: whether a guide is running now (false while no guide
+// controller exists, outside the city). The guide controller answers; it defines this
+// (guide/kqGuide.cpp), as the guide folder sits above the windows that ask.
+
+namespace kqTutorial {
+
+bool isGuiding();
+
+}  // namespace kqTutorial
