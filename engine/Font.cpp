@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -36,6 +37,13 @@ struct FontKey {
 std::map<FontKey, TTF_Font*>& fontCache() {
     static std::map<FontKey, TTF_Font*> cache;
     return cache;
+}
+// The bytes of each font file opened, read once: a face opened from memory reads its tables
+// without a system call for each (about a thousand seeks and reads a face from the file), and
+// the sizes of one file share them. Kept until every face is closed.
+std::map<std::string, std::string>& fontBytes() {
+    static std::map<std::string, std::string> bytes;
+    return bytes;
 }
 // Names already reported as falling back, so a label drawn every frame logs once.
 std::set<std::string>& reportedNames() {
@@ -75,7 +83,18 @@ TTF_Font* openFont(const std::string& fontName, float size) {
     FontKey key{resolveFontFile(fontName), pixelSizeOf(size)};
     auto& cache = fontCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(key.file.c_str(), key.pixels);
+    std::string& bytes = fontBytes()[key.file];
+    if (bytes.empty()) {
+        std::ifstream in(key.file, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size > 0) {
+            bytes.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(bytes.data(), size)) bytes.clear();
+        }
+    }
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* f = source ? TTF_OpenFontRW(source, 1, key.pixels) : TTF_OpenFont(key.file.c_str(), key.pixels);
     if (!f) {
         logLine("Font: cannot open " + key.file + ": " + TTF_GetError());
         // Remember the failure too, so it is not retried every frame.
@@ -246,6 +265,7 @@ bool init() {
     g_started = true;
     // Fonts stay open for the whole run; close them at exit so that nothing of SDL_ttf is
     // left behind (the caches are made first, so they outlive this handler).
+    fontBytes();
     fontCache();
     resolvedCache();
     reportedNames();
@@ -405,6 +425,7 @@ void clearCache() {
     for (auto& [key, f] : fontCache())
         if (f) TTF_CloseFont(f);
     fontCache().clear();
+    fontBytes().clear();
     resolvedCache().clear();
     reportedNames().clear();
 }
