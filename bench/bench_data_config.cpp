@@ -18,6 +18,7 @@
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -41,7 +42,7 @@ void timeInit(benchmark::State& state, unsigned threads) {
         auto config = std::make_unique<kqDataConfig>();
         state.ResumeTiming();
         config->init(threads);
-        benchmark::DoNotOptimize(config->m_kRoleLevelTable.get());
+        benchmark::DoNotOptimize(config->find<kqRoleLevelTable>());
         state.PauseTiming();
         config.reset();
         state.ResumeTiming();
@@ -185,7 +186,7 @@ void BM_LookupTyped(benchmark::State& state) {
     config.init();
     int level = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(config.m_kRoleLevelTable->getExpNeed(level));
+        benchmark::DoNotOptimize(config.get<kqRoleLevelTable>().getExpNeed(level));
         level = level % 100 + 1;
     }
 }

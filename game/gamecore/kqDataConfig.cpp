@@ -97,8 +97,6 @@ const std::vector<LoadStep>& loadSteps() {
     static const std::vector<LoadStep> steps = {
         {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
         {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/roleLevel", 20, [](C& c, const char* m) { c.m_kRoleLevelTable = typed<kqRoleLevelTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.role", 30, [](C& c, const char* m) { c.m_kRoleTable = typed<kqRoleTable>(m); }, LoadStep::Early},
         {"config.building", 40, [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config/building_income", 50, [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.building_upgrade", 60, [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
@@ -133,12 +131,6 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/equip_quality", 390,
          [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
         {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/openfunc", 410,
-         [](C& c, const char* m) {
-             c.m_kNewFuncOpenTable = std::make_unique<kqNewFuncOpenTable>();
-             c.m_kNewFuncOpenTable->load(m, *c.m_kTranslationCfg);
-         },
-         LoadStep::Translating, nullptr, nullptr, 2},
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},

@@ -18,13 +18,10 @@
 #include "game/gamecore/data/kqTables.hpp"
 
 class kqTranslationTable;
-class kqRoleLevelTable;
-class kqRoleTable;
 class kqBuildingIncomeTable;
 class kqBuildingUpgradeTable;
 class kqTechTable;
 class kqTechUpgradeCostTable;
-class kqNewFuncOpenTable;
 class kqGetWayItemTable;
 class kqAvatarSoundTable;
 class kqAvatarTable;
@@ -126,8 +123,6 @@ public:
     // Typed tables of the families whose readers are still to come are kept as their rows.
     std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
     kqStructuredPtr m_kCommonCfg;
-    std::unique_ptr<kqRoleLevelTable> m_kRoleLevelTable;
-    std::unique_ptr<kqRoleTable> m_kRoleTable;
     kqCsvRecords m_kBuildingTable;
     std::unique_ptr<kqBuildingIncomeTable> m_kBuildingIncomeTable;
     std::unique_ptr<kqBuildingUpgradeTable> m_kBuildingUpgradeTable;
@@ -154,7 +149,6 @@ public:
     std::unique_ptr<kqGodEquipUpgradeTable> m_kGodEquipUpgradeTable;
     std::unique_ptr<kqEquipDecomposeTable> m_kEquipDecomposeTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;
-    std::unique_ptr<kqNewFuncOpenTable> m_kNewFuncOpenTable;
     std::unique_ptr<kqHeroFightvalueTable> m_KherofightValueTable;
     std::unique_ptr<kqItemAwardBoxTable> m_Kitem_awardBoxTable;
     kqStructuredPtr m_kGemscomposeCfg;

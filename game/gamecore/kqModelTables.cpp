@@ -1,4 +1,5 @@
 #include "game/gamecore/kqModelTables.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -10,7 +11,7 @@ namespace kqModelTables {
 
 namespace {
 template <class Table>
-auto tableRecord(const std::unique_ptr<Table>& table, int key) -> decltype(table->getRecord(key)) {
+auto tableRecord(const Table& table, int key) -> decltype(table->getRecord(key)) {
     return table ? table->getRecord(key) : nullptr;
 }
 }  // namespace
@@ -31,12 +32,12 @@ const kqOpenHoleCostRecord* openHoleCost(int holeIndex) {
     return g_DataConfig ? tableRecord(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
 }
 const rvRoleRecord* role(int avatarId) {
-    return g_DataConfig ? tableRecord(g_DataConfig->m_kRoleTable, avatarId) : nullptr;
+    return g_DataConfig ? tableRecord(kqTables::find<kqRoleTable>(), avatarId) : nullptr;
 }
 
 double roleExpNeed(int level) {
-    if (!g_DataConfig || !g_DataConfig->m_kRoleLevelTable) return 0;
-    return g_DataConfig->m_kRoleLevelTable->getExpNeed(level);
+    if (!g_DataConfig || !kqTables::find<kqRoleLevelTable>()) return 0;
+    return kqTables::get<kqRoleLevelTable>().getExpNeed(level);
 }
 
 }  // namespace kqModelTables

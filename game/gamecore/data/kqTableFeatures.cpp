@@ -3,6 +3,7 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
@@ -14,6 +15,7 @@ void registerFeatureTables(kqTableRegistry& registry) {
     registerActivityTables(registry);
     registerArenaTables(registry);
     registerCampaignTables(registry);
+    registerCityTables(registry);
     registerLegionTables(registry);
     registerShopTables(registry);
     registerWorldTables(registry);

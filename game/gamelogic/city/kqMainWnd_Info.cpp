@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqMainWnd_Info.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -104,8 +105,8 @@ void kqMainWnd_Info::onBaseInfoRefresh() {
     if (level && g_Self) level->setString(std::to_string(g_Self->getLevel()));
     const double exp = baseNumber("Exp");
     double need = 0;
-    if (g_DataConfig && g_DataConfig->m_kRoleLevelTable)
-        need = g_DataConfig->m_kRoleLevelTable->getExpNeed(static_cast<int>(baseNumber("Level")));
+    if (kqTables::find<kqRoleLevelTable>())
+        need = kqTables::get<kqRoleLevelTable>().getExpNeed(static_cast<int>(baseNumber("Level")));
     if (lbExp) lbExp->setString(truncatedDigits(exp) + "/" + truncatedDigits(need));
     if (exppre) exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
     if (vipLevel) vipLevel->setString(truncatedDigits(baseNumber("VipLevel")));

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <map>
 
@@ -34,8 +35,8 @@ namespace {
 constexpr int kBuilding = 1, kForce = 2, kFunction = 3, kActivity = 4;
 
 const std::map<int, rvnewFuncRecord>* rows() {
-    if (!g_DataConfig || !g_DataConfig->m_kNewFuncOpenTable) return nullptr;
-    return &g_DataConfig->m_kNewFuncOpenTable->records;
+    if (!g_DataConfig || !kqTables::find<kqNewFuncOpenTable>()) return nullptr;
+    return &kqTables::get<kqNewFuncOpenTable>().records;
 }
 
 int typeOf(const rvnewFuncRecord& row) { return static_cast<int>(row.type.value_or(0)); }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Director.hpp"
@@ -117,8 +118,8 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
     if (forceOpenAnim) forceOpenAnim->setVisible(false);
 
     const rvnewFuncRecord* row = nullptr;
-    if (g_DataConfig && g_DataConfig->m_kNewFuncOpenTable) {
-        const auto& records = g_DataConfig->m_kNewFuncOpenTable->records;
+    if (kqTables::find<kqNewFuncOpenTable>()) {
+        const auto& records = kqTables::get<kqNewFuncOpenTable>().records;
         auto it = records.find(rowId);
         if (rowId > 0 && it != records.end()) row = &it->second;
     }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqRoleWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -96,7 +97,7 @@ void kqRoleWnd::refresh() {
     const Json* server = g_Login ? g_Login->getCurServer() : nullptr;
     setText(lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");
     setText(lbLevel, std::to_string(level));
-    const double expNeed = g_DataConfig && g_DataConfig->m_kRoleLevelTable ? g_DataConfig->m_kRoleLevelTable->getExpNeed(level) : 0;
+    const double expNeed = kqTables::find<kqRoleLevelTable>() ? kqTables::get<kqRoleLevelTable>().getExpNeed(level) : 0;
     setText(lbExp, truncatedGrouped(kqRecord::number(base, "Exp")) + "/" + truncatedGrouped(expNeed));
     setText(lbVip, truncatedGrouped(kqRecord::number(base, "VipLevel")));
     setText(lbFight, truncatedGrouped(g_Self ? g_Self->getFightValue() : 0));

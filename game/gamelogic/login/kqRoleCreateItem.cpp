@@ -1,4 +1,5 @@
 #include "game/gamelogic/login/kqRoleCreateItem.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
@@ -17,7 +18,7 @@ engine::RefPtr<kqRoleCreateItem> kqRoleCreateItem::create(int roleId) {
 void kqRoleCreateItem::refresh() {
     free();
     const rvRoleRecord* role =
-        g_DataConfig && g_DataConfig->m_kRoleTable ? g_DataConfig->m_kRoleTable->getRecord(roleId) : nullptr;
+        kqTables::find<kqRoleTable>() ? kqTables::get<kqRoleTable>().getRecord(roleId) : nullptr;
     if (!role) {
         echo("warning: can not find roleId: " + std::to_string(roleId));
         return;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -214,7 +215,7 @@ void kqRoleCreateWnd::onRandomNameCall() {
 
 int kqRoleCreateWnd::headIconOf(int role) {
     const rvRoleRecord* record =
-        g_DataConfig && g_DataConfig->m_kRoleTable ? g_DataConfig->m_kRoleTable->getRecord(role) : nullptr;
+        kqTables::find<kqRoleTable>() ? kqTables::get<kqRoleTable>().getRecord(role) : nullptr;
     return record ? static_cast<int>(record->avatarId.value_or(0)) : 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
@@ -59,8 +60,8 @@ protected:
         config->m_kItemUpgradeTable = std::make_unique<kqItemUpgradeTable>();
         config->m_kEquipDecomposeTable = std::make_unique<kqEquipDecomposeTable>();
         config->m_kOpenHoleCostTable = std::make_unique<kqOpenHoleCostTable>();
-        config->m_kRoleLevelTable = std::make_unique<kqRoleLevelTable>();
-        config->m_kRoleTable = std::make_unique<kqRoleTable>();
+        config->put<kqRoleLevelTable>();
+        config->put<kqRoleTable>();
         g_DataConfig = config;
         g_GameData = std::make_shared<Json>(Json::object());
         g_GameEventMgr = createGameEventMgr();

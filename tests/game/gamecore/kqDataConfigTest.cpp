@@ -1,6 +1,7 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,10 @@ TEST_F(DataConfigTest, TheLoadListStartsWithTheTranslationsAndEveryModuleShips) 
 
 TEST_F(DataConfigTest, CreateDataConfigLoadsTheShippedData) {
     std::unique_ptr<kqDataConfig> config(createDataConfig());
-    ASSERT_TRUE(config->m_kRoleLevelTable);
-    EXPECT_EQ(config->m_kRoleLevelTable->records.size(), 101u);
+    ASSERT_TRUE(config->find<kqRoleLevelTable>());
+    EXPECT_EQ(config->edit<kqRoleLevelTable>().records.size(), 101u);
     EXPECT_EQ(config->m_kBuildingTable.size(), 14u);
-    EXPECT_EQ(config->m_kNewFuncOpenTable->records.size(), 37u);
+    EXPECT_EQ(config->edit<kqNewFuncOpenTable>().records.size(), 37u);
     EXPECT_EQ(config->edit<kqVipLevelDescTable>().records.size(), 16u);
     EXPECT_TRUE(config->m_kHeroTable);  // kept as rows until its reader comes
 }
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(EveryModule, MissingModuleTest, ::testing::ValuesIn(kqD
 // ---- The base tables on the shipped data ----
 
 TEST_F(DataConfigTest, RoleLevelsAndRoles) {
-    const kqRoleLevelTable& levels = *shipped().m_kRoleLevelTable;
+    const kqRoleLevelTable& levels = shipped().get<kqRoleLevelTable>();
     EXPECT_EQ(levels.getExpNeed(1), 10);
     EXPECT_EQ(levels.getExpNeed(10), 40);
     EXPECT_EQ(levels.getExpNeed(31), 1000);
@@ -123,7 +124,7 @@ TEST_F(DataConfigTest, RoleLevelsAndRoles) {
     EXPECT_EQ(levels.getExpNeed(0), 0);
     for (int lv = 2; lv <= 101; ++lv) EXPECT_GE(levels.getExpNeed(lv), levels.getExpNeed(lv - 1)) << lv;
 
-    const kqRoleTable& roles = *shipped().m_kRoleTable;  // a GBK module
+    const kqRoleTable& roles = shipped().get<kqRoleTable>();  // a GBK module
     ASSERT_NE(roles.getRecord(1), nullptr);
     EXPECT_EQ(roles.getRecord(1)->sex, 2);
     EXPECT_EQ(roles.getRecord(1)->avatarId, 112212);
@@ -210,7 +211,7 @@ TEST_F(DataConfigTest, FormationBonusText) {
 }
 
 TEST_F(DataConfigTest, FunctionOpenings) {
-    const auto& records = shipped().m_kNewFuncOpenTable->records;
+    const auto& records = shipped().get<kqNewFuncOpenTable>().records;
     EXPECT_EQ(records.count(2), 0u);
     ASSERT_EQ(records.count(19), 1u);
     EXPECT_EQ(records.at(19).type, 4);
@@ -522,8 +523,6 @@ public:
         }
 #define KQ_TABLE(member) table(#member, c.member)
         KQ_TABLE(m_kCommonCfg);
-        KQ_TABLE(m_kRoleLevelTable);
-        KQ_TABLE(m_kRoleTable);
         KQ_TABLE(m_kBuildingTable);
         KQ_TABLE(m_kBuildingIncomeTable);
         KQ_TABLE(m_kBuildingUpgradeTable);
@@ -535,7 +534,6 @@ public:
         KQ_TABLE(m_kItemUpgradeTable);
         KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
-        KQ_TABLE(m_kNewFuncOpenTable);
         KQ_TABLE(m_kGemscomposeCfg);
         KQ_TABLE(m_kForceTable);
         KQ_TABLE(m_kForceLevelAwardTable);
@@ -576,6 +574,9 @@ public:
         KQ_REGISTERED(kqHeroTrialCfg);
         KQ_REGISTERED(kqVipShopCfg);
         KQ_REGISTERED(kqVipLevelDescTable);
+        KQ_REGISTERED(kqRoleLevelTable);
+        KQ_REGISTERED(kqRoleTable);
+        KQ_REGISTERED(kqNewFuncOpenTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

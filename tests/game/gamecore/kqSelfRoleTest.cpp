@@ -1,3 +1,4 @@
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ class SelfRoleTest : public playertest::PlayerTest {
 protected:
     SelfRoleTest() {
         for (int level = 1; level <= 10; ++level)
-            config->m_kRoleLevelTable->records[level] = {double(level), double(level * 100)};
+            config->edit<kqRoleLevelTable>().records[level] = {double(level), double(level * 100)};
         data() = Json::parse(R"({
             "BaseInfo": {"PlayerId": 100001, "RoleName": "Lưu Bị", "AvatarId": 2, "Level": 12, "VipLevel": 1,
                          "Wealth": {"MoneyDiamond": 100, "Junling": 719},
@@ -223,7 +224,7 @@ TEST_F(SelfRoleTest, TheFightValueAddsHeroesScienceAndTheGodEquipment) {
 TEST_F(SelfRoleTest, TheAvatarAndTheSexComeFromTheRoleTable) {
     EXPECT_EQ(self().getAvatarId(), 36);
     EXPECT_EQ(self().getSex(), ESex::ESex_Male);
-    config->m_kRoleTable->records[2] = {2.0, double(ESex::ESex_Female), 1005.0, 0.0};
+    config->edit<kqRoleTable>().records[2] = {2.0, double(ESex::ESex_Female), 1005.0, 0.0};
     EXPECT_EQ(self().getAvatarId(), 1005);
     EXPECT_EQ(self().getSex(), ESex::ESex_Female);
     data()["BaseInfo"].erase("AvatarId");

@@ -9,6 +9,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
@@ -64,8 +65,8 @@ protected:
         up.mainCityNextCD = 600;
         up.farmNextMoney = 500;
         up.farmNextCD = 600;
-        config->m_kRoleLevelTable = std::make_unique<kqRoleLevelTable>();
-        config->m_kRoleLevelTable->records[12] = {12, 1000};
+        config->put<kqRoleLevelTable>();
+        config->edit<kqRoleLevelTable>().records[12] = {12, 1000};
         g_DataConfig = config;
         Json& base = (*g_GameData)["BaseInfo"];
         base["Exp"] = 340;

@@ -10,6 +10,7 @@
 #include "engine/EditBox.hpp"
 #include "engine/Label.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
@@ -87,7 +88,7 @@ TEST_F(RoleWndTest, TheRoleWindowShowsWhoThePlayerIs) {
     EXPECT_TRUE(wnd.isShow());
     EXPECT_EQ(textOf(wnd.lbName), "Lưu Bị");
     EXPECT_EQ(textOf(wnd.lbLevel), "12");
-    const double need = config->m_kRoleLevelTable->getExpNeed(12);
+    const double need = config->edit<kqRoleLevelTable>().getExpNeed(12);
     EXPECT_GT(need, 0);
     EXPECT_EQ(textOf(wnd.lbExp), "340/" + std::to_string(static_cast<long long>(need)));
     EXPECT_EQ(textOf(wnd.lbVip), "3");

@@ -8,6 +8,7 @@
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqPalette.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqNameTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
@@ -233,7 +234,7 @@ TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheNa
 
 TEST_F(RoleCreateWndTest, AMissingRoleOrAvatarRecordLogsItsLineAndDrawsNoFigure) {
     config->m_kAvatarTable->records.erase(kFallbackAvatarId);
-    config->m_kRoleTable->records[1].avatarId = 424242;
+    config->edit<kqRoleTable>().records[1].avatarId = 424242;
     struct Case {
         int role;
         const char* line;
