@@ -1,8 +1,9 @@
 #include "game/gamecore/kqEffectUIHandler.hpp"
 
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 void kqEffectUIHandler::playUIEffect(int effectId, std::optional<double> extra) {
-    kqUi().showEffectUIPlay(effectId, extra);
+    kqScreens::show(kqShowEffectUIPlay{effectId, extra});
 }

@@ -2,8 +2,9 @@
 
 #include "engine/Director.hpp"
 #include "engine/NotificationCenter.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 kqGameEventMgr* g_GameEventMgr = nullptr;
 
@@ -38,7 +39,7 @@ void kqGameEventMgr::sendEvent(std::string_view name, const std::any& object) {
     const std::string text(*known);
     centre()->postNotification(text, object);
     // The banner tracker and the tutorial start from events, after every window has seen it.
-    kqUi().followGameEvent(text);
+    kqScreens::show(kqFollowGameEvent{text});
 }
 
 kqGameEventMgr* createGameEventMgr() {

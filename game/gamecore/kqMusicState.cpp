@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 
@@ -40,7 +41,7 @@ std::optional<std::string> kqMusicState::chooseMusic(const Situation& s, const s
 void kqMusicState::update() {
     if (!g_Audio) return;
     Situation s;
-    s.screens = kqUi().musicScreens();
+    s.screens = kqScreens::show(kqAskMusicScreens{});
     s.currentMusic = g_Audio->currentMusic();
     s.eliteLevel = g_CombatSystem && g_CombatSystem->combatData && g_CombatSystem->combatData->isEliteLevel();
     s.night = g_Self && g_Self->kSeasonHandler && g_Self->kSeasonHandler->isNight();

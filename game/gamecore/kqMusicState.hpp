@@ -8,7 +8,23 @@
 #include <optional>
 #include <string>
 
-#include "game/gamecore/kqUiPresenter.hpp"
+// What the music chooser reads of the screens each frame: the game state and which of the
+// main scene's windows it follows are showing (held by the main scene, visible, and shown).
+struct kqMusicScreens {
+    int gameState = 0;  // a GameState_ id; GameState_Invalid before the state machine exists
+    bool balanceWin = false;   // the campaign's win window
+    bool balanceLose = false;  // the campaign's lose window
+    bool combat = false;       // the battle screen
+    bool warForce = false;     // the campaign map of a force
+    bool embattle = false;     // the pre-battle lineup window
+    bool formation = false;    // the lineup editor
+};
+
+// The screens' side of that, asked of the screens (kqScreens::show) each frame.
+struct kqAskMusicScreens {
+    static constexpr const char* kName = "kqAskMusicScreens";
+    using Answer = kqMusicScreens;
+};
 
 class kqMusicState {
 public:

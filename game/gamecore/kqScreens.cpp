@@ -10,4 +10,9 @@ void logUnregistered(const char* name) {
     echo(std::string("kqScreens: nothing opens ") + name + "; it is not shown");
 }
 
+int& quietDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 }  // namespace kqScreens::detail

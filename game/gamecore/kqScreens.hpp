@@ -6,6 +6,12 @@
 // once for each kind of request (the model alone, in a test or before the screens exist, needs
 // no window).
 //
+// A request may ask something of the screens (whether a window shows): it names the type of the
+// answer in `Answer`, and show returns the opener's answer. Where nobody opened it, a request
+// with a static `unshown(request)` gets what that gives (a callback the screen would have run on
+// closing runs at once; an answer other than the default-made one); any other gets a
+// default-made answer.
+//
 // The calls are made on the game thread while the model is being updated; an opener may open
 // windows at once, and may register another opener while it runs.
 #include <functional>
@@ -13,13 +19,35 @@
 
 namespace kqScreens {
 
-template <class Request>
-using Opener = std::function<void(const Request&)>;
-
 namespace detail {
 template <class Request>
-Opener<Request>& opener() {
-    static Opener<Request> slot;
+struct AnswerOf {
+    using type = void;
+};
+template <class Request>
+    requires requires { typename Request::Answer; }
+struct AnswerOf<Request> {
+    using type = typename Request::Answer;
+};
+}  // namespace detail
+
+// What show gives back for a request: its Answer, or nothing.
+template <class Request>
+using Answer = typename detail::AnswerOf<Request>::type;
+
+template <class Request>
+using Opener = std::function<Answer<Request>(const Request&)>;
+
+namespace detail {
+// A request's opener and the depth of quiet scopes it was registered in.
+template <class Request>
+struct Slot {
+    Opener<Request> open;
+    int quietDepth = 0;
+};
+template <class Request>
+Slot<Request>& slot() {
+    static Slot<Request> slot;
     return slot;
 }
 template <class Request>
@@ -28,39 +56,67 @@ bool& unregisteredLogged() {
     return logged;
 }
 void logUnregistered(const char* name);
+// How many Quiet scopes are open now.
+int& quietDepth();
 }  // namespace detail
+
+// What a request gives where nothing opens it: its own unshown(request), else nothing (a
+// default-made answer).
+template <class Request>
+Answer<Request> unshown(const Request& request) {
+    if constexpr (requires { Request::unshown(request); })
+        return Request::unshown(request);
+    else
+        return Answer<Request>();
+}
 
 // Registers what opens the screen of `Request`, in place of any before (an empty opener: none);
 // returns the one it replaced.
 template <class Request>
 Opener<Request> handle(Opener<Request> open) {
-    std::swap(detail::opener<Request>(), open);
+    detail::Slot<Request>& slot = detail::slot<Request>();
+    slot.quietDepth = detail::quietDepth();
+    std::swap(slot.open, open);
     return open;
 }
 
-// Opens the screen of the request through its registered opener.
+// Opens the screen of the request through its registered opener (and gives its answer).
 template <class Request>
-void show(const Request& request) {
-    const Opener<Request>& registered = detail::opener<Request>();
-    if (!registered) {
-        if (!std::exchange(detail::unregisteredLogged<Request>(), true)) detail::logUnregistered(Request::kName);
-        return;
+Answer<Request> show(const Request& request) {
+    const detail::Slot<Request>& slot = detail::slot<Request>();
+    // Inside a quiet scope only what was registered inside it shows, and nothing is logged.
+    if (slot.open && slot.quietDepth >= detail::quietDepth()) {
+        // A copy: the opener may replace itself while it runs.
+        Opener<Request> open = slot.open;
+        return open(request);
     }
-    Opener<Request> open = registered;
-    open(request);
+    if (detail::quietDepth() == 0 && !std::exchange(detail::unregisteredLogged<Request>(), true))
+        detail::logUnregistered(Request::kName);
+    return unshown(request);
 }
 
 // A test's own opener of one request while it lives; the one before is put back after.
 template <class Request>
 class Scoped {
 public:
-    explicit Scoped(Opener<Request> open) : m_previous(handle<Request>(std::move(open))) {}
-    ~Scoped() { handle<Request>(std::move(m_previous)); }
+    explicit Scoped(Opener<Request> open) : m_previous(detail::slot<Request>()) { handle<Request>(std::move(open)); }
+    ~Scoped() { detail::slot<Request>() = std::move(m_previous); }
     Scoped(const Scoped&) = delete;
     Scoped& operator=(const Scoped&) = delete;
 
 private:
-    Opener<Request> m_previous;
+    detail::Slot<Request> m_previous;
+};
+
+// While it lives, every request shows nothing (gives its unshown answer, without a log line)
+// but those registered after it began: a run that must see no screen but its own, such as a
+// battle played without the battle screen.
+class Quiet {
+public:
+    Quiet() { ++detail::quietDepth(); }
+    ~Quiet() { --detail::quietDepth(); }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
 };
 
 }  // namespace kqScreens

@@ -9,6 +9,7 @@
 #include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/social/kqChatHandler.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
@@ -46,7 +47,6 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamecore/city/kqNetMsgScience.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 kqSelfRole* g_Self = nullptr;
@@ -295,12 +295,12 @@ void kqSelfRole::beginShowAwardGetList() { awardListGet = kqAwardGetList(); }
 
 void kqSelfRole::endShowAwardGetList(double extra) {
     if (awardListGet.empty()) return;
-    kqUi().showCommonAwardShow(awardListGet, extra);
+    kqScreens::show(kqShowCommonAwardShow{awardListGet, extra});
 }
 
 void kqSelfRole::endShowUpgradeGetList(double extra) {
     if (awardListGet.empty()) return;
-    kqUi().showUpgradeAwardShow(awardListGet, extra);
+    kqScreens::show(kqShowUpgradeAwardShow{awardListGet, extra});
 }
 
 bool kqSelfRole::checkNewGetHeroList(const Json& dataChange) {

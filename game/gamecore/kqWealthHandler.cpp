@@ -6,14 +6,15 @@
 
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
@@ -94,7 +95,7 @@ void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool 
             gains += kqNumberText(gain) + getStringTable(c.nameString);
             if (!prefix && collect) insertAwardList(c.awardType, gain);
         }
-        if (prefix && !gains.empty()) kqUi().bubbleInfo(std::string(prefix) + gains);
+        if (prefix && !gains.empty()) kqScreens::show(kqBubbleInfo{std::string(prefix) + gains});
     }
     if (g_GameData) {
         if (!g_GameData->is_object()) *g_GameData = Json::object();

@@ -7,7 +7,6 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamebase/kqBase64Encode.hpp"
-#include "game/gamelogic/city/kqScreenPresenter.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqLayout.hpp"
@@ -111,8 +110,7 @@ void startUp() {
     g_Bubble = kqBubble::create();
     g_BubbleBroadcast = kqBubble_Broadcast::create();
     // The model shows its popups and bubbles through the screens from here on.
-    kqScreenPresenter::install();
-    kqWnd::registerPlaceholderScreens();
+    kqWnd::registerScreens();
     g_MusicState = kqMusicState::create();
     g_NameUtil = kqNameUtil::create();
     g_NameUtil->init();

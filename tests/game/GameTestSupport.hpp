@@ -11,7 +11,6 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
-#include "game/gamelogic/city/kqScreenPresenter.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -49,8 +48,7 @@ class GameTest : public ::testing::Test {
 protected:
     explicit GameTest(engine::Size frame = {1136, 640}) : h(frame) {
         resetGame();
-        kqScreenPresenter::install();
-        kqWnd::registerPlaceholderScreens();
+        kqWnd::registerScreens();
         kqGameCore::Instance().setStoreFolder("");
         kqGameCore::Instance().loadConfig();
     }

@@ -8,13 +8,14 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -106,7 +107,7 @@ bool kqActivenessHandler::hasUnFinishAward() const {
 
 void kqActivenessHandler::newAwardNotify() {
     m_newData = true;
-    if (kqUi().isFeatureWndShowing(kqFeatureWnd::Activeness)) {
+    if (kqScreens::show(kqIsActivenessShowing{})) {
         m_newData = false;
         kqNetMsgTask::ActiveTaskData_Req();
     }
@@ -117,5 +118,5 @@ void kqActivenessHandler::openActiveness() {
         m_newData = false;
         kqNetMsgTask::ActiveTaskData_Req();
     }
-    kqUi().showFeatureWnd(kqFeatureWnd::Activeness);
+    kqScreens::show(kqShowActiveness{});
 }

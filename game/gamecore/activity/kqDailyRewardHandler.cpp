@@ -9,6 +9,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -16,10 +17,10 @@
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -81,13 +82,13 @@ void kqDailyRewardHandler::updateRewardTaskData(const Json& rewardTask, bool isR
 
 void kqDailyRewardHandler::newDailyRewardNotify() {
     m_newData = true;
-    if (!kqUi().isFeatureWndShowing(kqFeatureWnd::DailyReward)) return;
+    if (!kqScreens::show(kqIsDailyRewardShowing{})) return;
     m_newData = false;
     kqNetMsgTask::RefreshRewardTaskDataList();
 }
 
 void kqDailyRewardHandler::openDailyRewardWnd() {
-    kqUi().showFeatureWnd(kqFeatureWnd::DailyReward);
+    kqScreens::show(kqShowDailyReward{});
     if (!m_newData && !isNeedRefresh()) return;
     m_newData = false;
     kqNetMsgTask::RefreshRewardTaskDataList();

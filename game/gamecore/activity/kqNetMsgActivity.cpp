@@ -5,14 +5,16 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqGiftHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -68,12 +70,12 @@ constexpr AwardLine kAwardLines[] = {
 
 void OpenServActiveData_Ack(const Json& msg) {
     setGameData(kOpenServ, retData(msg));
-    kqUi().showFeatureWnd(kqFeatureWnd::ActSeven);
+    kqScreens::show(kqShowActSeven{});
 }
 
 void CommonActivityInfo_Ack(const Json& msg) {
     setGameData(kCommon, retData(msg));
-    kqUi().showFeatureWnd(kqFeatureWnd::ActivityComm);
+    kqScreens::show(kqShowActivityComm{});
 }
 
 void OpenServiceLevelRank_Ack(const Json& msg) {
@@ -93,7 +95,7 @@ void OpenServFundBuy_Ack(const Json& msg) {
     replacePart(kCommon, "OSFundInfo", data);
     replacePart(kCommon, "AllPlayerAwardInfo", data);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    kqUi().bubbleInfo(getStringTable(kFundBoughtText));
+    kqScreens::show(kqBubbleInfo{getStringTable(kFundBoughtText)});
     sendEvent(kqGameEvent::Event_OpenServFundBuy_Ack);
     sendEvent(kqGameEvent::Event_GetAllPlayerAward_Ack);
 }
@@ -131,7 +133,7 @@ void InviteCode_Ack(const Json& msg) {
     const Json& data = retData(msg);
     setGameData("InviteData", data);
     if (before != 0 && kqRecord::hasNumber(data, "AwardState") && kqRecord::number(data, "AwardState") == 0)
-        kqUi().bubbleInfo(getStringTable(kInviteTakenText));
+        kqScreens::show(kqBubbleInfo{getStringTable(kInviteTakenText)});
     sendEvent(kqGameEvent::Event_InviteCode_Ack);
 }
 

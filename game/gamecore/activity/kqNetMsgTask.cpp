@@ -11,13 +11,14 @@
 #include "game/gamecore/activity/kqActivenessHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqNetMsgGift.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -75,7 +76,7 @@ void ActiveTaskExp_Ack(const Json& msg) {
     if (a->getDiamond > 0) showRemembered(EAwardType_Diamond, a->getDiamond);
     if (g_Self->levelChange) {
         g_Self->levelChange = false;
-        kqUi().showNewRoleLevel([] { sendEvent(kqGameEvent::Event_Update_BaseLevelOpenAck); });
+        kqScreens::show(kqShowNewRoleLevel{[] { sendEvent(kqGameEvent::Event_Update_BaseLevelOpenAck); }});
     } else if (a->getExpNum > 0) {
         showRemembered(EAwardType_RoleExp, a->getExpNum);
     }

@@ -2,6 +2,7 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -9,8 +10,8 @@
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 void kqTaskHandler::init() {
     lastReqAwardHeroList = nlohmann::ordered_json::array();
@@ -29,7 +30,7 @@ void kqTaskHandler::updateAchiveTaskData(const nlohmann::ordered_json& mainTask)
 }
 
 void kqTaskHandler::openTaskWnd() {
-    kqUi().showFeatureWnd(kqFeatureWnd::Task);
+    kqScreens::show(kqShowTask{});
     if (!m_changed) return;
     m_changed = false;
     kqNetMsgTask::MainTaskData_Req();

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using Json = kqArenaHandler::Json;
 
@@ -55,7 +57,7 @@ void kqArenaHandler::openArenaWnd() {
         if (requestArenaInfo) requestArenaInfo();
         return;
     }
-    kqUi().showArena();
+    kqScreens::show(kqShowArena{});
     const double now = os_timenow();
     if (now - updateTime >= kRefreshSeconds) {
         updateTime = now;
@@ -66,7 +68,7 @@ void kqArenaHandler::openArenaWnd() {
 void kqArenaHandler::openArenaWndFirst() {
     if (!firstOpen) return;
     firstOpen = false;
-    kqUi().showArena();
+    kqScreens::show(kqShowArena{});
 }
 
 // ---- updates ---------------------------------------------------------------------------------------
@@ -188,7 +190,7 @@ bool kqArenaHandler::changeFormationInfo() const {
 void kqArenaHandler::closeDefenceEditor() {
     if (!changeFormationInfo()) return;
     if (!getCurFormationInfo()) {
-        kqUi().bubbleInfo(getStringTable(kEmptyDefenceText));
+        kqScreens::show(kqBubbleInfo{getStringTable(kEmptyDefenceText)});
         setCurFormationInfo();
         return;
     }
@@ -201,7 +203,7 @@ void kqArenaHandler::enterArenaFightRecordReq() {
     if (requestFightReportList) requestFightReportList(EFightType::EFightType_Arena);
 }
 
-void kqArenaHandler::enterArenaFightRecordAck() { kqUi().showArenaFightRecord(); }
+void kqArenaHandler::enterArenaFightRecordAck() { kqScreens::show(kqShowArenaFightRecord{}); }
 
 bool kqArenaHandler::isCanChallenge() const {
     if (!CombatInfo) return false;

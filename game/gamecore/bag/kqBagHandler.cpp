@@ -8,6 +8,7 @@
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqDataChange.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
@@ -16,9 +17,9 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 using kqRecord::Json;
@@ -98,7 +99,7 @@ std::string itemIdText(const Json& id) {
 
 void bubbleUsedUp(const rvItemRecord* record, double count) {
     if (!record) return;
-    kqUi().bubbleNoticeInfo(getStringTable(kStrItemUsedUp) + record->name + " X" + kqNumberText(count));
+    kqScreens::show(kqBubbleNoticeInfo{getStringTable(kStrItemUsedUp) + record->name + " X" + kqNumberText(count)});
 }
 
 // Whether a piece of that quality goes to the automatic decompose at the player's level.

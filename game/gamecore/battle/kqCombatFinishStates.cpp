@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -10,7 +11,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 void kqCombatState_Finish::init(int id) {
     kqCombatState::init(id);
@@ -37,7 +38,7 @@ void kqCombatState_Finish::free() {
 void kqCombatState_Finish::enter() {
     talking = true;
     if (g_CombatSystem && g_CombatSystem->combatResult) g_CombatSystem->combatResult->calcFightResult();
-    kqUi().finishCombatTalk();
+    kqScreens::show(kqFinishCombatTalk{});
 }
 
 void kqCombatState_Finish::talkOver() {
@@ -45,7 +46,7 @@ void kqCombatState_Finish::talkOver() {
     m_answered.clear();
     sendUIEvent = false;
     accumTime = 0;
-    kqUi().gatherEnergyBallImmediate();
+    kqScreens::show(kqGatherEnergyBallImmediate{});
     if (g_CombatSystem && g_CombatSystem->combatResult) g_CombatSystem->combatResult->sendServerResult();
     playWinnerPos();
     playFightCheerMusic();
@@ -79,7 +80,7 @@ void kqCombatState_Finish::update(double dt) {
                 break;
             case kqCombatEnd::Balance: {
                 if (sendUIEvent) break;
-                kqUi().showBalance(g_CombatSystem->combatResult->outcome());
+                kqScreens::show(kqShowBalance{g_CombatSystem->combatResult->outcome()});
                 sendUIEvent = true;
                 break;
             }

@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/skill/kits/kqKit.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatRound* g_CombatRound = nullptr;
@@ -118,7 +119,7 @@ void kqCombatRoundSequence::update(double dt) {
     if (curRoundIsOver() && curRound <= maxRound) {
         kqCombatPlayer* right = combatPlayerOf(ForceType::Right);
         const int wave = right ? right->curSection : 1;
-        if (kqUi().roundCombatTalk(wave, curRound + 1)) return;
+        if (kqScreens::show(kqRoundCombatTalk{wave, curRound + 1})) return;
         if (g_CombatGuide && g_CombatGuide->newRoundNeedPause(wave, curRound + 1)) return;
         nextRound();
     }

@@ -117,10 +117,7 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
     return out;
 }
 
-kqCombatRunner::kqCombatRunner() : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()) {
-    m_previous = &kqUi();
-    kqSetUiPresenter(this);
-}
+kqCombatRunner::kqCombatRunner() : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()) {}
 
 kqCombatRunner::~kqCombatRunner() {
     kqGlobalUtil::Instance().setRandomObserver(nullptr);
@@ -136,7 +133,6 @@ kqCombatRunner::~kqCombatRunner() {
             g_CombatBubble->getBubbleLayer()->removeFromParentAndCleanup(true);
     }
     clearFightSkeletonAnimation();
-    kqSetUiPresenter(m_previous);
 }
 
 void kqCombatRunner::showCombat() {

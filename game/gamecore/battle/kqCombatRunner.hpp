@@ -17,13 +17,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Ref.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 class kqCombatPlainStage;
 class kqHero;
 class kqBaseSkill;
 
-class kqCombatRunner : public kqUiPresenter {
+class kqCombatRunner {
 public:
     // The runner's input: {"BattleInfo": <the ready answer's form>, "combatType": <COMBAT_TYPE_...,
     // the local test by default>, "auto": <bool, false by default>}, and for an expedition
@@ -38,7 +39,9 @@ public:
     static std::optional<Input> parseInput(const nlohmann::ordered_json& input, std::string& error);
 
     kqCombatRunner();
-    ~kqCombatRunner() override;
+    ~kqCombatRunner();
+    kqCombatRunner(const kqCombatRunner&) = delete;
+    kqCombatRunner& operator=(const kqCombatRunner&) = delete;
 
     // Plays the battle to the finish state's grading (at most maxSeconds of battle time) and
     // returns {"result", "winSide", "rounds", "seed", "energy", "log"}: the log holds one entry a
@@ -46,14 +49,14 @@ public:
     // A battle that does not start or does not end in time gives an "error" member instead.
     nlohmann::ordered_json play(const Input& input, double maxSeconds = 3600);
 
-    // --- the battle screen's and talk window's parts ------------------------------------------
-    void showCombat() override;
-    void startCombatTalk(int section) override;
-    void finishCombatTalk() override;
+    // --- the battle screen's and talk window's parts (the battle asks for them, kqScreens) ----
+    void showCombat();
+    void startCombatTalk(int section);
+    void finishCombatTalk();
     // The screen's energy balls without their pictures, gathered as the screen gathers them
     // (no one taps: the other side's balls only in automatic battle).
-    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override;
-    void gatherEnergyBallImmediate() override;
+    void spawnEnergyBall(int side, engine::Vec2 position, double energy);
+    void gatherEnergyBallImmediate();
 
 private:
     struct Action;
@@ -68,9 +71,20 @@ private:
     nlohmann::ordered_json roundEntry(int round);
 
     engine::RefPtr<kqCombatPlainStage> m_stage;
-    kqUiPresenter* m_previous = nullptr;
     bool m_roundsStarted = false;
     bool m_graded = false;
     struct State;
     std::unique_ptr<State> m_state;
+
+    // While the runner lives no other screen shows (no window, bubble or tutorial: what nobody
+    // opens answers), and it stands in for the battle screen's parts above. Last, so they are
+    // put back first.
+    kqScreens::Quiet m_quiet;
+    kqScreens::Scoped<kqShowCombat> m_showCombat{[this](const kqShowCombat&) { showCombat(); }};
+    kqScreens::Scoped<kqStartCombatTalk> m_startTalk{[this](const kqStartCombatTalk& r) { startCombatTalk(r.section); }};
+    kqScreens::Scoped<kqFinishCombatTalk> m_finishTalk{[this](const kqFinishCombatTalk&) { finishCombatTalk(); }};
+    kqScreens::Scoped<kqSpawnEnergyBall> m_spawnBall{
+        [this](const kqSpawnEnergyBall& r) { spawnEnergyBall(r.side, r.position, r.energy); }};
+    kqScreens::Scoped<kqGatherEnergyBallImmediate> m_gatherBalls{
+        [this](const kqGatherEnergyBallImmediate&) { gatherEnergyBallImmediate(); }};
 };

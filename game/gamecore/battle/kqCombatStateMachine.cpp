@@ -1,5 +1,6 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
@@ -10,7 +11,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 
 kqCombatStateMachine* g_CombatStateMachine = nullptr;
@@ -66,7 +67,7 @@ bool kqFightSubState_NextSection::isReadyFight() { return livingHeroesReady(); }
 void kqFightSubState_NextSection::enter() {
     const int s = g_NextSectionForceType;
     const int o = kqCombatDefine::getFlipForceType(s);
-    kqUi().gatherEnergyBallImmediate();
+    kqScreens::show(kqGatherEnergyBallImmediate{});
     if (kqCombatPlayer* other = side(o))
         for (const auto& hero : other->heros)
             if (hero->anim) hero->anim->setAnimation(hero->getIdleWeakSequence(), true);
@@ -76,11 +77,11 @@ void kqFightSubState_NextSection::enter() {
     if (kqCombatLegend* legend = s == ForceType::Left ? g_CombatLegend : g_CombatEnemyLegend) legend->execInitPassiveSkill();
     if (next)
         for (const auto& hero : next->heros) hero->setCurrState(HeroState_Enter);
-    if (s == ForceType::Left) kqUi().refreshHeroUIList();
+    if (s == ForceType::Left) kqScreens::show(kqRefreshHeroUIList{});
     kqCombatData* data = combatData();
     if (s == ForceType::Right && next && next->isLastSection() && data && data->isBossLevel()) {
-        kqUi().showBossWarning();
-        kqUi().refreshBoss();
+        kqScreens::show(kqShowBossWarning{});
+        kqScreens::show(kqRefreshBoss{});
     }
     if (g_CombatRound) g_CombatRound->resetSection();
     if (g_DarkNode) g_DarkNode->resetSection();
@@ -90,7 +91,7 @@ void kqFightSubState_NextSection::enter() {
 
 void kqFightSubState_NextSection::update(double) {
     if (!isReadyFight()) return;
-    if (kqCombatPlayer* right = side(ForceType::Right)) kqUi().startCombatTalk(right->curSection);
+    if (kqCombatPlayer* right = side(ForceType::Right)) kqScreens::show(kqStartCombatTalk{right->curSection});
     if (fsm) fsm->setCurrState(FightSubState_Fight);
 }
 
@@ -129,7 +130,7 @@ kqFightSubState* kqFightSubStateMachine::getCurrState() const {
 void kqCombatState_Fight::enter() {
     checkCombatTalked = false;
     formationEffectAccumTime = 0;
-    hasFormationEffect = kqUi().showFormationEffect();
+    hasFormationEffect = kqScreens::show(kqShowFormationEffect{});
     fsm.setCurrState(FightSubState_Fight);
     if (g_CombatPreload) g_CombatPreload->stop();
 }
@@ -142,7 +143,7 @@ void kqCombatState_Fight::update(double dt) {
     if (!checkCombatTalked) {
         checkCombatTalked = true;
         if (g_CombatGuide) g_CombatGuide->start();
-        if (kqCombatPlayer* right = side(ForceType::Right)) kqUi().startCombatTalk(right->curSection);
+        if (kqCombatPlayer* right = side(ForceType::Right)) kqScreens::show(kqStartCombatTalk{right->curSection});
         return;
     }
     updateSection(dt);

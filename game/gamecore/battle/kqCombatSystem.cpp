@@ -8,6 +8,7 @@
 #include "engine/FileUtils.hpp"
 #include "engine/Log.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
@@ -26,10 +27,11 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqBaseEffect.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
@@ -280,13 +282,13 @@ void kqCombatSystem::startCommon(const kqCombatKind& kind, const Json& record) {
     }
     startLegends(type);
     if (g_CombatStateMachine) g_CombatStateMachine->setCurrState(CombatState_Ready);
-    kqUi().showCombat();
+    kqScreens::show(kqShowCombat{});
 }
 
 bool kqCombatSystem::startBattle(int type, const Json& record) {
     if (auto field = refusedStartField(record)) {
         echo("kqCombatSystem: battle not started, the record's " + *field + " is missing or not valid");
-        kqUi().bubbleInfo(getStringTable(kBattleRefusedText));
+        kqScreens::show(kqBubbleInfo{getStringTable(kBattleRefusedText)});
         return false;
     }
     const kqCombatKind* kind = kqCombatKinds::find(type);

@@ -4,10 +4,11 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -39,7 +40,7 @@ void kqCombatTest::init() {
 
 void kqCombatTest::play(const std::shared_ptr<Json>& info, int sceneId, int talkId) {
     if (!info || !g_CombatSystem) return;
-    kqUi().hideEmbattle();
+    kqScreens::show(kqHideEmbattle{});
     Json& battle = *info;
     // A test battle brings no treasure of its own, and its formations give nothing.
     battle.erase("SelfGodEquip");

@@ -6,14 +6,16 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using Json = kqFubenHandler::Json;
 
@@ -97,14 +99,14 @@ bool kqFubenHandler::timeIsOlder() const { return isStale(lastUpdateTime); }
 
 void kqFubenHandler::openPata() {
     if (!pataIsopen()) {
-        kqUi().bubbleInfo(getStringTable(kClosedText));
+        kqScreens::show(kqBubbleInfo{getStringTable(kClosedText)});
         return;
     }
     if (!PataInfo || timeIsOlder()) {
         if (requestPataInfo) requestPataInfo();
         return;
     }
-    kqUi().showPata();
+    kqScreens::show(kqShowPata{});
 }
 
 // ---- updates ---------------------------------------------------------------------------------------
@@ -113,7 +115,7 @@ void kqFubenHandler::updatePataInfo(const Json& info) {
     if (!info.is_object() || info.empty()) return;
     PataInfo = info;
     lastUpdateTime = kqRecord::number(info, "LastTm");
-    kqUi().showPata();
+    kqScreens::show(kqShowPata{});
 }
 
 void kqFubenHandler::updateFightPataInfo(const Json& info) {
@@ -123,7 +125,7 @@ void kqFubenHandler::updateFightPataInfo(const Json& info) {
 void kqFubenHandler::updateTopPataScoreInfo(const Json& answer) {
     if (!answer.is_object()) return;
     TopScoreListAckData = answer;
-    kqUi().showPataScoreRank();
+    kqScreens::show(kqShowPataScoreRank{});
 }
 
 void kqFubenHandler::updateScoreinfo(const Json& scoreInfo) {

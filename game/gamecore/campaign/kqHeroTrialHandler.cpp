@@ -4,6 +4,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -11,9 +12,9 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
 
 using Json = kqHeroTrialHandler::Json;
@@ -57,7 +58,7 @@ void kqHeroTrialHandler::openHeroTrial() {
         if (requestHeroTrialInfo) requestHeroTrialInfo();
         return;
     }
-    kqUi().showHeroTrial();
+    kqScreens::show(kqShowHeroTrial{});
 }
 
 void kqHeroTrialHandler::updateHeroTrialInfo(const Json& info) {
@@ -65,7 +66,7 @@ void kqHeroTrialHandler::updateHeroTrialInfo(const Json& info) {
     lastUpdateTime = kqRecord::number(info, "LastUpdateTm");
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["HeroTrialInfo"] = info;
-    kqUi().showHeroTrial();
+    kqScreens::show(kqShowHeroTrial{});
 }
 
 bool kqHeroTrialHandler::timeIsOlder() const { return kqFubenHandler::isStale(lastUpdateTime); }
@@ -187,5 +188,5 @@ void kqHeroTrialHandler::HeroTrialSaoDang_Ack(const Json& data) {
     const double gain =
         g_Self ? g_Self->getExpAdd(level, exp, kqRecord::intNumber(after, "Level"), kqRecord::number(after, "Exp")) : 0;
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_HeroTrialSaoDang_Ack);
-    kqUi().showTrialSweep(data, gain);
+    kqScreens::show(kqShowTrialSweep{data, gain});
 }

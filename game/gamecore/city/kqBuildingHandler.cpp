@@ -8,14 +8,15 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/EBuildingType.hpp"
+#include "game/gamecore/city/kqCityScreens.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/city/kqNetMsgBuilding.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -61,7 +62,7 @@ void kqBuildingHandler::update(double dt) {
 }
 
 void kqBuildingHandler::rotateToBuilding(int buildingType, bool animated, std::optional<double> duration) const {
-    kqUi().rotateScene(getSceneAngle(buildingType), animated, duration);
+    kqScreens::show(kqRotateScene{getSceneAngle(buildingType), animated, duration});
 }
 
 double kqBuildingHandler::getSceneAngle(int buildingType) const {
@@ -138,8 +139,8 @@ void kqBuildingHandler::popupTipEvent(const Json& oldInfo, const Json& newInfo) 
         return before && after && *after > *before;
     };
     if (rose(kBuildingTypeMainCity))
-        kqUi().popupEventComplete(getStringTable(kStrMainCityUp));
+        kqScreens::show(kqPopupEventComplete{getStringTable(kStrMainCityUp)});
     else if (rose(kBuildingTypeFarm))
-        kqUi().popupEventComplete(getStringTable(kStrFarmUp));
+        kqScreens::show(kqPopupEventComplete{getStringTable(kStrFarmUp)});
 }
 

@@ -7,13 +7,14 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -96,7 +97,7 @@ void WealthIncome_Ack(const Json& msg) {
 void UpgradeBuilding_Req(int buildingId) {
     const double level = kqBuildingHandler::levelIn(heldBuildings(), buildingId).value_or(0);
     if (!g_Self || level >= g_Self->getLevel()) {
-        kqUi().bubbleInfo(getStringTable(kStrBuildingAtLordLevel));
+        kqScreens::show(kqBubbleInfo{getStringTable(kStrBuildingAtLordLevel)});
         return;
     }
     Json& body = msgTemplate("UpgradeBuildingReq");

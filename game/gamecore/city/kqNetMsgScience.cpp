@@ -5,15 +5,17 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/city/kqCityScreens.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/city/kqTechHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -35,9 +37,9 @@ void UpgradeScience_Ack(const Json& msg) {
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     if (g_Self && g_Self->kEffectUIHandler) g_Self->kEffectUIHandler->playUIEffect(UI_EFFECT_LEVEL_UP_SUC);
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_TECH_UPGRADE_FINISH);
-    kqUi().showFightPower();
+    kqScreens::show(kqShowFightPower{});
     if (science && kqRecord::hasNumber(*science, "ScienceId"))
-        kqUi().refreshTechDetail(static_cast<int>(kqRecord::number(*science, "ScienceId")));
+        kqScreens::show(kqRefreshTechDetail{static_cast<int>(kqRecord::number(*science, "ScienceId"))});
 }
 
 // No event: the windows read the new state when they next look.

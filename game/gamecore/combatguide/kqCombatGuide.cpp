@@ -10,8 +10,9 @@
 #include "game/gamecore/combatguide/kqCombatGuideLevel0.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideLevels.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 
 kqCombatGuide* g_CombatGuide = nullptr;
@@ -61,7 +62,7 @@ void kqCombatGuide::init() {
 }
 
 kqCombatGuideBase* kqCombatGuide::getGuideLevel(int levelMode, int forceMapId, int forceLevelId) {
-    if (!kqUi().isGuidePowerOn()) return nullptr;
+    if (!kqScreens::show(kqIsGuidePowerOn{})) return nullptr;
     if (levelMode == ELevelMode::ELevelMode_Elite) return nullptr;
     if (levelStar(levelMode, forceMapId, forceLevelId) >= 1) return nullptr;
     auto stored = guideCombat.find(forceLevelId);

@@ -2,8 +2,9 @@
 
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 std::vector<kqHero*> kqCombatGuideBase::heroesOf(int side, bool livingOnly) {
     return g_CombatSystem ? g_CombatSystem->getHeros(side, livingOnly) : std::vector<kqHero*>{};
@@ -11,9 +12,9 @@ std::vector<kqHero*> kqCombatGuideBase::heroesOf(int side, bool livingOnly) {
 
 void kqCombatGuideBase::talk(const std::vector<std::string>& texts) {
     if (g_CombatSystem) g_CombatSystem->pause();
-    kqUi().showCombatTalk(texts, [] {
+    kqScreens::show(kqShowCombatTalk{texts, [] {
         if (g_CombatSystem) g_CombatSystem->resume();
-    });
+    }});
 }
 
 std::string kqCombatGuideBase::text(int id) { return getStringTable(id); }

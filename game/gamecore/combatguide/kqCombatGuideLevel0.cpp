@@ -1,5 +1,6 @@
 #include "game/gamecore/combatguide/kqCombatGuideLevel0.hpp"
 
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -7,7 +8,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool kqCombatGuideLevel0::heroAllWait() {
                 g_CombatRound->sequenceRound.currAttackForceType = ForceType::Right;
                 g_CombatRound->sequenceRound.curEnemyFightIndex = 1;
             }
-            kqUi().roundCombatTalk(kStrikeTalkSection, kStrikeTalkRound);
+            kqScreens::show(kqRoundCombatTalk{kStrikeTalkSection, kStrikeTalkRound});
             dcDiedTrigger = true;
             return true;
         }

@@ -4,7 +4,8 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 
 namespace {
 
@@ -138,7 +139,7 @@ void kqCombatGuideLevel_20001::heroRoundBegin(int, kqHero*) {
     if (g_CombatSystem && g_CombatSystem->isAutoCombat()) return;
     pauseBattle();
     // Where no pointer can show, nobody could tap it: the battle goes on as it was.
-    if (!kqUi().showAutoCombatPointer(text(kTextAutoCombat), resumeBattle)) resumeBattle();
+    if (!kqScreens::show(kqShowAutoCombatPointer{text(kTextAutoCombat), resumeBattle})) resumeBattle();
 }
 
 // ---- 20003 ------------------------------------------------------------------------------------

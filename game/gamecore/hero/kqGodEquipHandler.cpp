@@ -12,11 +12,12 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using Json = kqGodEquipHandler::Json;
 
@@ -92,7 +93,7 @@ void kqGodEquipHandler::onAfterEnterGame() {
     updateNotify();
 }
 
-void kqGodEquipHandler::openGodEquipWnd() const { kqUi().showGodEquip(); }
+void kqGodEquipHandler::openGodEquipWnd() const { kqScreens::show(kqShowGodEquip{}); }
 
 // ---- the current god equipment -------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqEffectUIHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -14,9 +15,9 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/ERequestTypes.hpp"
 
 using kqRecord::Json;
@@ -83,7 +84,7 @@ void UpgradeEquip_Ack(const Json& msg) {
     const Json& crit = kqRecord::at(data, "Crit");
     effect(UI_EFFECT_EQUIP_UPGRADE_SUC, crit.is_number() ? std::optional<double>(crit.get<double>()) : std::nullopt);
     sound(AudioDefine::UI_EQUIP_UPGRADE);
-    kqUi().showFightPower();
+    kqScreens::show(kqShowFightPower{});
     sendEvent(kqGameEvent::Event_EequipUpgrade);
     sendEvent(kqGameEvent::Event_Gem_Notify);
 }
@@ -97,7 +98,7 @@ void UpgradeHeroAllEquip_Ack(const Json& msg) {
     refreshBag();
     effect(UI_EFFECT_EQUIP_UPGRADE_SUC);
     sound(AudioDefine::UI_EQUIP_UPGRADE);
-    kqUi().showFightPower();
+    kqScreens::show(kqShowFightPower{});
 }
 
 void EquipOpenHole_Ack(const Json& msg) {
@@ -116,7 +117,7 @@ void EquipGemInsert_Ack(const Json& msg) {
     refreshBag();
     effect(UI_EFFECT_EQUIP_GEM_INSERT_SUC);
     sound(AudioDefine::UI_EQUIP_GEM_INSERT);
-    kqUi().showFightPower();
+    kqScreens::show(kqShowFightPower{});
     sendEvent(kqGameEvent::Event_Gem_Notify);
 }
 
@@ -126,7 +127,7 @@ void EquipGemChange_Ack(const Json& msg) {
     wealth(data);
     changes(data);
     sound(AudioDefine::UI_EQUIP_OPEN_ATTR);
-    kqUi().bubbleInfo(getStringTable(kStrGemChanged));
+    kqScreens::show(kqBubbleInfo{getStringTable(kStrGemChanged)});
 }
 
 void EquipGemRemove_Ack(const Json& msg) {
@@ -136,7 +137,7 @@ void EquipGemRemove_Ack(const Json& msg) {
     changes(data);
     sound(AudioDefine::UI_EQUIP_GEM_REMOVE);
     refreshBag();
-    kqUi().bubbleInfo(getStringTable(kStrGemRemoved));
+    kqScreens::show(kqBubbleInfo{getStringTable(kStrGemRemoved)});
     sendEvent(kqGameEvent::Event_Gem_Notify);
 }
 

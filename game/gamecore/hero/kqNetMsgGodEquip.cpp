@@ -6,6 +6,8 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -13,8 +15,8 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -61,9 +63,9 @@ void UpGodEquipLevel_Ack(const Json& msg) {
     if (info)
         if (auto* g = godEquips()) g->updateGodEquipInfo(*info);
     if (g_Self && g_Self->kBagHandler)
-        kqUi().showUseItemResult(E_EATITEM_TYPE::E_SHENBINGSHI, g_Self->kBagHandler->useItemId,
-                                 g_Self->kBagHandler->useItemCount, 0.8);
-    if (info) kqUi().godEquipLevelupAck(*info);
+        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_SHENBINGSHI, g_Self->kBagHandler->useItemId,
+                                 g_Self->kBagHandler->useItemCount, 0.8});
+    if (info) kqScreens::show(kqGodEquipLevelupAck{*info});
     sendEvent(kqGameEvent::Event_GodEquip_refresh);
 }
 
@@ -77,7 +79,7 @@ void UpGodEquipQuality_Ack(const Json& msg) {
         g->updateNotify();
     }
     sendEvent(kqGameEvent::Event_GodEquip_refresh);
-    if (info) kqUi().showGodequipUpgrade(*info);
+    if (info) kqScreens::show(kqShowGodequipUpgrade{*info});
 }
 
 void AddGodEquipParts_Ack(const Json& msg) {

@@ -8,6 +8,8 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/net/kqRequestMemo.hpp"
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -17,8 +19,8 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 
 using kqRecord::Json;
 
@@ -65,7 +67,7 @@ void RefreshHeroAttr_Ack(const Json& msg) {
     if (hero)
         if (auto* h = heroes()) h->setHeroData(*hero);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
-    if (hero) kqUi().showHeroDeatilXilianResult(*hero);
+    if (hero) kqScreens::show(kqShowHeroDeatilXilianResult{*hero});
 }
 
 void ReplaceHeroAttr_Ack(const Json& msg) {
@@ -179,8 +181,8 @@ void HeroUpgrade_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_HeroAddExp);
     playEffect(UI_EFFECT_LEVEL_UP_SUC);
     if (g_Self && g_Self->kBagHandler)
-        kqUi().showUseItemResult(E_EATITEM_TYPE::E_EXP_POINT, g_Self->kBagHandler->useItemId,
-                                 g_Self->kBagHandler->useItemCount, 0.8);
+        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_EXP_POINT, g_Self->kBagHandler->useItemId,
+                                 g_Self->kBagHandler->useItemCount, 0.8});
 }
 
 void SwapHeroAllEquip_Ack(const Json& msg) {

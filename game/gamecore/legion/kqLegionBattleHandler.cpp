@@ -4,14 +4,16 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
 
 using kqRecord::Json;
 
@@ -86,7 +88,7 @@ void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
     const int state = static_cast<int>(kqRecord::number(info, "State"));
     const int applied = static_cast<int>(kqRecord::number(kqRecord::at(info, "LegionFightSelf"), "SelfApplyState"));
     if ((state == 1 || state == 2) && applied == 0) {
-        kqUi().bubbleInfo(applyPeriodText());
+        kqScreens::show(kqBubbleInfo{applyPeriodText()});
         return;
     }
     if (state == 2) {
@@ -95,14 +97,14 @@ void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
     }
     const double now = (g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->getServerTime() : 0) - TIME_DELT;
     if (now < kqRecord::number(info, "StartApplyTime") || now > kqRecord::number(info, "EndFightTime"))
-        kqUi().bubbleInfo(getStringTable(500003));
+        kqScreens::show(kqBubbleInfo{getStringTable(500003)});
     else
-        kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleSign);
+        kqScreens::show(kqShowLegionBattleSign{});
 }
 
 void kqLegionBattleHandler::updateLegionFightList(const Json& answer) {
     if (answer.is_null()) return;
-    kqUi().showFeatureWnd(kqFeatureWnd::LegionBattleFight);
+    kqScreens::show(kqShowLegionBattleFight{});
 }
 
 void kqLegionBattleHandler::setSelfApplyState(int state) {

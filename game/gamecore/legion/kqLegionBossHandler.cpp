@@ -1,7 +1,8 @@
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 
 #include "game/gamecore/kqRecord.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
 
 std::function<void()> kqLegionBossHandler::sendListRequest;
 
@@ -31,7 +32,7 @@ void kqLegionBossHandler::openLegionBoss() {
 void kqLegionBossHandler::updateLegionBossInfo(const Json& answer) {
     if (answer.is_null()) return;
     legionBossInfo_ = answer;
-    kqUi().showFeatureWnd(kqFeatureWnd::LegionBoss);
+    kqScreens::show(kqShowLegionBoss{});
 }
 
 void kqLegionBossHandler::updateLegionBossListData(const Json& list) {

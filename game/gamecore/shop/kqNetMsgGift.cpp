@@ -5,13 +5,14 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqGiftHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -25,7 +26,7 @@ using kqNetMsgFamily::setGameData;
 
 void heroClose(const Json& heroList) {
     if (heroList.is_array() && !heroList.empty()) {
-        kqUi().showHeroNewShowWnd(heroList, [] { kqAwardGet::endAwardGet(); });
+        kqScreens::show(kqShowHeroNewShowWnd{heroList, [] { kqAwardGet::endAwardGet(); }});
         return;
     }
     kqAwardGet::endAwardGet();

@@ -6,14 +6,15 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/net/kqRequestMemo.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/shop/kqPubHandler.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/ERequestTypes.hpp"
 
 using kqRecord::Json;
@@ -54,7 +55,7 @@ void BuyShopItem_Ack(const Json& msg) {
     kqAwardGet::collectWealth(kqRecord::at(data, "Wealth"));
     kqAwardGet::collectDataChange(kqRecord::at(data, "DataChange"));
     kqAwardGet::endAwardGet();
-    if (auto* s = shops(); s && s->heroList.is_array() && !s->heroList.empty()) kqUi().showHeroNewShowWnd(s->heroList);
+    if (auto* s = shops(); s && s->heroList.is_array() && !s->heroList.empty()) kqScreens::show(kqShowHeroNewShowWnd{s->heroList, nullptr});
 }
 
 void RefreshShopItems_Ack(const Json& msg) {

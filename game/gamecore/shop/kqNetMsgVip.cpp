@@ -9,8 +9,9 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamecore/shop/kqVIPHandler.hpp"
 #include "protocol/MsgIds.hpp"
 
@@ -31,7 +32,7 @@ void VipGift_Ack(const Json& msg) {
     kqAwardGet::showAwardGet(data);
     if (g_Self) g_Self->updateBaseVipInfo(kqRecord::at(data, "VipBaseInfo"));
     if (auto* v = vip()) v->updateVipGiftListInfo(kqRecord::at(data, "VipGiftListInfo"));
-    if (kqUi().isFeatureWndShowing(kqFeatureWnd::VipLevelUp)) kqUi().callFeatureWnd(kqFeatureWnd::VipLevelUp, "vipGiftBuyAck");
+    kqScreens::show(kqVipGiftBuyAck{});
     sendEvent(kqGameEvent::Event_VipGiftGet_Ack);
 }
 

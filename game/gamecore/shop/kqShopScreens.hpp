@@ -6,3 +6,8 @@ struct kqShowVipLevelUp {
     static constexpr const char* kName = "kqShowVipLevelUp";
     int level = 0;
 };
+
+// A VIP gift was bought: the VIP level-up window, when it shows, takes it (vipGiftBuyAck).
+struct kqVipGiftBuyAck {
+    static constexpr const char* kName = "kqVipGiftBuyAck";
+};

@@ -1,10 +1,12 @@
 #include "game/gamecore/social/kqChatHandler.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 
 namespace {
 
@@ -23,9 +25,9 @@ void kqChatHandler::init() {
     lastSendTime[kWorldChat] = 0;
 }
 
-bool kqChatHandler::plotWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::GuidePlot); }
+bool kqChatHandler::plotWindowShows() const { return kqScreens::show(kqIsGuidePlotShowing{}); }
 
-bool kqChatHandler::chatWindowShows() const { return kqUi().isFeatureWndShowing(kqFeatureWnd::Chat); }
+bool kqChatHandler::chatWindowShows() const { return kqScreens::show(kqIsChatShowing{}); }
 
 void kqChatHandler::pushLineList(const Json& msg) {
     if (!msg.is_object() || !msg.contains("WS_ChatList")) return;
@@ -43,7 +45,7 @@ void kqChatHandler::pushLine(const Json& line) {
 
 void kqChatHandler::pushBroadCast(const Json& record) {
     echo("pushBroadCast");
-    if (roleHasName() && !plotWindowShows()) kqUi().bubbleBroadcast(record);
+    if (roleHasName() && !plotWindowShows()) kqScreens::show(kqBubbleBroadcast{record});
 }
 
 void kqChatHandler::pushSystemNotic(const Json& record) {
@@ -51,10 +53,10 @@ void kqChatHandler::pushSystemNotic(const Json& record) {
     if (roleHasName() && plotWindowShows()) return;
     // The ticker takes the notices from here, now and at each later showing.
     std::weak_ptr<kqChatHandler> self = weak_from_this();
-    kqUi().bubbleSystemNotice([self]() -> std::optional<Json> {
+    kqScreens::show(kqBubbleSystemNotice{[self]() -> std::optional<Json> {
         auto h = self.lock();
         return h ? h->takeSystemNotice() : std::nullopt;
-    });
+    }});
 }
 
 std::optional<kqChatHandler::Json> kqChatHandler::takeSystemNotice() {

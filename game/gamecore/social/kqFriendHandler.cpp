@@ -8,18 +8,20 @@
 #include "engine/Texture.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqNetMsgFriend.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 
 using kqRecord::Json;
 
@@ -164,7 +166,7 @@ void kqFriendHandler::openFriend() {
         kqNetMsgFriend::FriendInfo_Req();
         return;
     }
-    kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+    kqScreens::show(kqShowFriend{});
 }
 
 // ---- answers --------------------------------------------------------------------------------
@@ -176,7 +178,7 @@ void kqFriendHandler::updateFriendsInfo(const Json& record) {
     // What the flags announced is in the record now.
     hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
-    kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+    kqScreens::show(kqShowFriend{});
 }
 
 void kqFriendHandler::freshFriendInfo(const Json& entry) {
@@ -190,8 +192,8 @@ void kqFriendHandler::delFriend(const Json& playerId) {
 void kqFriendHandler::friendApply_agree(const Json& record) {
     const Json& entry = kqRecord::at(record, "FriendsInfo");
     const Json& name = kqRecord::at(entry, {"PlayerInfo", "RoleName"});
-    kqUi().bubbleInfo(getStringTable(400101) + (name.is_string() ? name.get<std::string>() : std::string()) +
-                      getStringTable(400102));
+    kqScreens::show(kqBubbleInfo{getStringTable(400101) + (name.is_string() ? name.get<std::string>() : std::string()) +
+                      getStringTable(400102)});
     if (!entry.is_object()) return;
     if (Json* friendsList = list("FriendsListInfo", "FriendsList")) friendsList->push_back(entry);
     if (removePlayer(list("FriendsApplyListInfo", "FriendsApplyList"), playerIdOf(entry)))

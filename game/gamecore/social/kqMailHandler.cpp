@@ -5,11 +5,12 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqNetMsgMail.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 
 using kqRecord::Json;
 
@@ -32,7 +33,7 @@ void kqMailHandler::openMailBox() {
         hasNewMailNotify = false;
         kqNetMsgMail::MailList_Req();
     }
-    kqUi().showFeatureWnd(kqFeatureWnd::Mail);
+    kqScreens::show(kqShowMail{});
 }
 
 void kqMailHandler::newMailNotity() {

@@ -6,6 +6,8 @@
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
@@ -13,7 +15,7 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -46,7 +48,7 @@ void FriendsDel_Ack(const Json& msg) {
 }
 
 void FriendsApply_Ack(const Json& msg) {
-    kqUi().bubbleInfo(getStringTable(kApplySentText));
+    kqScreens::show(kqBubbleInfo{getStringTable(kApplySentText)});
     if (auto* f = friends()) f->addFriend_ack(msg);
 }
 
@@ -69,7 +71,7 @@ void FriendsAction_Ack(const Json& msg) {
 
 void SearchFriends_Ack(const Json& msg) {
     if (auto* f = friends()) f->holdSearchAnswer(retData(msg));
-    kqUi().callFeatureWnd(kqFeatureWnd::Friend, "refreshAddFriendPanel");
+    kqScreens::show(kqRefreshAddFriendPanel{});
 }
 
 void FriendSelectList_Ack(const Json& msg) {

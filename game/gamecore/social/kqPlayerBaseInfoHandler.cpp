@@ -1,7 +1,8 @@
 #include "game/gamecore/social/kqPlayerBaseInfoHandler.hpp"
 
 #include "game/gamecore/kqNetMsgPlayer.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 
 void kqPlayerBaseInfoHandler::openTipChatPlayer(long long playerId, engine::Vec2 pos) {
     touchPos = pos;
@@ -10,5 +11,5 @@ void kqPlayerBaseInfoHandler::openTipChatPlayer(long long playerId, engine::Vec2
 
 void kqPlayerBaseInfoHandler::updatePlayerBaseInfo(const nlohmann::ordered_json& retData) {
     lastPlayerBaseInfo = retData;
-    kqUi().showChatpalyerTouchPopTip(touchPos, lastPlayerBaseInfo);
+    kqScreens::show(kqShowChatpalyerTouchPopTip{touchPos, lastPlayerBaseInfo});
 }

@@ -14,9 +14,10 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -179,14 +180,14 @@ void kqWorldHandler::openWorld() {
         kqNetMsgFamily::send(&body, MSG_ID::WorldMap_Req, "WorldMap_Req");
         return;
     }
-    kqUi().showFeatureWnd(kqFeatureWnd::World);
+    kqScreens::show(kqShowWorld{});
 }
 
 void kqWorldHandler::updateWorldData(const Json& data) {
     m_worldData = data;
     cityOccupyNotify = resOccupyNotify = false;
     m_lastUpdateTime = currentServerTime();
-    if (!data.is_null()) kqUi().showFeatureWnd(kqFeatureWnd::World);
+    if (!data.is_null()) kqScreens::show(kqShowWorld{});
 }
 
 const Json* kqWorldHandler::getWorldData() const { return m_worldData.is_null() ? nullptr : &m_worldData; }

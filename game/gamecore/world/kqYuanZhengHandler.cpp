@@ -5,14 +5,16 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 
 using Json = kqYuanZhengHandler::Json;
 
@@ -58,7 +60,7 @@ bool kqYuanZhengHandler::yuanzhengIsopen() const {
 
 void kqYuanZhengHandler::openYuanzhengWnd() {
     if (!yuanzhengIsopen()) {
-        kqUi().bubbleInfo(getStringTable(kClosedText));
+        kqScreens::show(kqBubbleInfo{getStringTable(kClosedText)});
         return;
     }
     if (firstOpen) {
@@ -66,7 +68,7 @@ void kqYuanZhengHandler::openYuanzhengWnd() {
         if (requestBgzEventInfo) requestBgzEventInfo();
         if (requestYuanZhengInfo) requestYuanZhengInfo();
     }
-    kqUi().showYuanZheng();
+    kqScreens::show(kqShowYuanZheng{});
 }
 
 // ---- updates ---------------------------------------------------------------------------------------
@@ -107,7 +109,7 @@ void kqYuanZhengHandler::updateBgzEventInfo(const Json& r) { keep(BgzEventInfo, 
 void kqYuanZhengHandler::updateTopScoreList(const Json& r) {
     if (!r.is_object()) return;
     TopScoreListAckData = r;
-    kqUi().showYuanZhengRank();
+    kqScreens::show(kqShowYuanZhengRank{});
 }
 
 void kqYuanZhengHandler::setFightFormation(int id, const Json& layOut) {

@@ -1,8 +1,10 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
@@ -98,6 +100,47 @@ bool leaveBattle(kqMainScene& scene, const char* outcome) {
         if (outcome) kqNetMsgFamily::sendEvent(outcome);
     }
     return true;
+}
+
+namespace {
+
+// Registers a request of the battle screen's parts: they act only on a screen already made.
+template <class Request, class Act>
+void onCombatScreen(Act act) {
+    kqScreens::handle<Request>([act](const Request& request) -> kqScreens::Answer<Request> {
+        kqCombatWnd* screen = g_MainScene ? g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat) : nullptr;
+        if (!screen) return kqScreens::Answer<Request>();
+        engine::RefPtr<kqCombatWnd> hold(screen);
+        return act(*screen, request);
+    });
+}
+
+}  // namespace
+
+void registerBattleScreens() {
+    openOnMainScene<kqShowCombat>([](kqMainScene& scene, auto&) { showCombat(scene); });
+    openOnMainScene<kqHideEmbattle>([](kqMainScene& scene, auto&) {
+        if (scene.wndEmbattle) scene.wndEmbattle->hide();
+    });
+    openOnMainScene<kqShowBalance>([](kqMainScene& scene, const kqShowBalance& request) { showBalance(scene, request.outcome); });
+    openOnMainScene<kqStartCombatTalk>(
+        [](kqMainScene& scene, const kqStartCombatTalk& request) { startCombatTalk(scene, request.section); });
+    openOnMainScene<kqFinishCombatTalk>([](kqMainScene& scene, auto&) { finishCombatTalk(scene); });
+    kqScreens::handle<kqRoundCombatTalk>([](const kqRoundCombatTalk& request) {
+        bool started = false;
+        onMainScene([&](kqMainScene& scene) { started = roundCombatTalk(scene, request.wave, request.round); });
+        return started;
+    });
+    kqScreens::handle<kqIsCombatTalkShown>([](const kqIsCombatTalkShown&) { return kqCombatWnd::talkShown(); });
+    onCombatScreen<kqGatherEnergyBallImmediate>([](kqCombatWnd& screen, auto&) { screen.gatherEnergyBallImmediate(); });
+    onCombatScreen<kqSpawnEnergyBall>([](kqCombatWnd& screen, const kqSpawnEnergyBall& request) {
+        screen.spawnEnergyBall(request.side, request.position, request.energy);
+    });
+    onCombatScreen<kqPlayLegendEnergyGetFx>([](kqCombatWnd& screen, auto&) { screen.playLegendEnergyGetFx(); });
+    onCombatScreen<kqShowFormationEffect>([](kqCombatWnd& screen, auto&) { return screen.showFormationEffect(); });
+    onCombatScreen<kqRefreshHeroUIList>([](kqCombatWnd& screen, auto&) { screen.refreshHeroUIList(); });
+    onCombatScreen<kqShowBossWarning>([](kqCombatWnd& screen, auto&) { screen.showBossWarning(); });
+    onCombatScreen<kqRefreshBoss>([](kqCombatWnd& screen, auto&) { screen.refreshBoss(); });
 }
 
 }  // namespace kqWnd

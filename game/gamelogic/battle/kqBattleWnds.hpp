@@ -38,6 +38,11 @@ void startCombatTalk(kqMainScene& scene, int section);
 void finishCombatTalk(kqMainScene& scene);
 bool roundCombatTalk(kqMainScene& scene, int section, int round);
 
+// Registers what opens the battle's screens that the model asks for (kqScreens), at start-up:
+// the battle screen and its parts, the talk and result windows, the tutorial's pointer at the
+// automatic-battle button.
+void registerBattleScreens();
+
 // The way out of a battle's windows (the result windows, the pause window's exit): the battle
 // ends and the battle screen hides; then, unless the battle was a replay, the embattle window,
 // when it exists, goes back to the screen of its battle mode and `outcome` (when given) is

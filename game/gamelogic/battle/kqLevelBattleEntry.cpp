@@ -6,14 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -66,7 +67,7 @@ void update() {
         g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->registerEvent(&s_listener, [] {
             if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(&s_listener, kqGameEvent::Event_LevelBattleEnd);
-            kqUi().showBalance(kqCombatResult::runningOutcome());
+            kqScreens::show(kqShowBalance{kqCombatResult::runningOutcome()});
         }, kqGameEvent::Event_LevelBattleEnd);
     }
     kqCombatCalls::sendLevelBattleReady(ELevelMode::ELevelMode_Normal, forceOfLevel(level), level, 0,

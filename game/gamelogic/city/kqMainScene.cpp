@@ -323,14 +323,3 @@ void kqMainScene::hideFormationTip() {
 void kqMainScene::showChat() { kqWnd::showChat(*this); }
 void kqMainScene::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }
 
-void kqMainScene::showCommonAwardShow(const kqAwardGetList& list, double extra) {
-    kqWnd::showCommonAwardShow(*this, list, extra);
-}
-
-void kqMainScene::showUpgradeAwardShow(const kqAwardGetList& list, double extra) {
-    kqWnd::showUpgradeAwardShow(*this, list, extra);
-}
-
-void kqMainScene::showEffectUIPlay(int effectId, std::optional<double> critValue) {
-    kqWnd::showEffectUIPlay(*this, effectId, critValue);
-}

@@ -14,6 +14,7 @@
 
 #include "game/gamebase/SceneExtend.hpp"
 #include "game/gamecore/kqAwardGetEntry.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -143,15 +144,6 @@ public:
     void showChat() override;
     // The no-legion window, modal.
     void showLegionNoJoinWnd() override;
-    // The common award window: at most five award cells in list order, the crit multiple
-    // shown when extra is above 1; it rises, fades and hides itself.
-    virtual void showCommonAwardShow(const kqAwardGetList& list, double extra);
-    // The same with the upgrade award window (at most three cells) under the level-up line,
-    // text 600394, which is the one description the player model's upgrade list is shown
-    // with; `extra` is not shown by this window.
-    virtual void showUpgradeAwardShow(const kqAwardGetList& list, double extra);
-    // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple).
-    virtual void showEffectUIPlay(int effectId, std::optional<double> critValue);
 
     // The battle screen window (row kqWnd::Combat); absent until a battle was shown. Kept by
     // type, as the network layer reads it.
@@ -182,3 +174,14 @@ void onMainScene(Call&& call) {
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     call(*scene);
 }
+
+namespace kqWnd {
+// Registers the opener of a screen the model asks for (kqScreens) that runs
+// open(scene, request) on the main scene; nothing while there is none.
+template <class Request, class Open>
+void openOnMainScene(Open open) {
+    kqScreens::handle<Request>([open](const Request& request) {
+        onMainScene([&](kqMainScene& scene) { open(scene, request); });
+    });
+}
+}  // namespace kqWnd

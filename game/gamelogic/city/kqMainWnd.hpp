@@ -105,4 +105,6 @@ public:
 namespace kqWnd {
 // The city's row of the main scene's window table.
 void registerCityWnds(kqWndTable& table);
+// Registers what opens the city's screens that the model asks for (kqScreens), at start-up.
+void registerCityScreens();
 }  // namespace kqWnd

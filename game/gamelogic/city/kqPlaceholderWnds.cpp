@@ -2,8 +2,15 @@
 
 #include <initializer_list>
 
+#include "game/gamecore/activity/kqActivityScreens.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
@@ -250,10 +257,81 @@ void showVipLevelUp(kqMainScene& scene, int level) {
     open(scene, VipLevelUp, {"refresh"});
 }
 
-void registerPlaceholderScreens() {
-    kqScreens::handle<kqShowVipLevelUp>([](const kqShowVipLevelUp& request) {
-        onMainScene([&](kqMainScene& scene) { showVipLevelUp(scene, request.level); });
+namespace {
+
+// Registers the opener of a request that opens one of these windows and refreshes it.
+template <class Request>
+void opensAndRefreshes(kqWndId id) {
+    kqScreens::handle<Request>([id](const Request&) {
+        onMainScene([id](kqMainScene& scene) { open(scene, id, {"refresh"}); });
     });
+}
+
+// Registers the answer to whether one of these windows exists and shows.
+template <class Request>
+void answersShowing(kqWndId id) {
+    kqScreens::handle<Request>([id](const Request&) {
+        const kqBaseWnd* held = g_MainScene ? g_MainScene->getWnd(id) : nullptr;
+        return held && held->isShow();
+    });
+}
+
+}  // namespace
+
+// The windows below open as the real windows will, and take their records when they are built.
+void registerPlaceholderScreens() {
+    // hero/
+    openOnMainScene<kqShowHeroDeatilXilianResult>([](kqMainScene& scene, auto&) { scene.openWnd(HeroXilianResult); });
+    openOnMainScene<kqShowGodEquip>([](kqMainScene& scene, auto&) { scene.openWnd(GodEquip); });
+    openOnMainScene<kqShowGodequipUpgrade>([](kqMainScene& scene, auto&) { scene.openWnd(GodEquipUpgrade); });
+    kqScreens::handle<kqShowHeroNewShowWnd>([](const kqShowHeroNewShowWnd& request) {
+        if (!g_MainScene) {
+            kqScreens::unshown(request);
+            return;
+        }
+        onMainScene([&](kqMainScene& scene) {
+            kqBaseWnd* wnd = scene.openWnd(HeroNewShow);
+            if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
+        });
+    });
+    // chat/, friend/, mail/
+    openOnMainScene<kqShowChatpalyerTouchPopTip>([](kqMainScene& scene, const kqShowChatpalyerTouchPopTip& request) {
+        if (kqBaseWnd* wnd = scene.openWnd(TipchattouchPop)) wnd->setPosition(request.touchPos);
+    });
+    opensAndRefreshes<kqShowFriend>(Friend);
+    openOnMainScene<kqRefreshAddFriendPanel>([](kqMainScene& scene, auto&) { ask(scene.getWnd(Friend), {"refreshAddFriendPanel"}); });
+    opensAndRefreshes<kqShowMail>(Mail);
+    answersShowing<kqIsChatShowing>(Chat);
+    // campaign/
+    openOnMainScene<kqShowPata>([](kqMainScene& scene, auto&) { showPata(scene); });
+    openOnMainScene<kqShowPataBalanceWin>(
+        [](kqMainScene& scene, const kqShowPataBalanceWin& request) { showPataBalanceWin(scene, request.sweep); });
+    openOnMainScene<kqShowHeroTrial>([](kqMainScene& scene, auto&) { showHeroTrialWnd(scene); });
+    openOnMainScene<kqShowYuanZheng>([](kqMainScene& scene, auto&) { showYuanZheng(scene); });
+    // arena/
+    openOnMainScene<kqShowArena>([](kqMainScene& scene, auto&) { openArenaWnd(scene); });
+    openOnMainScene<kqShowArenaFightRecord>([](kqMainScene& scene, auto&) { showArenaFightRecord(scene); });
+    // legion/
+    opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);
+    opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
+    opensAndRefreshes<kqShowLegionBattleFight>(LegionBattleFight);
+    // world/: the map has its own opener (no modal layer, the map redrawn).
+    openOnMainScene<kqShowWorld>([](kqMainScene& scene, auto&) { showWorld(scene); });
+    // activity/
+    opensAndRefreshes<kqShowActSeven>(ActSeven);
+    opensAndRefreshes<kqShowActivityComm>(ActivityComm);
+    opensAndRefreshes<kqShowActiveness>(Activeness);
+    answersShowing<kqIsActivenessShowing>(Activeness);
+    opensAndRefreshes<kqShowDailyReward>(DailyReward);
+    answersShowing<kqIsDailyRewardShowing>(DailyReward);
+    // shop/
+    openOnMainScene<kqShowVipLevelUp>([](kqMainScene& scene, const kqShowVipLevelUp& request) { showVipLevelUp(scene, request.level); });
+    openOnMainScene<kqVipGiftBuyAck>([](kqMainScene& scene, auto&) {
+        kqBaseWnd* held = scene.getWnd(VipLevelUp);
+        if (held && held->isShow()) ask(held, {"vipGiftBuyAck"});
+    });
+    // guide/
+    answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }
 
 void showActivity(kqMainScene& scene) { open(scene, Activity, {"refresh"}); }

@@ -14,6 +14,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
@@ -315,6 +316,10 @@ void registerTaskWnds(kqWndTable& table) {
     table.add({
         {Task, "kqTaskWnd", kqMadeBy<kqTaskWnd>, {.update = 33, .fullScreen = true}},
     });
+}
+
+void registerTaskScreens() {
+    openOnMainScene<kqShowTask>([](kqMainScene& scene, auto&) { scene.openWnd(Task); });
 }
 
 }  // namespace kqWnd

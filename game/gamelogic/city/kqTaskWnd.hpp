@@ -129,4 +129,6 @@ private:
 namespace kqWnd {
 inline constexpr kqWndId Task{"wndTask"};
 void registerTaskWnds(kqWndTable& table);
+// Registers what opens the task window when the model asks (kqScreens), at start-up.
+void registerTaskScreens();
 }  // namespace kqWnd

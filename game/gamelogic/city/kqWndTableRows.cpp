@@ -1,6 +1,8 @@
-// Every feature's window rows, gathered once: the one list of the register...Wnds functions.
+// Every feature's window rows and screens, gathered once: the one list of the register...Wnds
+// and register...Screens functions.
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+#include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -8,6 +10,7 @@
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
+#include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -15,6 +18,7 @@
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
 
 const kqWndTable& kqWndTable::get() {
     // The one place every feature's rows are registered, once, on the first read of the table
@@ -38,4 +42,15 @@ const kqWndTable& kqWndTable::get() {
         return t;
     }();
     return table;
+}
+
+void kqWnd::registerScreens() {
+    registerCityScreens();
+    registerTaskScreens();
+    registerBattleScreens();
+    registerGuideScreens();
+    registerAwardScreens();
+    registerEffectScreens();
+    registerBubbleScreens();
+    registerPlaceholderScreens();
 }

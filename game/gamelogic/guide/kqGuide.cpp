@@ -1,9 +1,13 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/kqLayout.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
@@ -89,4 +93,39 @@ void kqGuide::showCombatPointer(engine::Vec2 point, const std::string& text, std
     callGuide(overlay, "setDialogContent");
     callGuide(overlay, "setTouchFunction");
     whenPlaceholderClosed(overlay, std::move(onTap));
+}
+
+namespace {
+
+// The tutorial's pointer at the battle screen's automatic-battle button.
+bool showAutoCombatPointer(const kqShowAutoCombatPointer& request) {
+    if (!g_Guide || !g_MainScene) return false;
+    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    engine::RefPtr<kqCombatWnd> screen(dynamic_cast<kqCombatWnd*>(scene->wndCombat.get()));
+    if (!screen || !screen->layerUIAutoFight) return false;
+    // Above the button, and to its left by how the screen fits the design.
+    engine::Vec2 point = screen->layerUIAutoFight->getPosition();
+    point.y += 110;
+    const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
+    point.x -= frame960 ? 155 : (g_Layout && g_Layout->isWHRatio4_3() ? 60 : 85);
+    g_Guide->showCombatPointer(point, request.text, [screen, onTap = request.onTap] {
+        if (onTap) onTap();
+        screen->onAuto();
+    });
+    return true;
+}
+
+}  // namespace
+
+void kqWnd::registerGuideScreens() {
+    // Switched on where no tutorial exists yet: only an explicit switch-off ends it.
+    kqScreens::handle<kqIsGuidePowerOn>([](const kqIsGuidePowerOn&) { return !g_Guide || g_Guide->isPowerOn(); });
+    kqScreens::handle<kqShowCombatTalk>([](const kqShowCombatTalk& request) {
+        if (!g_Guide) {
+            kqScreens::unshown(request);
+            return;
+        }
+        g_Guide->showCombatTalk(request.texts, request.onClose);
+    });
+    kqScreens::handle<kqShowAutoCombatPointer>(&showAutoCombatPointer);
 }

@@ -73,3 +73,9 @@ private:
 };
 
 inline kqGuide* g_Guide = nullptr;
+
+namespace kqWnd {
+// Registers what the tutorial answers and shows over a battle when the model asks (kqScreens),
+// at start-up: whether it is switched on, and its adviser's talk.
+void registerGuideScreens();
+}  // namespace kqWnd

@@ -7,8 +7,10 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
@@ -16,7 +18,6 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -37,7 +38,7 @@ long long pendingKickOut = 0;
 
 kqLegionHandler* legion() { return g_Self ? g_Self->kLegionHandler.get() : nullptr; }
 
-void bubble(int text) { kqUi().bubbleInfo(getStringTable(text)); }
+void bubble(int text) { kqScreens::show(kqBubbleInfo{getStringTable(text)}); }
 
 void showLegionSceneWnd() {
     onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionScene); });

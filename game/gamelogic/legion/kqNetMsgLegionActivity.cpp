@@ -8,14 +8,15 @@
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
@@ -49,7 +50,7 @@ void LegionDonation_Ack(const Json& msg) {
     }
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     sendEvent(kqGameEvent::Event_LegionContributeAck);
-    kqUi().bubbleInfo(getStringTable(500034));
+    kqScreens::show(kqBubbleInfo{getStringTable(500034)});
 }
 
 void LegionJumpTreasureState_Ack(const Json& msg) {

@@ -7,13 +7,14 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 
 using Json = nlohmann::ordered_json;
@@ -138,7 +139,7 @@ void PataSaoDang_Ack(const Json& msg) {
         if (const Json* info = record(data, "PataInfo", "PataSaoDang_Ack")) h->updateFightPataInfo(*info);
     if (const Json* change = record(data, "DataChange", "PataSaoDang_Ack")) kqAwardGet::updateDataChangePlain(*change);
     sendEvent(kqGameEvent::Event_PataSaoDang_Ack);
-    kqUi().showPataBalanceWin(data, true);
+    kqScreens::show(kqShowPataBalanceWin{data, true});
 }
 
 void PataScoreAward_Req(int score) {

@@ -5,13 +5,14 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/wnd/kqBaseInfo.hpp"
@@ -81,7 +82,7 @@ void SaoDang_Ack(const Json& msg) {
         return;
     }
     Json data = answer;
-    kqUi().hideWarPathLevel();
+    kqScreens::show(kqHideWarPathLevel{});
     const int levelMode = wholeNumber(data, "LevelMode");
     const int forceMapId = wholeNumber(data, "ForceMapId");
     const int forceLevelId = wholeNumber(data, "ForceLevelId");
@@ -101,10 +102,10 @@ void SaoDang_Ack(const Json& msg) {
         // The level-up window comes first; the sweep result opens when it closes.
         data["roleExpAdd"] = gain;
         g_Self->levelChange = false;
-        kqUi().showNewRoleLevelSweep(data, [=] { kqUi().showLevelSweep(levelMode, forceMapId, forceLevelId, rewards, gain); });
+        kqScreens::show(kqShowNewRoleLevelSweep{data, [=] { kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain}); }});
         return;
     }
-    kqUi().showLevelSweep(levelMode, forceMapId, forceLevelId, rewards, gain);
+    kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain});
 }
 
 void ResetEliteLevel_Req(int forceMapId, int forceLevelId, int levelMode) {

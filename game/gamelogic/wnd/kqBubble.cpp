@@ -6,7 +6,10 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 kqBubble* g_Bubble = nullptr;
 
@@ -153,4 +156,21 @@ void kqBubble::onFrameUpdate(double) {
     std::string text = std::move(noticeMsg.front());
     noticeMsg.pop_front();
     curIndex = insertBubbleMsg(text, curIndex);
+}
+
+void registerBubbleScreens() {
+    kqScreens::handle<kqBubbleInfo>([](const kqBubbleInfo& request) {
+        if (g_Bubble) g_Bubble->bubbleInfo(request.text);
+    });
+    kqScreens::handle<kqBubbleNoticeInfo>([](const kqBubbleNoticeInfo& request) {
+        if (g_Bubble) g_Bubble->bubbleNoticeInfo(request.text);
+    });
+    kqScreens::handle<kqBubbleBroadcast>([](const kqBubbleBroadcast& request) {
+        if (g_BubbleBroadcast) g_BubbleBroadcast->bubbleBroadcast(request.record);
+    });
+    kqScreens::handle<kqBubbleSystemNotice>([](const kqBubbleSystemNotice& request) {
+        if (!g_BubbleBroadcast) return;
+        g_BubbleBroadcast->setSystemNoticeSource(request.source);
+        g_BubbleBroadcast->bubbleSystemNotic();
+    });
 }

@@ -100,3 +100,10 @@ private:
     std::vector<const kqWndRow*> m_update;
     std::vector<const kqWndRow*> m_heavy;
 };
+
+namespace kqWnd {
+// Registers, at start-up, what opens each feature's screens that the model asks for (kqScreens):
+// the one list of every feature's register...Screens functions, beside the one list of their
+// rows (kqWndTable::get). Registering again puts the game's openers back in place of any other.
+void registerScreens();
+}  // namespace kqWnd

@@ -6,6 +6,7 @@
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamebase/net/kqMsgTemplates.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -17,8 +18,8 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -77,7 +78,7 @@ kqBaseWnd* refreshOrShow(kqWndId id, const char* method = "refresh") {
 }
 
 void showBalance() {
-    kqUi().showBalance(kqCombatResult::runningOutcome());
+    kqScreens::show(kqShowBalance{kqCombatResult::runningOutcome()});
 }
 
 // --- the battle pair -------------------------------------------------------------------------

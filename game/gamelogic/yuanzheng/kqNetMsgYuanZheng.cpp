@@ -14,9 +14,10 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -222,7 +223,7 @@ void YuanZhengReset_Ack(const Json& msg) {
     if (!data) return;
     if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kResetText));
     applyInfo(*data);
-    kqUi().resetYuanZhengStep();
+    kqScreens::show(kqResetYuanZhengStep{});
     sendEvent(kqGameEvent::Event_YuanZhengWnd_Open);
 }
 

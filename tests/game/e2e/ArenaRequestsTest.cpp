@@ -18,6 +18,7 @@
 #include "protocol/EErrorCode.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerBattle.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"
 
 namespace {
@@ -31,18 +32,21 @@ const Json kDefence = Json::array({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
 using standin::kGuanYu;
 const Json kZhangFei = Json::array({0, 0, 0, 0, 0, 0, 0, 1002, 0, 0, 0, 0});
 
-class ArenaStandInPresenter : public standin::RecordingPresenter {
-public:
-    void showArena() override { ++arenaWnds; }
-    void showArenaFightRecord() override { ++recordWnds; }
-    void followGameEvent(const std::string& name) override {
-        RecordingPresenter::followGameEvent(name);
-        // Which battle ran when the duel's event came.
-        if (name == "Event_ArenaFight_Ack") battleAtFightEvent = g_CombatSystem ? g_CombatSystem->combatType : -1;
-    }
+struct ArenaStandInScreens : standin::RecordedScreens {
     int arenaWnds = 0, recordWnds = 0;
     int battleAtFightEvent = -1;
 };
+
+// Records as recordShown does, and the arena's windows, and which battle ran at the duel's event.
+void recordArena(standin::Listening& listening, ArenaStandInScreens& ui) {
+    standin::recordShown(listening, ui);
+    listening.on<kqShowArena>([&ui](const kqShowArena&) { ++ui.arenaWnds; });
+    listening.on<kqShowArenaFightRecord>([&ui](const kqShowArenaFightRecord&) { ++ui.recordWnds; });
+    listening.on<kqFollowGameEvent>([&ui](const kqFollowGameEvent& r) {
+        ui.events.push_back(r.name);
+        if (r.name == "Event_ArenaFight_Ack") ui.battleAtFightEvent = g_CombatSystem ? g_CombatSystem->combatType : -1;
+    });
+}
 
 class ArenaRequestsTest : public standin::StandInTest {
 protected:
@@ -53,7 +57,8 @@ protected:
         net().setTransport(server);
         *g_GameData = fixture["EnterGame"];
         login->markLoggedIn(Json(7), "account", kArenaLoginTicket);
-        kqSetUiPresenter(&ui);
+        arenaListening.emplace();
+        recordArena(*arenaListening, ui);
     }
     kqArenaHandler& arena() { return *g_Self->kArenaHandler; }
     // Delivers the answers, and those of the requests they send, until none is left.
@@ -79,7 +84,9 @@ protected:
         return {ui.events.begin() + static_cast<long>(std::min(first, ui.events.size())), ui.events.end()};
     }
 
-    ArenaStandInPresenter ui;
+    ArenaStandInScreens ui;
+    // Last, so its openers go first.
+    std::optional<standin::Listening> arenaListening;
 };
 
 TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {

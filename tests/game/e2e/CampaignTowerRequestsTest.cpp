@@ -41,6 +41,8 @@
 #include "protocol/EErrorCode.hpp"
 #include "server/kqGameServer.hpp"
 #include "server/kqServerBattle.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"
 
 namespace {
@@ -52,25 +54,7 @@ using namespace ELevelMode;
 constexpr const char* kCampaignLoginTicket = "SP2-LOGIN-TICKET";
 using standin::kGuanYu;
 
-class ModesPresenter : public standin::RecordingPresenter {
-public:
-    void showLevelSweep(int mode, int force, int level, const Json& rewards, double gain) override {
-        sweeps.push_back({{"mode", mode}, {"force", force}, {"level", level}, {"rewards", rewards}, {"gain", gain}});
-        order.push_back("sweep");
-    }
-    void showNewRoleLevelSweep(const Json& answer, std::function<void()> onClose) override {
-        levelUps.push_back(answer);
-        order.push_back("levelUp");
-        closeLevelUp = std::move(onClose);
-    }
-    void showPata() override { ++pataWnds; }
-    void showPataBalanceWin(const Json& answer, bool sweep) override { balances.push_back({answer, sweep}); }
-    void showPataScoreRank() override { ++ranks; }
-    void showHeroTrial() override { ++trialWnds; }
-    void showYuanZhengRank() override { ++expeditionRanks; }
-    void resetYuanZhengStep() override { ++stepResets; }
-    void showTrialSweep(const Json& answer, double gain) override { trialSweeps.push_back({answer, gain}); }
-
+struct ModesScreens : standin::RecordedScreens {
     std::vector<Json> sweeps, levelUps;
     std::vector<std::string> order;
     std::function<void()> closeLevelUp;
@@ -78,6 +62,29 @@ public:
     int pataWnds = 0, ranks = 0, trialWnds = 0, expeditionRanks = 0, stepResets = 0;
     std::vector<std::pair<Json, double>> trialSweeps;
 };
+
+// Records as recordShown does, and the campaign's sweeps and level-ups in order, the tower's,
+// the trials' and the expedition's windows.
+void recordModes(standin::Listening& listening, ModesScreens& ui) {
+    standin::recordShown(listening, ui);
+    listening.on<kqShowLevelSweep>([&ui](const kqShowLevelSweep& r) {
+        ui.sweeps.push_back({{"mode", r.levelMode}, {"force", r.forceMapId}, {"level", r.forceLevelId},
+                             {"rewards", r.rewardData}, {"gain", r.expGain}});
+        ui.order.push_back("sweep");
+    });
+    listening.on<kqShowNewRoleLevelSweep>([&ui](const kqShowNewRoleLevelSweep& r) {
+        ui.levelUps.push_back(r.sweepAnswer);
+        ui.order.push_back("levelUp");
+        ui.closeLevelUp = r.onClose;
+    });
+    listening.on<kqShowPata>([&ui](const kqShowPata&) { ++ui.pataWnds; });
+    listening.on<kqShowPataBalanceWin>([&ui](const kqShowPataBalanceWin& r) { ui.balances.push_back({r.answer, r.sweep}); });
+    listening.on<kqShowPataScoreRank>([&ui](const kqShowPataScoreRank&) { ++ui.ranks; });
+    listening.on<kqShowHeroTrial>([&ui](const kqShowHeroTrial&) { ++ui.trialWnds; });
+    listening.on<kqShowYuanZhengRank>([&ui](const kqShowYuanZhengRank&) { ++ui.expeditionRanks; });
+    listening.on<kqResetYuanZhengStep>([&ui](const kqResetYuanZhengStep&) { ++ui.stepResets; });
+    listening.on<kqShowTrialSweep>([&ui](const kqShowTrialSweep& r) { ui.trialSweeps.push_back({r.answer, r.expGain}); });
+}
 
 class CampaignTowerTest : public standin::StandInTest {
 protected:
@@ -88,7 +95,8 @@ protected:
         net().setTransport(server);
         *g_GameData = fixture["EnterGame"];
         login->markLoggedIn(Json(7), "account", kCampaignLoginTicket);
-        kqSetUiPresenter(&modes);
+        modesListening.emplace();
+        recordModes(*modesListening, modes);
         g_CombatSystem = kqCombatSystem::create();
         // The shipped data: the heroes fight, and the role's experience curve is the one the
         // stand-in counts by.
@@ -124,8 +132,10 @@ protected:
         return run.outcome ? (*run.outcome)["result"].get<int>() : 0;
     }
 
-    ModesPresenter modes;
+    ModesScreens modes;
     kqDataConfig config;
+    // Last, so its openers go first.
+    std::optional<standin::Listening> modesListening;
 };
 
 // ---- the campaign ---------------------------------------------------------------------------

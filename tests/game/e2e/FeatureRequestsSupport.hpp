@@ -1,50 +1,28 @@
 #pragma once
 // The social and welfare requests against the stand-in server's whole player fixture (its
 // friends, ranks, mails, welfare, activities, tasks and VIP parts beside the enter-game
-// record), with a presenter that also records the feature windows, the reveals with their
-// close callbacks and the level-up window.
+// record), with screens that also record the feature windows, the reveals with their close
+// callbacks and the level-up window.
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/gamecore/activity/kqActivityScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "server/kqGameServer.hpp"
 #include "tests/game/e2e/StandInRequestsSupport.hpp"
 
 namespace standin {
 
-class FeaturePresenter : public RecordingPresenter {
-public:
-    void showUpgradeAwardShow(const kqAwardGetList& list, double) override { upgradePopups.push_back(list); }
-    void showHeroNewShowWnd(const nlohmann::ordered_json& heroes, std::function<void()> onClose) override {
-        reveals.push_back(heroes);
-        order.push_back("reveal");
-        pendingClose = std::move(onClose);
-    }
-    void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
-        RecordingPresenter::showCommonAwardShow(list, extra);
-        order.push_back("popup");
-    }
-    void showNewRoleLevel(std::function<void()> onClose) override {
-        ++roleLevelUps;
-        order.push_back("roleLevelUp");
-        pendingClose = std::move(onClose);
-    }
-    void showFeatureWnd(kqFeatureWnd wnd) override { opened.push_back(wnd); }
-    bool isFeatureWndShowing(kqFeatureWnd wnd) override {
-        for (kqFeatureWnd s : showing)
-            if (s == wnd) return true;
-        return false;
-    }
-    void callFeatureWnd(kqFeatureWnd wnd, const std::string& method) override { calls.emplace_back(wnd, method); }
-    void bubbleInfo(const std::string& text) override {
-        RecordingPresenter::bubbleInfo(text);
-        order.push_back("bubble");
-    }
-
+struct FeatureScreens : RecordedScreens {
     // The reveal's or level-up window's last hero shown: its close callback runs.
     void closePending() {
         auto close = std::move(pendingClose);
@@ -55,11 +33,70 @@ public:
     std::vector<kqAwardGetList> upgradePopups;
     std::vector<int> vipLevelUps;
     int roleLevelUps = 0;
-    std::vector<kqFeatureWnd> opened, showing;
-    std::vector<std::pair<kqFeatureWnd, std::string>> calls;
+    // The feature windows opened, and those a test says show, by name ("Friend", "Mail" ...).
+    std::vector<std::string> opened, showing;
+    // The operations asked of the windows.
+    std::vector<std::string> calls;
     std::vector<std::string> order;
     std::function<void()> pendingClose;
+
+    bool shows(const std::string& wnd) const { return std::find(showing.begin(), showing.end(), wnd) != showing.end(); }
 };
+
+// Records the opening of a feature window by its name.
+template <class Request>
+void recordOpened(Listening& listening, FeatureScreens& ui, const char* name) {
+    listening.on<Request>([&ui, name](const Request&) { ui.opened.push_back(name); });
+}
+
+// Records as recordShown does, and also the feature windows, the order of the popups, the reveals
+// and the level-up windows with their close callbacks (held until closePending).
+inline void recordFeatures(Listening& listening, FeatureScreens& ui) {
+    recordShown(listening, ui);
+    listening.on<kqShowUpgradeAwardShow>([&ui](const kqShowUpgradeAwardShow& r) { ui.upgradePopups.push_back(r.list); });
+    listening.on<kqShowHeroNewShowWnd>([&ui](const kqShowHeroNewShowWnd& r) {
+        ui.reveals.push_back(r.heroList);
+        ui.order.push_back("reveal");
+        ui.pendingClose = r.onClose;
+    });
+    listening.on<kqShowCommonAwardShow>([&ui](const kqShowCommonAwardShow& r) {
+        ui.popups.push_back(r.list);
+        ui.crits.push_back(r.extra);
+        ui.order.push_back("popup");
+    });
+    listening.on<kqShowNewRoleLevel>([&ui](const kqShowNewRoleLevel& r) {
+        ++ui.roleLevelUps;
+        ui.order.push_back("roleLevelUp");
+        ui.pendingClose = r.onClose;
+    });
+    listening.on<kqBubbleInfo>([&ui](const kqBubbleInfo& r) {
+        ui.bubbles.push_back(r.text);
+        ui.order.push_back("bubble");
+    });
+    listening.on<kqShowVipLevelUp>([&ui](const kqShowVipLevelUp& r) {
+        ui.vipLevelUps.push_back(r.level);
+        ui.order.push_back("vipLevelUp");
+    });
+    recordOpened<kqShowFriend>(listening, ui, "Friend");
+    recordOpened<kqShowMail>(listening, ui, "Mail");
+    recordOpened<kqShowActiveness>(listening, ui, "Activeness");
+    recordOpened<kqShowTask>(listening, ui, "Task");
+    recordOpened<kqShowDailyReward>(listening, ui, "DailyReward");
+    recordOpened<kqShowActSeven>(listening, ui, "ActSeven");
+    recordOpened<kqShowActivityComm>(listening, ui, "ActivityComm");
+    recordOpened<kqShowWorld>(listening, ui, "World");
+    recordOpened<kqShowLegionBattleSign>(listening, ui, "LegionBattleSign");
+    recordOpened<kqShowLegionBoss>(listening, ui, "LegionBoss");
+    recordOpened<kqShowLegionBattleFight>(listening, ui, "LegionBattleFight");
+    listening.on<kqIsActivenessShowing>([&ui](const kqIsActivenessShowing&) { return ui.shows("Activeness"); });
+    listening.on<kqIsDailyRewardShowing>([&ui](const kqIsDailyRewardShowing&) { return ui.shows("DailyReward"); });
+    listening.on<kqIsChatShowing>([&ui](const kqIsChatShowing&) { return ui.shows("Chat"); });
+    listening.on<kqIsGuidePlotShowing>([&ui](const kqIsGuidePlotShowing&) { return ui.shows("GuidePlot"); });
+    listening.on<kqRefreshAddFriendPanel>([&ui](const kqRefreshAddFriendPanel&) { ui.calls.push_back("refreshAddFriendPanel"); });
+    listening.on<kqVipGiftBuyAck>([&ui](const kqVipGiftBuyAck&) {
+        if (ui.shows("VipLevelUp")) ui.calls.push_back("vipGiftBuyAck");
+    });
+}
 
 class FeatureTest : public StandInTest {
 public:
@@ -68,20 +105,21 @@ public:
         loadStringTable();
         fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
     }
-    ~FeatureTest() override { kqSetUiPresenter(nullptr); }
 
     // The fixture as changed by the test, served and mirrored by the client.
     void begin() {
         server = std::make_shared<StandInTransport>(fixture);
         net().setTransport(server);
         *g_GameData = fixture["EnterGame"];
-        kqSetUiPresenter(&ui);
+        featureListening.emplace();
+        recordFeatures(*featureListening, ui);
     }
     // Starts afresh from the shipped fixture, changed by `adjust` first: one case of a table.
     void restart(const std::function<void(Json&)>& adjust = nullptr) {
         fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
         if (adjust) adjust(fixture);
-        ui = FeaturePresenter{};
+        featureListening.reset();
+        ui = FeatureScreens{};
         g_Bubble->lastBubbleText.clear();
         begin();
     }
@@ -99,12 +137,9 @@ public:
     bool refusedWith(int code) { return lastBubble().find("[" + std::to_string(code) + "]") != std::string::npos; }
 
     Json fixture;
-    FeaturePresenter ui;
-    // The level-up window the model asks for, recorded by the presenter in place of opened.
-    kqScreens::Scoped<kqShowVipLevelUp> vipLevelUpScreen{[this](const kqShowVipLevelUp& request) {
-        ui.vipLevelUps.push_back(request.level);
-        ui.order.push_back("vipLevelUp");
-    }};
+    FeatureScreens ui;
+    // Last, so its openers go first.
+    std::optional<Listening> featureListening;
 };
 
 }  // namespace standin

@@ -61,7 +61,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
              ASSERT_EQ(found.size(), 1u);
              EXPECT_EQ(found[0].playerId, 100004);
              ASSERT_FALSE(t.ui.calls.empty());
-             EXPECT_EQ(t.ui.calls.back().second, "refreshAddFriendPanel");
+             EXPECT_EQ(t.ui.calls.back(), "refreshAddFriendPanel");
          }},
         {"recommended list", [] { kqNetMsgFriend::FriendSelectList_Req(); }, "Event_FriendTuijian", 1, 1,
          [](SocialRequestsTest& t) { EXPECT_EQ(g_Self->kFriendHandler->recommended().size(), 2u) << "not the friend"; }},
@@ -75,7 +75,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
         SCOPED_TRACE(c.name);
         restart();
         loadFriends();
-        ASSERT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::Friend});
+        ASSERT_EQ(ui.opened, std::vector<std::string>{"Friend"});
         ASSERT_EQ(friendCount(), 1u);
         const size_t first = ui.events.size();
         c.send();
@@ -185,7 +185,7 @@ TEST_F(SocialRequestsTest, MailAwardsAreTakenOnceAndTheKeptListFollows) {
     ASSERT_EQ(mail.MailList.size(), 3u);
     EXPECT_EQ(mail.MailList[3]["MailIndex"], 3);
     EXPECT_EQ(mail.MailList[1]["Title"], "Quà mừng <b>tân thủ</b>");
-    EXPECT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::Mail});
+    EXPECT_EQ(ui.opened, std::vector<std::string>{"Mail"});
     mail.openMailBox();
     EXPECT_EQ(sentCount(), 1u) << "the second opening asks for nothing";
 

@@ -3,7 +3,7 @@
 // in one process: what a builder sends goes to the server's player state, its answer comes
 // back through the native client's numbering when the test says (flush), so a test can hold
 // answers back, send twice before the first answer, or look at the server's state between.
-// A presenter records what the model shows and every game event in order.
+// The screens' requests record what the model shows and every game event in order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,11 @@
 
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/city/kqCityScreens.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "server/kqServerAnswers.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
@@ -46,23 +50,8 @@ struct StandInTransport : kqNetMsgHandler::Transport {
     kqNetUtil::RequestId last = 0;
 };
 
-class RecordingPresenter : public kqUiPresenter {
-public:
-    void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
-        popups.push_back(list);
-        crits.push_back(extra);
-    }
-    void showEffectUIPlay(int effectId, std::optional<double> crit) override { effects.push_back({effectId, crit}); }
-    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
-    void popupEventComplete(const std::string& text) override { tips.push_back(text); }
-    void showUseItemResult(int kind, int templateId, double count, double) override {
-        useItems.push_back({kind, templateId, count});
-    }
-    void showHeroNewShowWnd(const nlohmann::ordered_json& heroes) override { reveals.push_back(heroes); }
-    void showHeroDeatilXilianResult(const nlohmann::ordered_json& hero) override { refinements.push_back(hero); }
-    void showFightPower() override { ++fightPowers; }
-    void followGameEvent(const std::string& name) override { events.push_back(name); }
-
+// What the model showed, as the screens' requests recorded it (Listening, recordShown).
+struct RecordedScreens {
     struct UseItem {
         int kind;
         int templateId;
@@ -77,6 +66,50 @@ public:
     int fightPowers = 0;
 };
 
+// A test's own openers of the screens' requests while it lives, in place of the game's; every
+// other request shows nothing. The openers go in the reverse order they came, so one registered
+// over another puts that one back.
+class Listening {
+public:
+    Listening() = default;
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    ~Listening() {
+        while (!m_openers.empty()) m_openers.pop_back();
+    }
+    template <class Request>
+    void on(kqScreens::Opener<Request> open) {
+        m_openers.push_back(std::make_shared<kqScreens::Scoped<Request>>(std::move(open)));
+    }
+
+private:
+    kqScreens::Quiet m_quiet;
+    std::vector<std::shared_ptr<void>> m_openers;
+};
+
+// Records into `shown` the popups, bubbles, tips, toasts, reveals and game events the model asks
+// for; a reveal's close runs at once.
+inline void recordShown(Listening& listening, RecordedScreens& shown) {
+    listening.on<kqShowCommonAwardShow>([&shown](const kqShowCommonAwardShow& r) {
+        shown.popups.push_back(r.list);
+        shown.crits.push_back(r.extra);
+    });
+    listening.on<kqShowEffectUIPlay>(
+        [&shown](const kqShowEffectUIPlay& r) { shown.effects.push_back({r.effectId, r.critValue}); });
+    listening.on<kqBubbleInfo>([&shown](const kqBubbleInfo& r) { shown.bubbles.push_back(r.text); });
+    listening.on<kqPopupEventComplete>([&shown](const kqPopupEventComplete& r) { shown.tips.push_back(r.text); });
+    listening.on<kqShowUseItemResult>(
+        [&shown](const kqShowUseItemResult& r) { shown.useItems.push_back({r.kind, r.templateId, r.count}); });
+    listening.on<kqShowHeroNewShowWnd>([&shown](const kqShowHeroNewShowWnd& r) {
+        shown.reveals.push_back(r.heroList);
+        if (r.onClose) r.onClose();
+    });
+    listening.on<kqShowHeroDeatilXilianResult>(
+        [&shown](const kqShowHeroDeatilXilianResult& r) { shown.refinements.push_back(r.heroData); });
+    listening.on<kqShowFightPower>([&shown](const kqShowFightPower&) { ++shown.fightPowers; });
+    listening.on<kqFollowGameEvent>([&shown](const kqFollowGameEvent& r) { shown.events.push_back(r.name); });
+}
+
 class StandInTest : public nettest::NetTest {
 public:
     // `enterGame`: the player's state, as the server holds it and the client received it;
@@ -87,9 +120,9 @@ public:
         server = std::make_shared<StandInTransport>(fixture, std::move(clock));
         net().setTransport(server);
         *g_GameData = enterGame;
-        kqSetUiPresenter(&shown);
+        listening.emplace();
+        recordShown(*listening, shown);
     }
-    ~StandInTest() override { kqSetUiPresenter(nullptr); }
 
     // A data configuration with the items a test names: {template id, subClass, contains}.
     void items(std::initializer_list<std::tuple<int, int, double>> rows) {
@@ -129,7 +162,9 @@ public:
     int errorAnswers() const { return countLogs("ErrorCode_Ack"); }
 
     std::shared_ptr<StandInTransport> server;
-    RecordingPresenter shown;
+    RecordedScreens shown;
+    // Last, so its openers go first.
+    std::optional<Listening> listening;
 };
 
 }  // namespace standin

@@ -173,7 +173,7 @@ TEST_F(TaskRequestsTest, ChangeNoticesFetchAtOnceOnlyWhileTheirWindowShows) {
     EXPECT_EQ(sentCount(), 1u) << "the window is not showing";
     EXPECT_TRUE(activeness().hasNewData());
 
-    ui.showing = {kqFeatureWnd::DailyReward};
+    ui.showing = {"DailyReward"};
     net().HandlerMsg(nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0), {ENoticeEvent::RewardTask}));
     ASSERT_EQ(sentCount(), 2u);
     EXPECT_EQ(msgIdOf(1), MSG_ID::RefreshRewardTaskData_Req);

@@ -96,11 +96,11 @@ TEST_F(VipPaymentTest, VipGiftGreysTheLevelUpWindowOnlyWhileItShows) {
     EXPECT_TRUE(ui.calls.empty()) << "the level-up window is hidden";
     EXPECT_TRUE(saw("Event_VipGiftGet_Ack"));
 
-    ui.showing = {kqFeatureWnd::VipLevelUp};
+    ui.showing = {"VipLevelUp"};
     kqNetMsgVip::VipGift_Req(2);
     flush();
     ASSERT_EQ(ui.calls.size(), 1u);
-    EXPECT_EQ(ui.calls[0].second, "vipGiftBuyAck");
+    EXPECT_EQ(ui.calls[0], "vipGiftBuyAck");
 
     kqNetMsgVip::VipGift_Req(2);
     flush();

@@ -170,7 +170,7 @@ TEST_F(WelfareRequestsTest, GamesOfChanceLeaveTheirPopupToThePage) {
 TEST_F(WelfareRequestsTest, FundPurchaseShowsItsBubbleOnly) {
     kqNetMsgActivity::CommonActivityInfo_Req();
     flush();
-    EXPECT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::ActivityComm});
+    EXPECT_EQ(ui.opened, std::vector<std::string>{"ActivityComm"});
     kqNetMsgActivity::OpenServFundBuy_Req();
     flush();
     EXPECT_TRUE(ui.popups.empty());

@@ -61,7 +61,7 @@ TEST_F(WorldLegionRequestsTest, TheHeldMapFollowsTheServersForEachWorldRequest) 
         {"the map", [] { g_Self->kWorldHandler->openWorld(); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.world().worldData(), t.serverMap());
-             EXPECT_EQ(t.ui.opened.back(), kqFeatureWnd::World);
+             EXPECT_EQ(t.ui.opened.back(), "World");
          }},
         {"an area opened", [] { kqNetMsgWorld::OpenArea_Req(2); },
          [](WorldLegionRequestsTest& t) {
@@ -132,7 +132,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(g_Self->kLegionBossHandler->bossInfo()["LegionBossList"].size(), 2u);
-             EXPECT_EQ(t.ui.opened.back(), kqFeatureWnd::LegionBoss);
+             EXPECT_EQ(t.ui.opened.back(), "LegionBoss");
          }},
         {"the legion battle",
          [] {
@@ -142,7 +142,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
          },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(g_Self->kLegionBattleHandler->LegionFightStateInfo["State"], 0);
-             EXPECT_EQ(t.ui.opened.back(), kqFeatureWnd::LegionBattleSign);
+             EXPECT_EQ(t.ui.opened.back(), "LegionBattleSign");
          }},
         {"leaving", [] { kqNetMsgLegion::LegionQuit_Req("tt"); },
          [](WorldLegionRequestsTest& t) {

@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -29,26 +30,29 @@ namespace playertest {
 
 using Json = nlohmann::ordered_json;
 
+// A main scene, and what the model asked it to show: the award and effect popups and the VIP
+// level-up window, recorded in place of the game's openers while the scene lives.
 class RecordingMainScene : public kqMainScene {
 public:
-    void showCommonAwardShow(const kqAwardGetList& list, double extra) override {
-        commonAwards.push_back(list);
-        extras.push_back(extra);
-    }
-    void showUpgradeAwardShow(const kqAwardGetList& list, double extra) override {
-        upgradeAwards.push_back(list);
-        extras.push_back(extra);
-    }
-    void showEffectUIPlay(int effectId, std::optional<double> crit) override { effects.push_back({effectId, crit}); }
-
-    // The VIP level-up window the model asks for.
     std::vector<int> vipLevels;
-    kqScreens::Scoped<kqShowVipLevelUp> vipLevelUpScreen{
-        [this](const kqShowVipLevelUp& request) { vipLevels.push_back(request.level); }};
     std::vector<kqAwardGetList> commonAwards;
     std::vector<kqAwardGetList> upgradeAwards;
     std::vector<double> extras;
     std::vector<std::pair<int, std::optional<double>>> effects;
+
+private:
+    kqScreens::Scoped<kqShowVipLevelUp> m_vipLevelUp{
+        [this](const kqShowVipLevelUp& request) { vipLevels.push_back(request.level); }};
+    kqScreens::Scoped<kqShowCommonAwardShow> m_commonAward{[this](const kqShowCommonAwardShow& request) {
+        commonAwards.push_back(request.list);
+        extras.push_back(request.extra);
+    }};
+    kqScreens::Scoped<kqShowUpgradeAwardShow> m_upgradeAward{[this](const kqShowUpgradeAwardShow& request) {
+        upgradeAwards.push_back(request.list);
+        extras.push_back(request.extra);
+    }};
+    kqScreens::Scoped<kqShowEffectUIPlay> m_effect{
+        [this](const kqShowEffectUIPlay& request) { effects.push_back({request.effectId, request.critValue}); }};
 };
 
 class PlayerTest : public gametest::GameTest {

@@ -11,6 +11,7 @@
 #include "engine/Audio.hpp"
 #include "game/gamebase/kqGameStateIds.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {
@@ -84,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Screens set by the test.
-struct SetScreens : kqUiPresenter {
-    kqMusicScreens musicScreens() override { return screens; }
+struct SetScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     kqMusicScreens screens;
+    kqScreens::Scoped<kqAskMusicScreens> answer{[this](const kqAskMusicScreens&) { return screens; }};
 };
 
 class MusicStateTest : public gametest::GameTest {
 protected:
     MusicStateTest() {
-        kqSetUiPresenter(&ui);
         g_Audio = createAudioSystem();
         g_MusicState = kqMusicState::create();
     }
     ~MusicStateTest() override {
-        kqScreenPresenter::install();
         delete g_MusicState;
         g_MusicState = nullptr;
     }

@@ -1,8 +1,10 @@
 // The one dispatcher of the screens the model asks for: a registered opener gets the typed
-// request, a request nobody registered shows nothing and is logged once, a test's own opener
-// gives the one before back, and an opener may register another while it runs.
+// request (and gives its answer), a request nobody registered shows nothing, gives its unshown
+// answer and is logged once, a test's own opener gives the one before back, an opener may
+// register another while it runs, and a quiet scope shows only what was registered in it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,28 @@ struct NobodyOpensThis {
 struct ShowCount {
     static constexpr const char* kName = "ShowCount";
     int count = 0;
+};
+
+// A question with a plain answer (false where nothing answers).
+struct IsShowing {
+    static constexpr const char* kName = "IsShowing";
+    using Answer = bool;
+};
+
+// A question whose answer where nothing answers is its own.
+struct IsOn {
+    static constexpr const char* kName = "IsOn";
+    using Answer = bool;
+    static bool unshown(const IsOn&) { return true; }
+};
+
+// A screen that calls back when it closes: at once where it does not show.
+struct WithClose {
+    static constexpr const char* kName = "WithClose";
+    std::function<void()> onClose;
+    static void unshown(const WithClose& r) {
+        if (r.onClose) r.onClose();
+    }
 };
 
 TEST(ScreensTest, ARequestNobodyRegisteredShowsNothingAndIsLoggedOnce) {
@@ -50,6 +74,50 @@ TEST(ScreensTest, AnOpenerThatRegistersAnotherWhileItRunsFinishesItsOwnCall) {
     kqScreens::show(ShowCount{3});
     kqScreens::show(ShowCount{4});
     EXPECT_EQ(seen, (std::vector<int>{3, -4}));
+}
+
+TEST(ScreensTest, WhereNothingOpensAQuestionGetsItsUnshownAnswerAndACloseRunsAtOnce) {
+    std::vector<std::string> lines;
+    engine::LogCapture capture(lines);
+    EXPECT_FALSE(kqScreens::show(IsShowing{}));
+    EXPECT_TRUE(kqScreens::show(IsOn{}));
+    int closed = 0;
+    kqScreens::show(WithClose{[&] { ++closed; }});
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(lines.size(), 3u);
+
+    // A registered opener answers, and holds the close for itself.
+    std::function<void()> held;
+    kqScreens::Scoped<IsShowing> showing([](const IsShowing&) { return true; });
+    kqScreens::Scoped<IsOn> off([](const IsOn&) { return false; });
+    kqScreens::Scoped<WithClose> window([&](const WithClose& r) { held = r.onClose; });
+    EXPECT_TRUE(kqScreens::show(IsShowing{}));
+    EXPECT_FALSE(kqScreens::show(IsOn{}));
+    kqScreens::show(WithClose{[&] { ++closed; }});
+    EXPECT_EQ(closed, 1) << "the window closes later";
+    held();
+    EXPECT_EQ(closed, 2);
+}
+
+TEST(ScreensTest, AQuietScopeShowsOnlyWhatWasRegisteredInItAndLogsNothing) {
+    std::vector<std::string> seen;
+    kqScreens::Scoped<ShowCount> game([&](const ShowCount& r) { seen.push_back("game " + std::to_string(r.count)); });
+    kqScreens::Scoped<IsOn> gameOff([](const IsOn&) { return false; });
+    {
+        std::vector<std::string> lines;
+        engine::LogCapture capture(lines);
+        kqScreens::Quiet quiet;
+        kqScreens::show(ShowCount{1});
+        EXPECT_TRUE(kqScreens::show(IsOn{})) << "the unshown answer, not the game's";
+        int closed = 0;
+        kqScreens::Scoped<WithClose> own([&](const WithClose&) { seen.push_back("own"); });
+        kqScreens::show(WithClose{[&] { ++closed; }});
+        EXPECT_EQ(closed, 0);
+        EXPECT_TRUE(lines.empty());
+    }
+    kqScreens::show(ShowCount{2});
+    EXPECT_FALSE(kqScreens::show(IsOn{}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"own", "game 2"}));
 }
 
 }  // namespace

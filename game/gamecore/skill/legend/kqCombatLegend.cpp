@@ -9,6 +9,7 @@
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -17,9 +18,10 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
 
@@ -138,7 +140,7 @@ void kqCombatLegend::heroDied(kqHero* hero) {
     if (!kqCombatGlobal::isPrologueBattle() && !kqCombatFormula::isSucceedRate(kBallRate)) return;
     engine::Vec2 position = hero->getFixPosition();
     position.y += kBallRise;
-    kqUi().spawnEnergyBall(hero->getForceType(), position, kBallEnergy);
+    kqScreens::show(kqSpawnEnergyBall{hero->getForceType(), position, kBallEnergy});
 }
 
 void kqCombatLegend::newRound(int round) {
@@ -150,7 +152,7 @@ void kqCombatLegend::newRound(int round) {
 void kqCombatLegend::addEnergy(double amount) {
     if (!hasGodEquip() || !std::isfinite(amount)) return;
     if (energy < kFullEnergy && forceType == myForceType()) {
-        kqUi().playLegendEnergyGetFx();
+        kqScreens::show(kqPlayLegendEnergyGetFx{});
         if (energy + amount >= kFullEnergy && g_Audio) g_Audio->playSound(AudioDefine::UI_BATTLE_MPFULL);
     }
     energy = std::clamp(energy + amount, 0.0, kFullEnergy);
@@ -175,7 +177,7 @@ void kqCombatLegend::castBigSkill() {
 
 bool kqCombatLegend::execBigSkill() {
     if (energy < kFullEnergy) {
-        kqUi().bubbleInfo(getStringTable(kStrNotFull));
+        kqScreens::show(kqBubbleInfo{getStringTable(kStrNotFull)});
         return false;
     }
     if (!bigSkill) return false;
@@ -206,6 +208,6 @@ void kqCombatLegend::checkAutoExecBigSkill() {
         kqCombatPlayer* player = g_CombatSystem->getCombatPlayer(side);
         if (!player || player->getCurTotalHp() <= 0) return;
     }
-    if (kqUi().isCombatTalkShown()) return;
+    if (kqScreens::show(kqIsCombatTalkShown{})) return;
     castBigSkill();
 }

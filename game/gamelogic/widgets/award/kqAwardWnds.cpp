@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/bag/kqBagScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnd.hpp"
@@ -83,6 +85,18 @@ void showUseItemResult(kqMainScene& scene, int kind, int itemId, double count, d
         engine::RefPtr<kqUseItemResult> keep(wnd);
         wnd->refresh(kind, itemId, count, delay);
     }
+}
+
+void registerAwardScreens() {
+    openOnMainScene<kqShowCommonAwardShow>([](kqMainScene& scene, const kqShowCommonAwardShow& request) {
+        showCommonAwardShow(scene, request.list, request.extra);
+    });
+    openOnMainScene<kqShowUpgradeAwardShow>([](kqMainScene& scene, const kqShowUpgradeAwardShow& request) {
+        showUpgradeAwardShow(scene, request.list, request.extra);
+    });
+    openOnMainScene<kqShowUseItemResult>([](kqMainScene& scene, const kqShowUseItemResult& request) {
+        showUseItemResult(scene, request.kind, request.templateId, request.count, request.delay);
+    });
 }
 
 }  // namespace kqWnd

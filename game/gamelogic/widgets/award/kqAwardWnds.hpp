@@ -22,6 +22,8 @@ inline constexpr kqWndId UpgradeAwardShow{"wndUpgradeAwardShow"};
 inline constexpr kqWndId UsetItemResult{"wndUsetItemResult"};
 
 void registerAwardWnds(kqWndTable& table);
+// Registers what opens the award toasts that the model asks for (kqScreens), at start-up.
+void registerAwardScreens();
 
 // The award list popup with the next online award (at most three cells), modal.
 void showShowAward(kqMainScene& scene, const kqAwardGetList& list);

@@ -1,5 +1,7 @@
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 
+#include "game/gamecore/city/kqCityScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
@@ -43,6 +45,15 @@ void popupWelcomeback(kqMainScene& scene) {
         toast->popup(&scene);
     else if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd.get()))
         stand->popup(&scene);
+}
+
+void registerEffectScreens() {
+    openOnMainScene<kqShowEffectUIPlay>([](kqMainScene& scene, const kqShowEffectUIPlay& request) {
+        showEffectUIPlay(scene, request.effectId, request.critValue);
+    });
+    openOnMainScene<kqShowFightPower>([](kqMainScene& scene, auto&) { showFightPower(scene); });
+    openOnMainScene<kqPopupEventComplete>(
+        [](kqMainScene& scene, const kqPopupEventComplete& request) { popupEventComplete(scene, request.text); });
 }
 
 }  // namespace kqWnd

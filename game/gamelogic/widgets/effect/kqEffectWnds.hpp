@@ -17,6 +17,8 @@ inline constexpr kqWndId TipEventComplete{"wndTipEventComplete"};
 inline constexpr kqWndId Welcomeback{"wndWelcomeback"};
 
 void registerEffectWnds(kqWndTable& table);
+// Registers what opens the effect popups that the model asks for (kqScreens), at start-up.
+void registerEffectScreens();
 
 // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple): made
 // on first use and kept; it puts itself on the running scene when it plays.

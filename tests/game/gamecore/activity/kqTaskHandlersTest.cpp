@@ -2,7 +2,6 @@
 // ask the server again, and the bounty kinds' texts and links.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,11 @@
 #include "game/gamecore/activity/kqDailyRewardHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "protocol/MsgIds.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
@@ -24,12 +24,17 @@ namespace {
 
 using nettest::Json;
 
-// Shows nothing; says which feature windows show and counts the openings.
-struct FeatureScreens : kqUiPresenter {
-    void showFeatureWnd(kqFeatureWnd wnd) override { opened.push_back(wnd); }
-    bool isFeatureWndShowing(kqFeatureWnd wnd) override { return showing.count(wnd) > 0; }
-    std::set<kqFeatureWnd> showing;
-    std::vector<kqFeatureWnd> opened;
+// Shows nothing; says whether the activeness and bounty windows show and counts the openings.
+struct FeatureScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
+    bool activenessShows = false;
+    bool bountyShows = false;
+    int opened = 0;
+    kqScreens::Scoped<kqShowActiveness> activeness{[this](const kqShowActiveness&) { ++opened; }};
+    kqScreens::Scoped<kqShowDailyReward> bounty{[this](const kqShowDailyReward&) { ++opened; }};
+    kqScreens::Scoped<kqIsActivenessShowing> activenessShowing{[this](const kqIsActivenessShowing&) { return activenessShows; }};
+    kqScreens::Scoped<kqIsDailyRewardShowing> bountyShowing{[this](const kqIsDailyRewardShowing&) { return bountyShows; }};
 };
 
 // A server time on one day at a time of day.
@@ -39,14 +44,11 @@ constexpr int kTaskDay = 20400;
 class TaskHandlersTest : public nettest::NetTest {
 protected:
     TaskHandlersTest() {
-        kqSetUiPresenter(&screens);
         config = new kqDataConfig();
         config->put(kqRewardTaskCfg{std::make_shared<const Json>(Json::parse(R"({"dailyRefreshTime":
             ["08:00:00", "10:00:00", "12:00:00", "14:00:00", "16:00:00", "18:00:00", "20:00:00", "22:00:00", "24:00:00"]})"))});
         g_DataConfig = config;
     }
-    ~TaskHandlersTest() override { kqScreenPresenter::install(); }
-
     void level(int l) { (*g_GameData)["BaseInfo"]["Level"] = l; }
     void clock(double serverTime) { g_Self->kSeasonHandler->setServerTime(serverTime); }
     kqTaskHandler& tasks() { return *g_Self->kTaskHandler; }
@@ -183,10 +185,10 @@ TEST_F(TaskHandlersTest, ActivenessAsksOnTheFirstOpeningAndOnANoticeWhileShowing
     activeness().openActiveness();
     activeness().openActiveness();
     EXPECT_EQ(asked(MSG_ID::ActiveTaskData_Req), 1);
-    EXPECT_EQ(screens.opened.size(), 2u);
+    EXPECT_EQ(screens.opened, 2);
     activeness().newAwardNotify();
     EXPECT_EQ(asked(MSG_ID::ActiveTaskData_Req), 1) << "not showing: the next opening asks";
-    screens.showing = {kqFeatureWnd::Activeness};
+    screens.activenessShows = true;
     activeness().newAwardNotify();
     EXPECT_EQ(asked(MSG_ID::ActiveTaskData_Req), 2);
     activeness().openActiveness();
@@ -248,7 +250,7 @@ TEST_F(TaskHandlersTest, ANoticeReloadsTheBountyListAtOnceOnlyWhileItsWindowShow
     bounty().newDailyRewardNotify();
     EXPECT_EQ(asked(MSG_ID::RefreshRewardTaskData_Req), 0);
     EXPECT_TRUE(bounty().hasNewDailyNotify());
-    screens.showing = {kqFeatureWnd::DailyReward};
+    screens.bountyShows = true;
     bounty().newDailyRewardNotify();
     EXPECT_EQ(asked(MSG_ID::RefreshRewardTaskData_Req), 1);
     EXPECT_EQ(transport->envelope(0)["Msg"]["refreshtype"], 0);

@@ -11,25 +11,28 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
 
 using playertest::Json;
 
-class ArenaBubblePresenter : public kqUiPresenter {
-public:
-    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
-    void showArena() override { ++windows; }
+// What the arena handler asks the screens for: bubbles and the arena window.
+struct ArenaScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     std::vector<std::string> bubbles;
     int windows = 0;
+    kqScreens::Scoped<kqBubbleInfo> bubble{[this](const kqBubbleInfo& r) { bubbles.push_back(r.text); }};
+    kqScreens::Scoped<kqShowArena> arena{[this](const kqShowArena&) { ++windows; }};
 };
 
 class ArenaHandlerTest : public playertest::PlayerTest {
 protected:
     ArenaHandlerTest() {
-        kqSetUiPresenter(&ui);
         kqArenaHandler::requestArenaInfo = [this] { ++infoRequests; };
         kqArenaHandler::requestSaveFormation = [this](int id, const Json& layOut) { saves.push_back({id, layOut}); };
         data()["HeroList"]["HeroDataList"] = Json::parse(R"([
@@ -39,7 +42,6 @@ protected:
         arena().onAfterEnterGame();
     }
     ~ArenaHandlerTest() override {
-        kqSetUiPresenter(nullptr);
         kqArenaHandler::requestArenaInfo = nullptr;
         kqArenaHandler::requestSaveFormation = nullptr;
     }
@@ -47,7 +49,7 @@ protected:
     kqArenaShieldFormation& defence() { return *arena().curShieldFormation; }
     static Json info(Json parts) { return Json{{"Ret", 0}, {"RetData", std::move(parts)}}; }
 
-    ArenaBubblePresenter ui;
+    ArenaScreens ui;
     int infoRequests = 0;
     std::vector<std::pair<int, Json>> saves;
 };

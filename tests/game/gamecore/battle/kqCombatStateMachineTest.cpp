@@ -11,7 +11,8 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -19,32 +20,33 @@ namespace {
 using namespace battletest;
 
 // The battle screen's and talk window's parts, as the battle calls them.
-struct CombatFlowScreen : kqUiPresenter {
+struct CombatFlowScreen {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     std::vector<std::string> calls;
     std::vector<kqBattleOutcome> balances;
     bool badges = false;
     int subStateAtGather = 0;
-    void startCombatTalk(int section) override { calls.push_back("talk " + std::to_string(section)); }
-    void finishCombatTalk() override { calls.push_back("finishTalk"); }
-    void showBalance(const kqBattleOutcome& outcome) override {
-        calls.push_back("balance " + std::to_string(outcome.result));
-        balances.push_back(outcome);
-    }
-    bool showFormationEffect() override { return badges; }
-    void gatherEnergyBallImmediate() override {
+    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+    kqScreens::Scoped<kqStartCombatTalk> talk{
+        [this](const kqStartCombatTalk& r) { calls.push_back("talk " + std::to_string(r.section)); }};
+    kqScreens::Scoped<kqFinishCombatTalk> finishTalk{[this](const kqFinishCombatTalk&) { calls.push_back("finishTalk"); }};
+    kqScreens::Scoped<kqShowBalance> balance{[this](const kqShowBalance& r) {
+        calls.push_back("balance " + std::to_string(r.outcome.result));
+        balances.push_back(r.outcome);
+    }};
+    kqScreens::Scoped<kqShowFormationEffect> formation{[this](const kqShowFormationEffect&) { return badges; }};
+    kqScreens::Scoped<kqGatherEnergyBallImmediate> gather{[this](const kqGatherEnergyBallImmediate&) {
         calls.push_back("gather");
         if (auto* fight = dynamic_cast<kqCombatState_Fight*>(g_CombatStateMachine->getCurrState()))
             subStateAtGather = fight->getSubStateId();
-    }
-    void showBossWarning() override { calls.push_back("boss"); }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    }};
+    kqScreens::Scoped<kqShowBossWarning> boss{[this](const kqShowBossWarning&) { calls.push_back("boss"); }};
 };
 
 class CombatStateMachineTest : public BattleSystemTest {
 protected:
-    CombatStateMachineTest() { kqSetUiPresenter(&screen); }
-    ~CombatStateMachineTest() override { kqSetUiPresenter(nullptr); }
-
     kqCombatState_Fight& fight() { return *dynamic_cast<kqCombatState_Fight*>(g_CombatStateMachine->getState(CombatState_Fight)); }
     kqCombatState_Finish& finish() { return *dynamic_cast<kqCombatState_Finish*>(g_CombatStateMachine->getState(CombatState_Finish)); }
     static void wipe(kqCombatPlayer& side) {

@@ -9,7 +9,9 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -20,22 +22,22 @@ using playertest::Json;
 constexpr double kDayStart = 20000 * 86400.0;
 double atTime(int h, int m, int s) { return kDayStart + h * 3600 + m * 60 + s; }
 
-class TowerPresenter : public kqUiPresenter {
-public:
-    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
-    void showPata() override { ++towerWnds; }
+// What the tower handler asks the screens for: bubbles and the tower window.
+struct TowerScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     std::vector<std::string> bubbles;
     int towerWnds = 0;
+    kqScreens::Scoped<kqBubbleInfo> bubble{[this](const kqBubbleInfo& r) { bubbles.push_back(r.text); }};
+    kqScreens::Scoped<kqShowPata> tower{[this](const kqShowPata&) { ++towerWnds; }};
 };
 
 class FubenHandlerTest : public playertest::PlayerTest {
 protected:
     FubenHandlerTest() {
-        kqSetUiPresenter(&ui);
         kqFubenHandler::requestPataInfo = [this] { ++requests; };
     }
     ~FubenHandlerTest() override {
-        kqSetUiPresenter(nullptr);
         kqFubenHandler::requestPataInfo = nullptr;
     }
     kqFubenHandler& tower() { return *g_Self->kFubenHandler; }
@@ -49,7 +51,7 @@ protected:
         return rows;
     }
 
-    TowerPresenter ui;
+    TowerScreens ui;
     int requests = 0;
 };
 

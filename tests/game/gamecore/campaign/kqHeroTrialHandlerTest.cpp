@@ -9,7 +9,6 @@
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 

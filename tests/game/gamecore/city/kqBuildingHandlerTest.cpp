@@ -11,7 +11,8 @@
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/city/kqCityScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"
 
 namespace {
@@ -153,26 +154,20 @@ TEST_F(BuildingHandlerTest, VisibilityFollowsTheRecordsOpeningLevel) {
     EXPECT_FALSE(handler().isBuildingVisible(EBuildingType_Rank)) << "no record";
 }
 
-struct TurningPresenter : kqUiPresenter {
-    void rotateScene(double angle, bool animated, std::optional<double> duration) override {
-        turns.push_back({angle, animated, duration});
-    }
-    struct Turn {
-        double angle;
-        bool animated;
-        std::optional<double> duration;
-        bool operator==(const Turn&) const = default;
-    };
-    std::vector<Turn> turns;
+struct Turn {
+    double angle;
+    bool animated;
+    std::optional<double> duration;
+    bool operator==(const Turn&) const = default;
 };
 
 TEST_F(BuildingHandlerTest, TurningToABuildingAsksTheCityForItsAngle) {
-    TurningPresenter presenter;
-    kqSetUiPresenter(&presenter);
+    std::vector<Turn> turns;
+    kqScreens::Scoped<kqRotateScene> city{
+        [&](const kqRotateScene& r) { turns.push_back({r.angle, r.animated, r.duration}); }};
     handler().rotateToBuilding(EBuildingType_Farm, true);
     handler().rotateToBuilding(EBuildingType_Legion, false, 0.5);
-    kqSetUiPresenter(nullptr);
-    EXPECT_EQ(presenter.turns, (std::vector<TurningPresenter::Turn>{{96, true, std::nullopt}, {-60, false, 0.5}}));
+    EXPECT_EQ(turns, (std::vector<Turn>{{96, true, std::nullopt}, {-60, false, 0.5}}));
 }
 
 }  // namespace

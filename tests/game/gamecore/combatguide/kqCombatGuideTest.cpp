@@ -15,7 +15,9 @@
 #include "game/gamecore/combatguide/kqCombatGuideLevels.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
+#include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -24,23 +26,9 @@ namespace {
 using namespace battletest;
 
 // Records what the scripts show; talks stay open until the test closes them.
-class CombatTalkPresenter : public kqUiPresenter {
-public:
-    bool roundCombatTalk(int wave, int round) override {
-        roundTalks.emplace_back(wave, round);
-        return true;
-    }
-    void showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) override {
-        talks.push_back(texts);
-        closeTalk = std::move(onClose);
-    }
-    bool showAutoCombatPointer(const std::string& text, std::function<void()> onTap) override {
-        pointers.push_back(text);
-        tapPointer = std::move(onTap);
-        return pointerShows;
-    }
-    bool isGuidePowerOn() override { return powerOn; }
-
+struct CombatTalkScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     std::vector<std::pair<int, int>> roundTalks;
     std::vector<std::vector<std::string>> talks;
     std::function<void()> closeTalk;
@@ -48,6 +36,21 @@ public:
     std::function<void()> tapPointer;
     bool pointerShows = true;
     bool powerOn = true;
+
+    kqScreens::Scoped<kqRoundCombatTalk> roundTalk{[this](const kqRoundCombatTalk& r) {
+        roundTalks.emplace_back(r.wave, r.round);
+        return true;
+    }};
+    kqScreens::Scoped<kqShowCombatTalk> talk{[this](const kqShowCombatTalk& r) {
+        talks.push_back(r.texts);
+        closeTalk = r.onClose;
+    }};
+    kqScreens::Scoped<kqShowAutoCombatPointer> pointer{[this](const kqShowAutoCombatPointer& r) {
+        pointers.push_back(r.text);
+        tapPointer = r.onTap;
+        return pointerShows;
+    }};
+    kqScreens::Scoped<kqIsGuidePowerOn> power{[this](const kqIsGuidePowerOn&) { return powerOn; }};
 };
 
 class CombatGuideTest : public BattleSystemTest {
@@ -55,10 +58,8 @@ protected:
     CombatGuideTest() {
         g_Self = createSelfRole();
         g_Self->Name = "Lưu Bị";
-        kqSetUiPresenter(&ui);
     }
     ~CombatGuideTest() override {
-        kqSetUiPresenter(nullptr);
         g_FirstCaocaoGuide = g_FirstYiShiGuide = false;
     }
 
@@ -77,7 +78,7 @@ protected:
     }
     kqHero* heroOf(int side, int templateId) { return g_CombatSystem->getHeroByTemplateId(side, templateId); }
 
-    CombatTalkPresenter ui;
+    CombatTalkScreens ui;
 };
 
 TEST_F(CombatGuideTest, WithoutAScriptTheBattleRunsUnchanged) {
@@ -374,7 +375,6 @@ namespace {
 // a name plays to its end, the same each time.
 TEST_F(CombatGuideTest, ThePrologueScriptedBattlePlaysToItsEndHeadlessTheSameEachTime) {
     g_Self->Name = "";
-    kqSetUiPresenter(nullptr);
     const Json self = side({wave({hero(kZhaoyun, 2, {2000, 250, 60}), hero(kZhenji, 5, {2000, 250, 60})})});
     const Json enemy = side({wave({hero(kLvbu, 2, {2000, 250, 60}), hero(kDiaochan, 5, {1500, 200, 60})})});
     kqCombatRunner::Input input;

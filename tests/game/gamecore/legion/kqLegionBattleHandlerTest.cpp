@@ -71,7 +71,7 @@ TEST_F(LegionBattleHandlerTest, TheStateLeadsToTheFightTheSignUpOrTheOutOfSeason
         battle().updateLegionFightStateInfo(c.info);
         EXPECT_EQ(battle().LegionFightStateInfo, c.info);
         EXPECT_EQ(matchingAsked, c.matching);
-        EXPECT_EQ(!ui.opened.empty() && ui.opened[0] == kqFeatureWnd::LegionBattleSign, c.signUp);
+        EXPECT_EQ(!ui.opened.empty() && ui.opened[0] == "LegionBattleSign", c.signUp);
         EXPECT_EQ(!ui.bubbles.empty() && ui.bubbles[0] == getStringTable(500003), c.outOfSeason);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(LegionBattleHandlerTest, WithoutAStateTheSettersChangeNothingAndNoMatched
     battle().updateLegionFightList(nullptr);
     EXPECT_TRUE(ui.opened.empty());
     battle().updateLegionFightList({{"LegionList", Json::array()}});
-    EXPECT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::LegionBattleFight});
+    EXPECT_EQ(ui.opened, std::vector<std::string>{"LegionBattleFight"});
 
     battle().LegionFightStateInfo = Json::object();
     battle().setSelfApplyState(1);
@@ -160,7 +160,7 @@ TEST_F(LegionBattleHandlerTest, TheBossListAnswersLookUpsAndAMissingAnswerKeepsI
     const Json list = Json::parse(R"({"LegionBossBaseInfo": {"LeftCount": 2},
         "LegionBossList": [{"BossId": 1, "State": 0, "LeftHP": 60}, {"BossId": 2, "State": 3, "LeftHP": 100}]})");
     boss.updateLegionBossInfo(list);
-    EXPECT_EQ(ui.opened, std::vector<kqFeatureWnd>{kqFeatureWnd::LegionBoss});
+    EXPECT_EQ(ui.opened, std::vector<std::string>{"LegionBoss"});
     ASSERT_NE(boss.getLegionBossInfo(2), nullptr);
     EXPECT_EQ(boss.getLegionBossInfo(2)->at("State"), 3);
     EXPECT_EQ(boss.getLegionBossInfo(9), nullptr);

@@ -7,7 +7,8 @@
 #include "game/gamecore/social/kqPlayerBaseInfoHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/shop/kqShopHandler.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/shop/kqVIPHandler.hpp"
 #include "game/gamebase/kqTimeUtil.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
@@ -124,23 +125,23 @@ TEST_F(ShopHandlerTest, AVipGiftIsFoundByItsLevel) {
 }
 
 // Records the player-info popup.
-struct PopupScreens : kqUiPresenter {
-    void showChatpalyerTouchPopTip(engine::Vec2 pos, const nlohmann::ordered_json& info) override {
-        at = pos;
-        shown = info;
-    }
+struct PopupScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     engine::Vec2 at;
     nlohmann::ordered_json shown;
+    kqScreens::Scoped<kqShowChatpalyerTouchPopTip> popup{[this](const kqShowChatpalyerTouchPopTip& r) {
+        at = r.touchPos;
+        shown = r.baseInfo;
+    }};
 };
 
 TEST_F(ShopHandlerTest, ThePlayerInfoAnswerOpensThePopupWhereTheNameWasTouched) {
     PopupScreens screens;
-    kqSetUiPresenter(&screens);
     kqPlayerBaseInfoHandler& info = *g_Self->kPlayerBaseInfoHandler;
     info.openTipChatPlayer(100002, {300, 200});
     const Json answer = Json::parse(R"({"PlayerId": 100002, "RoleName": "Tào Tháo"})");
     info.updatePlayerBaseInfo(answer);
-    kqScreenPresenter::install();
     EXPECT_EQ(screens.shown, answer);
     EXPECT_EQ(screens.at.x, 300);
     EXPECT_EQ(screens.at.y, 200);

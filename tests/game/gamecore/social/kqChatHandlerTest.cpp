@@ -32,10 +32,10 @@ TEST_F(ChatHandlerTest, ThirtyOneLinesKeepTheLastThirtyAndEachTellsTheChatWindow
 
 TEST_F(ChatHandlerTest, ALineArrivingWithTheChatWindowClosedLightsTheChatButton) {
     EXPECT_FALSE(chat().newChatContent);
-    ui.showing.insert(kqFeatureWnd::Chat);
+    ui.chatShows = true;
     chat().pushLine({{"ChatMsg", "đang xem"}});
     EXPECT_FALSE(chat().newChatContent) << "the window shows the line itself";
-    ui.showing.clear();
+    ui.chatShows = false;
     chat().pushLine({{"ChatMsg", "vắng mặt"}});
     EXPECT_TRUE(chat().newChatContent);
     chat().init();
@@ -66,10 +66,7 @@ TEST_F(ChatHandlerTest, BroadcastsAndNoticesByNameAndPlotDialog) {
         ui.broadcasts.clear();
         ui.tickerStarts = 0;
         g_Self->Name = c.role;
-        if (c.plot)
-            ui.showing.insert(kqFeatureWnd::GuidePlot);
-        else
-            ui.showing.clear();
+        ui.plotShows = c.plot;
         chat().pushBroadCast(broadcast);
         EXPECT_EQ(ui.broadcasts.size(), c.broadcastShown ? 1u : 0u);
         chat().pushSystemNotic(notice);

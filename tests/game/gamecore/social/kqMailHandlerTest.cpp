@@ -100,7 +100,7 @@ TEST_F(MailHandlerTest, TheBoxIsAskedForOnTheFirstOpeningAndAfterANewMailNotice)
     EXPECT_TRUE(mail().hasNewMailNotify);
     mail().openMailBox();
     EXPECT_FALSE(mail().hasNewMailNotify);
-    EXPECT_EQ(ui.opened, (std::vector<kqFeatureWnd>{kqFeatureWnd::Mail, kqFeatureWnd::Mail})) << "opened at once each time";
+    EXPECT_EQ(ui.opened, (std::vector<std::string>{"Mail", "Mail"})) << "opened at once each time";
     mail().init();
     EXPECT_TRUE(mail().isFirstOpen);
     EXPECT_TRUE(mail().MailList.empty());

@@ -7,32 +7,34 @@
 
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/world/kqWorldScreens.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
 
 using playertest::Json;
 
-class ExpeditionPresenter : public kqUiPresenter {
-public:
-    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
-    void showYuanZheng() override { ++windows; }
+// What the expedition handler asks the screens for: bubbles and the expedition window.
+struct ExpeditionScreens {
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
     std::vector<std::string> bubbles;
     int windows = 0;
+    kqScreens::Scoped<kqBubbleInfo> bubble{[this](const kqBubbleInfo& r) { bubbles.push_back(r.text); }};
+    kqScreens::Scoped<kqShowYuanZheng> expedition{[this](const kqShowYuanZheng&) { ++windows; }};
 };
 
 class YuanZhengHandlerTest : public playertest::PlayerTest {
 protected:
     YuanZhengHandlerTest() {
-        kqSetUiPresenter(&ui);
         config->put(kqYuanZhengCfg{
             std::make_shared<const Json>(Json{{"closeStartTime", "03:00:00"}, {"closeEndTime", "06:00:00"}})});
         kqYuanZhengHandler::requestBgzEventInfo = [this] { sent.push_back("BgzEventInfo_Req"); };
         kqYuanZhengHandler::requestYuanZhengInfo = [this] { sent.push_back("YuanZhengInfo_Req"); };
     }
     ~YuanZhengHandlerTest() override {
-        kqSetUiPresenter(nullptr);
         kqYuanZhengHandler::requestBgzEventInfo = nullptr;
         kqYuanZhengHandler::requestYuanZhengInfo = nullptr;
     }
@@ -43,7 +45,7 @@ protected:
         expedition().updateYuanZhengLevelListInfo(Json{{"LevelListInfo", {{"LevelStateList", list}}}});
     }
 
-    ExpeditionPresenter ui;
+    ExpeditionScreens ui;
     std::vector<std::string> sent;
 };
 

@@ -6,14 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
@@ -38,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 // Counts the running ticks (each asks the treasures to cast by themselves), drops one energy
-// ball of the viewer's side through the presenter at tick kSpawnTick, and notes the tick its
+// ball of the viewer's side through the screens' request at tick kSpawnTick, and notes the tick its
 // energy reaches the other side's treasure.
 struct TickTreasures {
     static constexpr int kSpawnTick = 90;
@@ -53,7 +54,7 @@ struct TickTreasures {
         }
         void checkAutoExecBigSkill() override {
             if (!viewer) return;
-            if (++all.ticks == kSpawnTick) kqUi().spawnEnergyBall(ForceType::Left, {300, 300}, 30);
+            if (++all.ticks == kSpawnTick) kqScreens::show(kqSpawnEnergyBall{ForceType::Left, {300, 300}, 30});
         }
         TickTreasures& all;
         bool viewer;

@@ -6,13 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ControlButton.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
@@ -193,7 +194,7 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
     scene->getWnd(kqWnd::BalanceLose)->hide();
 
     // A sweep answer opens the tower's win window without a battle.
-    kqUi().showPataBalanceWin(Json::object(), true);
+    kqScreens::show(kqShowPataBalanceWin{Json::object(), true});
     EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
     g_NewFuncOpen = nullptr;
 }

@@ -9,7 +9,8 @@
 #include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/chat/WS_EChatType.hpp"
 #include "game/gamelogic/chat/kqNetMsgChat.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
@@ -62,11 +63,11 @@ TEST_F(NetMsgChatTest, ASystemNoticeIsKeptForTheTickerAndBecomesASystemChatLine)
 
 // What the channel brings from other players reaches the handler as plain text, cut short.
 TEST_F(NetMsgChatTest, PushedTextsArePlainAndCut) {
-    struct Presenter : kqUiPresenter {
-        void bubbleBroadcast(const Json& record) override { broadcasts.push_back(record); }
+    struct Screens {
+        kqScreens::Quiet quiet;
         std::vector<Json> broadcasts;
+        kqScreens::Scoped<kqBubbleBroadcast> ticker{[this](const kqBubbleBroadcast& r) { broadcasts.push_back(r.record); }};
     } ui;
-    kqSetUiPresenter(&ui);
     g_Self->Name = "Lưu Bị";
     const std::string markup = "[color=0xff0000]đỏ[/color][face=3]%s%d";
     const std::string plain = "\xef\xbc\xbb" "color=0xff0000]đỏ" "\xef\xbc\xbb" "/color]" "\xef\xbc\xbb" "face=3]%s%d";
@@ -101,7 +102,6 @@ TEST_F(NetMsgChatTest, PushedTextsArePlainAndCut) {
     ASSERT_TRUE(notice);
     EXPECT_EQ((*notice)["Msg"], "\xef\xbc\xbb" + std::string(299, 'm'));
     EXPECT_EQ(g_Self->kChatHandler->newChatLine.back()["ChatMsg"], (*notice)["Msg"]);
-    kqSetUiPresenter(nullptr);
 }
 
 TEST_F(NetMsgChatTest, OnlineStatesReachTheFriendsHeld) {

@@ -1,10 +1,15 @@
-// The feature windows the model opens through the screens' presenter: rows of the main
+// The feature windows the model opens by the requests their feature registers: rows of the main
 // scene's window table, and the reveal whose close leads on to what the answer left for it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamecore/kqUiPresenter.hpp"
+#include "game/gamecore/activity/kqActivityScreens.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/hero/kqHeroScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
+#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
@@ -34,38 +39,48 @@ protected:
 };
 
 TEST_F(FeatureWndsTest, FeatureWindowsOpenAsTheirRowsAndAnswerWhetherTheyShow) {
-    EXPECT_FALSE(kqUi().isFeatureWndShowing(kqFeatureWnd::Friend));
-    kqUi().callFeatureWnd(kqFeatureWnd::Friend, "refreshAddFriendPanel");
+    kqScreens::show(kqRefreshAddFriendPanel{});
     EXPECT_EQ(held(kqWnd::Friend), nullptr) << "asking a window that does not exist makes none";
-
-    kqUi().showFeatureWnd(kqFeatureWnd::Friend);
+    kqScreens::show(kqShowFriend{});
     ASSERT_NE(held(kqWnd::Friend), nullptr);
     EXPECT_EQ(held(kqWnd::Friend)->className(), "kqFriendWnd");
-    EXPECT_TRUE(kqUi().isFeatureWndShowing(kqFeatureWnd::Friend));
-    kqUi().callFeatureWnd(kqFeatureWnd::Friend, "refreshAddFriendPanel");
+    kqScreens::show(kqRefreshAddFriendPanel{});
     EXPECT_EQ(held(kqWnd::Friend)->calls(), (std::vector<std::string>{"refresh", "refreshAddFriendPanel"}));
-    close(kqWnd::Friend);
-    EXPECT_FALSE(kqUi().isFeatureWndShowing(kqFeatureWnd::Friend));
 
-    kqUi().showFeatureWnd(kqFeatureWnd::VipLevelUp);
+    EXPECT_FALSE(kqScreens::show(kqIsActivenessShowing{}));
+    kqScreens::show(kqShowActiveness{});
+    EXPECT_EQ(held(kqWnd::Activeness)->className(), "kqActivenessWnd");
+    EXPECT_TRUE(kqScreens::show(kqIsActivenessShowing{}));
+    close(kqWnd::Activeness);
+    EXPECT_FALSE(kqScreens::show(kqIsActivenessShowing{}));
+
+    // The VIP level-up window takes a bought gift only while it shows.
+    kqScreens::show(kqVipGiftBuyAck{});
+    EXPECT_EQ(held(kqWnd::VipLevelUp), nullptr);
+    kqScreens::show(kqShowVipLevelUp{3});
     EXPECT_EQ(held(kqWnd::VipLevelUp)->className(), "kqVipLevelUpWnd");
+    kqScreens::show(kqVipGiftBuyAck{});
+    EXPECT_EQ(held(kqWnd::VipLevelUp)->calls(), (std::vector<std::string>{"refresh", "vipGiftBuyAck"}));
+    close(kqWnd::VipLevelUp);
+    kqScreens::show(kqVipGiftBuyAck{});
+    EXPECT_EQ(held(kqWnd::VipLevelUp)->calls(), (std::vector<std::string>{"refresh", "vipGiftBuyAck"}));
 }
 
 TEST_F(FeatureWndsTest, TheRevealsCloseLeadsOnOnceAndOnlyForItsOwnOpening) {
     int closed = 0;
-    kqUi().showHeroNewShowWnd(nlohmann::ordered_json::parse(R"([{"TemplateId": 1005, "Star": 1}])"), [&] { ++closed; });
+    kqScreens::show(kqShowHeroNewShowWnd{nlohmann::ordered_json::parse(R"([{"TemplateId": 1005, "Star": 1}])"), [&] { ++closed; }});
     ASSERT_NE(held(kqWnd::HeroNewShow), nullptr);
     EXPECT_EQ(closed, 0) << "the popup waits for the last hero";
     close(kqWnd::HeroNewShow);
     EXPECT_EQ(closed, 1);
 
     // Another opener's reveal of the same window leads nowhere.
-    kqUi().showHeroNewShowWnd(nlohmann::ordered_json::parse(R"([{"TemplateId": 1006, "Star": 1}])"));
+    kqScreens::show(kqShowHeroNewShowWnd{nlohmann::ordered_json::parse(R"([{"TemplateId": 1006, "Star": 1}])"), nullptr});
     close(kqWnd::HeroNewShow);
     EXPECT_EQ(closed, 1);
 
     int levelUps = 0;
-    kqUi().showNewRoleLevel([&] { ++levelUps; });
+    kqScreens::show(kqShowNewRoleLevel{[&] { ++levelUps; }});
     auto* banner = scene->getWnd<kqNewRoleLevelWnd>(kqWnd::NewRoleLevel);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->wndType, 3);

@@ -33,7 +33,7 @@ namespace {
 using namespace battletest;
 
 // What the battle screen would be told.
-struct LegendBattleScreen : kqUiPresenter {
+struct LegendBattleScreen {
     struct Ball {
         int side;
         engine::Vec2 position;
@@ -44,17 +44,19 @@ struct LegendBattleScreen : kqUiPresenter {
     int energyFx = 0;
     // The heroes stand on a stage of the running scene, as on the battle screen.
     engine::RefPtr<kqCombatPlainStage> stage = kqCombatPlainStage::create();
-    void showCombat() override {
+
+    // Nothing else shows.
+    kqScreens::Quiet quiet;
+    kqScreens::Scoped<kqShowCombat> combat{[this](const kqShowCombat&) {
         if (kqCombatData* data = g_CombatSystem ? g_CombatSystem->combatData : nullptr) {
             data->leftPlayer->attachHeros(stage.get());
             data->rightPlayer->attachHeros(stage.get());
         }
-    }
-    void spawnEnergyBall(int side, engine::Vec2 position, double energy) override {
-        balls.push_back({side, position, energy});
-    }
-    void playLegendEnergyGetFx() override { ++energyFx; }
-    void bubbleInfo(const std::string& text) override { bubbles.push_back(text); }
+    }};
+    kqScreens::Scoped<kqSpawnEnergyBall> ball{
+        [this](const kqSpawnEnergyBall& r) { balls.push_back({r.side, r.position, r.energy}); }};
+    kqScreens::Scoped<kqPlayLegendEnergyGetFx> fx{[this](const kqPlayLegendEnergyGetFx&) { ++energyFx; }};
+    kqScreens::Scoped<kqBubbleInfo> bubble{[this](const kqBubbleInfo& r) { bubbles.push_back(r.text); }};
 };
 
 // The treasure damage formula as the skills see it: every hand-over, with the battle draws made
@@ -85,7 +87,6 @@ class CombatLegendTest : public BattleSystemTest {
 protected:
     CombatLegendTest() {
         scene->addChild(screen.stage.get());
-        kqSetUiPresenter(&screen);
         oldAudio = g_Audio;
         g_Audio = &audio;
         kqGlobalUtil::Instance().setRandomObserver([this](int) { ++draws; });
@@ -93,7 +94,6 @@ protected:
     ~CombatLegendTest() override {
         kqGlobalUtil::Instance().setRandomObserver(nullptr);
         g_Audio = oldAudio;
-        kqSetUiPresenter(nullptr);
         // The heroes leave the stage before it goes.
         if (g_CombatSystem) g_CombatSystem->finish();
         screen.stage->removeFromParentAndCleanup(true);
@@ -390,7 +390,6 @@ TEST_F(CombatLegendTest, AgainstAPlayerTheViewersTreasureCastsFirstAndTheOtherWa
 
 TEST_F(CombatLegendTest, TreasuresAgainstAPlayerCastInTheHeadlessFightAndItRepeatsExactly) {
     engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
-    kqSetUiPresenter(nullptr);
     const auto play = [](const Json& info) {
         std::string error;
         auto parsed = kqCombatRunner::parseInput(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_ARENA}, {"auto", true}}, error);

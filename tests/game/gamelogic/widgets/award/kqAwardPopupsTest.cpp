@@ -266,7 +266,7 @@ TEST_F(AwardPopupsTest, ToastOpenersPassTheirArguments) {
     h.stepFrames(1);
     const kqAwardGetList two = {{EAwardType_Gold, -1, {10}}, {EAwardType_Item, 201, {3}}};
 
-    main->showCommonAwardShow(two, 2);
+    kqWnd::showCommonAwardShow(*main, two, 2);
     auto* common = main->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow);
     ASSERT_TRUE(common);
     EXPECT_TRUE(common->isShow());
@@ -275,7 +275,7 @@ TEST_F(AwardPopupsTest, ToastOpenersPassTheirArguments) {
     EXPECT_EQ(common->cells[1]->lbName->getString(), "Sword X3");
     EXPECT_TRUE(common->nodeCrit->isVisible());
 
-    main->showUpgradeAwardShow(two, 0.0);
+    kqWnd::showUpgradeAwardShow(*main, two, 0.0);
     auto* upgrade = main->getWnd<kqUpgradeAwardShowWnd>(kqWnd::UpgradeAwardShow);
     ASSERT_TRUE(upgrade);
     EXPECT_EQ(upgrade->lbDesc->getString(), getStringTable(600394));

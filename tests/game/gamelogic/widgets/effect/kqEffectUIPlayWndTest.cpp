@@ -30,6 +30,8 @@ protected:
         g_Audio = audio;
         city = make<kqMainScene>();
         g_MainScene = city;
+        // The game's openers of the effect popups, in place of the recording scene's.
+        kqWnd::registerEffectScreens();
         running = Scene::create();
         director()->runWithScene(running.get());
         h.stepFrames(1);

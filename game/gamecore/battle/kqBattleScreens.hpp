@@ -1,0 +1,88 @@
+#pragma once
+// The screens of a battle that the model asks for (kqScreens::show): the battle screen and its
+// parts, the battle talk window and the result windows.
+#include "engine/Geometry.hpp"
+#include "game/gamecore/battle/kqBattleOutcome.hpp"
+
+// The battle screen, made on first use, shown and refreshed for the battle just started.
+struct kqShowCombat {
+    static constexpr const char* kName = "kqShowCombat";
+};
+
+// The pre-battle lineup window hides, when the main scene holds one (a test battle starts).
+struct kqHideEmbattle {
+    static constexpr const char* kName = "kqHideEmbattle";
+};
+
+// The win window for a won battle's outcome (the new-function and level-up windows possibly
+// first), else the lose window.
+struct kqShowBalance {
+    static constexpr const char* kName = "kqShowBalance";
+    kqBattleOutcome outcome;
+};
+
+// The battle talk window's opening talk of a wave.
+struct kqStartCombatTalk {
+    static constexpr const char* kName = "kqStartCombatTalk";
+    int section = 0;
+};
+
+// The battle talk window's finishing talk.
+struct kqFinishCombatTalk {
+    static constexpr const char* kName = "kqFinishCombatTalk";
+};
+
+// Answers true when a battle dialogue for that wave and round starts now (each round talks
+// once).
+struct kqRoundCombatTalk {
+    static constexpr const char* kName = "kqRoundCombatTalk";
+    using Answer = bool;
+    int wave = 0;
+    int round = 0;
+};
+
+// The battle talk window exists and is shown and visible.
+struct kqIsCombatTalkShown {
+    static constexpr const char* kName = "kqIsCombatTalkShown";
+    using Answer = bool;
+};
+
+// Every energy ball on the field gathered at once.
+struct kqGatherEnergyBallImmediate {
+    static constexpr const char* kName = "kqGatherEnergyBallImmediate";
+};
+
+// Both sides' formation badges; answers true when one shows.
+struct kqShowFormationEffect {
+    static constexpr const char* kName = "kqShowFormationEffect";
+    using Answer = bool;
+};
+
+// The hero portraits refreshed.
+struct kqRefreshHeroUIList {
+    static constexpr const char* kName = "kqRefreshHeroUIList";
+};
+
+// The boss warning flashed.
+struct kqShowBossWarning {
+    static constexpr const char* kName = "kqShowBossWarning";
+};
+
+// The boss panel filled.
+struct kqRefreshBoss {
+    static constexpr const char* kName = "kqRefreshBoss";
+};
+
+// An energy ball of a side carrying that treasure energy, at a point of the battle stage;
+// gathered, its energy goes to the other side's treasure (kqCombatLegend::addEnergy).
+struct kqSpawnEnergyBall {
+    static constexpr const char* kName = "kqSpawnEnergyBall";
+    int side = 0;
+    engine::Vec2 position;
+    double energy = 0;
+};
+
+// The viewer's treasure gains energy (the battle screen's gain effect).
+struct kqPlayLegendEnergyGetFx {
+    static constexpr const char* kName = "kqPlayLegendEnergyGetFx";
+};
