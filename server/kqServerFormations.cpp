@@ -1,6 +1,7 @@
 // The layout check every lineup save of the stand-in passes (the arena defence's and a city's
 // defence lineups): twelve whole numbers, each 0 or a hero the player owns, none twice.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "server/kqServerSocial.hpp"
@@ -30,7 +31,10 @@ std::optional<Json> savedLayoutHeroes(const Json& game, const Json& msg) {
     Json heroes = Json::array();
     for (size_t i = 0; i < kLayoutSlots; ++i) {
         const Json& v = (*it)[i];
-        const bool whole = v.is_number_integer() || (v.is_number_float() && v.get<double>() == static_cast<long long>(v.get<double>()));
+        // A whole number sent with a fraction part is still an id; one beyond any id is not
+        // converted at all, since that conversion has no defined result.
+        const bool whole = v.is_number_integer() ||
+                           (v.is_number_float() && std::abs(v.get<double>()) < 1e18 && v.get<double>() == std::trunc(v.get<double>()));
         if (!whole) return std::nullopt;
         const long long id = v.is_number_integer() ? v.get<long long>() : static_cast<long long>(v.get<double>());
         if (id == 0) continue;

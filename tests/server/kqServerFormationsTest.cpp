@@ -40,6 +40,7 @@ const LayoutCase kBadLayouts[] = {
     {"a hero not owned", Json::parse("[0,1003,0,0,0,0,0,0,0,0,0,0]")},
     {"a hero twice", Json::parse("[0,1001,0,1001,0,0,0,0,0,0,0,0]")},
     {"a negative id", Json::parse("[0,-5,0,0,0,0,0,0,0,0,0,0]")},
+    {"a number beyond any id", Json::parse("[0,1e300,0,0,0,0,0,0,0,0,0,0]")},
     {"no list", Json("0,1001")},
 };
 
