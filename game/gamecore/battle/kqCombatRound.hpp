@@ -10,6 +10,8 @@
 // counter-attack, redo, clear-debuff; a loot attack is offered just before each normal turn.
 // The sequence addresses heroes by their position 1 to 5 in a side's full list (the dead keep
 // their positions), never by cell.
+#include <algorithm>
+
 #include "game/gamecore/battle/kqCombatRoundHero.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 
@@ -78,6 +80,9 @@ public:
     // 0 before the wave's first round, then 1, 2 and so on; each wave starts again from 1.
     virtual int getCurRound() const { return sequenceRound.getCurRound(); }
     bool isTimeOver() const { return sequenceRound.isTimeOver(); }
+    // The rounds the wave has had. When the last round allowed ends the count steps one past the
+    // limit, which is how time over is told; no turn is taken in that step, so it is no round.
+    int roundsPlayed() const { return std::min(getCurRound(), maxRound); }
     bool isExecLootAttackSkilling() const { return lootAttackHeroRound.isLootAttacking(); }
     bool isExecClearDebuffSkilling() const { return clearDebuffHeroRound.isClearDebuffing(); }
     // Some hero of either side, dead or alive, has its big skill in action.

@@ -338,7 +338,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     const kqCombatResult& result = *g_CombatSystem->combatResult;
     out["result"] = result.clientBattleResult.Result;
     out["winSide"] = result.winForce;
-    out["rounds"] = g_CombatRound ? g_CombatRound->getCurRound() : 0;
+    out["rounds"] = g_CombatRound ? g_CombatRound->roundsPlayed() : 0;
     out["seed"] = kqCombatFormula::getRandomSeed();
     out["energy"] = static_cast<int>(kqCombatResult::legendEnergy());
     Json log = Json::array();

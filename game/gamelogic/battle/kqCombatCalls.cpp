@@ -101,7 +101,7 @@ void finish() {
 }
 int viewerSide() { return g_CombatSystem ? g_CombatSystem->getMyForceType() : ForceType::Left; }
 std::vector<kqHero*> heros(int side) { return g_CombatSystem ? g_CombatSystem->getHeros(side) : std::vector<kqHero*>{}; }
-int curRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
+int curRound() { return g_CombatRound ? g_CombatRound->roundsPlayed() : 0; }
 int maxRound() { return g_CombatRound ? g_CombatRound->maxRound : 0; }
 int curWave() { return enemySection(); }
 int maxWave() { return data() && data()->rightPlayer ? data()->rightPlayer->maxSection : 1; }

@@ -220,10 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RunnerTest : public BattleSystemTest {};
 
-TEST_F(RunnerTest, ThirtyRoundsWithBothSidesAliveEndAtRound31AsAFailure) {
+TEST_F(RunnerTest, ThirtyRoundsWithBothSidesAliveEndAfterRound30AsAFailure) {
     const Json out = play(Json{{"BattleInfo", fiveAgainstFive({1e9, 10, 10})}, {"combatType", COMBAT_TYPE_LEVEL}});
     ASSERT_FALSE(out.contains("error")) << out.dump();
-    EXPECT_EQ(out["rounds"], 31);
+    // The thirty rounds allowed are reported, the last with its actions; the step past the limit
+    // that tells time over is no round of its own.
+    EXPECT_EQ(out["rounds"], 30);
+    ASSERT_FALSE(out["log"].empty());
+    EXPECT_EQ(out["log"].back()["round"], 30);
+    EXPECT_FALSE(out["log"].back()["actions"].empty());
     EXPECT_EQ(out["result"], EBattleResult::EBattleResult_fail);
     EXPECT_EQ(out["winSide"], ForceType::Right);
     // Rounds alternate the sides, the left first, and every round has its actions.
