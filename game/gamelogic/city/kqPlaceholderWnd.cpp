@@ -113,6 +113,7 @@ void kqPlaceholderWnd::buildPanel() {
     panel->setName("placeholderPanel");
     panel->setPosition({(screen.width - kWidth) / 2, (screen.height - kHeight) / 2});
     addChild(panel.get());
+    m_panel = panel.get();
 
     auto title = ui::createLabel({kWidth - 40, 60}, "Arial", 26);
     title->setName("placeholderTitle");
@@ -127,10 +128,39 @@ void kqPlaceholderWnd::buildPanel() {
         if (auto action = m_closeAction) action();
     });
     close->setName("placeholderClose");
+    // Asked before the panel, which is asked before the city's controls (see onEnter).
+    close->setTouchPriority(kPanelTouchPriority - 1);
     close->setTitleForState("X", engine::ControlState::Normal);
     close->setPosition({kWidth / 2, 60});
     panel->addChild(close.get());
     m_closeButton = close.get();
+}
+
+void kqPlaceholderWnd::onEnter() {
+    // Registered before the close button enters, so that under a modal layer, where both are
+    // asked at the layer's priority, the button is asked first.
+    if (!m_panelHandler && m_panel) registerPanelTouch();
+    kqBaseWnd::onEnter();
+}
+
+void kqPlaceholderWnd::registerPanelTouch() {
+    // A window that is not modal has no layer to keep its touches from what lies beneath, and
+    // the city's buildings let their touches through to the map behind them: a touch on the
+    // panel, its close button's included, is the window's alone, so closing it presses nothing
+    // under it and turns no city.
+    engine::TouchCallbacks callbacks;
+    callbacks.began = [this](engine::Touch& touch) {
+        return isShow() && ui::PointInCtrl(m_panel, touch.location.x, touch.location.y);
+    };
+    m_panelHandler = engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(
+        m_panel, kPanelTouchPriority, true, std::move(callbacks));
+}
+
+void kqPlaceholderWnd::onExit() {
+    if (m_panelHandler)
+        if (engine::Director* d = engine::Director::peekInstance()) d->getTouchDispatcher()->removeHandler(m_panelHandler);
+    m_panelHandler = 0;
+    kqBaseWnd::onExit();
 }
 
 void kqPlaceholderWnd::call(const std::string& method) {

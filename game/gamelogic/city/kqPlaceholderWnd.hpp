@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ControlButton.hpp"
+#include "engine/Touch.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqPlaceholderWnd : public kqBaseWnd {
@@ -22,6 +23,8 @@ public:
     // shows nothing for a player without a name.
     void popup(engine::Node* parent);
     void onFrameUpdate(double dt) override { ++m_frameUpdates; }
+    void onEnter() override;
+    void onExit() override;
 
     const std::string& className() const { return m_className; }
     // The panel's close button: hides the window, then runs the close action.
@@ -34,10 +37,15 @@ public:
     int frameUpdates() const { return m_frameUpdates; }
 
 private:
+    // Ahead of the controls of the windows and the city beneath.
+    static constexpr int kPanelTouchPriority = engine::Control::kDefaultTouchPriority - 1;
     // The titled panel: the class name and a close button.
     void buildPanel();
+    void registerPanelTouch();
 
     std::string m_className;
+    engine::Node* m_panel = nullptr;
+    engine::TouchDispatcher::HandlerId m_panelHandler = 0;
     engine::ControlButton* m_closeButton = nullptr;
     std::function<void()> m_closeAction;
     std::vector<std::string> m_calls;

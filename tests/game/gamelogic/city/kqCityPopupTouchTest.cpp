@@ -8,6 +8,8 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -60,6 +62,39 @@ TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
         EXPECT_EQ(presses, 0) << "the button under it saw the tap";
         h.tap({40, 40});
         EXPECT_EQ(presses, 1) << "once it is closed, the button answers";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The placeholder windows stand in for windows not built yet; the tap on their "X" closes them
+// and is spent on that. A building of the city lies under the "X" and, like the city's
+// buildings, lets its touches through to the map behind it.
+TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt) {
+    const kqWndId windows[] = {kqWnd::Pub, kqWnd::Shop, kqWnd::Bag, kqWnd::World};
+    for (kqWndId id : windows) {
+        auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
+        ASSERT_TRUE(wnd && wnd->isShow());
+        SCOPED_TRACE(wnd->className());
+        ControlButton* close = wnd->closeButton();
+        ASSERT_NE(close, nullptr);
+        const Vec2 at = engine::testing::Harness::centerOf(close);
+        auto beneath = ControlButton::create("B", "", 20);
+        beneath->setPreferredSize({200, 200});
+        beneath->setPosition(at);
+        beneath->setSwallowsTouches(false);
+        int presses = 0;
+        beneath->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++presses; });
+        scene->addChild(beneath.get(), -1);
+        h.stepFrames(2);
+        h.tap(at);
+        EXPECT_FALSE(wnd->isShow()) << "the tap closes it";
+        EXPECT_EQ(presses, 0) << "the building under it saw the tap";
+        h.tap(at);
+        EXPECT_EQ(presses, 1) << "once it is closed, the building answers";
+        beneath->removeFromParent();
     }
 }
 
