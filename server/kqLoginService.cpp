@@ -629,7 +629,8 @@ int LoginService::admit(const Json& msg) {
     const Json& serverId = msg.contains("ServerId") ? msg["ServerId"] : Json();
     const AreaServer* server = nullptr;
     for (const AreaServer& s : m_servers)
-        if (serverId.is_number_integer() && s.serverId == serverId.get<int>()) server = &s;
+        // Compared whole: narrowed, a number beyond any server's would name one.
+        if (serverId.is_number_integer() && s.serverId == serverId.get<long long>()) server = &s;
     if (!server) return EErrorCode_InvalidRequest;
     if (server->online == 0) return EErrorCode_AS_ServerClosed;
     if (account->roles.insert(server->serverId).second) keepRole(*account, server->serverId);

@@ -164,6 +164,9 @@ TEST_F(LoginServiceTest, EnteringNeedsTheLatestTicketAndAnOpenServerAndLeavesARo
 
     EXPECT_EQ(service.admit(enter(guest, 3)), EErrorCode_AS_ServerClosed);
     EXPECT_EQ(service.admit(enter(guest, 99)), EErrorCode_InvalidRequest);
+    Json beyondAnyServer = enter(guest, 2);
+    beyondAnyServer["ServerId"] = (1LL << 32) + 2;
+    EXPECT_EQ(service.admit(beyondAnyServer), EErrorCode_InvalidRequest);
     Json forged = enter(guest, 1);
     forged["Ticket"] = other["Ticket"];
     EXPECT_EQ(service.admit(forged), EErrorCode_WrongTicket);

@@ -755,7 +755,13 @@ TEST_F(CampaignTowerTest, ALostPlayerNodeBattleAppliesNoWealthAndAWonOneLeavesIt
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->broughtWealth);
     EXPECT_EQ(held->result, 0);
-    EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
+    // The levy counters are the client's own, counting once a second while the battle is checked.
+    const auto withoutLevy = [](Json w) {
+        w.erase("GoldTm");
+        w.erase("FoodTm");
+        return w;
+    };
+    EXPECT_EQ(withoutLevy(game()["BaseInfo"]["Wealth"]), withoutLevy(wealth));
     EXPECT_TRUE(g_Self->awardListGet.empty());
     EXPECT_EQ(map["PlayerResInfo"]["PlayerResList"].size(), 1u);
     EXPECT_EQ(map["OccupyResInfo"]["OccupyResList"].size(), 1u);
