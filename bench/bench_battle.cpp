@@ -53,7 +53,7 @@ bool playFight(kqCombatRunner::Input& input, int seed) {
     input.battleInfo["RandomSeed"] = seed;
     kqCombatRunner runner;
     const auto outcome = runner.play(input);
-    return !outcome.contains("error") && outcome["rounds"] == 31;
+    return !outcome.contains("error") && outcome["rounds"] == 30;
 }
 
 // What a battle needs around it, quiet.
