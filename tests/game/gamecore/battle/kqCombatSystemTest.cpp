@@ -243,7 +243,7 @@ TEST_F(RunnerTest, AFightIsTheSameRunTwiceAndAtEverySpeed) {
                             {"auto", true}};
     const Json once = play(input);
     ASSERT_FALSE(once.contains("error")) << once.dump();
-    EXPECT_LT(once["rounds"].get<int>(), 31);
+    EXPECT_LT(once["rounds"].get<int>(), 30);  // ended before its round limit
     bool killed = false, damaged = false, drew = false;
     for (const auto& round : once["log"]) {
         drew = drew || !round["draws"].empty();
@@ -270,7 +270,7 @@ TEST_F(RunnerTest, AFighterThatStartsDeadTakesNoTurnAndTheFightEndsNormally) {
     info["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][0]["HeroExtraAttrInfo"]["HP"] = 0;
     const Json out = play(Json{{"BattleInfo", info}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}});
     ASSERT_FALSE(out.contains("error")) << out.dump();
-    EXPECT_LT(out["rounds"].get<int>(), 31);
+    EXPECT_LT(out["rounds"].get<int>(), 30);  // ended before its round limit
     for (const auto& round : out["log"])
         for (const auto& a : round["actions"])
             EXPECT_FALSE(a["side"] == ForceType::Left && a["cell"] == 1) << round.dump();
