@@ -132,6 +132,17 @@ protected:
         return run.outcome ? (*run.outcome)["result"].get<int>() : 0;
     }
 
+    // Starts level 10001 with Guan Yu, plays it as the server will check it and puts the won
+    // result in the client's result, not yet sent.
+    void winLevel10001(const std::string& program, int& result) {
+        kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
+        flush();
+        ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
+        result = playedResult(program);
+        ASSERT_GT(result, 0);
+        g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    }
+
     ModesScreens modes;
     kqDataConfig config;
     // Last, so its openers go first.
@@ -219,12 +230,8 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     ASSERT_EQ(normal.curLevelId, 10001);
     EXPECT_FALSE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
 
-    kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
-    flush();
-    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
-    const int result = playedResult(program);
-    ASSERT_GT(result, 0);
-    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    int result = 0;
+    ASSERT_NO_FATAL_FAILURE(winLevel10001(program, result));
     g_CombatSystem->combatResult->sendServerResult();
     const size_t from = modes.events.size();
     flush();
@@ -258,12 +265,8 @@ TEST_P(ResultAnswerLostTest, TheWinShowsOnceAndIsPaidOnce) {
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     const LostAnswer& c = GetParam();
     const long long gold = serverFixture()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyGold"];
-    kqNetMsgBattle::LevelBattleReady_Req(ELevelMode_Normal, 1, 10001, 0, kGuanYu);
-    flush();
-    ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_LEVEL);
-    const int result = playedResult(program);
-    ASSERT_GT(result, 0);
-    g_CombatSystem->combatResult->clientBattleResult.Result = result;
+    int result = 0;
+    ASSERT_NO_FATAL_FAILURE(winLevel10001(program, result));
     const size_t from = modes.events.size();
     g_CombatSystem->combatResult->sendServerResult();
     ASSERT_EQ(server->answers.size(), 1u);
