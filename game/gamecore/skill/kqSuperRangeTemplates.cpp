@@ -86,6 +86,7 @@ kqBaseMissileSuperSkill::kqBaseMissileSuperSkill(kqHero* owner, int id)
 
 void kqBaseMissileSuperSkill::action() {
     accumTime = 0;
+    m_endTold = false;
     curCongyi = hero->energy ? hero->energy->getCongYi() : 0;
     if (!beginCast()) return;
     const double d = skillDurationTime;
@@ -102,7 +103,7 @@ void kqBaseMissileSuperSkill::action() {
                                call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME), call([this] {
                                    castLine("ends");
                                    if (hitAllExtraAction) hitAllExtraAction();
-                                   onSkillExecEnd();
+                                   endCast();
                                })});
     runSteps(std::move(steps));
     popupSkillBubble();
@@ -118,8 +119,14 @@ void kqBaseMissileSuperSkill::update(double dt) {
     accumTime += dt;
     if (accumTime > kMissileGuardSeconds && actioning) {
         actioning = false;
-        onSkillExecEnd();
+        endCast();
     }
+}
+
+void kqBaseMissileSuperSkill::endCast() {
+    if (m_endTold) return;
+    m_endTold = true;
+    onSkillExecEnd();
 }
 
 kqBaseMissileBombSuperSkill::kqBaseMissileBombSuperSkill(kqHero* owner, int id)

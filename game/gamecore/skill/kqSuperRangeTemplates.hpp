@@ -54,6 +54,12 @@ public:
     double hitExtraBuffRate = 0;
     // The caster's CongYi count when the cast started (cleared as the missiles leave).
     int curCongyi = 0;
+
+private:
+    // The cast's end is told once: by the 3 s guard when no missile has reported by then, else
+    // by the sequence's last step, whichever comes first.
+    void endCast();
+    bool m_endTold = false;
 };
 
 // A plainer missile big skill: no extra buff, no CongYi, no move home.

@@ -266,6 +266,27 @@ TEST_F(SkillTemplatesTest, AMissileBigSkillBuffsAsItsMissilesLeaveAndStopsRunnin
     caster->stopAllActions();
 }
 
+TEST_F(SkillTemplatesTest, AMissileBigSkillWhoseMissilesNeverReportTellsItsEndOnce) {
+    // The sequence's last step and the 3 s guard both end such a cast; the enemies waiting for
+    // the end of a big skill must hear it once, whichever comes first.
+    kqHero* caster = striker();
+    addHero(ForceType::Right, 1);
+    Probe<kqBaseMissileSuperSkill> skill(caster, kPhysicSkill);
+    kqSkillRecord noMissile = *skill.skillRecord;  // a record whose missile shows nothing
+    noMissile.flyEffectId = -1;
+    skill.skillRecord = &noMissile;
+    skill.execSuperSkill();
+    ASSERT_TRUE(skill.isActioning());
+    engine::ActionManager* actions = director()->getActionManager();
+    for (int step = 0; step < 600; ++step) {
+        actions->update(0.01f);
+        skill.update(0.01);
+    }
+    EXPECT_FALSE(skill.actioning);
+    EXPECT_EQ(skill.ends, 1);
+    caster->stopAllActions();
+}
+
 // ---- Missile rain ---------------------------------------------------------------------------------
 
 TEST_F(SkillTemplatesTest, AMissileRainSendsThreeDamagingMissilesToEachChosenCellAndBurstsElsewhere) {
