@@ -625,7 +625,7 @@ void kqHero::showTextBubble(int bubbleKind) {
 }
 
 void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::optional<double> firstDelay,
-                         kqHero* curer) {
+                         kqFighter* curer) {
     if (!std::isfinite(amount)) {
         echo("kqHero:addAndDecHp: " + getHeroName() + " ignores a change that is not a number");
         return;
@@ -955,3 +955,30 @@ float kqHero::getCombatBubbleTextHeight() const {
 }
 
 bool kqHero::isHeldStill() const { return kit && kit->holdsStill(); }
+
+namespace {
+std::vector<kqFighter*> livingOf(int side) {
+    std::vector<kqFighter*> out;
+    if (!g_CombatSystem) return out;
+    for (kqHero* h : g_CombatSystem->getHeros(side, true)) out.push_back(h);
+    return out;
+}
+}  // namespace
+
+std::vector<kqFighter*> kqHero::livingAllies() const { return livingOf(forceType); }
+
+std::vector<kqFighter*> kqHero::livingEnemies() const { return livingOf(kqCombatDefine::getFlipForceType(forceType)); }
+
+bool kqHero::hasBuff(int buffId) const { return g_BuffSystem && g_BuffSystem->heroHasBuff(this, buffId); }
+
+void kqHero::addOwnBuff(int buffId) {
+    if (g_BuffSystem) g_BuffSystem->createBuff(this, this, buffId, 0);
+}
+
+void kqHero::removeBuff(int buffId) {
+    if (g_BuffSystem) g_BuffSystem->removeHeroBuffById(this, buffId);
+}
+
+void kqHero::playInstantEffect(int effectId) {
+    if (g_EffectSystem) g_EffectSystem->createInstantEffect(this, effectId);
+}

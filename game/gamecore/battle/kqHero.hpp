@@ -23,7 +23,10 @@
 //     and addAndDecMp, and an HP or MP set outright (restored, scripted) through setHp and
 //     setMp, all of which keep HP and MP within 0 .. maximum;
 //   - heroes are recognised in battle rules by their hero template id (getTemplateId) or by
-//     their avatar's template id (getAvatarTemplateId).
+//     their avatar's template id (getAvatarTemplateId);
+//   - it is the fighter kits see (kqFighter.hpp): the operations of that list are these
+//     methods of the same names, and kqHero is final, so a call on a hero never goes through
+//     the list's table.
 #include <array>
 #include <memory>
 #include <optional>
@@ -32,6 +35,7 @@
 
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 
@@ -62,7 +66,7 @@ inline constexpr int HeroState_Die = 5;
 inline constexpr int HeroState_Revive = 6;
 inline constexpr int HeroState_Win = 7;
 
-class kqHero : public engine::Node {
+class kqHero final : public engine::Node, public kqFighter {
 public:
     // ---- Creation, properties and skills ------------------------------------------------
     // A hero of the side made from its entry, or nothing (with the log line of init) when the
@@ -338,7 +342,7 @@ public:
     // amount > 0 heals, < 0 damages; bubbleCount numbers, the first after firstDelay (0.1 s when
     // absent), each next 0.3 s later; curer is the healing hero.
     void addAndDecHp(double amount, bool isViolent = false, int bubbleCount = 1,
-                     std::optional<double> firstDelay = std::nullopt, kqHero* curer = nullptr);
+                     std::optional<double> firstDelay = std::nullopt, kqFighter* curer = nullptr) override;
     void addAndDecMp(double amount);
     // HP and MP set outright, within 0 .. maximum, with none of the rules of a hit or heal:
     // the states a battle restores, the scripted battles, a countdown's end.
@@ -430,6 +434,18 @@ public:
 
     // The fighter's kit holds it still: it neither acts nor plays its hit.
     bool isHeldStill() const;
+
+    // ---- What only kits ask of it (kqFighter) -----------------------------------------------
+    std::vector<kqFighter*> livingAllies() const override;
+    std::vector<kqFighter*> livingEnemies() const override;
+    bool hasBuff(int buffId) const override;
+    void addOwnBuff(int buffId) override;
+    void removeBuff(int buffId) override;
+    void playInstantEffect(int effectId) override;
+    engine::Node& figure() override { return *this; }
+    kqHeroAnimation* animationPart() const override { return anim.get(); }
+    kqHeroHud* hudPart() const override { return hud.get(); }
+    kqHeroEnergy* energyPart() const override { return energy.get(); }
 
     // ==== State ===================================================================================
     // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted

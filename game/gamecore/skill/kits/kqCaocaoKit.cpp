@@ -1,6 +1,6 @@
 #include "game/gamecore/skill/kits/kqCaocaoKit.hpp"
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 KQ_DEFINE_KIT(kqCaocaoKit)
@@ -9,6 +9,7 @@ namespace {
 constexpr int kYiTianSkill = 10160003;
 }  // namespace
 
-void kqCaocaoKit::onHitSurvived(kqHero& hero) {
-    if (hero.energy && hero.getSkillLevel(kYiTianSkill) >= 1) hero.energy->addYiTian();
+void kqCaocaoKit::onHitSurvived(kqFighter& hero) {
+    kqHeroEnergy* energy = hero.energyPart();
+    if (energy && hero.getSkillLevel(kYiTianSkill) >= 1) energy->addYiTian();
 }

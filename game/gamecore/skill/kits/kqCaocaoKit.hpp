@@ -5,5 +5,5 @@
 
 class kqCaocaoKit : public kqKit {
 public:
-    void onHitSurvived(kqHero& hero) override;
+    void onHitSurvived(kqFighter& hero) override;
 };

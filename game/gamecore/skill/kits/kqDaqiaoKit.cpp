@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqDaqiaoKit)
 
@@ -11,12 +11,12 @@ void kqDaqiaoKit::enableCalmMind(double defendShare) {
     m_calmMindDefend = defendShare;
 }
 
-void kqDaqiaoKit::onFrame(kqHero& hero, double) {
+void kqDaqiaoKit::onFrame(kqFighter& hero, double) {
     // Her MP moves every frame: her values follow it.
     if (m_calmMind) hero.updateFightProperty();
 }
 
-void kqDaqiaoKit::adjustFightValues(kqHero& hero) {
+void kqDaqiaoKit::adjustFightValues(kqFighter& hero) {
     if (!m_calmMind) return;
     // It scales her base defence: the stance shares it was once tied to are Hubenjun's and
     // always 0 for her, and the base (unlike her current defence) does not feed on itself when

@@ -9,8 +9,8 @@ public:
     void enableCalmMind(double defendShare);
     bool hasCalmMind() const { return m_calmMind; }
 
-    void onFrame(kqHero& hero, double dt) override;
-    void adjustFightValues(kqHero& hero) override;
+    void onFrame(kqFighter& hero, double dt) override;
+    void adjustFightValues(kqFighter& hero) override;
 
 private:
     bool m_calmMind = false;

@@ -1,7 +1,6 @@
 #include "game/gamecore/skill/kits/kqHuangzhongKit.hpp"
 
-#include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 
 KQ_DEFINE_KIT(kqHuangzhongKit)
@@ -11,8 +10,8 @@ constexpr int kFullImmunityBuff = 11;
 constexpr int kBreakImmunityText = 400040;
 }  // namespace
 
-void kqHuangzhongKit::beforeStrike(kqHero&, kqHero& target) {
-    if (!g_BuffSystem || !g_BuffSystem->heroHasBuff(&target, kFullImmunityBuff)) return;
+void kqHuangzhongKit::beforeStrike(kqFighter&, kqFighter& target) {
+    if (!target.hasBuff(kFullImmunityBuff)) return;
     target.popupStringBubble(getStringTable(kBreakImmunityText));
-    g_BuffSystem->removeHeroBuffById(&target, kFullImmunityBuff);
+    target.removeBuff(kFullImmunityBuff);
 }

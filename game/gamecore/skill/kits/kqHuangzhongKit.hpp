@@ -4,5 +4,5 @@
 
 class kqHuangzhongKit : public kqKit {
 public:
-    void beforeStrike(kqHero& hero, kqHero& target) override;
+    void beforeStrike(kqFighter& hero, kqFighter& target) override;
 };

@@ -4,5 +4,5 @@
 
 class kqHubenjunKit : public kqStanceKit {
 protected:
-    bool attacks(const kqHero& hero) const override;
+    bool attacks(const kqFighter& hero) const override;
 };

@@ -3,7 +3,9 @@
 // hold. The skill registry makes a fighter's kit with the fighter's skills (a template without
 // a kit gets none); the fighter owns it and calls it at the points below, always at the same
 // place of its frame, its turn and the damage pipeline, so that a kit never moves a draw of the
-// battle generator. A kit's rules stay off until its hero's skill switches them on.
+// battle generator. A kit's rules stay off until its hero's skill switches them on. A kit sees
+// its fighter, and every fighter it touches, as a kqFighter (kqFighter.hpp): the operations
+// kits call, not the whole fighter.
 //
 // The points, in the order a fighter meets them:
 //   the turn
@@ -48,12 +50,13 @@
 //   idleSequence         the sequence it idles in, before any other (nothing: the usual one)
 //
 // Adding a kit: its source and header in this folder (a class deriving from kqKit, with
-// KQ_DEFINE_KIT(ClassName) in its source), its numbers as rows in config/, and one line in
-// kqKitList.hpp naming its template id and class.
+// KQ_DEFINE_KIT(ClassName) in its source, which includes kqFighter.hpp for what it calls on a
+// fighter and never kqHero.hpp), its numbers as rows in config/, and one line in kqKitList.hpp
+// naming its template id and class.
 #include <cstddef>
 #include <memory>
 
-class kqHero;
+class kqFighter;
 class kqBaseSkill;
 
 class kqKit {
@@ -63,30 +66,30 @@ public:
 
     virtual ~kqKit() = default;
 
-    virtual void onRoundStart(kqHero& hero) {}
-    virtual void onFrame(kqHero& hero, double dt) {}
-    virtual void adjustFightValues(kqHero& hero) {}
-    virtual void onRoundEnd(kqHero& hero) {}
-    virtual bool actsOutOfTurn(kqHero& hero) { return false; }
+    virtual void onRoundStart(kqFighter& hero) {}
+    virtual void onFrame(kqFighter& hero, double dt) {}
+    virtual void adjustFightValues(kqFighter& hero) {}
+    virtual void onRoundEnd(kqFighter& hero) {}
+    virtual bool actsOutOfTurn(kqFighter& hero) { return false; }
 
-    virtual void beforeTargets(kqHero& hero, kqBaseSkill* skill) {}
-    virtual void beforeStrike(kqHero& hero, kqHero& target) {}
-    virtual void adjustDealtDamage(kqHero& hero, double& damage) {}
+    virtual void beforeTargets(kqFighter& hero, kqBaseSkill* skill) {}
+    virtual void beforeStrike(kqFighter& hero, kqFighter& target) {}
+    virtual void adjustDealtDamage(kqFighter& hero, double& damage) {}
     virtual double shareGatheredDamage(size_t targets) { return 0; }
-    virtual void onKill(kqHero& hero, kqHero& killed) {}
+    virtual void onKill(kqFighter& hero, kqFighter& killed) {}
 
     virtual bool hidesFromHits() const { return false; }
-    virtual void onDodged(kqHero& hero) {}
-    virtual void capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const {}
-    virtual void adjustTakenDamage(kqHero& hero, kqHero& attacker, double& damage) {}
-    virtual bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) { return false; }
-    virtual void onHitSurvived(kqHero& hero) {}
+    virtual void onDodged(kqFighter& hero) {}
+    virtual void capTakenDamage(const kqFighter& hero, double& damage, bool byTreasure) const {}
+    virtual void adjustTakenDamage(kqFighter& hero, kqFighter& attacker, double& damage) {}
+    virtual bool takesHpChange(kqFighter& hero, double& amount, int bubbleKind, kqFighter* curer) { return false; }
+    virtual void onHitSurvived(kqFighter& hero) {}
 
-    virtual void onDeath(kqHero& hero) {}
-    virtual void onRevive(kqHero& hero) {}
+    virtual void onDeath(kqFighter& hero) {}
+    virtual void onRevive(kqFighter& hero) {}
 
     virtual double stanceShare(Share share) const { return 0; }
-    virtual bool guards(const kqHero& hero) const { return false; }
+    virtual bool guards(const kqFighter& hero) const { return false; }
     virtual double guardShare() const { return 1; }
     virtual bool holdsStill() const { return false; }
     virtual const char* idleSequence() const { return nullptr; }

@@ -1,6 +1,6 @@
 #include "game/gamecore/skill/kits/kqLiubeiKit.hpp"
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqLiubeiKit)
 
@@ -14,7 +14,7 @@ void kqLiubeiKit::enableTwinSwords(double hpDamageShare, double healShare) {
     m_healShare = healShare;
 }
 
-void kqLiubeiKit::adjustDealtDamage(kqHero& hero, double& damage) {
+void kqLiubeiKit::adjustDealtDamage(kqFighter& hero, double& damage) {
     if (!m_twinSwords) return;
     if (hero.getHpPercent() >= 50) {
         damage += hero.state().maxHp() * m_hpDamageShare;

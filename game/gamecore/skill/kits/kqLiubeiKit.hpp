@@ -10,7 +10,7 @@ public:
     void enableTwinSwords(double hpDamageShare, double healShare);
     bool hasTwinSwords() const { return m_twinSwords; }
 
-    void adjustDealtDamage(kqHero& hero, double& damage) override;
+    void adjustDealtDamage(kqFighter& hero, double& damage) override;
 
 private:
     bool m_twinSwords = false;

@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kits/kqLusuKit.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqLusuKit)
 
@@ -14,7 +14,7 @@ void kqLusuKit::enableMpOnDamage(double mp) {
     m_mp = mp;
 }
 
-bool kqLusuKit::takesHpChange(kqHero& hero, double& amount, int, kqHero*) {
+bool kqLusuKit::takesHpChange(kqFighter& hero, double& amount, int, kqFighter*) {
     if (amount >= 0 || !m_mpOnDamage) return false;
     hero.addAndDecMp(m_mp);
     hero.popupStringBubble(kMpOnDamageText);

@@ -8,7 +8,7 @@ public:
     void enableMpOnDamage(double mp);
     bool hasMpOnDamage() const { return m_mpOnDamage; }
 
-    bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
+    bool takesHpChange(kqFighter& hero, double& amount, int bubbleKind, kqFighter* curer) override;
 
 private:
     bool m_mpOnDamage = false;

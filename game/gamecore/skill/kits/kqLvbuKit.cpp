@@ -1,6 +1,6 @@
 #include "game/gamecore/skill/kits/kqLvbuKit.hpp"
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 
 KQ_DEFINE_KIT(kqLvbuKit)
@@ -14,7 +14,7 @@ void kqLvbuKit::enableKillBonus(double attackAdd) {
     m_attackAdd = attackAdd;
 }
 
-void kqLvbuKit::onKill(kqHero& hero, kqHero&) {
+void kqLvbuKit::onKill(kqFighter& hero, kqFighter&) {
     if (!m_killBonus || m_attackAdd <= 0) return;
     hero.addBuffPhysicAttack(m_attackAdd);
     hero.popupStringBubble(getStringTable(kKillBonusText));

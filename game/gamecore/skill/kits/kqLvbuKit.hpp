@@ -8,7 +8,7 @@ public:
     void enableKillBonus(double attackAdd);
     bool hasKillBonus() const { return m_killBonus; }
 
-    void onKill(kqHero& hero, kqHero& killed) override;
+    void onKill(kqFighter& hero, kqFighter& killed) override;
 
 private:
     bool m_killBonus = false;

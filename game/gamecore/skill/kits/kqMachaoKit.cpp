@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kits/kqMachaoKit.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqMachaoKit)
 
@@ -14,7 +14,7 @@ void kqMachaoKit::enableCounterReward(double attackAdd) {
     m_attackAdd = attackAdd;
 }
 
-void kqMachaoKit::counterReward(kqHero& hero) {
+void kqMachaoKit::counterReward(kqFighter& hero) {
     if (!m_counterReward) return;
     hero.addBuffPhysicAttack(m_attackAdd);
     hero.showTextBubble(ECombatBubble::PhysicAttackUp);

@@ -7,7 +7,7 @@ class kqMachaoKit : public kqKit {
 public:
     void enableCounterReward(double attackAdd);
     bool hasCounterReward() const { return m_counterReward; }
-    void counterReward(kqHero& hero);
+    void counterReward(kqFighter& hero);
 
 private:
     bool m_counterReward = false;

@@ -11,7 +11,7 @@ public:
     }
     bool hasStance() const { return m_stance; }
 
-    void onFrame(kqHero& hero, double) override {
+    void onFrame(kqFighter& hero, double) override {
         if (!m_stance) return;
         const bool attack = attacks(hero);
         m_attack = attack ? m_share : 0;
@@ -21,7 +21,7 @@ public:
 
 protected:
     // The stance is on attack this frame.
-    virtual bool attacks(const kqHero& hero) const = 0;
+    virtual bool attacks(const kqFighter& hero) const = 0;
 
 private:
     bool m_stance = false;

@@ -1,8 +1,7 @@
 #include "game/gamecore/skill/kits/kqTaishiciKit.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqTaishiciKit)
 
@@ -12,28 +11,26 @@ constexpr double kChargeAttack = 0.5;
 constexpr int kStunBuff = 1;
 }  // namespace
 
-void kqTaishiciKit::startCharge(kqHero& hero, double criticalPoints) {
+void kqTaishiciKit::startCharge(kqFighter& hero, double criticalPoints) {
     m_hasCharge = m_charging = true;
     m_chargeCritical = criticalPoints;
-    if (g_BuffSystem) g_BuffSystem->createBuff(&hero, &hero, kChargeBuff, 0);
+    hero.addOwnBuff(kChargeBuff);
 }
 
-void kqTaishiciKit::beforeStrike(kqHero& hero, kqHero&) {
+void kqTaishiciKit::beforeStrike(kqFighter& hero, kqFighter&) {
     if (!m_hasCharge || !m_charging || m_chargeApplied) return;
     m_chargeApplied = true;
     hero.addAbsViolent(m_chargeCritical);
     hero.addBuffPhysicAttack(kChargeAttack);
 }
 
-void kqTaishiciKit::endCharge(kqHero& hero) {
+void kqTaishiciKit::endCharge(kqFighter& hero) {
     if (!m_chargeApplied) return;
     m_charging = m_chargeApplied = false;
     hero.addAbsViolent(-m_chargeCritical);
     hero.addBuffPhysicAttack(-kChargeAttack);
-    if (g_BuffSystem) {
-        g_BuffSystem->createBuff(&hero, &hero, kStunBuff, 0);
-        g_BuffSystem->removeBuff(&hero, kChargeBuff);
-    }
+    hero.addOwnBuff(kStunBuff);
+    hero.removeBuff(kChargeBuff);
 }
 
 void kqTaishiciKit::enableActAgain(double hpBackShare) {
@@ -46,13 +43,13 @@ void kqTaishiciKit::enableArcheryBonus(double attackAdd) {
     m_archeryAttackAdd = attackAdd;
 }
 
-void kqTaishiciKit::actAgain(kqHero& hero) {
+void kqTaishiciKit::actAgain(kqFighter& hero) {
     if (!m_actAgain) return;
     hero.setNeedRedo(false);
     hero.addAndDecHp(hero.state().baseMaxHp() * m_actAgainHpBack, false, 1);
 }
 
-void kqTaishiciKit::archeryBonus(kqHero& hero) {
+void kqTaishiciKit::archeryBonus(kqFighter& hero) {
     if (!m_archery) return;
     hero.addBuffPhysicAttack(m_archeryAttackAdd);
     hero.showTextBubble(ECombatBubble::PhysicAttackUp);

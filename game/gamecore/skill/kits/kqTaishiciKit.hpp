@@ -8,19 +8,19 @@
 class kqTaishiciKit : public kqKit {
 public:
     // His charge skill: charging, with these critical points for his next strike.
-    void startCharge(kqHero& hero, double criticalPoints);
+    void startCharge(kqFighter& hero, double criticalPoints);
     // The charge ends (his attack or big skill is over): the bonus off, stunned.
-    void endCharge(kqHero& hero);
+    void endCharge(kqFighter& hero);
     bool isCharging() const { return m_charging; }
 
     void enableActAgain(double hpBackShare);
     void enableArcheryBonus(double attackAdd);
     // After a kill: he acts again with his normal attack and regains HP.
-    void actAgain(kqHero& hero);
+    void actAgain(kqFighter& hero);
     // After a kill: the archery bonus.
-    void archeryBonus(kqHero& hero);
+    void archeryBonus(kqFighter& hero);
 
-    void beforeStrike(kqHero& hero, kqHero& target) override;
+    void beforeStrike(kqFighter& hero, kqFighter& target) override;
 
 private:
     bool m_hasCharge = false, m_charging = false, m_chargeApplied = false;

@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kits/kqWeiyanKit.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 
 KQ_DEFINE_KIT(kqWeiyanKit)
@@ -22,7 +22,7 @@ void kqWeiyanKit::enablePride(double selfExtraShare, double attackerShare) {
     m_prideAttackerShare = attackerShare;
 }
 
-void kqWeiyanKit::onDodged(kqHero& hero) {
+void kqWeiyanKit::onDodged(kqFighter& hero) {
     if (!m_dodgeReward) return;
     hero.addAndDecHp(hero.state().maxHp() * kDodgeHeal, false, 1);
     hero.addAndDecMp(m_dodgeMp);
@@ -30,7 +30,7 @@ void kqWeiyanKit::onDodged(kqHero& hero) {
     hero.showTextBubble(ECombatBubble::MpUp);
 }
 
-void kqWeiyanKit::adjustTakenDamage(kqHero& hero, kqHero& attacker, double& damage) {
+void kqWeiyanKit::adjustTakenDamage(kqFighter& hero, kqFighter& attacker, double& damage) {
     if (!m_pride) return;
     attacker.addAndDecHp(-(damage * m_prideAttackerShare));
     damage *= 1 + m_prideSelfExtra;

@@ -11,8 +11,8 @@ public:
     bool hasDodgeReward() const { return m_dodgeReward; }
     bool hasPride() const { return m_pride; }
 
-    void onDodged(kqHero& hero) override;
-    void adjustTakenDamage(kqHero& hero, kqHero& attacker, double& damage) override;
+    void onDodged(kqFighter& hero) override;
+    void adjustTakenDamage(kqFighter& hero, kqFighter& attacker, double& damage) override;
 
 private:
     bool m_dodgeReward = false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 
 KQ_DEFINE_KIT(kqXiahoudunKit)
@@ -16,7 +16,7 @@ void kqXiahoudunKit::enableSharedHealing(double share) {
     m_share = share;
 }
 
-bool kqXiahoudunKit::takesHpChange(kqHero& hero, double& amount, int, kqHero* curer) {
+bool kqXiahoudunKit::takesHpChange(kqFighter& hero, double& amount, int, kqFighter* curer) {
     if (!m_sharedHealing || amount <= 0 || !curer || curer == &hero || curer->state().hp() <= 1) return false;
     // Whole HP points, away from 0, as every HP change is counted.
     const double shared = m_share * amount;

@@ -8,7 +8,7 @@ public:
     void enableSharedHealing(double share);
     bool hasSharedHealing() const { return m_sharedHealing; }
 
-    bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
+    bool takesHpChange(kqFighter& hero, double& amount, int bubbleKind, kqFighter* curer) override;
 
 private:
     bool m_sharedHealing = false;

@@ -5,7 +5,7 @@
 
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 
 KQ_DEFINE_KIT(kqXiandengsishiKit)
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFireMarkFile = "effect/spine/xiandengsishi_skill1/001/xiandengsishi_skill1_1";
 }  // namespace
 
-void kqXiandengsishiKit::showFireMark(kqHero& hero) {
+void kqXiandengsishiKit::showFireMark(kqFighter& hero) {
     if (m_fireMark) {
         m_fireMark->setVisible(true);
         return;
@@ -24,7 +24,7 @@ void kqXiandengsishiKit::showFireMark(kqHero& hero) {
     // Turned to the hero's facing: mirrored when the hero faces the other way.
     fx->setFlipX(static_cast<int>(std::lround(hero.getRotationY())) % 360 == 180);
     fx->setAnimation(0, "animation", true);
-    hero.addChild(fx.get());
+    hero.figure().addChild(fx.get());
     m_fireMark = fx;
     if (g_Audio) g_Audio->playSound("sound/skill_fire_hit.mp3");
 }

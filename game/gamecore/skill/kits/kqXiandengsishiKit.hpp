@@ -7,11 +7,11 @@
 
 class kqXiandengsishiKit : public kqKit {
 public:
-    void showFireMark(kqHero& hero);
+    void showFireMark(kqFighter& hero);
     void hideFireMark();
     engine::Node* fireMark() const { return m_fireMark.get(); }
 
-    void onDeath(kqHero& hero) override { hideFireMark(); }
+    void onDeath(kqFighter& hero) override { hideFireMark(); }
 
 private:
     engine::RefPtr<engine::Node> m_fireMark;

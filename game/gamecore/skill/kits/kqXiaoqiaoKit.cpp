@@ -1,8 +1,7 @@
 #include "game/gamecore/skill/kits/kqXiaoqiaoKit.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqXiaoqiaoKit)
 
@@ -15,10 +14,10 @@ void kqXiaoqiaoKit::enableMpGift(double mp) {
     m_mp = mp;
 }
 
-void kqXiaoqiaoKit::giveMp(kqHero& hero) {
-    if (!m_mpGift || !g_CombatSystem) return;
-    kqHero* best = nullptr;
-    for (kqHero* ally : g_CombatSystem->getHeros(hero.getForceType(), true))
+void kqXiaoqiaoKit::giveMp(kqFighter& hero) {
+    if (!m_mpGift) return;
+    kqFighter* best = nullptr;
+    for (kqFighter* ally : hero.livingAllies())
         if (ally->state().mp() < 100 && (!best || ally->state().mp() > best->state().mp())) best = ally;
     if (!best) return;
     best->addAndDecMp(m_mp);

@@ -8,7 +8,7 @@ public:
     void enableMpGift(double mp);
     bool hasMpGift() const { return m_mpGift; }
     // Nothing when every living ally has 100 MP.
-    void giveMp(kqHero& hero);
+    void giveMp(kqFighter& hero);
 
 private:
     bool m_mpGift = false;

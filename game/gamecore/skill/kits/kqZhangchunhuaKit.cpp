@@ -1,7 +1,7 @@
 #include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqZhangchunhuaKit)
 
@@ -9,7 +9,7 @@ namespace {
 constexpr double kShortImmunitySeconds = 2;
 }  // namespace
 
-void kqZhangchunhuaKit::enterShortImmunity(kqHero& hero) {
+void kqZhangchunhuaKit::enterShortImmunity(kqFighter& hero) {
     if (!m_shortImmunityOwned) return;
     m_shortImmunity = true;
     m_shortImmunityTime = 0;
@@ -19,14 +19,14 @@ void kqZhangchunhuaKit::enterShortImmunity(kqHero& hero) {
     hero.setImmuneMagic(true);
 }
 
-void kqZhangchunhuaKit::exitShortImmunity(kqHero& hero) {
+void kqZhangchunhuaKit::exitShortImmunity(kqFighter& hero) {
     if (!m_shortImmunityOwned || !m_shortImmunity) return;
     hero.setImmunePhysic(m_oldPhysicImmune);
     hero.setImmuneMagic(m_oldMagicImmune);
     m_shortImmunity = false;
 }
 
-void kqZhangchunhuaKit::onFrame(kqHero& hero, double dt) {
+void kqZhangchunhuaKit::onFrame(kqFighter& hero, double dt) {
     if (!m_shortImmunityOwned) return;
     m_shortImmunityTime += dt;
     if (m_shortImmunityTime >= kShortImmunitySeconds) exitShortImmunity(hero);

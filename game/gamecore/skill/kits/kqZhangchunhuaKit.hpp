@@ -10,11 +10,11 @@ public:
     bool isHidden() const { return m_hidden; }
 
     void enableShortImmunity() { m_shortImmunityOwned = true; }
-    void enterShortImmunity(kqHero& hero);
-    void exitShortImmunity(kqHero& hero);
+    void enterShortImmunity(kqFighter& hero);
+    void exitShortImmunity(kqFighter& hero);
     bool inShortImmunity() const { return m_shortImmunity; }
 
-    void onFrame(kqHero& hero, double dt) override;
+    void onFrame(kqFighter& hero, double dt) override;
     bool hidesFromHits() const override { return m_hidden; }
     const char* idleSequence() const override;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 KQ_DEFINE_KIT(kqZhangheKit)
 
@@ -11,7 +11,7 @@ void kqZhangheKit::enableDamageCeiling(double hpShare) {
     m_hpShare = hpShare;
 }
 
-void kqZhangheKit::capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const {
+void kqZhangheKit::capTakenDamage(const kqFighter& hero, double& damage, bool byTreasure) const {
     if (!m_ceiling) return;
     damage = byTreasure ? damage * m_hpShare : std::min(damage, hero.state().maxHp() * m_hpShare);
 }

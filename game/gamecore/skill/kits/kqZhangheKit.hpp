@@ -8,7 +8,7 @@ public:
     void enableDamageCeiling(double hpShare);
     bool hasDamageCeiling() const { return m_ceiling; }
 
-    void capTakenDamage(const kqHero& hero, double& damage, bool byTreasure) const override;
+    void capTakenDamage(const kqFighter& hero, double& damage, bool byTreasure) const override;
 
 private:
     bool m_ceiling = false;

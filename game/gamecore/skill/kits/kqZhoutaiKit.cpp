@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
-#include "game/gamecore/buff/kqBuffSystem.hpp"
-#include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 
@@ -30,23 +28,24 @@ void kqZhoutaiKit::exitBuqu() {
     m_buquAnimExec = true;
 }
 
-void kqZhoutaiKit::execExecBuquAnim(kqHero& hero) {
+void kqZhoutaiKit::execExecBuquAnim(kqFighter& hero) {
     m_buquAnimTriggered = true;
-    if (hero.anim) hero.anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_EXIT, hero.getIdleWeakSequence(), 0.125f);
-    if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquExitEffect);
+    if (kqHeroAnimation* anim = hero.animationPart())
+        anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_EXIT, hero.getIdleWeakSequence(), 0.125f);
+    hero.playInstantEffect(kBuquExitEffect);
 }
 
-bool kqZhoutaiKit::takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero*) {
+bool kqZhoutaiKit::takesHpChange(kqFighter& hero, double& amount, int bubbleKind, kqFighter*) {
     if (!m_buqu && amount < 0 && m_buquEnable && hero.state().hp() + amount <= 0) {
         m_buquTriggered = true;
         m_buqu = true;
         hero.setHp(std::max(hero.state().hp(), hero.state().baseMaxHp() * m_buquHpEnterRatio));
-        if (g_EffectSystem) g_EffectSystem->createInstantEffect(&hero, kBuquEnterEffect);
-        if (g_BuffSystem) g_BuffSystem->createBuff(&hero, &hero, kBuquBuff, 0);
-        if (hero.anim)
-            hero.anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, hero.getIdleWeakSequence(), 0.125f);
+        hero.playInstantEffect(kBuquEnterEffect);
+        hero.addOwnBuff(kBuquBuff);
+        if (kqHeroAnimation* anim = hero.animationPart())
+            anim->playAnimationOnce(ANIMATION_SEQUENCE_ZHOUTAI_BUQU_ENTER, hero.getIdleWeakSequence(), 0.125f);
         hero.popupStringBubble(getStringTable(kStrBuqu));
-        if (hero.hud) hero.hud->triggerVisible();
+        if (kqHeroHud* hud = hero.hudPart()) hud->triggerVisible();
         hero.showHpBubbles(amount, bubbleKind, 1, 0.1);
         return true;
     }
@@ -54,6 +53,6 @@ bool kqZhoutaiKit::takesHpChange(kqHero& hero, double& amount, int bubbleKind, k
     return isNeedExecBuquAnim();
 }
 
-bool kqZhoutaiKit::guards(const kqHero& hero) const { return hero.getSkillById(SKILLID_ZHOUTAI_3) != nullptr; }
+bool kqZhoutaiKit::guards(const kqFighter& hero) const { return hero.getSkillById(SKILLID_ZHOUTAI_3) != nullptr; }
 
 const char* kqZhoutaiKit::idleSequence() const { return m_buqu ? ANIMATION_SEQUENCE_ZHOUTAI_BUQU_STATUS : nullptr; }

@@ -15,13 +15,13 @@ public:
     bool isBuqu() const { return m_buqu; }
     bool isNeedExecBuquAnim() const { return m_buquEnable && m_buquAnimExec && !m_buquAnimTriggered; }
     // His exit animation from the undying state (once).
-    void execExecBuquAnim(kqHero& hero);
+    void execExecBuquAnim(kqFighter& hero);
 
     void setGuardDamageFactor(double factor) { m_guardDamageFactor = factor; }
-    bool guards(const kqHero& hero) const override;
+    bool guards(const kqFighter& hero) const override;
     double guardShare() const override { return m_guardDamageFactor; }
 
-    bool takesHpChange(kqHero& hero, double& amount, int bubbleKind, kqHero* curer) override;
+    bool takesHpChange(kqFighter& hero, double& amount, int bubbleKind, kqFighter* curer) override;
     bool holdsStill() const override { return m_buqu; }
     const char* idleSequence() const override;
 

@@ -6,5 +6,5 @@
 
 class kqZhugeliangKit : public kqKit {
 public:
-    void onHitSurvived(kqHero& hero) override;
+    void onHitSurvived(kqFighter& hero) override;
 };

@@ -1,6 +1,7 @@
-// A kit made by the recipe alone: its class, and its template given to the registry. The
-// fighter of that template gets it with its skills and calls its points; the list's kits come
-// to their templates' fighters the same way, and a template without a kit gets none.
+// A kit made by the recipe alone (kqRecordingKit: its own header and source, which see the fighter
+// only as kits do), and its template given to the registry. The fighter of that template gets
+// it with its skills and calls its points; the list's kits come to their templates' fighters
+// the same way, and a template without a kit gets none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,55 +12,13 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kits/kqDaqiaoKit.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
+#include "tests/game/gamecore/skill/kits/kqRecordingKit.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
 
 using namespace battletest;
 using Calls = std::vector<std::string>;
-
-// The test's kit: it writes down the points it is called at, and changes nothing but its
-// fighter's attack when its values are made.
-class RecordingKit : public kqKit {
-public:
-    explicit RecordingKit(std::shared_ptr<Calls> calls, bool addsAttack = false)
-        : m_calls(std::move(calls)), m_addsAttack(addsAttack) {}
-
-    void onRoundStart(kqHero&) override { note("round start"); }
-    void onFrame(kqHero&, double) override { note("frame"); }
-    void adjustFightValues(kqHero& hero) override {
-        note("values");
-        if (m_addsAttack) hero.adjustFightValue(kqFightValue::PhysicAttack, 1000);
-    }
-    void onRoundEnd(kqHero&) override { note("round end"); }
-    bool actsOutOfTurn(kqHero&) override {
-        note("out of turn");
-        return false;
-    }
-    void beforeTargets(kqHero&, kqBaseSkill*) override { note("targets"); }
-    void beforeStrike(kqHero&, kqHero&) override { note("strike"); }
-    void adjustDealtDamage(kqHero&, double&) override { note("dealt"); }
-    void onKill(kqHero&, kqHero&) override { note("kill"); }
-    bool hidesFromHits() const override {
-        m_calls->push_back("hides");
-        return false;
-    }
-    void onDodged(kqHero&) override { note("dodged"); }
-    void capTakenDamage(const kqHero&, double&, bool) const override { m_calls->push_back("cap"); }
-    void adjustTakenDamage(kqHero&, kqHero&, double&) override { note("taken"); }
-    bool takesHpChange(kqHero&, double&, int, kqHero*) override {
-        note("hp");
-        return false;
-    }
-    void onHitSurvived(kqHero&) override { note("survived"); }
-    void onDeath(kqHero&) override { note("death"); }
-    void onRevive(kqHero&) override { note("revive"); }
-
-private:
-    void note(const char* point) { m_calls->push_back(point); }
-    std::shared_ptr<Calls> m_calls;
-    bool m_addsAttack;
-};
 
 constexpr int kDaqiao = 1022, kZhoutai = 1032;
 
@@ -85,13 +44,13 @@ class KitTest : public BattleSystemTest {};
 
 TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
     auto calls = std::make_shared<Calls>();
-    g_SkillSystem->registerKit(kZhaoyun, [calls] { return std::make_unique<RecordingKit>(calls, true); });
+    g_SkillSystem->registerKit(kZhaoyun, [calls] { return std::make_unique<kqRecordingKit>(calls, true); });
     const Json self = side({wave({hero(kZhaoyun, 1), hero(kDaqiao, 2)})});
     const Json enemy = side({wave({hero(kLvbu, 1)})});
     ASSERT_TRUE(g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", battleInfo(self, enemy)}}));
     const std::vector<kqHero*> left = g_CombatSystem->getHeros(ForceType::Left);
     ASSERT_EQ(left.size(), 2u);
-    ASSERT_NE(left[0]->kitAs<RecordingKit>(), nullptr);
+    ASSERT_NE(left[0]->kitAs<kqRecordingKit>(), nullptr);
     EXPECT_NE(left[1]->kitAs<kqDaqiaoKit>(), nullptr);
     // Zhoutai's template is in no shipped table yet: his kit is the list's all the same.
     EXPECT_NE(dynamic_cast<kqZhoutaiKit*>(g_SkillSystem->createKit(kZhoutai).get()), nullptr);
@@ -104,7 +63,7 @@ TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
     // What the kit adds comes after the values are made from the base ones.
     EXPECT_EQ(left[0]->state().value(kqFightValue::PhysicAttack),
               left[0]->state().absolute(kqFightValue::PhysicAttack) +
-                  left[0]->state().base(kqFightValue::PhysicAttack) + 1000);
+                  left[0]->state().base(kqFightValue::PhysicAttack) + kqRecordingKit::kAttackAdded);
 }
 
 TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
@@ -114,8 +73,8 @@ TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
     ASSERT_FALSE(without.contains("error")) << without.dump();
 
     auto striker = std::make_shared<Calls>(), struck = std::make_shared<Calls>();
-    g_SkillSystem->registerKit(kZhaoyun, [striker] { return std::make_unique<RecordingKit>(striker); });
-    g_SkillSystem->registerKit(kDaodunbing, [struck] { return std::make_unique<RecordingKit>(struck); });
+    g_SkillSystem->registerKit(kZhaoyun, [striker] { return std::make_unique<kqRecordingKit>(striker); });
+    g_SkillSystem->registerKit(kDaodunbing, [struck] { return std::make_unique<kqRecordingKit>(struck); });
     EXPECT_EQ(play(input), without) << "a kit's points move no draw and change no hit";
 
     const Calls mine = turnPoints(*striker), theirs = turnPoints(*struck);

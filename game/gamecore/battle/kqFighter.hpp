@@ -1,0 +1,98 @@
+#pragma once
+// A fighter as a kit sees it: the operations a hero's or troop's own rules call on the fighter
+// they belong to and on the fighters they touch. A kit includes this header, not the fighter's
+// (kqHero.hpp), so a kit source builds against this short list, and a new rule that needs more
+// of the fighter adds its operation here first.
+//
+// kqHero is the one fighter and implements every operation (kqHero.hpp says how it keeps
+// them). The names are the fighter's own, with the same meaning and the same defaults, so a
+// rule reads the same in a kit as in the battle's code. Everything that changes a number goes
+// through the fighter's rules (bubbles, protectors, kits, the legion boss), never around them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/gamecore/battle/kqFighterState.hpp"
+
+namespace engine {
+class Node;
+}  // namespace engine
+class kqBaseSkill;
+class kqHeroAnimation;
+class kqHeroEnergy;
+class kqHeroHud;
+
+class kqFighter {
+public:
+    // ---- The numbers --------------------------------------------------------------------------
+    virtual const kqFighterState& state() const = 0;
+    // A share on top of a recomputed fight value, until the next recomputation.
+    virtual void adjustFightValue(kqFightValue value, double by) = 0;
+    // The fight values recomputed from the base copies and the modifiers, then the kit's share.
+    virtual void updateFightProperty() = 0;
+    virtual int getHpPercent() const = 0;
+
+    // ---- Identity and side --------------------------------------------------------------------
+    virtual int getForceType() const = 0;
+    virtual int getTemplateId() const = 0;
+    // The fighters of its own side and of the other, alive, in the side's order.
+    virtual std::vector<kqFighter*> livingAllies() const = 0;
+    virtual std::vector<kqFighter*> livingEnemies() const = 0;
+
+    // ---- Skills and the turn ------------------------------------------------------------------
+    virtual kqBaseSkill* getSkillById(int skillId) const = 0;
+    // The level of its skill of that id: 0 when it has none.
+    virtual int getSkillLevel(int skillId) const = 0;
+    // It acts once more this round (with its turn's skill sequence, or its normal attack).
+    virtual void setNeedRedo(bool useSequence = true) = 0;
+
+    // ---- Modifiers ----------------------------------------------------------------------------
+    // A fraction of the damage it deals; a negative amount undoes.
+    virtual void addBuffPhysicAttack(double v) = 0;
+    // Critical points; a negative amount undoes.
+    virtual void addAbsViolent(double v) = 0;
+    virtual void setImmunePhysic(bool flag) = 0;
+    virtual bool isImmunePhysic() const = 0;
+    virtual void setImmuneMagic(bool flag) = 0;
+    virtual bool isImmuneMagic() const = 0;
+
+    // ---- HP and MP ----------------------------------------------------------------------------
+    // amount > 0 heals, < 0 damages, through every rule of a hit or heal; bubbleCount numbers,
+    // the first after firstDelay (0.1 s when absent); curer is the healing fighter.
+    virtual void addAndDecHp(double amount, bool isViolent = false, int bubbleCount = 1,
+                             std::optional<double> firstDelay = std::nullopt, kqFighter* curer = nullptr) = 0;
+    virtual void addAndDecMp(double amount) = 0;
+    // HP set outright, within 0 .. maximum, with none of the rules of a hit or heal.
+    virtual void setHp(double hp) = 0;
+
+    // ---- Buffs and effects --------------------------------------------------------------------
+    virtual bool hasBuff(int buffId) const = 0;
+    // A buff of that id it casts on itself (the buff table may refuse it).
+    virtual void addOwnBuff(int buffId) = 0;
+    // Every buff of that id on it.
+    virtual void removeBuff(int buffId) = 0;
+    // The effect of that id played once on it.
+    virtual void playInstantEffect(int effectId) = 0;
+
+    // ---- Bubbles ------------------------------------------------------------------------------
+    virtual void popupStringBubble(const std::string& text) = 0;
+    // The status-word bubble of that kind (ECombatBubble).
+    virtual void showTextBubble(int bubbleKind) = 0;
+    virtual void showHpBubbles(double amount, int bubbleKind, int bubbleCount, double firstDelay) = 0;
+
+    // ---- Its figure ---------------------------------------------------------------------------
+    // The node that draws it: a mark a kit shows on it is its child.
+    virtual engine::Node& figure() = 0;
+    // Its facing: 0 or 180 degrees.
+    virtual float getRotationY() const = 0;
+    // The idle sequence it goes back to after a sequence played once.
+    virtual std::string getIdleWeakSequence() const = 0;
+    // Its parts, or nothing on a fighter that has none (a record was missing).
+    virtual kqHeroAnimation* animationPart() const = 0;
+    virtual kqHeroHud* hudPart() const = 0;
+    virtual kqHeroEnergy* energyPart() const = 0;
+
+protected:
+    // Never deleted through this: the battle owns its fighters.
+    ~kqFighter() = default;
+};
