@@ -6,10 +6,6 @@ kqLegendSkillSystem* g_LegendSkillSystem = nullptr;
 kqCombatLegend* g_CombatLegend = nullptr;
 kqCombatLegend* g_CombatEnemyLegend = nullptr;
 
-bool g_UseTieJia = false;
-bool g_UseJuDunTieJia = false;
-bool g_UseNanmantengjia = false;
-
 namespace kqCombatGlobal {
 
 namespace {

@@ -1,15 +1,12 @@
 #pragma once
-// The battle-wide switches and globals that have no class of their own yet, and the battle's
-// own generator for picture-only randomness.
+// The treasure singletons, which have no class header of their own that the battle reads, and the
+// battle's own generator for picture-only randomness. No switch here decides a fight or its
+// pictures: what a buff looks like is chosen by whoever makes it (kqBuffLook in kqBaseBuff.hpp).
 //
-// The battle singletons are declared beside their classes: g_CombatSystem in
+// The other battle singletons are declared beside their classes: g_CombatSystem in
 // kqCombatSystem.hpp, g_CombatBubble in kqCombatBubble.hpp, g_SkillSystem in
 // skill/kqSkillSystem.hpp, g_EffectSystem in effect/kqEffectSystem.hpp, g_BuffSystem in
 // buff/kqBuffSystem.hpp; the battle system makes them and publishes them there.
-//
-// The g_Use... switches are one-shot: a skill raises one immediately before it creates a buff
-// and lowers it immediately after, so that only that buff shows the special visual. With none
-// raised a shield buff shows BUFF_SEQUENCE_XUANWUPIFENG.
 #include <cstdint>
 
 #include "native/BattleRandom.hpp"
@@ -22,15 +19,6 @@ class kqCombatLegend;
 extern kqLegendSkillSystem* g_LegendSkillSystem;
 extern kqCombatLegend* g_CombatLegend;
 extern kqCombatLegend* g_CombatEnemyLegend;
-
-// Physical-immunity and fixed physical-reduction buffs show BUFF_SEQUENCE_TIEJIA, also on the
-// sword-and-shield troop (avatar template 1, which otherwise shows BUFF_SEQUENCE_TIEJIA_DAODUN).
-// Raised by the battle hero while it adds the hero-trial buffs.
-extern bool g_UseTieJia;
-// The same buffs show BUFF_SEQUENCE_TIEJIA_JUDUN; tested before g_UseTieJia.
-extern bool g_UseJuDunTieJia;
-// Shield buffs show BUFF_SEQUENCE_NANMANTENGJIA (the rattan armour treasure raises it).
-extern bool g_UseNanmantengjia;
 
 namespace kqCombatGlobal {
 

@@ -765,14 +765,14 @@ void kqHero::checkHeroTrialImmune() {
     if (!trialType) return;
     g_ShowBubble = false;
     g_ShowHp = false;
-    g_UseTieJia = true;
+    // The trial's defenders wear the iron armour, the sword-and-shield troop too.
     if (g_BuffSystem) {
-        if (*trialType == EHeroTrialType::EHeroTrial2) g_BuffSystem->createBuff(this, this, 103, 0);
-        else if (*trialType == EHeroTrialType::EHeroTrial3) g_BuffSystem->createBuff(this, this, 104, 0);
+        if (*trialType == EHeroTrialType::EHeroTrial2) g_BuffSystem->createBuff(this, this, 103, 0, 0, kqBuffLook::TieJia);
+        else if (*trialType == EHeroTrialType::EHeroTrial3)
+            g_BuffSystem->createBuff(this, this, 104, 0, 0, kqBuffLook::TieJia);
     }
     g_ShowBubble = true;
     g_ShowHp = true;
-    g_UseTieJia = false;
 }
 
 // ---- Positions, drawing order, facing -------------------------------------------------------------------

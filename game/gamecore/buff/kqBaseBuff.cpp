@@ -6,7 +6,6 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroParts.hpp"
@@ -16,11 +15,12 @@
 
 int currentBuffRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
 
-std::shared_ptr<kqBaseBuff> kqBaseBuff::create(kqHero* hero, int buffId, double bubbleDelay, int effectId) {
-    return createBuffOf<kqBaseBuff>(hero, buffId, bubbleDelay, effectId);
+std::shared_ptr<kqBaseBuff> kqBaseBuff::create(kqHero* hero, int buffId, double bubbleDelay, int effectId,
+                                               kqBuffLook look) {
+    return createBuffOf<kqBaseBuff>(hero, buffId, bubbleDelay, effectId, look);
 }
 
-void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effect) {
+void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effect, kqBuffLook look) {
     hero = carrier;
     buffId = id;
     if (g_DataConfig && g_DataConfig->m_kBuffTable) {
@@ -38,7 +38,7 @@ void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effec
     removeWhenDied = false;
     ownerHero = nullptr;
     initHeroRoundEndedFlag = hero && hero->roundEnded;
-    showBubble(bubbleDelay);
+    showBubble(bubbleDelay, look);
 }
 
 bool kqBaseBuff::isEnd() const {
@@ -69,7 +69,7 @@ int bySign(double param1, int up, int down) {
 
 }  // namespace
 
-void kqBaseBuff::showBubble(double bubbleDelay) {
+void kqBaseBuff::showBubble(double bubbleDelay, kqBuffLook look) {
     if (!hero) return;
     using namespace ECombatBubble;
     const double p1 = buffRecord.param1.value_or(0);
@@ -93,8 +93,8 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
         case BUFF_TYPE_SKILL_PROPERTY_TU: head = BUFF_SEQUENCE_PROPERTY_TU; break;
         case BUFF_TYPE_IMMUNE_PHYSICDAMAGE:
         case BUFF_TYPE_FIX_PHYSICROUND_REDUCE:
-            if (g_UseJuDunTieJia) front = BUFF_SEQUENCE_TIEJIA_JUDUN;
-            else if (g_UseTieJia) front = BUFF_SEQUENCE_TIEJIA;
+            if (look == kqBuffLook::JuDunTieJia) front = BUFF_SEQUENCE_TIEJIA_JUDUN;
+            else if (look == kqBuffLook::TieJia) front = BUFF_SEQUENCE_TIEJIA;
             else if (hero->getAvatarTemplateId() == 1) front = BUFF_SEQUENCE_TIEJIA_DAODUN;
             else front = BUFF_SEQUENCE_TIEJIA;
             break;
@@ -135,7 +135,7 @@ void kqBaseBuff::showBubble(double bubbleDelay) {
         case BUFF_TYPE_SHIELD_PHYSICMAGIC:
         case BUFF_TYPE_SHIELD_PHYSIC:
         case BUFF_TYPE_SHIELD_MAGIC:
-            if (g_UseNanmantengjia) front = BUFF_SEQUENCE_NANMANTENGJIA;
+            if (look == kqBuffLook::Nanmantengjia) front = BUFF_SEQUENCE_NANMANTENGJIA;
             else front = BUFF_SEQUENCE_XUANWUPIFENG;
             break;
         case BUFF_TYPE_IMMUNE_ALLDAMAGE: front = BUFF_SEQUENCE_PANDE_YANHU; break;

@@ -8,6 +8,7 @@
 //   live     in the system's list: update(dt) and isEnd() each frame; newRound() and isEnd()
 //            at each turn start of its carrier
 //   freed    free() takes the effect off (exactly once), then it leaves the list
+#include <cstdint>
 #include <memory>
 
 #include "engine/Ref.hpp"
@@ -15,17 +16,25 @@
 
 class kqHero;
 
+// The look a buff shows when it comes, chosen by what makes it. Own is its type's own look; the
+// others dress the physical-immunity, fixed physical-reduction and shield types for who gave
+// them: the hero trial's defenders (TieJia, also on the sword-and-shield troop), the big skill
+// that adds buffs to its own side (JuDunTieJia), the rattan armour treasure (Nanmantengjia).
+enum class kqBuffLook : std::uint8_t { Own, TieJia, JuDunTieJia, Nanmantengjia };
+
 class kqBaseBuff {
 public:
     virtual ~kqBaseBuff() = default;
 
     // The root's own kind (every type code until its kind exists): fields, bubble, visual, and
     // no effect on the hero.
-    static std::shared_ptr<kqBaseBuff> create(kqHero* hero, int buffId, double bubbleDelay, int effectId);
+    static std::shared_ptr<kqBaseBuff> create(kqHero* hero, int buffId, double bubbleDelay, int effectId,
+                                              kqBuffLook look);
 
     // Takes the table's record of buffId as it stands now; startRound is the current round
-    // (at least 1), endRound startRound + the record's rounds; shows the bubble and the visual.
-    void initBase(kqHero* hero, int buffId, double bubbleDelay, int effectId);
+    // (at least 1), endRound startRound + the record's rounds; shows the bubble and the visual
+    // in that look.
+    void initBase(kqHero* hero, int buffId, double bubbleDelay, int effectId, kqBuffLook look);
     // A hero whose death ends the buff.
     void setOwner(kqHero* owner) { ownerHero = owner; }
     virtual bool isDebuff() const { return false; }
@@ -33,7 +42,7 @@ public:
     // the start round (never ended); past the end round; a dead owner; the end round reached by
     // a carrier that had not acted when the buff came.
     virtual bool isEnd() const;
-    void showBubble(double bubbleDelay);
+    void showBubble(double bubbleDelay, kqBuffLook look);
 
     // ---- what each kind provides -------------------------------------------------------------
     virtual void initMy() {}
@@ -72,9 +81,9 @@ private:
 // The class-level create of every kind: makes it, runs initBase (fields, bubble, visual) and
 // then the kind's initMy (its effect).
 template <class Kind>
-std::shared_ptr<kqBaseBuff> createBuffOf(kqHero* hero, int buffId, double bubbleDelay, int effectId) {
+std::shared_ptr<kqBaseBuff> createBuffOf(kqHero* hero, int buffId, double bubbleDelay, int effectId, kqBuffLook look) {
     auto buff = std::make_shared<Kind>();
-    buff->initBase(hero, buffId, bubbleDelay, effectId);
+    buff->initBase(hero, buffId, bubbleDelay, effectId, look);
     buff->initMy();
     return buff;
 }

@@ -157,7 +157,7 @@ void kqBuffSystem::newHeroRound(kqHero* hero) {
 }
 
 std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* target, int buffId, double bubbleDelay,
-                                                     int effectId) {
+                                                     int effectId, kqBuffLook look) {
     if (!target) return nullptr;
     if ((buffId == 1 || buffId == 2) && target->getTemplateId() == kPrologueLvbuTemplate &&
         kqCombatGlobal::isPrologueBattle())
@@ -181,7 +181,7 @@ std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* tar
     if (factory == funCreator.end()) return nullptr;
     const std::string rounds = std::to_string(static_cast<int>(record->round.value_or(0)));
     removeReplaceExistBuff(target, buffId);
-    std::shared_ptr<kqBaseBuff> buff = factory->second(target, buffId, bubbleDelay, effectId);
+    std::shared_ptr<kqBaseBuff> buff = factory->second(target, buffId, bubbleDelay, effectId, look);
     if (!buff) return nullptr;
     buffList.push_back(buff);
     const std::string giver = caster ? kqCombatDefine::ForceTypeDesc(caster->getForceType()) + " " +

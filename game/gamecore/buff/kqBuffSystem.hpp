@@ -54,7 +54,7 @@ extern const int BUFF_TYPE_CODES[46];
 class kqBuffSystem {
 public:
     using Factory = std::function<std::shared_ptr<kqBaseBuff>(kqHero* hero, int buffId, double bubbleDelay,
-                                                              int effectId)>;
+                                                              int effectId, kqBuffLook look)>;
 
     static kqBuffSystem* create();
     ~kqBuffSystem();
@@ -71,9 +71,10 @@ public:
     // The new buff, or nothing when refused: buffs 1 and 2 on template 1013 in the prologue; a
     // second 203 or 204; an unknown id (warning line); a boss-immune buff on the legion big boss
     // (log line); an element vulnerability the target is immune to; a type without a kind.
-    // The caster serves the log line only and may be absent (a treasure).
+    // The caster serves the log line only and may be absent (a treasure). The look is the one
+    // its maker dresses it in; it changes the picture only.
     std::shared_ptr<kqBaseBuff> createBuff(kqHero* caster, kqHero* target, int buffId, double bubbleDelay = 0,
-                                           int effectId = 0);
+                                           int effectId = 0, kqBuffLook look = kqBuffLook::Own);
 
     // ---- queries and removals ------------------------------------------------------------------
     void removeBuff(kqHero* hero, int buffId) { removeHeroBuffById(hero, buffId); }

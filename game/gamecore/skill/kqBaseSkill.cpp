@@ -59,6 +59,8 @@ void kqBaseSkill::immediatelyEnd() {
 bool kqBaseSkill::isCanTriggerBuff1() const { return kqCombatFormula::isSucceedRate(getBuffId1Rate() * 1000); }
 bool kqBaseSkill::isCanTriggerBuff2() const { return kqCombatFormula::isSucceedRate(getBuffId2Rate() * 1000); }
 
+kqBuffLook kqBaseSkill::buffLook() const { return kqBuffLook::Own; }
+
 bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
     updateTriggerBuffRate();
     double delay = hero && hero->anim ? hero->anim->getAnimDuration(sequenceName) * 0.75 : 0;
@@ -73,7 +75,7 @@ bool kqBaseSkill::triggerBuff(bool popBubble, bool showHitEffect) {
         // counts, so a daze that a boss shrugs off interrupts its skill all the same.
         made = true;
         if (popBubble) popupSkillBubble();
-        if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, buffId, delay, 0);
+        if (g_BuffSystem) g_BuffSystem->createBuff(hero, target, buffId, delay, 0, buffLook());
         if (showHitEffect && g_EffectSystem && skillRecord)
             g_EffectSystem->createInstantEffect(target, static_cast<int>(skillRecord->hitEffectId.value_or(-1)));
     };

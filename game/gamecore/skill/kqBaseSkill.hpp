@@ -8,6 +8,7 @@
 // running flag with its 5-second watchdog on the battle's clock, the lead-skill answer of the
 // enemy side, and the notice to the enemies when a big skill ends. What a skill does on screen
 // is its kind's action(); the base's does nothing.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/gamecore/skill/kqSkillDefine.hpp"
 
 class kqHero;
+enum class kqBuffLook : std::uint8_t;
 
 class kqBaseSkill {
 public:
@@ -57,8 +59,11 @@ public:
     // Rolls the two buffs on a fresh selection of targets, target by target, buff 1 before
     // buff 2 (one per-mille draw each, none for an id of 0 or a rate of 0 or less). True when
     // at least one buff was really made. popBubble shows the skill's name at every successful
-    // roll; showHitEffect plays the record's hit effect on each target of one.
+    // roll; showHitEffect plays the record's hit effect on each target of one. The buffs come
+    // in the skill's buffLook.
     bool triggerBuff(bool popBubble = false, bool showHitEffect = false);
+    // The look of the buffs it rolls (kqBaseBuff.hpp): their types' own unless the kind has one.
+    virtual kqBuffLook buffLook() const;
     virtual void updateTriggerBuffRate() {}
     bool isCanTriggerBuff1() const;
     bool isCanTriggerBuff2() const;

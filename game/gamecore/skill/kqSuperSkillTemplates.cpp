@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 
 namespace {
@@ -152,13 +153,13 @@ void kqBaseCenterSuperSkill::action() {
 kqBaseSuperAddBuffSkill::kqBaseSuperAddBuffSkill(kqHero* owner, int id)
     : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Random_1, ESubTargetType::All, 0) {}
 
+kqBuffLook kqBaseSuperAddBuffSkill::buffLook() const { return kqBuffLook::JuDunTieJia; }
+
 void kqBaseSuperAddBuffSkill::action() {
     if (!beginCast()) return;  // the targets only tell whether anyone is there: the buffs choose their own
     std::vector<engine::ActionPtr> steps = riseSteps([this] {
-        g_UseJuDunTieJia = true;
         triggerBuff();
         popupSkillBubble();
-        g_UseJuDunTieJia = false;
     });
     steps.insert(steps.end(), {wait(std::max(skillDurationTime - hitFrame + 0.4, 0.1)), call([this] { restStep(); }),
                                wait(FIGHT_NORMALWAIT_TIME), call([this] {

@@ -72,6 +72,10 @@ class kqBaseSuperAddBuffSkill : public kqBigSkillTemplate {
 public:
     kqBaseSuperAddBuffSkill(kqHero* hero, int skillId);
     void action() override;
+
+protected:
+    // Its armour buffs show the shield wall.
+    kqBuffLook buffLook() const override;
 };
 
 // Heals its targets at the hit frame (or runs the kit's own heal step once).

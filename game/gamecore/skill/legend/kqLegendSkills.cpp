@@ -136,6 +136,9 @@ void kqLegendBigSkill::strike(kqHero& target, const char* sound, bool comaChance
     }
 }
 
+kqBuffLook kqLegendBigSkill::shieldLook() const { return kqBuffLook::Own; }
+kqBuffLook kqNanmantengjia_1::shieldLook() const { return kqBuffLook::Nanmantengjia; }
+
 void kqLegendBigSkill::shield(kqHero& target, int buffId, double size) {
     // The shield takes its size from the shared record when it is made: the record holds s only
     // for that creation and its own value again at once.
@@ -143,7 +146,7 @@ void kqLegendBigSkill::shield(kqHero& target, int buffId, double size) {
     if (record && g_BuffSystem) {
         const std::optional<double> own = record->param1;
         record->param1 = size;
-        g_BuffSystem->createBuff(&target, &target, buffId, 0, 0);
+        g_BuffSystem->createBuff(&target, &target, buffId, 0, 0, shieldLook());
         record->param1 = own;
     }
     if (g_BuffSystem) g_BuffSystem->removeHeroAllDebuff(&target);
@@ -261,13 +264,10 @@ void kqNanmantengjia_1::action() {
                  }),
                  wait(25.0 / 30.0), call([this] {
                      const double s = std::ceil(amount());
-                     // The armour's shields show its own look, not the cloak's.
-                     g_UseNanmantengjia = true;
                      for (const auto& target : targetList) {
                          shield(*target, kNanmanShieldBuff, s);
                          playSound(kSoundHeal);
                      }
-                     g_UseNanmantengjia = false;
                  }),
                  wait(20.0 / 30.0), call([this] { endStep(); })});
 }

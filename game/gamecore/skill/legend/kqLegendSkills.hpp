@@ -13,6 +13,7 @@
 // and one attribute raised to 1.6 (kqBaseLegendSkill::amount); HP, MP, damage and shield amounts
 // are rounded up, stat bonuses are used as they are. Every chance is drawn from the battle's
 // generator, in target order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "engine/Ref.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
+
+enum class kqBuffLook : std::uint8_t;
 
 // ---- Big skills ----------------------------------------------------------------------------------
 
@@ -49,6 +52,8 @@ protected:
     void strike(kqHero& target, const char* sound, bool comaChance, int damageType, double base);
     // A shield of size s from the buff, the target's clearable buffs removed, its animation resumed.
     void shield(kqHero& target, int buffId, double size);
+    // The look its shields show (kqBaseBuff.hpp): the shield type's own unless the treasure has one.
+    virtual kqBuffLook shieldLook() const;
 
     static engine::ActionPtr call(std::function<void()> fn);
     static engine::ActionPtr wait(double seconds);
@@ -86,6 +91,10 @@ public:
 class kqNanmantengjia_1 : public kqLegendBigSkill {
 public:
     void action() override;
+
+protected:
+    // The armour's shields show the rattan, not the cloak's look.
+    kqBuffLook shieldLook() const override;
 };
 
 // ---- Passive skills ------------------------------------------------------------------------------

@@ -776,7 +776,7 @@ TEST_F(HeroTest, ShieldsAbsorbInTheirOrder) {
     EXPECT_DOUBLE_EQ(hero->fantanDamagePercent, 0);
 }
 
-TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietly) {
+TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietlyInTheIronArmour) {
     class TrialSystem : public combattest::TestCombatSystem {
     public:
         std::optional<int> getHeroTrialType() const override { return trialType; }
@@ -789,9 +789,11 @@ TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietly) {
     system = trial;
     g_CombatSystem = trial;
 
+    config->m_kBuffTable->records[103].buffType = BUFF_TYPE_IMMUNE_PHYSICDAMAGE;
+    addTemplate(1);  // the sword-and-shield troop, whose own immunity look is its shield
     kqHero* noAnswer = addHero(ForceType::Right, 1);
     trial->trialType = EHeroTrialType::EHeroTrial2;
-    kqHero* enemy2 = addHero(ForceType::Right, 2);
+    kqHero* enemy2 = addHero(ForceType::Right, 2, {}, 1);
     kqHero* friend2 = addHero(ForceType::Left, 2);
     trial->trialType = EHeroTrialType::EHeroTrial3;
     kqHero* enemy3 = addHero(ForceType::Right, 3);
@@ -801,7 +803,12 @@ TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietly) {
     EXPECT_EQ(buffCount(enemy3, 104), 1);
     EXPECT_TRUE(g_ShowBubble);
     EXPECT_TRUE(g_ShowHp);
-    EXPECT_FALSE(g_UseTieJia);
+    ASSERT_TRUE(enemy2->buffFront->isShowing());
+    EXPECT_EQ(enemy2->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA);
+    // The armour is the trial's: the same buff given later by anyone else shows the troop's own.
+    g_BuffSystem->removeHeroAllBuff(enemy2);
+    g_BuffSystem->createBuff(nullptr, enemy2, 103);
+    EXPECT_EQ(enemy2->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA_DAODUN);
 }
 
 // ---- Positions, drawing order, facing, sequences -------------------------------------------------------------------

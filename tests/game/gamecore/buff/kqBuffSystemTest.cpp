@@ -23,9 +23,9 @@ using combattest::Values;
 class TestHitBuff : public kqBaseBuff {
 public:
     static inline int made = 0, freed = 0;
-    static std::shared_ptr<kqBaseBuff> create(kqHero* hero, int buffId, double delay, int effectId) {
+    static std::shared_ptr<kqBaseBuff> create(kqHero* hero, int buffId, double delay, int effectId, kqBuffLook look) {
         auto buff = std::make_shared<TestHitBuff>();
-        buff->initBase(hero, buffId, delay, effectId);
+        buff->initBase(hero, buffId, delay, effectId, look);
         buff->initMy();
         return buff;
     }
@@ -299,37 +299,45 @@ TEST_F(BuffSystemTest, TheLogLineNamesTheGiverAndTheSide) {
     EXPECT_EQ(countLogs("Tên buff"), 3);
 }
 
-TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsType) {
+TEST_F(BuffSystemTest, CreationShowsTheVisualOfItsTypeInTheLookItsMakerChose) {
     kqHero* left = addHero(ForceType::Left, 1);
+    addTemplate(1);  // the sword-and-shield troop
+    kqHero* troop = addHero(ForceType::Left, 2, {}, 1);
+    using L = kqBuffLook;
     struct Case {
         int type;
         double param1;
-        bool* flag;  // a look switch raised around the creation
+        L look;
+        kqHero* carrier;
         int anchor;
         const char* sequence;
     };
     const Case cases[] = {
-        {BUFF_TYPE_CONTROL_HUNMI, 0, nullptr, BUFF_POS_HEAD, BUFF_SEQUENCE_HUNMI},
-        {BUFF_TYPE_SKILL_PROPERTY_HUO, 0, nullptr, BUFF_POS_HEAD, BUFF_SEQUENCE_PROPRETY_HUO},
-        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, nullptr, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA},
-        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, &g_UseJuDunTieJia, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA_JUDUN},
-        {BUFF_TYPE_SHIELD_MAGIC, 0, nullptr, BUFF_POS_FRONT, BUFF_SEQUENCE_XUANWUPIFENG},
-        {BUFF_TYPE_SHIELD_MAGIC, 0, &g_UseNanmantengjia, BUFF_POS_FRONT, BUFF_SEQUENCE_NANMANTENGJIA},
-        {BUFF_TYPE_PROPERTY_HP, -0.1, nullptr, BUFF_POS_GROUND, BUFF_SEQUENCE_LIUXUE},
-        {BUFF_TYPE_ZHOUTAI_WUWEI, 0, nullptr, BUFF_POS_FRONT, BUFF_SEQUENCE_LIUBEIJIEYI},
+        {BUFF_TYPE_CONTROL_HUNMI, 0, L::Own, left, BUFF_POS_HEAD, BUFF_SEQUENCE_HUNMI},
+        {BUFF_TYPE_SKILL_PROPERTY_HUO, 0, L::Own, left, BUFF_POS_HEAD, BUFF_SEQUENCE_PROPRETY_HUO},
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, L::Own, left, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA},
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, L::Own, troop, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA_DAODUN},
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, L::TieJia, troop, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA},
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, L::JuDunTieJia, left, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA_JUDUN},
+        {BUFF_TYPE_FIX_PHYSICROUND_REDUCE, 0, L::JuDunTieJia, troop, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA_JUDUN},
+        // A look for other types leaves the type its own.
+        {BUFF_TYPE_IMMUNE_PHYSICDAMAGE, 0, L::Nanmantengjia, troop, BUFF_POS_FRONT, BUFF_SEQUENCE_TIEJIA_DAODUN},
+        {BUFF_TYPE_SHIELD_PHYSICMAGIC, 0, L::JuDunTieJia, left, BUFF_POS_FRONT, BUFF_SEQUENCE_XUANWUPIFENG},
+        {BUFF_TYPE_SHIELD_MAGIC, 0, L::Own, left, BUFF_POS_FRONT, BUFF_SEQUENCE_XUANWUPIFENG},
+        {BUFF_TYPE_SHIELD_MAGIC, 0, L::Nanmantengjia, left, BUFF_POS_FRONT, BUFF_SEQUENCE_NANMANTENGJIA},
+        {BUFF_TYPE_PROPERTY_HP, -0.1, L::Own, left, BUFF_POS_GROUND, BUFF_SEQUENCE_LIUXUE},
+        {BUFF_TYPE_ZHOUTAI_WUWEI, 0, L::Own, left, BUFF_POS_FRONT, BUFF_SEQUENCE_LIUBEIJIEYI},
     };
     int id = 2000;
     for (const Case& c : cases) {
         addBuff(++id, 2, BUFF_ADD, c.type).param1 = c.param1;
-        if (c.flag) *c.flag = true;
-        g_BuffSystem->createBuff(nullptr, left, id);
-        if (c.flag) *c.flag = false;
-        kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? left->buffHead.get()
-                            : c.anchor == BUFF_POS_FRONT ? left->buffFront.get()
-                                                         : left->buffGround.get();
+        g_BuffSystem->createBuff(nullptr, c.carrier, id, 0, 0, c.look);
+        kqHeroBuff* layer = c.anchor == BUFF_POS_HEAD    ? c.carrier->buffHead.get()
+                            : c.anchor == BUFF_POS_FRONT ? c.carrier->buffFront.get()
+                                                         : c.carrier->buffGround.get();
         ASSERT_TRUE(layer->isShowing()) << c.type;
         EXPECT_EQ(layer->getBuffId(), id) << c.type;
-        EXPECT_EQ(layer->getSequenceName(), c.sequence) << c.type;
+        EXPECT_EQ(layer->getSequenceName(), c.sequence) << c.type << " look " << static_cast<int>(c.look);
     }
     // Hit, dodge and MP types show nothing.
     const auto shown = [left] {

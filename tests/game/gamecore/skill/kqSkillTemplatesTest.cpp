@@ -10,9 +10,11 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
@@ -492,6 +494,29 @@ TEST_F(SkillTemplatesTest, ABuffSkillWithoutTargetsStillRunsItsEndHookOnce) {
     skill.execNormalSkill();
     EXPECT_FALSE(skill.isActioning());
     EXPECT_EQ(skill.ends, 1);
+}
+
+TEST_F(SkillTemplatesTest, TheOwnSideBuffBigSkillsArmourShowsTheShieldWallAndAnotherSkillsTheTypesOwn) {
+    constexpr int kArmour = 60;
+    addBuff(kArmour, BUFF_TYPE_IMMUNE_PHYSICDAMAGE);
+    kqHero* caster = striker();
+    kqBaseSuperAddBuffSkill wall(caster, kPhysicSkill);
+    wall.buffId1 = kArmour;
+    wall.buffId1Rate = 1;
+    wall.execSuperSkill();
+    stepUntil(3, [&] { return !wall.actioning; });
+    ASSERT_TRUE(g_BuffSystem->heroHasBuff(caster, kArmour));
+    EXPECT_EQ(caster->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA_JUDUN);
+
+    g_BuffSystem->removeHeroAllBuff(caster);
+    kqBaseBuffSkill plain(caster, kPhysicSkill);
+    plain.sideType = ESideType::Self;
+    plain.targetType = ETargetType::Self;
+    plain.subTargetType = ESubTargetType::All;
+    plain.buffId1 = kArmour;
+    plain.buffId1Rate = 1;
+    ASSERT_TRUE(plain.triggerBuff());
+    EXPECT_EQ(caster->buffFront->getSequenceName(), BUFF_SEQUENCE_TIEJIA);
 }
 
 TEST_F(SkillTemplatesTest, ACustomHealRunsOnceInPlaceOfTheStandardHeals) {

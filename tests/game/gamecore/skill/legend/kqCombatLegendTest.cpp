@@ -17,6 +17,7 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -333,7 +334,7 @@ TEST_F(CombatLegendTest, TaipingyaoshuHandsEachTargetOneHundredSeventyNineAfterI
     delete formula;
 }
 
-TEST_F(CombatLegendTest, ShieldsTakeTheirSizeOnceAndTheTableKeepsItsOwnValue) {
+TEST_F(CombatLegendTest, ShieldsTakeTheirSizeOnceAndTheTableKeepsItsOwnValueAndTheirTreasuresLook) {
     const kqBuffRecord* cloak = g_DataConfig->m_kBuffTable->getRecord(202);
     const kqBuffRecord* armour = g_DataConfig->m_kBuffTable->getRecord(201);
     const auto cloakOwn = cloak->param1, armourOwn = armour->param1;
@@ -345,7 +346,10 @@ TEST_F(CombatLegendTest, ShieldsTakeTheirSizeOnceAndTheTableKeepsItsOwnValue) {
         for (kqHero* hero : side(ForceType::Left)) EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, id == 511 ? 202 : 201)) << id;
         EXPECT_EQ(cloak->param1, cloakOwn);
         EXPECT_EQ(armour->param1, armourOwn);
-        EXPECT_FALSE(g_UseNanmantengjia);
+        // The armour's shields show the rattan, the cloak's their own.
+        for (kqHero* hero : side(ForceType::Left))
+            EXPECT_EQ(hero->buffFront->getSequenceName(), id == 611 ? BUFF_SEQUENCE_NANMANTENGJIA : BUFF_SEQUENCE_XUANWUPIFENG)
+                << id;
         g_CombatSystem->finish();
     }
 }
