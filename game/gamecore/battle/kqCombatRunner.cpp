@@ -199,9 +199,9 @@ void kqCombatRunner::tapFingeredPortraits() {
     // runner taps it as the portrait's tap does: the cast, then the battle goes on.
     if (!g_CombatSystem->isPaused() || (g_CombatGuide && !g_CombatGuide->canTouchBigSkill())) return;
     for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Left, true)) {
-        if (!hero->showMpFinger || hero->state().mp() < hero->state().maxMp()) continue;
+        if (!hero->hasMpFinger() || hero->state().mp() < hero->state().maxMp()) continue;
         hero->checkAndExecBigSkill(true);
-        hero->showMpFinger = false;
+        hero->dropMpFinger();
         g_CombatSystem->resume();
         return;
     }

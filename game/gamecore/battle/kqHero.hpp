@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.hpp"
@@ -149,6 +150,17 @@ public:
     void roundBegin();
     void roundSimpleNoAction();
     bool isRoundEnd() const { return roundEnded; }
+    // The hero owes its part of the round again: a scripted battle gives it another turn.
+    void reopenRound() { roundEnded = false; }
+    // The position in the turn sequence of the skill last chosen, from 1 (-1 before the first
+    // turn); the next turn takes the one after it. A scripted battle sets it to choose that turn.
+    int getSkillSequenceIndex() const { return curSkillSequenceIndex; }
+    void setSkillSequenceIndex(int index) { curSkillSequenceIndex = index; }
+    // The finger a scripted battle points at the hero's portrait: it shows while the portrait
+    // can be tapped and goes at the tap that casts. dropMpFinger is true when one was there.
+    void pointMpFinger() { mpFinger = true; }
+    bool hasMpFinger() const { return mpFinger; }
+    bool dropMpFinger() { return std::exchange(mpFinger, false); }
     void execNormalSkill();
     void execSequenceSkill();
     // An enemy that spends its turn on its big skill when its MP is full.
@@ -448,8 +460,8 @@ public:
     kqHeroEnergy* energyPart() const override { return energy.get(); }
 
     // ==== State ===================================================================================
-    // Plain fields: the formulas, skills, buffs and scripted battles read them, and the scripted
-    // battles write showMpFinger, roundEnded and curSkillSequenceIndex directly.
+    // Plain fields: the formulas, skills, buffs and the turn's machinery read them; the scripted
+    // battles change them only through the operations above.
 
     // Identity and records.
     int forceType = 0;
@@ -471,7 +483,6 @@ public:
     // Skills.
     std::vector<std::unique_ptr<kqBaseSkill>> skillList;
     std::vector<int> mySkillSequence;
-    int curSkillSequenceIndex = -1;
     kqBaseSkill* curSkill = nullptr;
     double backupSkillPoint = 0;
 
@@ -534,7 +545,6 @@ public:
     engine::RefPtr<kqHero> lastAttacker;
     int hitCount = 0;
     double lastSuperSkillTime = -1;
-    bool showMpFinger = false;
     bool firstGuideRvive = false;
     bool isReadyFight = false;
 
@@ -552,6 +562,8 @@ public:
 private:
     kqHero();
     kqFighterState m_state;
+    int curSkillSequenceIndex = -1;
+    bool mpFinger = false;
     // A modifier changed, and the fight values recomputed: what the paired operations do.
     void changeFightRatio(kqFightValue value, double by);
     void changeFightAbsolute(kqFightValue value, double by);

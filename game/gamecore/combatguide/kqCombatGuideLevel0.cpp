@@ -30,7 +30,7 @@ void kqCombatGuideLevel0::start() {
         if (hero->getTemplateId() != kZhaoyun) continue;
         hero->setMp(60);
         hero->setTurnMpFactor(1.8);
-        hero->showMpFinger = true;
+        hero->pointMpFinger();
     }
     zyTriggered = false;
     dcDiedTrigger = false;
@@ -49,10 +49,10 @@ bool kqCombatGuideLevel0::heroAllWait() {
         kqHero* diaochan = findHero(ForceType::Right, kDiaochan);
         kqHero* lvbu = findHero(ForceType::Right, kLvbu);
         if (diaochan && diaochan->isDie() && lvbu) {
-            lvbu->curSkillSequenceIndex = kLvbuSequenceIndex;
+            lvbu->setSkillSequenceIndex(kLvbuSequenceIndex);
             lvbu->setMp(100);
             lvbu->addBuffPhysicAttack(kLvbuAttackAdd);
-            lvbu->roundEnded = false;
+            lvbu->reopenRound();
             if (g_CombatRound) {
                 g_CombatRound->sequenceRound.currAttackForceType = ForceType::Right;
                 g_CombatRound->sequenceRound.curEnemyFightIndex = 1;

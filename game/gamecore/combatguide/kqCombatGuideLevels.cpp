@@ -44,7 +44,7 @@ void kqCombatGuideLevel_10001::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() != kZhaoyun) continue;
         hero->setTurnMpFactor(3);
-        hero->showMpFinger = true;
+        hero->pointMpFinger();
     }
     // The enemies grow stronger without a number or a bar giving it away.
     g_ShowBubble = false;
@@ -67,7 +67,7 @@ void kqCombatGuideLevel_10002::start() {
     for (kqHero* hero : heroesOf(ForceType::Left, true)) {
         if (hero->getTemplateId() == kZhaoyun) {
             hero->setTurnMpFactor(0.2);
-            hero->showMpFinger = true;
+            hero->pointMpFinger();
         } else if (hero->getTemplateId() == kArmyDoctor) {
             hero->setTurnMpFactor(3);
         }
@@ -96,7 +96,7 @@ void kqCombatGuideLevel_10005::start() {
         const int id = hero->getTemplateId();
         if (id == kWhiteHorse) {
             hero->setTurnMpFactor(1.6);
-            hero->showMpFinger = true;
+            hero->pointMpFinger();
         } else if (id == kArmyDoctor || id == kCaocao) {
             hero->setTurnMpFactor(0.3);
         }

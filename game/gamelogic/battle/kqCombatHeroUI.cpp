@@ -76,10 +76,7 @@ void kqCombatHeroUI::onTouch() {
     if (!hero || !canTouch()) return;
     engine::RefPtr<kqHero> hold(hero);
     hero->checkAndExecBigSkill(true);
-    if (hero->showMpFinger) {
-        hero->showMpFinger = false;
-        kqCombatCalls::resume();
-    }
+    if (hero->dropMpFinger()) kqCombatCalls::resume();
     refreshState();
 }
 
@@ -91,7 +88,7 @@ void kqCombatHeroUI::refreshState() {
     if (touchable && !m_glowOn && hero) kqCombatCalls::guideCheckHeroMpFull(hero);
     m_glowOn = touchable;
     if (spriteGlow) spriteGlow->setVisible(touchable);
-    if (spriteFinger) spriteFinger->setVisible(touchable && hero && hero->showMpFinger);
+    if (spriteFinger) spriteFinger->setVisible(touchable && hero && hero->hasMpFinger());
     if (spriteChenmo) spriteChenmo->setVisible(hero && hero->isChenmo());
     if (spriteHunmi) spriteHunmi->setVisible(hero && hero->isHunmi());
     if (spriteMeihuo) spriteMeihuo->setVisible(hero && hero->isMeihuo());

@@ -2,7 +2,7 @@
 // A hero portrait of the battle screen: one of the viewer's fighters, its HP and MP bars, the
 // marks of the states that keep it from casting (silence, confusion, charm) and of its last
 // stand, the glow while its big skill may be cast by a tap, and the guide's finger on a hero
-// the tutorial marked (showMpFinger). A tap casts the big skill; for a marked hero it also
+// the tutorial marked (kqHero::hasMpFinger). A tap casts the big skill; for a marked hero it also
 // resumes the battle the tutorial paused and clears the mark.
 //
 // The screen gives each portrait its hero (setHero) at each wave and refreshes it every frame.

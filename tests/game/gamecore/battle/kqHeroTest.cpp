@@ -280,7 +280,7 @@ TEST_F(HeroTest, AMissingOrNonNumberFightingValueCountsAsZero) {
 TEST_F(HeroTest, TheServerSequenceKeepsOnlySlotsWithALevel) {
     kqHero* hero = keep(kqHero::create(ForceType::Left, skilledData({1, 1, 1, 0, 0, 0}, "{0,2,0,3}")));
     EXPECT_EQ(hero->mySkillSequence, (std::vector<int>{0, 2, 0}));
-    EXPECT_EQ(hero->curSkillSequenceIndex, -1);
+    EXPECT_EQ(hero->getSkillSequenceIndex(), -1);
     // Slots 0 and 1 always qualify; 2 has a level; 3 to 5 do not.
     std::vector<int> made;
     for (const auto& s : hero->skillList) made.push_back(s->skillId);

@@ -227,8 +227,8 @@ TEST_F(CombatGuideTest, Level10001TunesZhaoyunAndStrengthensTheEnemiesSilently) 
     const double maxHp = lvbu->state().maxHp();
     g_CombatGuide->start();
     EXPECT_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 3);
-    EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
-    EXPECT_FALSE(heroOf(ForceType::Left, kZhenji)->showMpFinger);
+    EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->hasMpFinger());
+    EXPECT_FALSE(heroOf(ForceType::Left, kZhenji)->hasMpFinger());
     EXPECT_NEAR(lvbu->state().maxHp(), maxHp + 0.3 * lvbu->state().baseMaxHp(), 1e-6);
     EXPECT_TRUE(g_ShowBubble && g_ShowHp);
 }
@@ -240,9 +240,9 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
                side({wave({hero(kLvbu, 2)})}));
     g_CombatGuide->start();
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 0.2);
-    EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->showMpFinger);
+    EXPECT_TRUE(heroOf(ForceType::Left, kZhaoyun)->hasMpFinger());
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->state().turnMpFactor(), 3);
-    EXPECT_FALSE(heroOf(ForceType::Left, kArmyDoctor)->showMpFinger);
+    EXPECT_FALSE(heroOf(ForceType::Left, kArmyDoctor)->hasMpFinger());
     g_CombatSystem->finish();
 
     startLevel(10005, ELevelMode::ELevelMode_Normal,
@@ -253,7 +253,7 @@ TEST_F(CombatGuideTest, TheFirstLevelsTuneTheirHeroesMpGainsAndFingers) {
         defends.push_back(h->state().ratio(kqFightValue::PhysicDefend));
     g_CombatGuide->start();
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kWhiteHorse)->state().turnMpFactor(), 1.6);
-    EXPECT_TRUE(heroOf(ForceType::Left, kWhiteHorse)->showMpFinger);
+    EXPECT_TRUE(heroOf(ForceType::Left, kWhiteHorse)->hasMpFinger());
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kArmyDoctor)->state().turnMpFactor(), 0.3);
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kCaocao)->state().turnMpFactor(), 0.3);
     EXPECT_DOUBLE_EQ(heroOf(ForceType::Left, kZhaoyun)->state().turnMpFactor(), 1);
@@ -292,7 +292,7 @@ TEST_F(PrologueTest, ZhaoyunIsPreparedAndNoPortraitCanBeTappedBeforeHisMpIsFull)
     kqHero* zhaoyun = heroOf(ForceType::Left, kZhaoyun);
     EXPECT_EQ(zhaoyun->state().mp(), 60);
     EXPECT_DOUBLE_EQ(zhaoyun->state().turnMpFactor(), 1.8);
-    EXPECT_TRUE(zhaoyun->showMpFinger);
+    EXPECT_TRUE(zhaoyun->hasMpFinger());
     EXPECT_FALSE(g_CombatGuide->canTouchBigSkill());
     EXPECT_FALSE(g_CombatGuide->heroAllWait());
     EXPECT_FALSE(g_CombatSystem->isPaused());
@@ -312,15 +312,15 @@ TEST_F(PrologueTest, AtTheFirstPickAfterDiaochanDiedLvbuStrikesOutOfTurnOnce) {
     heroOf(ForceType::Right, kDiaochan)->setHp(0);
     EXPECT_TRUE(g_CombatGuide->heroAllWait());
     EXPECT_EQ(lvbu->state().mp(), 100);
-    EXPECT_EQ(lvbu->curSkillSequenceIndex, 2);
+    EXPECT_EQ(lvbu->getSkillSequenceIndex(), 2);
     EXPECT_DOUBLE_EQ(lvbu->state().ratio(kqFightValue::PhysicAttack), attack + 60);
-    EXPECT_FALSE(lvbu->roundEnded);
+    EXPECT_FALSE(lvbu->isRoundEnd());
     EXPECT_EQ(g_CombatRound->sequenceRound.currAttackForceType, ForceType::Right);
     EXPECT_EQ(g_CombatRound->sequenceRound.curEnemyFightIndex, 1);
     EXPECT_EQ(ui.roundTalks, (std::vector<std::pair<int, int>>{{1, 29}}));
     lvbu->roundEnded = true;
     EXPECT_FALSE(g_CombatGuide->heroAllWait());
-    EXPECT_TRUE(lvbu->roundEnded);
+    EXPECT_TRUE(lvbu->isRoundEnd());
     EXPECT_EQ(ui.roundTalks.size(), 1u);
 }
 

@@ -150,13 +150,13 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     EXPECT_FALSE(ui->canTouch());
     hero->setChenmo(false);
     // A hero the tutorial marked: the finger shows, and the tap resumes the paused battle.
-    hero->showMpFinger = true;
+    hero->pointMpFinger();
     frames(1);
     EXPECT_TRUE(ui->fingerShown());
     g_CombatSystem->pause();
     h.tapNode(ui->btnHead);
     EXPECT_EQ(hero->state().mp(), 0);
-    EXPECT_FALSE(hero->showMpFinger);
+    EXPECT_FALSE(hero->hasMpFinger());
     EXPECT_FALSE(g_CombatSystem->isPaused());
     g_CombatSystem->finish();
 }
