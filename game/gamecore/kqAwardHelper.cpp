@@ -11,6 +11,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -99,8 +100,8 @@ const rvHeroRecord* heroRecord(int id) {
 }
 
 const rvItemRecord* itemRecord(int id) {
-    if (!g_DataConfig || !g_DataConfig->m_kItemTable) return nullptr;
-    return g_DataConfig->m_kItemTable->getRecord(id);
+    if (!kqTables::find<kqItemTable>()) return nullptr;
+    return kqTables::get<kqItemTable>().getRecord(id);
 }
 
 int qualityOf(const std::optional<double>& q) { return static_cast<int>(q.value_or(0)); }

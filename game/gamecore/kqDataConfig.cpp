@@ -14,10 +14,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
-#include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
-#include "game/gamecore/data/kqItemAwardBoxTable.hpp"
-#include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/data/kqShopItemTable.hpp"
@@ -101,7 +98,6 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/building_income", 50, [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.building_upgrade", 60, [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/hero", 70, [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
-        {"config.item", 80, [](C& c, const char* m) { c.m_kItemTable = untranslated<kqItemTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 15},
         {"config/avatar", 90, [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/effect", 110, [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
@@ -118,23 +114,10 @@ const std::vector<LoadStep>& loadSteps() {
          LoadStep::Translating, nullptr, nullptr, 2},
         {"config.tech_upgrade", 180, [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.equip_upgrade", 250, [](C& c, const char* m) { c.m_kItemUpgradeTable = typed<kqItemUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config.openExtrAttCost", 260,
-         [](C& c, const char* m) { c.m_kOpenExtrAttCostTable = typed<kqOpenExtrAttCostTable>(m); }, LoadStep::Early},
-        {"config.openExtrAtt", 270, [](C& c, const char* m) { c.m_kOpenExtrAttTable = typed<kqOpenExtrAttTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.openHoleCost", 280, [](C& c, const char* m) { c.m_kOpenHoleCostTable = typed<kqOpenHoleCostTable>(m); }, LoadStep::Early},
-        {"config.gemRemoveCost", 290, [](C& c, const char* m) { c.m_kGemRemoveCostTable = typed<kqGemRemoveCostTable>(m); }, LoadStep::Early},
         {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config.godEquip", 370, [](C& c, const char* m) { c.m_kGodEquipTable = translated<kqGodEquipTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.godEquip_upgrade", 380,
-         [](C& c, const char* m) { c.m_kGodEquipUpgradeTable = typed<kqGodEquipUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/equip_quality", 390,
-         [](C& c, const char* m) { c.m_kEquipDecomposeTable = typed<kqEquipDecomposeTable>(m); }, LoadStep::Early},
         {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/item_awardBox", 490, [](C& c, const char* m) { c.m_Kitem_awardBoxTable = typed<kqItemAwardBoxTable>(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.gemCompose", 560, [](C& c, const char* m) { c.m_kGemscomposeCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config/Emboitement", 670,
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
         {"config.force/force", 720,
@@ -195,7 +178,6 @@ const std::vector<PostStep>& postSteps() {
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
         {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {100, {"config.item"}, [](C& c, W&) { c.m_kItemTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
         {200, {"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
         {300, {"config.force/force"},
          [](C& c, W&) {

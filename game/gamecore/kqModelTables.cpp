@@ -5,6 +5,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 namespace kqModelTables {
@@ -20,16 +21,16 @@ const rvHeroRecord* hero(int templateId) {
     return g_DataConfig ? g_DataConfig->getHeroDetailById(templateId) : nullptr;
 }
 const rvItemRecord* item(int templateId) {
-    return g_DataConfig ? tableRecord(g_DataConfig->m_kItemTable, templateId) : nullptr;
+    return tableRecord(kqTables::find<kqItemTable>(), templateId);
 }
 const rvItemUpgradeRecord* itemUpgrade(int level) {
-    return g_DataConfig ? tableRecord(g_DataConfig->m_kItemUpgradeTable, level) : nullptr;
+    return tableRecord(kqTables::find<kqItemUpgradeTable>(), level);
 }
 const rvEquipDecomposeRecord* equipDecompose(int quality) {
-    return g_DataConfig ? tableRecord(g_DataConfig->m_kEquipDecomposeTable, quality) : nullptr;
+    return tableRecord(kqTables::find<kqEquipDecomposeTable>(), quality);
 }
 const kqOpenHoleCostRecord* openHoleCost(int holeIndex) {
-    return g_DataConfig ? tableRecord(g_DataConfig->m_kOpenHoleCostTable, holeIndex) : nullptr;
+    return tableRecord(kqTables::find<kqOpenHoleCostTable>(), holeIndex);
 }
 const rvRoleRecord* role(int avatarId) {
     return g_DataConfig ? tableRecord(kqTables::find<kqRoleTable>(), avatarId) : nullptr;

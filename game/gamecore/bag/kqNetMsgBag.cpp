@@ -10,6 +10,7 @@
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamebase/net/kqRequestMemo.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqAwardGet.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -39,8 +40,8 @@ bool saleEntry(const Json& entry) {
 }
 
 int staminaPointsOf(int templateId) {
-    if (!g_DataConfig || !g_DataConfig->m_kItemTable) return 0;
-    const rvItemRecord* item = g_DataConfig->m_kItemTable->getRecord(templateId);
+    if (!kqTables::find<kqItemTable>()) return 0;
+    const rvItemRecord* item = kqTables::get<kqItemTable>().getRecord(templateId);
     if (!item || item->subClass.value_or(0) != EResType::EResType_Junling) return 0;
     return static_cast<int>(item->containsNumber().value_or(0));
 }

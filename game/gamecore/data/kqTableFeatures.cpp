@@ -5,6 +5,7 @@
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
@@ -16,6 +17,7 @@ void registerFeatureTables(kqTableRegistry& registry) {
     registerArenaTables(registry);
     registerCampaignTables(registry);
     registerCityTables(registry);
+    registerItemTables(registry);
     registerLegionTables(registry);
     registerShopTables(registry);
     registerWorldTables(registry);

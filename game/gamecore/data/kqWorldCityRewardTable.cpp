@@ -4,6 +4,7 @@
 
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 
@@ -35,7 +36,7 @@ std::vector<rvWorldCityRewardRecord> kqWorldCityRewardTable::getAwardByNodeId(in
     std::vector<rvWorldCityRewardRecord> list;
     for (const auto& [key, r] : records)
         if (r.nodeId == nodeId) list.push_back(r);
-    const kqItemTable* items = g_DataConfig ? g_DataConfig->m_kItemTable.get() : nullptr;
+    const kqItemTable* items = kqTables::find<kqItemTable>();
     auto quality = [items](const rvWorldCityRewardRecord& r) -> double {
         const rvItemRecord* item = items ? items->getRecord(r.awardId) : nullptr;
         return item && item->quality ? *item->quality : -1;

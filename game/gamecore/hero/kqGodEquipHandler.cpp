@@ -13,6 +13,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/hero/kqHeroScreens.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -56,7 +57,7 @@ void forEachOwned(Fn&& fn) {
 }
 
 const rvGodEquipRecord* godEquipRecord(int templateId) {
-    return g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(templateId)
+    return kqTables::find<kqGodEquipTable>() ? kqTables::get<kqGodEquipTable>().getRecord(templateId)
                                                           : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
@@ -185,7 +186,7 @@ bool kqGiftHandler::hasExchangeItemGift() const {
     const Json& item = at(exchange, "ExchangeItem");
     if (!is(item, "AwardType", EAwardType_Item) || !hasNumber(item, "AwardId")) return false;
     const int templateId = static_cast<int>(number(item, "AwardId"));
-    if (!g_DataConfig || !g_DataConfig->m_kItemTable || !g_DataConfig->m_kItemTable->getRecord(templateId)) return false;
+    if (!kqTables::find<kqItemTable>() || !kqTables::get<kqItemTable>().getRecord(templateId)) return false;
     if (!g_Self || !g_Self->kBagHandler) return false;
     const double held = g_Self->kBagHandler->getItemCountByTemplateId(templateId);
     return anyEntry(at(exchange, "ExchangeList"), [&](const Json& e) { return hasNumber(e, "Num") && held >= number(e, "Num"); });

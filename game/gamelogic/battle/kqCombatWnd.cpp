@@ -17,6 +17,7 @@
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -400,7 +401,7 @@ void kqCombatWnd::onLegendTouch() {
 void kqCombatWnd::refreshLegend() {
     const int id = kqCombatTreasures::templateId();
     const rvGodEquipRecord* record =
-        id > 0 && g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(id) : nullptr;
+        id > 0 && kqTables::find<kqGodEquipTable>() ? kqTables::get<kqGodEquipTable>().getRecord(id) : nullptr;
     if (record && !record->icon.empty()) spriteLegendIcon->setTexture(record->icon + ".png");
     spriteLegendIcon->setVisible(id > 0);
     spriteLegendCast->setVisible(false);

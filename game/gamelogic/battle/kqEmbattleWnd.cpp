@@ -16,6 +16,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -405,8 +406,8 @@ int kqEmbattleWnd::shownEnemy(int cell) const {
 void kqEmbattleWnd::refreshGodEquip() {
     const kqGodEquipHandler* handler = g_Self ? g_Self->kGodEquipHandler.get() : nullptr;
     const Json* current = handler ? handler->getCurGodEqiup() : nullptr;
-    const rvGodEquipRecord* record = current && g_DataConfig && g_DataConfig->m_kGodEquipTable
-                                         ? g_DataConfig->m_kGodEquipTable->getRecord(handler->curGodEquipId)
+    const rvGodEquipRecord* record = current && kqTables::find<kqGodEquipTable>()
+                                         ? kqTables::get<kqGodEquipTable>().getRecord(handler->curGodEquipId)
                                          : nullptr;
     if (nodeGodEquip) nodeGodEquip->setVisible(current != nullptr);
     if (!current) return;

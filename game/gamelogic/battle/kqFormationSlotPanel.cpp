@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
@@ -319,7 +320,7 @@ void kqFormationSlotPanel::refreshGodEquip() {
     if (!treasure) return;
     const int templateId = treasure->value("TemplateId", 0);
     const rvGodEquipRecord* record =
-        g_DataConfig && g_DataConfig->m_kGodEquipTable ? g_DataConfig->m_kGodEquipTable->getRecord(templateId) : nullptr;
+        kqTables::find<kqGodEquipTable>() ? kqTables::get<kqGodEquipTable>().getRecord(templateId) : nullptr;
     if (!record) return;
     if (lbGodLevel) lbGodLevel->setString(std::to_string(treasure->value("Level", 0)));
     if (spriteGodIcon && !record->icon.empty()) spriteGodIcon->setTexture(record->icon + ".png");

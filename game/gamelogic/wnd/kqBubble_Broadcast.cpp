@@ -1,4 +1,5 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 
 #include <cmath>
@@ -70,7 +71,7 @@ std::optional<NamedRecord> lookup(const Table& table, std::optional<double> id) 
 }
 
 std::optional<NamedRecord> itemRecord(std::optional<double> id) {
-    return g_DataConfig ? lookup(g_DataConfig->m_kItemTable, id) : std::nullopt;
+    return lookup(kqTables::find<kqItemTable>(), id);
 }
 std::optional<NamedRecord> heroRecord(std::optional<double> id) {
     if (!id || *id <= 0) return std::nullopt;
@@ -82,7 +83,7 @@ std::string skillName(std::optional<double> id) {
     return r ? r->name : std::string("common record");
 }
 std::optional<NamedRecord> godEquipRecord(std::optional<double> id) {
-    return g_DataConfig ? lookup(g_DataConfig->m_kGodEquipTable, id) : std::nullopt;
+    return lookup(kqTables::find<kqGodEquipTable>(), id);
 }
 std::optional<NamedRecord> worldTaskRecord(std::optional<double> id) {
     return g_DataConfig ? lookup(kqTables::find<kqWorldTaskTable>(), id) : std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -48,10 +49,10 @@ protected:
         net().setGameServerUrl(server->httpUrl());
 
         auto* config = new kqDataConfig();
-        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->put<kqItemTable>();
         for (auto [id, name] : {std::pair{201, "Sword"}, std::pair{202, "Shield"}, std::pair{9000001, "Sweep ticket"},
                                 std::pair{1001001, "Iron sword"}}) {
-            rvItemRecord& r = config->m_kItemTable->records[id];
+            rvItemRecord& r = config->edit<kqItemTable>().records[id];
             r.templateId = id;
             r.quality = 3;
             r.name = name;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/bag/kqBagScreens.hpp"
 #include "game/gamecore/city/kqCityScreens.hpp"
@@ -127,9 +128,9 @@ public:
     // A data configuration with the items a test names: {template id, subClass, contains}.
     void items(std::initializer_list<std::tuple<int, int, double>> rows) {
         auto* config = new kqDataConfig();
-        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->put<kqItemTable>();
         for (auto [id, subClass, contains] : rows) {
-            rvItemRecord& r = config->m_kItemTable->records[id];
+            rvItemRecord& r = config->edit<kqItemTable>().records[id];
             r.templateId = id;
             r.subClass = subClass;
             r.contains = contains;

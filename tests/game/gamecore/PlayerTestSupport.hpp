@@ -17,6 +17,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -59,11 +60,11 @@ class PlayerTest : public gametest::GameTest {
 protected:
     PlayerTest() {
         config = new kqDataConfig();
-        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->put<kqItemTable>();
         config->m_kHeroTable = std::make_unique<kqHeroTable>();
-        config->m_kItemUpgradeTable = std::make_unique<kqItemUpgradeTable>();
-        config->m_kEquipDecomposeTable = std::make_unique<kqEquipDecomposeTable>();
-        config->m_kOpenHoleCostTable = std::make_unique<kqOpenHoleCostTable>();
+        config->put<kqItemUpgradeTable>();
+        config->put<kqEquipDecomposeTable>();
+        config->put<kqOpenHoleCostTable>();
         config->put<kqRoleLevelTable>();
         config->put<kqRoleTable>();
         g_DataConfig = config;
@@ -96,7 +97,7 @@ protected:
 
     // An item template of a class, sub class and quality.
     rvItemRecord& item(int templateId, int itemClass, int subClass, int quality) {
-        rvItemRecord& r = config->m_kItemTable->records[templateId];
+        rvItemRecord& r = config->edit<kqItemTable>().records[templateId];
         r.templateId = templateId;
         r.itemClass = itemClass;
         r.subClass = subClass;

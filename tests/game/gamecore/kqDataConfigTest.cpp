@@ -2,6 +2,7 @@
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -526,15 +527,12 @@ public:
         KQ_TABLE(m_kBuildingTable);
         KQ_TABLE(m_kBuildingIncomeTable);
         KQ_TABLE(m_kBuildingUpgradeTable);
-        KQ_TABLE(m_kItemTable);
         KQ_TABLE(m_kSkillTable);
         KQ_TABLE(m_kSkillUpgradeTable);
         KQ_TABLE(m_kTechUpgradeCostTable);
         KQ_TABLE(m_kHeroExpTable);
-        KQ_TABLE(m_kItemUpgradeTable);
         KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
-        KQ_TABLE(m_kGemscomposeCfg);
         KQ_TABLE(m_kForceTable);
         KQ_TABLE(m_kForceLevelAwardTable);
         KQ_TABLE(m_kForceLevelDataTable);
@@ -577,6 +575,17 @@ public:
         KQ_REGISTERED(kqRoleLevelTable);
         KQ_REGISTERED(kqRoleTable);
         KQ_REGISTERED(kqNewFuncOpenTable);
+        KQ_REGISTERED(kqItemTable);
+        KQ_REGISTERED(kqItemUpgradeTable);
+        KQ_REGISTERED(kqOpenExtrAttCostTable);
+        KQ_REGISTERED(kqOpenExtrAttTable);
+        KQ_REGISTERED(kqOpenHoleCostTable);
+        KQ_REGISTERED(kqGemRemoveCostTable);
+        KQ_REGISTERED(kqGodEquipTable);
+        KQ_REGISTERED(kqGodEquipUpgradeTable);
+        KQ_REGISTERED(kqEquipDecomposeTable);
+        KQ_REGISTERED(kqItemAwardBoxTable);
+        KQ_REGISTERED(kqGemComposeCfg);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

@@ -8,6 +8,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -54,7 +55,7 @@ kqAwardboxviewItem::NameGlow kqAwardboxviewItem::nameAndGlow(int type, int id) {
         result.name = hero->name;
         result.glow = hero->quality.value_or(0) >= EHeroQuality::EHeroQuality_Purple;
     } else if (type == EAwardType_Item || type == EAwardType_ItemFrag) {
-        const rvItemRecord* item = g_DataConfig->m_kItemTable ? g_DataConfig->m_kItemTable->getRecord(id) : nullptr;
+        const rvItemRecord* item = kqTables::find<kqItemTable>() ? kqTables::get<kqItemTable>().getRecord(id) : nullptr;
         if (!item) return result;
         result.name = item->name;
         const double quality = item->quality.value_or(0);

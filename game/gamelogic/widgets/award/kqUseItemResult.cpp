@@ -8,6 +8,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -67,7 +68,7 @@ bool kqUseItemResult::init() {
 void kqUseItemResult::refresh(int kind, int itemId, double count, double delay) {
     const int text = gainText(kind);
     const rvItemRecord* item =
-        text && g_DataConfig && g_DataConfig->m_kItemTable ? g_DataConfig->m_kItemTable->getRecord(itemId) : nullptr;
+        text && kqTables::find<kqItemTable>() ? kqTables::get<kqItemTable>().getRecord(itemId) : nullptr;
     layerPanel->stopAllActions();
     layerPanel->setVisible(false);
     layerPanel->setPosition(initPos);

@@ -10,6 +10,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -59,7 +60,7 @@ KindTexts moneyKindTexts(int kind) {
     const kqAwardHelper::PayMoneyTex tex = kqAwardHelper::getPayMonetyTex(kind);
     if (tex.name) return {*tex.name, tex.description.value_or("")};
     const rvItemRecord* item =
-        g_DataConfig && g_DataConfig->m_kItemTable ? g_DataConfig->m_kItemTable->getRecord(kind) : nullptr;
+        kqTables::find<kqItemTable>() ? kqTables::get<kqItemTable>().getRecord(kind) : nullptr;
     if (item) return {item->name, item->description};
     return {};
 }

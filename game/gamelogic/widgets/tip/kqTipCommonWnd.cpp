@@ -7,6 +7,7 @@
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
@@ -80,7 +81,7 @@ void kqTipCommonWnd::showTipsByAwardType(int awardType, int id) {
         layerItem->refreshHeroTemplate(awardType, id);
         copySize(*layerItem);
     } else if (awardType == EAwardType_Item) {
-        const bool consumable = g_DataConfig && g_DataConfig->m_kItemTable && g_DataConfig->m_kItemTable->IsConsumItem(id);
+        const bool consumable = kqTables::find<kqItemTable>() && kqTables::get<kqItemTable>().IsConsumItem(id);
         if (consumable) {
             layerItem->refresh(awardType, id);
             copySize(*layerItem);

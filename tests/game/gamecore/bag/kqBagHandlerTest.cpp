@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, AutoDecomposeTest,
 
 TEST_F(BagHandlerTest, EquipmentSellsForItsPriceAndTheGoldOfItsUpgrades) {
     for (int level = 1; level <= 3; ++level) {
-        rvItemUpgradeRecord& up = config->m_kItemUpgradeTable->records[level];
+        rvItemUpgradeRecord& up = config->edit<kqItemUpgradeTable>().records[level];
         up.curLevel = level;
         up.costValue[3] = level * 1000;  // quality 4
         up.costValue[0] = 1;
@@ -189,7 +190,7 @@ TEST_F(BagHandlerTest, EquipmentSellsForItsPriceAndTheGoldOfItsUpgrades) {
 }
 
 TEST_F(BagHandlerTest, AFragmentDecomposesForItsShareOfThePiece) {
-    config->m_kEquipDecomposeTable->records[4].composeNeedNum = 8;
+    config->edit<kqEquipDecomposeTable>().records[4].composeNeedNum = 8;
     kqEquipCell frag;
     frag.equip = Json::parse(R"({"TemplateId": 1101, "Count": 3})");
     frag.isFrag = true;
@@ -199,9 +200,9 @@ TEST_F(BagHandlerTest, AFragmentDecomposesForItsShareOfThePiece) {
 }
 
 TEST_F(BagHandlerTest, TheEquipmentWindowPutsComposableFragmentsFirstAndTheRestBelowTheSeparator) {
-    config->m_kEquipDecomposeTable->records[1].composeNeedNum = 10;
-    config->m_kEquipDecomposeTable->records[3].composeNeedNum = 10;
-    config->m_kEquipDecomposeTable->records[4].composeNeedNum = 10;
+    config->edit<kqEquipDecomposeTable>().records[1].composeNeedNum = 10;
+    config->edit<kqEquipDecomposeTable>().records[3].composeNeedNum = 10;
+    config->edit<kqEquipDecomposeTable>().records[4].composeNeedNum = 10;
     fragList() = Json::parse(R"([{"TemplateId": 1201, "Count": 4}, {"TemplateId": 1202, "Count": 12},
                                  {"TemplateId": 1203, "Count": 0}, {"TemplateId": 1101, "Count": 50}])");
     data()["HeroList"]["HeroDataList"] = Json::parse(R"([
@@ -285,7 +286,7 @@ TEST_F(BagHandlerTest, ItemsAreCountedAndFoundByTemplateClassAndId) {
 }
 
 TEST_F(BagHandlerTest, AGemFitsAnEmptyHoleOfItsShapeOrTheNextHoleWhenItCanBeOpened) {
-    kqOpenHoleCostRecord& hole2 = config->m_kOpenHoleCostTable->records[2];
+    kqOpenHoleCostRecord& hole2 = config->edit<kqOpenHoleCostTable>().records[2];
     hole2.costByQuality = {3, 4, 5, 6};  // blue .. red
     hole2.needEquipLevel = 10;
     item(kArmour, EItemType_Equip, EEquipType_Armor, 3).maxGemHole = 3;

@@ -1,5 +1,6 @@
 // The data configuration holds the typed readers of the game content, linked to each other,
 // and fills the where-to-obtain registry from the shop goods and, on first use, the tavern.
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ TEST_F(GameDataConfigTest, TheTypedTablesAreLoadedAndLinked) {
     EXPECT_EQ(config->m_kHeroTable->getHeroTagIconList(1016, true).size(), 4u);
     EXPECT_EQ(config->getHeroDetailById(0), nullptr);
     EXPECT_EQ(config->m_kSkillTable->getRecord(360000).icon, "image/icon/skill/ddb_kanji.jpg");
-    EXPECT_EQ(config->m_kOpenExtrAttTable->getMaxExAtt(1, 6, EAttrType::EAttrType_HP), 658);
-    EXPECT_EQ(config->m_kGodEquipUpgradeTable->getLevelExpAfterAddExp(1, 0, 4, 200, 1), (kqLevelExp{2, 0, 5}));
+    EXPECT_EQ(config->get<kqOpenExtrAttTable>().getMaxExAtt(1, 6, EAttrType::EAttrType_HP), 658);
+    EXPECT_EQ(config->get<kqGodEquipUpgradeTable>().getLevelExpAfterAddExp(1, 0, 4, 200, 1), (kqLevelExp{2, 0, 5}));
     EXPECT_NE(config->m_kFateTable->getFateName(1001024).find("Quan Vũ"), std::string::npos);
     EXPECT_NE(config->m_KherofightValueTable->getRecord(100), nullptr);
-    EXPECT_NE(config->m_Kitem_awardBoxTable->getRecord(1001), nullptr);
+    EXPECT_NE(config->get<kqItemAwardBoxTable>().getRecord(1001), nullptr);
     EXPECT_NE(config->m_kAvatarSoundTable->getSound(1, "run"), "");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/GameTestSupport.hpp"
@@ -15,11 +16,11 @@ class WorldCityRewardTableTest : public gametest::GameTest {
 protected:
     WorldCityRewardTableTest() {
         config = new kqDataConfig();
-        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->put<kqItemTable>();
         g_DataConfig = config;
         for (auto [id, quality] : {std::pair{11, 2}, std::pair{12, 5}, std::pair{13, 3}}) {
-            config->m_kItemTable->records[id].templateId = id;
-            config->m_kItemTable->records[id].quality = quality;
+            config->edit<kqItemTable>().records[id].templateId = id;
+            config->edit<kqItemTable>().records[id].quality = quality;
         }
     }
     kqDataConfig* config = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
@@ -23,8 +24,8 @@ protected:
             r.startNum = id == 1002 ? 2 : 1;
             r.quality = 3;
         }
-        config->m_kEquipDecomposeTable->records[4].composeNeedNum = 30;
-        config->m_kEquipDecomposeTable->records[4].composeNeedGold = 500;
+        config->edit<kqEquipDecomposeTable>().records[4].composeNeedNum = 30;
+        config->edit<kqEquipDecomposeTable>().records[4].composeNeedGold = 500;
     }
     kqFragHandler& frags() { return *g_Self->kFragHandler; }
     kqNotifyHandler& notices() { return *g_Self->kNotifyHandler; }

@@ -7,6 +7,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
@@ -20,9 +21,9 @@ constexpr int kTiger = 2, kBook = 1, kNeedle = 3;
 class GodEquipHandlerTest : public playertest::PlayerTest {
 protected:
     GodEquipHandlerTest() {
-        config->m_kGodEquipTable = std::make_unique<kqGodEquipTable>();
+        config->put<kqGodEquipTable>();
         for (int id : {kBook, kTiger, kNeedle}) {
-            rvGodEquipRecord& r = config->m_kGodEquipTable->records[id];
+            rvGodEquipRecord& r = config->edit<kqGodEquipTable>().records[id];
             r.id = id;
             r.qualityMax = 4;
             for (int q = 1; q <= 3; ++q)

@@ -3,6 +3,7 @@
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
@@ -136,7 +137,7 @@ TEST_F(HeroGrowthTest, AMagicHeroIgnoresPhysicalWeaponsButTakesBetterMagicOnes) 
     item(7001, EItemType_Equip, EEquipType_Weapon, 2).mainPropType = EAttrType::EAttrType_PhysicAttack;
     item(7002, EItemType_Equip, EEquipType_Weapon, 3).mainPropType = EAttrType::EAttrType_MagicAttack;
     item(7003, EItemType_Equip, EEquipType_Weapon, 4).mainPropType = EAttrType::EAttrType_MagicAttack;
-    config->m_kItemTable->records[7003].needLevel = 20;
+    config->edit<kqItemTable>().records[7003].needLevel = 20;
     const Json physical = {{"ItemId", 1}, {"TemplateId", 7001}, {"ItemSubType", EEquipType_Weapon}};
     const Json magic = {{"ItemId", 2}, {"TemplateId", 7002}, {"ItemSubType", EEquipType_Weapon}};
     const Json better = {{"ItemId", 3}, {"TemplateId", 7003}, {"ItemSubType", EEquipType_Weapon}};

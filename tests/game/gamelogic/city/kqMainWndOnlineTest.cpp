@@ -12,6 +12,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -41,9 +42,9 @@ protected:
         // The real texts: other tests may leave a table of their own loaded.
         loadStringTable();
         auto* config = new kqDataConfig();
-        config->m_kItemTable = std::make_unique<kqItemTable>();
+        config->put<kqItemTable>();
         for (auto [id, name] : {std::pair{201, "Sword"}, std::pair{202, "Shield"}}) {
-            rvItemRecord& r = config->m_kItemTable->records[id];
+            rvItemRecord& r = config->edit<kqItemTable>().records[id];
             r.templateId = id;
             r.quality = 3;
             r.name = name;

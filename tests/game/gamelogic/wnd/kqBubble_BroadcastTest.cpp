@@ -1,4 +1,5 @@
 #include "game/gamecore/world/kqWorldData.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 #include <gtest/gtest.h>
@@ -296,7 +297,7 @@ protected:
         cfg.m_kTranslationCfg->records = {{"青龙刀", "Thanh Long Đao"}, {"赵云", "Triệu Vân"}, {"龙胆", "Long Đảm"},
                                           {"红宝石", "Hồng Ngọc"}, {"赤兔", "Xích Thố"}, {"护送", "Hộ Tống"}};
         const kqTranslationTable& tr = *cfg.m_kTranslationCfg;
-        loadInto(cfg.m_kItemTable,
+        loadInto<kqItemTable>(cfg,
                  writeTable(h, "item", "bcast_item",
                             {{{"id", "101"}, {"name", "青龙刀"}, {"color", "5"}},
                              {{"id", "301"}, {"name", "红宝石"}, {"color", "3"}}}),
@@ -304,7 +305,7 @@ protected:
         loadInto(cfg.m_kHeroTable, writeTable(h, "hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
                  tr);
         loadInto(cfg.m_kSkillTable, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
-        loadInto(cfg.m_kGodEquipTable, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
+        loadInto<kqGodEquipTable>(cfg, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
         loadInto<kqWorldTaskTable>(cfg,
                  writeTable(h, "world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);
         g_DataConfig = &cfg;

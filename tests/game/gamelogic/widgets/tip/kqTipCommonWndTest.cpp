@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqColor.hpp"
@@ -53,7 +54,7 @@ protected:
 
         // A potion (consumable), a sword, a mount, two gems and a hero.
         item(301, EItemType::EItemType_Res, 1, 2).description = "heals";
-        config->m_kItemTable->records[301].sellPrice = 40;
+        config->edit<kqItemTable>().records[301].sellPrice = 40;
         rvItemRecord& sword = item(401, EItemType::EItemType_Equip, EEquipType::EEquipType_Weapon, 4);
         sword.mainPropType = EAttrType::EAttrType_PhysicAttack;
         sword.mainPropValue = 100;
@@ -280,7 +281,7 @@ TEST_F(TipCommonWndTest, OwnedEquipmentWithThreeGemsAndASet) {
     EXPECT_FALSE(panel.gemCells[1]->btn->isVisible());
 
     // Again without gems and without a set: back to the plain size, gem block hidden.
-    config->m_kItemTable->records[401].emboitement = 0;
+    config->edit<kqItemTable>().records[401].emboitement = 0;
     const Json bare = {{"TemplateId", 401}, {"Level", 1}, {"MainAttributeValue", 110}};
     tip->showEquipTips(&bare);
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 350);
@@ -306,7 +307,7 @@ TEST_F(TipCommonWndTest, MainAttributeOfTemplatesAndOwnedPieces) {
     };
     auto& panel = *tip->layerEquip;
     for (const Case& c : cases) {
-        const rvItemRecord& r = config->m_kItemTable->records[c.templateId];
+        const rvItemRecord& r = config->edit<kqItemTable>().records[c.templateId];
         if (c.ownedLevel) {
             const Json owned = {{"TemplateId", c.templateId}, {"Level", *c.ownedLevel}, {"MainAttributeValue", 1}};
             tip->showEquipTips(&owned);
@@ -331,7 +332,7 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
     ASSERT_NE(kqColor::getEquipFragFrameTex(5), kqColor::getHeroFragFrameTex(5));
     data()["BagInfo"]["HeroFragInfo"]["HeroFragList"] = Json::array({{{"TemplateId", 1001}, {"Count", 12}}});
     data()["BagInfo"]["EquipFragInfo"]["EquipFragList"] = Json::array({{{"TemplateId", 401}, {"Count", 4}}});
-    config->m_kEquipDecomposeTable->records[4].composeNeedNum = 30;
+    config->edit<kqEquipDecomposeTable>().records[4].composeNeedNum = 30;
     auto& panel = *tip->layerFrag;
 
     // A hero not owned needs the fragments of its start star (2 stars: 20).
