@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -81,7 +82,9 @@ kqCombatFormula* kqCombatFormula::create() {
 bool kqCombatFormula::isSucceedRate(double rate) {
     if (!(rate > 0)) return false;
     const int r = kqGlobalUtil::Instance().RandomRange();
-    return (r * 10) % 1000 <= rate;
+    const bool passed = (r * 10) % 1000 <= rate;
+    if (kqBattleWatch* watch = g_CombatSystem ? g_CombatSystem->watch : nullptr) watch->onChance(rate, r, passed);
+    return passed;
 }
 
 double kqCombatFormula::randomRange(double low, double high) {
@@ -139,6 +142,18 @@ kqDamageOutcome kqCombatFormula::calcDamage(kqHero* attacker, kqHero* target, kq
         echo("kqCombatFormula:calcDamage: a hit needs an attacker, a target and a skill; nothing done");
         return {EDamageResult::Immune, 0, false};
     }
+    kqBattleWatch* const watch = g_CombatSystem ? g_CombatSystem->watch : nullptr;
+    if (!watch) return resolve(attacker, target, skill, byHpPercent, hpPercent, hpBase, bubbleDelay);
+    const double ratio = skill->getDamageRatio(target);
+    const kqDamageOutcome out = resolve(attacker, target, skill, byHpPercent, hpPercent, hpBase, bubbleDelay);
+    watch->onBlow(*attacker, *target, ratio, out);
+    return out;
+}
+
+kqDamageOutcome kqCombatFormula::resolve(kqHero* attacker, kqHero* target, kqBaseSkill* skill, bool byHpPercent,
+                                         double hpPercent, std::optional<int> hpBase,
+                                         std::optional<double> bubbleDelay) {
+    const BlowScope inBlow;
     Hit hit;
     hit.attacker = attacker;
     hit.target = target;

@@ -71,6 +71,8 @@ public:
     // A whole amount of HP as the formulas report it: 0 for anything that is no finite number,
     // else the value held within the range of a 64-bit count (a boss's HP may pass 2^31).
     static long long wholeAmount(double d);
+    // A hit is being resolved (its HP changes are the hit's, not a cost).
+    static bool isResolvingBlow() { return s_blowDepth > 0; }
 
     // ---- Steps the treasure formula shares ------------------------------------------------
     // Each takes the running damage and returns what is left of it.
@@ -88,6 +90,17 @@ public:
 
 private:
     kqCombatFormula() = default;
+
+    // calcDamage's work, once its arguments are checked.
+    kqDamageOutcome resolve(kqHero* attacker, kqHero* target, kqBaseSkill* skill, bool byHpPercent, double hpPercent,
+                            std::optional<int> hpBase, std::optional<double> bubbleDelay);
+    struct BlowScope {
+        BlowScope() { ++s_blowDepth; }
+        ~BlowScope() { --s_blowDepth; }
+        BlowScope(const BlowScope&) = delete;
+        BlowScope& operator=(const BlowScope&) = delete;
+    };
+    static inline int s_blowDepth = 0;
 
     // The state of one hit as it goes through the pipeline.
     struct Hit;

@@ -1,6 +1,7 @@
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Scene.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
@@ -46,6 +48,35 @@ struct kqCombatRunner::Action {
     std::vector<int> targets;
     double damage = 0;
     std::vector<int> kills;
+    // What happened within the action, in order (kqBattleWatch's notices).
+    Json events = Json::array();
+};
+
+// The runner's ear on the battle: each notice goes to the open action, or to its round when no
+// action is open (an entry passive, a buff's harm at the turn's start).
+struct kqCombatRunner::Watch : kqBattleWatch {
+    explicit Watch(kqCombatRunner& runner) : runner(runner) {}
+    static Json place(const kqHero& hero) { return {{"side", hero.getForceType()}, {"cell", hero.getFormationIndex()}}; }
+    void onBlow(const kqHero&, const kqHero& target, double ratio, const kqDamageOutcome& outcome) override {
+        runner.note({{"kind", "blow"},
+                     {"target", place(target)},
+                     {"ratio", ratio},
+                     {"result", outcome.result},
+                     {"damage", outcome.damage},
+                     {"time", runner.battleTime()}});
+    }
+    void onBuff(int buffId, const kqHero& carrier) override {
+        runner.note({{"kind", "buff"}, {"id", buffId}, {"carrier", place(carrier)}});
+    }
+    void onHpCost(const kqHero& hero, double amount) override {
+        runner.note({{"kind", "hpCost"}, {"hero", place(hero)}, {"amount", amount}});
+    }
+    void onExtraAction(const kqHero& hero) override { runner.note({{"kind", "extraAction"}, {"hero", place(hero)}}); }
+    void onRevive(const kqHero& hero) override { runner.note({{"kind", "revive"}, {"hero", place(hero)}}); }
+    void onChance(double perMille, int draw, bool passed) override {
+        runner.note({{"kind", "roll"}, {"rate", perMille}, {"draw", draw}, {"passed", passed}});
+    }
+    kqCombatRunner& runner;
 };
 
 struct kqCombatRunner::State {
@@ -53,6 +84,10 @@ struct kqCombatRunner::State {
     bool open = false;
     // Draws by round, in order.
     std::map<int, std::vector<int>> draws;
+    // Notices outside any action, by round.
+    std::map<int, Json> events;
+    // Seconds of battle since it started, as its ticks count them (so at every speed alike).
+    double battleTime = 0;
     // Each hero's HP at the last look (held, so that no address is reused meanwhile), in the
     // order of the heroes' addresses; and the heroes of the next look, kept for its room, since
     // a look is taken every step.
@@ -117,11 +152,13 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
     return out;
 }
 
-kqCombatRunner::kqCombatRunner() : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()) {}
+kqCombatRunner::kqCombatRunner()
+    : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()), m_watch(std::make_unique<Watch>(*this)) {}
 
 kqCombatRunner::~kqCombatRunner() {
     kqGlobalUtil::Instance().setRandomObserver(nullptr);
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
+    if (g_CombatSystem && g_CombatSystem->watch == m_watch.get()) g_CombatSystem->watch = nullptr;
     m_stage->unscheduleAllCallbacks();
     m_stage->removeFromParentAndCleanup(true);
     // The stage goes as the battle screen goes, and with it what the battle kept: its skeletons,
@@ -219,6 +256,21 @@ void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
     m_state->open = true;
 }
 
+void kqCombatRunner::note(Json event) {
+    if (m_state->open && !m_state->actions.empty()) {
+        m_state->actions.back().events.push_back(std::move(event));
+        return;
+    }
+    Json& round = m_state->events[g_CombatRound ? g_CombatRound->getCurRound() : 0];
+    if (!round.is_array()) round = Json::array();
+    round.push_back(std::move(event));
+}
+
+double kqCombatRunner::battleTime() const {
+    // To the millisecond: the clock steps in whole frames, and the log stays readable.
+    return std::round(m_state->battleTime * 1000) / 1000;
+}
+
 void kqCombatRunner::onDraw(int draw) {
     m_state->draws[g_CombatRound ? g_CombatRound->getCurRound() : 0].push_back(draw);
 }
@@ -300,11 +352,13 @@ Json kqCombatRunner::roundEntry(int round) {
         Json kills = Json::array();
         for (int k : a.kills) kills.push_back({{"side", k / 100}, {"cell", k % 100}});
         actions.push_back({{"side", a.side}, {"cell", a.cell}, {"skill", a.skill}, {"targets", targets},
-                           {"damage", a.damage}, {"kills", kills}});
+                           {"damage", a.damage}, {"kills", kills}, {"events", a.events}});
     }
     entry["actions"] = actions;
     auto draws = m_state->draws.find(round);
     entry["draws"] = draws == m_state->draws.end() ? Json::array() : Json(draws->second);
+    auto events = m_state->events.find(round);
+    entry["events"] = events == m_state->events.end() ? Json::array() : events->second;
     return entry;
 }
 
@@ -314,6 +368,8 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     director->getRunningScene()->addChild(m_stage.get());
     g_CombatSystem->onHeroAction = [this](kqHero& hero, kqBaseSkill& skill) { onAction(hero, skill); };
     kqGlobalUtil::Instance().setRandomObserver([this](int draw) { onDraw(draw); });
+    g_CombatSystem->watch = m_watch.get();
+    m_state->battleTime = 0;
     g_CombatSystem->setAutoCombat(input.autoCombat);
 
     Json record = input.heroStates;
@@ -323,6 +379,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
 
     m_state->balls.clear();
     m_stage->schedule([this](float dt) {
+        m_state->battleTime += dt;
         tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
@@ -344,7 +401,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     Json log = Json::array();
     for (int round = 0; round <= out["rounds"].get<int>(); ++round) {
         Json entry = roundEntry(round);
-        if (round == 0 && entry["actions"].empty() && entry["draws"].empty()) continue;
+        if (round == 0 && entry["actions"].empty() && entry["draws"].empty() && entry["events"].empty()) continue;
         log.push_back(std::move(entry));
     }
     out["log"] = std::move(log);

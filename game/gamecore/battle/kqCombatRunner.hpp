@@ -45,7 +45,11 @@ public:
 
     // Plays the battle to the finish state's grading (at most maxSeconds of battle time) and
     // returns {"result", "winSide", "rounds", "seed", "energy", "log"}: the log holds one entry a
-    // round with its actions (side, cell, skill, targets, damage, kills) and the draws made in it.
+    // round with its actions (side, cell, skill, targets, damage, kills, events), the draws made
+    // in it and the events outside any action. An event is, in order of happening, a blow
+    // (target, ratio, result, damage, time: seconds of battle), a buff made (id, carrier), an
+    // HP cost (hero, amount), an extra action (hero), a revival (hero) or a chance roll (rate
+    // in per mille, draw, passed).
     // A battle that does not start or does not end in time gives an "error" member instead.
     nlohmann::ordered_json play(const Input& input, double maxSeconds = 3600);
 
@@ -64,6 +68,10 @@ private:
     void tapFingeredPortraits();
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
+    // A notice of the battle's watch, kept where it happened.
+    void note(nlohmann::ordered_json event);
+    // Seconds of battle since it started.
+    double battleTime() const;
     // After each tick, in the screen's order: the balls, their gathering, the treasures' casts.
     void afterTick(double dt);
     void closeAction();
@@ -75,6 +83,8 @@ private:
     bool m_graded = false;
     struct State;
     std::unique_ptr<State> m_state;
+    struct Watch;
+    std::unique_ptr<Watch> m_watch;
 
     // While the runner lives no other screen shows (no window, bubble or tutorial: what nobody
     // opens answers), and it stands in for the battle screen's parts above. Last, so they are

@@ -28,6 +28,7 @@
 #include "game/gamecore/battle/kqCombatResult.hpp"
 
 class kqHero;
+class kqBattleWatch;
 class kqBaseSkill;
 class kqCombatData;
 struct kqCombatKind;
@@ -132,6 +133,9 @@ public:
     // Told of every skill a hero starts (its turn, a big skill, an out-of-turn action), for a
     // battle log; nothing by default.
     std::function<void(kqHero& hero, kqBaseSkill& skill)> onHeroAction;
+    // Told of every blow, buff, HP cost, extra action, revival and chance roll, for a battle
+    // log; nothing by default. Not owned.
+    kqBattleWatch* watch = nullptr;
 
 protected:
     // Out of line: the parts held by pointer are complete only there.

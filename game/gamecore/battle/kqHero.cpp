@@ -12,6 +12,7 @@
 #include "engine/Skeleton.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
@@ -653,6 +654,8 @@ void kqHero::addAndDecHp(double amount, bool isViolent, int bubbleCount, std::op
 
     if (kit && kit->takesHpChange(*this, amount, kind, curer)) return;
 
+    if (amount < 0 && g_CombatSystem && g_CombatSystem->watch && !kqCombatFormula::isResolvingBlow())
+        g_CombatSystem->watch->onHpCost(*this, amount);
     const double oldHp = m_state.hp();
     m_state.changeHp(amount);
     if (oldHp < m_state.maxHp() && m_state.hp() >= m_state.maxHp() && hasPassiveSkill(EPassiveTriggerType::HpFull)) {

@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/Skeleton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -179,6 +180,7 @@ void kqHeroState_Die::exit(kqHero& hero) {
 
 void kqHeroState_Revive::enter(kqHero& hero) {
     echo("kqHeroState_Revive: " + hero.getHeroName() + " revives");
+    if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onRevive(hero);
     const std::string sequence = hero.getReviveSequence();
     accumTime = 0;
     m_done = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -251,6 +252,7 @@ bool kqHero::isExecSkill() const {
 void kqHero::setNeedRedo(bool useSequence) {
     needRedo = true;
     redoExecSeq = useSequence;
+    if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onExtraAction(*this);
 }
 
 bool kqHero::checkRedoBegin() {

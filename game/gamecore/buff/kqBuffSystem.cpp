@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -184,6 +185,7 @@ std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* tar
     std::shared_ptr<kqBaseBuff> buff = factory->second(target, buffId, bubbleDelay, effectId, look);
     if (!buff) return nullptr;
     buffList.push_back(buff);
+    if (g_CombatSystem && g_CombatSystem->watch) g_CombatSystem->watch->onBuff(buffId, *target);
     const std::string giver = caster ? kqCombatDefine::ForceTypeDesc(caster->getForceType()) + " " +
                                            caster->getHeroName() + " " +
                                            getStringTable(caster->getForceType() == target->getForceType() ? 600340

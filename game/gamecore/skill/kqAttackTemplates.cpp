@@ -18,8 +18,7 @@ using engine::ActionPtr;
 double kqAttackTemplate::getDamageRatio(const kqHero* target) const {
     (void)target;
     if (!hasDamageRatioByLevel) return 1;
-    const int level = std::clamp(getLevel(), 1, 10);
-    return damageRatioByLevel[static_cast<size_t>(level - 1)];
+    return kqLadderAt(damageRatioByLevel, getLevel());
 }
 
 double kqAttackTemplate::sequenceDuration() const {

@@ -13,6 +13,7 @@
 
 #include "engine/Action.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kqLadder.hpp"
 
 // What the templates share: the damage ladder of a table row and the recurring steps.
 class kqAttackTemplate : public kqBaseSkill {
@@ -28,7 +29,7 @@ public:
     }
     void setHitTargetExtraAction(std::function<void(kqHero* target)> fn) { hitTargetExtraAction = std::move(fn); }
 
-    std::array<double, 10> damageRatioByLevel{};
+    kqLadder damageRatioByLevel{};
     bool hasDamageRatioByLevel = false;
 
 protected:

@@ -13,6 +13,9 @@
 #define KQ_DECLARE_KIT_MAKER(templateId, Kit) std::unique_ptr<kqKit> KQ_KIT_MAKER(Kit)();
 KQ_KITS(KQ_DECLARE_KIT_MAKER)
 #undef KQ_DECLARE_KIT_MAKER
+#define KQ_DECLARE_SKILLS(Word) KQ_DEFINE_SKILLS(Word);
+KQ_SKILL_KITS(KQ_DECLARE_SKILLS)
+#undef KQ_DECLARE_SKILLS
 
 kqSkillSystem* g_SkillSystem = nullptr;
 
@@ -29,6 +32,10 @@ kqSkillSystem::kqSkillSystem() {
 #define KQ_REGISTER_KIT(templateId, Kit) m_kits[templateId] = &KQ_KIT_MAKER(Kit);
     KQ_KITS(KQ_REGISTER_KIT)
 #undef KQ_REGISTER_KIT
+    // The units whose skills are classes replace their rows' makers.
+#define KQ_REGISTER_SKILLS(Word) KQ_SKILLS_REGISTRAR(Word)(*this);
+    KQ_SKILL_KITS(KQ_REGISTER_SKILLS)
+#undef KQ_REGISTER_SKILLS
 }
 
 std::unique_ptr<kqKit> kqSkillSystem::createKit(int templateId) const {

@@ -81,8 +81,7 @@ std::optional<kqSkillTemplateKind> kqSkillTemplateKindOf(std::string_view name) 
 }
 
 double kqSkillTemplateRecord::damageRatioAt(int level) const {
-    const int index = level < 1 ? 1 : (level > 10 ? 10 : level);
-    return damageRatio[static_cast<size_t>(index - 1)];
+    return kqLadderAt(damageRatio, level);
 }
 
 kqSkillTemplateTable& kqSkillTemplateTable::load(std::string_view moduleName) {

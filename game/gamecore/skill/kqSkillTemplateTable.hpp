@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/gamecore/skill/kqLadder.hpp"
+
 // The templates a row can name.
 enum class kqSkillTemplateKind {
     NormalAttack,
@@ -63,7 +65,7 @@ struct kqSkillTemplateRecord {
     int sideType = 0, targetType = 0, subTargetType = 0, sexType = 0;
     std::string sequence;
     double hitFrame = 0;
-    std::array<double, 10> damageRatio{};  // entry n - 1 holds level n
+    kqLadder damageRatio{};  // entry n - 1 holds level n
     int buffId1 = 0, buffId2 = 0;
     double buffId1Rate = 0, buffId2Rate = 0;
     int passiveTrigger = 0;

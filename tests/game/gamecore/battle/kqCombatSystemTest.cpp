@@ -263,6 +263,49 @@ TEST_F(RunnerTest, AFightIsTheSameRunTwiceAndAtEverySpeed) {
     EXPECT_NE(play(other)["log"], once["log"]);
 }
 
+TEST_F(RunnerTest, TheLogTellsEachBlowAndEachRollWithinTheActionThatMadeThem) {
+    const Json out = play(Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4711)}, {"combatType", COMBAT_TYPE_LEVEL},
+                               {"auto", true}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    int blows = 0;
+    double lastTime = 0;
+    // Every roll is one draw of the battle generator: the actions' rolls, in the log's order,
+    // come in the order of the draws, and each passed exactly when its draw met its rate.
+    std::vector<int> draws, rolled;
+    for (const auto& round : out["log"]) {
+        for (int d : round["draws"]) draws.push_back(d);
+        for (const auto& a : round["actions"]) {
+            for (const auto& event : a["events"]) {
+                if (event["kind"] == "roll") {
+                    const int draw = event["draw"];
+                    EXPECT_EQ(event["passed"].get<bool>(), (draw * 10) % 1000 <= event["rate"].get<double>())
+                        << event.dump();
+                    rolled.push_back(draw);
+                }
+                if (event["kind"] != "blow") continue;
+                ++blows;
+                EXPECT_GE(event["time"].get<double>(), lastTime) << "blows come in the battle's time";
+                lastTime = event["time"];
+                EXPECT_GT(event["ratio"].get<double>(), 0);
+            }
+        }
+    }
+    EXPECT_GT(blows, 0);
+    ASSERT_FALSE(rolled.empty());
+    size_t at = 0;
+    for (int d : rolled) {
+        while (at < draws.size() && draws[at] != d) ++at;
+        ASSERT_LT(at, draws.size()) << "a roll of " << d << " out of the draws' order";
+        ++at;
+    }
+    // A battle's time runs with its speed: the log is the same at every speed.
+    g_CombatSystem->setSpeed(COMBAT_SPEED_20);
+    EXPECT_EQ(play(Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4711)}, {"combatType", COMBAT_TYPE_LEVEL},
+                        {"auto", true}}),
+              out);
+    g_CombatSystem->setSpeed(COMBAT_SPEED_10);
+}
+
 // An expedition's fallen hero carries 0 HP into the next fight: it is dead from the start, the
 // others fight without waiting for it, and it counts as fallen in the grade.
 TEST_F(RunnerTest, AFighterThatStartsDeadTakesNoTurnAndTheFightEndsNormally) {

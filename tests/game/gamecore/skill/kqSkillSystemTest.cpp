@@ -57,6 +57,25 @@ TEST(SkillSystemLeadTest, LeadAttackAndLeadSkills) {
     }
 }
 
+// A ladder reads its written constants: level 9 of 0.6 +0.01 -> 0.7 is the literal 0.68, which
+// 0.6 plus eight steps of 0.01 in floating point is not; levels below 2 read level 1, above 10
+// level 10. A table row reads its ladder by the same rule.
+TEST(LadderTest, LevelsOutsideOneToTenReadTheEndsAndEveryValueIsItsWrittenConstant) {
+    constexpr kqLadder ladder = {0.6, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68, 0.7};
+    ASSERT_NE(0.6 + 8 * 0.01, 0.68) << "the sum this guards against";
+    kqSkillTemplateRecord row;
+    row.damageRatio = ladder;
+    struct Case {
+        int level;
+        double value;
+    };
+    for (const Case& c : {Case{-1, 0.6}, Case{0, 0.6}, Case{1, 0.6}, Case{2, 0.61}, Case{9, 0.68}, Case{10, 0.7},
+                          Case{11, 0.7}}) {
+        EXPECT_EQ(kqLadderAt(ladder, c.level), c.value) << c.level;
+        EXPECT_EQ(row.damageRatioAt(c.level), c.value) << c.level;
+    }
+}
+
 class SkillSystemTest : public combattest::CombatFormulaTest {
 protected:
     SkillSystemTest() {
