@@ -15,6 +15,10 @@
 
 int currentBuffRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
 
+kqBaseBuff::~kqBaseBuff() = default;
+
+void kqBaseBuff::setOwner(kqHero* owner) { ownerHero = owner; }
+
 std::shared_ptr<kqBaseBuff> kqBaseBuff::create(kqHero* hero, int buffId, double bubbleDelay, int effectId,
                                                kqBuffLook look) {
     return createBuffOf<kqBaseBuff>(hero, buffId, bubbleDelay, effectId, look);

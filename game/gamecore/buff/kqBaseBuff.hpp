@@ -22,9 +22,12 @@ class kqHero;
 // that adds buffs to its own side (JuDunTieJia), the rattan armour treasure (Nanmantengjia).
 enum class kqBuffLook : std::uint8_t { Own, TieJia, JuDunTieJia, Nanmantengjia };
 
+// Its carrier and owner are held by reference: the two operations that take or drop those
+// references (setOwner and the destructor) are out of line, so that a file that only passes
+// buffs on needs no more of the hero than its name.
 class kqBaseBuff {
 public:
-    virtual ~kqBaseBuff() = default;
+    virtual ~kqBaseBuff();
 
     // The root's own kind (every type code until its kind exists): fields, bubble, visual, and
     // no effect on the hero.
@@ -36,7 +39,7 @@ public:
     // in that look.
     void initBase(kqHero* hero, int buffId, double bubbleDelay, int effectId, kqBuffLook look);
     // A hero whose death ends the buff.
-    void setOwner(kqHero* owner) { ownerHero = owner; }
+    void setOwner(kqHero* owner);
     virtual bool isDebuff() const { return false; }
     // The seven tests in order: a dead carrier of a buff that ends with it; the battle decided;
     // the start round (never ended); past the end round; a dead owner; the end round reached by

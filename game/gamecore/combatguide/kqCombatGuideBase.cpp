@@ -1,7 +1,6 @@
 #include "game/gamecore/combatguide/kqCombatGuideBase.hpp"
 
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"

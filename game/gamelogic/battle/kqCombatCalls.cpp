@@ -10,7 +10,6 @@
 #include "game/gamecore/battle/kqCombatStage.hpp"
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 

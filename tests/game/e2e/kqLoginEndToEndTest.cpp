@@ -32,7 +32,6 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
