@@ -303,7 +303,11 @@ kqBaseWnd* kqMainScene::openWnd(kqWndId id) {
     if (!wnd) return nullptr;
     const kqWndFlags& flags = kqWndTable::get().find(id)->flags;
     if (flags.showsItself) return wnd.get();
-    if (flags.modal) wnd->setModel(true);
+    // A stand-in shows only a small panel, not what its window will cover: it is a dialog, as
+    // the other stand-ins are, so a tap beside it reaches nothing beneath. One that covers the
+    // whole screen keeps its row's setting, the city being hidden under it.
+    const bool standIn = dynamic_cast<kqPlaceholderWnd*>(wnd.get()) != nullptr;
+    if (flags.modal || (standIn && !flags.fullScreen)) wnd->setModel(true);
     wnd->show(this);
     return wnd.get();
 }

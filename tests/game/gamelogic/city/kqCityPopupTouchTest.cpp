@@ -26,6 +26,14 @@ protected:
         director()->runWithScene(scene.get());
         h.stepFrames(1);
     }
+    // A button of the city's kind at a point, counting its presses into `presses`.
+    RefPtr<ControlButton> buttonAt(Vec2 at, Size size, int& presses) {
+        auto button = ControlButton::create("B", "", 20);
+        button->setPreferredSize(size);
+        button->setPosition(at);
+        button->addHandler(eventMask(ControlEvent::TouchUpInside), [&presses](Control*, ControlEvent) { ++presses; });
+        return button;
+    }
 };
 
 TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
@@ -42,11 +50,8 @@ TEST_F(CityPopupTouchTest, TheTapThatClosesAPopupPressesNothingUnderIt) {
         {"rule window", kqWnd::RuleCommon, [](kqMainScene& s) { kqWnd::showRuleWnd(s, RuleType_World); }},
     };
     // A button of the city's kind, outside every popup's panel.
-    auto beneath = ControlButton::create("X", "", 20);
-    beneath->setPreferredSize({80, 80});
-    beneath->setPosition(40, 40);
     int presses = 0;
-    beneath->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++presses; });
+    auto beneath = buttonAt({40, 40}, {80, 80}, presses);
     scene->addChild(beneath.get());
     h.stepFrames(1);
 
@@ -81,12 +86,9 @@ TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt
         ControlButton* close = wnd->closeButton();
         ASSERT_NE(close, nullptr);
         const Vec2 at = engine::testing::Harness::centerOf(close);
-        auto beneath = ControlButton::create("B", "", 20);
-        beneath->setPreferredSize({200, 200});
-        beneath->setPosition(at);
-        beneath->setSwallowsTouches(false);
         int presses = 0;
-        beneath->addHandler(eventMask(ControlEvent::TouchUpInside), [&](Control*, ControlEvent) { ++presses; });
+        auto beneath = buttonAt(at, {200, 200}, presses);
+        beneath->setSwallowsTouches(false);
         scene->addChild(beneath.get(), -1);
         h.stepFrames(2);
         h.tap(at);
@@ -95,6 +97,34 @@ TEST_F(CityPopupTouchTest, TheTapOnAPlaceholdersCloseButtonPressesNothingUnderIt
         h.tap(at);
         EXPECT_EQ(presses, 1) << "once it is closed, the building answers";
         beneath->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A placeholder's panel is small, whatever its window will cover: a tap beside it is spent on
+// the placeholder, as a dialog's is, whether its row opens with a modal layer or not, and the
+// city's button beneath answers once it is closed.
+TEST_F(CityPopupTouchTest, ATapBesideAPlaceholdersPanelPressesNothingUnderIt) {
+    const kqWndId windows[] = {kqWnd::Level, kqWnd::ArenaRankUp, kqWnd::WorldNodeOccupResult};
+    int presses = 0;
+    auto beneath = buttonAt({40, 40}, {80, 80}, presses);
+    scene->addChild(beneath.get());
+    for (kqWndId id : windows) {
+        auto* wnd = scene->openWnd<kqPlaceholderWnd>(id);
+        ASSERT_TRUE(wnd && wnd->isShow());
+        SCOPED_TRACE(wnd->className());
+        presses = 0;
+        h.stepFrames(2);
+        h.tap({40, 40});
+        EXPECT_TRUE(wnd->isShow()) << "a tap beside the panel leaves it open";
+        EXPECT_EQ(presses, 0) << "the button beside the panel saw the tap";
+        h.tapNode(wnd->closeButton());
+        ASSERT_FALSE(wnd->isShow());
+        h.tap({40, 40});
+        EXPECT_EQ(presses, 1) << "once it is closed, the button answers";
     }
 }
 

@@ -181,14 +181,15 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
             EXPECT_EQ(stand->className(), row.className);
         }
         // A window that shows itself is only made; every other one is on screen, modal exactly
-        // when its row says so, and hides the city exactly when it is full-screen.
+        // when its row says so (a stand-in that does not cover the screen always: its small
+        // panel is a dialog), and hides the city exactly when it is full-screen.
         scene->updateWnds(0.1);
         if (row.flags.showsItself) {
             EXPECT_FALSE(wnd->isShow());
             EXPECT_EQ(wnd->modelLayer(), nullptr);
         } else {
             EXPECT_TRUE(wnd->isShow());
-            EXPECT_EQ(wnd->modelLayer() != nullptr, row.flags.modal);
+            EXPECT_EQ(wnd->modelLayer() != nullptr, row.flags.modal || (stand && !row.flags.fullScreen));
             EXPECT_EQ(city->isVisible(), !row.flags.fullScreen);
         }
         scene->hideAll();
