@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
@@ -20,7 +19,6 @@
 #include "game/gamecore/data/kqShopItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
-#include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
@@ -94,9 +92,6 @@ const std::vector<LoadStep>& loadSteps() {
     static const std::vector<LoadStep> steps = {
         {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
         {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config.building", 40, [](C& c, const char* m) { c.m_kBuildingTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/building_income", 50, [](C& c, const char* m) { c.m_kBuildingIncomeTable = typed<kqBuildingIncomeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config.building_upgrade", 60, [](C& c, const char* m) { c.m_kBuildingUpgradeTable = typed<kqBuildingUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/hero", 70, [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
         {"config/avatar", 90, [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
@@ -106,13 +101,6 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/fate", 140, [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
         {"config/skill_upgrade", 150, [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/buff", 160, [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
-        {"config.tech", 170,
-         [](C& c, const char* m) {
-             c.m_kTechTable = std::make_unique<kqTechTable>();
-             c.m_kTechTable->load(m, *c.m_kTranslationCfg);
-         },
-         LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.tech_upgrade", 180, [](C& c, const char* m) { c.m_kTechUpgradeCostTable = typed<kqTechUpgradeCostTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
@@ -194,11 +182,6 @@ const std::vector<PostStep>& postSteps() {
                  c.minForceId = std::min(c.minForceId, id);
                  c.maxForceId = std::max(c.maxForceId, id);
              });
-         }},
-        {800, {"config.building"},
-         [](C& c, W&) {
-             for (kqCsvRecord& row : c.m_kBuildingTable)
-                 translateFields(row, {"name", "description", "description2"}, *c.m_kTranslationCfg);
          }},
     };
     return steps;
@@ -541,11 +524,6 @@ const std::vector<int>& kqDataConfig::getPreviewHerosByType(int type) {
     if (type == EBarGameType::Common) return m_KrvHeroPreviewRecord->commonList;
     if (type == EBarGameType::Advance) return m_KrvHeroPreviewRecord->advanceList;
     return kNone;
-}
-
-const kqCsvRecord* kqDataConfig::getBuildingRecord(int n) const {
-    if (n < 1 || n > static_cast<int>(m_kBuildingTable.size())) return nullptr;
-    return &m_kBuildingTable[n - 1];
 }
 
 std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int usesToday) {

@@ -18,10 +18,6 @@
 #include "game/gamecore/data/kqTables.hpp"
 
 class kqTranslationTable;
-class kqBuildingIncomeTable;
-class kqBuildingUpgradeTable;
-class kqTechTable;
-class kqTechUpgradeCostTable;
 class kqGetWayItemTable;
 class kqAvatarSoundTable;
 class kqAvatarTable;
@@ -100,8 +96,6 @@ public:
                                            const char* column);
     // soalNum of heroExchangeSoal.qualityList for that quality; -1 when none.
     double getHeroExchangeSoalNum(int quality) const;
-    // The n-th data row (1-based) of config.building (callers pass the building type).
-    const kqCsvRecord* getBuildingRecord(int n) const;
     // The hero template of an id, or nullptr (the hero table's record).
     const rvHeroRecord* getHeroDetailById(int templateId) const;
     // First use loads the tavern pools (config/barRewards), which registers the tavern as a
@@ -113,9 +107,6 @@ public:
     // Typed tables of the families whose readers are still to come are kept as their rows.
     std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
     kqStructuredPtr m_kCommonCfg;
-    kqCsvRecords m_kBuildingTable;
-    std::unique_ptr<kqBuildingIncomeTable> m_kBuildingIncomeTable;
-    std::unique_ptr<kqBuildingUpgradeTable> m_kBuildingUpgradeTable;
     std::unique_ptr<kqHeroTable> m_kHeroTable;
     std::unique_ptr<kqAvatarTable> m_kAvatarTable;
     std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
@@ -125,8 +116,6 @@ public:
     std::unique_ptr<kqFateTable> m_kFateTable;
     std::unique_ptr<kqSkillUpgradeTable> m_kSkillUpgradeTable;
     std::unique_ptr<kqBuffTable> m_kBuffTable;
-    std::unique_ptr<kqTechTable> m_kTechTable;
-    std::unique_ptr<kqTechUpgradeCostTable> m_kTechUpgradeCostTable;
     kqCsvRecords m_kHeroExpTable;
     kqStructuredPtr m_kSceneTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;

@@ -1,4 +1,5 @@
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -85,9 +86,9 @@ int kqBuildingHandler::getBuildingLevel(int buildingType) const {
 }
 
 std::optional<double> kqBuildingHandler::getUpgradeCost(int buildingType) const {
-    if (!g_DataConfig || !g_DataConfig->m_kBuildingUpgradeTable || !getBuildingInfo(buildingType)) return std::nullopt;
+    if (!kqTables::find<kqBuildingUpgradeTable>() || !getBuildingInfo(buildingType)) return std::nullopt;
     std::optional<kqLevelUpInfo> info =
-        g_DataConfig->m_kBuildingUpgradeTable->getLevelUpInfo(buildingType, getBuildingLevel(buildingType));
+        kqTables::get<kqBuildingUpgradeTable>().getLevelUpInfo(buildingType, getBuildingLevel(buildingType));
     if (!info) return std::nullopt;
     return info->cost;
 }
@@ -106,7 +107,7 @@ int kqBuildingHandler::getGoldForFinishUpgrade(double seconds) {
 }
 
 bool kqBuildingHandler::isBuildingVisible(int buildingType) const {
-    const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(buildingType) : nullptr;
+    const kqCsvRecord* record = getBuildingRecord(buildingType);
     if (!record || !g_Self) return false;
     std::optional<double> visibleMax = record->number("visibleMax");
     return visibleMax && g_Self->getLevel() >= *visibleMax;

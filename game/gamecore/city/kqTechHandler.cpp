@@ -1,4 +1,5 @@
 #include "game/gamecore/city/kqTechHandler.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ const Json& learntList() {
 }
 
 const kqTechRecord* techRecord(int scienceId) {
-    return g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(scienceId) : nullptr;
+    return kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(scienceId) : nullptr;
 }
 
 int scienceIdOf(const Json& science) { return static_cast<int>(kqRecord::number(science, "ScienceId", -1)); }
@@ -121,24 +122,24 @@ std::vector<int> kqTechHandler::getTechList(int techType) const {
         (canUpgrade(id) ? raisable : others).push_back(id);
     });
     raisable.insert(raisable.end(), others.begin(), others.end());
-    if (g_DataConfig && g_DataConfig->m_kTechTable)
-        for (const auto& [id, r] : g_DataConfig->m_kTechTable->records)
+    if (kqTables::find<kqTechTable>())
+        for (const auto& [id, r] : kqTables::get<kqTechTable>().records)
             if (r.type.value_or(0) == techType && !isVisible(id)) raisable.push_back(id);
     return raisable;
 }
 
 Json kqTechHandler::getNewTechList(int level) const {
     Json list = Json::array();
-    if (g_DataConfig && g_DataConfig->m_kTechTable)
-        for (const auto& [id, r] : g_DataConfig->m_kTechTable->records)
+    if (kqTables::find<kqTechTable>())
+        for (const auto& [id, r] : kqTables::get<kqTechTable>().records)
             if (r.comeOutLevel.value_or(0) == level) list.push_back({{"ScienceId", id}, {"Level", 1}});
     return list;
 }
 
 std::vector<const kqTechRecord*> kqTechHandler::sortFormationList() const {
     std::vector<std::pair<double, const kqTechRecord*>> learnt;
-    if (g_DataConfig && g_DataConfig->m_kTechTable)
-        for (const auto& [id, r] : g_DataConfig->m_kTechTable->records)
+    if (kqTables::find<kqTechTable>())
+        for (const auto& [id, r] : kqTables::get<kqTechTable>().records)
             if (r.isFormation)
                 if (const Json* s = getStudyedTech(id)) learnt.push_back({kqRecord::number(*s, "Level"), &r});
     std::stable_sort(learnt.begin(), learnt.end(), [](const auto& a, const auto& b) {
@@ -167,8 +168,8 @@ int kqTechHandler::getParterTechLevelByPos(int position) const {
 }
 
 int kqTechHandler::getParterTechOpenLevel(int position) const {
-    const kqTechRecord* r = g_DataConfig && g_DataConfig->m_kTechTable
-                                ? g_DataConfig->m_kTechTable->getParterTechRecord(position)
+    const kqTechRecord* r = kqTables::find<kqTechTable>()
+                                ? kqTables::get<kqTechTable>().getParterTechRecord(position)
                                 : nullptr;
     return r ? static_cast<int>(r->comeOutLevel.value_or(0)) : 0;
 }

@@ -1,4 +1,5 @@
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/data/kqTables.hpp"
 
 #include "engine/Log.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
@@ -103,6 +104,6 @@ double getTechUpgradeCost(const kqTechTable& techs, const kqTechUpgradeCostTable
 }
 
 double getTechUpgradeCost(int techId, int level) {
-    if (g_DataConfig == nullptr || !g_DataConfig->m_kTechTable || !g_DataConfig->m_kTechUpgradeCostTable) return 0;
-    return getTechUpgradeCost(*g_DataConfig->m_kTechTable, *g_DataConfig->m_kTechUpgradeCostTable, techId, level);
+    if (!kqTables::find<kqTechTable>() || !kqTables::find<kqTechUpgradeCostTable>()) return 0;
+    return getTechUpgradeCost(kqTables::get<kqTechTable>(), kqTables::get<kqTechUpgradeCostTable>(), techId, level);
 }

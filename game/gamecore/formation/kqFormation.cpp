@@ -1,4 +1,5 @@
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -42,7 +43,7 @@ bool validSlot(int index) { return index >= 1 && index <= kqBaseFormation::kSlot
 std::optional<double> partnerFactor(int position) {
     std::optional<int> level = kqBaseFormation::partnerTechLevel(position);
     if (!level) return std::nullopt;
-    const kqTechRecord* tech = g_DataConfig->m_kTechTable->getParterTechRecord(position);
+    const kqTechRecord* tech = kqTables::get<kqTechTable>().getParterTechRecord(position);
     return tech->attrBase1.value_or(0) + *level * tech->attrGrowth1.value_or(0);
 }
 
@@ -54,8 +55,8 @@ double heroStat(const Json& hero, const char* key) {
 }  // namespace
 
 std::optional<int> kqBaseFormation::partnerTechLevel(int position) {
-    if (!g_DataConfig || !g_DataConfig->m_kTechTable || !g_Self || !g_Self->kTechHandler) return std::nullopt;
-    const kqTechRecord* tech = g_DataConfig->m_kTechTable->getParterTechRecord(position);
+    if (!kqTables::find<kqTechTable>() || !g_Self || !g_Self->kTechHandler) return std::nullopt;
+    const kqTechRecord* tech = kqTables::get<kqTechTable>().getParterTechRecord(position);
     if (!tech || !tech->templateId) return std::nullopt;
     const Json* learnt = g_Self->kTechHandler->getStudyedTech(static_cast<int>(*tech->templateId));
     if (!learnt) return std::nullopt;

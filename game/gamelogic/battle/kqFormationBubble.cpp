@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqFormationBubble.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Label.hpp"
@@ -17,8 +18,8 @@ engine::RefPtr<kqFormationBubble> kqFormationBubble::create() {
 
 std::vector<std::string> kqFormationBubble::bonusTexts(int formationId, int level) {
     std::vector<std::string> out;
-    if (level < 1 || !g_DataConfig || !g_DataConfig->m_kTechTable) return out;
-    const kqTechRecord* tech = g_DataConfig->m_kTechTable->getRecord(formationId);
+    if (level < 1 || !kqTables::find<kqTechTable>()) return out;
+    const kqTechRecord* tech = kqTables::get<kqTechTable>().getRecord(formationId);
     if (!tech) return out;
     struct Attr {
         std::optional<double> type, base, growth;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 
 #include <algorithm>
@@ -452,7 +453,7 @@ void showCityDefenceFormation(kqMainScene& scene, int formationType, long long n
 void showFormationTip(kqMainScene& scene, int techId) {
     engine::RefPtr<kqMainScene> hold(&scene);
     const kqTechRecord* record =
-        g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(techId) : nullptr;
+        kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(techId) : nullptr;
     if (auto* tip = scene.openWnd<kqFormationTipWnd>(FormationTip)) tip->refresh(record);
 }
 

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqBuilding.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +169,7 @@ void kqBuilding::init(engine::Node* buildingLayer, const kqBuildingDefine::Build
     if (spriteBanner) {
         // The banner names the building, so that a player tells the buildings apart.
         if (auto* lbName = dynamic_cast<engine::Label*>(spriteBanner->getChildByName("lbName")))
-            if (const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(buildingType) : nullptr)
+            if (const kqCsvRecord* record = getBuildingRecord(buildingType))
                 lbName->setString(record->text("name").value_or(""));
         const engine::Size size = spriteBanner->getContentSize();
         if (hasRedDot) spriteNotify = kqCityGates::addNotifyDot(spriteBanner, {size.width - 5, size.height - 5});
@@ -305,8 +306,8 @@ void kqBuilding::updateBuilding() {
         levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing);
         if (left > 0) {
             double duration = 0;
-            if (g_DataConfig && g_DataConfig->m_kBuildingUpgradeTable)
-                if (auto up = g_DataConfig->m_kBuildingUpgradeTable->getLevelUpInfo(buildingType, handler->getBuildingLevel(buildingType)))
+            if (kqTables::find<kqBuildingUpgradeTable>())
+                if (auto up = kqTables::get<kqBuildingUpgradeTable>().getLevelUpInfo(buildingType, handler->getBuildingLevel(buildingType)))
                     duration = up->seconds.value_or(0);
             if (levelup_fg) levelup_fg->setScaleX(duration > 0 ? static_cast<float>(std::clamp((duration - left) / duration, 0.0, 1.0)) : 0.f);
             if (levelup_time) levelup_time->setString(kqUtil::SprintfHHMMSSNo24(std::round(left)));
@@ -385,7 +386,7 @@ void kqBuilding::onTouch() {
             kqWnd::showLegionNoJoinWnd(*scene);
         return;
     }
-    const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(buildingType) : nullptr;
+    const kqCsvRecord* record = getBuildingRecord(buildingType);
     if (record) {
         const double visibleMax = record->number("visibleMax").value_or(0);
         if (level < visibleMax) {

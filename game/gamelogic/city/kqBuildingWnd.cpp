@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqBuildingWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <cmath>
 
@@ -64,13 +65,13 @@ const Json& wealth() {
 }
 
 std::pair<double, double> income(int type, int level) {
-    if (!g_DataConfig || !g_DataConfig->m_kBuildingIncomeTable) return {0, 1};
-    return g_DataConfig->m_kBuildingIncomeTable->getIncome(type, level);
+    if (!kqTables::find<kqBuildingIncomeTable>()) return {0, 1};
+    return kqTables::get<kqBuildingIncomeTable>().getIncome(type, level);
 }
 
 double upgradeCost(int type, int level) {
-    if (!g_DataConfig || !g_DataConfig->m_kBuildingUpgradeTable) return 0;
-    const std::optional<kqLevelUpInfo> info = g_DataConfig->m_kBuildingUpgradeTable->getLevelUpInfo(type, level);
+    if (!kqTables::find<kqBuildingUpgradeTable>()) return 0;
+    const std::optional<kqLevelUpInfo> info = kqTables::get<kqBuildingUpgradeTable>().getLevelUpInfo(type, level);
     return info && info->cost ? *info->cost : 0;
 }
 
@@ -185,7 +186,7 @@ std::tuple<std::string, double, double> kqBuildingWnd::getLevyValue(int type) {
 double kqBuildingWnd::getOutputPerHour(int scienceId) {
     const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(scienceId) : nullptr;
     const kqTechRecord* record =
-        g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(scienceId) : nullptr;
+        kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(scienceId) : nullptr;
     if (!learnt || !record) return 0;
     return (kqRecord::number(*learnt, "Level") * record->attrGrowth1.value_or(0) + record->attrBase1.value_or(0)) * 60;
 }
@@ -209,7 +210,7 @@ void kqBuildingWnd::refresh(int type) {
 
     level = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(type) : 0;
     if (lbLevel) lbLevel->setString(std::to_string(level));
-    const kqCsvRecord* record = g_DataConfig ? g_DataConfig->getBuildingRecord(type) : nullptr;
+    const kqCsvRecord* record = getBuildingRecord(type);
     setText(lbDesc1, record ? record->text("description").value_or("") : "");
     setText(lbDesc2, record ? record->text("description2").value_or("") : "");
 

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqTechItem.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ double price(int scienceId) {
 }
 
 const kqTechRecord* record(int scienceId) {
-    return g_DataConfig && g_DataConfig->m_kTechTable ? g_DataConfig->m_kTechTable->getRecord(scienceId) : nullptr;
+    return kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(scienceId) : nullptr;
 }
 
 int playerLevel() { return g_Self ? g_Self->getLevel() : 0; }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -69,10 +70,10 @@ void kqTechPanel::create(kqTechWnd_New* wnd, engine::Node* layer, int type, int 
     items.clear();
     if (!layer) return;
     spriteSelect = layer->getChildByTag(kTagSelect);
-    if (!g_DataConfig || !g_DataConfig->m_kTechTable) return;
+    if (!kqTables::find<kqTechTable>()) return;
     auto cells = kqTableViewHelper::create();
     if (!cells->loadLayoutFile(kqTechItem::kLayout)) return;
-    for (const auto& [id, record] : g_DataConfig->m_kTechTable->records) {
+    for (const auto& [id, record] : kqTables::get<kqTechTable>().records) {
         if (record.type.value_or(0) != type) continue;
         engine::Node* placeholder = layer->getChildByTag(id);
         if (!placeholder) {

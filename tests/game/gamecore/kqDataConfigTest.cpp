@@ -82,7 +82,7 @@ TEST_F(DataConfigTest, CreateDataConfigLoadsTheShippedData) {
     std::unique_ptr<kqDataConfig> config(createDataConfig());
     ASSERT_TRUE(config->find<kqRoleLevelTable>());
     EXPECT_EQ(config->edit<kqRoleLevelTable>().records.size(), 101u);
-    EXPECT_EQ(config->m_kBuildingTable.size(), 14u);
+    EXPECT_EQ(config->edit<kqBuildingCfg>().rows.size(), 14u);
     EXPECT_EQ(config->edit<kqNewFuncOpenTable>().records.size(), 37u);
     EXPECT_EQ(config->edit<kqVipLevelDescTable>().records.size(), 16u);
     EXPECT_TRUE(config->m_kHeroTable);  // kept as rows until its reader comes
@@ -135,14 +135,14 @@ TEST_F(DataConfigTest, RoleLevelsAndRoles) {
 }
 
 TEST_F(DataConfigTest, BuildingIncomeAndUpgrade) {
-    const kqBuildingIncomeTable& income = *shipped().m_kBuildingIncomeTable;
+    const kqBuildingIncomeTable& income = shipped().get<kqBuildingIncomeTable>();
     EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 1), std::make_pair(1200.0, 1000.0));
     EXPECT_EQ(income.getIncome(kBuildingTypeFarm, 100), std::make_pair(119.0 * 60, 301050.0));
     EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 40).second, 139050);
     EXPECT_EQ(income.getIncome(8, 1), std::make_pair(0.0, 1.0));  // the shop
     EXPECT_EQ(income.getIncome(kBuildingTypeMainCity, 101), std::make_pair(0.0, 1.0));
 
-    const kqBuildingUpgradeTable& upgrade = *shipped().m_kBuildingUpgradeTable;  // a GBK module
+    const kqBuildingUpgradeTable& upgrade = shipped().get<kqBuildingUpgradeTable>();  // a GBK module
     auto palace2 = upgrade.getLevelUpInfo(kBuildingTypeMainCity, 2);
     ASSERT_TRUE(palace2);
     EXPECT_EQ(palace2->cost, 60);
@@ -159,19 +159,19 @@ TEST_F(DataConfigTest, BuildingIncomeAndUpgrade) {
 
 TEST_F(DataConfigTest, BuildingRecordsAreByPositionAndTranslated) {
     kqDataConfig& c = shipped();
-    ASSERT_NE(c.getBuildingRecord(1), nullptr);
-    EXPECT_EQ(c.getBuildingRecord(1)->text("name"), "Cung Điện");
-    EXPECT_EQ(c.getBuildingRecord(1)->number("levelMax"), 99);
-    EXPECT_EQ(c.getBuildingRecord(7)->number("visibleMax"), 13);
-    EXPECT_EQ(c.getBuildingRecord(12)->text("name"), "Sa Bàn");  // no building type, still there
-    EXPECT_EQ(c.getBuildingRecord(10)->text("json"), "");
-    EXPECT_EQ(c.getBuildingRecord(0), nullptr);
-    EXPECT_EQ(c.getBuildingRecord(15), nullptr);
+    ASSERT_NE(getBuildingRecord(1, c), nullptr);
+    EXPECT_EQ(getBuildingRecord(1, c)->text("name"), "Cung Điện");
+    EXPECT_EQ(getBuildingRecord(1, c)->number("levelMax"), 99);
+    EXPECT_EQ(getBuildingRecord(7, c)->number("visibleMax"), 13);
+    EXPECT_EQ(getBuildingRecord(12, c)->text("name"), "Sa Bàn");  // no building type, still there
+    EXPECT_EQ(getBuildingRecord(10, c)->text("json"), "");
+    EXPECT_EQ(getBuildingRecord(0, c), nullptr);
+    EXPECT_EQ(getBuildingRecord(15, c), nullptr);
 }
 
 TEST_F(DataConfigTest, SciencesAndTheirCosts) {
     kqDataConfig& c = shipped();
-    const kqTechTable& techs = *c.m_kTechTable;
+    const kqTechTable& techs = c.get<kqTechTable>();
     EXPECT_EQ(techs.records.size(), 19u);
     const kqTechRecord* t = techs.getRecord(2001);
     ASSERT_NE(t, nullptr);
@@ -202,7 +202,7 @@ TEST_F(DataConfigTest, SciencesAndTheirCosts) {
 }
 
 TEST_F(DataConfigTest, FormationBonusText) {
-    const kqTechTable& techs = *shipped().m_kTechTable;
+    const kqTechTable& techs = shipped().get<kqTechTable>();
     const std::string head = getStringTable(400372);
     EXPECT_EQ(techs.getFormationPropertyDesc(2001, 0), head);
     EXPECT_EQ(techs.getFormationPropertyDesc(2001, 3), head + getStringTable(600362) + "15" + getStringTable(600363) +
@@ -524,12 +524,8 @@ public:
         }
 #define KQ_TABLE(member) table(#member, c.member)
         KQ_TABLE(m_kCommonCfg);
-        KQ_TABLE(m_kBuildingTable);
-        KQ_TABLE(m_kBuildingIncomeTable);
-        KQ_TABLE(m_kBuildingUpgradeTable);
         KQ_TABLE(m_kSkillTable);
         KQ_TABLE(m_kSkillUpgradeTable);
-        KQ_TABLE(m_kTechUpgradeCostTable);
         KQ_TABLE(m_kHeroExpTable);
         KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
@@ -586,6 +582,10 @@ public:
         KQ_REGISTERED(kqEquipDecomposeTable);
         KQ_REGISTERED(kqItemAwardBoxTable);
         KQ_REGISTERED(kqGemComposeCfg);
+        KQ_REGISTERED(kqBuildingCfg);
+        KQ_REGISTERED(kqBuildingIncomeTable);
+        KQ_REGISTERED(kqBuildingUpgradeTable);
+        KQ_REGISTERED(kqTechUpgradeCostTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

@@ -1,5 +1,6 @@
 // The building handler: the finish-now price, the count-downs and their sync, the upgrade test.
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ class BuildingHandlerTest : public nettest::NetTest {
 protected:
     BuildingHandlerTest() {
         config = new kqDataConfig();
-        config->m_kBuildingUpgradeTable = std::make_unique<kqBuildingUpgradeTable>();
-        kqBuildingUpgradeRecord& row = config->m_kBuildingUpgradeTable->records[10];
+        config->put<kqBuildingUpgradeTable>();
+        kqBuildingUpgradeRecord& row = config->edit<kqBuildingUpgradeTable>().records[10];
         row.curLevel = 10;
         row.mainCityNextMoney = 800;
         row.farmNextMoney = 1200;
@@ -132,7 +133,7 @@ TEST_F(BuildingHandlerTest, TheUpgradeTest) {
         {"a building without an entry", EBuildingType_Shop, 20, 1, 0, 99999, false},
     };
     // The highest level has a priced row, so only the level stops it.
-    config->m_kBuildingUpgradeTable->records[BUILDING_MAX_LEVEL] = config->m_kBuildingUpgradeTable->records[10];
+    config->edit<kqBuildingUpgradeTable>().records[BUILDING_MAX_LEVEL] = config->edit<kqBuildingUpgradeTable>().records[10];
     for (const Case& c : cases) {
         (*g_GameData)["BaseInfo"]["Level"] = c.playerLevel;
         (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = c.gold;
@@ -145,8 +146,8 @@ TEST_F(BuildingHandlerTest, TheUpgradeTest) {
 }
 
 TEST_F(BuildingHandlerTest, VisibilityFollowsTheRecordsOpeningLevel) {
-    config->m_kBuildingTable.resize(3);
-    config->m_kBuildingTable[2].set("visibleMax", 21.0);
+    config->edit<kqBuildingCfg>().rows.resize(3);
+    config->edit<kqBuildingCfg>().rows[2].set("visibleMax", 21.0);
     (*g_GameData)["BaseInfo"]["Level"] = 20;
     EXPECT_FALSE(handler().isBuildingVisible(EBuildingType_Smithy));
     (*g_GameData)["BaseInfo"]["Level"] = 21;

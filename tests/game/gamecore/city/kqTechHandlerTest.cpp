@@ -1,6 +1,7 @@
 // The science handler: the upgrade test, the science red dot, the formation and partner
 // lookups.
 #include <gtest/gtest.h>
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
@@ -15,7 +16,7 @@ using playertest::Json;
 class TechHandlerTest : public playertest::PlayerTest {
 protected:
     TechHandlerTest() {
-        config->m_kTechTable = std::make_unique<kqTechTable>();
+        config->put<kqTechTable>();
         tech(1001, 1, 1, 100, 1);
         tech(1002, 1, 10, 20, 5);
         tech(2001, kTechTypeFormation, 10, 10, 1);
@@ -27,7 +28,7 @@ protected:
         playerLevel(30);
     }
     kqTechRecord& tech(int id, int type, int comeOut, int maxLevel, int interval) {
-        kqTechRecord& r = config->m_kTechTable->records[id];
+        kqTechRecord& r = config->edit<kqTechTable>().records[id];
         r.templateId = id;
         r.type = type;
         r.comeOutLevel = comeOut;

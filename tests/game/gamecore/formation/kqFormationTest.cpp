@@ -1,4 +1,5 @@
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,8 @@ TEST_F(FormationTest, QuestionsOfTheCells) {
 }
 
 TEST_F(FormationTest, CombatPowerAddsPartnersScaledByTheirScienceAndTheFighterCount) {
-    config->m_kTechTable = std::make_unique<kqTechTable>();
-    kqTechRecord& tech = config->m_kTechTable->records[kParterTechAttack];
+    config->put<kqTechTable>();
+    kqTechRecord& tech = config->edit<kqTechTable>().records[kParterTechAttack];
     tech.templateId = kParterTechAttack;
     tech.type = 4;
     tech.attrBase1 = 0.0625;
@@ -165,9 +166,9 @@ TEST_F(FormationTest, CombatPowerAddsPartnersScaledByTheirScienceAndTheFighterCo
 
 TEST_F(FormationTest, ThePartnerTextTellsTheLockedSlotTheEmptySlotOrTheBonusWithTheFates) {
     loadStringTable();
-    config->m_kTechTable = std::make_unique<kqTechTable>();
+    config->put<kqTechTable>();
     for (int id : {kParterTechAttack, kParterTechDefend}) {
-        kqTechRecord& tech = config->m_kTechTable->records[id];
+        kqTechRecord& tech = config->edit<kqTechTable>().records[id];
         tech.templateId = id;
         tech.type = 4;
         tech.attrBase1 = 0.1;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +101,9 @@ TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelP
 TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAndSavesIt) {
     data()["ScienceInfo"]["ScienceInfoList"] =
         Json::parse(R"([{"ScienceId": 2001, "Level": 1}, {"ScienceId": 2006, "Level": 2}, {"ScienceId": 4001, "Level": 1}])");
-    config->m_kTechTable = std::make_unique<kqTechTable>();
+    config->put<kqTechTable>();
     for (int id : {2001, 2006, 4001}) {
-        kqTechRecord& r = config->m_kTechTable->records[id];
+        kqTechRecord& r = config->edit<kqTechTable>().records[id];
         r.templateId = id;
         r.type = id < 4000 ? 3 : 4;
         r.isFormation = id < 4000;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqFormationHelper.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,8 @@ TEST_F(FormationBadgeTest, TheGuideFingerWigglesAboutItsPointForGood) {
 }
 
 TEST_F(FormationBadgeTest, TheBonusBubblesFloatEachBonusAndHideAfterThreeSeconds) {
-    config->m_kTechTable = std::make_unique<kqTechTable>();
-    kqTechRecord& tech = config->m_kTechTable->records[2001];
+    config->put<kqTechTable>();
+    kqTechRecord& tech = config->edit<kqTechTable>().records[2001];
     tech.templateId = 2001;
     tech.attrType1 = 1;
     tech.attrBase1 = 10;

@@ -1,6 +1,7 @@
 // The formation editor over a small hand-made player: eight heroes, learnt formations and
 // partner sciences as each case needs. Heroes are dragged with touches as a player does.
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,9 @@ protected:
             r.country = 1;
             r.gender = ESex::ESex_Male;
         }
-        config->m_kTechTable = std::make_unique<kqTechTable>();
+        config->put<kqTechTable>();
         for (int id : {2001, 2002, 2007, 4001, 4002, 4003}) {
-            kqTechRecord& r = config->m_kTechTable->records[id];
+            kqTechRecord& r = config->edit<kqTechTable>().records[id];
             r.templateId = id;
             r.type = id < 4000 ? 3 : 4;
             r.isFormation = id < 4000;
@@ -440,7 +441,7 @@ TEST_F(FormationTipsTest, TheBlessTipListsTheRunningBlessings) {
 
 TEST_F(FormationTipsTest, TheFormationTipWindowShowsTheBonusesOfTheLearntLevel) {
     learn({{2001, 3}});
-    kqTechRecord& r = config->m_kTechTable->records[2001];
+    kqTechRecord& r = config->edit<kqTechTable>().records[2001];
     r.attrType1 = 13;
     r.attrBase1 = 1;
     r.attrGrowth1 = 5;

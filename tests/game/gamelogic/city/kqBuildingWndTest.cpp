@@ -2,6 +2,7 @@
 // and while an upgrade runs, the three buttons and what each refuses, and its refresh on the
 // answers.
 #include <gtest/gtest.h>
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <cmath>
 #include <string>
@@ -72,8 +73,8 @@ TEST_F(BuildingWndTest, ThePalaceIdleShowsLevelYieldStoreAndTheGoldPrice) {
     EXPECT_EQ(w.lbLevel->getString(), "10");
     EXPECT_FLOAT_EQ(w.lbLevel->getScale(), 0.5f);
 
-    const auto [yield, size] = config->m_kBuildingIncomeTable->getIncome(EBuildingType_MainCity, 10);
-    const auto [nextYield, nextSize] = config->m_kBuildingIncomeTable->getIncome(EBuildingType_MainCity, 11);
+    const auto [yield, size] = config->edit<kqBuildingIncomeTable>().getIncome(EBuildingType_MainCity, 10);
+    const auto [nextYield, nextSize] = config->edit<kqBuildingIncomeTable>().getIncome(EBuildingType_MainCity, 11);
     EXPECT_EQ(yield, 29 * 60);
     EXPECT_EQ(textOf(w.nl_lbOutputPerHour), getStringTable(999999) + getStringTable(400598) + "1740 +0" +
                                                  getStringTable(400599));
@@ -130,7 +131,7 @@ TEST_F(BuildingWndTest, TheFarmShowsItsOwnImagesAndTheScienceBonus) {
 
 TEST_F(BuildingWndTest, TheStoreWithNothingGatheredOrACapOfZero) {
     struct Case { double gathered, cap; std::string stored; };
-    const auto [yield, size] = config->m_kBuildingIncomeTable->getIncome(EBuildingType_Farm, 10);
+    const auto [yield, size] = config->edit<kqBuildingIncomeTable>().getIncome(EBuildingType_Farm, 10);
     (void)yield;
     const Case cases[] = {
         {0, 600, "0"},

@@ -52,14 +52,14 @@ protected:
         config = new kqDataConfig();
         // The building table's opening levels and names of the twelve buildings' rows (the
         // airship's row opens at 1 here, so that its own level rule is what a tap meets).
-        config->m_kBuildingTable.resize(14);
+        config->edit<kqBuildingCfg>().rows.resize(14);
         const int visible[14] = {1, 1, 21, 6, 4, 18, 13, 1, 18, 1, 1, 30, 1, 1};
         for (int i = 0; i < 14; ++i) {
-            config->m_kBuildingTable[i].set("visibleMax", static_cast<double>(visible[i]));
-            config->m_kBuildingTable[i].set("name", "Building" + std::to_string(i + 1));
+            config->edit<kqBuildingCfg>().rows[i].set("visibleMax", static_cast<double>(visible[i]));
+            config->edit<kqBuildingCfg>().rows[i].set("name", "Building" + std::to_string(i + 1));
         }
-        config->m_kBuildingUpgradeTable = std::make_unique<kqBuildingUpgradeTable>();
-        kqBuildingUpgradeRecord& up = config->m_kBuildingUpgradeTable->records[10];
+        config->put<kqBuildingUpgradeTable>();
+        kqBuildingUpgradeRecord& up = config->edit<kqBuildingUpgradeTable>().records[10];
         up.curLevel = 10;
         up.mainCityNextMoney = 500;
         up.mainCityNextCD = 600;

@@ -2,6 +2,7 @@
 // science window's tabs, items and detail, the required-level and price rules, the upgrade
 // button's refusals and the upgrade answer; and the VIP-limit pop-up's titles and taps.
 #include <gtest/gtest.h>
+#include "game/gamecore/city/kqCityTables.hpp"
 
 #include <string>
 
@@ -52,7 +53,7 @@ protected:
             if (i->id == id) return i.get();
         return nullptr;
     }
-    const kqTechRecord& record(int id) { return *config->m_kTechTable->getRecord(id); }
+    const kqTechRecord& record(int id) { return *config->get<kqTechTable>().getRecord(id); }
     static std::string textOf(const engine::Label* label) { return label ? label->getString() : "<none>"; }
     std::string needLevel(int level) {
         return getStringTable(400703) + std::to_string(level) + getStringTable(400405);
