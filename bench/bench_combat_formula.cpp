@@ -22,6 +22,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 namespace {
 
@@ -44,7 +45,7 @@ void addRecords(kqDataConfig& config) {
     kqSkillRecord skill;
     skill.id = kSkill;
     skill.damageType = ESkillDamageType::Physic;
-    config.m_kSkillTable->records[kSkill] = skill;
+    config.edit<kqSkillTable>().records[kSkill] = skill;
 }
 
 engine::RefPtr<kqHero> makeHero(int side, double attack, double defend) {
@@ -75,7 +76,7 @@ void BM_CalcDamage(benchmark::State& state) {
     auto* config = new kqDataConfig();
     config->m_kHeroTable = std::make_unique<kqHeroTable>();
     config->m_kAvatarTable = std::make_unique<kqAvatarTable>();
-    config->m_kSkillTable = std::make_unique<kqSkillTable>();
+    config->put<kqSkillTable>();
     addRecords(*config);
     g_DataConfig = config;
     g_CombatSystem = kqCombatSystem::create();

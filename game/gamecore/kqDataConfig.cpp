@@ -17,8 +17,6 @@
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/data/kqShopItemTable.hpp"
-#include "game/gamecore/data/kqSkillTables.hpp"
-#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
@@ -95,12 +93,7 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/hero", 70, [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
         {"config/avatar", 90, [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/effect", 110, [](C& c, const char* m) { c.m_kEffectTable = typed<kqEffectTable>(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/skill", 120, [](C& c, const char* m) { c.m_kSkillTable = untranslated<kqSkillTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 36},
-        {"config/skill_template", 130, [](C& c, const char* m) { c.m_kSkillTemplateTable = typed<kqSkillTemplateTable>(m); }, LoadStep::Early, nullptr, nullptr, 7},
         {"config/fate", 140, [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
-        {"config/skill_upgrade", 150, [](C& c, const char* m) { c.m_kSkillUpgradeTable = typed<kqSkillUpgradeTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/buff", 160, [](C& c, const char* m) { c.m_kBuffTable = translated<kqBuffTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
         {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
@@ -166,7 +159,6 @@ const std::vector<PostStep>& postSteps() {
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
         {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {200, {"config/skill"}, [](C& c, W&) { c.m_kSkillTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 14},
         {300, {"config.force/force"},
          [](C& c, W&) {
              // Star awards and force id bounds: every force up to the last one the client

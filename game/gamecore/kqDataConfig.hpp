@@ -21,8 +21,6 @@ class kqTranslationTable;
 class kqGetWayItemTable;
 class kqAvatarSoundTable;
 class kqAvatarTable;
-class kqBuffTable;
-class kqEffectTable;
 class kqEmboitementTable;
 class kqFateTable;
 class kqForceTable;
@@ -32,9 +30,6 @@ class kqForceHeroDataTable;
 class kqHeroFightvalueTable;
 class kqHeroPreviewListTable;
 class kqHeroTable;
-class kqSkillTable;
-class kqSkillTemplateTable;
-class kqSkillUpgradeTable;
 struct rvHeroRecord;
 
 // One rank range of the open-server rankings: ranks beginFlag..endFlag share one award.
@@ -110,12 +105,7 @@ public:
     std::unique_ptr<kqHeroTable> m_kHeroTable;
     std::unique_ptr<kqAvatarTable> m_kAvatarTable;
     std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
-    std::unique_ptr<kqEffectTable> m_kEffectTable;
-    std::unique_ptr<kqSkillTable> m_kSkillTable;
-    std::unique_ptr<kqSkillTemplateTable> m_kSkillTemplateTable;
     std::unique_ptr<kqFateTable> m_kFateTable;
-    std::unique_ptr<kqSkillUpgradeTable> m_kSkillUpgradeTable;
-    std::unique_ptr<kqBuffTable> m_kBuffTable;
     kqCsvRecords m_kHeroExpTable;
     kqStructuredPtr m_kSceneTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;

@@ -9,6 +9,7 @@
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 kqCombatPreLoad* g_CombatPreload = nullptr;
 
@@ -30,11 +31,11 @@ void kqCombatPreLoad::addAnimTask(std::string json, std::string atlas, std::stri
 void kqCombatPreLoad::start() {
     free();
     std::set<int> effectIds;  // ordered, so the tasks come in the same order every run
-    if (g_CombatSystem && g_DataConfig && g_DataConfig->m_kSkillTable) {
+    if (g_CombatSystem && kqTables::find<kqSkillTable>()) {
         for (int side : {ForceType::Left, ForceType::Right}) {
             for (kqHero* hero : g_CombatSystem->getHeros(side)) {
                 for (const auto& skill : hero->skillList) {
-                    const kqSkillRecord& r = g_DataConfig->m_kSkillTable->getRecord(skill->skillId);
+                    const kqSkillRecord& r = kqTables::get<kqSkillTable>().getRecord(skill->skillId);
                     for (const auto& id :
                          {r.riseEffectId, r.riseAttackEffectId, r.flyEffectId, r.hitEffectId, r.targetEffectId})
                         if (id) effectIds.insert(static_cast<int>(*id));
@@ -42,7 +43,7 @@ void kqCombatPreLoad::start() {
             }
         }
     }
-    const kqEffectTable* effects = g_DataConfig ? g_DataConfig->m_kEffectTable.get() : nullptr;
+    const kqEffectTable* effects = kqTables::find<kqEffectTable>();
     for (int id : effectIds) {
         const kqEffectRecord* record = effects ? effects->getRecord(id) : nullptr;
         if (!record || record->ccbi.empty()) continue;

@@ -12,6 +12,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 int currentBuffRound() { return g_CombatRound ? g_CombatRound->getCurRound() : 0; }
 
@@ -27,8 +28,8 @@ std::shared_ptr<kqBaseBuff> kqBaseBuff::create(kqHero* hero, int buffId, double 
 void kqBaseBuff::initBase(kqHero* carrier, int id, double bubbleDelay, int effect, kqBuffLook look) {
     hero = carrier;
     buffId = id;
-    if (g_DataConfig && g_DataConfig->m_kBuffTable) {
-        if (const kqBuffRecord* record = std::as_const(*g_DataConfig->m_kBuffTable).getRecord(id)) buffRecord = *record;
+    if (const kqBuffTable* buffs = kqTables::find<kqBuffTable>()) {
+        if (const kqBuffRecord* record = buffs->getRecord(id)) buffRecord = *record;
     }
     // A record without one of its two numbers is a data fault: the kind then works with 0.
     for (auto [value, column] : {std::pair{&buffRecord.param1, "param1"}, std::pair{&buffRecord.param2, "param2"}}) {

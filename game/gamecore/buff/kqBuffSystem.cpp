@@ -15,6 +15,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillDefine.hpp"
 
 kqBuffSystem* g_BuffSystem = nullptr;
@@ -164,8 +165,8 @@ std::shared_ptr<kqBaseBuff> kqBuffSystem::createBuff(kqHero* caster, kqHero* tar
         kqCombatGlobal::isPrologueBattle())
         return nullptr;
     if (isSingleOnly(buffId) && heroHasBuff(target, buffId)) return nullptr;
-    const kqBuffRecord* record = g_DataConfig && g_DataConfig->m_kBuffTable
-                                     ? std::as_const(*g_DataConfig->m_kBuffTable).getRecord(buffId)
+    const kqBuffRecord* record = kqTables::find<kqBuffTable>()
+                                     ? kqTables::get<kqBuffTable>().getRecord(buffId)
                                      : nullptr;
     if (!record) {
         echo("warning: buffid is not exist: " + std::to_string(buffId));

@@ -9,6 +9,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 
 void registerFeatureTables(kqTableRegistry& registry) {
@@ -20,5 +21,6 @@ void registerFeatureTables(kqTableRegistry& registry) {
     registerItemTables(registry);
     registerLegionTables(registry);
     registerShopTables(registry);
+    registerSkillTables(registry);
     registerWorldTables(registry);
 }

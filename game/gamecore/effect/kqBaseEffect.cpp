@@ -9,6 +9,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 void kqBaseEffect::free() {
     stopAllActions();
@@ -51,8 +52,8 @@ float kqBaseEffect::recordScale() const {
 }
 
 const kqEffectRecord* effectRecordOf(int effectId) {
-    if (!g_DataConfig || !g_DataConfig->m_kEffectTable) return nullptr;
-    return g_DataConfig->m_kEffectTable->getRecord(effectId);
+    if (!kqTables::find<kqEffectTable>()) return nullptr;
+    return kqTables::get<kqEffectTable>().getRecord(effectId);
 }
 
 int effectZOrder(const kqEffectRecord* record) {

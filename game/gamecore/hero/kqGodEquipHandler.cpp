@@ -19,6 +19,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 using Json = kqGodEquipHandler::Json;
 
@@ -205,8 +206,8 @@ std::optional<double> kqGodEquipHandler::calculateAttr(int skillId, const Json& 
 
 std::string kqGodEquipHandler::getgodEquipSkilldesc(const Json* godEquip, int skillId) const {
     if (!godEquip) return "";
-    if (!g_DataConfig || !g_DataConfig->m_kSkillTable) return "";
-    std::string text = g_DataConfig->m_kSkillTable->getRecord(skillId).descBase;
+    if (!kqTables::find<kqSkillTable>()) return "";
+    std::string text = kqTables::get<kqSkillTable>().getRecord(skillId).descBase;
     const std::optional<double> value = calculateAttr(skillId, *godEquip);
     if (!value) return text;
     char number[64];

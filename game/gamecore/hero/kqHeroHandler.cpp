@@ -22,6 +22,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 using kqRecord::Json;
 using namespace EHeroType;
@@ -418,7 +419,7 @@ int itemTemplate(const Json& entry) { return kqRecord::intNumber(entry, "Templat
 
 const kqSkillRecord& skillRecord(int skillId) {
     static const kqSkillTable none;
-    if (g_DataConfig && g_DataConfig->m_kSkillTable) return g_DataConfig->m_kSkillTable->getRecord(skillId);
+    if (kqTables::find<kqSkillTable>()) return kqTables::get<kqSkillTable>().getRecord(skillId);
     return none.commonRecord;
 }
 

@@ -10,17 +10,18 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kits/kqKit.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
 
 kqBaseSkill::kqBaseSkill(kqHero* owner, int id) : hero(owner), skillId(id) {
-    if (g_DataConfig && g_DataConfig->m_kSkillTable) {
-        if (!g_DataConfig->m_kSkillTable->hasRecord(id))
+    if (kqTables::find<kqSkillTable>()) {
+        if (!kqTables::get<kqSkillTable>().hasRecord(id))
             echo("kqBaseSkill: hero " + std::to_string(owner ? owner->getTemplateId() : 0) +
                  " has no skill record for " + std::to_string(id));
-        skillRecord = &g_DataConfig->m_kSkillTable->getRecord(id);
+        skillRecord = &kqTables::get<kqSkillTable>().getRecord(id);
     }
 }
 

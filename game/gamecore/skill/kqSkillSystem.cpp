@@ -3,6 +3,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -24,7 +25,7 @@ kqSkillSystem* kqSkillSystem::create() { return new kqSkillSystem(); }
 kqSkillSystem::kqSkillSystem() {
     for (int id : kRegisteredSkillIds) {
         funCreator[id] = [](kqHero* hero, int skillId) -> std::unique_ptr<kqBaseSkill> {
-            const kqSkillTemplateTable* table = g_DataConfig ? g_DataConfig->m_kSkillTemplateTable.get() : nullptr;
+            const kqSkillTemplateTable* table = kqTables::find<kqSkillTemplateTable>();
             const kqSkillTemplateRecord* row = table ? table->find(skillId) : nullptr;
             return row ? createFromTemplate(hero, *row) : nullptr;
         };

@@ -22,6 +22,7 @@
 #include "game/gamecore/kqGuideHelper.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/battle/kqCombatEnergyBall.hpp"
@@ -463,7 +464,7 @@ void kqCombatWnd::refreshBoss() {
     }
     if (lbBossName) lbBossName->setString(boss->getHeroName());
     const kqSkillRecord* skill =
-        g_DataConfig && g_DataConfig->m_kSkillTable && g_DataConfig->m_kSkillTable->hasRecord(skillId) ? &g_DataConfig->m_kSkillTable->getRecord(skillId) : nullptr;
+        kqTables::find<kqSkillTable>() && kqTables::get<kqSkillTable>().hasRecord(skillId) ? &kqTables::get<kqSkillTable>().getRecord(skillId) : nullptr;
     if (lbBossSkill) lbBossSkill->setString(skill ? skill->name : std::string());
     updateBoss();
     setShown(layerBoss, layerRound && layerRound->isVisible());

@@ -1,5 +1,6 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 
 #include <cmath>
@@ -79,7 +80,7 @@ std::optional<NamedRecord> heroRecord(std::optional<double> id) {
 }
 // The skill table answers every id: one it lacks gives its common record.
 std::string skillName(std::optional<double> id) {
-    std::optional<NamedRecord> r = g_DataConfig ? lookup(g_DataConfig->m_kSkillTable, id) : std::nullopt;
+    std::optional<NamedRecord> r = lookup(kqTables::find<kqSkillTable>(), id);
     return r ? r->name : std::string("common record");
 }
 std::optional<NamedRecord> godEquipRecord(std::optional<double> id) {

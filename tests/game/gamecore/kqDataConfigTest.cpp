@@ -34,6 +34,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
 #include "game/gamecore/shop/kqShopTables.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
@@ -517,15 +518,13 @@ public:
             ways += "\n";
         }
         std::string& skills = add("skill texts");
-        for (const auto& [id, r] : c.m_kSkillTable->records) {
+        for (const auto& [id, r] : c.get<kqSkillTable>().records) {
             skills += std::to_string(id) + " " + r.name + " | " + r.descBase;
             for (const std::string& d : r.descriptionLevel) skills += " | " + d;
             skills += "\n";
         }
 #define KQ_TABLE(member) table(#member, c.member)
         KQ_TABLE(m_kCommonCfg);
-        KQ_TABLE(m_kSkillTable);
-        KQ_TABLE(m_kSkillUpgradeTable);
         KQ_TABLE(m_kHeroExpTable);
         KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
@@ -586,6 +585,11 @@ public:
         KQ_REGISTERED(kqBuildingIncomeTable);
         KQ_REGISTERED(kqBuildingUpgradeTable);
         KQ_REGISTERED(kqTechUpgradeCostTable);
+        KQ_REGISTERED(kqEffectTable);
+        KQ_REGISTERED(kqSkillTable);
+        KQ_REGISTERED(kqSkillTemplateTable);
+        KQ_REGISTERED(kqSkillUpgradeTable);
+        KQ_REGISTERED(kqBuffTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

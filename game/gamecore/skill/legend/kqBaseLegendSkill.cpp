@@ -4,14 +4,15 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 
 void kqBaseLegendSkill::initBase(int side, const nlohmann::ordered_json& info, int id) {
     forceType = side;
     godEquipInfo = info;
     skillId = id;
     skillRecord = nullptr;
-    if (g_DataConfig && g_DataConfig->m_kSkillTable && g_DataConfig->m_kSkillTable->hasRecord(id))
-        skillRecord = &g_DataConfig->m_kSkillTable->getRecord(id);
+    if (kqTables::find<kqSkillTable>() && kqTables::get<kqSkillTable>().hasRecord(id))
+        skillRecord = &kqTables::get<kqSkillTable>().getRecord(id);
     actioning = false;
 }
 

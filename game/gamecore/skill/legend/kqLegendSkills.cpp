@@ -21,6 +21,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
 
@@ -142,7 +143,7 @@ kqBuffLook kqNanmantengjia_1::shieldLook() const { return kqBuffLook::Nanmanteng
 void kqLegendBigSkill::shield(kqHero& target, int buffId, double size) {
     // The shield takes its size from the shared record when it is made: the record holds s only
     // for that creation and its own value again at once.
-    kqBuffRecord* record = g_DataConfig && g_DataConfig->m_kBuffTable ? g_DataConfig->m_kBuffTable->getRecord(buffId) : nullptr;
+    kqBuffRecord* record = g_DataConfig && g_DataConfig->find<kqBuffTable>() ? g_DataConfig->edit<kqBuffTable>().getRecord(buffId) : nullptr;
     if (record && g_BuffSystem) {
         const std::optional<double> own = record->param1;
         record->param1 = size;

@@ -6,6 +6,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -49,14 +50,14 @@ void kqHeroSkillCard::refresh(int heroTemplateId) {
         if (id > 0) skillId = id;
     }
     if (layout) layout->setVisible(skillId.has_value());
-    if (!skillId || !spriteIcon || !g_DataConfig || !g_DataConfig->m_kSkillTable) return;
-    spriteIcon->setTexture(g_DataConfig->m_kSkillTable->getRecord(*skillId).icon);
+    if (!skillId || !spriteIcon || !kqTables::find<kqSkillTable>()) return;
+    spriteIcon->setTexture(kqTables::get<kqSkillTable>().getRecord(*skillId).icon);
 }
 
 void kqHeroSkillCard::onTouchDown() {
-    if (!skillId || !g_MainScene || !g_DataConfig || !g_DataConfig->m_kSkillTable) return;
+    if (!skillId || !g_MainScene || !kqTables::find<kqSkillTable>()) return;
     engine::RefPtr<kqHeroSkillCard> keep(this);
-    kqWnd::showSkillDescTips(*g_MainScene, 0, g_DataConfig->m_kSkillTable->getRecord(*skillId), 0);
+    kqWnd::showSkillDescTips(*g_MainScene, 0, kqTables::get<kqSkillTable>().getRecord(*skillId), 0);
 }
 
 void kqHeroSkillCard::onTouchEnd() {

@@ -30,6 +30,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqWealthHandler.hpp"
 #include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqRounding.hpp"
 #include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
@@ -95,7 +96,7 @@ void setIcon(engine::Sprite* icon, const std::string& path) {
 }
 
 const kqSkillRecord* skillRecord(int skillId) {
-    return g_DataConfig && g_DataConfig->m_kSkillTable ? &g_DataConfig->m_kSkillTable->getRecord(skillId) : nullptr;
+    return kqTables::find<kqSkillTable>() ? &kqTables::get<kqSkillTable>().getRecord(skillId) : nullptr;
 }
 
 std::string fateNames(int templateId) {

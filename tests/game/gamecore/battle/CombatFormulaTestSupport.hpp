@@ -33,6 +33,7 @@
 #include "game/gamecore/skill/kqBaseSkill.hpp"
 #include "native/BattleRandom.hpp"
 #include "native/kqGlobalUtil.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace combattest {
@@ -103,7 +104,7 @@ protected:
         config = new kqDataConfig();
         config->m_kHeroTable = std::make_unique<kqHeroTable>();
         config->m_kAvatarTable = std::make_unique<kqAvatarTable>();
-        config->m_kSkillTable = std::make_unique<kqSkillTable>();
+        config->put<kqSkillTable>();
         g_DataConfig = config;
         for (int id : {kPlainTemplate, 1003, 1016, 1027, 1032, 1038, 1044, 1005}) addTemplate(id);
         addSkillRecord(kPhysicSkill, ESkillDamageType::Physic);
@@ -151,7 +152,7 @@ protected:
         record.name = "skill" + std::to_string(id);
         record.damageType = damageType;
         record.skillType = skillType;
-        config->m_kSkillTable->records[id] = record;
+        config->edit<kqSkillTable>().records[id] = record;
     }
 
     // A hero standing in its cell, with the values given.

@@ -22,6 +22,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
@@ -504,11 +505,11 @@ TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {
 }
 
 TEST_F(DamageFormulaTest, HuangzhongBreaksFullImmunity) {
-    config->m_kBuffTable = std::make_unique<kqBuffTable>();
+    config->put<kqBuffTable>();
     kqBuffRecord record;
     record.id = 11;
     record.buffType = BUFF_TYPE_IMMUNE_ALLDAMAGE;
-    config->m_kBuffTable->records[11] = record;
+    config->edit<kqBuffTable>().records[11] = record;
     Values a;
     a.physicAttack = 300;
     kqHero* huangzhong = addHero(ForceType::Left, 1, a, 1044);

@@ -7,6 +7,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(CombatPreLoadTest, TheSkillsSkeletalEffectsBecomeTasksThatLoadOneAtATime)
     addEffect(801, effecttest::kSkeletonFx);
     addEffect(802, effecttest::kLayoutFx);  // a layout is no skeletal effect
     addEffect(803, "effect/spine/none/none");  // loads never
-    kqSkillRecord& r = config->m_kSkillTable->records[kPhysicSkill];
+    kqSkillRecord& r = config->edit<kqSkillTable>().records[kPhysicSkill];
     r.flyEffectId = 801;
     r.hitEffectId = 802;
     r.targetEffectId = 803;

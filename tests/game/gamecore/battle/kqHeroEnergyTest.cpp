@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 class HeroEnergyTest : public combattest::CombatFormulaTest {
 protected:
     HeroEnergyTest() {
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
-        kqBuffRecord& b = config->m_kBuffTable->records[kqHeroEnergy::kCongYiBuff];
+        config->put<kqBuffTable>();
+        kqBuffRecord& b = config->edit<kqBuffTable>().records[kqHeroEnergy::kCongYiBuff];
         b.id = kqHeroEnergy::kCongYiBuff;
         b.buffType = BUFF_TYPE_PROPERTY_HIT;
     }

@@ -7,17 +7,18 @@
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace {
 
 class HeroOverlaysTest : public combattest::CombatFormulaTest {
 protected:
-    HeroOverlaysTest() { config->m_kBuffTable = std::make_unique<kqBuffTable>(); }
+    HeroOverlaysTest() { config->put<kqBuffTable>(); }
     ~HeroOverlaysTest() override { g_BuffSystem->clear(); }
     // A buff of a kind that shows no visual by itself, put on the hero.
     void carry(kqHero* hero, int buffId) {
-        kqBuffRecord& r = config->m_kBuffTable->records[buffId];
+        kqBuffRecord& r = config->edit<kqBuffTable>().records[buffId];
         r.id = buffId;
         r.buffType = BUFF_TYPE_PROPERTY_HIT;
         r.param1 = r.param2 = 0;

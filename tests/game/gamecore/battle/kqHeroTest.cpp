@@ -26,6 +26,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/legion/kqLegionBossHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
@@ -51,9 +52,9 @@ protected:
             addSkillRecord(kFirstSkill + slot, ESkillDamageType::Physic);
         }
         r.skillSequence = {0, 1, 2};
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
+        config->put<kqBuffTable>();
         for (int id : {1, 3, 10, 51, 52, 77, 103, 104}) {
-            kqBuffRecord& b = config->m_kBuffTable->records[id];
+            kqBuffRecord& b = config->edit<kqBuffTable>().records[id];
             b.id = id;
             b.buffType = BUFF_TYPE_PROPERTY_HIT;
             b.canClear = id == 77;
@@ -789,7 +790,7 @@ TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietlyInTheIronArmour) {
     system = trial;
     g_CombatSystem = trial;
 
-    config->m_kBuffTable->records[103].buffType = BUFF_TYPE_IMMUNE_PHYSICDAMAGE;
+    config->edit<kqBuffTable>().records[103].buffType = BUFF_TYPE_IMMUNE_PHYSICDAMAGE;
     addTemplate(1);  // the sword-and-shield troop, whose own immunity look is its shield
     kqHero* noAnswer = addHero(ForceType::Right, 1);
     trial->trialType = EHeroTrialType::EHeroTrial2;

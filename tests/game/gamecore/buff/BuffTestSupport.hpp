@@ -7,6 +7,7 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace bufftest {
@@ -14,7 +15,7 @@ namespace bufftest {
 class BuffBattleTest : public combattest::CombatFormulaTest {
 protected:
     BuffBattleTest() {
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
+        config->put<kqBuffTable>();
         g_CombatRound = new kqCombatRound();
         g_CombatStateMachine = new kqCombatStateMachine();
         g_CombatStateMachine->setCurrStateId(CombatState_Fight);
@@ -31,7 +32,7 @@ protected:
 
     // A clearable record named "buff<id>".
     kqBuffRecord& record(int id, int type, double p1, double p2, int rounds, int replace) {
-        kqBuffRecord& r = config->m_kBuffTable->records[id];
+        kqBuffRecord& r = config->edit<kqBuffTable>().records[id];
         r.id = id;
         r.name = "buff" + std::to_string(id);
         r.buffType = type;

@@ -12,6 +12,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/buff/kqControlBuffs.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "tests/game/gamecore/buff/BuffTestSupport.hpp"
@@ -115,7 +116,7 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
         }
         EXPECT_EQ(buff->isDebuff(), c.debuffWith01AndMinus02) << c.type;
         // Changing the shared record after the creation changes nothing at removal.
-        config->m_kBuffTable->records[id].param1 = 5;
+        config->edit<kqBuffTable>().records[id].param1 = 5;
         g_BuffSystem->removeBuff(hero, id);
         EXPECT_NEAR(c.first(*hero), before1, 1e-9) << c.type;
         if (c.second) {

@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/DataTestSupport.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(GameDataConfigTest, TheTypedTablesAreLoadedAndLinked) {
     EXPECT_EQ(config->m_kHeroTable->getHeroUpgradeNeedExp(100), 35200);
     EXPECT_EQ(config->m_kHeroTable->getHeroTagIconList(1016, true).size(), 4u);
     EXPECT_EQ(config->getHeroDetailById(0), nullptr);
-    EXPECT_EQ(config->m_kSkillTable->getRecord(360000).icon, "image/icon/skill/ddb_kanji.jpg");
+    EXPECT_EQ(config->edit<kqSkillTable>().getRecord(360000).icon, "image/icon/skill/ddb_kanji.jpg");
     EXPECT_EQ(config->get<kqOpenExtrAttTable>().getMaxExAtt(1, 6, EAttrType::EAttrType_HP), 658);
     EXPECT_EQ(config->get<kqGodEquipUpgradeTable>().getLevelExpAfterAddExp(1, 0, 4, 200, 1), (kqLevelExp{2, 0, 5}));
     EXPECT_NE(config->m_kFateTable->getFateName(1001024).find("Quan Vũ"), std::string::npos);

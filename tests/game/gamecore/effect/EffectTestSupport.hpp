@@ -9,6 +9,7 @@
 
 #include "engine/FileUtils.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
 namespace effecttest {
@@ -26,7 +27,7 @@ protected:
         // scripts/gen_timing_table.py from that art) is the one the battle reads.
         director()->getFileUtils()->setResourceRoots({KQ_TEST_FIXTURES "/game/battle", KQ_SOURCE_ROOT});
         clearDataModuleCache();
-        config->m_kEffectTable = std::make_unique<kqEffectTable>();
+        config->put<kqEffectTable>();
         addTemplate(kFighter);
         kqAvatarRecord& avatar = config->m_kAvatarTable->records[kFighter];
         avatar.skeleton = "animation/fighter/fighter.json";
@@ -44,7 +45,7 @@ protected:
     // An effect record: the path and sequence given, the rest plain (no loop, no offset, the
     // hit bone, in the battle layer, scale 1).
     kqEffectRecord& addEffect(int id, const std::string& path, const std::string& sequence = "animation") {
-        kqEffectRecord& r = config->m_kEffectTable->records[id];
+        kqEffectRecord& r = config->edit<kqEffectTable>().records[id];
         r.id = id;
         r.ccbi = path;
         r.sequenceName = sequence;

@@ -14,6 +14,7 @@
 #include "game/gamecore/effect/kqInstantEffect.hpp"
 #include "game/gamecore/effect/kqSpineBombEffect.hpp"
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(EffectSystemTest, RefusedRecordsGiveNothingAndOneWarning) {
         {"missile of fly id 0", [&] { return g_EffectSystem->createMissileEffect(hero, hero, skillOf(hero, kPhysicSkill)); },
          "warning: invalid MissileEffectId: 0"},
         {"centre missile of a layout", [&] {
-             config->m_kSkillTable->records[kMagicSkill].flyEffectId = 10;
+             config->edit<kqSkillTable>().records[kMagicSkill].flyEffectId = 10;
              return g_EffectSystem->createCenterMissileEffect(hero, skillOf(hero, kMagicSkill));
          },
          "warning: invalid MissileEffectId ccbi: 10"},
@@ -260,7 +261,7 @@ TEST_F(EffectSystemTest, RemovalGoesBySideAndCellAndSparesEffectsWithoutHero) {
     kqBaseEffect* instant = g_EffectSystem->createInstantEffect(runner, 72);
     kqBaseEffect* bomb = g_EffectSystem->createBombEffect(runner, ForceType::Left, {0, 0}, EFFECT_ACTION_RUN);
     ASSERT_EQ(bomb, nullptr) << "a layout never bombs";
-    config->m_kEffectTable->records[EFFECT_ACTION_RUN].ccbi = kSkeletonFx;
+    config->edit<kqEffectTable>().records[EFFECT_ACTION_RUN].ccbi = kSkeletonFx;
     bomb = g_EffectSystem->createBombEffect(runner, ForceType::Left, {0, 0}, EFFECT_ACTION_RUN);
     ASSERT_TRUE(run && otherRun && instant && bomb);
     EXPECT_EQ(run->getParent(), runner);

@@ -11,6 +11,7 @@
 #include "game/gamecore/effect/kqMissileEffect.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         fly.dummy = "fxdummy_none";
         fly.attackEffectPosY = 60;
         addEffect(kBomb, kSkeletonFx, "boom");
-        config->m_kSkillTable->records[kPhysicSkill].flyEffectId = kFly;
+        config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = kFly;
     }
     ~MissileTest() override {
         g_EffectSystem->clear();
@@ -98,8 +99,8 @@ TEST(BallisticThrowTest, NoThrowReachesAPointStraightAboveOrAboveTheLaunchLine) 
 }
 
 TEST_F(MissileTest, StraightFlightTimesAndTheirCap) {
-    config->m_kEffectTable->records[104300012] = config->m_kEffectTable->records[kFly];
-    config->m_kEffectTable->records[104300012].id = 104300012;
+    config->edit<kqEffectTable>().records[104300012] = config->edit<kqEffectTable>().records[kFly];
+    config->edit<kqEffectTable>().records[104300012].id = 104300012;
     struct Case {
         int record;
         float distance;
@@ -108,7 +109,7 @@ TEST_F(MissileTest, StraightFlightTimesAndTheirCap) {
     const Case cases[] = {{kFly, 600, 0.5}, {kFly, 720, 0.6}, {kFly, 900, 0.6},
                           {104300012, 600, 0.25}, {104300012, 300, 0.2}};
     for (const Case& c : cases) {
-        config->m_kSkillTable->records[kPhysicSkill].flyEffectId = c.record;
+        config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = c.record;
         auto [attacker, target] = pair(c.distance);
         ReportingSkill* s = skill(attacker);
         int hits = 0;
@@ -182,7 +183,7 @@ TEST_F(MissileTest, AClearInFlightHitsNothing) {
 
 TEST_F(MissileTest, AMissileWithoutItsSkeletonEndsAtTheNextPollWithoutHit) {
     addEffect(503, "effect/spine/none/none");
-    config->m_kSkillTable->records[kPhysicSkill].flyEffectId = 503;
+    config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 503;
     auto [attacker, target] = pair(600);
     ReportingSkill* s = skill(attacker);
     kqBaseEffect* missile = g_EffectSystem->createMissileEffect(attacker, target, s);
@@ -294,7 +295,7 @@ TEST_F(MissileTest, TheFirstBattlesStoneBurstsAtItsTargetAndKnocksItBack) {
 
 TEST_F(MissileTest, ALayoutMissileCurvesAtSevenHundredPixelsASecond) {
     addEffect(505, kLayoutFx);
-    config->m_kSkillTable->records[kPhysicSkill].flyEffectId = 505;
+    config->edit<kqSkillTable>().records[kPhysicSkill].flyEffectId = 505;
     auto [attacker, target] = pair(700);
     attacker->addAbsPhysicAttack(500);
     ReportingSkill* s = skill(attacker, EPathType::Bezier);

@@ -9,6 +9,7 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -30,10 +31,10 @@ protected:
                 r.upQualitys.push_back(std::vector<double>{5001.0 + 100 * q, 5002.0 + 100 * q, 5003.0 + 100 * q,
                                                            5004.0 + 100 * q});
         }
-        config->m_kSkillTable = std::make_unique<kqSkillTable>();
-        config->m_kSkillTable->commonRecord.descBase = "Kỹ năng";
+        config->put<kqSkillTable>();
+        config->edit<kqSkillTable>().commonRecord.descBase = "Kỹ năng";
         for (int id : {211, 311, 999}) {
-            kqSkillRecord& s = config->m_kSkillTable->records[id];
+            kqSkillRecord& s = config->edit<kqSkillTable>().records[id];
             s.id = id;
             s.descBase = "Gây *sát thương, hồi *máu";
         }

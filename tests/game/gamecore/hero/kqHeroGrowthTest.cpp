@@ -8,6 +8,7 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 
 namespace {
@@ -27,10 +28,10 @@ protected:
         for (int n = 0; n < 5; ++n) h.starNeedFrag[static_cast<size_t>(n)] = 10.0 * (n + 1);
         h.attackType = E_AttackType::E_MagicAttack;
 
-        config->m_kSkillTable = std::make_unique<kqSkillTable>();
+        config->put<kqSkillTable>();
         // Step n costs n points and needs hero level 5 * n.
         for (int id : {kClosedSkill, kOpenSkill}) {
-            kqSkillRecord& s = config->m_kSkillTable->records[id];
+            kqSkillRecord& s = config->edit<kqSkillTable>().records[id];
             s.id = id;
             s.maxLevel = 10;
             s.defaultOpen = id == kOpenSkill ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kits/kqZuociKit.hpp"
@@ -35,9 +36,9 @@ public:
 class BaseSkillTest : public combattest::CombatFormulaTest {
 protected:
     BaseSkillTest() {
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
+        config->put<kqBuffTable>();
         for (int id : {51, 52}) {
-            kqBuffRecord& b = config->m_kBuffTable->records[id];
+            kqBuffRecord& b = config->edit<kqBuffTable>().records[id];
             b.id = id;
             b.buffType = BUFF_TYPE_PROPERTY_HIT;
         }

@@ -1,6 +1,7 @@
 // The skill registry: the registered ids, what it makes of an id, the lead tests, and the
 // template table it makes skills from.
 #include "engine/Log.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ class SkillSystemTest : public combattest::CombatFormulaTest {
 protected:
     SkillSystemTest() {
         registry.reset(kqSkillSystem::create());
-        config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
+        config->put<kqSkillTemplateTable>();
         kqSkillTemplateRecord row;
         row.id = SKILLID_DAODUNBING_0;
         row.kind = kqSkillTemplateKind::DoubleNormalAttack;
@@ -95,7 +96,7 @@ protected:
         row.buffId1Rate = 0.2;
         row.buffId2 = 4;
         row.buffId2Rate = 0.7;
-        config->m_kSkillTemplateTable->records[row.id] = row;
+        config->edit<kqSkillTemplateTable>().records[row.id] = row;
     }
     std::unique_ptr<kqSkillSystem> registry;
 };
@@ -165,8 +166,8 @@ TEST_F(SkillSystemTest, TheHerosLoaderNamesAnInvalidIdButNotZeroOrMinusOne) {
 
 TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
     director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
-    config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
-    config->m_kSkillTemplateTable->load("config/skill_template");
+    config->put<kqSkillTemplateTable>();
+    config->edit<kqSkillTemplateTable>().load("config/skill_template");
     kqHero* hero = addHero(ForceType::Left, 1);
     const auto make = [&](int id) {
         skills.push_back(registry->createSkill(hero, id));
@@ -203,8 +204,8 @@ TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
 
 TEST_F(SkillSystemTest, ATableRevivesGateRollsItsRatioAtTheSkillsLevel) {
     director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
-    config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
-    config->m_kSkillTemplateTable->load("config/skill_template");
+    config->put<kqSkillTemplateTable>();
+    config->edit<kqSkillTemplateTable>().load("config/skill_template");
     kqCombatRound round;
     g_CombatRound = &round;
     for (const bool succeeds : {false, true}) {

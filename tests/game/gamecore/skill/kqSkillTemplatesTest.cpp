@@ -13,6 +13,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/effect/kqSpineBaseMissileEffect.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
@@ -43,10 +44,10 @@ protected:
     SkillTemplatesTest() {
         addEffect(kFly, effecttest::kSkeletonFx);
         addEffect(kBomb, effecttest::kSkeletonFx, "boom");
-        kqSkillRecord& r = config->m_kSkillTable->records[kPhysicSkill];
+        kqSkillRecord& r = config->edit<kqSkillTable>().records[kPhysicSkill];
         r.flyEffectId = kFly;
         r.riseAttackEffectId = kBomb;
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
+        config->put<kqBuffTable>();
         addBuff(kPlainBuff, BUFF_TYPE_PROPERTY_HIT);
         addBuff(kDaze, BUFF_TYPE_CONTROL_XUANYUN);
         formula.reset(kqCombatFormula::create());
@@ -64,7 +65,7 @@ protected:
         g_CombatFormula = nullptr;
     }
     void addBuff(int id, int type) {
-        kqBuffRecord& b = config->m_kBuffTable->records[id];
+        kqBuffRecord& b = config->edit<kqBuffTable>().records[id];
         b.id = id;
         b.buffType = type;
         b.round = 2;
@@ -219,7 +220,7 @@ TEST_F(SkillTemplatesTest, TheCentreStrikeNeverCreatesItsBuffs) {
 // ---- Magic and missile big skills -----------------------------------------------------------------
 
 TEST_F(SkillTemplatesTest, TheMagicBombFallsOnTheEnemysEmptyCentreCellAndTheDamageFollows) {
-    config->m_kSkillTable->records[kPhysicSkill].targetEffectId = kBomb;
+    config->edit<kqSkillTable>().records[kPhysicSkill].targetEffectId = kBomb;
     kqHero* caster = striker();
     kqHero* target = addHero(ForceType::Right, 1);
     kqBaseMagicSuperBombSkill skill(caster, kPhysicSkill);

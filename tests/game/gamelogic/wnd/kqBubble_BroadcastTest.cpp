@@ -1,5 +1,6 @@
 #include "game/gamecore/world/kqWorldData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 
 #include <gtest/gtest.h>
@@ -304,7 +305,7 @@ protected:
                  tr);
         loadInto(cfg.m_kHeroTable, writeTable(h, "hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
                  tr);
-        loadInto(cfg.m_kSkillTable, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
+        loadInto<kqSkillTable>(cfg, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
         loadInto<kqGodEquipTable>(cfg, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);
         loadInto<kqWorldTaskTable>(cfg,
                  writeTable(h, "world_task", "bcast_worldtask", {{{"taskId", "31"}, {"name", "护送"}}}), tr);

@@ -22,6 +22,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
 #include "game/gamecore/skill/legend/kqCombatLegend.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkillSystem.hpp"
@@ -335,8 +336,8 @@ TEST_F(CombatLegendTest, TaipingyaoshuHandsEachTargetOneHundredSeventyNineAfterI
 }
 
 TEST_F(CombatLegendTest, ShieldsTakeTheirSizeOnceAndTheTableKeepsItsOwnValueAndTheirTreasuresLook) {
-    const kqBuffRecord* cloak = g_DataConfig->m_kBuffTable->getRecord(202);
-    const kqBuffRecord* armour = g_DataConfig->m_kBuffTable->getRecord(201);
+    const kqBuffRecord* cloak = kqTables::get<kqBuffTable>().getRecord(202);
+    const kqBuffRecord* armour = kqTables::get<kqBuffTable>().getRecord(201);
     const auto cloakOwn = cloak->param1, armourOwn = armour->param1;
     for (int id : {511, 611}) {
         start(COMBAT_TYPE_LEVEL, treasure(id / 100, 100, 40, id));

@@ -15,6 +15,7 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/city/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -71,7 +72,7 @@ protected:
         g_Bubble = bubble;
         config->m_kGetWayItemTable = std::make_unique<kqGetWayItemTable>();
         config->m_kFateTable = std::make_unique<kqFateTable>();
-        config->m_kSkillTable = std::make_unique<kqSkillTable>();
+        config->put<kqSkillTable>();
         setLevel(30);
         progress(ELevelMode::ELevelMode_Normal, 2, 20006);
         rvItemRecord& sword = item(kSwordItem, EItemType::EItemType_Equip, EEquipType::EEquipType_Weapon, 3);

@@ -17,6 +17,7 @@
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/widgets/getway/kqHeroSkillCard.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
@@ -145,9 +146,9 @@ TEST_F(SkillDescTipsTest, TheMainSceneOpensItModallyAndAnyTapClosesIt) {
 
 // The skill cards of a hero template's five slots: slot n is the template's entry n-1.
 TEST_F(SkillDescTipsTest, AHeroTemplatesSkillCardShowsItsSlotAndHoldsTheTipOpenWhileTouched) {
-    config->m_kSkillTable = std::make_unique<kqSkillTable>();
+    config->put<kqSkillTable>();
     skill.icon = "image/icon/item/chiTuMa.jpg";
-    config->m_kSkillTable->records[10010001] = skill;
+    config->edit<kqSkillTable>().records[10010001] = skill;
     hero(1001, 1).skillId = {10010001, 0, 10010003, -1, 10010005, 10010006};
     auto city = make<kqMainScene>();
     g_MainScene = city;

@@ -22,6 +22,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/widgets/cell/kqForceAwardItem.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
@@ -47,7 +48,7 @@ class TipCommonWndTest : public playertest::PlayerTest {
 protected:
     TipCommonWndTest() {
         if (!isStringTableLoaded()) loadStringTable();
-        config->m_kSkillTable = std::make_unique<kqSkillTable>();
+        config->put<kqSkillTable>();
         config->m_kFateTable = std::make_unique<kqFateTable>();
         config->m_kFateTable->link(config->m_kHeroTable.get());
         config->m_kEmboitementTable = std::make_unique<kqEmboitementTable>();
@@ -365,7 +366,7 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
 }
 
 TEST_F(TipCommonWndTest, SkillPanelByLevel) {
-    kqSkillRecord& skill = config->m_kSkillTable->records[10010001];
+    kqSkillRecord& skill = config->edit<kqSkillTable>().records[10010001];
     skill.id = 10010001;
     skill.name = "Thunder";
     skill.maxLevel = 10;
@@ -423,7 +424,7 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
 }
 
 TEST_F(TipCommonWndTest, GodEquipSkillPanel) {
-    kqSkillRecord& skill = config->m_kSkillTable->records[111];
+    kqSkillRecord& skill = config->edit<kqSkillTable>().records[111];
     skill.id = 111;
     skill.name = "Seal";
     skill.skillClass = E_SKILL_CLASS::E_PASSI;
