@@ -294,10 +294,12 @@ void kqCombatFormula::calcStepArmyTypeDamage(Hit& hit) {
     if (!record) return;
     const int arms = intOf(record->armsType);
     const double before = hit.d;
-    const kqHero* a = hit.attacker;
-    if (a->bubingDamagePercent > 0 && arms == EArmsType::EArmsType_Infantry) hit.d += before * a->bubingDamagePercent;
-    if (a->qibingDamagePercent > 0 && arms == EArmsType::EArmsType_Cavalry) hit.d += before * a->qibingDamagePercent;
-    if (a->gongbingDamagePercent > 0 && arms == EArmsType::EArmsType_Archer) hit.d += before * a->gongbingDamagePercent;
+    const kqFighterState& a = hit.attacker->state();
+    for (const auto& [kind, extra] : {std::pair{EArmsType::EArmsType_Infantry, kqModifier::InfantryDamage},
+                                      std::pair{EArmsType::EArmsType_Cavalry, kqModifier::CavalryDamage},
+                                      std::pair{EArmsType::EArmsType_Archer, kqModifier::ArcherDamage}}) {
+        if (a.modifier(extra) > 0 && arms == kind) hit.d += before * a.modifier(extra);
+    }
 }
 
 void kqCombatFormula::calcResist(Hit& hit) {
@@ -322,7 +324,7 @@ void kqCombatFormula::calcFixDamageDefend(Hit& hit) {
 void kqCombatFormula::calcTargetDebuffDamageAdd(Hit& hit) {
     const kqHero* t = hit.target;
     if (t->isHunmi() || t->isMabi() || t->isMeihuo() || t->isChenmo()) {
-        hit.d = std::max(hit.d * (1 + hit.attacker->targetDebuffDamageAdd), 1.0);
+        hit.d = std::max(hit.d * (1 + hit.attacker->state().modifier(kqModifier::ControlledDamage)), 1.0);
     }
     hit.d = hit.d * (1 + hit.attacker->getMaleAttackDamageAdd()) * (1 + t->getPropertyDamageFactor(hit.skillType));
 }
@@ -345,7 +347,8 @@ void kqCombatFormula::calcSkillDamageDefend(Hit& hit) {
 }
 
 double kqCombatFormula::calcFocusDamageAdd(const kqHero* target, double d) {
-    return target->focusDamageRatio > 0 ? d * (1 + target->focusDamageRatio) : d;
+    const double focus = target->state().modifier(kqModifier::FocusDamage);
+    return focus > 0 ? d * (1 + focus) : d;
 }
 
 double kqCombatFormula::calcShieldDefend(kqHero* target, int damageType, double d) {
@@ -363,32 +366,32 @@ void kqCombatFormula::calcAntiShieldDefend(Hit& hit) {
     showWord(t, ECombatBubble::XiShou, 1);
     // The hit that breaks the shield punishes its attacker.
     if (t->getAntiDamageShield() <= 0) {
-        hit.attacker->addAndDecHp(-(t->fantanDamagePercent * hit.attacker->state().maxHp()));
+        hit.attacker->addAndDecHp(-(t->getFantanDamagePercent() * hit.attacker->state().maxHp()));
         showWord(t, ECombatBubble::FanTan, 1);
     }
 }
 
 void kqCombatFormula::calcFanTan(Hit& hit) {
     kqHero* t = hit.target;
-    if (!isSucceedRate(t->fanTanRate * 1000)) return;
-    const double part = hit.d * t->fanTanPercent;
+    if (!isSucceedRate(t->state().modifier(kqModifier::ReflectRate) * 1000)) return;
+    const double part = hit.d * t->state().modifier(kqModifier::ReflectPercent);
     hit.d -= part;
     hit.attacker->addAndDecHp(-part);
     showWord(t, ECombatBubble::FanTan, 1);
 }
 
 double kqCombatFormula::calcDamage2Cure(kqHero* target, double& d) {
-    if (!isSucceedRate(target->damage2CureRate)) return 0;
-    const double heal = std::ceil(d * target->damage2CurePercent);
+    if (!isSucceedRate(target->state().modifier(kqModifier::Damage2CureRate))) return 0;
+    const double heal = std::ceil(d * target->state().modifier(kqModifier::Damage2CurePercent));
     d -= heal;
-    target->popupPassiveSkillBubble(target->damage2CureSkill);
+    target->popupPassiveSkillBubble(target->getDamage2CureSkill());
     return heal;
 }
 
 double kqCombatFormula::calcDamage2HpBack(kqHero* target) {
-    if (!isSucceedRate(target->damage2HpBackRate)) return 0;
-    target->popupPassiveSkillBubble(target->damage2HpBackSkill);
-    return std::ceil(target->state().maxHp() * target->damage2HpBackPercent);
+    if (!isSucceedRate(target->state().modifier(kqModifier::Damage2HpBackRate))) return 0;
+    target->popupPassiveSkillBubble(target->getDamage2HpBackSkill());
+    return std::ceil(target->state().maxHp() * target->state().modifier(kqModifier::Damage2HpBackPercent));
 }
 
 double kqCombatFormula::calcImmuneDeathAttackRate(kqHero* target, double d) {

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers one fighter of a battle reads and changes: its fight values with their base
-// copies and modifiers, HP and MP, its shields, and its control states, immunities and marks
-// with the number of buffs holding each. The fighter (kqHero) holds one and hands
+// copies and modifiers, HP and MP, its shields, its control states, immunities and marks
+// with the number of buffs holding each, and the modifiers no fight value carries. The fighter (kqHero) holds one and hands
 // it out read-only (kqHero::state()), so code that needs only the numbers reads them here,
 // without the fighter's header; every change goes through a named operation below, which
 // keeps the rules that hold for every caller:
@@ -12,13 +12,16 @@
 //     buff that takes back what it gave leaves the value as it was;
 //   - a shield's size and what is left of it are set together; what is left only falls;
 //   - a flag that buffs hold stays on while any holds it, so when one of two overlapping buffs
-//     ends the other's hold goes on without a gap; a skill may still set it outright.
+//     ends the other's hold goes on without a gap; a skill may still set it outright;
+//   - a modifier is the sum of what was put on and not taken back, so giving and taking back
+//     the same amount leaves it as it was; a timed one ticks once per whole second while set.
 //
 // The fighter's own operations (addAndDecHp, addBuffHit, reduceBuffHit ...) apply the battle's
 // rules around these: bubbles, protectors, kits, the legion boss.
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 
 // The fight values, in the order of the server's fighter entry.
@@ -74,11 +77,52 @@ enum class kqFighterFlag : std::uint8_t {
     Count
 };
 
+// The modifiers no fight value carries: over time, element damage taken, damage turned into
+// healing, and the other steps of the damage formula.
+enum class kqModifier : std::uint8_t {
+    // Per turn: a fraction of the maximum HP, MP points.
+    TurnHp,
+    TurnMp,
+    // Per second: fractions of the maximum HP and MP.
+    TimedHp,
+    TimedMp,
+    // Damage taken from skills of an element: times 1 + the value.
+    FengDamage,
+    LeiDamage,
+    ShuiDamage,
+    HuoDamage,
+    TuDamage,
+    // Damage taken by a focused fighter: times 1 + the value, when above 0.
+    FocusDamage,
+    // Damage taken turned into healing: a per-mille chance and a fraction of the damage.
+    Damage2CureRate,
+    Damage2CurePercent,
+    // A hit taken also heals: a per-mille chance and a fraction of the maximum HP.
+    Damage2HpBackRate,
+    Damage2HpBackPercent,
+    // Extra damage dealt, fractions: to infantry, cavalry and archers (when above 0), to male
+    // fighters, to a fighter under a control state.
+    InfantryDamage,
+    CavalryDamage,
+    ArcherDamage,
+    MaleDamage,
+    ControlledDamage,
+    // Physical damage taken off, a fraction (its buff sets it outright).
+    PhysicRoundReduce,
+    // The chance, a fraction, that a hit taken does nothing (set outright).
+    HitImmune,
+    // Reflection: the chance, a fraction, and the part of the damage sent back.
+    ReflectRate,
+    ReflectPercent,
+    Count
+};
+
 class kqFighterState {
 public:
     static constexpr std::size_t kValueCount = static_cast<std::size_t>(kqFightValue::Count);
     static constexpr std::size_t kShieldCount = static_cast<std::size_t>(kqShield::Count);
     static constexpr std::size_t kFlagCount = static_cast<std::size_t>(kqFighterFlag::Count);
+    static constexpr std::size_t kModifierCount = static_cast<std::size_t>(kqModifier::Count);
 
     // ---- Fight values -----------------------------------------------------------------------
     // The value's name as the log writes it ("physicAttack").
@@ -207,6 +251,29 @@ public:
     // Every flag off and held by nobody.
     void clearFlags() { m_flags = {}; }
 
+    // ---- Other modifiers --------------------------------------------------------------------
+    double modifier(kqModifier m) const { return m_modifiers[index(m)]; }
+    void changeModifier(kqModifier m, double by) { m_modifiers[index(m)] += by; }
+    void setModifier(kqModifier m, double v) { m_modifiers[index(m)] = v; }
+    // A timed modifier's clock (TimedHp or TimedMp): true once a whole second has gathered while
+    // the modifier is set, the clock then starting again from 0, the time beyond the second
+    // dropped; time while it is unset does not count.
+    bool tickTimed(kqModifier m, double dt) {
+        if (std::abs(modifier(m)) <= 0.001) return false;
+        double& clock = m_timedClocks[timedIndex(m)];
+        clock += dt;
+        if (clock < 1) return false;
+        clock = 0;
+        return true;
+    }
+    // The time gathered towards a timed modifier's next tick.
+    double timedClock(kqModifier m) const { return m_timedClocks[timedIndex(m)]; }
+    // Every modifier and clock back to 0.
+    void clearModifiers() {
+        m_modifiers = {};
+        m_timedClocks = {};
+    }
+
 private:
     static constexpr double kMaxMp = 100;
     // The first ten values are the ones buffs change; from Hit on, the ratio acts on the value.
@@ -215,6 +282,8 @@ private:
     static constexpr std::size_t index(kqFightValue v) { return static_cast<std::size_t>(v); }
     static constexpr std::size_t index(kqShield s) { return static_cast<std::size_t>(s); }
     static constexpr std::size_t index(kqFighterFlag f) { return static_cast<std::size_t>(f); }
+    static constexpr std::size_t index(kqModifier m) { return static_cast<std::size_t>(m); }
+    static constexpr std::size_t timedIndex(kqModifier m) { return m == kqModifier::TimedMp ? 1 : 0; }
 
     static constexpr std::array<const char*, kValueCount> kNames = {"physicAttack",
                                                                     "physicDefend",
@@ -256,4 +325,6 @@ private:
     double m_mp = 0, m_maxMp = kMaxMp, m_turnMpFactor = 1;
     std::array<Shield, kShieldCount> m_shields{};
     std::array<Flag, kFlagCount> m_flags{};
+    std::array<double, kModifierCount> m_modifiers{};
+    std::array<double, 2> m_timedClocks{};
 };

@@ -245,23 +245,11 @@ void kqHero::caclLocalProperty() {
 void kqHero::takeBaseCopiesAndClearModifiers() {
     m_state.takeBaseCopies();
     m_state.clearFlags();
-    buffRoundHpAdd = buffRoundMpAdd = 0;
-    timeBuffRoundHpAdd = timeBuffRoundMpAdd = 0;
-    accumTimeBuffRoundHpAdd = accumTimeBuffRoundMpAdd = 0;
-    propertyFengDamageAdd = propertyLeiDamageAdd = propertyShuiDamageAdd = 0;
-    propertyHuoDamageAdd = propertyTuDamageAdd = 0;
-    focusDamageRatio = 0;
-    fixPhysicRoundReduce = 0;
-    bubingDamagePercent = qibingDamagePercent = gongbingDamagePercent = 0;
-    maleAttackDamageAdd = 0;
-    targetDebuffDamageAdd = 0;
-    damage2CureRate = damage2CurePercent = 0;
+    m_state.clearModifiers();
     damage2CureSkill = nullptr;
-    damage2HpBackRate = damage2HpBackPercent = 0;
     damage2HpBackSkill = nullptr;
     immuneDeathAttack = false;
     deathAttackDamageValue = 0;
-    hitImmunePercent = 0;
     immuneSkillTypeList.clear();
 }
 
@@ -460,49 +448,56 @@ void kqHero::addAbsViolent(double v) { changeFightAbsolute(kqFightValue::Violent
 void kqHero::addAbsTough(double v) { changeFightAbsolute(kqFightValue::Tough, v); }
 void kqHero::addAbsResist(double v) { changeFightAbsolute(kqFightValue::Resist, v); }
 
-void kqHero::addBuffRoundHp(double v) { buffRoundHpAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffRoundHp(double v) { buffRoundHpAdd -= v; updateFightProperty(); }
-void kqHero::addBuffRoundMp(double v) { buffRoundMpAdd += v; updateFightProperty(); }
-void kqHero::reduceBuffRoundMp(double v) { buffRoundMpAdd -= v; updateFightProperty(); }
+void kqHero::addBuffRoundHp(double v) {
+    m_state.changeModifier(kqModifier::TurnHp, v);
+    updateFightProperty();
+}
+void kqHero::reduceBuffRoundHp(double v) { addBuffRoundHp(-v); }
+void kqHero::addBuffRoundMp(double v) {
+    m_state.changeModifier(kqModifier::TurnMp, v);
+    updateFightProperty();
+}
+void kqHero::reduceBuffRoundMp(double v) { addBuffRoundMp(-v); }
 
-void kqHero::addTimeBuffRoundHp(double v) { timeBuffRoundHpAdd += v; }
-void kqHero::reduceTimeBuffRoundHp(double v) { timeBuffRoundHpAdd -= v; }
-void kqHero::addTimeBuffRoundMp(double v) { timeBuffRoundMpAdd += v; }
-void kqHero::reduceTimeBuffRoundMp(double v) { timeBuffRoundMpAdd -= v; }
+void kqHero::addTimeBuffRoundHp(double v) { m_state.changeModifier(kqModifier::TimedHp, v); }
+void kqHero::reduceTimeBuffRoundHp(double v) { m_state.changeModifier(kqModifier::TimedHp, -v); }
+void kqHero::addTimeBuffRoundMp(double v) { m_state.changeModifier(kqModifier::TimedMp, v); }
+void kqHero::reduceTimeBuffRoundMp(double v) { m_state.changeModifier(kqModifier::TimedMp, -v); }
 
-void kqHero::addPropertyFengDamage(double v) { propertyFengDamageAdd += v; }
-void kqHero::reducePropertyFengDamage(double v) { propertyFengDamageAdd -= v; }
-void kqHero::addPropertyLeiDamage(double v) { propertyLeiDamageAdd += v; }
-void kqHero::reducePropertyLeiDamage(double v) { propertyLeiDamageAdd -= v; }
-void kqHero::addPropertyShuiDamage(double v) { propertyShuiDamageAdd += v; }
-void kqHero::reducePropertyShuiDamage(double v) { propertyShuiDamageAdd -= v; }
-void kqHero::addPropertyHuoDamage(double v) { propertyHuoDamageAdd += v; }
-void kqHero::reducePropertyHuoDamage(double v) { propertyHuoDamageAdd -= v; }
-void kqHero::addPropertyTuDamage(double v) { propertyTuDamageAdd += v; }
-void kqHero::reducePropertyTuDamage(double v) { propertyTuDamageAdd -= v; }
-void kqHero::addFocusDamageRatio(double v) { focusDamageRatio += v; }
-void kqHero::reduceFocusDamageRatio(double v) { focusDamageRatio -= v; }
+void kqHero::addPropertyFengDamage(double v) { m_state.changeModifier(kqModifier::FengDamage, v); }
+void kqHero::reducePropertyFengDamage(double v) { m_state.changeModifier(kqModifier::FengDamage, -v); }
+void kqHero::addPropertyLeiDamage(double v) { m_state.changeModifier(kqModifier::LeiDamage, v); }
+void kqHero::reducePropertyLeiDamage(double v) { m_state.changeModifier(kqModifier::LeiDamage, -v); }
+void kqHero::addPropertyShuiDamage(double v) { m_state.changeModifier(kqModifier::ShuiDamage, v); }
+void kqHero::reducePropertyShuiDamage(double v) { m_state.changeModifier(kqModifier::ShuiDamage, -v); }
+void kqHero::addPropertyHuoDamage(double v) { m_state.changeModifier(kqModifier::HuoDamage, v); }
+void kqHero::reducePropertyHuoDamage(double v) { m_state.changeModifier(kqModifier::HuoDamage, -v); }
+void kqHero::addPropertyTuDamage(double v) { m_state.changeModifier(kqModifier::TuDamage, v); }
+void kqHero::reducePropertyTuDamage(double v) { m_state.changeModifier(kqModifier::TuDamage, -v); }
+void kqHero::addFocusDamageRatio(double v) { m_state.changeModifier(kqModifier::FocusDamage, v); }
+void kqHero::reduceFocusDamageRatio(double v) { m_state.changeModifier(kqModifier::FocusDamage, -v); }
 
-void kqHero::addDamage2CureRate(double v) { damage2CureRate += v; }
-void kqHero::reduceDamage2CureRate(double v) { damage2CureRate -= v; }
-void kqHero::addDamage2CurePercent(double v) { damage2CurePercent += v; }
-void kqHero::reduceDamage2CurePercent(double v) { damage2CurePercent -= v; }
-void kqHero::addDamage2HpBackRate(double v) { damage2HpBackRate += v; }
-void kqHero::reduceDamage2HpBackRate(double v) { damage2HpBackRate -= v; }
-void kqHero::addDamage2HpBackPercent(double v) { damage2HpBackPercent += v; }
-void kqHero::reduceDamage2HpBackPercent(double v) { damage2HpBackPercent -= v; }
+void kqHero::addDamage2CureRate(double v) { m_state.changeModifier(kqModifier::Damage2CureRate, v); }
+void kqHero::reduceDamage2CureRate(double v) { m_state.changeModifier(kqModifier::Damage2CureRate, -v); }
+void kqHero::addDamage2CurePercent(double v) { m_state.changeModifier(kqModifier::Damage2CurePercent, v); }
+void kqHero::reduceDamage2CurePercent(double v) { m_state.changeModifier(kqModifier::Damage2CurePercent, -v); }
+void kqHero::addDamage2HpBackRate(double v) { m_state.changeModifier(kqModifier::Damage2HpBackRate, v); }
+void kqHero::reduceDamage2HpBackRate(double v) { m_state.changeModifier(kqModifier::Damage2HpBackRate, -v); }
+void kqHero::addDamage2HpBackPercent(double v) { m_state.changeModifier(kqModifier::Damage2HpBackPercent, v); }
+void kqHero::reduceDamage2HpBackPercent(double v) { m_state.changeModifier(kqModifier::Damage2HpBackPercent, -v); }
 
-void kqHero::addBubingDamagePercent(double v) { bubingDamagePercent += v; }
-void kqHero::reduceBubingDamagePercent(double v) { bubingDamagePercent -= v; }
-void kqHero::addQibingDamagePercent(double v) { qibingDamagePercent += v; }
-void kqHero::reduceQibingDamagePercent(double v) { qibingDamagePercent -= v; }
-void kqHero::addGongqibingDamagePercent(double v) { gongbingDamagePercent += v; }
-void kqHero::reduceGongqibingDamagePercent(double v) { gongbingDamagePercent -= v; }
-void kqHero::addMaleAttackDamageAdd(double v) { maleAttackDamageAdd += v; }
-void kqHero::decMaleAttackDamageAdd(double v) { maleAttackDamageAdd -= v; }
+void kqHero::addBubingDamagePercent(double v) { m_state.changeModifier(kqModifier::InfantryDamage, v); }
+void kqHero::reduceBubingDamagePercent(double v) { m_state.changeModifier(kqModifier::InfantryDamage, -v); }
+void kqHero::addQibingDamagePercent(double v) { m_state.changeModifier(kqModifier::CavalryDamage, v); }
+void kqHero::reduceQibingDamagePercent(double v) { m_state.changeModifier(kqModifier::CavalryDamage, -v); }
+void kqHero::addGongqibingDamagePercent(double v) { m_state.changeModifier(kqModifier::ArcherDamage, v); }
+void kqHero::reduceGongqibingDamagePercent(double v) { m_state.changeModifier(kqModifier::ArcherDamage, -v); }
+void kqHero::addMaleAttackDamageAdd(double v) { m_state.changeModifier(kqModifier::MaleDamage, v); }
+void kqHero::decMaleAttackDamageAdd(double v) { m_state.changeModifier(kqModifier::MaleDamage, -v); }
 
 bool kqHero::isHitImmuneByChance() const {
-    return hitImmunePercent > 0 && kqCombatFormula::isSucceedRate(hitImmunePercent * 1000);
+    const double chance = m_state.modifier(kqModifier::HitImmune);
+    return chance > 0 && kqCombatFormula::isSucceedRate(chance * 1000);
 }
 
 void kqHero::setImmuneSkillProperty(int skillType) {
@@ -515,11 +510,11 @@ bool kqHero::isImmuneSkillProperty(int skillType) const {
 
 double kqHero::getPropertyDamageFactor(int skillType) const {
     switch (skillType) {
-        case ESkillType::ESkillType_Feng: return propertyFengDamageAdd;
-        case ESkillType::ESkillType_Lei: return propertyLeiDamageAdd;
-        case ESkillType::ESkillType_Shui: return propertyShuiDamageAdd;
-        case ESkillType::ESkillType_Huo: return propertyHuoDamageAdd;
-        case ESkillType::ESkillType_Tu: return propertyTuDamageAdd;
+        case ESkillType::ESkillType_Feng: return m_state.modifier(kqModifier::FengDamage);
+        case ESkillType::ESkillType_Lei: return m_state.modifier(kqModifier::LeiDamage);
+        case ESkillType::ESkillType_Shui: return m_state.modifier(kqModifier::ShuiDamage);
+        case ESkillType::ESkillType_Huo: return m_state.modifier(kqModifier::HuoDamage);
+        case ESkillType::ESkillType_Tu: return m_state.modifier(kqModifier::TuDamage);
         default: return 0;
     }
 }
@@ -581,20 +576,10 @@ void kqHero::updateFightProperty() {
 }
 
 void kqHero::updateTimeBuff(double dt) {
-    if (std::abs(timeBuffRoundHpAdd) > 0.001) {
-        accumTimeBuffRoundHpAdd += dt;
-        if (accumTimeBuffRoundHpAdd >= 1) {
-            accumTimeBuffRoundHpAdd = 0;
-            addAndDecHp(std::ceil(m_state.maxHp() * timeBuffRoundHpAdd), false, 1);
-        }
-    }
-    if (std::abs(timeBuffRoundMpAdd) > 0.001) {
-        accumTimeBuffRoundMpAdd += dt;
-        if (accumTimeBuffRoundMpAdd >= 1) {
-            accumTimeBuffRoundMpAdd = 0;
-            addAndDecMp(std::ceil(m_state.maxMp() * timeBuffRoundMpAdd));
-        }
-    }
+    if (m_state.tickTimed(kqModifier::TimedHp, dt))
+        addAndDecHp(std::ceil(m_state.maxHp() * m_state.modifier(kqModifier::TimedHp)), false, 1);
+    if (m_state.tickTimed(kqModifier::TimedMp, dt))
+        addAndDecMp(std::ceil(m_state.maxMp() * m_state.modifier(kqModifier::TimedMp)));
 }
 
 // ---- HP, MP, shields and death ----------------------------------------------------------------------

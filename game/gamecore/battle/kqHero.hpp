@@ -18,8 +18,9 @@
 // Rules that hold for every caller:
 //   - every change of a fighting value goes through a paired add and reduce operation below,
 //     so that a buff undoes exactly what it did when it is freed;
-//   - the numbers (fight values, HP, MP, shields) are one kqFighterState, read through state()
-//     and changed only through the operations below; a hit or heal goes through addAndDecHp
+//   - the numbers (fight values, HP, MP, shields, the over-time, element, damage-conversion
+//     and other damage modifiers) are one kqFighterState, read through state() and changed
+//     only through the operations below; a hit or heal goes through addAndDecHp
 //     and addAndDecMp, and an HP or MP set outright (restored, scripted) through setHp and
 //     setMp, all of which keep HP and MP within 0 .. maximum;
 //   - heroes are recognised in battle rules by their hero template id (getTemplateId) or by
@@ -267,12 +268,14 @@ public:
     void addDamage2CurePercent(double v);
     void reduceDamage2CurePercent(double v);
     void setDamage2CureSkill(kqBaseSkill* skill) { damage2CureSkill = skill; }
+    kqBaseSkill* getDamage2CureSkill() const { return damage2CureSkill; }
     // A hit also heals a fraction of maxHp (per-mille chance, fraction, the skill).
     void addDamage2HpBackRate(double v);
     void reduceDamage2HpBackRate(double v);
     void addDamage2HpBackPercent(double v);
     void reduceDamage2HpBackPercent(double v);
     void setDamage2HpBackSkill(kqBaseSkill* skill) { damage2HpBackSkill = skill; }
+    kqBaseSkill* getDamage2HpBackSkill() const { return damage2HpBackSkill; }
     // Extra damage dealt to infantry, cavalry and archers.
     void addBubingDamagePercent(double v);
     void reduceBubingDamagePercent(double v);
@@ -282,10 +285,13 @@ public:
     void reduceGongqibingDamagePercent(double v);
     void addMaleAttackDamageAdd(double v);
     void decMaleAttackDamageAdd(double v);
-    double getMaleAttackDamageAdd() const { return maleAttackDamageAdd; }
+    double getMaleAttackDamageAdd() const { return m_state.modifier(kqModifier::MaleDamage); }
+    // A modifier without a paired operation of its own (the extra damage to a controlled
+    // fighter, reflection); a negative amount undoes.
+    void changeModifier(kqModifier m, double by) { m_state.changeModifier(m, by); }
 
-    void setFixPhysicRoundReduce(double v) { fixPhysicRoundReduce = v; }
-    double getFixPhysicRoundReduce() const { return fixPhysicRoundReduce; }
+    void setFixPhysicRoundReduce(double v) { m_state.setModifier(kqModifier::PhysicRoundReduce, v); }
+    double getFixPhysicRoundReduce() const { return m_state.modifier(kqModifier::PhysicRoundReduce); }
     void setImmuneDeathAttack(bool flag) { immuneDeathAttack = flag; }
     bool getImmuneDeathAttack() const { return immuneDeathAttack; }
     void setDeathAttackDamage(double v) { deathAttackDamageValue = v; }
@@ -294,12 +300,13 @@ public:
     bool isImmunePhysic() const { return m_state.has(kqFighterFlag::ImmunePhysic); }
     void setImmuneMagic(bool flag) { m_state.set(kqFighterFlag::ImmuneMagic, flag); }
     bool isImmuneMagic() const { return m_state.has(kqFighterFlag::ImmuneMagic); }
-    void setHitImmunePercent(double v) { hitImmunePercent = v; }
-    // hitImmunePercent above 0 and its per-mille test passes (one battle draw, only then).
+    void setHitImmunePercent(double v) { m_state.setModifier(kqModifier::HitImmune, v); }
+    // The hit-immunity chance above 0 and its per-mille test passes (one battle draw, only then).
     bool isHitImmuneByChance() const;
     // Adds the element (ESkillType) once.
     void setImmuneSkillProperty(int skillType);
     bool isImmuneSkillProperty(int skillType) const;
+    const std::vector<int>& getImmuneSkillProperties() const { return immuneSkillTypeList; }
     // The element's damage factor; 0 for a skill without element.
     double getPropertyDamageFactor(int skillType) const;
 
@@ -381,7 +388,9 @@ public:
     double useDamageShield(double damage, int damageType);
     void setAntiDamageShield(double v);
     double getAntiDamageShield() const { return m_state.shieldLeft(kqShield::AntiDamage); }
+    // What breaking the anti-damage shield costs its breaker, a fraction of its maximum HP.
     void setFantanDamagePercent(double p) { fantanDamagePercent = p; }
+    double getFantanDamagePercent() const { return fantanDamagePercent; }
     double useAntiDamageShield(double damage);
     void clearAntiDamageShield();
 
@@ -486,31 +495,7 @@ public:
     kqBaseSkill* curSkill = nullptr;
     double backupSkillPoint = 0;
 
-    // Over time.
-    double buffRoundHpAdd = 0, buffRoundMpAdd = 0;
-    double timeBuffRoundHpAdd = 0, timeBuffRoundMpAdd = 0;
-    double accumTimeBuffRoundHpAdd = 0, accumTimeBuffRoundMpAdd = 0;
-    // Damage modifiers.
-    double propertyFengDamageAdd = 0, propertyLeiDamageAdd = 0, propertyShuiDamageAdd = 0;
-    double propertyHuoDamageAdd = 0, propertyTuDamageAdd = 0;
-    double focusDamageRatio = 0;
-    double fixPhysicRoundReduce = 0;
-    double bubingDamagePercent = 0, qibingDamagePercent = 0, gongbingDamagePercent = 0;
-    double maleAttackDamageAdd = 0;
-    double targetDebuffDamageAdd = 0;
-    double damage2CureRate = 0, damage2CurePercent = 0;
-    kqBaseSkill* damage2CureSkill = nullptr;
-    double damage2HpBackRate = 0, damage2HpBackPercent = 0;
-    kqBaseSkill* damage2HpBackSkill = nullptr;
-    bool immuneDeathAttack = false;
-    double deathAttackDamageValue = 0;
-    double hitImmunePercent = 0;
-    std::vector<int> immuneSkillTypeList;
-    // Control states and immunities.
-
-    // Shields, reflection, protector, death.
-    double fantanDamagePercent = 0;
-    double fanTanRate = 0, fanTanPercent = 0;
+    // Protector, death.
     engine::RefPtr<kqHero> xishouOwnerHero;
     bool isRealDied = false;
     bool hasBossHalo = false;
@@ -562,6 +547,15 @@ public:
 private:
     kqHero();
     kqFighterState m_state;
+    // What the modifiers of the state do not hold: the skills named in the damage-conversion
+    // bubbles, the death-strike answer, the elements the fighter is immune to, the shield
+    // breaker's cost.
+    kqBaseSkill* damage2CureSkill = nullptr;
+    kqBaseSkill* damage2HpBackSkill = nullptr;
+    bool immuneDeathAttack = false;
+    double deathAttackDamageValue = 0;
+    std::vector<int> immuneSkillTypeList;
+    double fantanDamagePercent = 0;
     int curSkillSequenceIndex = -1;
     bool mpFinger = false;
     // A modifier changed, and the fight values recomputed: what the paired operations do.

@@ -99,9 +99,9 @@ void kqHero::clearRoundFlag() {
 
 void kqHero::newMyRound(int) {
     if (!isDie()) {
-        const double hp = std::ceil(m_state.maxHp() * buffRoundHpAdd);
+        const double hp = std::ceil(m_state.maxHp() * m_state.modifier(kqModifier::TurnHp));
         if (hp != 0) addAndDecHp(hp);
-        m_state.gainTurnMp(buffRoundMpAdd);
+        m_state.gainTurnMp(m_state.modifier(kqModifier::TurnMp));
         double gain = kTurnMp;
         if (isBigBoss()) {
             gain = kTurnMpBigBoss;

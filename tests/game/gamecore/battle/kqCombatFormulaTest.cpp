@@ -214,7 +214,7 @@ TEST_F(DamageFormulaTest, DrawsComeInTheirOrderAndOnlyWhereTheRuleSays) {
         {"magic", kMagicSkill, nullptr, 4},
         {"neither physical nor magic: no resist", kAllSkill, nullptr, 3},
         {"immunity chance", kPhysicSkill, [](kqHero*, kqHero* t) { t->setHitImmunePercent(0.5); }, 5},
-        {"reflection", kPhysicSkill, [](kqHero*, kqHero* t) { t->fanTanRate = 0.1; }, 5},
+        {"reflection", kPhysicSkill, [](kqHero*, kqHero* t) { t->changeModifier(kqModifier::ReflectRate, 0.1); }, 5},
         {"damage to heal", kPhysicSkill, [](kqHero*, kqHero* t) { t->addDamage2CureRate(100); }, 5},
         {"HP back", kPhysicSkill, [](kqHero*, kqHero* t) { t->addDamage2HpBackRate(100); }, 5},
         {"immune", kPhysicSkill, [](kqHero*, kqHero* t) { t->setImmunePhysic(true); }, 0},
@@ -319,7 +319,7 @@ TEST_F(DamageFormulaTest, ValueStepsOfAttackerAndTarget) {
         {"cavalry bonus on infantry", [](kqHero* a, kqHero*) { a->addQibingDamagePercent(0.5); }, 20},
         {"pierce and block", nullptr, 25, [](Values& a, Values& t) { a.pierceDamage = 10, t.block = 5; }},
         {"block beyond the damage", nullptr, 1, [](Values&, Values& t) { t.block = 500; }},
-        {"stunned target", [](kqHero* a, kqHero* t) { a->targetDebuffDamageAdd = 1, t->setHunmi(true); }, 40},
+        {"stunned target", [](kqHero* a, kqHero* t) { a->changeModifier(kqModifier::ControlledDamage, 1), t->setHunmi(true); }, 40},
         {"attack share", [](kqHero* a, kqHero*) { a->addBuffPhysicAttack(1); }, 40},
         {"defence share", [](kqHero*, kqHero* t) { t->addBuffPhysicDefend(0.5); }, 10},
         {"round reduction", [](kqHero*, kqHero* t) { t->setFixPhysicRoundReduce(0.5); }, 10},
@@ -490,8 +490,8 @@ TEST_F(DamageFormulaTest, ReflectionAndPrideHurtTheAttacker) {
     a.hp = 1000;
     kqHero* attacker = addHero(ForceType::Left, 1, a);
     kqHero* target = addHero(ForceType::Right, 1, t);
-    target->fanTanRate = 1;  // 1000 per mille
-    target->fanTanPercent = 0.25;
+    target->changeModifier(kqModifier::ReflectRate, 1);  // 1000 per mille
+    target->changeModifier(kqModifier::ReflectPercent, 0.25);
     EXPECT_EQ(hit(attacker, target, kPhysicSkill, {atMost(95), is(50), atLeast(6), atLeast(6), atMost(99)}).damage,
               225);
     EXPECT_EQ(attacker->state().hp(), 925);

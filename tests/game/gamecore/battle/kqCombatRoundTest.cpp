@@ -39,7 +39,7 @@ TEST_F(CombatRoundTest, TheTurnsMpComesAfterTheDrain) {
     startThreeAgainstOne();
     kqHero* hero = g_CombatSystem->getHero(ForceType::Left, 1);
     hero->setMp(0);
-    hero->buffRoundMpAdd = -30;
+    hero->addBuffRoundMp(-30);
     hero->newMyRound(1);
     EXPECT_EQ(hero->state().mp(), -10);
 }

@@ -213,4 +213,55 @@ TEST(FighterStateTest, AHeldFlagStaysOnWhileAnyHolderLives) {
     EXPECT_EQ(s.holders(F::Guard), 0);
 }
 
+TEST(FighterStateTest, ModifiersAreApartAndEndAtTheirClear) {
+    using M = kqModifier;
+    kqFighterState s;
+    s.changeModifier(M::HuoDamage, 0.3);
+    s.changeModifier(M::HuoDamage, 0.2);
+    s.changeModifier(M::HuoDamage, -0.3);
+    EXPECT_DOUBLE_EQ(s.modifier(M::HuoDamage), 0.2) << "what was given and not taken back";
+    s.setModifier(M::PhysicRoundReduce, 0.4);
+    s.setModifier(M::PhysicRoundReduce, 0.1);
+    EXPECT_DOUBLE_EQ(s.modifier(M::PhysicRoundReduce), 0.1) << "set outright, not summed";
+    for (std::size_t i = 0; i < kqFighterState::kModifierCount; ++i) {
+        const M m = static_cast<M>(i);
+        if (m != M::HuoDamage && m != M::PhysicRoundReduce) {
+            EXPECT_EQ(s.modifier(m), 0) << i;
+        }
+    }
+    s.changeModifier(M::TimedHp, 0.05);
+    EXPECT_FALSE(s.tickTimed(M::TimedHp, 0.5));
+    s.clearModifiers();
+    for (std::size_t i = 0; i < kqFighterState::kModifierCount; ++i) EXPECT_EQ(s.modifier(static_cast<M>(i)), 0) << i;
+    EXPECT_EQ(s.timedClock(M::TimedHp), 0) << "the clock goes with its modifier";
+}
+
+TEST(FighterStateTest, ATimedModifierTicksOncePerWholeSecondWhileSet) {
+    using M = kqModifier;
+    struct Step {
+        M timed;
+        double change, dt;
+        bool ticks;
+        double clockAfter;
+    };
+    const Step steps[] = {
+        {M::TimedHp, 0, 2, false, 0},         // unset: time does not count
+        {M::TimedHp, 0.0005, 2, false, 0},    // too small to count as set
+        {M::TimedHp, 0.0995, 0.6, false, 0.6},
+        {M::TimedMp, -0.2, 0.3, false, 0.3},  // a drain counts; each clock is its own
+        {M::TimedHp, 0, 0.7, true, 0},        // the time beyond the second is dropped
+        {M::TimedHp, -0.1, 0.9, false, 0},    // taken back: the clock stands
+        {M::TimedHp, 0.1, 0.9, false, 0.9},
+        {M::TimedMp, 0, 0.8, true, 0},
+    };
+    kqFighterState s;
+    int i = 0;
+    for (const Step& step : steps) {
+        s.changeModifier(step.timed, step.change);
+        EXPECT_EQ(s.tickTimed(step.timed, step.dt), step.ticks) << "step " << i;
+        EXPECT_NEAR(s.timedClock(step.timed), step.clockAfter, 1e-12) << "step " << i;
+        ++i;
+    }
+}
+
 }  // namespace

@@ -364,23 +364,23 @@ TEST_F(HeroTest, EveryPairedModifierUndoesItself) {
                                    hero->getSkillPhysicDefend(),
                                    hero->getSkillMagicDamage(),
                                    hero->getSkillMagicDefend(),
-                                   hero->buffRoundHpAdd,
-                                   hero->buffRoundMpAdd,
-                                   hero->timeBuffRoundHpAdd,
-                                   hero->timeBuffRoundMpAdd,
+                                   hero->state().modifier(kqModifier::TurnHp),
+                                   hero->state().modifier(kqModifier::TurnMp),
+                                   hero->state().modifier(kqModifier::TimedHp),
+                                   hero->state().modifier(kqModifier::TimedMp),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Feng),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Lei),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Shui),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Huo),
                                    hero->getPropertyDamageFactor(ESkillType::ESkillType_Tu),
-                                   hero->focusDamageRatio,
-                                   hero->damage2CureRate,
-                                   hero->damage2CurePercent,
-                                   hero->damage2HpBackRate,
-                                   hero->damage2HpBackPercent,
-                                   hero->bubingDamagePercent,
-                                   hero->qibingDamagePercent,
-                                   hero->gongbingDamagePercent,
+                                   hero->state().modifier(kqModifier::FocusDamage),
+                                   hero->state().modifier(kqModifier::Damage2CureRate),
+                                   hero->state().modifier(kqModifier::Damage2CurePercent),
+                                   hero->state().modifier(kqModifier::Damage2HpBackRate),
+                                   hero->state().modifier(kqModifier::Damage2HpBackPercent),
+                                   hero->state().modifier(kqModifier::InfantryDamage),
+                                   hero->state().modifier(kqModifier::CavalryDamage),
+                                   hero->state().modifier(kqModifier::ArcherDamage),
                                    hero->getMaleAttackDamageAdd()};
     };
     using Op = void (kqHero::*)(double);
@@ -516,7 +516,7 @@ TEST_F(HeroTest, TimedHealingTicksOncePerWholeSecond) {
     EXPECT_DOUBLE_EQ(hero->state().hp(), 100);
     hero->updateTimeBuff(0.6);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 150) << "first tick one second after it starts";
-    EXPECT_DOUBLE_EQ(hero->accumTimeBuffRoundHpAdd, 0) << "time beyond the second is dropped";
+    EXPECT_DOUBLE_EQ(hero->state().timedClock(kqModifier::TimedHp), 0) << "time beyond the second is dropped";
     hero->reduceTimeBuffRoundHp(0.05);
     hero->updateTimeBuff(5);
     EXPECT_DOUBLE_EQ(hero->state().hp(), 150);
@@ -533,7 +533,7 @@ TEST_F(HeroTest, ImmunitiesAndControlFlags) {
     kqHero* hero = addHero(ForceType::Left, 1);
     hero->setImmuneSkillProperty(ESkillType::ESkillType_Huo);
     hero->setImmuneSkillProperty(ESkillType::ESkillType_Huo);
-    EXPECT_EQ(hero->immuneSkillTypeList.size(), 1u);
+    EXPECT_EQ(hero->getImmuneSkillProperties().size(), 1u);
     EXPECT_TRUE(hero->isImmuneSkillProperty(ESkillType::ESkillType_Huo));
     EXPECT_FALSE(hero->isImmuneSkillProperty(ESkillType::ESkillType_Shui));
     EXPECT_EQ(hero->getPropertyDamageFactor(ESkillType::ESkillType_None), 0);
@@ -774,7 +774,7 @@ TEST_F(HeroTest, ShieldsAbsorbInTheirOrder) {
     hero->setAntiDamageShield(10);
     hero->clearAntiDamageShield();
     EXPECT_DOUBLE_EQ(hero->getAntiDamageShield(), 0);
-    EXPECT_DOUBLE_EQ(hero->fantanDamagePercent, 0);
+    EXPECT_DOUBLE_EQ(hero->getFantanDamagePercent(), 0);
 }
 
 TEST_F(HeroTest, HeroTrialEnemiesGetTheirImmunityQuietlyInTheIronArmour) {

@@ -66,7 +66,7 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
         std::function<double(const kqHero&)> first, second;  // the totals p1 and p2 go to
         bool debuffWith01AndMinus02;  // param1 0.1, param2 -0.2
     };
-    const auto total = [](double kqHero::*field) { return [field](const kqHero& h) { return h.*field; }; };
+    const auto total = [](kqModifier m) { return [m](const kqHero& h) { return h.state().modifier(m); }; };
     const auto ratio = [](kqFightValue v) { return [v](const kqHero& h) { return h.state().ratio(v); }; };
     const Case cases[] = {
         {BUFF_TYPE_PROPERTY_PHYSICATTACK, ratio(kqFightValue::PhysicAttack), nullptr, false},
@@ -90,14 +90,14 @@ TEST_F(BuffKindsTest, EveryStatKindPutsItsValuesOnAndTakesExactlyThemOff) {
         {BUFF_TYPE_PROPERTY_VIOLENT, ratio(kqFightValue::Violent), nullptr, false},
         {BUFF_TYPE_PROPERTY_TOUGH, ratio(kqFightValue::Tough), nullptr, false},
         {BUFF_TYPE_PROPERTY_RESIST, ratio(kqFightValue::Resist), nullptr, false},
-        {BUFF_TYPE_PROPERTY_HP, total(&kqHero::buffRoundHpAdd), nullptr, false},
-        {BUFF_TYPE_PROPERTY_MP, total(&kqHero::buffRoundMpAdd), nullptr, false},
-        {BUFF_TYPE_SKILL_PROPERTY_FENG, total(&kqHero::propertyFengDamageAdd), nullptr, true},
-        {BUFF_TYPE_SKILL_PROPERTY_LEI, total(&kqHero::propertyLeiDamageAdd), nullptr, true},
-        {BUFF_TYPE_SKILL_PROPERTY_SHUI, total(&kqHero::propertyShuiDamageAdd), nullptr, true},
-        {BUFF_TYPE_SKILL_PROPERTY_HUO, total(&kqHero::propertyHuoDamageAdd), nullptr, true},
-        {BUFF_TYPE_SKILL_PROPERTY_TU, total(&kqHero::propertyTuDamageAdd), nullptr, true},
-        {BUFF_TYPE_FOCUS_DAMAGE, total(&kqHero::focusDamageRatio), nullptr, true},
+        {BUFF_TYPE_PROPERTY_HP, total(kqModifier::TurnHp), nullptr, false},
+        {BUFF_TYPE_PROPERTY_MP, total(kqModifier::TurnMp), nullptr, false},
+        {BUFF_TYPE_SKILL_PROPERTY_FENG, total(kqModifier::FengDamage), nullptr, true},
+        {BUFF_TYPE_SKILL_PROPERTY_LEI, total(kqModifier::LeiDamage), nullptr, true},
+        {BUFF_TYPE_SKILL_PROPERTY_SHUI, total(kqModifier::ShuiDamage), nullptr, true},
+        {BUFF_TYPE_SKILL_PROPERTY_HUO, total(kqModifier::HuoDamage), nullptr, true},
+        {BUFF_TYPE_SKILL_PROPERTY_TU, total(kqModifier::TuDamage), nullptr, true},
+        {BUFF_TYPE_FOCUS_DAMAGE, total(kqModifier::FocusDamage), nullptr, true},
     };
     Values v;
     v.hit = 800;
@@ -320,7 +320,7 @@ TEST_F(BuffKindsTest, AnAntiDamageShieldUsedUpInItsStartRoundStaysUntilTheNextRo
     EXPECT_TRUE(g_BuffSystem->heroHasBuff(hero, 82));
     beginRound(2);
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 82));
-    EXPECT_DOUBLE_EQ(hero->fantanDamagePercent, 0) << "cleared with the shield";
+    EXPECT_DOUBLE_EQ(hero->getFantanDamagePercent(), 0) << "cleared with the shield";
 }
 
 // ---- Bad records ----------------------------------------------------------------------------------
@@ -361,7 +361,7 @@ TEST_F(BuffKindsTest, ATimeHealOfThreeSecondsHealsThreeTimes) {
     }
     EXPECT_FALSE(g_BuffSystem->heroHasBuff(hero, 84));
     EXPECT_DOUBLE_EQ(hero->state().hp(), 530);
-    EXPECT_DOUBLE_EQ(hero->timeBuffRoundHpAdd, 0);
+    EXPECT_DOUBLE_EQ(hero->state().modifier(kqModifier::TimedHp), 0);
 }
 
 TEST_F(BuffKindsTest, TheDeathCountdownKillsThroughShieldsUnlessRemovedFirst) {
