@@ -7,6 +7,7 @@
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kqSkillKitList.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kits/kqKitList.hpp"
 

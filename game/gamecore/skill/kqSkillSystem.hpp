@@ -1,7 +1,7 @@
 #pragma once
 // The skill registry (g_SkillSystem): makes the skill object of a registered skill id for a
 // fighter. Every id of kqSkillId.hpp is registered. A unit whose skills are classes of their own
-// (kits/kqKitList.hpp's KQ_SKILL_KITS) registers the maker of each of its ids; any other id is
+// (kqSkillKitList.hpp) registers the maker of each of its ids; any other id is
 // made by its attack template from its row of config/skill_template, and an id without a row
 // gives nothing, as an unregistered one does. A class is set up as the three ways of making a
 // skill go: kqBaseSkill(hero, id) alone for a placeholder; a template's constructor (which

@@ -95,11 +95,6 @@ public:
     virtual const char* idleSequence() const { return nullptr; }
 };
 
-// The skill classes of a unit of KQ_SKILL_KITS register their ids with the registry here.
-class kqSkillSystem;
-#define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
-#define KQ_DEFINE_SKILLS(Word) void KQ_SKILLS_REGISTRAR(Word)(kqSkillSystem & registry)
-
 // The maker of a kit of the list: each kit's source defines its own.
 #define KQ_KIT_MAKER(Kit) kqMakeKit_##Kit
 #define KQ_DEFINE_KIT(Kit) \

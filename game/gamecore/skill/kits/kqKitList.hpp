@@ -21,9 +21,3 @@
     X(1043, kqMachaoKit) \
     X(1044, kqHuangzhongKit) \
     X(1046, kqZuociKit)
-
-// The units whose skills are classes of their own, one line each: the kit word of its classes
-// (kq + word + _ + slot, in kq + word + .cpp of this folder), whose source says
-// KQ_DEFINE_SKILLS(word) { ... registry.registerSkill(id, maker) for each id ... }. The
-// registry's constructor runs them after the table's makers, so a class replaces its id's row.
-#define KQ_SKILL_KITS(X)

@@ -233,6 +233,11 @@ TEST_F(SkillTemplateTableTest, TheShippedRowsAreRegisteredNormalAttacksWithSkill
     for (int id : {SKILLID_DAODUNBING_0, SKILLID_CHANGQIANGBING_0, SKILLID_GONGJIANSHOU_0, SKILLID_YISHI_0,
                    SKILLID_DAOSHI_0, SKILLID_ZHENJI_0, SKILLID_ZHAOYUN_0, SKILLID_LVBU_0, SKILLID_DIAOCHAN_0})
         EXPECT_TRUE(table.find(id)) << id;
+    // Ladder 0.6 +0.01 -> 0.7 as shipped: the written 0.68 at level 9.
+    ASSERT_TRUE(table.find(SKILLID_CHANGQIANGBING_1));
+    EXPECT_EQ(table.find(SKILLID_CHANGQIANGBING_1)->damageRatioAt(9), 0.68);
+    EXPECT_EQ(table.find(SKILLID_CHANGQIANGBING_1)->damageRatioAt(0), 0.6);
+    EXPECT_EQ(table.find(SKILLID_CHANGQIANGBING_1)->damageRatioAt(11), 0.7);
     const kqRowModulePtr skills = loadRowModule("config/skill");
     std::set<std::string> skillIds;
     for (const auto& row : *skills)

@@ -1,0 +1,217 @@
+#include "game/gamecore/skill/kqCaocao.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kqSkillKitList.hpp"
+#include "game/gamecore/skill/kqSkillSystem.hpp"
+#include "game/gamecore/skill/kqTargetHandler.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+int yiTianOf(const kqHero* hero) { return hero && hero->energy ? hero->energy->getYiTian() : 0; }
+
+void line(const kqHero* hero, const std::string& what) {
+    echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what);
+}
+
+int effectOf(const kqBaseSkill& skill, std::optional<double> kqSkillRecord::*field) {
+    const std::optional<double> id = skill.skillRecord ? skill.skillRecord->*field : std::nullopt;
+    return id ? static_cast<int>(*id) : -1;
+}
+
+// The class's own targeting, hit time and sequence (with its duration, taken once).
+void aim(kqBaseSkill& skill, int side, int target, double hitFrame, const char* sequence) {
+    skill.sideType = side;
+    skill.targetType = target;
+    skill.subTargetType = ESubTargetType::All;
+    skill.hitFrame = hitFrame;
+    if (sequence) skill.setSequenceName(sequence);
+}
+
+template <class T>
+kqSkillSystem::Maker maker() {
+    return [](kqHero* hero, int skillId) -> std::unique_ptr<kqBaseSkill> { return std::make_unique<T>(hero, skillId); };
+}
+
+}  // namespace
+
+KQ_DEFINE_SKILLS(Caocao) {
+    registry.registerSkill(SKILLID_CAOCAO_0, maker<kqCaocao_0>());
+    registry.registerSkill(SKILLID_CAOCAO_1, maker<kqCaocao_1>());
+    registry.registerSkill(SKILLID_CAOCAO_2, maker<kqCaocao_2>());
+    registry.registerSkill(SKILLID_CAOCAO_3, maker<kqCaocao_3>());
+    registry.registerSkill(SKILLID_CAOCAO_4, maker<kqCaocao_4>());
+    registry.registerSkill(SKILLID_CAOCAO_5, maker<kqCaocao_5>());
+}
+
+// ---- Normal attack ------------------------------------------------------------------------------
+
+kqCaocao_0::kqCaocao_0(kqHero* owner, int id) : kqBaseNormalAttack(owner, id) {
+    aim(*this, ESideType::Enemy, ETargetType::Default, 6 * kFrame, nullptr);
+    sequenceName = ANIMATION_SEQUENCE_PHYATTACK;
+}
+
+double kqCaocao_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
+
+// ---- Big skill ----------------------------------------------------------------------------------
+
+kqCaocao_1::kqCaocao_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
+    aim(*this, ESideType::Enemy, ETargetType::Default, 25 * kFrame, ANIMATION_SEQUENCE_SKILL1);
+}
+
+double kqCaocao_1::getDamageRatio(const kqHero*) const {
+    if (g_FirstCaocaoGuide) return kGuideRatio;
+    return kqLadderAt(kRatio, getLevel()) + kPerYiTian * yiTianOf(hero);
+}
+
+void kqCaocao_1::action() {
+    line(hero, "big skill starts");
+    if (!beginUse()) return;
+    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 strike = targetList.front()->getBeattackPosition(nullptr);
+    hero->setMovingFlag(true);
+    hero->setDesPos(strike.x, strike.y);
+    runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
+                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  riseStep(false);
+                  if (g_EffectSystem && !targetList.empty())
+                      g_EffectSystem->createInstantEffect(targetList.front(),
+                                                          effectOf(*this, &kqSkillRecord::riseAttackEffectId));
+              }),
+              wait(hitFrame), call([this] {
+                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
+                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  strikeStep(targetList);
+              }),
+              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), moveTo(FIGHT_RETREAT_TIME, home),
+              call([this] {
+                  restStep();
+                  hero->setMovingFlag(false);
+              }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                  actioning = false;
+                  hero->setMovingFlag(false);
+                  line(hero, "big skill ends");
+                  onSkillExecEnd();
+              })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+// ---- Strike on the weakest ----------------------------------------------------------------------
+
+kqCaocao_2::kqCaocao_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
+    aim(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, 25 * kFrame, ANIMATION_SEQUENCE_SKILL2);
+    if (hero && hero->energy) hero->energy->visYiTian = true;
+}
+
+double kqCaocao_2::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
+
+void kqCaocao_2::action() {
+    if (!beginUse()) return;
+    runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
+                  for (kqHero* target : targetList) {
+                      if (g_EffectSystem)
+                          g_EffectSystem->createInstantEffect(target, effectOf(*this, &kqSkillRecord::riseAttackEffectId));
+                      const kqDamageOutcome hit =
+                          g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
+                      if (hit.damage > 0) target->playBehitAnimation(effectOf(*this, &kqSkillRecord::hitEffectId));
+                      if (hit.killed && hero->energy) hero->energy->addYiTian();
+                  }
+              }),
+              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), call([this] { restStep(); }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                  actioning = false;
+                  onSkillExecEnd();
+              })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+// ---- Fight-back ---------------------------------------------------------------------------------
+
+kqCaocao_3::kqCaocao_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
+    aim(*this, ESideType::Enemy, ETargetType::Random_5, 20 * kFrame, ANIMATION_SEQUENCE_SKILL3);
+    isPassiveSkill = true;
+    passiveTriggerType = EPassiveTriggerType::FightBack;
+    if (hero && hero->energy) hero->energy->visYiTian = true;
+}
+
+double kqCaocao_3::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
+
+void kqCaocao_3::action() {
+    if (yiTianOf(hero) < kPointsNeeded) {
+        actioning = false;
+        return;
+    }
+    hero->energy->clearYiTian();
+    // The points are spent even when nobody is left to strike.
+    if (!beginUse()) return;
+    const engine::Vec2 home = hero->getFixPosition();
+    runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
+                  if (g_EffectSystem)
+                      g_EffectSystem->createBombEffect(
+                          hero, hero->getForceType(),
+                          kqCombatDefine::getFormationRowCenterPos(hero->getForceType(), hero->getFormationIndex()),
+                          effectOf(*this, &kqSkillRecord::riseAttackEffectId), 0);
+                  strikeStep(targetList);
+              }),
+              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), moveTo(FIGHT_RETREAT_TIME, home),
+              call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                  // Points gained while it struck are lost too.
+                  if (hero->energy) hero->energy->clearYiTian();
+                  actioning = false;
+                  onSkillExecEnd();
+              })});
+    triggerBuff();
+    popupSkillBubble();
+    accumTime = 0;
+    line(hero, "fights back");
+}
+
+void kqCaocao_3::update(double dt) {
+    accumTime += dt;
+    if (accumTime > kHoldsTheFloor) actioning = false;
+}
+
+// ---- Entry passive ------------------------------------------------------------------------------
+
+kqCaocao_4::kqCaocao_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
+    aim(*this, ESideType::Self, ETargetType::Random_5, 0, nullptr);
+    isPassiveSkill = true;
+    passiveTriggerType = EPassiveTriggerType::InitShow;
+}
+
+void kqCaocao_4::action() {
+    actioning = false;
+    popupSkillBubble();
+    targetList = kqTargetHandler::selectTarget(hero, this, getSideType(), getTargetType(), getSubTargetType(),
+                                               getTargetSexType());
+    for (kqHero* target : targetList)
+        if (target->getCountry() == ECountryType::ECountryType_Wei && g_BuffSystem)
+            g_BuffSystem->createBuff(hero, target, kWeiBuff, 0, 0);
+    onExtraAction();
+    line(hero, "passive skill fires");
+}
+
+void kqCaocao_4::onExtraAction() {
+    const double bonus = kqLadderAt(kBonus, getLevel());
+    hero->addBuffPhysicAttack(bonus);
+    hero->addBuffMagicAttack(bonus);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The units whose skills are classes of their own, one line each: the kit word of its classes
+// (kq + word + _ + slot, in the module kq + word of this folder), whose source says
+// KQ_DEFINE_SKILLS(word) { ... registry.registerSkill(id, maker) for each of its ids ... }.
+// The registry's constructor runs them after the table's makers, so a class replaces its
+// id's row. The classes build on the skill templates; a unit's fighter rules are its kqKit
+// (kits/).
+#define KQ_SKILL_KITS(X) \
+    X(Caocao) \
+    X(Yishi)
+
+class kqSkillSystem;
+#define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
+#define KQ_DEFINE_SKILLS(Word) void KQ_SKILLS_REGISTRAR(Word)(kqSkillSystem & registry)
