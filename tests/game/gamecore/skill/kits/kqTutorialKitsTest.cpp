@@ -23,10 +23,10 @@ constexpr int kCaocao = 1016, kYishi = 21, kChangqiangbing = 2, kOther = 1027, k
 class TutorialKitsTest : public effecttest::EffectTest {
 protected:
     TutorialKitsTest() {
-        config->m_kSkillTemplateTable = std::make_unique<kqSkillTemplateTable>();
-        config->m_kSkillTemplateTable->load("config/skill_template");
-        config->m_kBuffTable = std::make_unique<kqBuffTable>();
-        kqBuffRecord& wei = config->m_kBuffTable->records[kWeiBuff];
+        config->put<kqSkillTemplateTable>();
+        config->edit<kqSkillTemplateTable>().load("config/skill_template");
+        config->put<kqBuffTable>();
+        kqBuffRecord& wei = config->edit<kqBuffTable>().records[kWeiBuff];
         wei.id = kWeiBuff;
         wei.buffType = BUFF_TYPE_PROPERTY_HIT;
         wei.round = 2;
