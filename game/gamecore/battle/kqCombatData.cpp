@@ -5,7 +5,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -136,6 +136,6 @@ std::pair<int, int> kqCombatData::getBossIdSkillId() const {
 
 kqHero* kqCombatData::getBossHero(int templateId) const {
     for (const auto& hero : rightPlayer->heros)
-        if (hero->getTemplateId() == templateId) return hero.get();
+        if (fighterOf(hero.get())->getTemplateId() == templateId) return hero.get();
     return nullptr;
 }

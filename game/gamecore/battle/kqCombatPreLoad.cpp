@@ -5,7 +5,7 @@
 #include "engine/Director.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -34,7 +34,7 @@ void kqCombatPreLoad::start() {
     if (g_CombatSystem && kqTables::find<kqSkillTable>()) {
         for (int side : {ForceType::Left, ForceType::Right}) {
             for (kqHero* hero : g_CombatSystem->getHeros(side)) {
-                for (const auto& skill : hero->skillList) {
+                for (const auto& skill : fighterOf(hero)->getSkills()) {
                     const kqSkillRecord& r = kqTables::get<kqSkillTable>().getRecord(skill->skillId);
                     for (const auto& id :
                          {r.riseEffectId, r.riseAttackEffectId, r.flyEffectId, r.hitEffectId, r.targetEffectId})

@@ -1,23 +1,29 @@
 #pragma once
-// A fighter as a kit sees it: the operations a hero's or troop's own rules call on the fighter
-// they belong to and on the fighters they touch. A kit includes this header, not the fighter's
-// (kqHero.hpp), so a kit source builds against this short list, and a new rule that needs more
-// of the fighter adds its operation here first.
+// A fighter as kits and readers see it: the operations a hero's or troop's own rules call on
+// the fighter they belong to and on the fighters they touch, and what the code around the
+// battle (its loaders, its treasures, its windows, the tests) reads or sets on a fighter. They
+// include this header, not the fighter's (kqHero.hpp), so they build against this short list;
+// a new rule or reader that needs more of the fighter adds its operation here first.
 //
 // kqHero is the one fighter and implements every operation (kqHero.hpp says how it keeps
 // them). The names are the fighter's own, with the same meaning and the same defaults, so a
 // rule reads the same in a kit as in the battle's code. Everything that changes a number goes
 // through the fighter's rules (bubbles, protectors, kits, the legion boss), never around them.
+// Code that holds heroes by their name alone (kqHero*) reaches this through fighterOf.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 
 namespace engine {
 class Node;
 }  // namespace engine
+struct rvHeroRecord;
 class kqBaseSkill;
+class kqHero;
 class kqHeroAnimation;
 class kqHeroEnergy;
 class kqHeroHud;
@@ -35,11 +41,24 @@ public:
     // ---- Identity and side --------------------------------------------------------------------
     virtual int getForceType() const = 0;
     virtual int getTemplateId() const = 0;
+    virtual int getFormationIndex() const = 0;
+    // Its hero record (nothing without one) and that record's name ("" without one).
+    virtual const rvHeroRecord* getHeroRecord() const = 0;
+    virtual const std::string& getHeroName() const = 0;
+    // 1 when missing.
+    virtual int getQuality() const = 0;
+    virtual int getStar() const = 0;
+    // The damage it dealt in this battle.
+    virtual double getDamageStat() const = 0;
+    // The other exists and stands on the same side in the same cell.
+    virtual bool isSame(const kqFighter* other) const = 0;
     // The fighters of its own side and of the other, alive, in the side's order.
     virtual std::vector<kqFighter*> livingAllies() const = 0;
     virtual std::vector<kqFighter*> livingEnemies() const = 0;
 
     // ---- Skills and the turn ------------------------------------------------------------------
+    // Its skill objects, by slot.
+    virtual const std::vector<std::unique_ptr<kqBaseSkill>>& getSkills() const = 0;
     virtual kqBaseSkill* getSkillById(int skillId) const = 0;
     // The level of its skill of that id: 0 when it has none.
     virtual int getSkillLevel(int skillId) const = 0;
@@ -83,6 +102,8 @@ public:
     // ---- Its figure ---------------------------------------------------------------------------
     // The node that draws it: a mark a kit shows on it is its child.
     virtual engine::Node& figure() = 0;
+    // Where its cell stands on the battle field.
+    virtual engine::Vec2 getFixPosition() const = 0;
     // Its facing: 0 or 180 degrees.
     virtual float getRotationY() const = 0;
     // The idle sequence it goes back to after a sequence played once.
@@ -96,3 +117,7 @@ protected:
     // Never deleted through this: the battle owns its fighters.
     ~kqFighter() = default;
 };
+
+// The fighter a hero is (nothing for no hero), for code that holds heroes by their name alone.
+kqFighter* fighterOf(kqHero* hero);
+const kqFighter* fighterOf(const kqHero* hero);

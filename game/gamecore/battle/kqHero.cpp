@@ -356,8 +356,8 @@ int kqHero::getCountry() const { return heroRecord ? static_cast<int>(heroRecord
 bool kqHero::isFemale() const { return heroRecord && heroRecord->gender == ESex::ESex_Female; }
 bool kqHero::isMale() const { return heroRecord && heroRecord->gender == ESex::ESex_Male; }
 
-bool kqHero::isSame(const kqHero* other) const {
-    return other && other->forceType == forceType && other->getFormationIndex() == getFormationIndex();
+bool kqHero::isSame(const kqFighter* other) const {
+    return other && other->getForceType() == forceType && other->getFormationIndex() == getFormationIndex();
 }
 
 bool kqHero::isBigBoss() const { return currentCombatType() == COMBAT_TYPE_LEGIONBOSS && forceType == ForceType::Right; }
@@ -952,6 +952,10 @@ std::vector<kqFighter*> livingOf(int side) {
     return out;
 }
 }  // namespace
+
+kqFighter* fighterOf(kqHero* hero) { return hero; }
+
+const kqFighter* fighterOf(const kqHero* hero) { return hero; }
 
 std::vector<kqFighter*> kqHero::livingAllies() const { return livingOf(forceType); }
 

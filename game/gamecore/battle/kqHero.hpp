@@ -40,6 +40,7 @@
 #include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqFighterState.hpp"
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
+#include "game/gamecore/battle/kqHeroStateMachine.hpp"
 
 namespace engine {
 class Label;
@@ -56,17 +57,6 @@ class kqHeroCountdown;
 class kqHeroEnergy;
 class kqHeroHud;
 class kqHeroShadow;
-class kqHeroStateMachine;
-
-// The hero states (the hero state machine's ids).
-inline constexpr int HeroState_Invalid = 0;
-inline constexpr int HeroState_Wait = 1;
-inline constexpr int HeroState_Enter = 2;
-inline constexpr int HeroState_Show = 3;
-inline constexpr int HeroState_Fight = 4;
-inline constexpr int HeroState_Die = 5;
-inline constexpr int HeroState_Revive = 6;
-inline constexpr int HeroState_Win = 7;
 
 class kqHero final : public engine::Node, public kqFighter {
 public:
@@ -118,7 +108,7 @@ public:
     bool isFemale() const;
     bool isMale() const;
     // The other hero exists and stands on the same side in the same cell.
-    bool isSame(const kqHero* other) const;
+    bool isSame(const kqFighter* other) const override;
     // A legion-boss battle and the hero on the right side.
     bool isBigBoss() const;
     // The avatar record's templateID; 0 without one.
@@ -457,6 +447,8 @@ public:
     bool isHeldStill() const;
 
     // ---- What only kits ask of it (kqFighter) -----------------------------------------------
+    const std::vector<std::unique_ptr<kqBaseSkill>>& getSkills() const override { return skillList; }
+    const rvHeroRecord* getHeroRecord() const override { return heroRecord; }
     std::vector<kqFighter*> livingAllies() const override;
     std::vector<kqFighter*> livingEnemies() const override;
     bool hasBuff(int buffId) const override;

@@ -1,6 +1,6 @@
 #include "game/gamecore/battle/kqHeroStateMachine.hpp"
 
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroStates.hpp"
 
 kqHeroStateMachine::kqHeroStateMachine(kqHero* hero) : m_hero(hero) {
@@ -33,7 +33,7 @@ void kqHeroStateMachine::update(double dt) {
     // A hero never sent into the battle has no state: it neither acts nor dies visibly.
     if (!m_current) return;
     m_current->update(*m_hero, dt);
-    if (m_hero->state().hp() <= 0) {
+    if (fighterOf(m_hero)->state().hp() <= 0) {
         m_deadTime += dt;
         if (m_deadTime > kDieDelay) setCurrState(HeroState_Die);
     } else {

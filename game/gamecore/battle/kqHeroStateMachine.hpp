@@ -9,6 +9,16 @@
 
 class kqHero;
 
+// The hero states: the machine's ids.
+inline constexpr int HeroState_Invalid = 0;
+inline constexpr int HeroState_Wait = 1;
+inline constexpr int HeroState_Enter = 2;
+inline constexpr int HeroState_Show = 3;
+inline constexpr int HeroState_Fight = 4;
+inline constexpr int HeroState_Die = 5;
+inline constexpr int HeroState_Revive = 6;
+inline constexpr int HeroState_Win = 7;
+
 class kqHeroState {
 public:
     virtual ~kqHeroState() = default;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqBindLoopEffect.hpp"
 #include "game/gamecore/effect/kqInstantEffect.hpp"
@@ -195,12 +195,12 @@ void kqEffectSystem::removeWhere(Pred pred) {
 }
 
 void kqEffectSystem::removeByHero(const kqHero* hero) {
-    removeWhere([&](const kqBaseEffect& e) { return e.getHero() && e.getHero()->isSame(hero); });
+    removeWhere([&](const kqBaseEffect& e) { return e.getHero() && fighterOf(e.getHero())->isSame(fighterOf(hero)); });
 }
 
 void kqEffectSystem::removeByEffectId(const kqHero* hero, int effectId) {
     removeWhere([&](const kqBaseEffect& e) {
-        return e.getHero() && e.getEffectId() == effectId && e.getHero()->isSame(hero);
+        return e.getHero() && e.getEffectId() == effectId && fighterOf(e.getHero())->isSame(fighterOf(hero));
     });
 }
 

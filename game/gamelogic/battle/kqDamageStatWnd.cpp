@@ -9,7 +9,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -54,11 +54,12 @@ void kqDamageStatWnd::refresh() {
     const int sides[] = {ForceType::Left, ForceType::Right};
     for (size_t column = 0; column < 2; ++column) {
         m_rows[column].clear();
-        for (kqHero* hero : kqCombatCalls::heros(sides[column])) {
+        for (kqHero* each : kqCombatCalls::heros(sides[column])) {
             if (m_rows[column].size() >= kRowCount) break;
+            const kqFighter* hero = fighterOf(each);
             Row row;
             row.name = hero->getHeroName();
-            row.icon = hero->heroRecord ? hero->heroRecord->getIconPath() : std::string();
+            row.icon = hero->getHeroRecord() ? hero->getHeroRecord()->getIconPath() : std::string();
             row.damage = hero->getDamageStat();
             row.quality = hero->getQuality();
             row.star = hero->getStar();

@@ -27,7 +27,7 @@
 #include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
 #include "game/gamelogic/yuanzheng/kqNetMsgYuanZheng.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/legion/kqLegionBattleHandler.hpp"
@@ -586,10 +586,10 @@ TEST_F(CampaignTowerTest, TheExpeditionResultReportsHeroStatesInWholePercentRoun
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
     kqCombatPlayer* own = g_CombatSystem->getCombatPlayer(ForceType::Left);
     ASSERT_EQ(own->heros.size(), 1u);
-    own->heros[0]->setHp(1);
+    fighterOf(own->heros[0].get())->setHp(1);
     kqCombatPlayer* other = g_CombatSystem->getCombatPlayer(ForceType::Right);
     ASSERT_FALSE(other->heros.empty());
-    other->heros[0]->setHp(0);
+    fighterOf(other->heros[0].get())->setHp(0);
     g_CombatSystem->combatResult->clientBattleResult.Result = 1;
     g_CombatSystem->combatResult->sendServerResult();
     EXPECT_EQ(lastBody()["HpMpState"][0][1], 1);
@@ -605,7 +605,7 @@ TEST_F(CampaignTowerTest, CarriedStatesAboveTheirMaximumStartAtTheMaximum) {
         Json::parse(R"([{"HeroTemplateId": 1001, "CurHp": 250, "CurMp": -5}])");
     net().onAnswer(server->last, answer.dump());
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_YUANZHENG);
-    const kqHero& guanYu = *g_CombatSystem->getCombatPlayer(ForceType::Left)->heros[0];
+    const kqFighter& guanYu = *fighterOf(g_CombatSystem->getCombatPlayer(ForceType::Left)->heros[0].get());
     EXPECT_EQ(guanYu.state().hp(), guanYu.state().maxHp());
     EXPECT_EQ(guanYu.state().mp(), 0);
 }

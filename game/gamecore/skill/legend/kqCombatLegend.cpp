@@ -15,8 +15,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqRecord.hpp"
@@ -133,7 +132,7 @@ int kqCombatLegend::getTemplateId() const {
 
 // ---- Energy ------------------------------------------------------------------------------------------
 
-void kqCombatLegend::heroDied(kqHero* hero) {
+void kqCombatLegend::heroDied(kqFighter* hero) {
     if (!hasGodEquip() || !hero) return;
     if (hero->getForceType() == myForceType() && !isPvPCombat()) return;
     // The prologue always drops one, and draws no number for it.
@@ -183,10 +182,10 @@ bool kqCombatLegend::execBigSkill() {
     if (!bigSkill) return false;
     if (kqCombatGlobal::isPrologueBattle() && g_CombatSystem) {
         // The strike that follows must fell the boss's companion, whatever guards it.
-        for (kqHero* hero : g_CombatSystem->getHeros(ForceType::Right)) {
+        for (kqHero* each : g_CombatSystem->getHeros(ForceType::Right)) {
+            kqFighter* hero = fighterOf(each);
             if (hero->getTemplateId() != kPrologueTarget) continue;
-            if (g_BuffSystem)
-                for (int buff : kPrologueGuardBuffs) g_BuffSystem->removeBuff(hero, buff);
+            for (int buff : kPrologueGuardBuffs) hero->removeBuff(buff);
             hero->setHp(1);
             break;
         }

@@ -29,7 +29,7 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 
 class kqBaseLegendSkill;
-class kqHero;
+class kqFighter;
 
 class kqCombatLegend {
 public:
@@ -58,7 +58,7 @@ public:
     // The record's TemplateId; 0 without a record.
     int getTemplateId() const;
     // May drop an energy ball for the fallen hero.
-    void heroDied(kqHero* hero);
+    void heroDied(kqFighter* hero);
     // Round energy and the round skills, from round 2.
     void newRound(int round);
     // Gains energy (never above 100); the viewer's side shows the gain and sounds when it fills.

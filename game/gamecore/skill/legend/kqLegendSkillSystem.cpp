@@ -9,7 +9,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqDarkNode.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/skill/legend/kqLegendSkills.hpp"
 
 // ---- The treasure dark layer ---------------------------------------------------------------------
@@ -34,18 +34,18 @@ void kqLegendDarkNode::showDarkNode() {
     // Detached without clean-up: a fade under way is kept, then stopped below.
     if (getParent()) removeFromParentAndCleanup(false);
     if (g_DarkNode && g_DarkNode->isDarking()) return;
-    kqHero* first = nullptr;
+    engine::Node* field = nullptr;
     if (g_CombatSystem) {
         for (int side : {ForceType::Left, ForceType::Right}) {
             const auto heroes = g_CombatSystem->getHeros(side);
             if (!heroes.empty()) {
-                first = heroes.front();
+                field = fighterOf(heroes.front())->figure().getParent();
                 break;
             }
         }
     }
-    if (!first || !first->getParent()) return;
-    first->getParent()->addChild(this);
+    if (!field) return;
+    field->addChild(this);
     stopAllActions();
     runAction(engine::FadeTo::create(kFadeSeconds, kDarkOpacity).get());
 }

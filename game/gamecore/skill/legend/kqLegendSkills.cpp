@@ -12,6 +12,7 @@
 #include "game/gamecore/battle/kqCombatPlayer.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
@@ -79,6 +80,9 @@ engine::Vec2 cellPos(int side, int cell, float leftDx = 0, float rightDx = 0, fl
 }  // namespace
 
 // ---- Big skills: shared steps --------------------------------------------------------------------
+
+kqLegendBigSkill::kqLegendBigSkill() = default;
+kqLegendBigSkill::~kqLegendBigSkill() = default;
 
 engine::ActionPtr kqLegendBigSkill::call(std::function<void()> fn) { return engine::CallFunc::create(std::move(fn)); }
 

@@ -20,8 +20,9 @@
 #include "engine/Action.hpp"
 #include "engine/Geometry.hpp"
 #include "engine/Ref.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/skill/legend/kqBaseLegendSkill.hpp"
+
+class kqHero;
 
 enum class kqBuffLook : std::uint8_t;
 
@@ -29,6 +30,9 @@ enum class kqBuffLook : std::uint8_t;
 
 class kqLegendBigSkill : public kqBaseLegendSkill {
 public:
+    // Out of line, as they make and drop the holds on the targets.
+    kqLegendBigSkill();
+    ~kqLegendBigSkill() override;
     // The targets fixed at the cast: a hero that falls during the opening still gets the strike,
     // one that enters meanwhile gets nothing.
     std::vector<engine::RefPtr<kqHero>> targetList;
