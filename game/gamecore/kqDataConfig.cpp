@@ -11,7 +11,6 @@
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
-#include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
@@ -21,7 +20,6 @@
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
 #include "game/gamecore/activity/kqActivityTables.hpp"
-#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -41,7 +39,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kMaxOpenForce = 14;  // MAX_OPEN_FORCE: the highest campaign force the client opens
 constexpr const char* kHeroTagModule = "config.herotag";
 constexpr const char* kTranslationModule = "config/traslation_yn";
 
@@ -86,7 +83,6 @@ std::unique_ptr<T> untranslated(const char* module, const kqDataConfig& config) 
 // is marked Early; one that reads another step's table names it.
 const std::vector<LoadStep>& loadSteps() {
     using C = kqDataConfig;
-    using W = kqGetWayItemTable;
     static const std::vector<LoadStep> steps = {
         {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
         {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
@@ -95,37 +91,11 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
         {"config/fate", 140, [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
         {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config.scene", 300, [](C& c, const char* m) { c.m_kSceneTable = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
         {"config/heroFightValue", 480,
          [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
         {"config/Emboitement", 670,
          [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
-        {"config.force/force", 720,
-         [](C& c, const char* m) {
-             c.m_kForceTable = loadRowModule(m);
-             c.m_kForceRecords = translated<kqForceTable>(m, c);
-         },
-         LoadStep::Translating, nullptr, nullptr, 2},
-        {"config.force/force_award", 730,
-         [](C& c, const char* m) {
-             c.m_kForceLevelAwardTable = loadRowModule(m);
-             c.m_kForceLevelAwardRecords = typed<kqForceLevelAwardTable>(m);
-         },
-         LoadStep::Early, nullptr, nullptr, 4},
-        {"config.force/force_set", 740, nullptr, LoadStep::Translating,
-         [](C& c, const char* m, W& ways) {
-             c.m_kForceLevelDataTable = loadRowModule(m);
-             c.m_kForceLevelDataRecords = std::make_unique<kqForceLevelDataTable>();
-             c.m_kForceLevelDataRecords->load(m, *c.m_kTranslationCfg, *c.m_kForceLevelAwardRecords, &ways);
-         },
-         "config.force/force_award", 6},
-        {"config.force/force_hero", 750,
-         [](C& c, const char* m) {
-             c.m_kForceLevelHeroTable = loadRowModule(m);
-             c.m_kForceHeroRecords = typed<kqForceHeroDataTable>(m);
-         },
-         LoadStep::Early, nullptr, nullptr, 5},
     };
     return steps;
 }
@@ -159,22 +129,6 @@ const std::vector<PostStep>& postSteps() {
     static const std::vector<PostStep> steps = {
         // The big tables' texts, read as written.
         {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-        {300, {"config.force/force"},
-         [](C& c, W&) {
-             // Star awards and force id bounds: every force up to the last one the client
-             // opens shares one star-award set.
-             c.minForceId = 1;
-             c.maxForceId = 1;
-             kqStructuredPtr starAwards;
-             forEachTypedRow(*c.m_kForceTable, "config.force/force", true, [&](const kqCsvRow&, int id) {
-                 if (id <= kMaxOpenForce) {
-                     if (!starAwards) starAwards = loadStructuredModule("config/force/forceaward_1");
-                     c.forceStarAwards[id] = starAwards;
-                 }
-                 c.minForceId = std::min(c.minForceId, id);
-                 c.maxForceId = std::max(c.maxForceId, id);
-             });
-         }},
     };
     return steps;
 }
@@ -381,7 +335,6 @@ void kqDataConfig::loadTables(unsigned threads) {
 
 void kqDataConfig::linkTables() {
     // Hero templates reach their avatars, the experience curve and the tags at lookup time.
-    m_kForceLevelDataRecords->heroes = m_kForceHeroRecords.get();
     m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
     m_kFateTable->link(m_kHeroTable.get());
 }
@@ -440,19 +393,6 @@ const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int tas
                 if (memberNumber(*task, "taskId") == taskId) return task;
     }
     return nullptr;
-}
-
-const nlohmann::ordered_json* kqDataConfig::getForceStarAward(int levelMode, int forceId, int index) const {
-    auto it = forceStarAwards.find(forceId);
-    if (it == forceStarAwards.end() || !it->second) return nullptr;
-    const char* key = levelMode == ELevelMode::ELevelMode_Normal      ? "normal"
-                      : levelMode == ELevelMode::ELevelMode_Elite     ? "elite"
-                      : levelMode == ELevelMode::ELevelMode_Nightmare ? "hard"
-                                                                      : nullptr;
-    if (key == nullptr) return nullptr;
-    const Json* list = kqRecord::find(*it->second, key);
-    if (list == nullptr || !list->is_array() || index < 1 || index > static_cast<int>(list->size())) return nullptr;
-    return &(*list)[index - 1];
 }
 
 const kqCsvRecord* kqDataConfig::getActiveRecord(int type) const { return findRow(records<kqActivenessTable>(), "type", type); }

@@ -23,10 +23,6 @@ class kqAvatarSoundTable;
 class kqAvatarTable;
 class kqEmboitementTable;
 class kqFateTable;
-class kqForceTable;
-class kqForceLevelAwardTable;
-class kqForceLevelDataTable;
-class kqForceHeroDataTable;
 class kqHeroFightvalueTable;
 class kqHeroPreviewListTable;
 class kqHeroTable;
@@ -73,9 +69,6 @@ public:
     const nlohmann::ordered_json* getCombatTalk(int id);
     // The task entry of an event of that type whose task list holds that task id.
     const nlohmann::ordered_json* getWorldEvent(int eventType, int taskId) const;
-    // Entry index (1-based) of the force's star-award list of that mode (normal, elite,
-    // nightmare), or nullptr.
-    const nlohmann::ordered_json* getForceStarAward(int levelMode, int forceId, int index) const;
     // The activeness row of that type, or nullptr.
     const kqCsvRecord* getActiveRecord(int type) const;
     // The n-th data row (1-based) of the level-up gifts, or nullptr.
@@ -107,29 +100,14 @@ public:
     std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
     std::unique_ptr<kqFateTable> m_kFateTable;
     kqCsvRecords m_kHeroExpTable;
-    kqStructuredPtr m_kSceneTable;
     kqStructuredPtr m_kHeroAttrRefreshCfg;
     std::unique_ptr<kqHeroFightvalueTable> m_KherofightValueTable;
     std::unique_ptr<kqEmboitementTable> m_kEmboitementTable;
-    kqRowModulePtr m_kForceTable;
-    kqRowModulePtr m_kForceLevelAwardTable;
-    kqRowModulePtr m_kForceLevelDataTable;
-    kqRowModulePtr m_kForceLevelHeroTable;
-    // The campaign tables as records, read from the same four modules.
-    std::unique_ptr<kqForceTable> m_kForceRecords;
-    std::unique_ptr<kqForceLevelAwardTable> m_kForceLevelAwardRecords;
-    std::unique_ptr<kqForceLevelDataTable> m_kForceLevelDataRecords;
-    std::unique_ptr<kqForceHeroDataTable> m_kForceHeroRecords;
 
     // The hero tag globals (config/herotag), loaded once with the class.
     kqStructuredPtr m_kHeroTagCfg;
     // Where-to-obtain ways, registered while the tables load and by the post-steps.
     std::unique_ptr<kqGetWayItemTable> m_kGetWayItemTable;
-
-    // ---- Made by the post-steps ---------------------------------------------------------
-    std::map<int, kqStructuredPtr> forceStarAwards;
-    int minForceId = 1;
-    int maxForceId = 1;
 
     // ---- Filled on first use ------------------------------------------------------------
     kqStructuredPtr m_kGuideSubtitleTalkTable;

@@ -1,4 +1,5 @@
 #include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
 
@@ -168,8 +169,8 @@ void kqLevelMode::ResetEliteLevel(int forceId, const Json& levelRecord) {
 void kqLevelMode::setForceAwardObtained(int forceId, int starCount) {
     auto it = forceStarAwards.find(forceId);
     if (it == forceStarAwards.end()) {
-        const bool hasTable = g_DataConfig && g_DataConfig->forceStarAwards.count(forceId) > 0 &&
-                              g_DataConfig->forceStarAwards.at(forceId) != nullptr;
+        const kqForceStarAwardTable* stars = kqTables::find<kqForceStarAwardTable>();
+        const bool hasTable = stars && stars->forceStarAwards.count(forceId) > 0 && stars->forceStarAwards.at(forceId) != nullptr;
         if (!hasTable) return;
         std::array<StarAward, 3> boxes;
         const std::array<int, 3> t = thresholds();
@@ -207,13 +208,14 @@ void kqLevelMode::updateVisibleForces() {
     visibleForces = {{1, true}};
     curForceId = 1;
     const int firstStage = testIds.empty() ? 1 : testIds.front();
-    if (g_DataConfig && g_DataConfig->m_kForceRecords)
-        for (const auto& [forceId, record] : g_DataConfig->m_kForceRecords->records)
+    if (kqTables::find<kqForceTable>())
+        for (const auto& [forceId, record] : kqTables::get<kqForceTable>().records)
             if (getLevelStar(forceId, levelIdOf(forceId, firstStage)) > 0) {
                 visibleForces[forceId] = true;
                 curForceId = std::max(curForceId, forceId);
             }
-    const int maxForceId = g_DataConfig ? g_DataConfig->maxForceId : 1;
+    const kqForceStarAwardTable* stars = kqTables::find<kqForceStarAwardTable>();
+    const int maxForceId = stars ? stars->maxForceId : 1;
     if (curForceId < maxForceId && getLevelStar(curForceId, levelIdOf(curForceId, kStagesPerForce)) > 0) {
         ++curForceId;
         visibleForces[curForceId] = true;
@@ -245,8 +247,8 @@ void kqLevelMode::updateForceAward() {
 // ---- entry tests -----------------------------------------------------------------------------------
 
 bool kqLevelMode::isVisibleForce(int forceId) const {
-    if (forceId > 1 && g_DataConfig && g_DataConfig->m_kForceRecords)
-        if (const rvForceRecord* record = g_DataConfig->m_kForceRecords->getRecord(forceId))
+    if (forceId > 1 && kqTables::find<kqForceTable>())
+        if (const rvForceRecord* record = kqTables::get<kqForceTable>().getRecord(forceId))
             if (g_Self && g_Self->getLevel() < record->loginLevel.value_or(0)) return false;
     const int last = levelIdOf(forceId, kStagesPerForce);
     if (levelMode == ELevelMode::ELevelMode_Elite &&

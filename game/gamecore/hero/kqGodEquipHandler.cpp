@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -248,7 +249,7 @@ kqGodEquipHandler::MaxAttr kqGodEquipHandler::getGodequipMaxAttr(int templateId)
 }
 
 std::string kqGodEquipHandler::getMapName(int forceId) {
-    std::string name = g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
+    std::string name = g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId) : "";
     return name.empty() ? getStringTable(kStrNoChapter) : name;
 }
 

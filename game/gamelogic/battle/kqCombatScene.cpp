@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqCombatScene.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
 
@@ -52,8 +53,9 @@ void kqCombatScene::init() {
 }
 
 const Json* kqCombatScene::getConfig(int sceneId) {
-    if (!g_DataConfig || !g_DataConfig->m_kSceneTable || !g_DataConfig->m_kSceneTable->is_array()) return nullptr;
-    for (const Json& entry : *g_DataConfig->m_kSceneTable) {
+    const Json* scenes = kqTables::json<kqSceneCfg>();
+    if (!scenes || !scenes->is_array()) return nullptr;
+    for (const Json& entry : *scenes) {
         if (!entry.is_object()) continue;
         if (number(entry, "id") == static_cast<double>(sceneId)) return &entry;
     }

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 
 #include <map>
@@ -58,7 +59,7 @@ const kqLevelMode* normalMode() {
 }
 
 const rvForceRecord* forceRecord(int force) {
-    return g_DataConfig && g_DataConfig->m_kForceRecords ? g_DataConfig->m_kForceRecords->getRecord(force) : nullptr;
+    return kqTables::find<kqForceTable>() ? kqTables::get<kqForceTable>().getRecord(force) : nullptr;
 }
 
 // The treasure whose card comes before the banner of a force.

@@ -1,6 +1,7 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -156,6 +157,14 @@ TEST_F(DataConfigTest, BuildingIncomeAndUpgrade) {
     EXPECT_EQ(upgrade.getLevelUpInfo(kBuildingTypeMainCity, 11)->cost, 2365);
     EXPECT_FALSE(upgrade.getLevelUpInfo(2, 1));
     for (int lv = 1; lv < 99; ++lv) EXPECT_TRUE(upgrade.getLevelUpInfo(kBuildingTypeFarm, lv)) << lv;
+}
+
+TEST_F(DataConfigTest, ACampaignLevelFindsItsEnemyLineupThroughTheLoadedLineups) {
+    const kqForceLevelDataTable& levels = shipped().get<kqForceLevelDataTable>();
+    EXPECT_EQ(levels.heroes, shipped().find<kqForceHeroDataTable>());
+    const auto enemies = levels.getLevelHeroList(10001, ELevelMode::ELevelMode_Normal);
+    ASSERT_TRUE(enemies.has_value());
+    EXPECT_FALSE(enemies->empty());
 }
 
 TEST_F(DataConfigTest, BuildingRecordsAreByPositionAndTranslated) {
@@ -337,7 +346,7 @@ TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     EXPECT_EQ(c.getPlottitle(1), nullptr);
     EXPECT_EQ(c.getCombatTalk(1), nullptr);
     EXPECT_EQ(c.getWorldEvent(1, 1), nullptr);
-    EXPECT_EQ(c.getForceStarAward(1, 99, 1), nullptr);
+    EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
     EXPECT_EQ(c.getActiveRecord(1), nullptr);
     EXPECT_EQ(c.getLevelPrize(1), nullptr);
     EXPECT_EQ(c.getOnlineAward(2), nullptr);
@@ -360,18 +369,18 @@ TEST_F(DataConfigStepsTest, ForcesShareOneStarAwardSetUpToTheLastOpenForce) {
     writeRows("config.force/force", "id,name", "1,a\n14,b\n15,c\n18,d\n");
     kqDataConfig c;
     c.init();
-    EXPECT_EQ(c.minForceId, 1);
-    EXPECT_EQ(c.maxForceId, 18);
-    const nlohmann::ordered_json* hard2 = c.getForceStarAward(3, 1, 2);
+    EXPECT_EQ(c.get<kqForceStarAwardTable>().minForceId, 1);
+    EXPECT_EQ(c.get<kqForceStarAwardTable>().maxForceId, 18);
+    const nlohmann::ordered_json* hard2 = getForceStarAward(3, 1, 2, c);
     ASSERT_NE(hard2, nullptr);
     EXPECT_EQ((*hard2)["starcount"], 4);
-    EXPECT_EQ(c.getForceStarAward(3, 14, 2), hard2);
-    EXPECT_EQ((*c.getForceStarAward(1, 1, 3))["starcount"], 15);
-    EXPECT_EQ(c.getForceStarAward(3, 15, 1), nullptr);
-    EXPECT_EQ(c.getForceStarAward(3, 18, 1), nullptr);
-    EXPECT_EQ(c.getForceStarAward(4, 1, 1), nullptr);
-    EXPECT_EQ(c.getForceStarAward(1, 1, 4), nullptr);
-    EXPECT_EQ(c.getForceStarAward(1, 1, 0), nullptr);
+    EXPECT_EQ(getForceStarAward(3, 14, 2, c), hard2);
+    EXPECT_EQ((*getForceStarAward(1, 1, 3, c))["starcount"], 15);
+    EXPECT_EQ(getForceStarAward(3, 15, 1, c), nullptr);
+    EXPECT_EQ(getForceStarAward(3, 18, 1, c), nullptr);
+    EXPECT_EQ(getForceStarAward(4, 1, 1, c), nullptr);
+    EXPECT_EQ(getForceStarAward(1, 1, 4, c), nullptr);
+    EXPECT_EQ(getForceStarAward(1, 1, 0, c), nullptr);
 }
 
 TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
@@ -526,12 +535,7 @@ public:
 #define KQ_TABLE(member) table(#member, c.member)
         KQ_TABLE(m_kCommonCfg);
         KQ_TABLE(m_kHeroExpTable);
-        KQ_TABLE(m_kSceneTable);
         KQ_TABLE(m_kHeroAttrRefreshCfg);
-        KQ_TABLE(m_kForceTable);
-        KQ_TABLE(m_kForceLevelAwardTable);
-        KQ_TABLE(m_kForceLevelDataTable);
-        KQ_TABLE(m_kForceLevelHeroTable);
         KQ_TABLE(m_kHeroTagCfg);
 #undef KQ_TABLE
 #define KQ_REGISTERED(type) registered<type>(#type, c)
@@ -590,13 +594,19 @@ public:
         KQ_REGISTERED(kqSkillTemplateTable);
         KQ_REGISTERED(kqSkillUpgradeTable);
         KQ_REGISTERED(kqBuffTable);
+        KQ_REGISTERED(kqSceneCfg);
+        KQ_REGISTERED(kqForceRows);
+        KQ_REGISTERED(kqForceLevelAwardRows);
+        KQ_REGISTERED(kqForceLevelDataRows);
+        KQ_REGISTERED(kqForceLevelHeroRows);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})
             for (const kqRankRangeAward& r : *list)
                 ranks += std::to_string(r.beginFlag) + "-" + std::to_string(r.endFlag) + awards(r.awardList) + "\n";
-        add("forces") = std::to_string(c.minForceId) + ".." + std::to_string(c.maxForceId) + " " +
-                        std::to_string(c.forceStarAwards.size());
+        const kqForceStarAwardTable& stars = c.get<kqForceStarAwardTable>();
+        add("forces") = std::to_string(stars.minForceId) + ".." + std::to_string(stars.maxForceId) + " " +
+                        std::to_string(stars.forceStarAwards.size());
     }
 
     const std::vector<std::pair<std::string, std::string>>& parts() const { return m_parts; }

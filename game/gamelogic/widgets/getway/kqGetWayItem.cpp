@@ -1,4 +1,5 @@
 #include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <functional>
 
@@ -46,11 +47,11 @@ void openWith(void (*open)(kqMainScene&)) {
 // ---- names and gates ---------------------------------------------------------------------
 
 std::string forceName(int forceId) {
-    return g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceTable, "config.force/force", forceId) : "";
+    return g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId) : "";
 }
 
 std::string levelName(int levelId) {
-    return g_DataConfig ? g_DataConfig->rowName(g_DataConfig->m_kForceLevelDataTable, "config.force/force_set", levelId) : "";
+    return g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceLevelDataRows>(), "config.force/force_set", levelId) : "";
 }
 
 int wayTitle(int wayType) {

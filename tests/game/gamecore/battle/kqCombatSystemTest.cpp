@@ -2,6 +2,7 @@
 // limit, seed, refused records), pause, the outcome's grading, and whole battles played by the
 // headless runner: the same file gives the same fight at every speed.
 #include <gtest/gtest.h>
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
@@ -117,7 +118,7 @@ TEST_F(CombatSystemTest, EveryKindStartsAsItsRowSaysSeededFromItsRecordWhateverW
 }
 
 TEST_F(CombatSystemTest, EveryFighterOfTheCampaignsLineupsHasTheSkillsOfItsTurns) {
-    const auto& lineups = g_DataConfig->m_kForceHeroRecords->records;
+    const auto& lineups = kqTables::get<kqForceHeroDataTable>().records;
     ASSERT_FALSE(lineups.empty());
     const Json self = side({wave({hero(kZhaoyun, 1)})});
     for (const auto& [npcId, lineup] : lineups) {

@@ -1,6 +1,7 @@
 // Campaign progress over a small force table: stars read from the game data, the open forces,
 // the current level, the star-award boxes and the campaign red dot.
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,15 @@ protected:
     WarPathHandlerTest() {
         // Three forces; force 2 opens at level 10, force 3 at level 20; star-award tables for
         // forces 1 and 2 only.
-        config->m_kForceRecords = std::make_unique<kqForceTable>();
+        config->put<kqForceTable>();
         for (auto [id, login] : {std::pair{1, 1}, {2, 10}, {3, 20}}) {
-            rvForceRecord& r = config->m_kForceRecords->records[id];
+            rvForceRecord& r = config->edit<kqForceTable>().records[id];
             r.id = id;
             r.loginLevel = login;
         }
-        config->maxForceId = 3;
-        for (int id : {1, 2}) config->forceStarAwards[id] = std::make_shared<const Json>(Json::object());
+        kqForceStarAwardTable& stars = config->edit<kqForceStarAwardTable>();
+        stars.maxForceId = 3;
+        for (int id : {1, 2}) stars.forceStarAwards[id] = std::make_shared<const Json>(Json::object());
         data()["BaseInfo"]["Level"] = 30;
         data()["GameLevelInfo"] = Json::object();
         enter();
@@ -175,7 +177,7 @@ TEST_F(WarPathHandlerTest, OpenForcesAndCurrentLevelTable) {
 
 TEST_F(WarPathHandlerTest, AForceWhoseEveryStageHasAStarHasItsLastStageCurrent) {
     // The last force of the table: nothing opens past it.
-    config->maxForceId = 1;
+    config->edit<kqForceStarAwardTable>().maxForceId = 1;
     for (int stage : {3, 6, 9, 12, 15}) held(ELevelMode_Elite, 1, 10000 + stage, 2);
     enter();
     EXPECT_EQ(mode(ELevelMode_Elite).curForceId, 1);

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqCombatScene.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
                           {"fgPosX", 100},
                           {"fgPosY", 90},
                           {"layerList", {{{"sprite", "image/combat/yingzi.png"}, {"zorder", 3}}, {{"zorder", 4}}}}});
-        cfg.m_kSceneTable = std::make_shared<const Json>(std::move(scenes));
+        cfg.put(kqSceneCfg{std::make_shared<const Json>(std::move(scenes))});
         // One fighter template, its avatar of the same id.
         cfg.m_kHeroTable = std::make_unique<kqHeroTable>();
         cfg.m_kAvatarTable = std::make_unique<kqAvatarTable>();

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,10 @@ TEST_F(EmbattleWndTest, TheCampaignFightWritesTheSceneAndSendsTheLineup) {
 
 TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelPicksSceneAndTalk) {
     auto table = [](std::initializer_list<kqCsvRow> rows) { return std::make_shared<const kqCsvRows>(rows); };
-    config->m_kForceTable = table({{"id", "name", "loginLevel"}, {"id", "name", "loginLevel"}, {"2", "F2", "30"}});
-    config->m_kForceLevelDataTable = table({{"id", "forceID", "talkId", "sceneId"},
+    config->put(kqForceRows{table({{"id", "name", "loginLevel"}, {"id", "name", "loginLevel"}, {"2", "F2", "30"}})});
+    config->put(kqForceLevelDataRows{table({{"id", "forceID", "talkId", "sceneId"},
                                             {"id", "forceID", "talkId", "sceneId"},
-                                            {"20003", "2", "12", "7"}});
+                                            {"20003", "2", "12", "7"}})});
     data()["BaseInfo"]["Level"] = 29;
     wnd->refreshLevel(1, 2, 20003);
     wnd->tmpFormation->replace(5, 1001);
