@@ -11,7 +11,7 @@
 #include "engine/testing/Harness.hpp"
 #include "game/gamelogic/login/kqChannelPostUtil.hpp"
 #include "game/gamebase/kqDataLoader.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/state/kqGameState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqHostHooks.hpp"

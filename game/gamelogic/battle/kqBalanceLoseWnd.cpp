@@ -7,8 +7,8 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace {
 constexpr int kLosePanelTag = 1, kLoseReturnTag = 1, kRetryTag = 2, kRecruitTag = 3, kHeroesTag = 4, kForgeTag = 5,
@@ -47,7 +47,7 @@ bool kqBalanceLoseWnd::init() {
     btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
     addChild(layout.root.get());
     setHideCallback([] {
-        if (g_MainScene) g_MainScene->exitFightState();
+        onWndStack([](kqWndStack& stack) { stack.exitFightState(); });
     });
     return true;
 }
@@ -64,7 +64,7 @@ bool kqBalanceLoseWnd::leave() {
     m_left = true;
     engine::RefPtr<kqBalanceLoseWnd> hold(this);
     hide();
-    if (g_MainScene) kqWnd::leaveBattle(*g_MainScene, kqGameEvent::Event_BalanceOver_Lose);
+    onWndStack([&](kqWndStack& stack) { kqWnd::leaveBattle(stack, kqGameEvent::Event_BalanceOver_Lose); });
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
     return true;
 }
@@ -73,23 +73,24 @@ void kqBalanceLoseWnd::onReturn() { leave(); }
 
 void kqBalanceLoseWnd::onRetry() {
     const std::optional<kqCombatCalls::LevelOfBattle> level = m_level;
-    if (!level || !leave() || !g_MainScene) return;
-    kqWnd::showLevelDialog(*g_MainScene, level->levelMode, level->forceMapId, level->forceLevelId);
+    if (!level || !leave()) return;
+    onWndStack([&](kqWndStack& stack) { kqWnd::showLevelDialog(stack, level->levelMode, level->forceMapId, level->forceLevelId); });
 }
 
 void kqBalanceLoseWnd::onShortcut(Shortcut to) {
-    if (!leave() || !g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    for (kqWndId id : {kqWnd::WarForce, kqWnd::Arena, kqWnd::YuanZheng, kqWnd::World})
-        if (kqBaseWnd* wnd = scene->getWnd(id); wnd && wnd->isShow()) wnd->hide();
-    switch (to) {
-    case Shortcut::Recruit: kqWnd::showPub(*scene); break;
-    case Shortcut::Heroes: kqWnd::showHero(*scene); break;
-    case Shortcut::EquipForge: kqWnd::showEquipForgeBag(*scene); break;
-    case Shortcut::Science: kqWnd::showTechMenuWnd(*scene); break;
-    }
+    if (!leave()) return;
+    onWndStack([to](kqWndStack& stack) {
+        for (kqWndId id : {kqWnd::WarForce, kqWnd::Arena, kqWnd::YuanZheng, kqWnd::World})
+            if (kqBaseWnd* wnd = stack.getWnd(id); wnd && wnd->isShow()) wnd->hide();
+        switch (to) {
+        case Shortcut::Recruit: kqWnd::showPub(stack); break;
+        case Shortcut::Heroes: kqWnd::showHero(stack); break;
+        case Shortcut::EquipForge: kqWnd::showEquipForgeBag(stack); break;
+        case Shortcut::Science: kqWnd::showTechMenuWnd(stack); break;
+        }
+    });
 }
 
 void kqBalanceLoseWnd::onDamageStat() {
-    if (g_MainScene) kqWnd::showDamageStat(*g_MainScene);
+    onWndStack([](kqWndStack& stack) { kqWnd::showDamageStat(stack); });
 }

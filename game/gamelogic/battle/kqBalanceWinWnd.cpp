@@ -11,9 +11,9 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
 namespace {
@@ -51,7 +51,7 @@ bool kqBalanceWinWnd::init() {
     btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
     addChild(layout.root.get());
     setHideCallback([] {
-        if (g_MainScene) g_MainScene->exitFightState();
+        onWndStack([](kqWndStack& stack) { stack.exitFightState(); });
     });
     return true;
 }
@@ -82,7 +82,10 @@ int kqBalanceWinWnd::shownAwards() const {
 bool kqBalanceWinWnd::leave() {
     engine::RefPtr<kqBalanceWinWnd> hold(this);
     hide();
-    return !g_MainScene || kqWnd::leaveBattle(*g_MainScene, kqGameEvent::Event_BalanceOver_Win);
+    kqWndStack* stack = kqWndStack::running();
+    if (!stack) return true;
+    engine::RefPtr<engine::Ref> holdStack(&stack->stackHolder());
+    return kqWnd::leaveBattle(*stack, kqGameEvent::Event_BalanceOver_Win);
 }
 
 void kqBalanceWinWnd::onReturn() {
@@ -102,10 +105,12 @@ void kqBalanceWinWnd::onNext() {
     if (m_event) kqNetMsgFamily::sendEvent(*m_event);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Bag);
-    if (!m_level || !g_MainScene || (g_NewFuncOpen && g_NewFuncOpen->isHaveNewFuncOpen())) return;
-    kqWnd::showLevelDialog(*g_MainScene, m_level->levelMode, m_level->forceMapId, m_level->forceLevelId);
+    if (!m_level || (g_NewFuncOpen && g_NewFuncOpen->isHaveNewFuncOpen())) return;
+    onWndStack([this](kqWndStack& stack) {
+        kqWnd::showLevelDialog(stack, m_level->levelMode, m_level->forceMapId, m_level->forceLevelId);
+    });
 }
 
 void kqBalanceWinWnd::onDamageStat() {
-    if (g_MainScene) kqWnd::showDamageStat(*g_MainScene);
+    onWndStack([](kqWndStack& stack) { kqWnd::showDamageStat(stack); });
 }

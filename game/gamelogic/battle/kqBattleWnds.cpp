@@ -7,6 +7,7 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/battle/kqBalanceLoseWnd.hpp"
 #include "game/gamelogic/battle/kqBalanceWinWnd.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
@@ -15,87 +16,88 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace kqWnd {
 
 namespace {
 
-kqCombatTalkWnd* openTalk(kqMainScene& scene) { return scene.openWnd<kqCombatTalkWnd>(CombatTalk); }
+kqCombatTalkWnd* openTalk(kqWndStack& stack) { return stack.openWnd<kqCombatTalkWnd>(CombatTalk); }
 
 }  // namespace
 
-void showCombat(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* talk = scene.getOrMakeWnd<kqCombatTalkWnd>(CombatTalk)) talk->newBattle();
-    if (auto* screen = scene.openWnd<kqCombatWnd>(Combat)) screen->refresh();
+void showCombat(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* talk = stack.getOrMakeWnd<kqCombatTalkWnd>(CombatTalk)) talk->newBattle();
+    if (auto* screen = stack.openWnd<kqCombatWnd>(Combat)) screen->refresh();
 }
 
-void showBalance(kqMainScene& scene, const kqBattleOutcome& outcome) {
-    engine::RefPtr<kqMainScene> hold(&scene);
+void showBalance(kqWndStack& stack, const kqBattleOutcome& outcome) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (!outcome.won()) {
-        showBalanceLose(scene, outcome);
+        showBalanceLose(stack, outcome);
         return;
     }
     // The tracker decides what comes before the win window: new forces, the level-up banner.
     if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(outcome)) return;
-    showBalanceWin(scene, outcome);
+    showBalanceWin(stack, outcome);
 }
 
-void showBalanceWin(kqMainScene& scene, const kqBattleOutcome& outcome, std::optional<std::string> event) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqBalanceWinWnd>(BalanceWin)) wnd->refreshResultData(outcome, std::move(event));
+void showBalanceWin(kqWndStack& stack, const kqBattleOutcome& outcome, std::optional<std::string> event) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqBalanceWinWnd>(BalanceWin)) wnd->refreshResultData(outcome, std::move(event));
 }
 
-void showBalanceLose(kqMainScene& scene, const kqBattleOutcome& outcome) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(outcome);
+void showBalanceLose(kqWndStack& stack, const kqBattleOutcome& outcome) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(outcome);
 }
 
-void showPataBalance(kqMainScene& scene, const kqBattleOutcome& outcome) {
-    engine::RefPtr<kqMainScene> hold(&scene);
+void showPataBalance(kqWndStack& stack, const kqBattleOutcome& outcome) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (outcome.won())
-        showPataBalanceWin(scene, false);
+        showPataBalanceWin(stack, false);
     else
-        showBalanceLose(scene, outcome);
+        showBalanceLose(stack, outcome);
 }
 
-void showCombatPause(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqCombatPauseWnd>(CombatPause)) wnd->refresh();
+void showCombatPause(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqCombatPauseWnd>(CombatPause)) wnd->refresh();
 }
 
-void showDamageStat(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqDamageStatWnd>(DamageStat)) wnd->refresh();
+void showDamageStat(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqDamageStatWnd>(DamageStat)) wnd->refresh();
 }
 
-void startCombatTalk(kqMainScene& scene, int section) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (kqCombatTalkWnd* talk = openTalk(scene)) talk->start(section);
+void startCombatTalk(kqWndStack& stack, int section) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqCombatTalkWnd* talk = openTalk(stack)) talk->start(section);
 }
 
-void finishCombatTalk(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (kqCombatTalkWnd* talk = openTalk(scene)) talk->finish();
+void finishCombatTalk(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqCombatTalkWnd* talk = openTalk(stack)) talk->finish();
 }
 
-bool roundCombatTalk(kqMainScene& scene, int section, int round) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    kqCombatTalkWnd* talk = openTalk(scene);
+bool roundCombatTalk(kqWndStack& stack, int section, int round) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqCombatTalkWnd* talk = openTalk(stack);
     return talk && talk->newRound(section, round);
 }
 
-bool leaveBattle(kqMainScene& scene, const char* outcome) {
-    engine::RefPtr<kqMainScene> hold(&scene);
+bool leaveBattle(kqWndStack& stack, const char* outcome) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     const bool replay = kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD;
     kqCombatCalls::finish();
-    if (kqBaseWnd* screen = scene.getWnd(Combat)) screen->hide();
+    if (kqBaseWnd* screen = stack.getWnd(Combat)) screen->hide();
     if (replay) return false;
-    if (scene.wndEmbattle) {
-        engine::RefPtr<kqEmbattleWnd> embattle = scene.wndEmbattle;
+    if (kqEmbattleWnd* shared = stack.getWnd<kqEmbattleWnd>(Embattle)) {
+        engine::RefPtr<kqEmbattleWnd> embattle(shared);
         embattle->gotoPrevWnd();
         if (outcome) kqNetMsgFamily::sendEvent(outcome);
     }
@@ -108,7 +110,7 @@ namespace {
 template <class Request, class Act>
 void onCombatScreen(Act act) {
     kqScreens::handle<Request>([act](const Request& request) -> kqScreens::Answer<Request> {
-        kqCombatWnd* screen = g_MainScene ? g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat) : nullptr;
+        kqCombatWnd* screen = kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat);
         if (!screen) return kqScreens::Answer<Request>();
         engine::RefPtr<kqCombatWnd> hold(screen);
         return act(*screen, request);
@@ -118,17 +120,17 @@ void onCombatScreen(Act act) {
 }  // namespace
 
 void registerBattleScreens() {
-    openOnMainScene<kqShowCombat>([](kqMainScene& scene, auto&) { showCombat(scene); });
-    openOnMainScene<kqHideEmbattle>([](kqMainScene& scene, auto&) {
-        if (scene.wndEmbattle) scene.wndEmbattle->hide();
+    openOnWndStack<kqShowCombat>([](kqWndStack& stack, auto&) { showCombat(stack); });
+    openOnWndStack<kqHideEmbattle>([](kqWndStack& stack, auto&) {
+        if (kqBaseWnd* embattle = stack.getWnd(Embattle)) embattle->hide();
     });
-    openOnMainScene<kqShowBalance>([](kqMainScene& scene, const kqShowBalance& request) { showBalance(scene, request.outcome); });
-    openOnMainScene<kqStartCombatTalk>(
-        [](kqMainScene& scene, const kqStartCombatTalk& request) { startCombatTalk(scene, request.section); });
-    openOnMainScene<kqFinishCombatTalk>([](kqMainScene& scene, auto&) { finishCombatTalk(scene); });
+    openOnWndStack<kqShowBalance>([](kqWndStack& stack, const kqShowBalance& request) { showBalance(stack, request.outcome); });
+    openOnWndStack<kqStartCombatTalk>(
+        [](kqWndStack& stack, const kqStartCombatTalk& request) { startCombatTalk(stack, request.section); });
+    openOnWndStack<kqFinishCombatTalk>([](kqWndStack& stack, auto&) { finishCombatTalk(stack); });
     kqScreens::handle<kqRoundCombatTalk>([](const kqRoundCombatTalk& request) {
         bool started = false;
-        onMainScene([&](kqMainScene& scene) { started = roundCombatTalk(scene, request.wave, request.round); });
+        onWndStack([&](kqWndStack& stack) { started = roundCombatTalk(stack, request.wave, request.round); });
         return started;
     });
     kqScreens::handle<kqIsCombatTalkShown>([](const kqIsCombatTalkShown&) { return kqCombatWnd::talkShown(); });

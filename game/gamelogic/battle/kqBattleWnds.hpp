@@ -7,7 +7,7 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 struct kqBattleOutcome;
 
 namespace kqWnd {
@@ -20,23 +20,23 @@ inline constexpr kqWndId DamageStat{"wndDamageStat"};
 
 // The battle screen for the battle just started: opened, then refreshed; the talk window
 // forgets the rounds of the last battle.
-void showCombat(kqMainScene& scene);
+void showCombat(kqWndStack& stack);
 // The result window of a battle's outcome: a win first lets the new-chapter banners and the
 // level-up window show, then the win window; a loss the lose window.
-void showBalance(kqMainScene& scene, const kqBattleOutcome& outcome);
+void showBalance(kqWndStack& stack, const kqBattleOutcome& outcome);
 // The win window, with the event it sends when the player leaves it (none: no event).
-void showBalanceWin(kqMainScene& scene, const kqBattleOutcome& outcome, std::optional<std::string> event = std::nullopt);
-void showBalanceLose(kqMainScene& scene, const kqBattleOutcome& outcome);
+void showBalanceWin(kqWndStack& stack, const kqBattleOutcome& outcome, std::optional<std::string> event = std::nullopt);
+void showBalanceLose(kqWndStack& stack, const kqBattleOutcome& outcome);
 // The tower's result: a win its own win window (not a sweep), a loss the common lose window;
 // neither passes through the new-chapter banners or the level-up window.
-void showPataBalance(kqMainScene& scene, const kqBattleOutcome& outcome);
-void showCombatPause(kqMainScene& scene);
-void showDamageStat(kqMainScene& scene);
+void showPataBalance(kqWndStack& stack, const kqBattleOutcome& outcome);
+void showCombatPause(kqWndStack& stack);
+void showDamageStat(kqWndStack& stack);
 // The talk window over the battle screen, with the wave's opening talk, the closing talk, or
 // the talk before a round (true when one starts now).
-void startCombatTalk(kqMainScene& scene, int section);
-void finishCombatTalk(kqMainScene& scene);
-bool roundCombatTalk(kqMainScene& scene, int section, int round);
+void startCombatTalk(kqWndStack& stack, int section);
+void finishCombatTalk(kqWndStack& stack);
+bool roundCombatTalk(kqWndStack& stack, int section, int round);
 
 // Registers what opens the battle's screens that the model asks for (kqScreens), at start-up:
 // the battle screen and its parts, the talk and result windows, the tutorial's pointer at the
@@ -47,6 +47,6 @@ void registerBattleScreens();
 // ends and the battle screen hides; then, unless the battle was a replay, the embattle window,
 // when it exists, goes back to the screen of its battle mode and `outcome` (when given) is
 // sent. False for a replay.
-bool leaveBattle(kqMainScene& scene, const char* outcome = nullptr);
+bool leaveBattle(kqWndStack& stack, const char* outcome = nullptr);
 
 }  // namespace kqWnd

@@ -4,7 +4,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
 constexpr int kPausePanelTag = 1, kContinueTag = 1, kExitTag = 2;
@@ -41,5 +41,5 @@ void kqCombatPauseWnd::onContinue() { hide(); }
 void kqCombatPauseWnd::onExitBattle() {
     engine::RefPtr<kqCombatPauseWnd> hold(this);
     hide();
-    if (g_MainScene) kqWnd::leaveBattle(*g_MainScene);
+    onWndStack([](kqWndStack& stack) { kqWnd::leaveBattle(stack); });
 }

@@ -31,7 +31,7 @@
 #include "game/gamelogic/battle/kqFormationBubble.hpp"
 #include "game/gamelogic/battle/kqFormationHelper.hpp"
 #include "game/gamelogic/battle/kqLevelBattleEntry.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/net/kqLoginSession.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -300,7 +300,7 @@ void kqCombatWnd::hidePause() {
 }
 
 void kqCombatWnd::onPause() {
-    if (g_MainScene) kqWnd::showCombatPause(*g_MainScene);
+    onWndStack([](kqWndStack& stack) { kqWnd::showCombatPause(stack); });
 }
 
 void kqCombatWnd::onSpeed() {
@@ -351,7 +351,7 @@ void kqCombatWnd::showAuto() {
 }
 
 bool kqCombatWnd::talkShown() {
-    const kqCombatTalkWnd* talk = g_MainScene ? g_MainScene->getWnd<kqCombatTalkWnd>(kqWnd::CombatTalk) : nullptr;
+    const kqCombatTalkWnd* talk = kqWndStack::runningWnd<kqCombatTalkWnd>(kqWnd::CombatTalk);
     return talk && talk->isShow() && talk->isVisible();
 }
 

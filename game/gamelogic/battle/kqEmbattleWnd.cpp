@@ -37,8 +37,8 @@
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
@@ -129,7 +129,7 @@ void dropFallenHeroes(kqBaseFormation& lineup) {
     });
 }
 
-kqMainScene* scene() { return g_MainScene.get(); }
+kqWndStack* scene() { return kqWndStack::running(); }
 
 void hideWnd(kqWndId id) {
     if (!scene()) return;
@@ -161,7 +161,7 @@ struct kqEmbattleWnd::ModeRow {
     // Sends the mode's battle request with the lineup's formation and slots.
     void (*fight)(const kqEmbattleWnd& wnd, int formationId, const std::vector<int>& layOut) = nullptr;
     // Opens the screen of the mode again (nothing: the window only closes).
-    void (*back)(const kqEmbattleWnd& wnd, kqMainScene* main) = nullptr;
+    void (*back)(const kqEmbattleWnd& wnd, kqWndStack* main) = nullptr;
 };
 
 engine::RefPtr<kqEmbattleWnd> kqEmbattleWnd::create() {
@@ -496,7 +496,7 @@ void kqEmbattleWnd::onSelectGodEquip() {
 }
 
 void kqEmbattleWnd::onFormation() {
-    kqMainScene* main = scene();
+    kqWndStack* main = scene();
     if (!main) return;
     engine::RefPtr<kqBaseWnd> hold(this);
     // The editor covers this window; closing it shows this one again.
@@ -528,7 +528,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
         const Json& playerId = at(w.target(), {"ArenaBaseInfo", "PlayerId"});
         return playerId.is_number() ? playerId.get<long long>() : 0;
     };
-    static constexpr auto openWorld = [](W, kqMainScene*) {
+    static constexpr auto openWorld = [](W, kqWndStack*) {
         if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->openWorld();
     };
     static const ModeRow rows[] = {
@@ -540,7 +540,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqCombatCalls::sendLevelBattleReady(w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000,
                                                  w.levelId, formationId, layOut);
          },
-         .back = [](W w, kqMainScene* main) {
+         .back = [](W w, kqWndStack* main) {
              if (main) kqWnd::showWarForce(*main, w.levelMode, w.chapterId > 0 ? w.chapterId : w.levelId / 10000);
          }},
         {.mode = EMBATTLE_TYPE_ARENA,
@@ -549,7 +549,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgArena::ArenaFight_Req(formationId, Json(layOut), rivalPlayer(w));
          },
-         .back = [](W, kqMainScene* main) {
+         .back = [](W, kqWndStack* main) {
              if (main) kqWnd::openArenaWnd(*main);
          }},
         {.mode = EMBATTLE_TYPE_FRIEND,
@@ -558,7 +558,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgFriendFight::FriendPlayFight_Req(formationId, Json(layOut), rivalPlayer(w));
          },
-         .back = [](W, kqMainScene* main) {
+         .back = [](W, kqWndStack* main) {
              if (main) kqWnd::openFriend(*main);
          }},
         // A legion member's duel is a friend duel against the member.
@@ -567,13 +567,13 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgFriendFight::FriendPlayFight_Req(formationId, Json(layOut), rivalPlayer(w));
          },
-         .back = [](W, kqMainScene*) { kqNetMsgLegion::LegionInfo_Req(); }},
+         .back = [](W, kqWndStack*) { kqNetMsgLegion::LegionInfo_Req(); }},
         {.mode = EMBATTLE_TYPE_LEGIOND_BOSS,
          .covers = {},
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgLegionBoss::LegionBossFight_Req(formationId, Json(layOut), w.target());
          },
-         .back = [](W, kqMainScene* main) {
+         .back = [](W, kqWndStack* main) {
              if (main) kqWnd::openLegionBoss(*main);
          }},
         {.mode = EMBATTLE_TYPE_YUANZHENG,
@@ -585,7 +585,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqNetMsgYuanZheng::YuanZhengLevelFight_Req(intAt(w.target(), {"BaseIndex"}).value_or(0), formationId,
                                                         Json(layOut), rivalId.value_or(0));
          },
-         .back = [](W, kqMainScene* main) {
+         .back = [](W, kqWndStack* main) {
              if (main) kqWnd::showYuanZheng(*main);
          }},
         {.mode = EMBATTLE_TYPE_FUBEN_PATA,
@@ -595,7 +595,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              const int curLevel = tower && tower->PataInfo ? intAt(*tower->PataInfo, {"CurLevel"}).value_or(0) : 0;
              kqNetMsgPata::PataFight_Req(curLevel, w.pataLevelIndex, formationId, Json(layOut));
          },
-         .back = [](W, kqMainScene* main) {
+         .back = [](W, kqWndStack* main) {
              if (main) kqWnd::showPata(*main);
          }},
         {.mode = EMBATTLE_TYPE_HERO_TRIAL,
@@ -607,7 +607,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
                                                         {"LayOut", layOut},
                                                         {"GodEquipId", kqBattleExchange::selectedGodEquipId()}});
          },
-         .back = [](W w, kqMainScene* main) {
+         .back = [](W w, kqWndStack* main) {
              if (main) kqWnd::showHeroTrialDetailWnd(*main, w.trialType);
          }},
         {.mode = EMBATTLE_TYPE_OCCUPY_RES,
@@ -649,53 +649,53 @@ namespace {
 
 // Fills the held (or new) embattle window through `enter`, then shows it.
 template <class Enter>
-kqEmbattleWnd* showEmbattle(kqMainScene& scene, Enter&& enter) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    auto* wnd = scene.getOrMakeWnd<kqEmbattleWnd>(Embattle);
+kqEmbattleWnd* showEmbattle(kqWndStack& stack, Enter&& enter) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.getOrMakeWnd<kqEmbattleWnd>(Embattle);
     if (!wnd) return nullptr;
     engine::RefPtr<kqBaseWnd> keep(wnd);
     enter(*wnd);
-    scene.openWnd(Embattle);
+    stack.openWnd(Embattle);
     return wnd;
 }
 
 }  // namespace
 
-kqEmbattleWnd* showEmbattleLevel(kqMainScene& scene, int levelMode, int chapterId, int levelId) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLevel(levelMode, chapterId, levelId); });
+kqEmbattleWnd* showEmbattleLevel(kqWndStack& stack, int levelMode, int chapterId, int levelId) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshLevel(levelMode, chapterId, levelId); });
 }
-kqEmbattleWnd* showEmbattleArena(kqMainScene& scene, const Json& playerInfo) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshArena(playerInfo); });
+kqEmbattleWnd* showEmbattleArena(kqWndStack& stack, const Json& playerInfo) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshArena(playerInfo); });
 }
-kqEmbattleWnd* showEmbattleFriend(kqMainScene& scene, const Json& playerInfo) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshFriend(playerInfo); });
+kqEmbattleWnd* showEmbattleFriend(kqWndStack& stack, const Json& playerInfo) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshFriend(playerInfo); });
 }
-kqEmbattleWnd* showEmbattleLegiond(kqMainScene& scene, const Json& playerInfo) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegiond(playerInfo); });
+kqEmbattleWnd* showEmbattleLegiond(kqWndStack& stack, const Json& playerInfo) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshLegiond(playerInfo); });
 }
-kqEmbattleWnd* showEmbattleYuanzheng(kqMainScene& scene, const Json& rival) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzheng(rival); });
+kqEmbattleWnd* showEmbattleYuanzheng(kqWndStack& stack, const Json& rival) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshYuanzheng(rival); });
 }
-kqEmbattleWnd* showEmbattleOccupyRes(kqMainScene& scene, const Json& node) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); });
+kqEmbattleWnd* showEmbattleOccupyRes(kqWndStack& stack, const Json& node) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshOccupyResNode(node); });
 }
-kqEmbattleWnd* showEmbattleOccupyPlayer(kqMainScene& scene, const Json& node) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); });
+kqEmbattleWnd* showEmbattleOccupyPlayer(kqWndStack& stack, const Json& node) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshOccupyPlayerNode(node); });
 }
-kqEmbattleWnd* showEmbattleRandRob(kqMainScene& scene, const Json& area) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshRandRobArea(area); });
+kqEmbattleWnd* showEmbattleRandRob(kqWndStack& stack, const Json& area) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshRandRobArea(area); });
 }
-kqEmbattleWnd* showEmbattleYuanzhengTask(kqMainScene& scene, const Json& node) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshYuanzhengTaskNode(node); });
+kqEmbattleWnd* showEmbattleYuanzhengTask(kqWndStack& stack, const Json& node) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshYuanzhengTaskNode(node); });
 }
-kqEmbattleWnd* showEmbattlePata(kqMainScene& scene, int levelIndex) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshPata(levelIndex); });
+kqEmbattleWnd* showEmbattlePata(kqWndStack& stack, int levelIndex) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshPata(levelIndex); });
 }
-kqEmbattleWnd* showEmbattleHeroTrial(kqMainScene& scene, int trialType, int level) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshHeroTrial(trialType, level); });
+kqEmbattleWnd* showEmbattleHeroTrial(kqWndStack& stack, int trialType, int level) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshHeroTrial(trialType, level); });
 }
-kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const Json& boss) {
-    return showEmbattle(scene, [&](kqEmbattleWnd& w) { w.refreshLegionBoss(boss); });
+kqEmbattleWnd* showEmbattleLegionBoss(kqWndStack& stack, const Json& boss) {
+    return showEmbattle(stack, [&](kqEmbattleWnd& w) { w.refreshLegionBoss(boss); });
 }
 
 }  // namespace kqWnd

@@ -147,23 +147,23 @@ private:
     } m_cells;
 };
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 // The embattle window of each battle mode: put into the mode first (so that showing it hides
 // the mode's screen), then shown. Each returns the window, or nullptr without one.
-kqEmbattleWnd* showEmbattleLevel(kqMainScene& scene, int levelMode, int chapterId, int levelId);
-kqEmbattleWnd* showEmbattleArena(kqMainScene& scene, const nlohmann::ordered_json& playerInfo);
-kqEmbattleWnd* showEmbattleFriend(kqMainScene& scene, const nlohmann::ordered_json& playerInfo);
-kqEmbattleWnd* showEmbattleLegiond(kqMainScene& scene, const nlohmann::ordered_json& playerInfo);
-kqEmbattleWnd* showEmbattleYuanzheng(kqMainScene& scene, const nlohmann::ordered_json& rival);
-kqEmbattleWnd* showEmbattleOccupyRes(kqMainScene& scene, const nlohmann::ordered_json& node);
-kqEmbattleWnd* showEmbattleOccupyPlayer(kqMainScene& scene, const nlohmann::ordered_json& node);
-kqEmbattleWnd* showEmbattleRandRob(kqMainScene& scene, const nlohmann::ordered_json& area);
-kqEmbattleWnd* showEmbattleYuanzhengTask(kqMainScene& scene, const nlohmann::ordered_json& node);
-kqEmbattleWnd* showEmbattlePata(kqMainScene& scene, int levelIndex);
-kqEmbattleWnd* showEmbattleHeroTrial(kqMainScene& scene, int trialType, int level);
-kqEmbattleWnd* showEmbattleLegionBoss(kqMainScene& scene, const nlohmann::ordered_json& boss);
+kqEmbattleWnd* showEmbattleLevel(kqWndStack& stack, int levelMode, int chapterId, int levelId);
+kqEmbattleWnd* showEmbattleArena(kqWndStack& stack, const nlohmann::ordered_json& playerInfo);
+kqEmbattleWnd* showEmbattleFriend(kqWndStack& stack, const nlohmann::ordered_json& playerInfo);
+kqEmbattleWnd* showEmbattleLegiond(kqWndStack& stack, const nlohmann::ordered_json& playerInfo);
+kqEmbattleWnd* showEmbattleYuanzheng(kqWndStack& stack, const nlohmann::ordered_json& rival);
+kqEmbattleWnd* showEmbattleOccupyRes(kqWndStack& stack, const nlohmann::ordered_json& node);
+kqEmbattleWnd* showEmbattleOccupyPlayer(kqWndStack& stack, const nlohmann::ordered_json& node);
+kqEmbattleWnd* showEmbattleRandRob(kqWndStack& stack, const nlohmann::ordered_json& area);
+kqEmbattleWnd* showEmbattleYuanzhengTask(kqWndStack& stack, const nlohmann::ordered_json& node);
+kqEmbattleWnd* showEmbattlePata(kqWndStack& stack, int levelIndex);
+kqEmbattleWnd* showEmbattleHeroTrial(kqWndStack& stack, int trialType, int level);
+kqEmbattleWnd* showEmbattleLegionBoss(kqWndStack& stack, const nlohmann::ordered_json& boss);
 
 // The battle folder's rows of the main scene's window table: the embattle window (the main
 // scene keeps it by type, as wndEmbattle), the battle screen (kept as wndCombat), the battle

@@ -15,7 +15,7 @@
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
 
@@ -64,12 +64,12 @@ void kqFormationItem::refresh(const kqTechRecord* record) {
 
 void kqFormationItem::onTouchDown() {
     if (!techRecord || !m_wnd) return;
-    if (g_MainScene) kqWnd::showFormationTip(*g_MainScene, idOf(techRecord));
+    onWndStack([&](kqWndStack& stack) { kqWnd::showFormationTip(stack, idOf(techRecord)); });
     m_wnd->panelFormationSlots()->showSlotFormationTip(idOf(techRecord));
 }
 
 void kqFormationItem::onTouchEnd() {
-    if (g_MainScene) g_MainScene->hideFormationTip();
+    onWndStack([](kqWndStack& stack) { kqWnd::hideFormationTip(stack); });
     if (m_wnd) m_wnd->panelFormationSlots()->hideSlotFormationTip();
 }
 

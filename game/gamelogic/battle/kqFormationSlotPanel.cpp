@@ -28,8 +28,8 @@
 #include "game/gamecore/kqUIAnimation.hpp"
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "native/kqTableViewHelper.hpp"
@@ -336,11 +336,11 @@ void kqFormationSlotPanel::hideSlotFormationTip() {
 
 void kqFormationSlotPanel::onTouchDown() {
     const kqBaseFormation* lineup = m_wnd->getCurFormation();
-    if (lineup && g_MainScene) kqWnd::showFormationTip(*g_MainScene, lineup->techId);
+    if (lineup) onWndStack([&](kqWndStack& stack) { kqWnd::showFormationTip(stack, lineup->techId); });
 }
 
 void kqFormationSlotPanel::onTouchEnd() {
-    if (g_MainScene) g_MainScene->hideFormationTip();
+    onWndStack([](kqWndStack& stack) { kqWnd::hideFormationTip(stack); });
 }
 
 void kqFormationSlotPanel::onSelectGodEquip() {
@@ -349,5 +349,5 @@ void kqFormationSlotPanel::onSelectGodEquip() {
         showToast(getStringTable(kStrSlotNoGodEquip));
         return;
     }
-    if (g_MainScene) kqWnd::showEmbattleGodSelect(*g_MainScene, m_wnd->editType);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showEmbattleGodSelect(stack, m_wnd->editType); });
 }

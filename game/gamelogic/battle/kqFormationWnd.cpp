@@ -45,7 +45,8 @@
 #include "game/gamelogic/battle/kqFormationSlotPanel.hpp"
 #include "game/gamelogic/battle/kqFormationTips.hpp"
 #include "game/gamelogic/battle/kqHeroListPanel.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
@@ -241,7 +242,7 @@ std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
     if (std::shared_ptr<kqBaseFormation> held = handlerLineup(type)) return held;
     if (type == FormationType_Embattle || type == FormationType_HeroTrial) {
         // The embattle window's own lineup; for a hero trial, while it prepares one.
-        const kqEmbattleWnd* embattle = g_MainScene ? g_MainScene->wndEmbattle.get() : nullptr;
+        const kqEmbattleWnd* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(kqWnd::Embattle);
         const bool trial = embattle && embattle->battleMode == EMBATTLE_TYPE_HERO_TRIAL;
         if (embattle && embattle->tmpFormation && (type == FormationType_Embattle || trial)) return embattle->tmpFormation;
         if (type == FormationType_Embattle) return nullptr;
@@ -426,39 +427,44 @@ void kqFormationWnd::onHide() {
 
 namespace kqWnd {
 
-void showFormationEdit(kqMainScene& scene, int lineupType) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqFormationWnd>(Formation)) wnd->refresh(lineupType);
+void showFormationEdit(kqWndStack& stack, int lineupType) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqFormationWnd>(Formation)) wnd->refresh(lineupType);
 }
 
-void showFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_WarPath); }
-void showArenaShieldFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Shield); }
-void showArenaAttackFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Arena_Attack); }
-void showYuanZhengFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Yuanzheng); }
-void showEmbattleFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Embattle); }
-void showPataFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_Pata); }
-void showHeroTrialFormation(kqMainScene& scene) { showFormationEdit(scene, FormationType_HeroTrial); }
+void showFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_WarPath); }
+void showArenaShieldFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_Arena_Shield); }
+void showArenaAttackFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_Arena_Attack); }
+void showYuanZhengFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_Yuanzheng); }
+void showEmbattleFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_Embattle); }
+void showPataFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_Pata); }
+void showHeroTrialFormation(kqWndStack& stack) { showFormationEdit(stack, FormationType_HeroTrial); }
 
-void showCityDefenceFormation(kqMainScene& scene, int formationType, long long nodeId, int godEquipId) {
+void showCityDefenceFormation(kqWndStack& stack, int formationType, long long nodeId, int godEquipId) {
     if (formationType != EWorldFormationType::FormationType2 && formationType != EWorldFormationType::FormationType3) return;
-    engine::RefPtr<kqMainScene> hold(&scene);
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (g_Self && g_Self->kWorldHandler) g_Self->kWorldHandler->copyDefenceFormation(formationType);
     Json& request = msgTemplateOf(MSG_ID::SetCityFormation_Req);
     request["NodeId"] = nodeId;
     request["GodEquipId"] = godEquipId;
-    showFormationEdit(scene, formationType == EWorldFormationType::FormationType2 ? FormationType_WorldCityDefence2
+    showFormationEdit(stack, formationType == EWorldFormationType::FormationType2 ? FormationType_WorldCityDefence2
                                                                                   : FormationType_WorldCityDefence3);
 }
 
-void showFormationTip(kqMainScene& scene, int techId) {
-    engine::RefPtr<kqMainScene> hold(&scene);
+void showFormationTip(kqWndStack& stack, int techId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     const kqTechRecord* record =
         kqTables::find<kqTechTable>() ? kqTables::get<kqTechTable>().getRecord(techId) : nullptr;
-    if (auto* tip = scene.openWnd<kqFormationTipWnd>(FormationTip)) tip->refresh(record);
+    if (auto* tip = stack.openWnd<kqFormationTipWnd>(FormationTip)) tip->refresh(record);
 }
 
-bool runOperation(kqMainScene& scene, const std::string& name) {
-    static const std::map<std::string, void (*)(kqMainScene&), std::less<>> operations = {
+void hideFormationTip(kqWndStack& stack) {
+    kqBaseWnd* tip = stack.getWnd(FormationTip);
+    if (tip && tip->isShow()) tip->hide();
+}
+
+bool runOperation(kqWndStack& stack, const std::string& name) {
+    static const std::map<std::string, void (*)(kqWndStack&), std::less<>> operations = {
         {"showFormation", showFormation},
         {"showArenaShieldFormation", showArenaShieldFormation},
         {"showArenaAttackFormation", showArenaAttackFormation},
@@ -469,7 +475,7 @@ bool runOperation(kqMainScene& scene, const std::string& name) {
     };
     auto it = operations.find(name);
     if (it == operations.end()) return false;
-    it->second(scene);
+    it->second(stack);
     return true;
 }
 

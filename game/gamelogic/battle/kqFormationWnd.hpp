@@ -33,7 +33,7 @@ class kqFormationFateTip;
 class kqFormationSupportTip;
 class kqFormationHeroTip;
 class kqUIAnimation;
-class kqMainScene;
+class kqWndStack;
 namespace engine {
 class ControlButton;
 class Sprite;
@@ -140,22 +140,24 @@ inline constexpr kqWndId Formation{"wndFormation"};
 inline constexpr kqWndId FormationTip{"wndFormationTip"};
 
 // The editor on a lineup type: made modal, shown, refreshed with the type.
-void showFormationEdit(kqMainScene& scene, int lineupType);
+void showFormationEdit(kqWndStack& stack, int lineupType);
 // The shortcuts of the registry, one lineup type each.
-void showFormation(kqMainScene& scene);
-void showArenaShieldFormation(kqMainScene& scene);
-void showArenaAttackFormation(kqMainScene& scene);
-void showYuanZhengFormation(kqMainScene& scene);
-void showEmbattleFormation(kqMainScene& scene);
-void showPataFormation(kqMainScene& scene);
-void showHeroTrialFormation(kqMainScene& scene);
+void showFormation(kqWndStack& stack);
+void showArenaShieldFormation(kqWndStack& stack);
+void showArenaAttackFormation(kqWndStack& stack);
+void showYuanZhengFormation(kqWndStack& stack);
+void showEmbattleFormation(kqWndStack& stack);
+void showPataFormation(kqWndStack& stack);
+void showHeroTrialFormation(kqWndStack& stack);
 // The second or third defence lineup of an own city (formation type 2 or 3): the world handler
 // copies it to compare on close, and the request template gets the city and treasure first.
-void showCityDefenceFormation(kqMainScene& scene, int formationType, long long nodeId, int godEquipId);
+void showCityDefenceFormation(kqWndStack& stack, int formationType, long long nodeId, int godEquipId);
 // The formation tip window with a formation science id (0: hides it), without a modal layer.
-void showFormationTip(kqMainScene& scene, int techId);
+void showFormationTip(kqWndStack& stack, int techId);
+// Hides the formation tip when it exists and is shown.
+void hideFormationTip(kqWndStack& stack);
 // A registry operation by its name ("showFormation"); false for a name it does not know.
-bool runOperation(kqMainScene& scene, const std::string& name);
+bool runOperation(kqWndStack& stack, const std::string& name);
 
 void registerFormationWnds(kqWndTable& table);
 }  // namespace kqWnd

@@ -1,7 +1,6 @@
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 
 #include "game/gamelogic/city/kqBuildingWnd.hpp"
-#include "game/gamelogic/city/kqLimitVipPopWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
 
@@ -12,7 +11,6 @@ void registerBuildingWnds(kqWndTable& table) {
         {Building, "kqBuildingWnd", kqMadeBy<kqBuildingWnd>, {.update = 2}},
         {Tech, "kqTechWnd_New", kqMadeBy<kqTechWnd_New>, {.update = 27, .heavy = 7, .fullScreen = true}},
         {TechMenu, "kqTechMenuWnd", kqMadeBy<kqTechMenuWnd>, {.heavy = 28}},
-        {LimitVipPop, "kqLimitVipPopWnd", kqMadeBy<kqLimitVipPopWnd>, {}},
     });
 }
 
@@ -21,9 +19,9 @@ namespace {
 // Opens the row's window and, when it is the row's own class (not the stand-in a missing
 // layout leaves), runs `then` on it.
 template <class W, class Then>
-void openThen(kqMainScene& scene, kqWndId id, Then then) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<W>(id)) {
+void openThen(kqWndStack& stack, kqWndId id, Then then) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<W>(id)) {
         engine::RefPtr<W> keep(wnd);
         then(*keep);
     }
@@ -31,21 +29,17 @@ void openThen(kqMainScene& scene, kqWndId id, Then then) {
 
 }  // namespace
 
-void showBuilding(kqMainScene& scene, int buildingType) {
-    openThen<kqBuildingWnd>(scene, Building, [&](kqBuildingWnd& w) { w.refresh(buildingType); });
+void showBuilding(kqWndStack& stack, int buildingType) {
+    openThen<kqBuildingWnd>(stack, Building, [&](kqBuildingWnd& w) { w.refresh(buildingType); });
 }
 
-void showTechMenuWnd(kqMainScene& scene) {
-    openThen<kqTechMenuWnd>(scene, TechMenu, [](kqTechMenuWnd& w) { w.refresh(); });
+void showTechMenuWnd(kqWndStack& stack) {
+    openThen<kqTechMenuWnd>(stack, TechMenu, [](kqTechMenuWnd& w) { w.refresh(); });
 }
 
-void showTech_New(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    scene.openWnd(Tech);
-}
-
-void showLimitVipPopWnd(kqMainScene& scene, E_VipHint hint) {
-    openThen<kqLimitVipPopWnd>(scene, LimitVipPop, [&](kqLimitVipPopWnd& w) { w.refresh(hint); });
+void showTech_New(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(Tech);
 }
 
 }  // namespace kqWnd

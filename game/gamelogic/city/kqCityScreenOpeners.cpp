@@ -1,6 +1,7 @@
 // What opens the city's screens that the model asks for (kqScreens), registered at start-up:
 // what the music follows, the city map's turn, the science detail, the role's level-up and what
 // follows game events.
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqTechWnd_New.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
@@ -28,15 +29,17 @@ namespace {
 kqMusicScreens musicScreens() {
     kqMusicScreens out;
     out.gameState = g_GameStateMachine ? g_GameStateMachine->getCurrStateId() : GameState_Invalid;
-    if (!g_MainScene) return out;
-    const kqMainScene& scene = *g_MainScene;
-    const auto showing = [](const kqBaseWnd* wnd) { return wnd && wnd->isVisible() && wnd->isShow(); };
-    const auto held = [&](kqWndId id) { return showing(scene.getWnd<kqBaseWnd>(id)); };
+    const kqWndStack* stack = kqWndStack::running();
+    if (!stack) return out;
+    const auto held = [&](kqWndId id) {
+        const kqBaseWnd* wnd = stack->getWnd(id);
+        return wnd && wnd->isVisible() && wnd->isShow();
+    };
     out.balanceWin = held(kqWnd::BalanceWin);
     out.balanceLose = held(kqWnd::BalanceLose);
-    out.combat = showing(scene.wndCombat.get()) || held(kqWnd::Combat);
+    out.combat = held(kqWnd::Combat);
     out.warForce = held(kqWnd::WarForce);
-    out.embattle = showing(scene.wndEmbattle.get()) || held(kqWnd::Embattle);
+    out.embattle = held(kqWnd::Embattle);
     out.formation = held(kqWnd::Formation);
     return out;
 }
@@ -45,34 +48,34 @@ kqMusicScreens musicScreens() {
 
 void kqWnd::registerCityScreens() {
     kqScreens::handle<kqAskMusicScreens>([](const kqAskMusicScreens&) { return musicScreens(); });
-    openOnMainScene<kqRotateScene>([](kqMainScene& scene, const kqRotateScene& request) {
-        kqMainWnd* wnd = scene.mainWnd();
+    openOnWndStack<kqRotateScene>([](kqWndStack& stack, const kqRotateScene& request) {
+        kqMainWnd* wnd = stack.getWnd<kqMainWnd>(kqWnd::Main);
         if (!wnd || !wnd->mainScene) return;
         std::optional<float> seconds;
         if (request.duration) seconds = static_cast<float>(*request.duration);
         wnd->mainScene->rotateScene(static_cast<float>(request.angle), request.animated, seconds);
     });
-    openOnMainScene<kqRefreshTechDetail>([](kqMainScene& scene, const kqRefreshTechDetail& request) {
-        kqTechWnd_New* wnd = scene.getWnd<kqTechWnd_New>(kqWnd::Tech);
+    openOnWndStack<kqRefreshTechDetail>([](kqWndStack& stack, const kqRefreshTechDetail& request) {
+        kqTechWnd_New* wnd = stack.getWnd<kqTechWnd_New>(kqWnd::Tech);
         if (!wnd) return;
         engine::RefPtr<kqTechWnd_New> hold(wnd);
         if (wnd->techItemDetail) wnd->techItemDetail->refresh(request.scienceId);
     });
     // The activeness experience's level-up (kind 3): closing it acknowledges the level.
     kqScreens::handle<kqShowNewRoleLevel>([](const kqShowNewRoleLevel& request) {
-        if (!g_MainScene) {
+        if (!kqWndStack::running()) {
             kqScreens::unshown(request);
             return;
         }
-        onMainScene([&](kqMainScene& scene) { showNewRoleLevel(scene, 0, 3, nullptr, request.onClose); });
+        onWndStack([&](kqWndStack& stack) { showNewRoleLevel(stack, 0, 3, nullptr, request.onClose); });
     });
     // The sweep's level-up (kind 2): closing it opens the sweep result.
     kqScreens::handle<kqShowNewRoleLevelSweep>([](const kqShowNewRoleLevelSweep& request) {
-        if (!g_MainScene) {
+        if (!kqWndStack::running()) {
             kqScreens::unshown(request);
             return;
         }
-        onMainScene([&](kqMainScene& scene) { showNewRoleLevel(scene, 0, 2, request.sweepAnswer, request.onClose); });
+        onWndStack([&](kqWndStack& stack) { showNewRoleLevel(stack, 0, 2, request.sweepAnswer, request.onClose); });
     });
     kqScreens::handle<kqFollowGameEvent>([](const kqFollowGameEvent& request) {
         // Each exists only while its state allows.

@@ -11,8 +11,9 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqBaseInfo.hpp"
@@ -42,7 +43,7 @@ engine::RefPtr<engine::LabelAtlas> digitsFor(engine::Node* parent, int tag, cons
 }
 
 // Opens a window of the city when there is one.
-void openOnScene(void (*opener)(kqMainScene&)) {
+void openOnScene(void (*opener)(kqWndStack&)) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     opener(*scene);

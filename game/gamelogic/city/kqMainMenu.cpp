@@ -24,7 +24,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -212,13 +212,13 @@ void kqMainMenu::onUpdateNotify() {
 // ---- The buttons -----------------------------------------------------------------------------
 
 void kqMainMenu::onWarPath() {
-    onMainScene([](kqMainScene& s) { kqWnd::showWarPath(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::showWarPath(s); });
 }
 
 void kqMainMenu::onTrial() {
     if (!opensAt(OPEN_PATA_LEVEL, kStrTrial)) return;
     if (g_Self && g_Self->kBuildingHandler) g_Self->kBuildingHandler->rotateToBuilding(EBuildingType_BattleDrill, true);
-    onMainScene([](kqMainScene& s) { kqWnd::showYanwuchang(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::showYanwuchang(s); });
 }
 
 void kqMainMenu::onWorld() {
@@ -236,20 +236,20 @@ void kqMainMenu::onPopupMenu() {
 }
 
 void kqMainMenu::onHero() {
-    onMainScene([](kqMainScene& s) { kqWnd::showHero(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::showHero(s); });
 }
 
 void kqMainMenu::onBag() {
-    onMainScene([](kqMainScene& s) { kqWnd::showBag(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::showBag(s); });
 }
 
 void kqMainMenu::onEquip() {
-    onMainScene([](kqMainScene& s) { kqWnd::showEquipForgeBag(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::showEquipForgeBag(s); });
 }
 
 void kqMainMenu::onFriend() {
     if (!opensAt(OPEN_FRIENDS_LEVEL, kStrFriend)) return;
-    onMainScene([](kqMainScene& s) { kqWnd::openFriend(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::openFriend(s); });
 }
 
 void kqMainMenu::onLegion() {
@@ -257,11 +257,11 @@ void kqMainMenu::onLegion() {
     if (kqLegionHandler::inLegion())
         kqLegionHandler::requestLegionInfo();
     else
-        onMainScene([](kqMainScene& s) { kqWnd::showLegionNoJoinWnd(s); });
+        onWndStack([](kqWndStack& s) { kqWnd::showLegionNoJoinWnd(s); });
 }
 
 void kqMainMenu::onMail() {
-    onMainScene([](kqMainScene& s) { kqWnd::openMailBox(s); });
+    onWndStack([](kqWndStack& s) { kqWnd::openMailBox(s); });
 }
 
 void kqMainMenu::onTask() {

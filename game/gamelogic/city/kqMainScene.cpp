@@ -8,8 +8,8 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
@@ -28,7 +28,7 @@ kqWndStack* kqWndStack::running() {
     return g_MainScene && g_MainScene->referenceCount() > 0 ? g_MainScene.get() : nullptr;
 }
 
-std::vector<kqBaseWnd*> kqMainScene::s_visibleWndList;
+std::vector<kqBaseWnd*> kqWndStack::s_visibleWndList;
 
 namespace {
 
@@ -228,11 +228,11 @@ void kqMainScene::hideAll() {
     }
 }
 
-void kqMainScene::setWndListVisible(bool flag) {
+void kqWndStack::setWndListVisible(bool flag) {
     if (!flag) {
         s_visibleWndList.clear();
         if (!g_MainScene) return;
-        for (kqBaseWnd* wnd : g_MainScene->m_watchWndList) {
+        for (kqBaseWnd* wnd : g_MainScene->watchWndList()) {
             if (wnd->isMainLayer()) continue;
             s_visibleWndList.push_back(wnd);
             wnd->setVisible(false);
@@ -317,13 +317,6 @@ bool kqMainScene::isShowGuide() const {
     return guide && guide->isShow();
 }
 
-void kqMainScene::hideFormationTip() {
-    kqBaseWnd* tip = getWnd(kqWnd::FormationTip);
-    if (tip && tip->isShow()) tip->hide();
-}
 
-// ---- What the player model and the other layers open ------------------------------------------
 
-void kqMainScene::showChat() { kqWnd::showChat(*this); }
-void kqMainScene::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }
 

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "game/gamebase/SceneExtend.hpp"
-#include "game/gamecore/kqAwardGetEntry.hpp"
-#include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
@@ -53,18 +51,17 @@ public:
 
     // Shows the city (made on first use), frees the role-creation windows, reconnects the
     // WebSocket channel.
-    void showMain();
+    void showMain() override;
+    // Frees the heavy windows (kqWndFlags::heavy, in their order) before the campaign and its
+    // battles, asks for the memory purge. Each freed window is made afresh, with its default
+    // state, when next opened.
+    void enterFightState() override;
+    void exitFightState() override;
     // Makes and keeps the city window without showing it.
     void createMain();
     // Frees the windows whose rows are freed on entering the city (role creation and the plot
     // dialog), asks for the memory purge.
     void enterMainScene();
-    // Frees the heavy windows (kqWndFlags::heavy, in their order) before the campaign and its
-    // battles, asks for the memory purge. Each freed window is made afresh, with its default
-    // state, when next opened.
-    void enterFightState();
-    // Asks for the memory purge (the battle result windows call it when they close).
-    void exitFightState();
 
     // --- the window stack and the city's dark layer -------------------------------------
     // Every show, hide and uncovering of a window is reported here (kqBaseWnd does it). The
@@ -98,12 +95,7 @@ public:
     bool isShowMain() const override;
     // Hides every listed window that is not a main layer.
     void hideAll();
-    // false: makes every listed window that is not a main layer invisible (engine visibility
-    // only: it stays shown, listed and counted) and remembers them; true: makes the remembered
-    // windows visible again and forgets them. Needs no scene.
-    static void setWndListVisible(bool flag);
-    // Hides every listed window that is not a main layer.
-    void setWndListHide();
+    void setWndListHide() override;
 
     // --- the window table ------------------------------------------------------------------
     // The scene holds one window per row of kqWndTable, made on first use and kept until it is
@@ -129,59 +121,26 @@ public:
     // The shown windows, in the order shown. Entries do not own their windows: a window leaves
     // the list when it hides, is freed or dies.
     const std::vector<kqBaseWnd*>& watchWndList() const override { return m_watchWndList; }
-    // The windows setWndListVisible(false) made invisible.
-    static const std::vector<kqBaseWnd*>& visibleWndList() { return s_visibleWndList; }
 
     // The guide overlay exists and is shown.
     bool isShowGuide() const;
-    // Hides the formation tip when it exists and is shown.
-    void hideFormationTip();
-
-    // --- what the player model and the other layers open ----------------------------------
-    // Each forwards to its feature's opener (kqWnd::show... of the same name).
-    //
-    // The chat window (the chat button of kqBaseWnd::addBtnChat calls it).
-    void showChat() override;
-    // The no-legion window, modal.
-    void showLegionNoJoinWnd() override;
-
-    // The battle screen window (row kqWnd::Combat); absent until a battle was shown. Kept by
-    // type, as the network layer reads it.
-    engine::RefPtr<kqBaseWnd> wndCombat;
-    // The shared embattle window (row kqWnd::Embattle), present once any embattle window was
-    // opened. Kept by type, as the network layer reads it.
-    engine::RefPtr<kqEmbattleWnd> wndEmbattle;
 
     engine::Ref& stackHolder() override { return *this; }
+    engine::Node& stackNode() override { return *this; }
 
 private:
     kqBaseWnd* heldWnd(kqWndId id) const override;
+
+    // The battle screen window (row kqWnd::Combat); absent until a battle was shown.
+    engine::RefPtr<kqBaseWnd> wndCombat;
+    // The shared embattle window (row kqWnd::Embattle), present once any embattle window was
+    // opened; kept by type.
+    engine::RefPtr<kqEmbattleWnd> wndEmbattle;
 
     // The shown windows (watchWndList).
     std::vector<kqBaseWnd*> m_watchWndList;
     // The held window of every other row, by the row's name.
     std::map<std::string, engine::RefPtr<kqBaseWnd>, std::less<>> m_wnds;
-    static std::vector<kqBaseWnd*> s_visibleWndList;
 };
 
 extern engine::RefPtr<kqMainScene> g_MainScene;
-
-// Runs `call` with the main scene, held for the call (a popup may end the state that owns
-// it); nothing without a main scene.
-template <class Call>
-void onMainScene(Call&& call) {
-    if (!g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    call(*scene);
-}
-
-namespace kqWnd {
-// Registers the opener of a screen the model asks for (kqScreens) that runs
-// open(scene, request) on the main scene; nothing while there is none.
-template <class Request, class Open>
-void openOnMainScene(Open open) {
-    kqScreens::handle<Request>([open](const Request& request) {
-        onMainScene([&](kqMainScene& scene) { open(scene, request); });
-    });
-}
-}  // namespace kqWnd

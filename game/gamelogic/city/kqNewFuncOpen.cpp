@@ -25,8 +25,8 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 
 using ELevelMode::ELevelMode_Normal;
@@ -70,8 +70,8 @@ std::optional<int> godEquipOfForce(int force) {
     return it->second;
 }
 
-bool shown(const kqMainScene& scene, kqWndId id) {
-    const kqBaseWnd* wnd = scene.getWnd(id);
+bool shown(const kqWndStack& stack, kqWndId id) {
+    const kqBaseWnd* wnd = stack.getWnd(id);
     return wnd && wnd->isShow();
 }
 

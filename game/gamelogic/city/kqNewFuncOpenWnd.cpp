@@ -12,7 +12,7 @@
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 using kqNodeKit::child;

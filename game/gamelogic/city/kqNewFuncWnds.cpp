@@ -3,8 +3,8 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace kqWnd {
 
@@ -15,9 +15,9 @@ void registerNewFuncWnds(kqWndTable& table) {
     });
 }
 
-void showNewFuncOpen(kqMainScene& scene, int rowId, std::function<void()> followUp) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqNewFuncOpenWnd>(NewFuncOpen)) {
+void showNewFuncOpen(kqWndStack& stack, int rowId, std::function<void()> followUp) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqNewFuncOpenWnd>(NewFuncOpen)) {
         engine::RefPtr<kqNewFuncOpenWnd> keep(wnd);
         wnd->refresh(rowId, std::move(followUp));
     } else if (followUp) {
@@ -25,10 +25,10 @@ void showNewFuncOpen(kqMainScene& scene, int rowId, std::function<void()> follow
     }
 }
 
-void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_json data, std::function<void()> followUp) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (kqBaseWnd* shown = scene.getWnd(NewRoleLevel); shown && shown->isShow()) shown->hide();
-    if (auto* wnd = scene.openWnd<kqNewRoleLevelWnd>(NewRoleLevel)) {
+void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_json data, std::function<void()> followUp) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (kqBaseWnd* shown = stack.getWnd(NewRoleLevel); shown && shown->isShow()) shown->hide();
+    if (auto* wnd = stack.openWnd<kqNewRoleLevelWnd>(NewRoleLevel)) {
         engine::RefPtr<kqNewRoleLevelWnd> keep(wnd);
         wnd->refresh(id, kind, std::move(data), std::move(followUp));
     } else if (followUp) {
@@ -36,15 +36,15 @@ void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_js
     }
 }
 
-void showNewRoleLevelAfterWin(kqMainScene& scene, const kqBattleOutcome& outcome) {
-    showNewRoleLevel(scene, 0, 1);
-    if (auto* wnd = scene.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->wonBattle = outcome;
+void showNewRoleLevelAfterWin(kqWndStack& stack, const kqBattleOutcome& outcome) {
+    showNewRoleLevel(stack, 0, 1);
+    if (auto* wnd = stack.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->wonBattle = outcome;
 }
 
-void showGodEquipNewGet(kqMainScene& scene, int godEquipId, std::function<void()> followUp) {
+void showGodEquipNewGet(kqWndStack& stack, int godEquipId, std::function<void()> followUp) {
     (void)godEquipId;
-    engine::RefPtr<kqMainScene> hold(&scene);
-    kqBaseWnd* wnd = scene.openWnd(GodEquipNewGet);
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqBaseWnd* wnd = stack.openWnd(GodEquipNewGet);
     if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call("refresh");
     whenPlaceholderClosed(wnd, std::move(followUp));
 }

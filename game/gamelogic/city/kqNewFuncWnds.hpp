@@ -8,7 +8,7 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 struct kqBattleOutcome;
 
 namespace kqWnd {
@@ -20,15 +20,15 @@ void registerNewFuncWnds(kqWndTable& table);
 
 // The new-function banner of an openfunc row, made once and reused, shown modal; followUp
 // runs once when it hides (the tutorial's guides open it with none).
-void showNewFuncOpen(kqMainScene& scene, int rowId, std::function<void()> followUp = nullptr);
+void showNewFuncOpen(kqWndStack& stack, int rowId, std::function<void()> followUp = nullptr);
 // The level-up banner of a kind (1 battle, 2 sweep, 3 activeness), shown afresh: one already
 // showing is hidden first.
-void showNewRoleLevel(kqMainScene& scene, int id, int kind, nlohmann::ordered_json data = nullptr,
+void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_json data = nullptr,
                       std::function<void()> followUp = nullptr);
 // The level-up banner of a won battle (kind 1): closing it opens the battle-won window of that
 // battle's outcome.
-void showNewRoleLevelAfterWin(kqMainScene& scene, const kqBattleOutcome& outcome);
+void showNewRoleLevelAfterWin(kqWndStack& stack, const kqBattleOutcome& outcome);
 // The new god-equipment card; followUp once it closes.
-void showGodEquipNewGet(kqMainScene& scene, int godEquipId, std::function<void()> followUp);
+void showGodEquipNewGet(kqWndStack& stack, int godEquipId, std::function<void()> followUp);
 
 }  // namespace kqWnd

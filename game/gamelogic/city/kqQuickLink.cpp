@@ -1,4 +1,4 @@
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 
 #include <functional>
 
@@ -21,10 +21,11 @@
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -45,16 +46,16 @@ bool buildingVisible(int buildingType) {
     return g_Self && g_Self->kBuildingHandler && g_Self->kBuildingHandler->isBuildingVisible(buildingType);
 }
 
-void openBuilding(kqMainScene& scene, int buildingType) {
+void openBuilding(kqWndStack& stack, int buildingType) {
     turnTo(buildingType);
-    if (buildingVisible(buildingType)) kqWnd::showBuilding(scene, buildingType);
+    if (buildingVisible(buildingType)) kqWnd::showBuilding(stack, buildingType);
 }
 
-void openLegion(kqMainScene& scene) {
+void openLegion(kqWndStack& stack) {
     if (kqLegionHandler::inLegion())
         kqLegionHandler::requestLegionInfo();
     else
-        kqWnd::showLegionNoJoinWnd(scene);
+        kqWnd::showLegionNoJoinWnd(stack);
 }
 
 void openWorld(kqMainScene&) {

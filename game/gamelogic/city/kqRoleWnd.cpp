@@ -106,7 +106,7 @@ void kqRoleWnd::refresh() {
     setText(lbAccount, g_Login ? g_Login->account() : "");
 }
 
-void kqRoleWnd::openChild(void (*opener)(kqMainScene&), kqWndId id) {
+void kqRoleWnd::openChild(void (*opener)(kqWndStack&), kqWndId id) {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     engine::RefPtr<kqRoleWnd> hold(this);

@@ -57,7 +57,7 @@ public:
 
 private:
     // Opens the child through the registry and makes way for it.
-    void openChild(void (*opener)(kqMainScene&), kqWndId id);
+    void openChild(void (*opener)(kqWndStack&), kqWndId id);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

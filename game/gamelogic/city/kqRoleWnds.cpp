@@ -26,9 +26,9 @@ namespace {
 // Opens the row's window and fills it when it is the row's own class (not the stand-in a
 // missing layout leaves).
 template <class W>
-void openAndRefresh(kqMainScene& scene, kqWndId id) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<W>(id)) {
+void openAndRefresh(kqWndStack& stack, kqWndId id) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<W>(id)) {
         engine::RefPtr<W> keep(wnd);
         keep->refresh();
     }
@@ -36,14 +36,14 @@ void openAndRefresh(kqMainScene& scene, kqWndId id) {
 
 }  // namespace
 
-void showRoleCreate(kqMainScene& scene) { openAndRefresh<kqRoleCreateWnd>(scene, RoleCreate); }
-void showRoleDetail(kqMainScene& scene) { openAndRefresh<kqRoleWnd>(scene, RoleDetail); }
-void showNickname(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    scene.openWnd(Nickname);
+void showRoleCreate(kqWndStack& stack) { openAndRefresh<kqRoleCreateWnd>(stack, RoleCreate); }
+void showRoleDetail(kqWndStack& stack) { openAndRefresh<kqRoleWnd>(stack, RoleDetail); }
+void showNickname(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    stack.openWnd(Nickname);
 }
-void showRoleHeadIcon(kqMainScene& scene) { openAndRefresh<kqRoleHeadIconWnd>(scene, RoleHeadIcon); }
-void showSetting(kqMainScene& scene) { openAndRefresh<kqSettingWnd>(scene, Setting); }
+void showRoleHeadIcon(kqWndStack& stack) { openAndRefresh<kqRoleHeadIconWnd>(stack, RoleHeadIcon); }
+void showSetting(kqWndStack& stack) { openAndRefresh<kqSettingWnd>(stack, Setting); }
 
 RoleDialog loadRoleDialog(kqBaseWnd& wnd, const char* layout) {
     using kqNodeKit::child;

@@ -7,7 +7,7 @@
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -21,14 +21,14 @@ void registerRoleWnds(kqWndTable& table);
 
 // Role creation, after the opening story of a new role: shown, then filled (selection and a
 // random name).
-void showRoleCreate(kqMainScene& scene);
+void showRoleCreate(kqWndStack& stack);
 // The role window; the head button of the city opens it. Shown, then filled.
-void showRoleDetail(kqMainScene& scene);
+void showRoleDetail(kqWndStack& stack);
 // The three windows the role window leads to. The rename window keeps what its box held; the
 // head-icon chooser and the settings are filled afresh at each opening.
-void showNickname(kqMainScene& scene);
-void showRoleHeadIcon(kqMainScene& scene);
-void showSetting(kqMainScene& scene);
+void showNickname(kqWndStack& stack);
+void showRoleHeadIcon(kqWndStack& stack);
+void showSetting(kqWndStack& stack);
 
 // How the role window and its three open: the layout in the window (kept by `reader`), its
 // panel (tag 1) with the close button (tag 31), which hides the window, and the full-screen

@@ -18,8 +18,9 @@
 #include "game/gamecore/activity/kqNetMsgTask.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 
@@ -319,7 +320,7 @@ void registerTaskWnds(kqWndTable& table) {
 }
 
 void registerTaskScreens() {
-    openOnMainScene<kqShowTask>([](kqMainScene& scene, auto&) { scene.openWnd(Task); });
+    openOnWndStack<kqShowTask>([](kqWndStack& stack, auto&) { stack.openWnd(Task); });
 }
 
 }  // namespace kqWnd

@@ -7,11 +7,12 @@
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
@@ -38,6 +39,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerAwardWnds(t);
         kqWnd::registerTipWnds(t);
         kqWnd::registerEffectWnds(t);
+        kqWnd::registerShopWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();
@@ -52,5 +54,6 @@ void kqWnd::registerScreens() {
     registerAwardScreens();
     registerEffectScreens();
     registerBubbleScreens();
+    registerShopScreens();
     registerPlaceholderScreens();
 }

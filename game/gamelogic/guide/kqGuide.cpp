@@ -8,16 +8,17 @@
 #include "game/gamecore/combatguide/kqCombatGuideScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/wnd/kqTutorial.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 void kqGuide::guideEventNotify(const std::string& name) {
     if (!powerOn || name != kqGameEvent::Event_PlayerNameChange_Ack) return;
     // Only a role entering the city for the first time: later renames happen in the city.
-    if (g_MainScene && g_MainScene->mainWnd() && g_MainScene->mainWnd()->isShow()) return;
+    if (const kqBaseWnd* city = kqWndStack::runningWnd(kqWnd::Main); city && city->isShow()) return;
     m_roleNamed = true;
 }
 
@@ -45,47 +46,44 @@ void kqGuide::update(double) {
     }
     if (!m_roleNamed) return;
     m_roleNamed = false;
-    if (g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->showMain();
-    }
+    onWndStack([](kqWndStack& stack) { stack.showMain(); });
 }
 
 namespace {
 
 // The overlay opened afresh over the scene (the main scene's showGuide).
-kqBaseWnd* reopenGuide(kqMainScene& scene) {
-    if (kqBaseWnd* shown = scene.getWnd(kqWnd::Guide)) shown->hide();
-    kqWnd::showGuide(scene);
-    return scene.getWnd(kqWnd::Guide);
+kqBaseWnd* reopenGuide(kqWndStack& stack) {
+    if (kqBaseWnd* shown = stack.getWnd(kqWnd::Guide)) shown->hide();
+    kqWnd::showGuide(stack);
+    return stack.getWnd(kqWnd::Guide);
 }
 
 // The overlay's own operations; its stand-in logs them.
-void callGuide(kqBaseWnd* wnd, const std::string& method) {
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd)) stand->call(method);
-}
+void callGuide(kqBaseWnd* wnd, const char* method) { kqWnd::askPlaceholder(wnd, {method}); }
 
 }  // namespace
 
 void kqGuide::showCombatTalk(const std::vector<std::string>& texts, std::function<void()> onClose) {
-    if (!g_MainScene) {
+    kqWndStack* stack = kqWndStack::running();
+    if (!stack) {
         if (onClose) onClose();
         return;
     }
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqBaseWnd* overlay = reopenGuide(*scene);
+    engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
+    kqBaseWnd* overlay = reopenGuide(*stack);
     callGuide(overlay, texts.size() == 1 ? "setDialogContent" : "setDialogContentList");
     callGuide(overlay, "setFingerVisible");
     whenPlaceholderClosed(overlay, std::move(onClose));
 }
 
 void kqGuide::showCombatPointer(engine::Vec2 point, const std::string& text, std::function<void()> onTap) {
-    if (!g_MainScene) {
+    kqWndStack* stack = kqWndStack::running();
+    if (!stack) {
         if (onTap) onTap();
         return;
     }
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqBaseWnd* overlay = reopenGuide(*scene);
+    engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
+    kqBaseWnd* overlay = reopenGuide(*stack);
     // The stand-in overlay has no finger of its own: the log tells where it would point.
     echoInfo("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(point.x)) + ", " +
              std::to_string(static_cast<int>(point.y)) + ") " + text);
@@ -99,9 +97,8 @@ namespace {
 
 // The tutorial's pointer at the battle screen's automatic-battle button.
 bool showAutoCombatPointer(const kqShowAutoCombatPointer& request) {
-    if (!g_Guide || !g_MainScene) return false;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    engine::RefPtr<kqCombatWnd> screen(dynamic_cast<kqCombatWnd*>(scene->wndCombat.get()));
+    if (!g_Guide) return false;
+    engine::RefPtr<kqCombatWnd> screen(kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat));
     if (!screen || !screen->layerUIAutoFight) return false;
     // Above the button, and to its left by how the screen fits the design.
     engine::Vec2 point = screen->layerUIAutoFight->getPosition();

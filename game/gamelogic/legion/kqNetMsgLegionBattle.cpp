@@ -17,9 +17,9 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;
@@ -35,15 +35,14 @@ namespace {
 
 kqLegionBattleHandler* battle() { return g_Self ? g_Self->kLegionBattleHandler.get() : nullptr; }
 
-kqBaseWnd* heldWnd(kqWndId id) { return g_MainScene ? g_MainScene->getWnd(id) : nullptr; }
+kqBaseWnd* heldWnd(kqWndId id) { return kqWndStack::runningWnd(id); }
 
 // Opens a legion battle window and refreshes it; `under`, when it exists, is hidden with its
 // background and becomes the new window's previous one.
 kqBaseWnd* openOver(kqWndId id, kqBaseWnd* under, const char* method = "refresh") {
-    if (!g_MainScene) return nullptr;
-    engine::RefPtr<kqMainScene> hold(g_MainScene);
-    kqBaseWnd* w = g_MainScene->openWnd(id);
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(w)) stand->call(method);
+    kqWndStack* stack = kqWndStack::running();
+    if (!stack) return nullptr;
+    kqBaseWnd* w = kqWnd::openPlaceholder(*stack, id, {method});
     if (w && under) {
         under->setVisibleWithBackGround(false);
         w->setPrevWnd(under);
@@ -87,7 +86,7 @@ void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
     LegionFightGradeGain = kqRecord::number(self, "SelfGrade") - held;
     if (h && self.is_object()) h->updateselfLegionInfo(self);
     kqCombatResult::answerArrived(data);
-    if (g_MainScene) kqWnd::showLegionBattleBalance(*g_MainScene, LegionFightGradeGain);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBattleBalance(stack, LegionFightGradeGain); });
 }
 
 void LegionFightMemberState_Ack(const Json& msg) {

@@ -16,7 +16,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
@@ -39,7 +39,7 @@ constexpr int kStrRoleCreateConfirmAfter = 600187;
 
 // The window the confirmation answers, when it is still there.
 kqRoleCreateWnd* openRoleCreateWnd() {
-    return g_MainScene ? g_MainScene->getWnd<kqRoleCreateWnd>(kqWnd::RoleCreate) : nullptr;
+    return kqWndStack::runningWnd<kqRoleCreateWnd>(kqWnd::RoleCreate);
 }
 
 }  // namespace
@@ -258,8 +258,5 @@ void kqRoleCreateWnd::onCreateSuccess() {
     }
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_PlayerNameChange_Ack);
     hide();
-    if ((!g_Guide || !g_Guide->powerOn) && g_MainScene) {
-        engine::RefPtr<kqMainScene> scene = g_MainScene;
-        scene->showMain();
-    }
+    if (!g_Guide || !g_Guide->powerOn) onWndStack([](kqWndStack& stack) { stack.showMain(); });
 }

@@ -5,7 +5,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamebase/GlobalVars.hpp"

@@ -11,6 +11,9 @@
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
+namespace engine {
+class Node;
+}
 
 class kqWndStack {
 public:
@@ -33,10 +36,20 @@ public:
     virtual void notifyWndVisibleChange() = 0;
     // A freed or dying window leaves no entry behind; nothing is re-evaluated.
     virtual void forgetWnd(const kqBaseWnd* wnd) = 0;
-    // The chat window (every window's chat button opens it).
-    virtual void showChat() = 0;
-    // The no-legion window, modal (what a legion screen opens for a player in no legion).
-    virtual void showLegionNoJoinWnd() = 0;
+    // The chat window (every window's chat button opens it); by default its row's opener.
+    virtual void showChat();
+    // The no-legion window, modal (what a legion screen opens for a player in no legion); by
+    // default its row's opener.
+    virtual void showLegionNoJoinWnd();
+
+    // --- the city and the battles -----------------------------------------------------------
+    // Shows the city (made on first use), frees the role-creation windows, reconnects the
+    // WebSocket channel.
+    virtual void showMain() = 0;
+    // Frees the heavy windows before the campaign and its battles, asks for the memory purge.
+    virtual void enterFightState() = 0;
+    // Asks for the memory purge (the battle result windows call it when they close).
+    virtual void exitFightState() = 0;
 
     // --- the windows of the window table ----------------------------------------------------
     // The row's window, made on first use; nullptr, with a log line, for an id without a row.
@@ -63,14 +76,25 @@ public:
     virtual const std::vector<kqBaseWnd*>& watchWndList() const = 0;
     // The city exists and no listed, visible window other than a main-layer one covers it.
     virtual bool isShowMain() const = 0;
+    // Hides every listed window that is not a main layer.
+    virtual void setWndListHide() = 0;
+    // false: makes every listed window of the running stack that is not a main layer invisible
+    // (engine visibility only: it stays shown, listed and counted) and remembers them; true:
+    // makes the remembered windows visible again and forgets them. Needs no stack.
+    static void setWndListVisible(bool flag);
+    // The windows setWndListVisible(false) made invisible.
+    static const std::vector<kqBaseWnd*>& visibleWndList() { return s_visibleWndList; }
 
     // The object that keeps the stack alive: held across a call that may end the state owning
     // the stack.
     virtual engine::Ref& stackHolder() = 0;
+    // The node the stack's windows are shown on (what a window that shows itself pops up over).
+    virtual engine::Node& stackNode() = 0;
 
 protected:
     ~kqWndStack() = default;
     virtual kqBaseWnd* heldWnd(kqWndId id) const = 0;
+    static std::vector<kqBaseWnd*> s_visibleWndList;
 };
 
 // Runs `call` with the running stack, held for the call; nothing without one.

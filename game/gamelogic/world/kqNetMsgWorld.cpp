@@ -23,8 +23,8 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/net/kqBattleExchange.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "protocol/MsgIds.hpp"
 
 using kqRecord::Json;

@@ -14,7 +14,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"

@@ -17,7 +17,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"

@@ -5,7 +5,8 @@
 #include "game/gamecore/bag/kqBagScreens.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnd.hpp"
 #include "game/gamelogic/widgets/award/kqAwardboxViewWnd.hpp"
 #include "game/gamelogic/widgets/award/kqCommonAwardShowWnd.hpp"
@@ -33,69 +34,69 @@ void registerAwardWnds(kqWndTable& table) {
     });
 }
 
-void showShowAward(kqMainScene& scene, const kqAwardGetList& list) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqShowAwardWnd>(ShowAward)) wnd->refresh(list);
+void showShowAward(kqWndStack& stack, const kqAwardGetList& list) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqShowAwardWnd>(ShowAward)) wnd->refresh(list);
 }
 
-void showCommonItemAward(kqMainScene& scene, int kind, const nlohmann::ordered_json& list,
+void showCommonItemAward(kqWndStack& stack, int kind, const nlohmann::ordered_json& list,
                          const nlohmann::ordered_json& info) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqItemAwardCommonWnd>(CommonAward)) wnd->refresh(kind, list, info);
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqItemAwardCommonWnd>(CommonAward)) wnd->refresh(kind, list, info);
 }
 
-void showPataSweepAward(kqMainScene& scene, const nlohmann::ordered_json& list) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqPataSweepAwardWnd>(PataSweepAward))
+void showPataSweepAward(kqWndStack& stack, const nlohmann::ordered_json& list) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPataSweepAwardWnd>(PataSweepAward))
         wnd->refresh(list, getStringTable(kPataSweepTitle));
 }
 
-void showAwardboxView(kqMainScene& scene, int nodeId) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqAwardboxViewWnd>(AwardboxView)) {
+void showAwardboxView(kqWndStack& stack, int nodeId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqAwardboxViewWnd>(AwardboxView)) {
         engine::RefPtr<kqAwardboxViewWnd> keep(wnd);
         keep->refresh(nodeId);
     }
 }
 
-void showCommonAwardShow(kqMainScene& scene, const kqAwardGetList& list, double extra) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqCommonAwardShowWnd>(CommonAwardShow)) {
+void showCommonAwardShow(kqWndStack& stack, const kqAwardGetList& list, double extra) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqCommonAwardShowWnd>(CommonAwardShow)) {
         engine::RefPtr<kqCommonAwardShowWnd> keep(wnd);
         wnd->refresh(list, extra);
     }
 }
 
-void showUpgradeAwardShow(kqMainScene& scene, const kqAwardGetList& list, const std::string& text) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqUpgradeAwardShowWnd>(UpgradeAwardShow)) {
+void showUpgradeAwardShow(kqWndStack& stack, const kqAwardGetList& list, const std::string& text) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqUpgradeAwardShowWnd>(UpgradeAwardShow)) {
         engine::RefPtr<kqUpgradeAwardShowWnd> keep(wnd);
         wnd->refresh(list, text);
     }
 }
 
-void showUpgradeAwardShow(kqMainScene& scene, const kqAwardGetList& list, double extra) {
+void showUpgradeAwardShow(kqWndStack& stack, const kqAwardGetList& list, double extra) {
     (void)extra;
-    showUpgradeAwardShow(scene, list, getStringTable(kUpgradeAwardText));
+    showUpgradeAwardShow(stack, list, getStringTable(kUpgradeAwardText));
 }
 
-void showUseItemResult(kqMainScene& scene, int kind, int itemId, double count, double delay) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqUseItemResult>(UsetItemResult)) {
+void showUseItemResult(kqWndStack& stack, int kind, int itemId, double count, double delay) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqUseItemResult>(UsetItemResult)) {
         engine::RefPtr<kqUseItemResult> keep(wnd);
         wnd->refresh(kind, itemId, count, delay);
     }
 }
 
 void registerAwardScreens() {
-    openOnMainScene<kqShowCommonAwardShow>([](kqMainScene& scene, const kqShowCommonAwardShow& request) {
-        showCommonAwardShow(scene, request.list, request.extra);
+    openOnWndStack<kqShowCommonAwardShow>([](kqWndStack& stack, const kqShowCommonAwardShow& request) {
+        showCommonAwardShow(stack, request.list, request.extra);
     });
-    openOnMainScene<kqShowUpgradeAwardShow>([](kqMainScene& scene, const kqShowUpgradeAwardShow& request) {
-        showUpgradeAwardShow(scene, request.list, request.extra);
+    openOnWndStack<kqShowUpgradeAwardShow>([](kqWndStack& stack, const kqShowUpgradeAwardShow& request) {
+        showUpgradeAwardShow(stack, request.list, request.extra);
     });
-    openOnMainScene<kqShowUseItemResult>([](kqMainScene& scene, const kqShowUseItemResult& request) {
-        showUseItemResult(scene, request.kind, request.templateId, request.count, request.delay);
+    openOnWndStack<kqShowUseItemResult>([](kqWndStack& stack, const kqShowUseItemResult& request) {
+        showUseItemResult(stack, request.kind, request.templateId, request.count, request.delay);
     });
 }
 

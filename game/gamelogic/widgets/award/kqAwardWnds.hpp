@@ -9,7 +9,7 @@
 #include "game/gamecore/kqAwardGetEntry.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -26,24 +26,24 @@ void registerAwardWnds(kqWndTable& table);
 void registerAwardScreens();
 
 // The award list popup with the next online award (at most three cells), modal.
-void showShowAward(kqMainScene& scene, const kqAwardGetList& list);
+void showShowAward(kqWndStack& stack, const kqAwardGetList& list);
 // The award-box popup of a box kind (EGiftBoxAwardType) with its server award records and the
 // record of the task it belongs to (or null), modal.
-void showCommonItemAward(kqMainScene& scene, int kind, const nlohmann::ordered_json& list,
+void showCommonItemAward(kqWndStack& stack, int kind, const nlohmann::ordered_json& list,
                          const nlohmann::ordered_json& info);
 // The tower sweep-award window with its server award records, modal.
-void showPataSweepAward(kqMainScene& scene, const nlohmann::ordered_json& list);
+void showPataSweepAward(kqWndStack& stack, const nlohmann::ordered_json& list);
 // The award box preview of a world city node, modal.
-void showAwardboxView(kqMainScene& scene, int nodeId);
+void showAwardboxView(kqWndStack& stack, int nodeId);
 // The common award toast: at most five award cells in list order, the crit multiple shown when
 // extra is above 1; it rises, fades and hides itself. No modal layer.
-void showCommonAwardShow(kqMainScene& scene, const kqAwardGetList& list, double extra);
+void showCommonAwardShow(kqWndStack& stack, const kqAwardGetList& list, double extra);
 // The upgrade award toast (at most three cells) under a description line; no modal layer. The
 // player model's upgrade list comes with `extra`, which this toast does not show, and the
 // level-up line, text 600394.
-void showUpgradeAwardShow(kqMainScene& scene, const kqAwardGetList& list, const std::string& text);
-void showUpgradeAwardShow(kqMainScene& scene, const kqAwardGetList& list, double extra);
+void showUpgradeAwardShow(kqWndStack& stack, const kqAwardGetList& list, const std::string& text);
+void showUpgradeAwardShow(kqWndStack& stack, const kqAwardGetList& list, double extra);
 // The use-item toast (kind: E_EATITEM_TYPE), appearing after `delay` seconds; no modal layer.
-void showUseItemResult(kqMainScene& scene, int kind, int itemId, double count, double delay);
+void showUseItemResult(kqWndStack& stack, int kind, int itemId, double count, double delay);
 
 }  // namespace kqWnd

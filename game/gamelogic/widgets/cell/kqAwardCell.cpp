@@ -4,7 +4,7 @@
 #include "engine/Director.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -12,13 +12,11 @@
 namespace {
 
 kqTipCommonWnd* mainSceneTip() {
-    return g_MainScene ? g_MainScene->getWnd<kqTipCommonWnd>(kqWnd::CommomTip) : nullptr;
+    return kqWndStack::runningWnd<kqTipCommonWnd>(kqWnd::CommomTip);
 }
 
 void showMainSceneTip(int awardType, int awardId, engine::Vec2 point) {
-    if (!g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
-    kqWnd::showAwardTypeCommonTip(*scene, awardType, awardId);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showAwardTypeCommonTip(stack, awardType, awardId); });
     if (kqTipCommonWnd* tip = mainSceneTip()) tip->refreshPos(point);
 }
 

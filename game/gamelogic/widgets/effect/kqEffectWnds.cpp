@@ -2,8 +2,9 @@
 
 #include "game/gamecore/city/kqCityScreens.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectUIPlayWnd.hpp"
 #include "game/gamelogic/widgets/effect/kqFightPowerUpWnd.hpp"
 #include "game/gamelogic/widgets/effect/kqTipEventCompleteWnd.hpp"
@@ -20,40 +21,40 @@ void registerEffectWnds(kqWndTable& table) {
     });
 }
 
-void showEffectUIPlay(kqMainScene& scene, int effectId, std::optional<double> critValue) {
-    if (auto* overlay = scene.openWnd<kqEffectUIPlayWnd>(EffectUIPlay)) overlay->playEffect(effectId, critValue);
+void showEffectUIPlay(kqWndStack& stack, int effectId, std::optional<double> critValue) {
+    if (auto* overlay = stack.openWnd<kqEffectUIPlayWnd>(EffectUIPlay)) overlay->playEffect(effectId, critValue);
 }
 
-void showFightPower(kqMainScene& scene) {
-    if (auto* wnd = scene.openWnd<kqFightPowerUpWnd>(FightPower)) wnd->refresh();
+void showFightPower(kqWndStack& stack) {
+    if (auto* wnd = stack.openWnd<kqFightPowerUpWnd>(FightPower)) wnd->refresh();
 }
 
-void popupEventComplete(kqMainScene& scene, const std::string& text) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqTipEventCompleteWnd>(TipEventComplete)) {
+void popupEventComplete(kqWndStack& stack, const std::string& text) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqTipEventCompleteWnd>(TipEventComplete)) {
         engine::RefPtr<kqTipEventCompleteWnd> keep(wnd);
         keep->popup(text);
     }
 }
 
-void popupWelcomeback(kqMainScene& scene) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    engine::RefPtr<kqBaseWnd> wnd(scene.openWnd(Welcomeback));
+void popupWelcomeback(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    engine::RefPtr<kqBaseWnd> wnd(stack.openWnd(Welcomeback));
     // A toast already shown greets again only through popup; the placeholder that stands in
     // when the layout is missing pops up the same way.
     if (auto* toast = dynamic_cast<kqWelcomebackWnd*>(wnd.get()))
-        toast->popup(&scene);
+        toast->popup(&stack.stackNode());
     else if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd.get()))
-        stand->popup(&scene);
+        stand->popup(&stack.stackNode());
 }
 
 void registerEffectScreens() {
-    openOnMainScene<kqShowEffectUIPlay>([](kqMainScene& scene, const kqShowEffectUIPlay& request) {
-        showEffectUIPlay(scene, request.effectId, request.critValue);
+    openOnWndStack<kqShowEffectUIPlay>([](kqWndStack& stack, const kqShowEffectUIPlay& request) {
+        showEffectUIPlay(stack, request.effectId, request.critValue);
     });
-    openOnMainScene<kqShowFightPower>([](kqMainScene& scene, auto&) { showFightPower(scene); });
-    openOnMainScene<kqPopupEventComplete>(
-        [](kqMainScene& scene, const kqPopupEventComplete& request) { popupEventComplete(scene, request.text); });
+    openOnWndStack<kqShowFightPower>([](kqWndStack& stack, auto&) { showFightPower(stack); });
+    openOnWndStack<kqPopupEventComplete>(
+        [](kqWndStack& stack, const kqPopupEventComplete& request) { popupEventComplete(stack, request.text); });
 }
 
 }  // namespace kqWnd

@@ -7,7 +7,7 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -22,13 +22,13 @@ void registerEffectScreens();
 
 // The success-effect overlay with one UI_EFFECT_ number (and an upgrade's crit multiple): made
 // on first use and kept; it puts itself on the running scene when it plays.
-void showEffectUIPlay(kqMainScene& scene, int effectId, std::optional<double> critValue);
+void showEffectUIPlay(kqWndStack& stack, int effectId, std::optional<double> critValue);
 // The fight-power toast (no modal layer), then its drop-in.
-void showFightPower(kqMainScene& scene);
+void showFightPower(kqWndStack& stack);
 // The event-complete banner with its text, over everything (no modal layer).
-void popupEventComplete(kqMainScene& scene, const std::string& text);
+void popupEventComplete(kqWndStack& stack, const std::string& text);
 // The welcome-back toast, which pops itself up over the scene (nothing for a role without a
 // name).
-void popupWelcomeback(kqMainScene& scene);
+void popupWelcomeback(kqWndStack& stack);
 
 }  // namespace kqWnd

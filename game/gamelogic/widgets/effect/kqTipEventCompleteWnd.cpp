@@ -4,7 +4,7 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
 namespace {
@@ -37,7 +37,8 @@ bool kqTipEventCompleteWnd::init() {
 
 void kqTipEventCompleteWnd::popup(const std::string& text) {
     engine::RefPtr<kqTipEventCompleteWnd> hold(this);
-    show(g_MainScene.get());
+    kqWndStack* stack = kqWndStack::running();
+    show(stack ? &stack->stackNode() : nullptr);
     if (lbTip) lbTip->setString(text);
     if (animMgr) animMgr->runAnimationsForSequenceNamed(kTimeline);
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_BUILDING_UPGRADE_FINISH);

@@ -21,8 +21,9 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWay_Sub.hpp"
@@ -40,8 +41,8 @@ std::unique_ptr<kqGetWaySources>& currentSources() {
     return sources;
 }
 
-void openWith(void (*open)(kqMainScene&)) {
-    if (g_MainScene) open(*g_MainScene);
+void openWith(void (*open)(kqWndStack&)) {
+    onWndStack([open](kqWndStack& stack) { open(stack); });
 }
 
 // ---- names and gates ---------------------------------------------------------------------
@@ -117,19 +118,18 @@ std::string gateBubble(const kqItemWay& way, bool passed, int level) {
 }
 
 void hideEquipShow() {
-    if (!g_MainScene) return;
-    kqBaseWnd* equipShow = g_MainScene->getWnd(kqWnd::EquipShow);
+    kqBaseWnd* equipShow = kqWndStack::runningWnd(kqWnd::EquipShow);
     if (equipShow && equipShow->isShow()) equipShow->hide();
 }
 
 // Makes the open windows invisible, opens the source, and brings them back when the source
 // window closes, or at once when the source did not come on screen (refused or deferred).
 void hidingJump(kqWndId sourceField, const std::function<void()>& open) {
-    kqMainScene::setWndListVisible(false);
+    kqWndStack::setWndListVisible(false);
     open();
-    kqBaseWnd* source = g_MainScene ? g_MainScene->getWnd(sourceField) : nullptr;
+    kqBaseWnd* source = kqWndStack::runningWnd(sourceField);
     if (!source || !source->isShow()) {
-        kqMainScene::setWndListVisible(true);
+        kqWndStack::setWndListVisible(true);
         return;
     }
     // Once, after the source's own hide callback; the source keeps its callback afterwards.
@@ -138,12 +138,12 @@ void hidingJump(kqWndId sourceField, const std::function<void()>& open) {
     source->setHideCallback([source, own] {
         source->setHideCallback(own);
         if (own) own();
-        kqMainScene::setWndListVisible(true);
+        kqWndStack::setWndListVisible(true);
     });
 }
 
 void closingJump(const std::function<void()>& open) {
-    if (g_MainScene) g_MainScene->setWndListHide();
+    onWndStack([](kqWndStack& stack) { stack.setWndListHide(); });
     open();
 }
 
@@ -152,7 +152,7 @@ void closingJump(const std::function<void()>& open) {
 // ---- kqGetWaySources ----------------------------------------------------------------------
 
 void kqGetWaySources::openWarForce(int levelMode, int forceId) {
-    if (g_MainScene) kqWnd::showWarForce(*g_MainScene, levelMode, forceId, EForceEnterWay::FragWay);
+    onWndStack([&](kqWndStack& stack) { kqWnd::showWarForce(stack, levelMode, forceId, EForceEnterWay::FragWay); });
 }
 void kqGetWaySources::openShop(int shopType) { openWith(kqWnd::showShop); }
 void kqGetWaySources::openPub() { openWith(kqWnd::showPub); }

@@ -1,6 +1,6 @@
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayNewHeroWnd.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnd.hpp"
 #include "game/gamelogic/widgets/getway/kqMoneyGetWayWnd.hpp"
@@ -15,16 +15,16 @@ void registerGetWayWnds(kqWndTable& table) {
     });
 }
 
-void showItemGetWay(kqMainScene& scene, int templateId) {
-    if (auto* wnd = scene.openWnd<kqGetWayWnd>(FragGetWay)) wnd->refreshEquipWay(templateId);
+void showItemGetWay(kqWndStack& stack, int templateId) {
+    if (auto* wnd = stack.openWnd<kqGetWayWnd>(FragGetWay)) wnd->refreshEquipWay(templateId);
 }
 
-void showHeroGetWay(kqMainScene& scene, int heroTemplateId) {
-    if (auto* wnd = scene.openWnd<kqGetWayNewHeroWnd>(NewHeroGetWay)) wnd->refreshHeroWay(heroTemplateId);
+void showHeroGetWay(kqWndStack& stack, int heroTemplateId) {
+    if (auto* wnd = stack.openWnd<kqGetWayNewHeroWnd>(NewHeroGetWay)) wnd->refreshHeroWay(heroTemplateId);
 }
 
-void showMoneyGetWay(kqMainScene& scene, int awardType) {
-    if (auto* wnd = scene.openWnd<kqMoneyGetWayWnd>(MoneyGetWay)) wnd->refresh(awardType);
+void showMoneyGetWay(kqWndStack& stack, int awardType) {
+    if (auto* wnd = stack.openWnd<kqMoneyGetWayWnd>(MoneyGetWay)) wnd->refresh(awardType);
 }
 
 }  // namespace kqWnd

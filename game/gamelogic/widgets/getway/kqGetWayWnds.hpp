@@ -3,7 +3,7 @@
 // window table, their rows and their openers.
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -14,9 +14,9 @@ inline constexpr kqWndId MoneyGetWay{"wndMoneyGetWay"};
 void registerGetWayWnds(kqWndTable& table);
 
 // The where-to-obtain window of an item template, or of a hero template; modal.
-void showItemGetWay(kqMainScene& scene, int templateId);
-void showHeroGetWay(kqMainScene& scene, int heroTemplateId);
+void showItemGetWay(kqWndStack& stack, int templateId);
+void showHeroGetWay(kqWndStack& stack, int heroTemplateId);
 // The currency get-way window for EAwardType_Gold, _Diamond or _Food; modal.
-void showMoneyGetWay(kqMainScene& scene, int awardType);
+void showMoneyGetWay(kqWndStack& stack, int awardType);
 
 }  // namespace kqWnd

@@ -7,7 +7,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 
@@ -55,13 +55,14 @@ void kqHeroSkillCard::refresh(int heroTemplateId) {
 }
 
 void kqHeroSkillCard::onTouchDown() {
-    if (!skillId || !g_MainScene || !kqTables::find<kqSkillTable>()) return;
+    if (!skillId || !kqWndStack::running() || !kqTables::find<kqSkillTable>()) return;
     engine::RefPtr<kqHeroSkillCard> keep(this);
-    kqWnd::showSkillDescTips(*g_MainScene, 0, kqTables::get<kqSkillTable>().getRecord(*skillId), 0);
+    onWndStack([&](kqWndStack& stack) {
+        kqWnd::showSkillDescTips(stack, 0, kqTables::get<kqSkillTable>().getRecord(*skillId), 0);
+    });
 }
 
 void kqHeroSkillCard::onTouchEnd() {
-    if (!g_MainScene) return;
-    kqBaseWnd* tip = g_MainScene->getWnd(kqWnd::SkillDescTips);
+    kqBaseWnd* tip = kqWndStack::runningWnd(kqWnd::SkillDescTips);
     if (tip && tip->isShow()) tip->hide();
 }

@@ -18,9 +18,10 @@
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqBuildingWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBaseInfo.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -172,18 +173,19 @@ void kqMoneyItem::onAddMoney() {
                                  getStringTable(action.refusedStringId));
         return;
     }
-    if ((!action.open && !action.vipHint) || !g_MainScene) return;
-    engine::RefPtr<kqMainScene> scene = g_MainScene;
+    kqWndStack* stack = kqWndStack::running();
+    if ((!action.open && !action.vipHint) || !stack) return;
+    engine::RefPtr<engine::Ref> hold(&stack->stackHolder());
     if (action.vipHint) {
-        kqWnd::showLimitVipPopWnd(*scene, *action.vipHint);
+        kqWnd::showLimitVipPopWnd(*stack, *action.vipHint);
         return;
     }
     if (action.hideShop) {
-        if (kqBaseWnd* shop = scene->getWnd(kqWnd::Shop)) shop->hide();
+        if (kqBaseWnd* shop = stack->getWnd(kqWnd::Shop)) shop->hide();
     }
     // The exchange and decomposition windows take their kind when they are built; until then
     // their openers open them without it.
-    action.open(*scene);
+    action.open(*stack);
 }
 
 bool kqMoneyItem::isInCtrl(float x, float y) const {

@@ -14,7 +14,7 @@
 #include "engine/Ref.hpp"
 #include "game/gamecore/kqEnums.hpp"
 
-class kqMainScene;
+class kqWndStack;
 namespace engine {
 class Node;
 class Label;
@@ -45,7 +45,7 @@ std::vector<long long> countUpSteps(long long oldNum, long long newNum);
 // null for none; a spent exchange opens the VIP-limit pop-up of `vipHint` instead. A refused tap (level too low) has no `open` and `refusedLevel` > 0: the
 // bubble reads string `refusedStringId` after string 400193 and the level.
 struct AddMoneyAction {
-    void (*open)(kqMainScene&) = nullptr;
+    void (*open)(kqWndStack&) = nullptr;
     std::optional<E_VipHint> vipHint;  // for kqWnd::showLimitVipPopWnd
     int goldTouchKind = 0;    // the currency exchanged by kqWnd::showGoldenTouch (EResIconType), else 0
     bool hideShop = false;    // hide the shop (kqWnd::Shop) before opening

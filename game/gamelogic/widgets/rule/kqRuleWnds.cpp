@@ -1,6 +1,6 @@
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleCommonWnd.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleLegionBossWnd.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleLegionWnd.hpp"
@@ -15,16 +15,16 @@ void registerRuleWnds(kqWndTable& table) {
     });
 }
 
-void showRuleWnd(kqMainScene& scene, int ruleType) {
-    if (auto* wnd = scene.openWnd<kqRuleCommonWnd>(RuleCommon)) wnd->refreshRuleType(ruleType);
+void showRuleWnd(kqWndStack& stack, int ruleType) {
+    if (auto* wnd = stack.openWnd<kqRuleCommonWnd>(RuleCommon)) wnd->refreshRuleType(ruleType);
 }
 
-void showRuleLegionWnd(kqMainScene& scene, int ruleType) {
-    if (auto* wnd = scene.openWnd<kqRuleLegionWnd>(RuleLegion)) wnd->refreshRuleType(ruleType);
+void showRuleLegionWnd(kqWndStack& stack, int ruleType) {
+    if (auto* wnd = stack.openWnd<kqRuleLegionWnd>(RuleLegion)) wnd->refreshRuleType(ruleType);
 }
 
-void showRuleLegionBossWnd(kqMainScene& scene, int ruleType) {
-    if (auto* wnd = scene.openWnd<kqRuleLegionBossWnd>(RuleLegionBoss)) wnd->refreshRuleType(ruleType);
+void showRuleLegionBossWnd(kqWndStack& stack, int ruleType) {
+    if (auto* wnd = stack.openWnd<kqRuleLegionBossWnd>(RuleLegionBoss)) wnd->refreshRuleType(ruleType);
 }
 
 }  // namespace kqWnd

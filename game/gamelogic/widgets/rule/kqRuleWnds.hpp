@@ -3,7 +3,7 @@
 // in the main scene's window table, their rows and their openers.
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -15,8 +15,8 @@ void registerRuleWnds(kqWndTable& table);
 
 // The rule window of a RuleType_ value, modal: the common one, the legion battle's and the
 // legion boss's.
-void showRuleWnd(kqMainScene& scene, int ruleType);
-void showRuleLegionWnd(kqMainScene& scene, int ruleType);
-void showRuleLegionBossWnd(kqMainScene& scene, int ruleType);
+void showRuleWnd(kqWndStack& stack, int ruleType);
+void showRuleLegionWnd(kqWndStack& stack, int ruleType);
+void showRuleLegionBossWnd(kqWndStack& stack, int ruleType);
 
 }  // namespace kqWnd

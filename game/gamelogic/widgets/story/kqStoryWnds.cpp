@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
 
@@ -15,9 +15,9 @@ void registerStoryWnds(kqWndTable& table) {
     });
 }
 
-void showSubtitle(kqMainScene& scene, int subtitleId, std::function<void()> onEnd) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    kqBaseWnd* opened = scene.openWnd(Subtitle);
+void showSubtitle(kqWndStack& stack, int subtitleId, std::function<void()> onEnd) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqBaseWnd* opened = stack.openWnd(Subtitle);
     if (auto* wnd = dynamic_cast<kqSubtitleWnd*>(opened)) {
         engine::RefPtr<kqSubtitleWnd> keep(wnd);
         keep->start(subtitleId, std::move(onEnd));
@@ -29,6 +29,6 @@ void showSubtitle(kqMainScene& scene, int subtitleId, std::function<void()> onEn
     if (onEnd) onEnd();
 }
 
-void showSpecialSubjectWnd(kqMainScene& scene) { scene.openWnd(SpecialSubject); }
+void showSpecialSubjectWnd(kqWndStack& stack) { stack.openWnd(SpecialSubject); }
 
 }  // namespace kqWnd

@@ -5,7 +5,7 @@
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -16,8 +16,8 @@ void registerStoryWnds(kqWndTable& table);
 
 // The story subtitles of that id over the scene, modal; onEnd runs once when the story ends (at
 // once for a story the table lacks, or when the window cannot be made).
-void showSubtitle(kqMainScene& scene, int subtitleId, std::function<void()> onEnd);
+void showSubtitle(kqWndStack& stack, int subtitleId, std::function<void()> onEnd);
 // The picture pages, modal.
-void showSpecialSubjectWnd(kqMainScene& scene);
+void showSpecialSubjectWnd(kqWndStack& stack);
 
 }  // namespace kqWnd

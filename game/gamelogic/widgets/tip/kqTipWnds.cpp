@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/data/kqSkillTables.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/tip/kqSkillDescTipsWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamelogic/widgets/tip/kqTipHeroTagWnd.hpp"
@@ -20,40 +20,40 @@ void registerTipWnds(kqWndTable& table) {
 
 namespace {
 // Made and kept on first use, shown without a modal layer; the caller fills it.
-kqTipCommonWnd* openCommonTip(kqMainScene& scene) { return scene.openWnd<kqTipCommonWnd>(CommomTip); }
+kqTipCommonWnd* openCommonTip(kqWndStack& stack) { return stack.openWnd<kqTipCommonWnd>(CommomTip); }
 }  // namespace
 
-void showAwardTypeCommonTip(kqMainScene& scene, int awardType, int awardId) {
-    if (auto* tip = openCommonTip(scene)) tip->showTipsByAwardType(awardType, awardId);
+void showAwardTypeCommonTip(kqWndStack& stack, int awardType, int awardId) {
+    if (auto* tip = openCommonTip(stack)) tip->showTipsByAwardType(awardType, awardId);
 }
 
-void showHeroInfoCommonTip(kqMainScene& scene, const nlohmann::ordered_json* hero) {
-    if (auto* tip = openCommonTip(scene)) tip->showHeroInfo(hero);
+void showHeroInfoCommonTip(kqWndStack& stack, const nlohmann::ordered_json* hero) {
+    if (auto* tip = openCommonTip(stack)) tip->showHeroInfo(hero);
 }
 
-void showEquipCommonTip(kqMainScene& scene, const nlohmann::ordered_json* equip) {
-    if (auto* tip = openCommonTip(scene)) tip->showEquipTips(equip);
+void showEquipCommonTip(kqWndStack& stack, const nlohmann::ordered_json* equip) {
+    if (auto* tip = openCommonTip(stack)) tip->showEquipTips(equip);
 }
 
-void showSkillCommonTip(kqMainScene& scene, std::optional<int> skillId, std::optional<int> level) {
-    if (auto* tip = openCommonTip(scene)) tip->showSkillTips(skillId, level);
+void showSkillCommonTip(kqWndStack& stack, std::optional<int> skillId, std::optional<int> level) {
+    if (auto* tip = openCommonTip(stack)) tip->showSkillTips(skillId, level);
 }
 
-void showgodEquipSkillCommonTip(kqMainScene& scene, const nlohmann::ordered_json* godEquip,
+void showgodEquipSkillCommonTip(kqWndStack& stack, const nlohmann::ordered_json* godEquip,
                                 std::optional<int> skillId) {
-    if (auto* tip = openCommonTip(scene)) tip->showgodEquipSkillTips(godEquip, skillId);
+    if (auto* tip = openCommonTip(stack)) tip->showgodEquipSkillTips(godEquip, skillId);
 }
 
-void showHeroTagTip(kqMainScene& scene, const std::vector<kqHeroTable::TagIconDesc>& list) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (auto* wnd = scene.openWnd<kqTipHeroTagWnd>(HeroTagTip)) {
+void showHeroTagTip(kqWndStack& stack, const std::vector<kqHeroTable::TagIconDesc>& list) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqTipHeroTagWnd>(HeroTagTip)) {
         engine::RefPtr<kqTipHeroTagWnd> keep(wnd);
         keep->refresh(list);
     }
 }
 
-void showSkillDescTips(kqMainScene& scene, int skillLevel, const kqSkillRecord& skillRecord, int heroLevel) {
-    if (auto* wnd = scene.openWnd<kqSkillDescTipsWnd>(SkillDescTips)) wnd->refresh(skillLevel, skillRecord, heroLevel);
+void showSkillDescTips(kqWndStack& stack, int skillLevel, const kqSkillRecord& skillRecord, int heroLevel) {
+    if (auto* wnd = stack.openWnd<kqSkillDescTipsWnd>(SkillDescTips)) wnd->refresh(skillLevel, skillRecord, heroLevel);
 }
 
 }  // namespace kqWnd

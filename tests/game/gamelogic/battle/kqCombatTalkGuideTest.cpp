@@ -11,8 +11,8 @@
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
@@ -80,7 +80,7 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     }
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(g_CombatSystem->isPaused());
-    auto* screen = dynamic_cast<kqCombatWnd*>(main->wndCombat.get());
+    auto* screen = main->getWnd<kqCombatWnd>(kqWnd::Combat);
     ASSERT_TRUE(screen && screen->layerUIAutoFight);
     const engine::Vec2 button = screen->layerUIAutoFight->getPosition();
     // A 1136 x 640 frame is wider than 4:3: 85 to the left, 110 up.

@@ -26,7 +26,7 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
 #include "protocol/MsgIds.hpp"
@@ -244,7 +244,7 @@ TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
     scene->openWnd(kqWnd::Arena);
     kqEmbattleWnd* shown = kqWnd::showEmbattleArena(*scene, Json::parse(R"({"HeroList": []})"));
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown, scene->wndEmbattle.get());
+    EXPECT_EQ(shown, scene->getWnd(kqWnd::Embattle));
     EXPECT_TRUE(shown->isShow());
     EXPECT_EQ(shown->battleMode, EMBATTLE_TYPE_ARENA);
     EXPECT_FALSE(scene->getWnd(kqWnd::Arena)->isShow());

@@ -190,7 +190,7 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
     // The embattle window prepares a trial lineup; its limit is the lineup's.
     auto* embattle = scene->getOrMakeWnd<kqEmbattleWnd>(kqWnd::Embattle);
     ASSERT_TRUE(embattle);
-    scene->wndEmbattle = embattle;
+    scene->setWnd(kqWnd::Embattle, embattle);
     embattle->refreshHeroTrial(6, 1);
     embattle->tmpFormation->E_Formation_Limite = E_Formation_Limite::E_SAME_COUNTRY;
     embattle->tmpFormation->replaceSlots({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
@@ -452,7 +452,7 @@ TEST_F(FormationTipsTest, TheFormationTipWindowShowsTheBonusesOfTheLearntLevel) 
     EXPECT_EQ(tip->desc1->getString().rfind(getStringTable(600427), 0), 0u);
     EXPECT_NE(tip->desc1->getString().find("+16"), std::string::npos);
     EXPECT_FALSE(tip->desc2->isVisible());
-    scene->hideFormationTip();
+    kqWnd::hideFormationTip(*scene);
     EXPECT_FALSE(tip->isShow());
 }
 

@@ -14,10 +14,11 @@
 #include "game/gamecore/EBuildingType.hpp"
 #include "game/gamecore/data/kqBuildingTables.hpp"
 #include "game/gamecore/city/kqBuildingHandler.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqBuildingWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {

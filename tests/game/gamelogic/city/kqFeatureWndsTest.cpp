@@ -10,12 +10,13 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "tests/game/GameTestSupport.hpp"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "game/gamelogic/city/kqMainWnd_Info.hpp"
 #include "game/gamelogic/city/kqMainWnd_Scene.hpp"
 #include "game/gamelogic/city/kqMainWnd_Shortcut.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"

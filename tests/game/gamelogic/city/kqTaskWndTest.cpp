@@ -11,7 +11,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "protocol/MsgIds.hpp"

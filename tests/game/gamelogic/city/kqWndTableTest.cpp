@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"

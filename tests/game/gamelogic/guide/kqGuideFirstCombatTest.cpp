@@ -94,7 +94,7 @@ TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheS
     }
     EXPECT_TRUE(g_ShowBubble && g_ShowHp);
     ASSERT_TRUE(panel());
-    EXPECT_EQ(panel()->layer->getParent(), main->wndCombat.get());
+    EXPECT_EQ(panel()->layer->getParent(), main->getWnd(kqWnd::Combat));
     EXPECT_FALSE(panel()->isGuideShown());
     EXPECT_EQ(g_CombatGuide->getCurLevelGuide(), g_CombatGuide->getFirstCombatGuide());
     EXPECT_EQ(g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021)->state().mp(), 60);
@@ -208,7 +208,7 @@ TEST_F(GuideFirstCombatTest, APrologueDecidedBeforeItsClosingTalkStillLeadsToRol
     g_Guide->update(0);
     EXPECT_TRUE(created);
     EXPECT_EQ(g_CombatStateMachine->getCurrStateId(), CombatState_FirstCombatFinish);
-    EXPECT_FALSE(main->wndCombat && main->wndCombat->isShow());
+    EXPECT_FALSE(main->getWnd(kqWnd::Combat) && main->getWnd(kqWnd::Combat)->isShow());
 }
 
 }  // namespace

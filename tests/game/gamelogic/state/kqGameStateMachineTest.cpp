@@ -19,7 +19,7 @@
 #include "game/gamelogic/state/kqLogoScene.hpp"
 #include "tests/game/GameTestSupport.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 
 namespace {
 

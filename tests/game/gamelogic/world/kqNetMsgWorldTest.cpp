@@ -11,7 +11,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/world/kqNetMsgWorld.hpp"
 #include "native/kqGlobalUtil.hpp"
 #include "tests/game/gamebase/net/NetTestSupport.hpp"

@@ -5,7 +5,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqStringTable.hpp"
-#include "game/gamelogic/city/kqQuickLink.hpp"
+#include "game/gamelogic/wnd/kqQuickLink.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqMoneyGetWayWnd.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"

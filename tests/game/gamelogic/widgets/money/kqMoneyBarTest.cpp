@@ -12,6 +12,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyItem.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
@@ -19,8 +20,8 @@
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
-#include "game/gamelogic/city/kqLimitVipPopWnd.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 using namespace engine;
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/gamecore/kqEnums.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyEmitter.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/Texture.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"

@@ -1,4 +1,4 @@
-#include "game/gamelogic/city/kqLimitVipPopWnd.hpp"
+#include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Texture.hpp"
@@ -7,8 +7,8 @@
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqConstants.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 
 using kqNodeKit::child;
@@ -64,5 +64,5 @@ void kqLimitVipPopWnd::refresh(E_VipHint hint) {
 void kqLimitVipPopWnd::onVip() {
     engine::RefPtr<kqLimitVipPopWnd> hold(this);
     hide();
-    if (g_MainScene) kqWnd::showVipSpecial(*g_MainScene);
+    onWndStack([](kqWndStack& stack) { kqWnd::showVipSpecial(stack); });
 }

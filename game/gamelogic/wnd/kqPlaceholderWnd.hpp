@@ -4,12 +4,16 @@
 // window only logs what it is asked to do. It takes the city-darkening and main-layer
 // settings the real window of its class will take, so the window stack behaves as it will.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Touch.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
 
 class kqPlaceholderWnd : public kqBaseWnd {
 public:
@@ -56,3 +60,13 @@ private:
 // was to follow the real window follows it, once. For a real window (or none) onClose runs at
 // once.
 void whenPlaceholderClosed(kqBaseWnd* wnd, std::function<void()> onClose);
+
+namespace kqWnd {
+using PlaceholderCalls = std::initializer_list<const char*>;
+// Asks a placeholder window what the real window will be asked (it logs each); a built window,
+// or none, is asked nothing here.
+void askPlaceholder(kqBaseWnd* wnd, PlaceholderCalls calls);
+// Opens the row's window on the stack as its real opener will: asked `before` before it is
+// shown, `after` once it is shown. The stack is held for the call.
+kqBaseWnd* openPlaceholder(kqWndStack& stack, kqWndId id, PlaceholderCalls after, PlaceholderCalls before = {});
+}  // namespace kqWnd

@@ -1,4 +1,4 @@
-#include "game/gamelogic/city/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 #include <initializer_list>
 
@@ -8,12 +8,11 @@
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/legion/kqLegionScreens.hpp"
-#include "game/gamecore/shop/kqShopScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
-#include "game/gamelogic/login/kqNetMsgIap.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqWnd {
 
@@ -155,16 +154,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {Activeness, "kqActivenessWnd", kNotBuiltYet, {.fullScreen = true}},
         {DailyReward, "kqDailyRewardWnd", kNotBuiltYet, {.fullScreen = true}},
         {FirstRecharge, "kqFirstRechargeWnd", kNotBuiltYet, {.heavy = 11}},
-        // shop/: the shops, stamina, diamonds and VIP
-        {GoldenTouch, "kqGoldenTouchWnd", kNotBuiltYet, {}},
-        {Shop, "kqShopWnd", kNotBuiltYet, {.update = 9, .heavy = 2}},
-        {ShopBuyConfirm, "kqShopBuyConfirmWnd", kNotBuiltYet, {}},
-        {ShopAutoSale, "kqShopAutoSaleWnd", kNotBuiltYet, {}},
-        {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
-        {TipBuyDiamondWnd, "kqBuyDiamondWnd", kNotBuiltYet, {}},
-        {VipRecharge, "kqVipRechargeWnd", kNotBuiltYet, {.fullScreen = true}},
-        {VipLevelUp, "kqVipLevelUpWnd", kNotBuiltYet, {}},
-        {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
         // guide/: the tutorial
         {GuidePlot, "kqGuidePlotWnd", kNotBuiltYet, {.update = 12}},
         {GuidePlotDialog, "kqGuidePlotDialogWnd", kNotBuiltYet, {.update = 19, .heavy = 12, .freedOnEnteringCity = true}},
@@ -173,97 +162,59 @@ void registerPlaceholderWnds(kqWndTable& table) {
     });
 }
 
-namespace {
-
-using Calls = std::initializer_list<const char*>;
-
-void ask(kqBaseWnd* wnd, Calls calls) {
-    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd))
-        for (const char* method : calls) stand->call(method);
-}
-
-// Opens the row's window as its real opener will: asked `before` before it is shown, `after`
-// once it is shown.
-kqBaseWnd* open(kqMainScene& scene, kqWndId id, Calls after, Calls before = {}) {
-    engine::RefPtr<kqMainScene> hold(&scene);
-    if (before.size() > 0) ask(scene.getOrMakeWnd(id), before);
-    kqBaseWnd* wnd = scene.openWnd(id);
-    ask(wnd, after);
-    return wnd;
-}
-
-}  // namespace
-
-void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay) {
+void showWarForce(kqWndStack& stack, int levelMode, int chapterId, std::optional<int> entryWay) {
     (void)levelMode;
     (void)chapterId;
     (void)entryWay;
-    engine::RefPtr<kqMainScene> hold(&scene);
-    open(scene, WarForce, {"gotoForce"});
-    scene.enterFightState();
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    openPlaceholder(stack, WarForce, {"gotoForce"});
+    stack.enterFightState();
 }
 
-void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forceLevelId) {
+void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId) {
     (void)levelMode;
     (void)forceMapId;
     (void)forceLevelId;
-    open(scene, Level, {"refresh"});
+    openPlaceholder(stack, Level, {"refresh"});
 }
 
-void showYuanZheng(kqMainScene& scene) { open(scene, YuanZheng, {"refresh"}); }
-void showPata(kqMainScene& scene) { open(scene, Pata, {"refresh"}); }
-void showPataBalanceWin(kqMainScene& scene, bool sweep) {
+void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
+void showPata(kqWndStack& stack) { openPlaceholder(stack, Pata, {"refresh"}); }
+void showPataBalanceWin(kqWndStack& stack, bool sweep) {
     (void)sweep;
-    open(scene, PataBalanceWin, {"refreshResultData"});
+    openPlaceholder(stack, PataBalanceWin, {"refreshResultData"});
 }
-void showHeroTrialWnd(kqMainScene& scene) { open(scene, HeroTrial, {}); }
-void showHeroTrialDetailWnd(kqMainScene& scene, int trialType) {
+void showHeroTrialWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrial, {}); }
+void showHeroTrialDetailWnd(kqWndStack& stack, int trialType) {
     (void)trialType;
-    open(scene, HeroTrialDetail, {"refresh"});
+    openPlaceholder(stack, HeroTrialDetail, {"refresh"});
 }
-void showEmbattleGodSelect(kqMainScene& scene, int type) {
+void showEmbattleGodSelect(kqWndStack& stack, int type) {
     (void)type;
-    open(scene, GodSelect, {"refresh"});
+    openPlaceholder(stack, GodSelect, {"refresh"});
 }
-void openLegionBoss(kqMainScene& scene) { open(scene, LegionBoss, {"refresh"}); }
-void showLegionBattleBalance(kqMainScene& scene, double gradeChange) {
+void openLegionBoss(kqWndStack& stack) { openPlaceholder(stack, LegionBoss, {"refresh"}); }
+void showLegionBattleBalance(kqWndStack& stack, double gradeChange) {
     (void)gradeChange;
-    open(scene, LegionBattleBalanceLose, {"refreshResultData"});
+    openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
 }
-void showLegionBossBalance(kqMainScene& scene) { open(scene, LegionBossBalanceLose, {"refreshResultData"}); }
-void showHero(kqMainScene& scene) { open(scene, Hero, {"refresh"}); }
-void showHeroTrainNewWnd(kqMainScene& scene) { open(scene, HeroTrainNew, {}); }
-void showPub(kqMainScene& scene) { open(scene, Pub, {}); }
-void showHeroDecompose(kqMainScene& scene) { open(scene, HeroDecompose, {}); }
-void showHeroBack(kqMainScene& scene) { open(scene, HeroBack, {}); }
-void showEquipDecompose(kqMainScene& scene) { open(scene, EquipDecompose, {}); }
-void showChat(kqMainScene& scene) { open(scene, Chat, {}); }
-void showLegionNoJoinWnd(kqMainScene& scene) { open(scene, LegionNo, {"refresh"}); }
-void showWorld(kqMainScene& scene) { open(scene, World, {"refreshWorldMap"}); }
-void showShop(kqMainScene& scene) { open(scene, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
-void showGoldenTouch(kqMainScene& scene) { open(scene, GoldenTouch, {"refresh"}); }
-// Each show of the recharge window sends a pending store order again.
-void showVipSpecial(kqMainScene& scene) {
-    open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"});
-    kqNetMsgIap::refreshIapStateByClient();
-}
-void showVipRecharge(kqMainScene& scene) {
-    open(scene, VipRecharge, {"refresh", "nodeHead.onShowVipShop"});
-    kqNetMsgIap::refreshIapStateByClient();
-}
-
-void showVipLevelUp(kqMainScene& scene, int level) {
-    (void)level;
-    open(scene, VipLevelUp, {"refresh"});
-}
-
+void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
+void showHero(kqWndStack& stack) { openPlaceholder(stack, Hero, {"refresh"}); }
+void showHeroTrainNewWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrainNew, {}); }
+void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }
+void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }
+void showHeroBack(kqWndStack& stack) { openPlaceholder(stack, HeroBack, {}); }
+void showEquipDecompose(kqWndStack& stack) { openPlaceholder(stack, EquipDecompose, {}); }
+void showChat(kqWndStack& stack) { openPlaceholder(stack, Chat, {}); }
+void showLegionNoJoinWnd(kqWndStack& stack) { openPlaceholder(stack, LegionNo, {"refresh"}); }
+void showWorld(kqWndStack& stack) { openPlaceholder(stack, World, {"refreshWorldMap"}); }
 namespace {
 
 // Registers the opener of a request that opens one of these windows and refreshes it.
 template <class Request>
 void opensAndRefreshes(kqWndId id) {
     kqScreens::handle<Request>([id](const Request&) {
-        onMainScene([id](kqMainScene& scene) { open(scene, id, {"refresh"}); });
+        onWndStack([id](kqWndStack& stack) { openPlaceholder(stack, id, {"refresh"}); });
     });
 }
 
@@ -271,7 +222,7 @@ void opensAndRefreshes(kqWndId id) {
 template <class Request>
 void answersShowing(kqWndId id) {
     kqScreens::handle<Request>([id](const Request&) {
-        const kqBaseWnd* held = g_MainScene ? g_MainScene->getWnd(id) : nullptr;
+        const kqBaseWnd* held = kqWndStack::runningWnd(id);
         return held && held->isShow();
     });
 }
@@ -281,42 +232,42 @@ void answersShowing(kqWndId id) {
 // The windows below open as the real windows will, and take their records when they are built.
 void registerPlaceholderScreens() {
     // hero/
-    openOnMainScene<kqShowHeroDeatilXilianResult>([](kqMainScene& scene, auto&) { scene.openWnd(HeroXilianResult); });
-    openOnMainScene<kqShowGodEquip>([](kqMainScene& scene, auto&) { scene.openWnd(GodEquip); });
-    openOnMainScene<kqShowGodequipUpgrade>([](kqMainScene& scene, auto&) { scene.openWnd(GodEquipUpgrade); });
+    openOnWndStack<kqShowHeroDeatilXilianResult>([](kqWndStack& stack, auto&) { stack.openWnd(HeroXilianResult); });
+    openOnWndStack<kqShowGodEquip>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquip); });
+    openOnWndStack<kqShowGodequipUpgrade>([](kqWndStack& stack, auto&) { stack.openWnd(GodEquipUpgrade); });
     kqScreens::handle<kqShowHeroNewShowWnd>([](const kqShowHeroNewShowWnd& request) {
-        if (!g_MainScene) {
+        if (!kqWndStack::running()) {
             kqScreens::unshown(request);
             return;
         }
-        onMainScene([&](kqMainScene& scene) {
-            kqBaseWnd* wnd = scene.openWnd(HeroNewShow);
+        onWndStack([&](kqWndStack& stack) {
+            kqBaseWnd* wnd = stack.openWnd(HeroNewShow);
             if (request.onClose) whenPlaceholderClosed(wnd, request.onClose);
         });
     });
     // chat/, friend/, mail/
-    openOnMainScene<kqShowChatpalyerTouchPopTip>([](kqMainScene& scene, const kqShowChatpalyerTouchPopTip& request) {
-        if (kqBaseWnd* wnd = scene.openWnd(TipchattouchPop)) wnd->setPosition(request.touchPos);
+    openOnWndStack<kqShowChatpalyerTouchPopTip>([](kqWndStack& stack, const kqShowChatpalyerTouchPopTip& request) {
+        if (kqBaseWnd* wnd = stack.openWnd(TipchattouchPop)) wnd->setPosition(request.touchPos);
     });
     opensAndRefreshes<kqShowFriend>(Friend);
-    openOnMainScene<kqRefreshAddFriendPanel>([](kqMainScene& scene, auto&) { ask(scene.getWnd(Friend), {"refreshAddFriendPanel"}); });
+    openOnWndStack<kqRefreshAddFriendPanel>([](kqWndStack& stack, auto&) { askPlaceholder(stack.getWnd(Friend), {"refreshAddFriendPanel"}); });
     opensAndRefreshes<kqShowMail>(Mail);
     answersShowing<kqIsChatShowing>(Chat);
     // campaign/
-    openOnMainScene<kqShowPata>([](kqMainScene& scene, auto&) { showPata(scene); });
-    openOnMainScene<kqShowPataBalanceWin>(
-        [](kqMainScene& scene, const kqShowPataBalanceWin& request) { showPataBalanceWin(scene, request.sweep); });
-    openOnMainScene<kqShowHeroTrial>([](kqMainScene& scene, auto&) { showHeroTrialWnd(scene); });
-    openOnMainScene<kqShowYuanZheng>([](kqMainScene& scene, auto&) { showYuanZheng(scene); });
+    openOnWndStack<kqShowPata>([](kqWndStack& stack, auto&) { showPata(stack); });
+    openOnWndStack<kqShowPataBalanceWin>(
+        [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
+    openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) { showHeroTrialWnd(stack); });
+    openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // arena/
-    openOnMainScene<kqShowArena>([](kqMainScene& scene, auto&) { openArenaWnd(scene); });
-    openOnMainScene<kqShowArenaFightRecord>([](kqMainScene& scene, auto&) { showArenaFightRecord(scene); });
+    openOnWndStack<kqShowArena>([](kqWndStack& stack, auto&) { openArenaWnd(stack); });
+    openOnWndStack<kqShowArenaFightRecord>([](kqWndStack& stack, auto&) { showArenaFightRecord(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);
     opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
     opensAndRefreshes<kqShowLegionBattleFight>(LegionBattleFight);
     // world/: the map has its own opener (no modal layer, the map redrawn).
-    openOnMainScene<kqShowWorld>([](kqMainScene& scene, auto&) { showWorld(scene); });
+    openOnWndStack<kqShowWorld>([](kqWndStack& stack, auto&) { showWorld(stack); });
     // activity/
     opensAndRefreshes<kqShowActSeven>(ActSeven);
     opensAndRefreshes<kqShowActivityComm>(ActivityComm);
@@ -324,34 +275,30 @@ void registerPlaceholderScreens() {
     answersShowing<kqIsActivenessShowing>(Activeness);
     opensAndRefreshes<kqShowDailyReward>(DailyReward);
     answersShowing<kqIsDailyRewardShowing>(DailyReward);
-    // shop/
-    openOnMainScene<kqShowVipLevelUp>([](kqMainScene& scene, const kqShowVipLevelUp& request) { showVipLevelUp(scene, request.level); });
-    openOnMainScene<kqVipGiftBuyAck>([](kqMainScene& scene, auto&) {
-        kqBaseWnd* held = scene.getWnd(VipLevelUp);
-        if (held && held->isShow()) ask(held, {"vipGiftBuyAck"});
-    });
     // guide/
     answersShowing<kqIsGuidePlotShowing>(GuidePlot);
 }
 
-void showActivity(kqMainScene& scene) { open(scene, Activity, {"refresh"}); }
+void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refresh"}); }
 
-void showGuide(kqMainScene& scene) { open(scene, Guide, {}); }
+void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
-void popupTipBuyDiamond(kqMainScene& scene) { open(scene, TipBuyDiamondWnd, {"refresh"}); }
-void showDecomposeList(kqMainScene& scene) { open(scene, DecomposeList, {"refresh"}); }
-void showShoplist(kqMainScene& scene) { open(scene, ShopList, {"refresh"}); }
-void openArenaWnd(kqMainScene& scene) { open(scene, Arena, {"refresh"}); }
-void showArenaFightRecord(kqMainScene& scene) { open(scene, ArenaFightRecord, {"refresh"}); }
-void showYanwuchang(kqMainScene& scene) { open(scene, Yanwuchang, {"refresh"}); }
-void openGodEquipWnd(kqMainScene& scene) { open(scene, GodEquip, {"refresh"}); }
-void showRankList(kqMainScene& scene) { open(scene, RankList, {"refresh"}); }
-void showWarPath(kqMainScene& scene) { open(scene, WarPath, {"refresh"}); }
-void showBag(kqMainScene& scene) { open(scene, Bag, {"refresh"}); }
-void showEquipForgeBag(kqMainScene& scene) { open(scene, EquipForgeBag, {"refresh"}); }
-void openFriend(kqMainScene& scene) { open(scene, Friend, {"refresh"}); }
-void openMailBox(kqMainScene& scene) { open(scene, Mail, {"refresh"}); }
-void openDailyRewardWnd(kqMainScene& scene) { open(scene, DailyReward, {"refresh"}); }
-void openActiveness(kqMainScene& scene) { open(scene, Activeness, {"refresh"}); }
+void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList, {"refresh"}); }
+void openArenaWnd(kqWndStack& stack) { openPlaceholder(stack, Arena, {"refresh"}); }
+void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
+void showYanwuchang(kqWndStack& stack) { openPlaceholder(stack, Yanwuchang, {"refresh"}); }
+void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
+void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }
+void showWarPath(kqWndStack& stack) { openPlaceholder(stack, WarPath, {"refresh"}); }
+void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
+void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
+void openFriend(kqWndStack& stack) { openPlaceholder(stack, Friend, {"refresh"}); }
+void openMailBox(kqWndStack& stack) { openPlaceholder(stack, Mail, {"refresh"}); }
+void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
+void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }
 
 }  // namespace kqWnd
+
+// The stack's own openers of the two windows every screen may reach.
+void kqWndStack::showChat() { kqWnd::showChat(*this); }
+void kqWndStack::showLegionNoJoinWnd() { kqWnd::showLegionNoJoinWnd(*this); }

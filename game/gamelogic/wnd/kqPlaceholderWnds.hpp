@@ -1,14 +1,14 @@
 #pragma once
-// The windows whose features are not built yet: their ids in the main scene's window table,
-// grouped by the feature folder that will hold them, and the openers the built code already
-// calls. Their rows (kqPlaceholderWnds.cpp) have no factory, so the titled placeholder stands in
+// The windows whose features are not built yet and have no folder of their own: their ids in
+// the window table, grouped by the feature folder that will hold them, and the openers the
+// built code already calls. Their rows (kqPlaceholderWnds.cpp) have no factory, so the titled placeholder stands in
 // for each (kqPlaceholderWnd): it opens exactly as the real window will and logs what its opener
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
-class kqMainScene;
+class kqWndStack;
 
 namespace kqWnd {
 
@@ -157,17 +157,6 @@ inline constexpr kqWndId Activeness{"wndActiveness"};
 inline constexpr kqWndId DailyReward{"wndDailyReward"};
 inline constexpr kqWndId FirstRecharge{"wndFirstRecharge"};
 
-// shop/: the shops, stamina, diamonds and VIP
-inline constexpr kqWndId GoldenTouch{"wndGoldenTouch"};
-inline constexpr kqWndId Shop{"wndShop"};
-inline constexpr kqWndId ShopBuyConfirm{"wndShopBuyConfirm"};
-inline constexpr kqWndId ShopAutoSale{"wndShopAutoSale"};
-inline constexpr kqWndId BuyTili{"wndBuyTili"};
-inline constexpr kqWndId TipBuyDiamondWnd{"wndTipBuyDiamondWnd"};
-inline constexpr kqWndId VipRecharge{"wndVipRecharge"};
-inline constexpr kqWndId VipLevelUp{"wndVipLevelUp"};
-inline constexpr kqWndId ShopList{"wndShopList"};
-
 // guide/: the tutorial
 inline constexpr kqWndId GuidePlot{"wndGuidePlot"};
 inline constexpr kqWndId GuidePlotDialog{"wndGuidePlotDialog"};
@@ -183,69 +172,59 @@ void registerPlaceholderScreens();
 //
 // campaign/: the chapter window. The campaign is about to start, so the heavy windows are
 // freed once it is open (never the chapter window itself).
-void showWarForce(kqMainScene& scene, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
+void showWarForce(kqWndStack& stack, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
 // campaign/: the stage dialog of a campaign level.
-void showLevelDialog(kqMainScene& scene, int levelMode, int forceMapId, int forceLevelId);
+void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.
-void showYuanZheng(kqMainScene& scene);
-void showPata(kqMainScene& scene);
+void showYuanZheng(kqWndStack& stack);
+void showPata(kqWndStack& stack);
 // campaign/: the tower's win window, after a won tower battle or a sweep (no battle).
-void showPataBalanceWin(kqMainScene& scene, bool sweep);
-void showHeroTrialWnd(kqMainScene& scene);
+void showPataBalanceWin(kqWndStack& stack, bool sweep);
+void showHeroTrialWnd(kqWndStack& stack);
 // campaign/: the difficulty window of a hero-trial kind.
-void showHeroTrialDetailWnd(kqMainScene& scene, int trialType);
+void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
-void showEmbattleGodSelect(kqMainScene& scene, int type);
+void showEmbattleGodSelect(kqWndStack& stack, int type);
 // legion/: the legion boss window.
-void openLegionBoss(kqMainScene& scene);
+void openLegionBoss(kqWndStack& stack);
 // legion/: the result windows of a legion battle (with the change of the player's legion
 // battle grade) and of a legion boss fight, for wins and losses alike.
-void showLegionBattleBalance(kqMainScene& scene, double gradeChange);
-void showLegionBossBalance(kqMainScene& scene);
+void showLegionBattleBalance(kqWndStack& stack, double gradeChange);
+void showLegionBossBalance(kqWndStack& stack);
 // hero/: the hero list, hero training, the tavern, hero rebirth.
-void showHero(kqMainScene& scene);
-void showHeroTrainNewWnd(kqMainScene& scene);
-void showPub(kqMainScene& scene);
-void showHeroDecompose(kqMainScene& scene);
-void showHeroBack(kqMainScene& scene);
+void showHero(kqWndStack& stack);
+void showHeroTrainNewWnd(kqWndStack& stack);
+void showPub(kqWndStack& stack);
+void showHeroDecompose(kqWndStack& stack);
+void showHeroBack(kqWndStack& stack);
 // bag/: equipment decomposition.
-void showEquipDecompose(kqMainScene& scene);
+void showEquipDecompose(kqWndStack& stack);
 // chat/: the chat window.
-void showChat(kqMainScene& scene);
+void showChat(kqWndStack& stack);
 // legion/: the no-legion window.
-void showLegionNoJoinWnd(kqMainScene& scene);
+void showLegionNoJoinWnd(kqWndStack& stack);
 // world/: the world map (no modal layer).
-void showWorld(kqMainScene& scene);
-// shop/: the shop (its shop type set before it shows), the golden touch, the VIP window on
-// its privileges page or on its recharge page, the VIP level-up window.
-void showShop(kqMainScene& scene);
-void showGoldenTouch(kqMainScene& scene);
-void showVipSpecial(kqMainScene& scene);
-void showVipRecharge(kqMainScene& scene);
-void showVipLevelUp(kqMainScene& scene, int level);
+void showWorld(kqWndStack& stack);
 // activity/: the welfare window.
-void showActivity(kqMainScene& scene);
+void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
-void showGuide(kqMainScene& scene);
+void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the
-// shop list, the arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
 // the equipment forge, friends, mail, the bounty tasks and the activeness.
-// The diamond purchase prompt (diamonds short for what the player chose).
-void popupTipBuyDiamond(kqMainScene& scene);
-void showDecomposeList(kqMainScene& scene);
-void showShoplist(kqMainScene& scene);
-void openArenaWnd(kqMainScene& scene);
+void showDecomposeList(kqWndStack& stack);
+void openArenaWnd(kqWndStack& stack);
 // The arena's fight record window, over the arena window.
-void showArenaFightRecord(kqMainScene& scene);
-void showYanwuchang(kqMainScene& scene);
-void openGodEquipWnd(kqMainScene& scene);
-void showRankList(kqMainScene& scene);
-void showWarPath(kqMainScene& scene);
-void showBag(kqMainScene& scene);
-void showEquipForgeBag(kqMainScene& scene);
-void openFriend(kqMainScene& scene);
-void openMailBox(kqMainScene& scene);
-void openDailyRewardWnd(kqMainScene& scene);
-void openActiveness(kqMainScene& scene);
+void showArenaFightRecord(kqWndStack& stack);
+void showYanwuchang(kqWndStack& stack);
+void openGodEquipWnd(kqWndStack& stack);
+void showRankList(kqWndStack& stack);
+void showWarPath(kqWndStack& stack);
+void showBag(kqWndStack& stack);
+void showEquipForgeBag(kqWndStack& stack);
+void openFriend(kqWndStack& stack);
+void openMailBox(kqWndStack& stack);
+void openDailyRewardWnd(kqWndStack& stack);
+void openActiveness(kqWndStack& stack);
 
 }  // namespace kqWnd

@@ -1,4 +1,4 @@
-#include "game/gamelogic/city/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 
 #include <set>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace {
 
@@ -185,3 +186,20 @@ void whenPlaceholderClosed(kqBaseWnd* wnd, std::function<void()> onClose) {
         onClose();
     }
 }
+
+namespace kqWnd {
+
+void askPlaceholder(kqBaseWnd* wnd, PlaceholderCalls calls) {
+    if (auto* stand = dynamic_cast<kqPlaceholderWnd*>(wnd))
+        for (const char* method : calls) stand->call(method);
+}
+
+kqBaseWnd* openPlaceholder(kqWndStack& stack, kqWndId id, PlaceholderCalls after, PlaceholderCalls before) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (before.size() > 0) askPlaceholder(stack.getOrMakeWnd(id), before);
+    kqBaseWnd* wnd = stack.openWnd(id);
+    askPlaceholder(wnd, after);
+    return wnd;
+}
+
+}  // namespace kqWnd

@@ -1,0 +1,64 @@
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/shop/kqShopScreens.hpp"
+#include "game/gamelogic/login/kqNetMsgIap.hpp"
+#include "game/gamelogic/shop/kqLimitVipPopWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerShopWnds(kqWndTable& table) {
+    table.add({
+        {GoldenTouch, "kqGoldenTouchWnd", kNotBuiltYet, {}},
+        {Shop, "kqShopWnd", kNotBuiltYet, {.update = 9, .heavy = 2}},
+        {ShopBuyConfirm, "kqShopBuyConfirmWnd", kNotBuiltYet, {}},
+        {ShopAutoSale, "kqShopAutoSaleWnd", kNotBuiltYet, {}},
+        {BuyTili, "kqBuyTiliWnd", kNotBuiltYet, {}},
+        {TipBuyDiamondWnd, "kqBuyDiamondWnd", kNotBuiltYet, {}},
+        {VipRecharge, "kqVipRechargeWnd", kNotBuiltYet, {.fullScreen = true}},
+        {VipLevelUp, "kqVipLevelUpWnd", kNotBuiltYet, {}},
+        {ShopList, "kqShopListWnd", kNotBuiltYet, {.heavy = 1}},
+        {LimitVipPop, "kqLimitVipPopWnd", kqMadeBy<kqLimitVipPopWnd>, {}},
+    });
+}
+
+void showShop(kqWndStack& stack) { openPlaceholder(stack, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
+void showGoldenTouch(kqWndStack& stack) { openPlaceholder(stack, GoldenTouch, {"refresh"}); }
+// Each show of the recharge window sends a pending store order again.
+void showVipSpecial(kqWndStack& stack) {
+    openPlaceholder(stack, VipRecharge, {"refresh", "nodeHead.onShowVipSpecial"});
+    kqNetMsgIap::refreshIapStateByClient();
+}
+void showVipRecharge(kqWndStack& stack) {
+    openPlaceholder(stack, VipRecharge, {"refresh", "nodeHead.onShowVipShop"});
+    kqNetMsgIap::refreshIapStateByClient();
+}
+
+void showVipLevelUp(kqWndStack& stack, int level) {
+    (void)level;
+    openPlaceholder(stack, VipLevelUp, {"refresh"});
+}
+
+void popupTipBuyDiamond(kqWndStack& stack) { openPlaceholder(stack, TipBuyDiamondWnd, {"refresh"}); }
+void showShoplist(kqWndStack& stack) { openPlaceholder(stack, ShopList, {"refresh"}); }
+
+void showLimitVipPopWnd(kqWndStack& stack, E_VipHint hint) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqLimitVipPopWnd>(LimitVipPop)) {
+        engine::RefPtr<kqLimitVipPopWnd> keep(wnd);
+        keep->refresh(hint);
+    }
+}
+
+void registerShopScreens() {
+    openOnWndStack<kqShowVipLevelUp>([](kqWndStack& stack, const kqShowVipLevelUp& request) { showVipLevelUp(stack, request.level); });
+    openOnWndStack<kqVipGiftBuyAck>([](kqWndStack& stack, auto&) {
+        kqBaseWnd* held = stack.getWnd(VipLevelUp);
+        if (held && held->isShow()) askPlaceholder(held, {"vipGiftBuyAck"});
+    });
+}
+
+}  // namespace kqWnd
