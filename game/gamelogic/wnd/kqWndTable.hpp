@@ -7,7 +7,7 @@
 // openers) and registers their rows with a register...Wnds(kqWndTable&) function of its own.
 // The table calls every one of them, explicitly and in a fixed order, the first time it is
 // read (kqWndTable::get), so no row depends on a static initialiser being linked in. Windows
-// whose feature is not built yet have rows too (city/kqPlaceholderWnds.cpp): their factory is
+// whose feature is not built yet have rows too (wnd/kqPlaceholderWnds.cpp): their factory is
 // empty and the titled placeholder stands in, so that file is the one list of what remains.
 #include <functional>
 #include <initializer_list>
