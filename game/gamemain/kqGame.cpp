@@ -37,6 +37,7 @@
 #include "game/gamelogic/battle/kqNetMsgBattle.hpp"
 #include "game/gamelogic/chat/kqNetMsgChat.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainState.hpp"
 #include "game/gamelogic/city/kqNetMsgOnlineAward.hpp"
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
@@ -50,6 +51,7 @@
 #include "game/gamelogic/herotrial/kqNetMsgHeroTrial.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginState.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"
 #include "game/gamelogic/login/kqNetMsgLogin.hpp"
 #include "game/gamelogic/login/kqNetMsgIap.hpp"
@@ -105,7 +107,7 @@ void startUp() {
     g_Self = createSelfRole();
     g_Audio = createAudioSystem();
     g_GameEventMgr = createGameEventMgr();
-    g_GameStateMachine = createStateMachine();
+    g_GameStateMachine = createStateMachine(kqLoginState::create(), kqMainState::create());
     g_MessageBox = &kqMessageBox::instance();
     g_Bubble = kqBubble::create();
     g_BubbleBroadcast = kqBubble_Broadcast::create();

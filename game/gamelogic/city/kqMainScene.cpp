@@ -11,6 +11,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"

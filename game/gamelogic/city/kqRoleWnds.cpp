@@ -1,19 +1,17 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/city/kqNicknameWnd.hpp"
 #include "game/gamelogic/city/kqRoleHeadIconWnd.hpp"
 #include "game/gamelogic/city/kqRoleWnd.hpp"
 #include "game/gamelogic/city/kqSettingWnd.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
-#include "game/gamelogic/login/kqRoleCreateWnd.hpp"
 
 namespace kqWnd {
 
 void registerRoleWnds(kqWndTable& table) {
     table.add({
-        {RoleCreate, "kqRoleCreateWnd", kqMadeBy<kqRoleCreateWnd>, {.freedOnEnteringCity = true}},
         {RoleDetail, "kqRoleWnd", kqMadeBy<kqRoleWnd>, {}},
         {RoleHeadIcon, "kqRoleHeadIconWnd", kqMadeBy<kqRoleHeadIconWnd>, {}},
         {Setting, "kqSettingWnd", kqMadeBy<kqSettingWnd>, {}},
@@ -36,7 +34,6 @@ void openAndRefresh(kqWndStack& stack, kqWndId id) {
 
 }  // namespace
 
-void showRoleCreate(kqWndStack& stack) { openAndRefresh<kqRoleCreateWnd>(stack, RoleCreate); }
 void showRoleDetail(kqWndStack& stack) { openAndRefresh<kqRoleWnd>(stack, RoleDetail); }
 void showNickname(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

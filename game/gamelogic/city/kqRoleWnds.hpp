@@ -1,6 +1,6 @@
 #pragma once
-// The role's windows: role creation of a new role, and in the city the role window with the
-// three it leads to (rename, head icon, settings). Their ids in the main scene's window
+// The role's windows in the city: the role window with the three it leads to (rename, head
+// icon, settings). Their ids in the main scene's window
 // table, their rows and their openers.
 #include "engine/ControlButton.hpp"
 #include "engine/LayoutReader.hpp"
@@ -11,7 +11,6 @@ class kqWndStack;
 
 namespace kqWnd {
 
-inline constexpr kqWndId RoleCreate{"wndRoleCreate"};
 inline constexpr kqWndId RoleDetail{"wndRoleDetail"};
 inline constexpr kqWndId RoleHeadIcon{"wndRoleHeadIcon"};
 inline constexpr kqWndId Setting{"wndSetting"};
@@ -19,9 +18,6 @@ inline constexpr kqWndId Nickname{"wndNickname"};
 
 void registerRoleWnds(kqWndTable& table);
 
-// Role creation, after the opening story of a new role: shown, then filled (selection and a
-// random name).
-void showRoleCreate(kqWndStack& stack);
 // The role window; the head button of the city opens it. Shown, then filled.
 void showRoleDetail(kqWndStack& stack);
 // The three windows the role window leads to. The rename window keeps what its box held; the

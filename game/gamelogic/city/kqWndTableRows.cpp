@@ -11,6 +11,7 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
@@ -27,6 +28,7 @@ const kqWndTable& kqWndTable::get() {
     static const kqWndTable table = [] {
         kqWndTable t;
         kqWnd::registerCityWnds(t);
+        kqWnd::registerRoleCreateWnds(t);
         kqWnd::registerRoleWnds(t);
         kqWnd::registerBuildingWnds(t);
         kqWnd::registerNewFuncWnds(t);

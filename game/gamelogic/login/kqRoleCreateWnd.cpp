@@ -17,7 +17,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/city/kqRoleWnds.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
 #include "game/gamelogic/login/kqNameUtil.hpp"

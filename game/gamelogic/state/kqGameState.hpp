@@ -18,6 +18,8 @@ public:
     virtual void onExit() {}
     // `dt`: the seconds the game moves on by in this run; 0 for a second run in one frame.
     virtual void onUpdate(double dt) {}
+    // The app came back to the foreground while this state is current.
+    virtual void onForeground() {}
 };
 
 // Shows a state's scene: at once when nothing runs yet, else through the fade.

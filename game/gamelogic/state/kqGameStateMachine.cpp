@@ -4,11 +4,8 @@
 #include "engine/Memory.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
-#include "game/gamelogic/state/kqLoginState.hpp"
 #include "game/gamelogic/state/kqLogoState.hpp"
-#include "game/gamelogic/state/kqMainState.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "native/kqAnimCacheUtil.hpp"
 #include "native/kqHostHooks.hpp"
@@ -81,8 +78,6 @@ void kqGameStateMachine::purge() {
 
 void kqGameStateMachine::init() {
     RegisterState(GameState_Logo, kqLogoState::create());
-    RegisterState(GameState_Login, kqLoginState::create());
-    RegisterState(GameState_Scene, kqMainState::create());
 
     engine::Director* d = engine::Director::getInstance();
     d->setPreFrameHandler(nullptr);
@@ -93,8 +88,8 @@ void kqGameStateMachine::init() {
     kqHost::setBackgroundHandler([] { echo("appDidEnterBackground"); });
     kqHost::setForegroundHandler([] {
         echo("appWillEnterForeground");
-        if (g_GameStateMachine && g_GameStateMachine->getCurrStateId() == GameState_Scene && g_MainScene)
-            g_MainScene->popupWelcomeback();
+        if (g_GameStateMachine && g_GameStateMachine->getCurrStateId() == GameState_Scene)
+            if (kqGameState* scene = g_GameStateMachine->getCurrState()) scene->onForeground();
     });
     kqHost::setPauseHandler([] { echo("directPause"); });
     kqHost::setResumeHandler([] { echo("directResume"); });
@@ -109,8 +104,10 @@ void kqGameStateMachine::init() {
 
 void kqGameStateMachine::free() { m_kStates.clear(); }
 
-kqGameStateMachine* createStateMachine() {
+kqGameStateMachine* createStateMachine(std::unique_ptr<kqGameState> login, std::unique_ptr<kqGameState> scene) {
     auto* machine = new kqGameStateMachine();
+    machine->RegisterState(GameState_Login, std::move(login));
+    machine->RegisterState(GameState_Scene, std::move(scene));
     // The first state's entry runs inside init and may already read the global.
     g_GameStateMachine = machine;
     machine->init();

@@ -33,8 +33,10 @@ public:
     // Requests a purge at the end of the next update (the same frame's when called before
     // that step); two requests before it run one purge.
     void freeUnusedMem() { m_freeMem = true; }
-    // Registers the states, installs the host handlers, enters the first state (Login when
-    // the native auto-patcher is on, else Logo) and sets the frame interval to 1/30 s.
+    // Registers the Logo state (the Login and Scene states are their features', registered
+    // before), installs the host handlers, enters the first state (Login when the native
+    // auto-patcher is on, else Logo) and sets the frame interval to 1/30 s. Back in the
+    // foreground, the Scene state, when current, is told so.
     void init();
     // Forgets every registered state; no onExit runs.
     void free();
@@ -51,7 +53,8 @@ private:
     std::optional<std::uint64_t> m_timedFrame;
 };
 
-// Makes the machine and runs its init (which enters the first state).
-kqGameStateMachine* createStateMachine();
+// Makes the machine with the login's and the city's states (kqLoginState, kqMainState) and runs
+// its init (which enters the first state).
+kqGameStateMachine* createStateMachine(std::unique_ptr<kqGameState> login, std::unique_ptr<kqGameState> scene);
 
 extern kqGameStateMachine* g_GameStateMachine;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"

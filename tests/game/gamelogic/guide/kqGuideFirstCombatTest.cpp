@@ -27,6 +27,7 @@
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombat.hpp"
 #include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "protocol/EErrorCode.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 

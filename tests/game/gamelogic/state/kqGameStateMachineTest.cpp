@@ -15,6 +15,8 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/city/kqMainState.hpp"
+#include "game/gamelogic/login/kqLoginState.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/state/kqLogoScene.hpp"
 #include "tests/game/GameTestSupport.hpp"
@@ -159,7 +161,7 @@ protected:
     }
     void start(bool autopatch) {
         kqGameCore::Instance().setAutopatchEnabled(autopatch);
-        g_GameStateMachine = createStateMachine();
+        g_GameStateMachine = createStateMachine(kqLoginState::create(), kqMainState::create());
     }
     int state() const { return g_GameStateMachine->getCurrStateId(); }
     std::string running() const {

@@ -1,4 +1,5 @@
 // The story subtitles and the picture pages, and the main scene's road for a new role.
+#include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,8 @@ public:
     // to the player object, the main scene's windows and the tutorial, then lets the music
     // state choose.
     void onUpdate(double dt) override;
+    // The main scene's welcome-back pop-up.
+    void onForeground() override;
 
 private:
     bool m_updatedThisStay = false;

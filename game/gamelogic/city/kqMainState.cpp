@@ -1,4 +1,4 @@
-#include "game/gamelogic/state/kqMainState.hpp"
+#include "game/gamelogic/city/kqMainState.hpp"
 
 #include "game/gamecore/kqMusicState.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -38,6 +38,10 @@ void kqMainState::onExit() {
     g_QuickLink = nullptr;
     if (g_Self) g_Self->onBeforeExitGame();
     if (g_GameStateMachine) g_GameStateMachine->freeUnusedMem();
+}
+
+void kqMainState::onForeground() {
+    if (g_MainScene) g_MainScene->popupWelcomeback();
 }
 
 void kqMainState::onUpdate(double dt) {

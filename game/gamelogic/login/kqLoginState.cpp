@@ -1,4 +1,4 @@
-#include "game/gamelogic/state/kqLoginState.hpp"
+#include "game/gamelogic/login/kqLoginState.hpp"
 
 #include "game/gamebase/net/kqNetMsgHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
