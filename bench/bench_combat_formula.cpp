@@ -19,6 +19,7 @@
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -37,11 +38,11 @@ void addRecords(kqDataConfig& config) {
     hero.name = "bench";
     hero.avatarId = kTemplate;
     hero.armsType = EArmsType::EArmsType_Infantry;
-    config.m_kHeroTable->records[kTemplate] = hero;
+    config.edit<kqHeroTable>().records[kTemplate] = hero;
     kqAvatarRecord avatar;
     avatar.templateID = kTemplate;
     avatar.hudOffset = {0, 130};
-    config.m_kAvatarTable->records[kTemplate] = avatar;
+    config.edit<kqAvatarTable>().records[kTemplate] = avatar;
     kqSkillRecord skill;
     skill.id = kSkill;
     skill.damageType = ESkillDamageType::Physic;
@@ -74,8 +75,8 @@ void BM_CalcDamage(benchmark::State& state) {
     engine::testing::Harness h;
     loadStringTable();
     auto* config = new kqDataConfig();
-    config->m_kHeroTable = std::make_unique<kqHeroTable>();
-    config->m_kAvatarTable = std::make_unique<kqAvatarTable>();
+    config->put<kqHeroTable>();
+    config->put<kqAvatarTable>();
     config->put<kqSkillTable>();
     addRecords(*config);
     g_DataConfig = config;

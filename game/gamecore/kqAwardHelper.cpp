@@ -11,6 +11,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -95,8 +96,8 @@ constexpr PayPictures kPayPictures[] = {
 };
 
 const rvHeroRecord* heroRecord(int id) {
-    if (!g_DataConfig || !g_DataConfig->m_kHeroTable) return nullptr;
-    return g_DataConfig->m_kHeroTable->getRecord(id);
+    if (!kqTables::find<kqHeroTable>()) return nullptr;
+    return kqTables::get<kqHeroTable>().getRecord(id);
 }
 
 const rvItemRecord* itemRecord(int id) {

@@ -10,9 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
-#include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
-#include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqNewFuncOpenTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
 #include "game/gamecore/data/kqShopItemTable.hpp"
@@ -39,7 +37,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kHeroTagModule = "config.herotag";
 constexpr const char* kTranslationModule = "config/traslation_yn";
 
 // A load step of a table still kept as a member, registered as kqTableStep at its place.
@@ -86,16 +83,6 @@ const std::vector<LoadStep>& loadSteps() {
     static const std::vector<LoadStep> steps = {
         {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
         {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/hero", 70, [](C& c, const char* m) { c.m_kHeroTable = untranslated<kqHeroTable>(m, c); }, LoadStep::Early, nullptr, nullptr, 16},
-        {"config/avatar", 90, [](C& c, const char* m) { c.m_kAvatarTable = typed<kqAvatarTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/avatarsound", 100, [](C& c, const char* m) { c.m_kAvatarSoundTable = typed<kqAvatarSoundTable>(m); }, LoadStep::Early, nullptr, nullptr, 5},
-        {"config/fate", 140, [](C& c, const char* m) { c.m_kFateTable = translated<kqFateTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 3},
-        {"config.heroexp", 190, [](C& c, const char* m) { c.m_kHeroExpTable = LoadCsvData(m); }, LoadStep::Early, nullptr, nullptr, 1},
-        {"config/heroRefreshAttr", 400, [](C& c, const char* m) { c.m_kHeroAttrRefreshCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-        {"config/heroFightValue", 480,
-         [](C& c, const char* m) { c.m_KherofightValueTable = typed<kqHeroFightvalueTable>(m); }, LoadStep::Early, nullptr, nullptr, 2},
-        {"config/Emboitement", 670,
-         [](C& c, const char* m) { c.m_kEmboitementTable = translated<kqEmboitementTable>(m, c); }, LoadStep::Translating, nullptr, nullptr, 1},
     };
     return steps;
 }
@@ -113,29 +100,9 @@ const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double v
     return nullptr;
 }
 
-// The steps after the tables still kept here: each finishes tables that others loaded (awards
-// read into lists, texts translated, where items are obtained), at its place, once the tables it
-// names are loaded.
-struct PostStep {
-    int place;
-    std::vector<const char*> needs;
-    void (*run)(kqDataConfig&, kqGetWayItemTable& ways);
-    int cost = 0;  // as a load step's: the longest are taken first
-};
-
-const std::vector<PostStep>& postSteps() {
-    using C = kqDataConfig;
-    using W = kqGetWayItemTable;
-    static const std::vector<PostStep> steps = {
-        // The big tables' texts, read as written.
-        {0, {"config/hero"}, [](C& c, W&) { c.m_kHeroTable->translate(*c.m_kTranslationCfg, c.m_loadThreads); }, 2},
-    };
-    return steps;
-}
-
 // How a load spread over threads goes, worked out once from the two lists (a load on a busy
-// machine should not spend its first microseconds searching them). Entry 0 is the hero tags,
-// entry i + 1 the step i, entry 1 + steps + k the step k after the tables.
+// machine should not spend its first microseconds searching them). Entry i is the step i, entry
+// steps + k the step k after the tables.
 struct LoadPlan {
     static constexpr size_t kNone = static_cast<size_t>(-1);
     std::vector<std::vector<size_t>> needsOf;         // the steps each step after the tables waits for
@@ -171,9 +138,9 @@ const LoadPlan& loadPlan() {
         std::vector<std::pair<size_t, int>> afterTranslations;  // (entry, cost)
         for (size_t i = 1; i < steps.size(); ++i) {
             if (steps[i].when == kqLoadWhen::Early) p.early.push_back(i);
-            else afterTranslations.emplace_back(i + 1, steps[i].cost);
+            else afterTranslations.emplace_back(i, steps[i].cost);
         }
-        for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(1 + steps.size() + k, posts[k].cost);
+        for (size_t k = 0; k < posts.size(); ++k) afterTranslations.emplace_back(steps.size() + k, posts[k].cost);
         std::stable_sort(p.early.begin(), p.early.end(),
                          [&](size_t a, size_t b) { return steps[a].cost > steps[b].cost; });
         std::stable_sort(afterTranslations.begin(), afterTranslations.end(),
@@ -198,8 +165,6 @@ void registerDataConfigTables(kqTableRegistry& registry) {
         step.cost = s.cost;
         registry.add(std::move(step));
     }
-    for (const PostStep& post : postSteps())
-        registry.addFinish({post.needs, post.place, [&post](kqTableLoad& load) { post.run(load.config, load.ways); }, post.cost});
 }
 
 // ---- The object -------------------------------------------------------------------------
@@ -225,7 +190,6 @@ void kqDataConfig::init(unsigned threads) {
     m_kTranslationCfg->setLanguageType(LanguageType);
     m_loadThreads = std::max(threads, 1u);
     loadTables(m_loadThreads);
-    linkTables();
     m_initDone = true;
 }
 
@@ -241,14 +205,11 @@ void kqDataConfig::loadTables(unsigned threads) {
         registry.finishes()[k].run(load);
     };
     if (threads == 1) {
-        // The hero tag lists are loaded with the class, before any table.
-        m_kHeroTagCfg = loadStructuredModule(kHeroTagModule);
         for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, *m_kGetWayItemTable);
         for (size_t k = 0; k < registry.finishes().size(); ++k) runPostOn(k, *m_kGetWayItemTable);
         return;
     }
-    // Spread over threads: the translation list (itself read in parts), the hero tags and the
-    // steps that need no other table from the start, the longest first; once the translations
+    // Spread over threads: the translation list (itself read in parts) and the steps that need no other table from the start, the longest first; once the translations
     // are all in, the steps that translate and the steps after the tables (each once the tables
     // it names are in), which the threads then take before any other, the longest first. Each
     // step writes only its own members; the ways a step registers are kept apart and given to
@@ -256,7 +217,7 @@ void kqDataConfig::loadTables(unsigned threads) {
     // written in list order, so the log reads as one thread's would, and a failing step ends the
     // load where one thread would have ended it.
     const std::vector<kqTableFinish>& posts = registry.finishes();
-    const size_t entries = 1 + steps.size() + posts.size();  // the hero tags, the steps, those after
+    const size_t entries = steps.size() + posts.size();  // the steps, those after the tables
     std::vector<std::vector<std::string>> logs(entries);
     std::vector<std::exception_ptr> faults(entries);
     std::vector<kqGetWayItemTable> ways;  // what each entry registers, replayed in entry order
@@ -276,11 +237,11 @@ void kqDataConfig::loadTables(unsigned threads) {
     auto release = [&](size_t k) {
         if (pending[k].fetch_sub(1, std::memory_order_acq_rel) != 1) return;
         for (size_t i : plan.needsOf[k])
-            if (faults[i + 1]) return;  // left out, as one thread leaves it
-        const size_t entry = 1 + steps.size() + k;
+            if (faults[i]) return;  // left out, as one thread leaves it
+        const size_t entry = steps.size() + k;
         kqRunCaptured(logs[entry], faults[entry], [&] { runPostOn(k, ways[entry]); });
     };
-    // Entry i + 1 is the step i. A step that reads another's table runs once that table is in
+    // Entry i is the step i. A step that reads another's table runs once that table is in
     // and its own turn in the list has come (after the translations, for one that translates),
     // on the thread that brings the later of the two: a thread whose turn comes first runs that
     // table itself when no thread has taken it yet, and else goes on. It is left out when that
@@ -291,8 +252,8 @@ void kqDataConfig::loadTables(unsigned threads) {
     std::function<void(size_t)> arrive;
     auto runTaken = [&](size_t i) {
         const size_t need = plan.after[i];
-        if (need == LoadPlan::kNone || !faults[need + 1])
-            kqRunCaptured(logs[i + 1], faults[i + 1], [&] { runStepOn(i, ways[i + 1]); });
+        if (need == LoadPlan::kNone || !faults[need])
+            kqRunCaptured(logs[i], faults[i], [&] { runStepOn(i, ways[i]); });
         for (size_t k : plan.postsAfterStep[i]) release(k);
         for (size_t reader : plan.readersOf[i]) arrive(reader);
     };
@@ -308,16 +269,14 @@ void kqDataConfig::loadTables(unsigned threads) {
     };
     const std::vector<size_t>& early = plan.early;
     const std::vector<size_t>& afterTranslations = plan.afterTranslations;
-    kqRunParallel(early.size() + 2, threads, [&](size_t t) {
-        if (t >= 2) return runStep(early[t - 2]);
-        if (t == 1)
-            return kqRunCaptured(logs[0], faults[0], [&] { m_kHeroTagCfg = loadStructuredModule(kHeroTagModule); });
-        kqRunCaptured(logs[1], faults[1], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
-        if (faults[1]) return;
+    kqRunParallel(early.size() + 1, threads, [&](size_t t) {
+        if (t >= 1) return runStep(early[t - 1]);
+        kqRunCaptured(logs[0], faults[0], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
+        if (faults[0]) return;
         kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
             const size_t entry = afterTranslations[k];
-            if (entry <= steps.size()) return runStep(entry - 1);
-            release(entry - 1 - steps.size());
+            if (entry < steps.size()) return runStep(entry);
+            release(entry - steps.size());
         });
     });
 
@@ -331,12 +290,6 @@ void kqDataConfig::loadTables(unsigned threads) {
     for (size_t e = 0; e < entries && e <= failedAt; ++e)
         for (const std::string& line : logs[e]) engine::logLine(line);
     if (failedAt < entries) std::rethrow_exception(faults[failedAt]);
-}
-
-void kqDataConfig::linkTables() {
-    // Hero templates reach their avatars, the experience curve and the tags at lookup time.
-    m_kHeroTable->link(m_kAvatarTable.get(), &m_kHeroExpTable, m_kHeroTagCfg.get());
-    m_kFateTable->link(m_kHeroTable.get());
 }
 
 // ---- Lookups ----------------------------------------------------------------------------
@@ -430,32 +383,6 @@ std::optional<double> kqDataConfig::rowNumber(const kqRowModulePtr& rows, const 
         if (key == id) out = kqTypedCell::number(row, static_cast<size_t>(col - columns.begin()));
     });
     return out;
-}
-
-double kqDataConfig::getHeroExchangeSoalNum(int quality) const {
-    if (!m_kCommonCfg) return -1;
-    const Json* group = kqRecord::find(*m_kCommonCfg, "heroExchangeSoal");
-    const Json* list = group ? kqRecord::find(*group, "qualityList") : nullptr;
-    if (list == nullptr) return -1;
-    for (const Json* entry : elementsOf(*list))
-        if (memberNumber(*entry, "quality") == quality) return memberNumber(*entry, "soalNum").value_or(-1);
-    return -1;
-}
-
-const rvHeroRecord* kqDataConfig::getHeroDetailById(int templateId) const {
-    return m_kHeroTable ? m_kHeroTable->getRecord(templateId) : nullptr;
-}
-
-const std::vector<int>& kqDataConfig::getPreviewHerosByType(int type) {
-    static const std::vector<int> kNone;
-    if (!m_KrvHeroPreviewRecord) {
-        auto lists = std::make_unique<kqHeroPreviewListTable>();
-        if (m_kHeroTable) lists->load("config/barRewards", *m_kHeroTable, *m_kGetWayItemTable);
-        m_KrvHeroPreviewRecord = std::move(lists);
-    }
-    if (type == EBarGameType::Common) return m_KrvHeroPreviewRecord->commonList;
-    if (type == EBarGameType::Advance) return m_KrvHeroPreviewRecord->advanceList;
-    return kNone;
 }
 
 std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int usesToday) {

@@ -19,14 +19,6 @@
 
 class kqTranslationTable;
 class kqGetWayItemTable;
-class kqAvatarSoundTable;
-class kqAvatarTable;
-class kqEmboitementTable;
-class kqFateTable;
-class kqHeroFightvalueTable;
-class kqHeroPreviewListTable;
-class kqHeroTable;
-struct rvHeroRecord;
 
 // One rank range of the open-server rankings: ranks beginFlag..endFlag share one award.
 struct kqRankRangeAward {
@@ -82,30 +74,12 @@ public:
     // number there.
     static std::optional<double> rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id,
                                            const char* column);
-    // soalNum of heroExchangeSoal.qualityList for that quality; -1 when none.
-    double getHeroExchangeSoalNum(int quality) const;
-    // The hero template of an id, or nullptr (the hero table's record).
-    const rvHeroRecord* getHeroDetailById(int templateId) const;
-    // First use loads the tavern pools (config/barRewards), which registers the tavern as a
-    // way to obtain their awards; the preview list of a draw kind (EBarGameType Common or
-    // Advance), empty for another kind.
-    const std::vector<int>& getPreviewHerosByType(int type);
 
     // ---- Fields, in load order ----------------------------------------------------------
     // Typed tables of the families whose readers are still to come are kept as their rows.
     std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
     kqStructuredPtr m_kCommonCfg;
-    std::unique_ptr<kqHeroTable> m_kHeroTable;
-    std::unique_ptr<kqAvatarTable> m_kAvatarTable;
-    std::unique_ptr<kqAvatarSoundTable> m_kAvatarSoundTable;
-    std::unique_ptr<kqFateTable> m_kFateTable;
-    kqCsvRecords m_kHeroExpTable;
-    kqStructuredPtr m_kHeroAttrRefreshCfg;
-    std::unique_ptr<kqHeroFightvalueTable> m_KherofightValueTable;
-    std::unique_ptr<kqEmboitementTable> m_kEmboitementTable;
 
-    // The hero tag globals (config/herotag), loaded once with the class.
-    kqStructuredPtr m_kHeroTagCfg;
     // Where-to-obtain ways, registered while the tables load and by the post-steps.
     std::unique_ptr<kqGetWayItemTable> m_kGetWayItemTable;
 
@@ -113,14 +87,12 @@ public:
     kqStructuredPtr m_kGuideSubtitleTalkTable;
     kqStructuredPtr m_kGuidePlotTalkTable;
     kqStructuredPtr m_kCombatTalkTable;
-    std::unique_ptr<kqHeroPreviewListTable> m_KrvHeroPreviewRecord;
 
     // The threads the load was started with; the big tables read their rows in parts on them.
     unsigned m_loadThreads = 1;
 
 private:
     void loadTables(unsigned threads);
-    void linkTables();
     bool m_initDone = false;
 };
 

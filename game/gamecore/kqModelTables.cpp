@@ -5,6 +5,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -18,7 +19,7 @@ auto tableRecord(const Table& table, int key) -> decltype(table->getRecord(key))
 }  // namespace
 
 const rvHeroRecord* hero(int templateId) {
-    return g_DataConfig ? g_DataConfig->getHeroDetailById(templateId) : nullptr;
+    return getHeroDetailById(templateId);
 }
 const rvItemRecord* item(int templateId) {
     return tableRecord(kqTables::find<kqItemTable>(), templateId);

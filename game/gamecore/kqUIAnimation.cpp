@@ -1,6 +1,7 @@
 #include "game/gamecore/kqUIAnimation.hpp"
 
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
@@ -9,10 +10,10 @@ namespace {
 
 // The avatar of a hero template, or nothing.
 const kqAvatarRecord* avatarOfHero(int heroTemplateId) {
-    if (!g_DataConfig || !g_DataConfig->m_kHeroTable || !g_DataConfig->m_kAvatarTable) return nullptr;
-    const rvHeroRecord* hero = g_DataConfig->m_kHeroTable->getRecord(heroTemplateId);
+    if (!kqTables::find<kqHeroTable>() || !kqTables::find<kqAvatarTable>()) return nullptr;
+    const rvHeroRecord* hero = kqTables::get<kqHeroTable>().getRecord(heroTemplateId);
     if (!hero || !hero->avatarId) return nullptr;
-    return g_DataConfig->m_kAvatarTable->getRecord(static_cast<int>(*hero->avatarId));
+    return kqTables::get<kqAvatarTable>().getRecord(static_cast<int>(*hero->avatarId));
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ double kqUIAnimation::getAnimDuration(const std::string& name) {
 
 void kqUIAnimation::playAnimSound(const std::string& name) {
     const kqAvatarRecord* avatar = avatarOfHero(heroTemplateId);
-    if (!avatar || !avatar->templateID || !g_DataConfig->m_kAvatarSoundTable || !g_Audio) return;
-    const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(static_cast<int>(*avatar->templateID), name);
+    if (!avatar || !avatar->templateID || !kqTables::find<kqAvatarSoundTable>() || !g_Audio) return;
+    const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(static_cast<int>(*avatar->templateID), name);
     if (!sound.empty()) g_Audio->playSound(sound);
 }

@@ -2,6 +2,7 @@
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
 engine::RefPtr<kqUIAnimation2> kqUIAnimation2::create() { return engine::make<kqUIAnimation2>(); }
@@ -17,7 +18,7 @@ void kqUIAnimation2::refresh(const std::string& jsonFile, const std::string& atl
 }
 
 void kqUIAnimation2::refreshAvatarId(int avatarId) {
-    const kqAvatarTable* avatars = g_DataConfig ? g_DataConfig->m_kAvatarTable.get() : nullptr;
+    const kqAvatarTable* avatars = kqTables::find<kqAvatarTable>();
     // The table falls back on a stand-in avatar for an unknown id; a window asking for one by id
     // wants that avatar or nothing.
     if (!avatars || !avatars->isValidAvatar(avatarId)) {
@@ -29,8 +30,8 @@ void kqUIAnimation2::refreshAvatarId(int avatarId) {
 }
 
 void kqUIAnimation2::refreshHeroTemplateId(int heroTemplateId) {
-    if (!g_DataConfig || !g_DataConfig->m_kHeroTable) return;
-    const rvHeroRecord* hero = g_DataConfig->m_kHeroTable->getRecord(heroTemplateId);
+    if (!kqTables::find<kqHeroTable>()) return;
+    const rvHeroRecord* hero = kqTables::get<kqHeroTable>().getRecord(heroTemplateId);
     if (!hero || !hero->avatarId) return;
     refreshAvatarId(static_cast<int>(*hero->avatarId));
 }

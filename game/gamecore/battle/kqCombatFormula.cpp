@@ -14,6 +14,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -290,7 +291,7 @@ void kqCombatFormula::calcStepViolent(Hit& hit) {
 }
 
 void kqCombatFormula::calcStepArmyTypeDamage(Hit& hit) {
-    const rvHeroRecord* record = g_DataConfig ? g_DataConfig->getHeroDetailById(hit.target->getTemplateId()) : nullptr;
+    const rvHeroRecord* record = getHeroDetailById(hit.target->getTemplateId());
     if (!record) return;
     const int arms = intOf(record->armsType);
     const double before = hit.d;

@@ -26,6 +26,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -80,13 +81,13 @@ bool kqHero::init(int side, std::shared_ptr<kqHeroBattleData> data) {
     heroBattleData = data ? std::move(data) : std::make_shared<kqHeroBattleData>();
 
     const int templateId = heroBattleData->HeroBaseInfo.TemplateId;
-    const kqHeroTable* heroes = g_DataConfig ? g_DataConfig->m_kHeroTable.get() : nullptr;
+    const kqHeroTable* heroes = kqTables::find<kqHeroTable>();
     heroRecord = heroes ? heroes->getRecord(templateId) : nullptr;
     if (!heroRecord) {
         echo("kqHero:init: roleTempalte == nil(templateId=" + std::to_string(templateId) + ")");
         return false;
     }
-    const kqAvatarTable* avatars = g_DataConfig->m_kAvatarTable.get();
+    const kqAvatarTable* avatars = kqTables::find<kqAvatarTable>();
     avatarRecord = avatars ? avatars->getRecord(static_cast<int>(heroRecord->avatarId.value_or(0))) : nullptr;
     if (!avatarRecord) {
         echo("kqHero:init: monster == nil");

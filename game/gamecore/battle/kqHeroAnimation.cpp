@@ -10,6 +10,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -25,14 +26,14 @@ constexpr double kFramesPerSecond = 30;
 kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
     if (!hero) return;
     const int templateId = hero->getTemplateId();
-    const kqHeroTable* heroes = g_DataConfig ? g_DataConfig->m_kHeroTable.get() : nullptr;
+    const kqHeroTable* heroes = kqTables::find<kqHeroTable>();
     heroRecord = heroes ? heroes->getRecord(templateId) : nullptr;
     if (!heroRecord) {
         echo("warning: hero templateId not exist" + std::to_string(templateId));
         return;
     }
     const int avatarId = static_cast<int>(heroRecord->avatarId.value_or(0));
-    const kqAvatarTable* avatars = g_DataConfig->m_kAvatarTable.get();
+    const kqAvatarTable* avatars = kqTables::find<kqAvatarTable>();
     avatarRecord = avatars && avatars->isValidAvatar(avatarId) ? avatars->getRecord(avatarId) : nullptr;
     if (!avatarRecord) {
         echo("warning: hero avatar not exist: " + std::to_string(avatarId));
@@ -139,8 +140,8 @@ void kqHeroAnimation::setAnimationStartTime(const std::string& name, float start
 }
 
 void kqHeroAnimation::playAnimSound(const std::string& name) {
-    if (name == ANIMATION_SEQUENCE_RUN || !avatarRecord || !g_DataConfig || !g_DataConfig->m_kAvatarSoundTable) return;
-    const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(
+    if (name == ANIMATION_SEQUENCE_RUN || !avatarRecord || !kqTables::find<kqAvatarSoundTable>()) return;
+    const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(
         static_cast<int>(avatarRecord->templateID.value_or(0)), name);
     if (!sound.empty() && g_Audio) g_Audio->playSound(sound);
 }

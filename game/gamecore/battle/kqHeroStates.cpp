@@ -14,6 +14,7 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -63,8 +64,8 @@ void kqHeroState_Enter::enter(kqHero& hero) {
     if (g_EffectSystem) g_EffectSystem->createBindLoopEffect(&hero, kRunEffect);
     hero.execPassiveSkill(EPassiveTriggerType::InitEnter);
     soundId = -1;
-    if (hero.avatarRecord && g_DataConfig && g_DataConfig->m_kAvatarSoundTable && g_Audio) {
-        const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(
+    if (hero.avatarRecord && kqTables::find<kqAvatarSoundTable>() && g_Audio) {
+        const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(
             static_cast<int>(hero.avatarRecord->templateID.value_or(0)), ANIMATION_SEQUENCE_RUN);
         if (!sound.empty()) soundId = g_Audio->playSound(sound, true);
     }

@@ -5,6 +5,7 @@
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
@@ -18,6 +19,7 @@ void registerFeatureTables(kqTableRegistry& registry) {
     registerArenaTables(registry);
     registerCampaignTables(registry);
     registerCityTables(registry);
+    registerHeroTables(registry);
     registerItemTables(registry);
     registerLegionTables(registry);
     registerShopTables(registry);

@@ -71,6 +71,7 @@ void kqTableRegistry::seal() {
             throw std::logic_error(std::string("kqTables: the module ") + m_steps[i].module + " is registered twice");
         for (size_t slot : m_slotsOf[i]) m_slotCount = std::max(m_slotCount, slot + 1);
     }
+    for (const auto& [module, slot] : m_onFirstUse) m_slotCount = std::max(m_slotCount, slot + 1);
     m_makerOf.assign(m_slotCount, kNone);
     for (size_t i = 0; i < m_steps.size(); ++i)
         for (size_t slot : m_slotsOf[i]) {
@@ -79,6 +80,13 @@ void kqTableRegistry::seal() {
                                        m_steps[m_makerOf[slot]].module + " makes too");
             m_makerOf[slot] = i;
         }
+    m_firstUseOf.assign(m_slotCount, nullptr);
+    for (const auto& [module, slot] : m_onFirstUse) {
+        if (m_makerOf[slot] != kNone || m_firstUseOf[slot])
+            throw std::logic_error(std::string("kqTables: the table made on first use from ") + module +
+                                   " is registered twice");
+        m_firstUseOf[slot] = module;
+    }
     for (const kqTableStep& step : m_steps)
         if (step.after) stepOf(step.after);
     for (const kqTableFinish& finish : m_finishes)
@@ -95,22 +103,27 @@ const kqTableStep* kqTableRegistry::maker(size_t slot) const {
     return slot < m_makerOf.size() && m_makerOf[slot] != kNone ? &m_steps[m_makerOf[slot]] : nullptr;
 }
 
+const char* kqTableRegistry::moduleOf(size_t slot) const {
+    if (const kqTableStep* step = maker(slot)) return step->module;
+    return slot < m_firstUseOf.size() ? m_firstUseOf[slot] : nullptr;
+}
+
 // ---- The tables loaded ------------------------------------------------------------------
 
 kqTableStore::kqTableStore(const kqTableRegistry& registry) : m_registry(&registry), m_slots(registry.slotCount()) {}
 
 const void* kqTableStore::absent(size_t slot, const std::type_info& type) const {
-    if (!m_registry->maker(slot)) unregistered(type);
+    if (!m_registry->moduleOf(slot)) unregistered(type);
     return nullptr;
 }
 
 void kqTableStore::notLoaded(size_t slot, const std::type_info& type) const {
-    if (const kqTableStep* step = m_registry->maker(slot))
-        throw std::runtime_error("kqTables: the table " + typeName(type) + " (" + step->module + ") is not loaded");
+    if (const char* module = m_registry->moduleOf(slot))
+        throw std::runtime_error("kqTables: the table " + typeName(type) + " (" + module + ") is not loaded");
     unregistered(type);
 }
 
 std::shared_ptr<void>& kqTableStore::slotFor(size_t slot, const std::type_info& type) {
-    if (!m_registry->maker(slot)) unregistered(type);
+    if (!m_registry->moduleOf(slot)) unregistered(type);
     return m_slots[slot];
 }

@@ -96,6 +96,12 @@ public:
         addStep(std::move(step), {kqTableSlot::of<T>()...});
     }
     void addFinish(kqTableFinish finish);
+    // A table that is no part of the load: its feature reads `module` into it the first time the
+    // table is asked for, and puts it with the rest.
+    template <class T>
+    void addOnFirstUse(const char* module) {
+        m_onFirstUse.emplace_back(module, kqTableSlot::of<T>());
+    }
     // Orders the steps and the finishing steps by place, and checks the registrations: a module
     // or a table registered twice, or a step that needs a module nobody loads, throws
     // std::logic_error naming it.
@@ -107,6 +113,9 @@ public:
     size_t stepOf(const char* module) const;
     // The step that makes the table of a slot, or nullptr when none registers it.
     const kqTableStep* maker(size_t slot) const;
+    // The module of the table of a slot, made by a step or on first use; nullptr when nobody
+    // registers it.
+    const char* moduleOf(size_t slot) const;
     size_t slotCount() const { return m_slotCount; }
 
 private:
@@ -115,6 +124,8 @@ private:
     std::vector<std::vector<size_t>> m_slotsOf;  // by step: the tables it makes
     std::vector<kqTableFinish> m_finishes;
     std::vector<size_t> m_makerOf;  // by slot: the step's index, or none
+    std::vector<std::pair<const char*, size_t>> m_onFirstUse;  // (module, slot)
+    std::vector<const char*> m_firstUseOf;                      // by slot: its module, or nullptr
     size_t m_slotCount = 0;
 };
 

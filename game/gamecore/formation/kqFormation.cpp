@@ -11,6 +11,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -191,7 +192,7 @@ bool kqBaseFormation::isEqualTo(const kqBaseFormation& other) const {
 bool kqBaseFormation::admits(int templateId) const {
     if (!E_Formation_Limite) return true;
     const rvHeroRecord* record =
-        g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+        kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     auto is = [](const std::optional<double>& v, int want) { return v && static_cast<int>(*v) == want; };
     switch (*E_Formation_Limite) {
     case E_Formation_Limite::E_MAN: return record && is(record->gender, ESex::ESex_Male);
@@ -274,7 +275,7 @@ std::string kqBaseFormation::getPartPropertyAdd(int position) const {
     const Json* hero = owns(id) ? kqSelf::ownedHero(id) : nullptr;
     if (!hero) return getStringTable(600351 + position - 1);
     const rvHeroRecord* record =
-        g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(id) : nullptr;
+        kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(id) : nullptr;
     bool magic = record && record->attackType.value_or(E_AttackType::E_PhysicAttack) == E_AttackType::E_MagicAttack;
     // The hero's own numbers: on its record, or in its main attributes.
     auto it = hero->find("HeroMainAttrInfo");
@@ -301,9 +302,9 @@ std::string kqBaseFormation::getPartPropertyAdd(int position) const {
         stat = stats.HP;
     }
     // Its fates of that attribute that this lineup completes add their share.
-    if (g_DataConfig && g_DataConfig->m_kFateTable)
-        stat += g_DataConfig->m_kFateTable->getPartFateAttrAdd(stats, id, fateAttr,
-                                                               std::vector<int>(slots.begin(), slots.end()));
+    if (g_DataConfig && g_DataConfig->find<kqFateTable>())
+        stat += g_DataConfig->edit<kqFateTable>().getPartFateAttrAdd(stats, id, fateAttr,
+                                                                   std::vector<int>(slots.begin(), slots.end()));
     long long bonus = static_cast<long long>(std::ceil(stat * *factor));
     return getStringTable(label) + std::to_string(bonus) + "  (" + (record ? record->name : std::string()) + ")";
 }

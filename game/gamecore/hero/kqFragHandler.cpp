@@ -8,6 +8,7 @@
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
@@ -68,8 +69,8 @@ kqFragHandler::HeroComposeNeeds kqFragHandler::getHeroComposeNeeds(int templateI
         star = static_cast<int>(hero->startNum.value_or(1));
     }
     HeroComposeNeeds needs;
-    if (g_DataConfig && g_DataConfig->m_kHeroTable)
-        needs.needFrag = g_DataConfig->m_kHeroTable->getHeroStarUpNeedFrag(templateId, star);
+    if (kqTables::find<kqHeroTable>())
+        needs.needFrag = kqTables::get<kqHeroTable>().getHeroStarUpNeedFrag(templateId, star);
     needs.exchangeFrag = needs.needFrag;
     if (g_DataConfig && g_DataConfig->m_kCommonCfg) {
         const Json& upStar = kqRecord::at(*g_DataConfig->m_kCommonCfg, {"heroStar", "upStar"});
@@ -175,7 +176,7 @@ double templateQuality(const rvHeroRecord* r) { return r ? r->quality.value_or(0
 
 std::vector<Json> kqFragHandler::getSortedHeroFragsByType(int heroType) const {
     std::map<int, int> shown;
-    if (g_DataConfig && g_DataConfig->m_kHeroTable) shown = g_DataConfig->m_kHeroTable->getNeedShowList();
+    if (kqTables::find<kqHeroTable>()) shown = kqTables::get<kqHeroTable>().getNeedShowList();
     std::vector<Json> list;
     kqRecord::forEach(heroFrags(), [&](const Json& e) {
         const int id = kqRecord::intNumber(e, "TemplateId");
@@ -218,6 +219,6 @@ std::vector<Json> kqFragHandler::getSortedHeroFragsByType2(int heroType) const {
 
 double kqFragHandler::getFragExchangeSoalNum(int templateId) const {
     const rvHeroRecord* hero = kqModelTables::hero(templateId);
-    if (!hero || !g_DataConfig) return -1;
-    return g_DataConfig->getHeroExchangeSoalNum(static_cast<int>(hero->quality.value_or(0)));
+    if (!hero) return -1;
+    return getHeroExchangeSoalNum(static_cast<int>(hero->quality.value_or(0)));
 }

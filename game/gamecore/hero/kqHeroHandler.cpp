@@ -9,6 +9,7 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqFragHandler.hpp"
@@ -662,8 +663,8 @@ kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templ
     if (!hero || !r) return back;
     const int level = kqRecord::intNumber(*hero, "Level");
     back.exp = kqRecord::number(*hero, "Exp");
-    if (level > 1 && g_DataConfig) {
-        const kqCsvRecords& rows = g_DataConfig->m_kHeroExpTable;
+    if (level > 1) {
+        const kqCsvRecords& rows = kqTables::records<kqHeroExpTable>();
         for (int k = 1; k <= level && k <= static_cast<int>(rows.size()); ++k)
             back.exp += rows[static_cast<size_t>(k - 1)].number("exp").value_or(0);
     }
@@ -689,7 +690,7 @@ kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templ
 
 double kqHeroHandler::getHeroExchangeSoalNum(int templateId, int quality) const {
     if (!g_Self || !g_Self->kFragHandler || !g_DataConfig) return -1;
-    const double souls = g_DataConfig->getHeroExchangeSoalNum(quality);
+    const double souls = ::getHeroExchangeSoalNum(quality);
     if (souls == -1) return -1;
     return g_Self->kFragHandler->getHeroComposeNeeds(templateId).exchangeFrag * souls;
 }

@@ -20,6 +20,9 @@ void registerItemTables(kqTableRegistry& registry) {
         {"config.godEquip_upgrade", 380, typed(kqGodEquipUpgradeTable{}), kqLoadWhen::Early, nullptr, 1});
     registry.add<kqEquipDecomposeTable>({"config/equip_quality", 390, typed(kqEquipDecomposeTable{}), kqLoadWhen::Early});
     registry.add<kqItemAwardBoxTable>({"config/item_awardBox", 490, typed(kqItemAwardBoxTable{}), kqLoadWhen::Early, nullptr, 1});
+    registry.add<kqEmboitementTable>({"config/Emboitement", 670,
+                                      [](kqTableLoad& load) { load.translated<kqEmboitementTable>(); },
+                                      kqLoadWhen::Translating, nullptr, 1});
     registry.add<kqGemComposeCfg>({"config.gemCompose", 560, [](kqTableLoad& load) { load.json<kqGemComposeCfg>(); },
                                    kqLoadWhen::Early, nullptr, 1});
 }

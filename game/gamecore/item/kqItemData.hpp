@@ -5,7 +5,8 @@
 // config.gemRemoveCost, config.godEquip, config.godEquip_upgrade, config/equip_quality and
 // config/item_awardBox are kqItemTable, kqItemUpgradeTable, kqOpenExtrAttCostTable,
 // kqOpenExtrAttTable, kqOpenHoleCostTable, kqGemRemoveCostTable, kqGodEquipTable,
-// kqGodEquipUpgradeTable, kqEquipDecomposeTable and kqItemAwardBoxTable.
+// kqGodEquipUpgradeTable, kqEquipDecomposeTable and kqItemAwardBoxTable; the equipment sets
+// (config/Emboitement) are kqEmboitementTable.
 #include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqItemAwardBoxTable.hpp"

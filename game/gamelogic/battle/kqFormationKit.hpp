@@ -10,6 +10,7 @@
 #include "engine/Touch.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -21,7 +22,7 @@ inline engine::Vec2 touchPoint() {
 }
 
 inline const rvHeroRecord* heroRecord(int templateId) {
-    return templateId > 0 && g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId)
+    return templateId > 0 && kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId)
                                                                         : nullptr;
 }
 

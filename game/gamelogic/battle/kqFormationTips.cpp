@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -48,8 +49,8 @@ constexpr int kStrFateAttrFirst = 600309;
 
 std::vector<kqFateRecord> heroFates(int templateId) {
     std::vector<kqFateRecord> out;
-    if (!g_DataConfig || !g_DataConfig->m_kFateTable) return out;
-    std::vector<kqFateRecord>* all = g_DataConfig->m_kFateTable->getRecord(templateId);
+    if (!g_DataConfig || !g_DataConfig->find<kqFateTable>()) return out;
+    std::vector<kqFateRecord>* all = g_DataConfig->edit<kqFateTable>().getRecord(templateId);
     if (!all) return out;
     for (const kqFateRecord& f : *all)
         if (f.fateType && static_cast<int>(*f.fateType) == EFateType::EFateAttr_Hero) out.push_back(f);
@@ -309,8 +310,8 @@ void kqFormationHeroTip::show(int templateId) {
     if (power) power->setString(std::to_string(static_cast<long long>(hero->value("FightValue", 0.0))));
     setShown(node, true);
     for (engine::Sprite* t : tags) setShown(t, false);
-    if (g_DataConfig && g_DataConfig->m_kHeroTable) {
-        const std::vector<std::string> icons = g_DataConfig->m_kHeroTable->getHeroTagIconList(templateId, true);
+    if (kqTables::find<kqHeroTable>()) {
+        const std::vector<std::string> icons = kqTables::get<kqHeroTable>().getHeroTagIconList(templateId, true);
         for (size_t i = 0; i < icons.size() && i < tags.size(); ++i)
             if (tags[i] && tags[i]->setTexture(icons[i])) tags[i]->setVisible(true);
     }

@@ -1,5 +1,6 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ int strongCountry(const std::vector<Json>& candidates) {
 bool takesPart(int limit, const Json& hero, int country) {
     const int id = hero.value("TemplateId", 0);
     const rvHeroRecord* r = heroRecord(id);
-    const int sex = g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getSex(id) : ESex::ESex_None;
+    const int sex = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getSex(id) : ESex::ESex_None;
     switch (limit) {
     case E_Formation_Limite::E_MAN: return sex == ESex::ESex_Male;
     case E_Formation_Limite::E_WOMAN: return sex == ESex::ESex_Female;

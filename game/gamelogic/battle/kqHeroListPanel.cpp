@@ -17,6 +17,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/formation/kqFormation.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -50,7 +51,7 @@ constexpr float kMoveTestDelta = MOVE_TEST_DELTA;
 constexpr float kBarSeconds = 0.1f;
 
 int sexOf(int templateId) {
-    return g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getSex(templateId) : ESex::ESex_None;
+    return kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getSex(templateId) : ESex::ESex_None;
 }
 
 // The engine's grey drawing over every picture of a subtree.

@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -36,12 +37,12 @@ void requestOnCity(std::optional<int> levelId) { s_level = levelId; }
 
 std::array<int, 12> standInLayOut() {
     std::array<int, 12> slots{};
-    if (!g_Self || !g_Self->kHeroHandler || !g_DataConfig || !g_DataConfig->m_kHeroTable) return slots;
+    if (!g_Self || !g_Self->kHeroHandler || !kqTables::find<kqHeroTable>()) return slots;
     size_t next = 0;
     for (const auto& hero : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All)) {
         if (next == std::size(kCells)) break;
         const int id = hero.value("TemplateId", 0);
-        if (!g_DataConfig->m_kHeroTable->getRecord(id)) continue;
+        if (!kqTables::get<kqHeroTable>().getRecord(id)) continue;
         slots[kCells[next++] - 1] = id;
     }
     return slots;

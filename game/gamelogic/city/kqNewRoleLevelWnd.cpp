@@ -5,6 +5,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -42,8 +43,8 @@ void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, s
             pedestalPlace->addChild(pedestal.get());
         }
     }
-    if (!avatar && g_Self && g_DataConfig && g_DataConfig->m_kAvatarTable) {
-        if (const kqAvatarRecord* record = g_DataConfig->m_kAvatarTable->getRecord(g_Self->getAvatarId()))
+    if (!avatar && g_Self && kqTables::find<kqAvatarTable>()) {
+        if (const kqAvatarRecord* record = kqTables::get<kqAvatarTable>().getRecord(g_Self->getAvatarId()))
             avatar = engine::SkeletonAnimation::create(record->skeleton, record->texture);
         if (avatar && pedestalPlace) {
             avatar->setScaleX(-1.4f);

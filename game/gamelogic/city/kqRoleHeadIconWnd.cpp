@@ -5,6 +5,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqNetMsgPlayer.hpp"
@@ -64,7 +65,7 @@ void kqRoleHeadIconItem::refresh(int lordAvatarId) {
 void kqRoleHeadIconItem::refresh(const Json& heroEntry) {
     const int templateId = static_cast<int>(kqRecord::number(heroEntry, "TemplateId"));
     const rvHeroRecord* record =
-        g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+        kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     if (!record) {
         echo("error hero template id: " + std::to_string(templateId));
         return;
@@ -75,7 +76,7 @@ void kqRoleHeadIconItem::refresh(const Json& heroEntry) {
 }
 
 void kqRoleHeadIconItem::show(int starCount) {
-    const bool known = g_DataConfig && g_DataConfig->m_kAvatarTable && g_DataConfig->m_kAvatarTable->isValidAvatar(HeadIconId);
+    const bool known = kqTables::find<kqAvatarTable>() && kqTables::get<kqAvatarTable>().isValidAvatar(HeadIconId);
     if (content) content->setVisible(known);
     if (!known) return;
     kqUIEffect::refreshHeadFrameIcon(HeadIconId, spriteFrame, spriteHead);

@@ -9,6 +9,7 @@
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -138,7 +139,7 @@ void kqMainTaskItem::onGetAward() {
                 if (award.type.value_or(0) != static_cast<double>(EAwardType_Hero)) continue;
                 const int templateId = static_cast<int>(award.value.value_or(0));
                 const rvHeroRecord* hero =
-                    g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+                    kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
                 if (!hero) continue;
                 t->lastReqAwardHeroList.push_back({{"TemplateId", templateId}, {"Star", hero->startNum.value_or(1)}});
             }

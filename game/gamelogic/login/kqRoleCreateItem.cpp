@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -25,7 +26,7 @@ void kqRoleCreateItem::refresh() {
     }
     const int avatarId = static_cast<int>(role->avatarId.value_or(0));
     const kqAvatarRecord* record =
-        g_DataConfig->m_kAvatarTable ? g_DataConfig->m_kAvatarTable->getRecord(avatarId) : nullptr;
+        kqTables::find<kqAvatarTable>() ? kqTables::get<kqAvatarTable>().getRecord(avatarId) : nullptr;
     if (!record) {
         echo("warning: can not find avatarId: " + std::to_string(avatarId));
         return;
@@ -57,8 +58,8 @@ void kqRoleCreateItem::free() {
 void kqRoleCreateItem::onTouch() {
     if (!avatar) return;
     avatar->playAnimationOnce(ANIMATION_SEQUENCE_SHOW, ANIMATION_SEQUENCE_IDLE, kMixSeconds);
-    if (!g_DataConfig || !g_DataConfig->m_kAvatarSoundTable || !g_Audio) return;
-    const std::string sound = g_DataConfig->m_kAvatarSoundTable->getSound(avatarTemplateId, ANIMATION_SEQUENCE_SHOW);
+    if (!kqTables::find<kqAvatarSoundTable>() || !g_Audio) return;
+    const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(avatarTemplateId, ANIMATION_SEQUENCE_SHOW);
     if (!sound.empty()) g_Audio->playSound(sound);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqLayout.hpp"
@@ -219,8 +220,8 @@ void createYuanZhengArrowAction(engine::Node* node) {
 
 void kqUIEffect::refreshHeadFrameIcon(int avatarId, engine::Sprite* frame, engine::Sprite* head) {
     if (frame) frame->setTexture(std::string("image/icon/headframe/frame_01.png"));
-    if (!head || !g_DataConfig || !g_DataConfig->m_kAvatarTable) return;
-    const kqAvatarRecord* record = g_DataConfig->m_kAvatarTable->getRecord(avatarId);
+    if (!head || !kqTables::find<kqAvatarTable>()) return;
+    const kqAvatarRecord* record = kqTables::get<kqAvatarTable>().getRecord(avatarId);
     if (!record) return;
     head->setTexture(record->lordhead);
     if (!record->lordheadmask.empty())

@@ -1,4 +1,5 @@
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/world/kqWorldData.hpp"
@@ -76,7 +77,7 @@ std::optional<NamedRecord> itemRecord(std::optional<double> id) {
 }
 std::optional<NamedRecord> heroRecord(std::optional<double> id) {
     if (!id || *id <= 0) return std::nullopt;
-    return g_DataConfig ? lookup(g_DataConfig->m_kHeroTable, id) : std::nullopt;
+    return lookup(kqTables::find<kqHeroTable>(), id);
 }
 // The skill table answers every id: one it lacks gives its common record.
 std::string skillName(std::optional<double> id) {

@@ -17,6 +17,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqCommonScreens.hpp"
@@ -61,7 +62,7 @@ protected:
     PlayerTest() {
         config = new kqDataConfig();
         config->put<kqItemTable>();
-        config->m_kHeroTable = std::make_unique<kqHeroTable>();
+        config->put<kqHeroTable>();
         config->put<kqItemUpgradeTable>();
         config->put<kqEquipDecomposeTable>();
         config->put<kqOpenHoleCostTable>();
@@ -107,7 +108,7 @@ protected:
     }
     // A hero template of a hero type.
     rvHeroRecord& hero(int templateId, int heroType) {
-        rvHeroRecord& r = config->m_kHeroTable->records[templateId];
+        rvHeroRecord& r = config->edit<kqHeroTable>().records[templateId];
         r.id = templateId;
         r.heroType = heroType;
         return r;

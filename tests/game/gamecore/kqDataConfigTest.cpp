@@ -3,6 +3,7 @@
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -67,14 +68,14 @@ protected:
 
 TEST_F(DataConfigTest, TheLoadListStartsWithTheTranslationsAndEveryModuleShips) {
     const auto& list = kqDataConfig::loadList();
-    ASSERT_EQ(list.size(), 76u);
+    ASSERT_EQ(list.size(), 77u);
     EXPECT_EQ(list.front(), "config/traslation_yn");
     EXPECT_EQ(list.back(), "config.force/force_hero");
     std::set<std::string> distinct(list.begin(), list.end());
     EXPECT_EQ(distinct.size(), list.size());
     for (const auto& module : list) EXPECT_TRUE(dataModuleExists(module)) << module;
-    // Loaded on first use or with the class: they ship too.
-    for (const char* module : {"config.herotag", "config/subtitle", "config/plottitle", "config/combattalk",
+    // Loaded on first use: they ship too.
+    for (const char* module : {"config/subtitle", "config/plottitle", "config/combattalk",
                                "config/barRewards", "config/force/forceaward_1", "config/random_name",
                                "config.sensitive", "config.stringtable"})
         EXPECT_TRUE(dataModuleExists(module)) << module;
@@ -87,7 +88,7 @@ TEST_F(DataConfigTest, CreateDataConfigLoadsTheShippedData) {
     EXPECT_EQ(config->edit<kqBuildingCfg>().rows.size(), 14u);
     EXPECT_EQ(config->edit<kqNewFuncOpenTable>().records.size(), 37u);
     EXPECT_EQ(config->edit<kqVipLevelDescTable>().records.size(), 16u);
-    EXPECT_TRUE(config->m_kHeroTable);  // kept as rows until its reader comes
+    EXPECT_TRUE(config->find<kqHeroTable>());
 }
 
 class MissingModuleTest : public DataConfigTest, public ::testing::WithParamInterface<std::string> {};
@@ -255,8 +256,8 @@ TEST_F(DataConfigTest, CommonSettings) {
     EXPECT_EQ(common["skillTrain"]["trainRoom"].size(), 8u);
     EXPECT_EQ(common["skillTrain"]["trainMode"][2]["skillPoint"], 200);
     EXPECT_EQ(kqJsonNumber(common["heroReset"]["needHour"]), 72);
-    EXPECT_EQ(shipped().getHeroExchangeSoalNum(6), 300);
-    EXPECT_EQ(shipped().getHeroExchangeSoalNum(7), -1);
+    EXPECT_EQ(getHeroExchangeSoalNum(6, &shipped()), 300);
+    EXPECT_EQ(getHeroExchangeSoalNum(7, &shipped()), -1);
 }
 
 TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
@@ -534,9 +535,6 @@ public:
         }
 #define KQ_TABLE(member) table(#member, c.member)
         KQ_TABLE(m_kCommonCfg);
-        KQ_TABLE(m_kHeroExpTable);
-        KQ_TABLE(m_kHeroAttrRefreshCfg);
-        KQ_TABLE(m_kHeroTagCfg);
 #undef KQ_TABLE
 #define KQ_REGISTERED(type) registered<type>(#type, c)
         KQ_REGISTERED(kqLegionGameCfg);
@@ -599,6 +597,14 @@ public:
         KQ_REGISTERED(kqForceLevelAwardRows);
         KQ_REGISTERED(kqForceLevelDataRows);
         KQ_REGISTERED(kqForceLevelHeroRows);
+        KQ_REGISTERED(kqHeroTagCfg);
+        KQ_REGISTERED(kqHeroTable);
+        KQ_REGISTERED(kqAvatarTable);
+        KQ_REGISTERED(kqFateTable);
+        KQ_REGISTERED(kqHeroExpTable);
+        KQ_REGISTERED(kqHeroAttrRefreshCfg);
+        KQ_REGISTERED(kqHeroFightvalueTable);
+        KQ_REGISTERED(kqEmboitementTable);
 #undef KQ_REGISTERED
         std::string& ranks = add("rank ranges");
         for (const auto* list : {&c.get<kqOpenServiceRankTable>().ranges, &c.get<kqOpenServiceArenaAwardTable>().ranges})

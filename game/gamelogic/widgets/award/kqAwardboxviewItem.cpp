@@ -8,6 +8,7 @@
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -50,7 +51,7 @@ kqAwardboxviewItem::NameGlow kqAwardboxviewItem::nameAndGlow(int type, int id) {
     NameGlow result;
     if (!g_DataConfig) return result;
     if (type == EAwardType_Hero || type == EAwardType_HeroFrag) {
-        const rvHeroRecord* hero = g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getRecord(id) : nullptr;
+        const rvHeroRecord* hero = kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(id) : nullptr;
         if (!hero) return result;
         result.name = hero->name;
         result.glow = hero->quality.value_or(0) >= EHeroQuality::EHeroQuality_Purple;

@@ -8,6 +8,7 @@
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqModelTables.hpp"
@@ -127,7 +128,8 @@ void kqGetWayNewHeroWnd::freshFate(int heroTemplateId) {
     if (lbHint) lbHint->setVisible(false);
 
     std::vector<kqFateRecord>* fates = nullptr;
-    if (g_DataConfig && g_DataConfig->m_kFateTable) fates = g_DataConfig->m_kFateTable->getRecord(heroTemplateId);
+    if (g_DataConfig && g_DataConfig->find<kqFateTable>())
+        fates = g_DataConfig->edit<kqFateTable>().getRecord(heroTemplateId);
     if (!fates || fates->empty()) {
         if (lbHint) lbHint->setVisible(true);
         if (spriteBg) spriteBg->setContentSize({kFateWidth, kNoFateHeight});

@@ -4,6 +4,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
@@ -45,8 +46,8 @@ engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int 
 void kqHeroSkillCard::refresh(int heroTemplateId) {
     skillId.reset();
     // Slot n is the template's skill entry n-1.
-    if (g_DataConfig && g_DataConfig->m_kHeroTable) {
-        const int id = g_DataConfig->m_kHeroTable->getHeroSkillId(heroTemplateId, slot);
+    if (kqTables::find<kqHeroTable>()) {
+        const int id = kqTables::get<kqHeroTable>().getHeroSkillId(heroTemplateId, slot);
         if (id > 0) skillId = id;
     }
     if (layout) layout->setVisible(skillId.has_value());

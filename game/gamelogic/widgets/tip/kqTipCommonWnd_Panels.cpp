@@ -20,6 +20,8 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
+#include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/bag/kqBagHandler.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -100,7 +102,7 @@ const kqSkillRecord* skillRecord(int skillId) {
 }
 
 std::string fateNames(int templateId) {
-    return g_DataConfig && g_DataConfig->m_kFateTable ? g_DataConfig->m_kFateTable->getFateName(templateId)
+    return kqTables::find<kqFateTable>() ? kqTables::get<kqFateTable>().getFateName(templateId)
                                                       : getStringTable(400065);
 }
 
@@ -320,7 +322,7 @@ void kqTipCommonWnd_Item::fillHero(int heroTemplateId, int frameQuality, int sta
     if (nodeTags) {
         for (int tag = 1; tag <= 5; ++tag) setShown(nodeTags->getChildByTag(tag), false);
         const std::vector<std::string> icons =
-            g_DataConfig && g_DataConfig->m_kHeroTable ? g_DataConfig->m_kHeroTable->getHeroTagIconList(heroTemplateId, true)
+            kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getHeroTagIconList(heroTemplateId, true)
                                                       : std::vector<std::string>{};
         for (size_t k = 0; k < icons.size() && k < 5; ++k) {
             auto* slot = childOf<engine::Sprite>(nodeTags, static_cast<int>(k) + 1);
@@ -421,9 +423,9 @@ bool kqTipCommonWnd_Equip::fillCommon(int awardType, int templateId, const std::
     setText(lbFate, fateNames(templateId));
     const int setId = intOf(item->emboitement);
     setShown(nodeSet, setId > 0);
-    if (setId > 0 && g_DataConfig && g_DataConfig->m_kEmboitementTable) {
+    if (setId > 0 && kqTables::find<kqEmboitementTable>()) {
         // A set without a record keeps the lines of the last fill.
-        if (const rvEmboitementRecord* set = g_DataConfig->m_kEmboitementTable->getRecord(setId)) {
+        if (const rvEmboitementRecord* set = kqTables::get<kqEmboitementTable>().getRecord(setId)) {
             setText(setLabels[0], setEffectLine(set->abilityTwo));
             setText(setLabels[1], setEffectLine(set->abilityThr));
             setText(setLabels[2], setEffectLine(set->abilityFour));

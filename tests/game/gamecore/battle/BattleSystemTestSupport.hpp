@@ -20,6 +20,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -41,7 +42,7 @@ struct HeroValues {
 // One battle hero of a ready answer: the template's six skills at level 1.
 inline Json hero(int templateId, int cell, const HeroValues& v = {}) {
     Json main = {{"Force", 50}, {"Intelligence", 50}, {"Tili", 50}};
-    const rvHeroRecord* record = g_DataConfig ? g_DataConfig->m_kHeroTable->getRecord(templateId) : nullptr;
+    const rvHeroRecord* record = g_DataConfig ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     for (int slot = 0; slot < 6; ++slot) {
         const double id = record ? record->skillId[slot].value_or(0) : 0;
         main["Skill" + std::to_string(slot) + "Id"] = static_cast<int>(id);

@@ -28,6 +28,7 @@
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqBaseSkill.hpp"
@@ -102,8 +103,8 @@ protected:
     CombatFormulaTest() {
         loadStringTable();
         config = new kqDataConfig();
-        config->m_kHeroTable = std::make_unique<kqHeroTable>();
-        config->m_kAvatarTable = std::make_unique<kqAvatarTable>();
+        config->put<kqHeroTable>();
+        config->put<kqAvatarTable>();
         config->put<kqSkillTable>();
         g_DataConfig = config;
         for (int id : {kPlainTemplate, 1003, 1016, 1027, 1032, 1038, 1044, 1005}) addTemplate(id);
@@ -140,11 +141,11 @@ protected:
         hero.avatarId = id;
         hero.armsType = armsType;
         hero.violentPercentBase = 1.5;
-        config->m_kHeroTable->records[id] = hero;
+        config->edit<kqHeroTable>().records[id] = hero;
         kqAvatarRecord avatar;
         avatar.templateID = id;
         avatar.hudOffset = {0, 130};
-        config->m_kAvatarTable->records[id] = avatar;
+        config->edit<kqAvatarTable>().records[id] = avatar;
     }
     void addSkillRecord(int id, int damageType, int skillType = ESkillType::ESkillType_None) {
         kqSkillRecord record;

@@ -16,6 +16,7 @@
 #include "game/gamecore/battle/kqCombatStateMachine.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqForceTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -145,7 +146,7 @@ TEST_F(CombatSystemTest, EveryFighterOfTheCampaignsLineupsHasTheSkillsOfItsTurns
 
 TEST_F(CombatSystemTest, EachStartForgetsTheSidesLastBigSkillTime) {
     // Zhaoyun's big skill, as a plain skill.
-    const int bigSkill = static_cast<int>(g_DataConfig->m_kHeroTable->getRecord(kZhaoyun)->skillId[1].value_or(0));
+    const int bigSkill = static_cast<int>(kqTables::get<kqHeroTable>().getRecord(kZhaoyun)->skillId[1].value_or(0));
     g_SkillSystem->registerSkill(bigSkill, [](kqHero* hero, int id) { return std::make_unique<kqBaseSkill>(hero, id); });
     g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
     tickFor(1);

@@ -9,6 +9,7 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "tests/game/gamecore/effect/EffectTestSupport.hpp"
@@ -145,9 +146,9 @@ TEST_F(HeroAnimationTest, TheFigureFacesItsSideAndPausesWithTheHero) {
 
 TEST_F(HeroAnimationTest, AMissingAvatarLeavesAnEmptyAnimationWithAWarning) {
     kqHero* hero = fighter(ForceType::Left, 1);
-    config->m_kHeroTable->records[kFighter].avatarId = 424242;
+    config->edit<kqHeroTable>().records[kFighter].avatarId = 424242;
     kqHeroAnimation empty(hero);
-    config->m_kHeroTable->records[kFighter].avatarId = kFighter;
+    config->edit<kqHeroTable>().records[kFighter].avatarId = kFighter;
     EXPECT_EQ(countLogs("warning: hero avatar not exist: 424242"), 1);
     EXPECT_EQ(empty.getSkeleton(), nullptr);
     EXPECT_EQ(empty.getAnimDuration("phyattack"), 0);
@@ -161,9 +162,9 @@ TEST_F(HeroAnimationTest, EachSequencePlaysTheAvatarsSoundButTheRunLoopsItsOwn) 
     RecordingAudio audio;
     kqAudioSystem* saved = g_Audio;
     g_Audio = &audio;
-    config->m_kAvatarSoundTable = std::make_unique<kqAvatarSoundTable>();
-    config->m_kAvatarSoundTable->subRecords[kFighter]["phyattack"] = {"sound/attack.mp3", ""};
-    config->m_kAvatarSoundTable->subRecords[kFighter]["run"] = {"sound/run.mp3", ""};
+    config->put<kqAvatarSoundTable>();
+    config->edit<kqAvatarSoundTable>().subRecords[kFighter]["phyattack"] = {"sound/attack.mp3", ""};
+    config->edit<kqAvatarSoundTable>().subRecords[kFighter]["run"] = {"sound/run.mp3", ""};
     kqHeroAnimation* anim = animOf(fighter(ForceType::Left, 1));
     anim->setAnimation("phyattack", false);
     anim->setAnimation("run", true);

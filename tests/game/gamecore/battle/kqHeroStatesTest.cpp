@@ -8,6 +8,7 @@
 
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "tests/game/gamecore/RecordingAudio.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
@@ -176,8 +177,8 @@ TEST_F(HeroStatesTest, TheWalkInLoopsTheAvatarsRunSoundUntilItEnds) {
     gametest::RecordingAudio audio;
     kqAudioSystem* saved = g_Audio;
     g_Audio = &audio;
-    config->m_kAvatarSoundTable = std::make_unique<kqAvatarSoundTable>();
-    config->m_kAvatarSoundTable->subRecords[kPlainTemplate]["run"] = {"sound/run.mp3", ""};
+    config->put<kqAvatarSoundTable>();
+    config->edit<kqAvatarSoundTable>().subRecords[kPlainTemplate]["run"] = {"sound/run.mp3", ""};
     kqHero* runner = addHero(ForceType::Left, 1);
     kqHero* silent = addHero(ForceType::Left, 2, {}, 1003);
     for (kqHero* hero : {runner, silent}) {

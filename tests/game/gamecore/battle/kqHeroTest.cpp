@@ -18,6 +18,7 @@
 #include "engine/LabelAtlas.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/skill/kits/kqZhangchunhuaKit.hpp"
 #include "game/gamecore/skill/kits/kqZhoutaiKit.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -46,7 +47,7 @@ protected:
         addTemplate(1001);
         addTemplate(20);
         addTemplate(kSkilledTemplate);
-        rvHeroRecord& r = config->m_kHeroTable->records[kSkilledTemplate];
+        rvHeroRecord& r = config->edit<kqHeroTable>().records[kSkilledTemplate];
         for (int slot = 0; slot < 6; ++slot) {
             r.skillId[slot] = kFirstSkill + slot;
             addSkillRecord(kFirstSkill + slot, ESkillDamageType::Physic);
@@ -122,7 +123,7 @@ TEST_F(HeroTest, AFighterWhoseTemplateOrAvatarIsMissingIsNotMade) {
     EXPECT_TRUE(h.logged("kqHero:init: roleTempalte == nil(templateId=4242)"));
 
     // Without the avatar and without the fallback avatar 36.
-    config->m_kHeroTable->records[kPlainTemplate].avatarId = 777;
+    config->edit<kqHeroTable>().records[kPlainTemplate].avatarId = 777;
     data->HeroBaseInfo.TemplateId = kPlainTemplate;
     EXPECT_FALSE(kqHero::create(ForceType::Left, data));
     EXPECT_TRUE(h.logged("kqHero:init: monster == nil"));
@@ -213,7 +214,7 @@ TEST_F(HeroTest, ABossFighterGetsTheHaloAndItsBuff) {
 
 TEST_F(HeroTest, LocalTestBattlesTakeTheHeroTablesValues) {
     system->combatType = COMBAT_TYPE_LOCALTEST;
-    rvHeroRecord& r = config->m_kHeroTable->records[kPlainTemplate];
+    rvHeroRecord& r = config->edit<kqHeroTable>().records[kPlainTemplate];
     r.quality = 3;  // blue growth
     r.forceBase = 10;
     r.forceGrowth = {1, 2, 3, 4, 5, 6};
@@ -301,7 +302,7 @@ TEST_F(HeroTest, ASequenceThatIsNotAListOfSlotsIsRefused) {
 }
 
 TEST_F(HeroTest, WithoutMainAttributesEverySkillHasLevelOneAndTheTableSequenceStands) {
-    config->m_kHeroTable->records[kSkilledTemplate].skillSequence = {0, 4, 5};
+    config->edit<kqHeroTable>().records[kSkilledTemplate].skillSequence = {0, 4, 5};
     auto data = skilledData({0, 0, 0, 0, 0, 0}, std::nullopt);
     data->HeroMainAttrInfo.reset();
     kqHero* hero = keep(kqHero::create(ForceType::Left, data));
@@ -326,7 +327,7 @@ TEST_F(HeroTest, SkillLevelsAndSlots) {
 
 TEST_F(HeroTest, ASkillTheRegistryCannotMakeIsLoggedAndLeftOut) {
     engine::setLogDebug(true);  // the lines it looks for are tracing, written at the debug level
-    config->m_kHeroTable->records[kSkilledTemplate].skillId[2] = 55555;
+    config->edit<kqHeroTable>().records[kSkilledTemplate].skillId[2] = 55555;
     auto data = skilledData({1, 1, 1, 0, 0, 0}, std::nullopt);
     data->HeroMainAttrInfo->SkillId[2] = 55555;
     kqHero* hero = keep(kqHero::create(ForceType::Left, data));
@@ -993,7 +994,7 @@ TEST_F(HeroTest, FreeTakesTheHerosBuffsAndLinksWithIt) {
 }
 
 TEST_F(HeroTest, IdentityComesFromTheRecords) {
-    rvHeroRecord& r = config->m_kHeroTable->records[kPlainTemplate];
+    rvHeroRecord& r = config->edit<kqHeroTable>().records[kPlainTemplate];
     r.gender = ESex::ESex_Female;
     r.country = 3;
     kqHero* hero = addHero(ForceType::Left, 4);

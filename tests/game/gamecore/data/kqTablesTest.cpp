@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
@@ -61,7 +63,7 @@ TEST(kqTables, ARegisteredTableNotLoadedIsFoundAsNothingAndGetNamesItsModule) {
 // The load list keeps the order the tables depend on, whichever feature registers them.
 TEST(kqTables, TheLoadListKeepsItsOrder) {
     const std::vector<std::string> expected = {
-        "config/traslation_yn", "config/game_common", "config/roleLevel", "config.role", "config.building",
+        "config/traslation_yn", "config.herotag", "config/game_common", "config/roleLevel", "config.role", "config.building",
         "config/building_income", "config.building_upgrade", "config/hero", "config.item", "config/avatar",
         "config/avatarsound", "config/effect", "config/skill", "config/skill_template", "config/fate",
         "config/skill_upgrade", "config/buff", "config.tech", "config.tech_upgrade", "config.heroexp",
@@ -111,6 +113,8 @@ TEST(kqTableRegistry, StepsTakeTheirPlacesAndARegistrationTwiceOrANeedOfNoStepIs
          [](kqTableRegistry& r) { r.add<A>(kqTableStep{"one", 1}); r.add<A>(kqTableStep{"two", 2}); }, "one"},
         {"a finish needing no step", [](kqTableRegistry& r) { r.addFinish({{"nowhere"}, 1, nullptr}); }, "nowhere"},
         {"a step after no step", [](kqTableRegistry& r) { r.add(kqTableStep{"x", 1, nullptr, kqLoadWhen::Early, "gone"}); }, "gone"},
+        {"a table made on first use and by a step",
+         [](kqTableRegistry& r) { r.add<A>(kqTableStep{"loaded", 1}); r.addOnFirstUse<A>("asked"); }, "asked"},
     };
     for (const Case& c : cases) {
         kqTableRegistry r;
@@ -121,6 +125,28 @@ TEST(kqTableRegistry, StepsTakeTheirPlacesAndARegistrationTwiceOrANeedOfNoStepIs
 }
 
 class TablesLoadTest : public datatest::DataTest {};
+
+// The tavern's previews are read when first asked for: not by the load, once, into the
+// configuration they were asked of.
+TEST_F(TablesLoadTest, ATableMadeOnFirstUseIsNoPartOfTheLoadAndIsMadeOnce) {
+    loadStringTable();
+    kqDataConfig config;
+    config.init();
+    const auto& list = kqDataConfig::loadList();
+    EXPECT_EQ(std::find(list.begin(), list.end(), "config/barRewards"), list.end());
+    EXPECT_EQ(config.find<kqHeroPreviewListTable>(), nullptr);
+    const std::string text = thrownText([&] { config.get<kqHeroPreviewListTable>(); });
+    EXPECT_NE(text.find("config/barRewards"), std::string::npos) << text;
+
+    const std::vector<int>& common = getPreviewHerosByType(EBarGameType::Common, &config);
+    EXPECT_FALSE(common.empty());
+    const kqHeroPreviewListTable* made = config.find<kqHeroPreviewListTable>();
+    ASSERT_NE(made, nullptr);
+    getPreviewHerosByType(EBarGameType::Advance, &config);
+    EXPECT_EQ(config.find<kqHeroPreviewListTable>(), made);
+    EXPECT_EQ(&common, &made->commonList);
+    EXPECT_TRUE(getPreviewHerosByType(EBarGameType::Common, nullptr).empty());
+}
 
 TEST_F(TablesLoadTest, AFeaturesTablesAreLoadedWithTheRestAndFoundByType) {
     loadStringTable();

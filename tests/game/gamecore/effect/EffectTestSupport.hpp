@@ -9,6 +9,7 @@
 
 #include "engine/FileUtils.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "tests/game/gamecore/battle/CombatFormulaTestSupport.hpp"
 
@@ -29,7 +30,7 @@ protected:
         clearDataModuleCache();
         config->put<kqEffectTable>();
         addTemplate(kFighter);
-        kqAvatarRecord& avatar = config->m_kAvatarTable->records[kFighter];
+        kqAvatarRecord& avatar = config->edit<kqAvatarTable>().records[kFighter];
         avatar.skeleton = "animation/fighter/fighter.json";
         avatar.texture = "animation/fighter/fighter.atlas";
         avatar.phyAttackFrame = 15;

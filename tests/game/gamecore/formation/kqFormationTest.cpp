@@ -6,6 +6,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqTechTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
@@ -175,18 +176,18 @@ TEST_F(FormationTest, ThePartnerTextTellsTheLockedSlotTheEmptySlotOrTheBonusWith
         tech.attrGrowth1 = 0.05;
     }
     hero(1001, 1).name = "Quan Vu";
-    config->m_kHeroTable->records[1001].attackType = E_AttackType::E_MagicAttack;
+    config->edit<kqHeroTable>().records[1001].attackType = E_AttackType::E_MagicAttack;
     data()["HeroList"]["HeroDataList"][0]["HeroMainAttrInfo"] = {{"MagicAttack", 1000}, {"PhysicAttack", 1}};
     data()["ScienceInfo"]["ScienceInfoList"] = Json::parse(R"([{"ScienceId": 4001, "Level": 2}])");
-    config->m_kFateTable = std::make_unique<kqFateTable>();
-    config->m_kFateTable->link(config->m_kHeroTable.get());
+    config->put<kqFateTable>();
+    config->edit<kqFateTable>().link(config->find<kqHeroTable>());
     kqFateRecord fate;
     fate.templateId = 1001;
     fate.fateType = EFateType::EFateAttr_Hero;
     fate.fateAttr = EFateAttrType::EFateAttrType_Attack;
     fate.fateCondition = {1002};
     fate.growthPercent = 0.5;
-    config->m_kFateTable->records[1001] = {fate};
+    config->edit<kqFateTable>().records[1001] = {fate};
 
     auto f = lineup({0, 0, 0, 0, 1003, 0, 0, 0, 0, 1001, 0, 0});
     EXPECT_EQ(f.getPartPropertyAdd(3), getStringTable(600350));  // HP support science not learnt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
@@ -113,7 +114,7 @@ TEST_F(FragHandlerTest, AnEmptyFragmentListFindsNothingAndClearsEveryDot) {
 TEST_F(FragHandlerTest, TheHeroWindowsListShowsUnownedHeroesMostFragmentsFirstAndShownHeroesLast) {
     hero(1003, EHeroType_Force).quality = 5;
     hero(2001, EHeroType_Intelligence).quality = 6;
-    config->m_kHeroTable->needShowHero = {{1003, EHeroType_Force}, {2001, EHeroType_Intelligence}};
+    config->edit<kqHeroTable>().needShowHero = {{1003, EHeroType_Force}, {2001, EHeroType_Intelligence}};
     owns(R"([{"TemplateId": 1001, "Star": 1}])");
     heroFrags(R"([{"TemplateId": 1001, "Count": 50}, {"TemplateId": 4711, "Count": 3},
                   {"TemplateId": 1002, "Count": 3}])");

@@ -3,6 +3,7 @@
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
@@ -43,7 +44,7 @@ protected:
         for (double exp : {0.0, 10.0, 10.0, 40.0}) {
             kqCsvRecord row;
             row.set("exp", exp);
-            config->m_kHeroExpTable.push_back(row);
+            config->edit<kqHeroExpTable>().rows.push_back(row);
         }
         playerLevel(30);
     }

@@ -1,6 +1,7 @@
 // The skill registry: the registered ids, what it makes of an id, the lead tests, and the
 // template table it makes skills from.
 #include "engine/Log.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 
@@ -152,7 +153,7 @@ TEST_F(SkillSystemTest, TheHerosLoaderNamesAnInvalidIdButNotZeroOrMinusOne) {
     delete g_SkillSystem;
     g_SkillSystem = kqSkillSystem::create();
     addTemplate(9004);
-    rvHeroRecord& r = config->m_kHeroTable->records[9004];
+    rvHeroRecord& r = config->edit<kqHeroTable>().records[9004];
     r.skillId = {111, 0, -1, 0, 0, 0};
     kqHero* hero = addHero(ForceType::Left, 1, {}, 9004);
     ASSERT_TRUE(hero);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillDefine.hpp"
 #include "game/gamecore/skill/kqTargetHandler.hpp"
@@ -21,10 +22,10 @@ protected:
 
     TargetHandlerTest() {
         for (int id : {kMale, kFemale, kNeither, kWu}) addTemplate(id);
-        config->m_kHeroTable->records[kMale].gender = ESex::ESex_Male;
-        config->m_kHeroTable->records[kFemale].gender = ESex::ESex_Female;
-        config->m_kHeroTable->records[kWu].country = ECountryType::ECountryType_Wu;
-        config->m_kHeroTable->records[kMale].country = ECountryType::ECountryType_Wei;
+        config->edit<kqHeroTable>().records[kMale].gender = ESex::ESex_Male;
+        config->edit<kqHeroTable>().records[kFemale].gender = ESex::ESex_Female;
+        config->edit<kqHeroTable>().records[kWu].country = ECountryType::ECountryType_Wu;
+        config->edit<kqHeroTable>().records[kMale].country = ECountryType::ECountryType_Wei;
     }
 
     // Heroes of a side in the cells given (all male unless a template is given).

@@ -10,6 +10,7 @@
 #include "game/gamecore/battle/kqHeroBattleData.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamebase/kqLayout.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamebase/GlobalVars.hpp"
@@ -46,16 +47,16 @@ protected:
                           {"layerList", {{{"sprite", "image/combat/yingzi.png"}, {"zorder", 3}}, {{"zorder", 4}}}}});
         cfg.put(kqSceneCfg{std::make_shared<const Json>(std::move(scenes))});
         // One fighter template, its avatar of the same id.
-        cfg.m_kHeroTable = std::make_unique<kqHeroTable>();
-        cfg.m_kAvatarTable = std::make_unique<kqAvatarTable>();
+        cfg.put<kqHeroTable>();
+        cfg.put<kqAvatarTable>();
         rvHeroRecord hero;
         hero.id = kTemplate;
         hero.name = "hero";
         hero.avatarId = kTemplate;
-        cfg.m_kHeroTable->records[kTemplate] = hero;
+        cfg.edit<kqHeroTable>().records[kTemplate] = hero;
         kqAvatarRecord avatar;
         avatar.templateID = kTemplate;
-        cfg.m_kAvatarTable->records[kTemplate] = avatar;
+        cfg.edit<kqAvatarTable>().records[kTemplate] = avatar;
         g_DataConfig = &cfg;
     }
     ~kqCombatSceneTest() override {

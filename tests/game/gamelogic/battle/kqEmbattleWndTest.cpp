@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "tests/game/gamelogic/SentRequestsSupport.hpp"
 #include <nlohmann/json.hpp>
 
@@ -123,7 +124,7 @@ TEST_F(EmbattleWndTest, OneKeyLineupFillsTheNextKnownFormationWithTheStrongestAn
 }
 
 TEST_F(EmbattleWndTest, OneKeyLineupOfAWomensTrialTakesOnlyWomen) {
-    for (int id : {1002, 1005, 1007}) config->m_kHeroTable->records[id].gender = ESex::ESex_Female;
+    for (int id : {1002, 1005, 1007}) config->edit<kqHeroTable>().records[id].gender = ESex::ESex_Female;
     wnd->refreshHeroTrial(2, 1);
     wnd->onAutoFormation();
     // The default formation's cells 2, 4, 5, 6, 8 in strength order; two cells stay empty.

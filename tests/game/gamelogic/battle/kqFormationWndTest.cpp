@@ -1,5 +1,6 @@
 // The formation editor over a small hand-made player: eight heroes, learnt formations and
 // partner sciences as each case needs. Heroes are dragged with touches as a player does.
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
@@ -194,7 +195,7 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
     embattle->refreshHeroTrial(6, 1);
     embattle->tmpFormation->E_Formation_Limite = E_Formation_Limite::E_SAME_COUNTRY;
     embattle->tmpFormation->replaceSlots({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0});
-    config->m_kHeroTable->records[1002].country = 2;
+    config->edit<kqHeroTable>().records[1002].country = 2;
     kqFormationWnd* wnd = open(FormationType_HeroTrial);
     ASSERT_EQ(wnd->getCurFormation(), embattle->tmpFormation.get());
     kqHeroListCard* other = card(wnd, 1002);
@@ -215,7 +216,7 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
     wnd->onCloseWnd();
 
     // The women's trial lists its women only.
-    for (int id : {1003, 1006}) config->m_kHeroTable->records[id].gender = ESex::ESex_Female;
+    for (int id : {1003, 1006}) config->edit<kqHeroTable>().records[id].gender = ESex::ESex_Female;
     embattle->refreshHeroTrial(2, 1);
     wnd = open(FormationType_HeroTrial);
     std::vector<int> listed;
@@ -348,8 +349,8 @@ protected:
         fates[owner].push_back(f);
     }
     void installFates() {
-        config->m_kFateTable = std::make_unique<kqFateTable>();
-        for (auto& [owner, list] : fates) config->m_kFateTable->records[owner] = list;
+        config->put<kqFateTable>();
+        for (auto& [owner, list] : fates) config->edit<kqFateTable>().records[owner] = list;
     }
     std::map<int, std::vector<kqFateRecord>> fates;
 };
@@ -378,8 +379,8 @@ TEST_F(FormationTipsTest, TheFateTipSizesItselfByItsRows) {
 }
 
 TEST_F(FormationTipsTest, TheHeroTipShowsFourFatesInTheirOwnersColours) {
-    config->m_kHeroTable->records[1009].id = 1009;
-    config->m_kHeroTable->records[1009].name = "H1009";
+    config->edit<kqHeroTable>().records[1009].id = 1009;
+    config->edit<kqHeroTable>().records[1009].name = "H1009";
     for (double other : {1002.0, 1003.0, 1009.0, 1004.0, 1005.0, 1006.0}) fate(1001, {other});
     installFates();
     kqFormationWnd* wnd = open(FormationType_WarPath);

@@ -13,6 +13,7 @@
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
@@ -95,7 +96,7 @@ TEST_F(RoleWndTest, TheRoleWindowShowsWhoThePlayerIs) {
     EXPECT_EQ(textOf(wnd.lbPlayerId), "100001");
     EXPECT_EQ(textOf(wnd.lbAccount), "zhaoyun");
     ASSERT_TRUE(wnd.spriteHead && wnd.spriteHead->getTexture());
-    EXPECT_EQ(wnd.spriteHead->getTexture()->getKey(), config->m_kAvatarTable->getRecord(112212)->lordhead);
+    EXPECT_EQ(wnd.spriteHead->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(112212)->lordhead);
     // It darkens the city and keeps the head panel and the money bar.
     EXPECT_TRUE(wnd.layerBackGround() && wnd.layerBackGroundShowHead() && wnd.layerBackGroundShowRes());
 
@@ -321,7 +322,7 @@ TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserG
         EXPECT_FALSE(chooser->isShow());
         EXPECT_TRUE(role->visibleState());
         answer(MSG_ID::PlayerHeadIconChange_Ack, nettest::retMsg(0, Json{{"HeadId", c.headIcon}}));
-        EXPECT_EQ(role->spriteHead->getTexture()->getKey(), config->m_kAvatarTable->getRecord(c.headIcon)->lordhead);
+        EXPECT_EQ(role->spriteHead->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(c.headIcon)->lordhead);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqNameTables.hpp"
 #include "game/gamecore/data/kqRoleTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnd.hpp"
@@ -234,7 +235,7 @@ TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheNa
 }
 
 TEST_F(RoleCreateWndTest, AMissingRoleOrAvatarRecordLogsItsLineAndDrawsNoFigure) {
-    config->m_kAvatarTable->records.erase(kFallbackAvatarId);
+    config->edit<kqAvatarTable>().records.erase(kFallbackAvatarId);
     config->edit<kqRoleTable>().records[1].avatarId = 424242;
     struct Case {
         int role;

@@ -7,6 +7,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -28,7 +29,7 @@ protected:
 TEST_F(HeadFrameIconTest, ShowsTheFrameAndTheAvatarsHeadOrTheFallbacksHead) {
     auto frame = engine::Sprite::create();
     auto head = engine::Sprite::create();
-    const kqAvatarRecord* known = config->m_kAvatarTable->getRecord(36);
+    const kqAvatarRecord* known = config->edit<kqAvatarTable>().getRecord(36);
     ASSERT_NE(known, nullptr);
 
     kqUIEffect::refreshHeadFrameIcon(36, frame.get(), head.get());

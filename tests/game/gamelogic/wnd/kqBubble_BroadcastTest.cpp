@@ -1,4 +1,5 @@
 #include "game/gamecore/world/kqWorldData.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamelogic/wnd/kqBubble_Broadcast.hpp"
@@ -303,7 +304,7 @@ protected:
                             {{{"id", "101"}, {"name", "青龙刀"}, {"color", "5"}},
                              {{"id", "301"}, {"name", "红宝石"}, {"color", "3"}}}),
                  tr);
-        loadInto(cfg.m_kHeroTable, writeTable(h, "hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
+        loadInto<kqHeroTable>(cfg, writeTable(h, "hero", "bcast_hero", {{{"id", "1025"}, {"name", "赵云"}, {"quality", "5"}}}),
                  tr);
         loadInto<kqSkillTable>(cfg, writeTable(h, "skill", "bcast_skill", {{{"id", "77"}, {"name", "龙胆"}}}), tr);
         loadInto<kqGodEquipTable>(cfg, writeTable(h, "godEquip", "bcast_godequip", {{{"id", "9"}, {"name", "赤兔"}}}), tr);

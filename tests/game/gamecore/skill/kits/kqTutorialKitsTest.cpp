@@ -8,6 +8,7 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -32,11 +33,11 @@ protected:
         wei.round = 2;
         for (int id : {kYishi, kChangqiangbing}) addTemplate(id);
         for (int id : {kCaocao, kYishi, kChangqiangbing}) {
-            rvHeroRecord& record = config->m_kHeroTable->records[id];
+            rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) record.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(id, slot);
         }
-        config->m_kHeroTable->records[kCaocao].country = ECountryType::ECountryType_Wei;
-        config->m_kHeroTable->records[kOther].country = ECountryType::ECountryType_Shu;
+        config->edit<kqHeroTable>().records[kCaocao].country = ECountryType::ECountryType_Wei;
+        config->edit<kqHeroTable>().records[kOther].country = ECountryType::ECountryType_Shu;
         addSkillRecord(SKILLID_CHANGQIANGBING_2, ESkillDamageType::Physic);
         registry.reset(kqSkillSystem::create());
         g_SkillSystem = registry.get();

@@ -11,6 +11,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -71,7 +72,7 @@ protected:
         bubble->init();
         g_Bubble = bubble;
         config->m_kGetWayItemTable = std::make_unique<kqGetWayItemTable>();
-        config->m_kFateTable = std::make_unique<kqFateTable>();
+        config->put<kqFateTable>();
         config->put<kqSkillTable>();
         setLevel(30);
         progress(ELevelMode::ELevelMode_Normal, 2, 20006);
@@ -343,7 +344,7 @@ protected:
         fate.fateCondition = std::move(condition);
         fate.fateAttr = EFateAttrType::EFateAttrType_Attack;
         fate.growthPercent = 0.1;
-        config->m_kFateTable->records[heroId].push_back(fate);
+        config->edit<kqFateTable>().records[heroId].push_back(fate);
     }
     static int shownLines(const kqGetWayNewHeroWnd& wnd) {
         int n = 0;

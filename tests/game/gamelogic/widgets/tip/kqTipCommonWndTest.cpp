@@ -18,6 +18,7 @@
 #include "game/gamecore/data/kqFateTable.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqStringTable.hpp"
@@ -49,9 +50,9 @@ protected:
     TipCommonWndTest() {
         if (!isStringTableLoaded()) loadStringTable();
         config->put<kqSkillTable>();
-        config->m_kFateTable = std::make_unique<kqFateTable>();
-        config->m_kFateTable->link(config->m_kHeroTable.get());
-        config->m_kEmboitementTable = std::make_unique<kqEmboitementTable>();
+        config->put<kqFateTable>();
+        config->edit<kqFateTable>().link(config->find<kqHeroTable>());
+        config->put<kqEmboitementTable>();
 
         // A potion (consumable), a sword, a mount, two gems and a hero.
         item(301, EItemType::EItemType_Res, 1, 2).description = "heals";
@@ -83,7 +84,7 @@ protected:
         guan.startNum = 2;
         guan.starNeedFrag = {10, 20, 30, 40, 50};
 
-        rvEmboitementRecord& set = config->m_kEmboitementTable->records[9];
+        rvEmboitementRecord& set = config->edit<kqEmboitementTable>().records[9];
         set.abilityTwo = {{1, EAttrType::EAttrType_HP, 100}};
         set.abilityThr = {{2, EAttrType::EAttrType_Force, 0.15}};
         set.abilityFour = {{1, EAttrType::EAttrType_Hit, 5}, {2, EAttrType::EAttrType_Dodge, 0.1}};
@@ -91,7 +92,7 @@ protected:
         fate.templateId = 1001;
         fate.fateType = EFateType::EFateAttr_Equip;
         fate.fateCondition = {401};
-        config->m_kFateTable->records[1001].push_back(fate);
+        config->edit<kqFateTable>().records[1001].push_back(fate);
 
         tip = kqTipCommonWnd::create();
     }
