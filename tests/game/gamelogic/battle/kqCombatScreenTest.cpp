@@ -152,6 +152,16 @@ TEST_F(CombatScreenTest, TheScreenFightsTheRunnersBattleAtEverySpeedAndThroughIt
     EXPECT_DOUBLE_EQ(director()->getStepRate(), 1);
 }
 
+TEST_F(CombatScreenTest, CaocaoWithTheSpearmenAndThePhysicianFightsTheRunnersBattleAtEverySpeed) {
+    // His fight-backs come between turns and hold the floor a second while their strike plays on.
+    battleInfo["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][1] =
+        battletest::hero(1016, 2, {.hp = 1200, .attack = 300, .defend = 60});
+    const Outcome expected = byRunner();
+    ASSERT_GE(expected.result, 0);
+    EXPECT_EQ(onScreen(1, 0, 0), expected);
+    EXPECT_EQ(onScreen(1.6, 0, 0), expected);
+}
+
 TEST_F(CombatScreenTest, AnEnergyBallGivesItsEnergyAtTheSameTickOnTheScreenAsHeadless) {
     int headless = -1;
     {
