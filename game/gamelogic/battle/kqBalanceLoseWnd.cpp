@@ -6,7 +6,7 @@
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
-#include "game/gamelogic/city/kqBuildingWnds.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 

@@ -12,7 +12,7 @@
 #include "game/gamecore/kqNetMsgFamily.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 
@@ -105,7 +105,7 @@ void kqBalanceWinWnd::onNext() {
     if (m_event) kqNetMsgFamily::sendEvent(*m_event);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_BalanceOver_WndClose);
     kqNetMsgFamily::sendEvent(kqGameEvent::Event_Update_Bag);
-    if (!m_level || (g_NewFuncOpen && g_NewFuncOpen->isHaveNewFuncOpen())) return;
+    if (!m_level || kqNewFuncs::keepsPlayerInCity()) return;
     onWndStack([this](kqWndStack& stack) {
         kqWnd::showLevelDialog(stack, m_level->levelMode, m_level->forceMapId, m_level->forceLevelId);
     });

@@ -18,7 +18,7 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
-#include "game/gamelogic/city/kqNewFuncOpen.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace kqWnd {
@@ -42,7 +42,7 @@ void showBalance(kqWndStack& stack, const kqBattleOutcome& outcome) {
         return;
     }
     // The tracker decides what comes before the win window: new forces, the level-up banner.
-    if (g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(outcome)) return;
+    if (kqNewFuncs::takeWinResult(outcome)) return;
     showBalanceWin(stack, outcome);
 }
 

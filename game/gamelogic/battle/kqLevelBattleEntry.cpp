@@ -18,7 +18,6 @@
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/battle/kqCombatCalls.hpp"
-#include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -51,7 +50,7 @@ std::array<int, 12> standInLayOut() {
 void update() {
     if (!s_level) return;
     kqWndStack* stack = kqWndStack::running();
-    kqMainWnd* city = stack ? stack->getWnd<kqMainWnd>(kqWnd::Main) : nullptr;
+    const kqBaseWnd* city = stack ? stack->getWnd(kqWnd::Main) : nullptr;
     // The city with nothing over it: the picture page a named role enters with is closed
     // first, or it would wait under the battle and greet the player again when it ends.
     if (!city || !city->isShow() || !stack->isShowMain()) return;

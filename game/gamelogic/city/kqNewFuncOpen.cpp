@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
+
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 
@@ -25,6 +26,7 @@
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
 #include "game/gamelogic/city/kqNewRoleLevelWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
+#include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -227,3 +229,9 @@ bool kqNewFuncOpen::isHaveNewFuncOpen() const {
     kqWarPathHandler* w = warPath();
     return (w && w->hasAvailableForceAward(ELevelMode_Normal, 1)) || normal->curLevelId == 10004;
 }
+
+bool kqNewFuncs::takeWinResult(const kqBattleOutcome& outcome) {
+    return g_NewFuncOpen && g_NewFuncOpen->powerOn && g_NewFuncOpen->takeWinResult(outcome);
+}
+
+bool kqNewFuncs::keepsPlayerInCity() { return g_NewFuncOpen && g_NewFuncOpen->isHaveNewFuncOpen(); }
