@@ -10,7 +10,12 @@
 #include <thread>
 
 #include "engine/Director.hpp"
+#include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
+#include "game/gamelogic/login/kqLoginScene.hpp"
+#include "game/gamelogic/login/kqLoginWnd.hpp"
+#include "game/gamelogic/login/kqServerNoticeWnd.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -75,6 +80,17 @@ protected:
         if (!pumpUntil([&] { return onScreen(control()); })) return false;
         h.tapNode(control());
         return true;
+    }
+    // Quick play, the server notice, enter: until the game data has come.
+    bool enter() {
+        if (!pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; })) return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return false;
+        if (!tapWhenShown([]() -> engine::Node* {
+                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+            }))
+            return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; })) return false;
+        return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
     }
     size_t requestsOf(int msgId) const {
         size_t n = 0;

@@ -45,17 +45,6 @@ protected:
     using e2etest::ClientServerTest::ClientServerTest;
     ~StagedClientTest() override { kqserver::ServerClock::shared().reset(); }
 
-    // Quick play, the server notice, enter: until the game data has come.
-    bool enter() {
-        if (!pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; })) return false;
-        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return false;
-        if (!tapWhenShown([]() -> engine::Node* {
-                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
-            }))
-            return false;
-        if (!tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; })) return false;
-        return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
-    }
     // The windows shown over the city, by kind (a placeholder by the class it stands for).
     static std::vector<std::string> shownWindows() {
         std::vector<std::string> names;

@@ -11,9 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Action.hpp"
 #include "engine/Director.hpp"
 #include "engine/FileUtils.hpp"
+#include "engine/Node.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatData.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
@@ -112,5 +115,25 @@ protected:
     std::unique_ptr<kqBattleHost> host;
     engine::Scene* scene;
 };
+
+// What the engine holds between battles: the scheduler's entries, the action manager's targets
+// and actions, and the live nodes. A battle that leaves something behind makes one of them grow.
+struct Held {
+    size_t updates, timers, pausedTargets, actionTargets, runningActions, nodes;
+    bool operator==(const Held&) const = default;
+};
+
+inline Held heldNow() {
+    engine::Director* d = engine::Director::getInstance();
+    return {d->getScheduler()->updateCount(),       d->getScheduler()->timerCount(),
+            d->getScheduler()->pausedTargetCount(), d->getActionManager()->targetCount(),
+            d->getActionManager()->getNumberOfRunningActions(), engine::Node::liveCount()};
+}
+
+inline std::string describe(const Held& h) {
+    return "updates " + std::to_string(h.updates) + ", timers " + std::to_string(h.timers) + ", paused targets " +
+           std::to_string(h.pausedTargets) + ", action targets " + std::to_string(h.actionTargets) + ", actions " +
+           std::to_string(h.runningActions) + ", nodes " + std::to_string(h.nodes);
+}
 
 }  // namespace battletest

@@ -5,33 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Action.hpp"
-#include "engine/Director.hpp"
-#include "engine/Node.hpp"
-#include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatRunner.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace battletest {
 namespace {
-
-struct Held {
-    size_t updates, timers, pausedTargets, actionTargets, runningActions, nodes;
-    bool operator==(const Held&) const = default;
-};
-
-Held heldNow() {
-    engine::Director* d = engine::Director::getInstance();
-    return {d->getScheduler()->updateCount(),       d->getScheduler()->timerCount(),
-            d->getScheduler()->pausedTargetCount(), d->getActionManager()->targetCount(),
-            d->getActionManager()->getNumberOfRunningActions(), engine::Node::liveCount()};
-}
-
-std::string describe(const Held& h) {
-    return "updates " + std::to_string(h.updates) + ", timers " + std::to_string(h.timers) + ", paused targets " +
-           std::to_string(h.pausedTargets) + ", action targets " + std::to_string(h.actionTargets) + ", actions " +
-           std::to_string(h.runningActions) + ", nodes " + std::to_string(h.nodes);
-}
 
 class BattleLeakTest : public BattleSystemTest {};
 

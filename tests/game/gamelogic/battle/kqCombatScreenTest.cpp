@@ -20,6 +20,7 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/state/kqGameStateMachine.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 
 namespace {
@@ -72,6 +73,12 @@ protected:
         g_Self = createSelfRole();
         // A named role: a role without a name fights every battle as the prologue.
         g_Self->Name = "Lưu Bị";
+        // The client's state machine, run each frame as the host runs it: it purges what the
+        // battle kept for reuse at the end of the frame after the main scene asks for it.
+        g_GameStateMachine = new kqGameStateMachine;
+        director()->setFrameHandler([](double dt) {
+            if (g_GameStateMachine) g_GameStateMachine->update(dt);
+        });
         main = engine::make<kqMainScene>();
         g_MainScene = main;
         director()->replaceScene(main.get());
@@ -215,6 +222,32 @@ TEST_F(CombatScreenTest, WithTreasuresOnBothSidesTheScreenFightsTheRunnersBattle
         EXPECT_EQ(viewer.balls + enemy.balls, balls) << speed;
     }
     kqCombatTreasures::setControllers(nullptr, nullptr);
+}
+
+// Battle after battle on the screen, each ended and left as the result windows leave it: the
+// engine holds after a battle what it held after that seed's first battle. The screen keeps the
+// last battle's field until the next one loads, and what that field still holds at the end
+// depends on how the fight went, so each seed is measured against itself; the first battle
+// builds the screen and the fighters' shared art, which stay.
+TEST_F(CombatScreenTest, FiftyBattlesOnTheScreenLeaveNothingBehind) {
+    const std::vector<int> seeds = {1, 3, 7, 29, 40};
+    std::vector<battletest::Held> firstOf;
+    for (int battle = 0; battle < 50; ++battle) {
+        const size_t seed = static_cast<size_t>(battle) % seeds.size();
+        battleInfo["RandomSeed"] = seeds[seed];
+        ASSERT_GE(onScreen(1, 0, 0).result, 0) << "battle " << battle + 1;
+        main->exitFightState();  // as the result windows do when the player leaves the battle
+        director()->stepFrame();
+        EXPECT_TRUE(g_FightAnimTable.empty()) << "battle " << battle + 1;
+        const battletest::Held after = battletest::heldNow();
+        if (firstOf.size() < seeds.size()) {
+            firstOf.push_back(after);
+            continue;
+        }
+        EXPECT_EQ(after, firstOf[seed]) << "after battle " << battle + 1 << " (seed " << seeds[seed]
+                                        << "): " << battletest::describe(after)
+                                        << ", after its first: " << battletest::describe(firstOf[seed]);
+    }
 }
 
 }  // namespace
