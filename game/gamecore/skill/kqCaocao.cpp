@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+// A time of n frames at 30 a second, as n / 30 in double precision (not n times a frame).
+constexpr double frames(int n) { return n / 30.0; }
 
 int yiTianOf(const kqHero* hero) { return hero && hero->energy ? hero->energy->getYiTian() : 0; }
 
@@ -62,7 +63,7 @@ KQ_DEFINE_SKILLS(Caocao) {
 // ---- Normal attack ------------------------------------------------------------------------------
 
 kqCaocao_0::kqCaocao_0(kqHero* owner, int id) : kqBaseNormalAttack(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Default, 6 * kFrame, nullptr);
+    aim(*this, ESideType::Enemy, ETargetType::Default, frames(6), nullptr);
     sequenceName = ANIMATION_SEQUENCE_PHYATTACK;
 }
 
@@ -71,7 +72,7 @@ double kqCaocao_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 // ---- Big skill ----------------------------------------------------------------------------------
 
 kqCaocao_1::kqCaocao_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Default, 25 * kFrame, ANIMATION_SEQUENCE_SKILL1);
+    aim(*this, ESideType::Enemy, ETargetType::Default, frames(25), ANIMATION_SEQUENCE_SKILL1);
 }
 
 double kqCaocao_1::getDamageRatio(const kqHero*) const {
@@ -99,7 +100,7 @@ void kqCaocao_1::action() {
                   if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
                   strikeStep(targetList);
               }),
-              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), moveTo(FIGHT_RETREAT_TIME, home),
+              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
                   hero->setMovingFlag(false);
@@ -117,7 +118,7 @@ void kqCaocao_1::action() {
 // ---- Strike on the weakest ----------------------------------------------------------------------
 
 kqCaocao_2::kqCaocao_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, 25 * kFrame, ANIMATION_SEQUENCE_SKILL2);
+    aim(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, frames(25), ANIMATION_SEQUENCE_SKILL2);
     if (hero && hero->energy) hero->energy->visYiTian = true;
 }
 
@@ -135,7 +136,7 @@ void kqCaocao_2::action() {
                       if (hit.killed && hero->energy) hero->energy->addYiTian();
                   }
               }),
-              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), call([this] { restStep(); }),
+              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), call([this] { restStep(); }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
                   onSkillExecEnd();
@@ -147,7 +148,7 @@ void kqCaocao_2::action() {
 // ---- Fight-back ---------------------------------------------------------------------------------
 
 kqCaocao_3::kqCaocao_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Random_5, 20 * kFrame, ANIMATION_SEQUENCE_SKILL3);
+    aim(*this, ESideType::Enemy, ETargetType::Random_5, frames(20), ANIMATION_SEQUENCE_SKILL3);
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::FightBack;
     if (hero && hero->energy) hero->energy->visYiTian = true;
@@ -172,7 +173,7 @@ void kqCaocao_3::action() {
                           effectOf(*this, &kqSkillRecord::riseAttackEffectId), 0);
                   strikeStep(targetList);
               }),
-              wait(std::max(skillDurationTime - hitFrame + 9 * kFrame, 3 * kFrame)), moveTo(FIGHT_RETREAT_TIME, home),
+              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   // Points gained while it struck are lost too.
                   if (hero->energy) hero->energy->clearYiTian();

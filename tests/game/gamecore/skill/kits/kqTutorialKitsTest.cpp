@@ -86,7 +86,9 @@ TEST_F(TutorialKitsTest, EverySlotOfCaocaoIsItsOwnClass) {
     EXPECT_EQ(slot(caocao, 3)->passiveTriggerType, EPassiveTriggerType::FightBack);
     EXPECT_EQ(slot(caocao, 4)->passiveTriggerType, EPassiveTriggerType::InitShow);
     EXPECT_TRUE(caocao->energy->visYiTian);
-    EXPECT_DOUBLE_EQ(slot(caocao, 0)->hitFrame, 6.0 / 30);
+    EXPECT_EQ(slot(caocao, 0)->hitFrame, 6.0 / 30);
+    EXPECT_EQ(slot(caocao, 1)->hitFrame, 25.0 / 30);
+    EXPECT_EQ(slot(caocao, 3)->hitFrame, 20.0 / 30);
 }
 
 TEST_F(TutorialKitsTest, CaocaosBigSkillGrowsWithYiTianAndIsThreeInTheFirstTutorialBattle) {
@@ -212,7 +214,8 @@ TEST_F(TutorialKitsTest, ThePhysiciansHealsFollowTheirLevelAndTheTutorialFlagOnl
     kqHero* yishi = fighter(ForceType::Left, 1, kYishi, 1);
     EXPECT_EQ(slot(yishi, 1)->getTargetType(), ETargetType::Random_5);
     EXPECT_EQ(slot(yishi, 2)->sequenceName, "skill2");
-    EXPECT_DOUBLE_EQ(slot(yishi, 2)->hitFrame, 10.0 / 30);
+    EXPECT_EQ(slot(yishi, 2)->hitFrame, 10.0 / 30);
+    EXPECT_EQ(slot(yishi, 0)->hitFrame, 12.0 / 30);
     EXPECT_TRUE(slot(yishi, 2)->isAutoSkill);
 }
 
@@ -227,7 +230,7 @@ TEST_F(TutorialKitsTest, TheSpearmensSecondStrikeComesOnItsRollWithItsBubble) {
         spear->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
         EXPECT_EQ(spear->addAttackFlag, passes);
         EXPECT_EQ(spear->lbSkillName->getString(), passes ? getStringTable(400022) : "");
-        EXPECT_DOUBLE_EQ(slot(spear, 0)->hitFrame, 10.0 / 30);
+        EXPECT_EQ(slot(spear, 0)->hitFrame, 10.0 / 30);
         EXPECT_EQ(slot(spear, 2)->getSideType(), ESideType::Enemy);
         spear->free();
     }
