@@ -113,6 +113,7 @@ TEST_F(TutorialKitsTest, SevenPointsGiveOneFightBackOnEveryEnemyAndNoPointIsLeft
     std::vector<kqHero*> enemies = {addHero(ForceType::Right, 1), addHero(ForceType::Right, 4),
                                     addHero(ForceType::Right, 8)};
     for (int i = 0; i < 7; ++i) caocao->energy->addYiTian();
+    caocao->setHunmi(true);  // a coma stops his passives, not his fight-back
     ASSERT_TRUE(caocao->checkExecFightBackSkill());
     EXPECT_EQ(caocao->energy->getYiTian(), 0);
     EXPECT_FALSE(caocao->checkExecFightBackSkill()) << "one fight-back for all seven points";
@@ -184,6 +185,10 @@ TEST_F(TutorialKitsTest, TheEntryPassiveBuffsTheWeiFightersAndRaisesCaocaosOwnDa
     kqHero* enemy = addHero(ForceType::Right, 1, {}, kCaocao);
     const double physic = caocao->state().ratio(kqFightValue::PhysicAttack);
     const double magic = caocao->state().ratio(kqFightValue::MagicAttack);
+    caocao->setHunmi(true);
+    caocao->execPassiveSkill(EPassiveTriggerType::InitShow);
+    EXPECT_EQ(buffCount(caocao, kWeiBuff), 0) << "no passive in a coma";
+    caocao->setHunmi(false);
     caocao->execPassiveSkill(EPassiveTriggerType::InitShow);
     EXPECT_EQ(buffCount(caocao, kWeiBuff), 1);
     EXPECT_EQ(buffCount(wei, kWeiBuff), 1);
