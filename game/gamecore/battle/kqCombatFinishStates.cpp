@@ -7,7 +7,8 @@
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
+#include "game/gamecore/battle/kqHeroStateMachine.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
@@ -62,7 +63,7 @@ void kqCombatState_Finish::playFightCheerMusic() {
 void kqCombatState_Finish::playWinnerPos() {
     if (!g_CombatSystem || !g_CombatSystem->combatResult) return;
     for (kqHero* hero : g_CombatSystem->getHeros(g_CombatSystem->combatResult->winForce, true))
-        hero->setCurrState(HeroState_Win);
+        fighterOf(hero)->setCurrState(HeroState_Win);
 }
 
 void kqCombatState_Finish::update(double dt) {

@@ -74,6 +74,8 @@ public:
     virtual bool isImmunePhysic() const = 0;
     virtual void setImmuneMagic(bool flag) = 0;
     virtual bool isImmuneMagic() const = 0;
+    // Charmed: it fights for the other side, and its effects mirror once more.
+    virtual bool isMeihuo() const = 0;
 
     // ---- HP and MP ----------------------------------------------------------------------------
     // amount > 0 heals, < 0 damages, through every rule of a hit or heal; bubbleCount numbers,
@@ -102,8 +104,13 @@ public:
     // ---- Its figure ---------------------------------------------------------------------------
     // The node that draws it: a mark a kit shows on it is its child.
     virtual engine::Node& figure() = 0;
+    virtual const engine::Node& figure() const = 0;
     // Where its cell stands on the battle field.
     virtual engine::Vec2 getFixPosition() const = 0;
+    // Its state machine to that state (HeroState_..., kqHeroStateMachine.hpp).
+    virtual void setCurrState(int stateId) = 0;
+    // Its hit sequence, with that effect's hit look.
+    virtual void playBehitAnimation(int effectId) = 0;
     // Its facing: 0 or 180 degrees.
     virtual float getRotationY() const = 0;
     // The idle sequence it goes back to after a sequence played once.

@@ -456,6 +456,7 @@ public:
     void removeBuff(int buffId) override;
     void playInstantEffect(int effectId) override;
     engine::Node& figure() override { return *this; }
+    const engine::Node& figure() const override { return *this; }
     kqHeroAnimation* animationPart() const override { return anim.get(); }
     kqHeroHud* hudPart() const override { return hud.get(); }
     kqHeroEnergy* energyPart() const override { return energy.get(); }

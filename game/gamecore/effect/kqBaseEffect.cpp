@@ -4,7 +4,7 @@
 
 #include "engine/Skeleton.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/kqAudioSystem.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -63,7 +63,8 @@ int effectZOrder(const kqEffectRecord* record) {
 engine::Vec2 instantOffset(const kqHero* hero, const kqEffectRecord* record) {
     const float ox = record && record->attackEffectPosX ? static_cast<float>(*record->attackEffectPosX) : 0;
     const float oy = record && record->attackEffectPosY ? static_cast<float>(*record->attackEffectPosY) : 0;
-    bool addX = hero->getForceType() == ForceType::Left;
-    if (hero->isMeihuo()) addX = !addX;
+    const kqFighter* fighter = fighterOf(hero);
+    bool addX = fighter->getForceType() == ForceType::Left;
+    if (fighter->isMeihuo()) addX = !addX;
     return {addX ? ox : -ox, oy};
 }

@@ -14,6 +14,7 @@
 
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 
 class kqHero;
 struct kqEffectRecord;
@@ -49,7 +50,7 @@ protected:
     // The record's scale, 1 without one.
     float recordScale() const;
 
-    engine::RefPtr<kqHero> hero;
+    kqHeroRef hero;
     const kqEffectRecord* effectRecord = nullptr;
     float rotationY = 0;
 };

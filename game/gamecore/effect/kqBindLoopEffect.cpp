@@ -6,7 +6,7 @@
 #include "game/gamecore/battle/kqCombatSystem.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqInstantEffect.hpp"
@@ -35,7 +35,7 @@ void kqBindLoopEffect::init(kqHero* owner, int effectId) {
     setPosition(getEffectPos());
     addChild(layout.node.get());
     applyRotationY(layout.node.get(), hero->getRotationY());
-    hero->addChild(this, ZORDER_TOP);
+    hero->figure().addChild(this, ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }
@@ -54,7 +54,7 @@ void kqBindLoopEffect::initSkeleton() {
     setPosition(getEffectPos());
     addChild(skeleton.get());
     applyRotationY(skeleton.get(), hero->getRotationY());
-    hero->addChild(this, ZORDER_TOP);
+    hero->figure().addChild(this, ZORDER_TOP);
     setVisible(true);
     playRecordSound();
 }

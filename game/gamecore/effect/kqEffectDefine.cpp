@@ -3,7 +3,7 @@
 #include "engine/Skeleton.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 
@@ -12,23 +12,27 @@ engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, i
     bool found = false;
     // A figure whose skeleton did not load has no bones, as before the table.
     if (heroSkeleton(hero)) {
-        if (auto bone = kqTimingTable::bonePosition(hero->anim->skeletonFile(), boneName)) {
+        if (auto bone = kqTimingTable::bonePosition(fighterOf(hero)->animationPart()->skeletonFile(), boneName)) {
             p = *bone;
             if (forceType == ForceType::Left) p.x = -p.x;
             found = true;
         }
     }
-    if (!found) echo("warning: can not find hero bone: " + (hero ? hero->getHeroName() : std::string()) + "," + boneName);
+    if (!found)
+        echo("warning: can not find hero bone: " + (hero ? fighterOf(hero)->getHeroName() : std::string()) + "," + boneName);
     if (boneName == ANIMATION_FXDUMMY_BEHIT) p.y += 10;
     return p;
 }
 
 engine::SkeletonAnimation* heroSkeleton(const kqHero* hero) {
-    return hero && hero->anim ? hero->anim->getSkeleton() : nullptr;
+    const kqHeroAnimation* anim = hero ? fighterOf(hero)->animationPart() : nullptr;
+    return anim ? anim->getSkeleton() : nullptr;
 }
 
 engine::Vec2 heroScale(const kqHero* hero) {
     if (!hero) return {1, 1};
-    const float animScale = hero->anim ? hero->anim->getScale() : 1.0f;
-    return {hero->getScaleX() * animScale, hero->getScaleY() * animScale};
+    const kqFighter* fighter = fighterOf(hero);
+    const kqHeroAnimation* anim = fighter->animationPart();
+    const float animScale = anim ? anim->getScale() : 1.0f;
+    return {fighter->figure().getScaleX() * animScale, fighter->figure().getScaleY() * animScale};
 }

@@ -1,7 +1,7 @@
 #include "game/gamecore/effect/kqInstantEffect.hpp"
 
 #include "game/gamebase/LayoutLoader.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
@@ -37,7 +37,7 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
     setPosition(getEffectPos());
     setScale(recordScale());
     addChild(node.get());
-    if (engine::Node* parent = hero->getParent()) parent->addChild(this, effectZOrder(effectRecord));
+    if (engine::Node* parent = hero->figure().getParent()) parent->addChild(this, effectZOrder(effectRecord));
     if (effectRecord->rotateY) applyRotationY(node.get(), hero->getRotationY());
     playRecordSound();
 }
@@ -45,5 +45,5 @@ void kqInstantEffect::init(kqHero* owner, int effectId) {
 engine::Vec2 kqInstantEffect::getEffectPos() const {
     engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     const engine::Vec2 s = heroScale(hero.get());
-    return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
+    return hero->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y} + instantOffset(hero.get(), effectRecord);
 }

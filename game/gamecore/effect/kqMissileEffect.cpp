@@ -7,7 +7,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqInstantEffect.hpp"
@@ -51,7 +51,7 @@ void kqMissileEffect::init(kqHero* a, kqHero* t, kqBaseSkill* s) {
     playRecordSound();
     addChild(layout.node.get());
     setScale(recordScale());
-    if (attacker->getParent()) attacker->getParent()->addChild(this, ZORDER_TOP + 100000);
+    if (attacker->figure().getParent()) attacker->figure().getParent()->addChild(this, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 
@@ -59,12 +59,12 @@ namespace {
 engine::Vec2 missileEnd(const kqHero* target) {
     const engine::Vec2 p = findBonePosition(target, ANIMATION_FXDUMMY_BEHIT);
     const engine::Vec2 s = heroScale(target);
-    return target->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+    return fighterOf(target)->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
 void kqMissileEffect::createLinePathEffect() {
-    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 start = attacker->figure().getPosition() + engine::Vec2{0, 60};
     const engine::Vec2 end = missileEnd(target.get());
     setRotation(getDegree(start, end));
     const float time = static_cast<float>(straightFlightTime(start.distance(end)));
@@ -78,7 +78,7 @@ void kqMissileEffect::createLinePathEffect() {
 }
 
 void kqMissileEffect::createBezierPathEffect() {
-    const engine::Vec2 start = attacker->getPosition() + engine::Vec2{0, 60};
+    const engine::Vec2 start = attacker->figure().getPosition() + engine::Vec2{0, 60};
     const engine::Vec2 end = missileEnd(target.get());
     const float time = std::fabs(end.x - start.x) / kCurveSpeed;
     engine::BezierConfig curve;

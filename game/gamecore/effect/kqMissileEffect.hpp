@@ -24,7 +24,7 @@ private:
     void hitAction();
     void hitEndAction();
 
-    engine::RefPtr<kqHero> attacker, target;
+    kqHeroRef attacker, target;
     kqBaseSkill* skill = nullptr;
     engine::RefPtr<engine::LayoutReader> reader;
     engine::AnimationManager* animMgr = nullptr;

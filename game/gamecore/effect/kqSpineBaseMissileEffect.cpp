@@ -11,7 +11,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -43,7 +43,7 @@ int recordId(const kqEffectRecord* record) { return record && record->id ? stati
 engine::Vec2 scaledBone(const kqHero* hero, const std::string& bone, int side = 0) {
     const engine::Vec2 p = findBonePosition(hero, bone, side);
     const engine::Vec2 s = heroScale(hero);
-    return hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+    return fighterOf(hero)->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
 }
 }  // namespace
 
@@ -133,7 +133,7 @@ void kqSpineBaseMissileEffect::planBallistic(engine::Vec2 start, engine::Vec2 en
 void kqSpineBaseMissileEffect::attach() {
     playRecordSound();
     addChild(skeleton.get());
-    if (attacker && attacker->getParent()) attacker->getParent()->addChild(this, ZORDER_TOP + 100000);
+    if (attacker && attacker->figure().getParent()) attacker->figure().getParent()->addChild(this, ZORDER_TOP + 100000);
     lastPos = getPosition();
 }
 
@@ -170,7 +170,7 @@ void kqSpineMissileEffect::createLinePathEffect() {
     } else {
         const float ox = static_cast<float>(effectRecord->attackEffectPosX.value_or(0));
         const float oy = static_cast<float>(effectRecord->attackEffectPosY.value_or(0));
-        start = attacker->getPosition() + engine::Vec2{attacker->getForceType() == ForceType::Left ? ox : -ox, oy};
+        start = attacker->figure().getPosition() + engine::Vec2{attacker->getForceType() == ForceType::Left ? ox : -ox, oy};
     }
     const double distance = start.distance(end);
     const double time = isFastRecord(id) ? std::min(distance / 1500, 0.25) : straightFlightTime(distance);
@@ -179,7 +179,7 @@ void kqSpineMissileEffect::createLinePathEffect() {
 
 void kqSpineMissileEffect::createBezierPathEffect() {
     const engine::Vec2 end = scaledBone(target.get(), ANIMATION_FXDUMMY_BEHIT);
-    planBallistic(attacker->getPosition() + engine::Vec2{0, 60}, end);
+    planBallistic(attacker->figure().getPosition() + engine::Vec2{0, 60}, end);
 }
 
 void kqSpineMissileEffect::hitAction() {
@@ -220,10 +220,10 @@ engine::RefPtr<kqSpineCenterMissileEffect> kqSpineCenterMissileEffect::create(kq
         echo("warning effec animation not exist: " + std::to_string(recordId(record)) + ", json=" + skeletonFile);
         return e;
     }
-    const int otherSide = kqCombatDefine::getFlipForceType(attacker->getForceType());
+    const int otherSide = kqCombatDefine::getFlipForceType(e->attacker->getForceType());
     // The flight is planned as a throw whatever the skill's path kind; only a curved kind
     // moves the node (the catapult's), the others arrive on time where they started.
-    e->planBallistic(attacker->getPosition() + engine::Vec2{0, 60},
+    e->planBallistic(e->attacker->figure().getPosition() + engine::Vec2{0, 60},
                      kqCombatDefine::getFormationRowCenterPos(otherSide, 5));
     e->attach();
     return e;
@@ -323,7 +323,7 @@ void kqGuideMissileEffect::hitAction() {
                                              kGuideBombEffect, 0);
         target->playBehitAnimation(kGuideBehitEffect);
         const float knock = static_cast<float>(kqCombatFormula::randomRange(80, 100));
-        target->runAction(engine::MoveTo::create(0.25f, target->getPosition() - engine::Vec2{knock, 0}).get());
+        target->figure().runAction(engine::MoveTo::create(0.25f, target->figure().getPosition() - engine::Vec2{knock, 0}).get());
     }
     setVisible(false);
 }

@@ -65,7 +65,7 @@ protected:
     // The attacker's parent receives the missile, above the heroes.
     void attach();
 
-    engine::RefPtr<kqHero> attacker, target;
+    kqHeroRef attacker, target;
     kqBaseSkill* skill = nullptr;
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
     int missilePathType = 1;

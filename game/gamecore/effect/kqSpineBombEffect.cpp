@@ -4,7 +4,7 @@
 #include "engine/Action.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqSpineInstantEffect.hpp"
 
@@ -34,7 +34,8 @@ void kqSpineBombEffect::init(kqHero* owner, int side, engine::Vec2 position, con
     if (!skeleton) return;
     setPosition(position);
     addChild(skeleton.get());
-    if (owner && owner->getParent()) owner->getParent()->addChild(this, effectZOrder(record));
+    engine::Node* field = owner ? fighterOf(owner)->figure().getParent() : nullptr;
+    if (field) field->addChild(this, effectZOrder(record));
     const int id = getEffectId();
     if (record->rotateY || isReversedRecord(id))
         applyRotationY(skeleton.get(), kqCombatDefine::HeroRotateY(side) + (isReversedRecord(id) ? 180 : 0));

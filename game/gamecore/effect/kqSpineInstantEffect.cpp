@@ -4,7 +4,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/effect/kqEffectDefine.hpp"
 
@@ -54,7 +54,7 @@ void kqSpineInstantEffect::init(kqHero* owner, const std::string& skeletonFile, 
     setPosition(getEffectPos());
     setScale(recordScale());
     addChild(skeleton.get());
-    engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->getParent() : hero.get();
+    engine::Node* parent = record->parentNode.value_or(0) == 0 ? hero->figure().getParent() : &hero->figure();
     if (record->rotateY) applyRotationY(skeleton.get(), hero->getRotationY() + (id == kReversedRecord ? 180 : 0));
     if (parent) parent->addChild(this, effectZOrder(record));
     playRecordSound();
@@ -66,7 +66,7 @@ engine::Vec2 kqSpineInstantEffect::getEffectPos() const {
     engine::Vec2 p = findBonePosition(hero.get(), effectRecord->dummy, hero->getForceType());
     if (effectRecord->parentNode.value_or(0) == 0) {
         const engine::Vec2 s = heroScale(hero.get());
-        p = hero->getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
+        p = hero->figure().getPosition() + engine::Vec2{p.x * s.x, p.y * s.y};
     }
     p += instantOffset(hero.get(), effectRecord);
     if (id == kShiftedRecord) p += engine::Vec2{-35, 30};

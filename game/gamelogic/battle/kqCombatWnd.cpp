@@ -13,7 +13,6 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatPreLoad.hpp"
 #include "game/gamecore/battle/kqCombatTreasures.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -267,7 +266,7 @@ void kqCombatWnd::showUI() {
         setShown(layer, true);
     for (engine::Node* layer : {layerUIAutoFight, layerSpeed}) setShown(layer, buttons);
     setShown(layerPause, buttons && !m_pauseHidden);
-    setShown(layerBoss, m_boss != nullptr);
+    setShown(layerBoss, static_cast<bool>(m_boss));
     setShown(layerRecord, kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD);
     showAuto();
     if (m_roundStarted) return;
@@ -452,17 +451,16 @@ void kqCombatWnd::showBossWarning() {
 
 void kqCombatWnd::refreshBoss() {
     const auto [templateId, skillId] = kqCombatCalls::bossIdSkillId();
-    kqHero* boss = templateId > 0 ? kqCombatCalls::bossHero(templateId) : nullptr;
-    m_boss = engine::RefPtr<kqHero>(boss);
-    if (!boss) {
+    m_boss = templateId > 0 ? kqCombatCalls::bossHero(templateId) : nullptr;
+    if (!m_boss) {
         setShown(layerBoss, false);
         return;
     }
-    if (spriteBossHead && boss->heroRecord) {
-        const std::string icon = boss->heroRecord->getIconPath();
+    if (spriteBossHead && m_boss->getHeroRecord()) {
+        const std::string icon = m_boss->getHeroRecord()->getIconPath();
         if (!icon.empty()) spriteBossHead->setTexture(icon);
     }
-    if (lbBossName) lbBossName->setString(boss->getHeroName());
+    if (lbBossName) lbBossName->setString(m_boss->getHeroName());
     const kqSkillRecord* skill =
         kqTables::find<kqSkillTable>() && kqTables::get<kqSkillTable>().hasRecord(skillId) ? &kqTables::get<kqSkillTable>().getRecord(skillId) : nullptr;
     if (lbBossSkill) lbBossSkill->setString(skill ? skill->name : std::string());

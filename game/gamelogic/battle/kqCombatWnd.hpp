@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/LayoutReader.hpp"
+#include "game/gamecore/battle/kqHeroRef.hpp"
 #include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
@@ -170,7 +171,7 @@ private:
     bool m_popPanelOver = false;
     bool m_pauseHidden = false;
     double m_legendShown = 0;
-    engine::RefPtr<kqHero> m_boss;
+    kqHeroRef m_boss;
     std::array<kqCombatHeroUI*, kHeroUICount> m_heroUIs{};
     std::array<kqFormationBubble*, 2> m_formationBubbles{};
     std::array<engine::Vec2, 2> m_panelHome{};
