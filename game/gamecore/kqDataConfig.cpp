@@ -17,11 +17,9 @@
 #include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/data/kqVipTables.hpp"
-#include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
-#include "game/gamecore/world/kqWorldData.hpp"
 #include "engine/Log.hpp"
 
 using namespace kqTableRows;
@@ -85,19 +83,6 @@ const std::vector<LoadStep>& loadSteps() {
         {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
     };
     return steps;
-}
-
-const Json* findById(const kqStructuredPtr& list, int id) {
-    if (!list) return nullptr;
-    for (const Json* entry : elementsOf(*list))
-        if (memberNumber(*entry, "id") == id) return entry;
-    return nullptr;
-}
-
-const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double value) {
-    for (const kqCsvRecord& row : rows)
-        if (row.number(field) == value) return &row;
-    return nullptr;
 }
 
 // How a load spread over threads goes, worked out once from the two lists (a load on a busy
@@ -319,43 +304,6 @@ std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::str
     }
     return out;
 }
-
-const nlohmann::ordered_json* kqDataConfig::getSubtitle(int id) {
-    if (!m_kGuideSubtitleTalkTable) m_kGuideSubtitleTalkTable = loadStructuredModule("config/subtitle");
-    const Json* entry = findById(m_kGuideSubtitleTalkTable, id);
-    return entry ? kqRecord::find(*entry, "talk") : nullptr;
-}
-
-const nlohmann::ordered_json* kqDataConfig::getPlottitle(int id) {
-    if (!m_kGuidePlotTalkTable) m_kGuidePlotTalkTable = loadStructuredModule("config/plottitle");
-    return findById(m_kGuidePlotTalkTable, id);
-}
-
-const nlohmann::ordered_json* kqDataConfig::getCombatTalk(int id) {
-    if (!m_kCombatTalkTable) m_kCombatTalkTable = loadStructuredModule("config/combattalk");
-    const Json* entry = findById(m_kCombatTalkTable, id);
-    return entry ? kqRecord::find(*entry, "talk") : nullptr;
-}
-
-const nlohmann::ordered_json* kqDataConfig::getWorldEvent(int eventType, int taskId) const {
-    if (!json<kqWorldEventCfg>()) return nullptr;
-    for (const Json* event : elementsOf(*json<kqWorldEventCfg>())) {
-        if (memberNumber(*event, "eventType") != eventType) continue;
-        if (const Json* tasks = kqRecord::find(*event, "taskList"))
-            for (const Json* task : elementsOf(*tasks))
-                if (memberNumber(*task, "taskId") == taskId) return task;
-    }
-    return nullptr;
-}
-
-const kqCsvRecord* kqDataConfig::getActiveRecord(int type) const { return findRow(records<kqActivenessTable>(), "type", type); }
-
-const kqCsvRecord* kqDataConfig::getLevelPrize(int n) const {
-    if (n < 1 || n > static_cast<int>(records<kqLevelPrizeTable>().size())) return nullptr;
-    return &records<kqLevelPrizeTable>()[n - 1];
-}
-
-const kqCsvRecord* kqDataConfig::getOnlineAward(int online) const { return findRow(records<kqOnlineAwardTable>(), "online", online); }
 
 std::string kqDataConfig::rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const {
     if (!rows || rows->empty()) return "";

@@ -53,20 +53,6 @@ public:
     // number and unreadable text give an empty list.
     static kqAwardList parseAwardItemContains(std::string_view text);
 
-    // First use loads config/subtitle; the talk of the story with that id, or nullptr.
-    const nlohmann::ordered_json* getSubtitle(int id);
-    // First use loads config/plottitle; the whole entry with that id, or nullptr.
-    const nlohmann::ordered_json* getPlottitle(int id);
-    // First use loads config/combattalk; the talk of the entry with that id, or nullptr.
-    const nlohmann::ordered_json* getCombatTalk(int id);
-    // The task entry of an event of that type whose task list holds that task id.
-    const nlohmann::ordered_json* getWorldEvent(int eventType, int taskId) const;
-    // The activeness row of that type, or nullptr.
-    const kqCsvRecord* getActiveRecord(int type) const;
-    // The n-th data row (1-based) of the level-up gifts, or nullptr.
-    const kqCsvRecord* getLevelPrize(int n) const;
-    // The online-award row whose `online` equals the argument, or nullptr.
-    const kqCsvRecord* getOnlineAward(int online) const;
     // The translated `name` of the row keyed by id of a row module (moduleName for its log
     // lines); "" without one.
     std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const;
@@ -82,11 +68,6 @@ public:
 
     // Where-to-obtain ways, registered while the tables load and by the post-steps.
     std::unique_ptr<kqGetWayItemTable> m_kGetWayItemTable;
-
-    // ---- Filled on first use ------------------------------------------------------------
-    kqStructuredPtr m_kGuideSubtitleTalkTable;
-    kqStructuredPtr m_kGuidePlotTalkTable;
-    kqStructuredPtr m_kCombatTalkTable;
 
     // The threads the load was started with; the big tables read their rows in parts on them.
     unsigned m_loadThreads = 1;

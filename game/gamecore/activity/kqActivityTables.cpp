@@ -2,6 +2,16 @@
 
 #include "game/gamecore/data/kqTableRows.hpp"
 
+namespace {
+
+const kqCsvRecord* findRow(const kqCsvRecords& rows, const char* field, double value) {
+    for (const kqCsvRecord& row : rows)
+        if (row.number(field) == value) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
 void registerActivityTables(kqTableRegistry& registry) {
     auto records = [](auto table) { return [](kqTableLoad& load) { load.records<decltype(table)>(); }; };
     auto json = [](auto table) { return [](kqTableLoad& load) { load.json<decltype(table)>(); }; };
@@ -46,4 +56,18 @@ void registerActivityTables(kqTableRegistry& registry) {
                                 kqTableRows::translateFields(row, {"title", "desc"}, load.translations);
                             }
                         }});
+}
+
+const kqCsvRecord* getActiveRecord(int type, const kqTableStore& tables) {
+    return findRow(tables.records<kqActivenessTable>(), "type", type);
+}
+
+const kqCsvRecord* getLevelPrize(int n, const kqTableStore& tables) {
+    const kqCsvRecords& rows = tables.records<kqLevelPrizeTable>();
+    if (n < 1 || n > static_cast<int>(rows.size())) return nullptr;
+    return &rows[n - 1];
+}
+
+const kqCsvRecord* getOnlineAward(int online, const kqTableStore& tables) {
+    return findRow(tables.records<kqOnlineAwardTable>(), "online", online);
 }

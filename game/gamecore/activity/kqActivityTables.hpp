@@ -10,13 +10,13 @@
 // config.maintask: the main tasks, "awardItem" an award list, title and desc translated.
 using kqMainTaskTable = kqRecordsTable<struct kqMainTaskTableTag>;
 // config.activeness: the activeness rows, "award1"/"award2" award lists, linkName and
-// description translated (kqDataConfig::getActiveRecord).
+// description translated (getActiveRecord).
 using kqActivenessTable = kqRecordsTable<struct kqActivenessTableTag>;
 // config.activenessReward: the activeness boxes, "rewardItem" an award list.
 using kqActiveRewardTable = kqRecordsTable<struct kqActiveRewardTableTag>;
-// config.levelPrize: the level-up gifts, "awardList" an award list (kqDataConfig::getLevelPrize).
+// config.levelPrize: the level-up gifts, "awardList" an award list (getLevelPrize).
 using kqLevelPrizeTable = kqRecordsTable<struct kqLevelPrizeTableTag>;
-// config.onlineAward: the online awards, "awardList" an award list (kqDataConfig::getOnlineAward).
+// config.onlineAward: the online awards, "awardList" an award list (getOnlineAward).
 using kqOnlineAwardTable = kqRecordsTable<struct kqOnlineAwardTableTag>;
 // config/rewardTask, inviteCode, openServiceFund, wishTurntable, activityDrop.
 using kqRewardTaskCfg = kqJsonTable<struct kqRewardTaskCfgTag>;
@@ -35,5 +35,12 @@ struct kqOpenServiceArenaAwardTable {
     kqCsvRecords rows;
     std::vector<kqRankRangeAward> ranges = {};
 };
+
+// The activeness row of that type, or nullptr.
+const kqCsvRecord* getActiveRecord(int type, const kqTableStore& tables = kqTables::current());
+// The n-th data row (1-based) of the level-up gifts, or nullptr.
+const kqCsvRecord* getLevelPrize(int n, const kqTableStore& tables = kqTables::current());
+// The online-award row whose `online` equals the argument, or nullptr.
+const kqCsvRecord* getOnlineAward(int online, const kqTableStore& tables = kqTables::current());
 
 void registerActivityTables(kqTableRegistry& registry);

@@ -2,6 +2,7 @@
 // own steps, at their places in the load order, from its folder.
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
@@ -24,5 +25,6 @@ void registerFeatureTables(kqTableRegistry& registry) {
     registerLegionTables(registry);
     registerShopTables(registry);
     registerSkillTables(registry);
+    registerTalkTables(registry);
     registerWorldTables(registry);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqTypedTable.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 

@@ -51,3 +51,16 @@ void registerWorldTables(kqTableRegistry& registry) {
                                                 kqTableRows::registerJsonAward(load.ways, *entry, kGetWayYuanzheng);
                         }});
 }
+
+const nlohmann::ordered_json* getWorldEvent(int eventType, int taskId, const kqTableStore& tables) {
+    using namespace kqTableRows;
+    const nlohmann::ordered_json* events = tables.json<kqWorldEventCfg>();
+    if (!events) return nullptr;
+    for (const nlohmann::ordered_json* event : elementsOf(*events)) {
+        if (memberNumber(*event, "eventType") != eventType) continue;
+        if (const nlohmann::ordered_json* tasks = kqRecord::find(*event, "taskList"))
+            for (const nlohmann::ordered_json* task : elementsOf(*tasks))
+                if (memberNumber(*task, "taskId") == taskId) return task;
+    }
+    return nullptr;
+}

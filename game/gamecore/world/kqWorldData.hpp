@@ -17,4 +17,7 @@ using kqYuanZhengCfg = kqJsonTable<struct kqYuanZhengCfgTag>;
 // config/bgzScoreAward: the expedition's score awards, each with its "awardList".
 using kqBgzScoreAwardTable = kqRecordsTable<struct kqBgzScoreAwardTableTag>;
 
+// The task entry of an event of that type whose task list holds that task id, or nullptr.
+const nlohmann::ordered_json* getWorldEvent(int eventType, int taskId, const kqTableStore& tables = kqTables::current());
+
 void registerWorldTables(kqTableRegistry& registry);

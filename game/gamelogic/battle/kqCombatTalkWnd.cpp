@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqCombatTalkWnd.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
@@ -92,7 +93,7 @@ bool kqCombatTalkWnd::init() {
 }
 
 const Json* kqCombatTalkWnd::findEntry(int talkId, int section, int round) {
-    const Json* talk = g_DataConfig ? g_DataConfig->getCombatTalk(talkId) : nullptr;
+    const Json* talk = getCombatTalk(talkId, g_DataConfig);
     if (!talk || !talk->is_array()) return nullptr;
     for (const Json& entry : *talk) {
         if (!entry.is_object()) continue;
@@ -126,7 +127,7 @@ void kqCombatTalkWnd::start(int section) {
     if (entry && m_talked.insert({section, kOpeningRound}).second && play(*entry, Talk::Opening)) return;
     backToBattle();
     // A battle without a talk set has its opening over at once; a skipped talk tells nobody.
-    if (section == 1 && !skipped && !(g_DataConfig && g_DataConfig->getCombatTalk(kqCombatCalls::combatTalkId())))
+    if (section == 1 && !skipped && !getCombatTalk(kqCombatCalls::combatTalkId(), g_DataConfig))
         kqCombatCalls::levelStartTalkOver();
 }
 

@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamecore/activity/kqActivityTables.hpp"
 
 #include <string>
 
@@ -222,7 +223,7 @@ void kqMainWnd::onOnline() {
     const kqRecord::Json& info = onlineAwardInfo();
     if (countdown <= 0 || kqRecord::number(info, "LeftTm") <= 0) return;
     if (!g_DataConfig || !g_MainScene) return;
-    const kqCsvRecord* record = g_DataConfig->getOnlineAward(static_cast<int>(kqRecord::number(info, "OnlineIndex")));
+    const kqCsvRecord* record = getOnlineAward(static_cast<int>(kqRecord::number(info, "OnlineIndex")));
     if (!record) return;
     const kqAwardList* awards = record->awards("awardList");
     if (!awards) return;

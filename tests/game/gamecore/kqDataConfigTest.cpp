@@ -1,5 +1,6 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
@@ -343,14 +344,14 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
 
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {
     kqDataConfig& c = shipped();
-    EXPECT_EQ(c.getSubtitle(6), nullptr);
-    EXPECT_EQ(c.getPlottitle(1), nullptr);
-    EXPECT_EQ(c.getCombatTalk(1), nullptr);
-    EXPECT_EQ(c.getWorldEvent(1, 1), nullptr);
+    EXPECT_EQ(getSubtitle(6, &c), nullptr);
+    EXPECT_EQ(getPlottitle(1, &c), nullptr);
+    EXPECT_EQ(getCombatTalk(1, &c), nullptr);
+    EXPECT_EQ(getWorldEvent(1, 1, c), nullptr);
     EXPECT_EQ(getForceStarAward(1, 99, 1, c), nullptr);
-    EXPECT_EQ(c.getActiveRecord(1), nullptr);
-    EXPECT_EQ(c.getLevelPrize(1), nullptr);
-    EXPECT_EQ(c.getOnlineAward(2), nullptr);
+    EXPECT_EQ(getActiveRecord(1, c), nullptr);
+    EXPECT_EQ(getLevelPrize(1, c), nullptr);
+    EXPECT_EQ(getOnlineAward(2, c), nullptr);
     EXPECT_TRUE(c.get<kqOpenServiceRankTable>().ranges.empty());
     EXPECT_EQ(kqDataConfig::parseAwardItemContains("[[12,-1,60]]"), (kqAwardList{{12, -1, 60}}));
 }
@@ -397,13 +398,13 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     kqDataConfig c;
     c.init();
 
-    const kqCsvRecord* prize = c.getLevelPrize(1);
+    const kqCsvRecord* prize = getLevelPrize(1, c);
     ASSERT_NE(prize, nullptr);
     ASSERT_NE(prize->awards("awardList"), nullptr);
     EXPECT_EQ(*prize->awards("awardList"), (kqAwardList{{2, -1, 100}, {1, -1, 10000}}));
-    EXPECT_TRUE(c.getLevelPrize(2)->awards("awardList")->empty());
-    EXPECT_EQ(c.getLevelPrize(3), nullptr);
-    EXPECT_EQ(c.getOnlineAward(5)->awards("awardList")->at(0).awardNum(), 500);
+    EXPECT_TRUE(getLevelPrize(2, c)->awards("awardList")->empty());
+    EXPECT_EQ(getLevelPrize(3, c), nullptr);
+    EXPECT_EQ(getOnlineAward(5, c)->awards("awardList")->at(0).awardNum(), 500);
 
     const kqCsvRecord& floor = c.edit<kqPataAwardCfg>().rows.at(0);
     EXPECT_EQ(*floor.awards("itemType"), (kqAwardList{{6, 9000007, 1}}));
@@ -418,7 +419,7 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     EXPECT_EQ(task.text("title"), "Chinh chiến 10 lần");
     EXPECT_EQ(task.text("desc"), "Thảo phạt thế lực");
     EXPECT_EQ(task.awards("awardItem")->size(), 1u);
-    const kqCsvRecord* active = c.getActiveRecord(3);
+    const kqCsvRecord* active = getActiveRecord(3, c);
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->text("award0"), "[[1,-1,1]]");  // award0 stays text
     EXPECT_EQ(active->awards("award2")->at(0).awardNum(), 3);
@@ -481,20 +482,21 @@ TEST_F(DataConfigStepsTest, LazyTablesLoadOnFirstLookup) {
     write("config/combattalk.json", R"([{"id": 7, "talk": [1, 2]}])");
     write("config/plottitle.json", R"([{"id": 3, "who": "x"}])");
     write("config/world_node_event.json", "[]");
-    const nlohmann::ordered_json* talk = c.getSubtitle(2);
+    const nlohmann::ordered_json* talk = getSubtitle(2, &c);
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ((*talk)["content"][0]["desc"], "a");
-    EXPECT_EQ(c.getSubtitle(1), nullptr);
-    EXPECT_EQ(c.getCombatTalk(7)->size(), 2u);
-    EXPECT_EQ((*c.getPlottitle(3))["who"], "x");
+    EXPECT_EQ(getSubtitle(1, &c), nullptr);
+    EXPECT_EQ(getCombatTalk(7, &c)->size(), 2u);
+    EXPECT_EQ((*getPlottitle(3, &c))["who"], "x");
     // Once loaded the table stays: a changed file is not read again.
     write("config/subtitle.json", "[]");
-    EXPECT_NE(c.getSubtitle(2), nullptr);
+    EXPECT_NE(getSubtitle(2, &c), nullptr);
+    EXPECT_EQ(getSubtitle(2, nullptr), nullptr);  // no configuration, no talk
     // A lazy table that is missing is an error naming it, at its first lookup.
     std::filesystem::remove(ownRoot() + "/config/plottitle.json");
     kqDataConfig fresh;
     fresh.init();
-    EXPECT_THROW(fresh.getPlottitle(3), std::runtime_error);
+    EXPECT_THROW(getPlottitle(3, &fresh), std::runtime_error);
 }
 
 TEST_F(DataConfigStepsTest, WorldEventsAreFoundByTypeAndTask) {
@@ -502,10 +504,10 @@ TEST_F(DataConfigStepsTest, WorldEventsAreFoundByTypeAndTask) {
           R"([{"eventType": 1, "taskList": [{"taskId": 5, "needFood": 100}]}, {"eventType": 2, "taskList": [{"taskId": 6}]}])");
     kqDataConfig c;
     c.init();
-    ASSERT_NE(c.getWorldEvent(1, 5), nullptr);
-    EXPECT_EQ((*c.getWorldEvent(1, 5))["needFood"], 100);
-    EXPECT_EQ(c.getWorldEvent(1, 6), nullptr);
-    EXPECT_NE(c.getWorldEvent(2, 6), nullptr);
+    ASSERT_NE(getWorldEvent(1, 5, c), nullptr);
+    EXPECT_EQ((*getWorldEvent(1, 5, c))["needFood"], 100);
+    EXPECT_EQ(getWorldEvent(1, 6, c), nullptr);
+    EXPECT_NE(getWorldEvent(2, 6, c), nullptr);
 }
 
 // ---- Loading on several threads ----

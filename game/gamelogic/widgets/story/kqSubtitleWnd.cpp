@@ -1,4 +1,5 @@
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 
 #include <utility>
 
@@ -80,7 +81,7 @@ void kqSubtitleWnd::start(int id, std::function<void()> callback) {
     talkOverCallback = std::move(callback);
     storyId = id;
     curStep = 0;
-    const nlohmann::ordered_json* talk = g_DataConfig ? g_DataConfig->getSubtitle(id) : nullptr;
+    const nlohmann::ordered_json* talk = getSubtitle(id, g_DataConfig);
     m_hasStory = talk != nullptr;
     m_lines = talk ? storyLines(*talk) : std::vector<std::string>{};
     if (!m_hasStory) {

@@ -1,5 +1,6 @@
 // The battle screen and the battle talk window on the main scene, and the result dispatch.
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,14 @@ class CombatWndTest : public playertest::PlayerTest {
 protected:
     CombatWndTest() {
         loadStringTable();
-        config->m_kCombatTalkTable = std::make_shared<const Json>(Json::parse(R"([
+        config->put(kqCombatTalkCfg{std::make_shared<const Json>(Json::parse(R"([
             {"id": 7, "talk": [
                 {"triggerRound": 0, "content": [{"dir": 1, "name": "A", "desc": "one"}]},
                 {"triggerRound": 3, "section": 2, "content": [{"dir": 2, "name": "B", "desc": "two"}]},
                 {"triggerRound": 3, "content": [{"dir": 2, "name": "C", "desc": "three"}]},
                 {"triggerRound": 100, "content": [{"dir": 1, "name": "D", "desc": "[color=0xCD7CF6]won[/color]"}]}
             ]}
-        ])"));
+        ])"))});
         // A named role: the prologue's role gets no speed, automatic-battle or pause button.
         g_Self->Name = "Lưu Bị";
         scene->init();

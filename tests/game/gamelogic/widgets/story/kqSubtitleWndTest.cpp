@@ -1,6 +1,7 @@
 // The story subtitles and the picture pages, and the main scene's road for a new role.
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/widgets/story/kqSubtitleWnd.hpp"
+#include "game/gamecore/battle/kqTalkTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ namespace {
 class SubtitleTest : public playertest::PlayerTest {
 protected:
     SubtitleTest() {
-        config->m_kGuideSubtitleTalkTable = std::make_shared<const playertest::Json>(playertest::Json::parse(R"([
+        config->put(kqSubtitleCfg{std::make_shared<const playertest::Json>(playertest::Json::parse(R"([
             {"id": 1, "talk": {"content": [{"desc": "Line one"}, {"desc": "A [color=0xCD7CF6]hero[/color] rises"}]}},
             {"id": 2, "talk": {"content": [{"desc": "Where am I?"}]}}
-        ])"));
+        ])"))});
         g_Audio = createAudioSystem();
         director()->runWithScene(scene.get());
         h.stepFrames(1);

@@ -1,0 +1,21 @@
+#pragma once
+// The talks shown around the battles: the story's subtitles (config/subtitle) and plot titles
+// (config/plottitle) and the battle's own talks (config/combattalk). Each is read on its first
+// lookup rather than at start-up, registered by registerTalkTables.
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamecore/data/kqTables.hpp"
+
+using kqSubtitleCfg = kqJsonTable<struct kqSubtitleCfgTag>;
+using kqPlotTitleCfg = kqJsonTable<struct kqPlotTitleCfgTag>;
+using kqCombatTalkCfg = kqJsonTable<struct kqCombatTalkCfgTag>;
+
+// The first lookup reads the table into `tables` (g_DataConfig); nothing without them.
+// The talk of the story with that id, or nullptr.
+const nlohmann::ordered_json* getSubtitle(int id, kqTableStore* tables);
+// The whole plot-title entry with that id, or nullptr.
+const nlohmann::ordered_json* getPlottitle(int id, kqTableStore* tables);
+// The talk of the battle-talk entry with that id, or nullptr.
+const nlohmann::ordered_json* getCombatTalk(int id, kqTableStore* tables);
+
+void registerTalkTables(kqTableRegistry& registry);
