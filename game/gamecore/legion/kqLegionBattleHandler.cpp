@@ -45,11 +45,12 @@ std::string kqLegionBattleHandler::applyPeriodText() {
 }
 
 void kqLegionBattleHandler::init() {
-    LegionFightStateInfo = nullptr;
+    m_stateInfo = nullptr;
     fightFormation1.reset();
     fightFormation2.reset();
     fightFormation3.reset();
-    bReqPlayer = fightSetteam = legionFight_req = legionSign_req = false;
+    for (bool& noted : m_notes) noted = false;
+    m_gradeGain = 0;
     matched_ = MatchedFight{};
 }
 
@@ -83,7 +84,7 @@ void kqLegionBattleHandler::openLegionBattleFight() {
 }
 
 void kqLegionBattleHandler::updateLegionFightStateInfo(const Json& info) {
-    LegionFightStateInfo = info;
+    m_stateInfo = info;
     if (!info.is_object()) return;
     const int state = static_cast<int>(kqRecord::number(info, "State"));
     const int applied = static_cast<int>(kqRecord::number(kqRecord::at(info, "LegionFightSelf"), "SelfApplyState"));
@@ -108,18 +109,33 @@ void kqLegionBattleHandler::updateLegionFightList(const Json& answer) {
 }
 
 void kqLegionBattleHandler::setSelfApplyState(int state) {
-    if (!LegionFightStateInfo.is_object()) return;
-    Json& self = LegionFightStateInfo["LegionFightSelf"];
+    if (!m_stateInfo.is_object()) return;
+    Json& self = m_stateInfo["LegionFightSelf"];
     if (!self.is_object()) self = Json::object();
     self["SelfApplyState"] = state;
 }
 
 void kqLegionBattleHandler::setLegionFightStateInfoState(int state) {
-    if (LegionFightStateInfo.is_object()) LegionFightStateInfo["State"] = state;
+    if (m_stateInfo.is_object()) m_stateInfo["State"] = state;
 }
 
 void kqLegionBattleHandler::updateselfLegionInfo(const Json& self) {
-    if (LegionFightStateInfo.is_object()) LegionFightStateInfo["LegionFightSelf"] = self;
+    if (m_stateInfo.is_object()) m_stateInfo["LegionFightSelf"] = self;
+}
+
+double kqLegionBattleHandler::settleMemberFight(const Json& self) {
+    const double held = kqRecord::number(kqRecord::at(m_stateInfo, "LegionFightSelf"), "SelfGrade");
+    m_gradeGain = kqRecord::number(self, "SelfGrade") - held;
+    if (self.is_object()) updateselfLegionInfo(self);
+    return m_gradeGain;
+}
+
+void kqLegionBattleHandler::note(Note note) { m_notes[static_cast<int>(note)] = true; }
+
+bool kqLegionBattleHandler::takeNote(Note note) {
+    const bool noted = m_notes[static_cast<int>(note)];
+    m_notes[static_cast<int>(note)] = false;
+    return noted;
 }
 
 std::vector<int> kqLegionBattleHandler::getHerosLimitOnFight(int formationType) const {

@@ -47,6 +47,21 @@ public:
     void setSelfApplyState(int state);
     void setLegionFightStateInfoState(int state);
     void updateselfLegionInfo(const Json& self);
+    // The member fight's result (its selfLegionInfo): the grade it gained against the held
+    // state, held for the balance window (which shows a loss as 0) and returned; then the
+    // held self info replaced when the result has one.
+    double settleMemberFight(const Json& self);
+    double lastGradeGain() const { return m_gradeGain; }
+    // The state of the last state answer; null before the first.
+    const Json& legionFightStateInfo() const { return m_stateInfo; }
+
+    // What the legion battle windows note before a request, so that its answer leads where
+    // they mean: the sign-up answer to the team editor's event (SetTeam), the teams' answer to
+    // the team editor over the fight window (Fight) or over the sign-up window (Sign).
+    enum class Note { SetTeam, Fight, Sign };
+    void note(Note note);
+    // Whether the note was made; it is taken (cleared).
+    bool takeNote(Note note);
     // The heroes barred from the team of a lineup type (FormationType_LegionBattleFight1..3):
     // the twelve slots of each other team in team order, empty slots (0) included; nothing for
     // another type.
@@ -71,13 +86,7 @@ public:
     // Team 1 to 3; nullptr before the game is entered or for another number.
     kqBaseFormation* fightFormation(int team) const;
     bool hasFightFormations() const { return fightFormation1 && fightFormation2 && fightFormation3; }
-
-    Json LegionFightStateInfo;  // null before the first state answer
     std::shared_ptr<kqBaseFormation> fightFormation1, fightFormation2, fightFormation3;
-    bool bReqPlayer = false;
-    bool fightSetteam = false;
-    bool legionFight_req = false;
-    bool legionSign_req = false;
 
     // How the handler sends its two requests (the legion battle family's builders).
     static std::function<void()> sendStateRequest;
@@ -85,4 +94,8 @@ public:
 
 private:
     MatchedFight matched_;
+    Json m_stateInfo;
+    // Indexed by Note.
+    bool m_notes[3] = {false, false, false};
+    double m_gradeGain = 0;
 };

@@ -64,10 +64,9 @@ std::optional<double> configNumber(const Json* entry, const char* key) {
 }  // namespace
 
 void kqFriendHandler::init() {
-    friendsInfo = nullptr;
-    lastUpdateTime = 0;
-    hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
-    bReqPlayer = false;
+    m_friendsInfo = nullptr;
+    m_lastUpdateTime = 0;
+    clearNotices();
     searchFound_.clear();
     recommended_.clear();
     duelResult_ = DuelResult{};
@@ -106,23 +105,29 @@ void kqFriendHandler::holdDuelResult(const Json& answer) {
     duelResult_.enemyRoleId = kqRecord::id(answer, "EnemyRoleId");
 }
 
+void kqFriendHandler::raiseNotice(Notice notice) { m_notices[static_cast<int>(notice)] = true; }
+
+void kqFriendHandler::clearNotices() {
+    for (bool& raised : m_notices) raised = false;
+}
+
 void kqFriendHandler::onAfterEnterGame() {
-    friendsInfo = nullptr;
-    lastUpdateTime = currentServerTime();
+    m_friendsInfo = nullptr;
+    m_lastUpdateTime = currentServerTime();
 }
 
 Json* kqFriendHandler::list(const char* part, const char* key) {
-    if (!friendsInfo.is_object()) return nullptr;
-    return &kqRecord::listIn(friendsInfo, {part, key});
+    if (!m_friendsInfo.is_object()) return nullptr;
+    return &kqRecord::listIn(m_friendsInfo, {part, key});
 }
 
 const Json* kqFriendHandler::friends() const {
-    const Json& l = kqRecord::at(friendsInfo, {"FriendsListInfo", "FriendsList"});
+    const Json& l = kqRecord::at(m_friendsInfo, {"FriendsListInfo", "FriendsList"});
     return kqRecord::isTable(l) ? &l : nullptr;
 }
 
 const Json* kqFriendHandler::applications() const {
-    const Json& l = kqRecord::at(friendsInfo, {"FriendsApplyListInfo", "FriendsApplyList"});
+    const Json& l = kqRecord::at(m_friendsInfo, {"FriendsApplyListInfo", "FriendsApplyList"});
     return kqRecord::isTable(l) ? &l : nullptr;
 }
 
@@ -156,13 +161,13 @@ Json* kqFriendHandler::findFriend(const Json& playerId) {
 // ---- freshness ------------------------------------------------------------------------------
 
 bool kqFriendHandler::timeIsOlder() const {
-    const double elapsed = std::floor(std::max(0.0, currentServerTime() - lastUpdateTime - TIME_DELT));
+    const double elapsed = std::floor(std::max(0.0, currentServerTime() - m_lastUpdateTime - TIME_DELT));
     if (std::floor(elapsed / 3600) > kFriendStaleHours) return true;
-    return kqUtil::SprintfHHMMSS(lastUpdateTime + TIME_DELT) <= kDailyReset;
+    return kqUtil::SprintfHHMMSS(m_lastUpdateTime + TIME_DELT) <= kDailyReset;
 }
 
 void kqFriendHandler::openFriend() {
-    if (!friendsInfo.is_object() || hasNewNotify() || timeIsOlder()) {
+    if (!m_friendsInfo.is_object() || hasNewNotify() || timeIsOlder()) {
         kqNetMsgFriend::FriendInfo_Req();
         return;
     }
@@ -173,10 +178,10 @@ void kqFriendHandler::openFriend() {
 
 void kqFriendHandler::updateFriendsInfo(const Json& record) {
     if (!record.is_object()) return;
-    friendsInfo = record;
-    lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", currentServerTime() - TIME_DELT);
+    m_friendsInfo = record;
+    m_lastUpdateTime = kqRecord::number(kqRecord::at(record, "FriendsBaseInfo"), "LastUpdateTm", currentServerTime() - TIME_DELT);
     // What the flags announced is in the record now.
-    hasNewApplyNotify = hasNewActionNotify = hasNewFriendsNotify = false;
+    clearNotices();
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
     kqScreens::show(kqShowFriend{});
 }
@@ -209,8 +214,8 @@ void kqFriendHandler::refuseAllreq() {
 }
 
 void kqFriendHandler::action_ack(const Json& record) {
-    if (!friendsInfo.is_object() || !record.is_object()) return;
-    if (const Json& base = kqRecord::at(record, "FriendsBaseInfo"); base.is_object()) friendsInfo["FriendsBaseInfo"] = base;
+    if (!m_friendsInfo.is_object() || !record.is_object()) return;
+    if (const Json& base = kqRecord::at(record, "FriendsBaseInfo"); base.is_object()) m_friendsInfo["FriendsBaseInfo"] = base;
     const Json& entry = kqRecord::at(record, "FriendsInfo");
     Json* match = findFriend(playerIdOf(entry));
     if (!match) return;
@@ -226,7 +231,7 @@ void kqFriendHandler::action_ack(const Json& record) {
 }
 
 void kqFriendHandler::friendsState_refresh(const Json& msg) {
-    if (!friendsInfo.is_object()) return;
+    if (!m_friendsInfo.is_object()) return;
     kqRecord::forEach(kqRecord::at(msg, "OnlineStateList"), [&](const Json& state) {
         Json* f = findFriend(kqRecord::at(state, "PlayerId"));
         if (f && f->is_object() && (*f)["PlayerInfo"].is_object()) (*f)["PlayerInfo"]["Online"] = kqRecord::at(state, "Online");

@@ -39,6 +39,10 @@ public:
         long long enemyRoleId = 0;
     };
 
+    // The server's notices of new friend activity: each raises its flag until the next friends
+    // answer.
+    enum class Notice { Apply, Action, Friends };
+
     // The sheet of the intimacy pictures ("friends" + level + ".png").
     static constexpr const char* kIntimacySheet = "ui/image/plist/friend.plist";
 
@@ -86,8 +90,15 @@ public:
     std::optional<double> getMaxIntimacyByLv(int level) const;
     std::string getActionDesbyActionType(int actionType) const;
     std::optional<double> getDiamondByAction(int actionType) const;
+    // A notice came: its flag is raised, so the next opening asks for the record again.
+    void raiseNotice(Notice notice);
+    bool hasNotice(Notice notice) const { return m_notices[static_cast<int>(notice)]; }
     // Any of the three flags.
-    bool hasNewNotify() const { return hasNewApplyNotify || hasNewFriendsNotify || hasNewActionNotify; }
+    bool hasNewNotify() const { return m_notices[0] || m_notices[1] || m_notices[2]; }
+    // The record of the last friends answer; null before the first.
+    const Json& friendsInfo() const { return m_friendsInfo; }
+    // The record's time (its LastUpdateTm), or when entering the game; 0 before either.
+    double lastUpdateTime() const { return m_lastUpdateTime; }
     // Shows the intimacy picture of that level on the sprite; a missing picture leaves it as
     // it was.
     static void setIntimacyTexture(engine::Sprite* sprite, int level);
@@ -102,19 +113,16 @@ public:
     void holdDuelResult(const Json& answer);
     const DuelResult& lastDuelResult() const { return duelResult_; }
 
-    // The record of the last friends answer; null before the first.
-    Json friendsInfo;
-    double lastUpdateTime = 0;
-    bool hasNewApplyNotify = false;
-    bool hasNewActionNotify = false;
-    bool hasNewFriendsNotify = false;
-    bool bReqPlayer = false;
-
 private:
+    Json m_friendsInfo;
+    double m_lastUpdateTime = 0;
+    // Indexed by Notice.
+    bool m_notices[3] = {false, false, false};
     std::vector<Candidate> searchFound_;
     std::vector<Candidate> recommended_;
     DuelResult duelResult_;
 
+    void clearNotices();
     Json* list(const char* part, const char* key);
     Json* findFriend(const Json& playerId);
     const Json* findFriend(const Json& playerId) const;

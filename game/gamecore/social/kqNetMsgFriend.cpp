@@ -80,8 +80,8 @@ void FriendSelectList_Ack(const Json& msg) {
 }
 
 // A friend notice: its flag, the friend red dots, its event.
-void notice(bool kqFriendHandler::*flag, std::string_view event) {
-    if (auto* f = friends()) f->*flag = true;
+void notice(kqFriendHandler::Notice kind, std::string_view event) {
+    if (auto* f = friends()) f->raiseNotice(kind);
     if (g_Self && g_Self->kNotifyHandler) g_Self->kNotifyHandler->refreshFriend();
     sendEvent(event);
 }
@@ -137,11 +137,11 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::FriendSelectList_Ack, FriendSelectList_Ack);
     // FriendsApply_Notity, FriendsAction_Notity, FriendsData_Notity.
     net.registerNotice(ENoticeEvent::FriendsApply,
-                       [] { notice(&kqFriendHandler::hasNewApplyNotify, kqGameEvent::Event_FriendApply_Notify); });
+                       [] { notice(kqFriendHandler::Notice::Apply, kqGameEvent::Event_FriendApply_Notify); });
     net.registerNotice(ENoticeEvent::FriendsAction,
-                       [] { notice(&kqFriendHandler::hasNewActionNotify, kqGameEvent::Event_FriendAction_Notify); });
+                       [] { notice(kqFriendHandler::Notice::Action, kqGameEvent::Event_FriendAction_Notify); });
     net.registerNotice(ENoticeEvent::FriendsData,
-                       [] { notice(&kqFriendHandler::hasNewFriendsNotify, kqGameEvent::Event_FriendData_Notify); });
+                       [] { notice(kqFriendHandler::Notice::Friends, kqGameEvent::Event_FriendData_Notify); });
 }
 
 }  // namespace kqNetMsgFriend

@@ -27,7 +27,6 @@ using kqNetMsgFamily::retData;
 using kqNetMsgFamily::send;
 using kqNetMsgFamily::sendEvent;
 
-double LegionFightGradeGain = 0;
 
 namespace kqNetMsgLegionBattle {
 
@@ -58,8 +57,7 @@ void LegionFightApply_Ack(const Json&) {
     auto* h = battle();
     if (!h) return;
     h->setSelfApplyState(1);
-    if (h->fightSetteam) {
-        h->fightSetteam = false;
+    if (h->takeNote(kqLegionBattleHandler::Note::SetTeam)) {
         sendEvent(kqGameEvent::Event_LegionBattleSetteam);
     } else {
         sendEvent(kqGameEvent::Event_LegionBattleApply);
@@ -82,22 +80,18 @@ void LegionFightMatchingMemberFightSys_Ack(const Json& msg) {
     const Json& data = retData(msg);
     const Json& self = kqRecord::at(data, "selfLegionInfo");
     auto* h = battle();
-    const double held = h ? kqRecord::number(kqRecord::at(h->LegionFightStateInfo, "LegionFightSelf"), "SelfGrade") : 0;
-    LegionFightGradeGain = kqRecord::number(self, "SelfGrade") - held;
-    if (h && self.is_object()) h->updateselfLegionInfo(self);
+    const double gain = h ? h->settleMemberFight(self) : kqRecord::number(self, "SelfGrade");
     kqCombatResult::answerArrived(data);
-    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBattleBalance(stack, LegionFightGradeGain); });
+    onWndStack([&](kqWndStack& stack) { kqWnd::showLegionBattleBalance(stack, gain); });
 }
 
 void LegionFightMemberState_Ack(const Json& msg) {
     auto* h = battle();
     if (!h) return;
     h->updateLegionBattleFormation(retData(msg));
-    if (h->legionFight_req) {
-        h->legionFight_req = false;
+    if (h->takeNote(kqLegionBattleHandler::Note::Fight)) {
         openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleFight));
-    } else if (h->legionSign_req) {
-        h->legionSign_req = false;
+    } else if (h->takeNote(kqLegionBattleHandler::Note::Sign)) {
         openOver(kqWnd::LegionBattleSetteam, heldWnd(kqWnd::LegionBattleSign));
     }
 }

@@ -8,9 +8,6 @@
 
 class kqNetMsgHandler;
 
-// The grade the last result gained, for the balance window (which shows a loss as 0).
-extern double LegionFightGradeGain;
-
 namespace kqNetMsgLegionBattle {
 
 void LegionFightStateInfo_Req();

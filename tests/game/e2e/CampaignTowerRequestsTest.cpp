@@ -685,8 +685,8 @@ TEST_F(CampaignTowerTest, EveryWorldAndLegionBattleIsPlayedHeadlessFromItsAnswer
         {"a matched legion's member", [] { kqNetMsgLegionBattle::LegionFightMatchingMember_Req(8); }, COMBAT_TYPE_LEGIONBATTLE,
          "Event_Legionbattle_Fight_Ack", MSG_ID::LegionFightMatchingMemberFightSys_Req, "0",
          [&](int result) {
-             EXPECT_EQ(legionBattle.LegionFightStateInfo["LegionFightSelf"]["SelfCount"], 1);
-             EXPECT_EQ(legionBattle.LegionFightStateInfo["LegionFightSelf"]["SelfGrade"], result > 0 ? 10 : 0);
+             EXPECT_EQ(legionBattle.legionFightStateInfo().at("LegionFightSelf").at("SelfCount"), 1);
+             EXPECT_EQ(legionBattle.legionFightStateInfo().at("LegionFightSelf").at("SelfGrade"), result > 0 ? 10 : 0);
          }},
     };
     for (const Case& c : cases) {

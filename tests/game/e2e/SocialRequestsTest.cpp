@@ -10,6 +10,7 @@
 #include "game/gamecore/social/kqNetMsgMail.hpp"
 #include "game/gamecore/social/kqNetMsgRank.hpp"
 #include "game/gamecore/social/kqRankHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamelogic/friend/kqNetMsgFriendFight.hpp"
@@ -91,15 +92,15 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
 
 TEST_F(SocialRequestsTest, AnswersNamingPlayersNoLongerHeldChangeNothing) {
     loadFriends();
-    const Json before = friends().friendsInfo;
+    const Json before = friends().friendsInfo();
     const size_t first = ui.events.size();
     net().HandlerMsg(nettest::answerText(MSG_ID::FriendsDel_Ack, nettest::retMsg(0, 999)));
     net().HandlerMsg(nettest::answerText(MSG_ID::FriendsApplyDel_Ack, nettest::retMsg(0, 999)));
     net().HandlerMsg(nettest::answerText(
         MSG_ID::FriendsAction_Ack,
         nettest::retMsg(0, Json::parse(R"({"FriendsInfo": {"PlayerInfo": {"PlayerId": 999}, "FriendsData": {}}})"))));
-    EXPECT_EQ(friends().friendsInfo["FriendsListInfo"], before["FriendsListInfo"]);
-    EXPECT_EQ(friends().friendsInfo["FriendsApplyListInfo"], before["FriendsApplyListInfo"]);
+    EXPECT_EQ(friends().friendsInfo().at("FriendsListInfo"), before["FriendsListInfo"]);
+    EXPECT_EQ(friends().friendsInfo().at("FriendsApplyListInfo"), before["FriendsApplyListInfo"]);
     EXPECT_TRUE(events(first).empty());
 
     // An accepted applicant no longer listed still becomes a friend, without the list event.
@@ -113,11 +114,12 @@ TEST_F(SocialRequestsTest, AnswersNamingPlayersNoLongerHeldChangeNothing) {
 
 TEST_F(SocialRequestsTest, RefuseAllEmptiesTheListHoweverOldAndWithoutDataOnlyRaisesItsEvent) {
     net().HandlerMsg(nettest::answerText(MSG_ID::FriendsApplyDelAll_Ack, nettest::retMsg(0)));
-    EXPECT_TRUE(friends().friendsInfo.is_null()) << "no friend data: nothing made";
+    EXPECT_TRUE(friends().friendsInfo().is_null()) << "no friend data: nothing made";
     EXPECT_TRUE(saw("Event_Friend_Apply"));
 
     loadFriends();
-    friends().lastUpdateTime = 0;
+    // Two days on: the record is stale.
+    g_Self->kSeasonHandler->setServerTime(friends().lastUpdateTime() + 2 * 86400);
     ASSERT_EQ(applyCount(), 1u);
     const size_t first = ui.events.size();
     kqNetMsgFriend::FriendsApplyDelAll_Req();
@@ -135,12 +137,12 @@ TEST_F(SocialRequestsTest, NoticesSetTheirFlagsAndTheNextOpeningAsksAgain) {
     loadFriends();
     const size_t sent = sentCount();
     net().HandlerMsg(nettest::answerText(MSG_ID::GetNotice_Ack, nettest::retMsg(0), {ENoticeEvent::FriendsApply}));
-    EXPECT_TRUE(friends().hasNewApplyNotify);
+    EXPECT_TRUE(friends().hasNotice(kqFriendHandler::Notice::Apply));
     EXPECT_TRUE(saw("Event_FriendApply_Notify"));
     friends().openFriend();
     EXPECT_EQ(sentCount(), sent + 1) << "the list is asked for again";
     flush();
-    EXPECT_FALSE(friends().hasNewApplyNotify);
+    EXPECT_FALSE(friends().hasNotice(kqFriendHandler::Notice::Apply));
 }
 
 TEST_F(SocialRequestsTest, ArenaRecordAnswersGoToTheFamilyThatAsked) {

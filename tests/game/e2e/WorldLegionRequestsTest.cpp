@@ -141,7 +141,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
              g_Self->kLegionBattleHandler->openLegionBattle();
          },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(g_Self->kLegionBattleHandler->LegionFightStateInfo["State"], 0);
+             EXPECT_EQ(g_Self->kLegionBattleHandler->legionFightStateInfo().at("State"), 0);
              EXPECT_EQ(t.ui.opened.back(), "LegionBattleSign");
          }},
         {"leaving", [] { kqNetMsgLegion::LegionQuit_Req("tt"); },

@@ -69,7 +69,7 @@ TEST_F(LegionBattleHandlerTest, TheStateLeadsToTheFightTheSignUpOrTheOutOfSeason
         ui.opened.clear();
         matchingAsked = 0;
         battle().updateLegionFightStateInfo(c.info);
-        EXPECT_EQ(battle().LegionFightStateInfo, c.info);
+        EXPECT_EQ(battle().legionFightStateInfo(), c.info);
         EXPECT_EQ(matchingAsked, c.matching);
         EXPECT_EQ(!ui.opened.empty() && ui.opened[0] == "LegionBattleSign", c.signUp);
         EXPECT_EQ(!ui.bubbles.empty() && ui.bubbles[0] == getStringTable(500003), c.outOfSeason);
@@ -140,17 +140,17 @@ TEST_F(LegionBattleHandlerTest, WithoutAStateTheSettersChangeNothingAndNoMatched
     battle().setSelfApplyState(1);
     battle().setLegionFightStateInfoState(2);
     battle().updateselfLegionInfo({{"SelfGrade", 3}});
-    EXPECT_TRUE(battle().LegionFightStateInfo.is_null());
+    EXPECT_TRUE(battle().legionFightStateInfo().is_null());
     battle().updateLegionFightList(nullptr);
     EXPECT_TRUE(ui.opened.empty());
     battle().updateLegionFightList({{"LegionList", Json::array()}});
     EXPECT_EQ(ui.opened, std::vector<std::string>{"LegionBattleFight"});
 
-    battle().LegionFightStateInfo = Json::object();
+    battle().updateLegionFightStateInfo(Json::object());
     battle().setSelfApplyState(1);
     battle().setLegionFightStateInfoState(2);
-    EXPECT_EQ(battle().LegionFightStateInfo["LegionFightSelf"]["SelfApplyState"], 1);
-    EXPECT_EQ(battle().LegionFightStateInfo["State"], 2);
+    EXPECT_EQ(battle().legionFightStateInfo().at("LegionFightSelf").at("SelfApplyState"), 1);
+    EXPECT_EQ(battle().legionFightStateInfo().at("State"), 2);
 }
 
 TEST_F(LegionBattleHandlerTest, TheBossListAnswersLookUpsAndAMissingAnswerKeepsIt) {

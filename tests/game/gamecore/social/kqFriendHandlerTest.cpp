@@ -89,20 +89,21 @@ TEST_F(FriendHandlerTest, ARecordIsFreshForADayAndAnHourUnlessItPredatesTheDaily
 TEST_F(FriendHandlerTest, ANoticeOrEnteringTheGameMakesTheNextOpeningAsk) {
     fetchedAt(atHour(10));
     EXPECT_TRUE(opensAt(atHour(11)));
-    for (bool kqFriendHandler::*flag : {&kqFriendHandler::hasNewApplyNotify, &kqFriendHandler::hasNewActionNotify,
-                                        &kqFriendHandler::hasNewFriendsNotify}) {
-        friends().*flag = true;
+    using Notice = kqFriendHandler::Notice;
+    for (Notice notice : {Notice::Apply, Notice::Action, Notice::Friends}) {
+        friends().raiseNotice(notice);
+        EXPECT_TRUE(friends().hasNotice(notice));
         EXPECT_TRUE(friends().hasNewNotify());
         EXPECT_FALSE(opensAt(atHour(11)));
         fetchedAt(atHour(10));
         EXPECT_FALSE(friends().hasNewNotify()) << "what the flag announced came with the record";
     }
     friends().onAfterEnterGame();
-    EXPECT_TRUE(friends().friendsInfo.is_null());
+    EXPECT_TRUE(friends().friendsInfo().is_null());
     EXPECT_FALSE(opensAt(atHour(11)));
     // A friends answer without data changes nothing and opens nothing.
     friends().updateFriendsInfo(nullptr);
-    EXPECT_TRUE(friends().friendsInfo.is_null());
+    EXPECT_TRUE(friends().friendsInfo().is_null());
     EXPECT_TRUE(ui.opened.empty());
 }
 
@@ -139,7 +140,7 @@ TEST_F(FriendHandlerTest, AnActionOnAFormerFriendChangesOnlyTheBaseInfo) {
     friends().action_ack({{"FriendsBaseInfo", {{"ActionCount", 2}}},
                           {"FriendsInfo", {{"PlayerInfo", {{"PlayerId", 99}}}, {"FriendsData", {{"CurFriendly", 1}}}}},
                           {"Wealth", wealth}});
-    EXPECT_EQ(friends().friendsInfo["FriendsBaseInfo"]["ActionCount"], 2);
+    EXPECT_EQ(friends().friendsInfo().at("FriendsBaseInfo").at("ActionCount"), 2);
     EXPECT_EQ(data()["BaseInfo"]["Wealth"]["MoneyDiamond"], 500);
     EXPECT_TRUE(events.empty());
 

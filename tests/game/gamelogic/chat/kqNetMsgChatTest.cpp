@@ -105,10 +105,10 @@ TEST_F(NetMsgChatTest, PushedTextsArePlainAndCut) {
 }
 
 TEST_F(NetMsgChatTest, OnlineStatesReachTheFriendsHeld) {
-    g_Self->kFriendHandler->friendsInfo = Json::parse(R"({"FriendsListInfo":{"FriendsList":[
-        {"PlayerInfo":{"PlayerId":7,"Online":0}},{"PlayerInfo":{"PlayerId":8,"Online":0}}]}})");
+    g_Self->kFriendHandler->updateFriendsInfo(Json::parse(R"({"FriendsListInfo":{"FriendsList":[
+        {"PlayerInfo":{"PlayerId":7,"Online":0}},{"PlayerInfo":{"PlayerId":8,"Online":0}}]}})"));
     net().wsOnMessage(answerText(MSG_ID::WS_OnlineState_Ack, Json::parse(R"({"OnlineStateList":[{"PlayerId":8,"Online":1}]})")));
-    const Json& friends = g_Self->kFriendHandler->friendsInfo["FriendsListInfo"]["FriendsList"];
+    const Json& friends = g_Self->kFriendHandler->friendsInfo().at("FriendsListInfo").at("FriendsList");
     EXPECT_EQ(friends[0]["PlayerInfo"]["Online"], 0);
     EXPECT_EQ(friends[1]["PlayerInfo"]["Online"], 1);
 }

@@ -103,12 +103,12 @@ TEST_F(NetMsgLegionBattleTest, TheApplyAnswerRaisesTheSetTeamEventOnceTheFlagIsS
     int setteam = 0, apply = 0;
     g_GameEventMgr->registerEvent(owner.get(), [&] { ++setteam; }, kqGameEvent::Event_LegionBattleSetteam);
     g_GameEventMgr->registerEvent(owner.get(), [&] { ++apply; }, kqGameEvent::Event_LegionBattleApply);
-    battle().fightSetteam = true;
+    battle().note(kqLegionBattleHandler::Note::SetTeam);
     answer(MSG_ID::LegionFightApply_Ack, Json::object());
     EXPECT_EQ(setteam, 1);
     EXPECT_EQ(apply, 0);
-    EXPECT_FALSE(battle().fightSetteam);
-    EXPECT_EQ(battle().LegionFightStateInfo["LegionFightSelf"]["SelfApplyState"], 1);
+    EXPECT_FALSE(battle().takeNote(kqLegionBattleHandler::Note::SetTeam)) << "taken by the answer";
+    EXPECT_EQ(battle().legionFightStateInfo().at("LegionFightSelf").at("SelfApplyState"), 1);
     answer(MSG_ID::LegionFightApply_Ack, Json::object());
     EXPECT_EQ(apply, 1);
 }
@@ -131,10 +131,10 @@ TEST_F(NetMsgLegionBattleTest, TheServersTeamsReplaceTheLineupsAndRouteByTheFlag
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, "0,1031,0,0,0,0,0,0,0,0,0,0");
 
-    battle().legionSign_req = true;
+    battle().note(kqLegionBattleHandler::Note::Sign);
     answer(MSG_ID::LegionFightMemberState_Ack, teams);
     EXPECT_TRUE(shown(kqWnd::LegionBattleSetteam));
-    EXPECT_FALSE(battle().legionSign_req);
+    EXPECT_FALSE(battle().takeNote(kqLegionBattleHandler::Note::Sign)) << "taken by the answer";
 }
 
 TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatchedTeams) {
@@ -162,8 +162,8 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
 
     answer(MSG_ID::LegionFightStateInfo_Ack, {{"State", 9}, {"LegionFightSelf", {{"SelfGrade", 30}}}});
     answer(MSG_ID::LegionFightMatchingMemberFightSys_Ack, {{"Result", 2}, {"selfLegionInfo", {{"SelfGrade", 25}}}});
-    EXPECT_EQ(LegionFightGradeGain, -5);
-    EXPECT_EQ(battle().LegionFightStateInfo["LegionFightSelf"]["SelfGrade"], 25);
+    EXPECT_EQ(battle().lastGradeGain(), -5);
+    EXPECT_EQ(battle().legionFightStateInfo().at("LegionFightSelf").at("SelfGrade"), 25);
     EXPECT_TRUE(shown(kqWnd::LegionBattleBalanceLose));
 
     // A lost legion battle opens the same result window as a won one.
