@@ -66,8 +66,9 @@ public:
     virtual void setNeedRedo(bool useSequence = true) = 0;
 
     // ---- Modifiers ----------------------------------------------------------------------------
-    // A fraction of the damage it deals; a negative amount undoes.
+    // Fractions of the damage it deals; a negative amount undoes.
     virtual void addBuffPhysicAttack(double v) = 0;
+    virtual void addBuffMagicAttack(double v) = 0;
     // Critical points; a negative amount undoes.
     virtual void addAbsViolent(double v) = 0;
     virtual void setImmunePhysic(bool flag) = 0;

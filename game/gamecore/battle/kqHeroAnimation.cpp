@@ -6,7 +6,7 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqTimingTable.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -25,7 +25,7 @@ constexpr double kFramesPerSecond = 30;
 
 kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
     if (!hero) return;
-    const int templateId = hero->getTemplateId();
+    const int templateId = fighterOf(hero)->getTemplateId();
     const kqHeroTable* heroes = kqTables::find<kqHeroTable>();
     heroRecord = heroes ? heroes->getRecord(templateId) : nullptr;
     if (!heroRecord) {
@@ -41,9 +41,9 @@ kqHeroAnimation::kqHeroAnimation(kqHero* owner) : hero(owner) {
     }
     if (!avatarRecord->skeleton.empty()) {
         skeleton = createFightSkeletonAnimation(avatarRecord->skeleton, avatarRecord->texture);
-        if (skeleton) hero->addChild(skeleton.get());
+        if (skeleton) fighterOf(hero)->figure().addChild(skeleton.get());
     }
-    setRotationY(kqCombatDefine::HeroRotateY(hero->getForceType()));
+    setRotationY(kqCombatDefine::HeroRotateY(fighterOf(hero)->getForceType()));
     checkAnimDuration();
     if (skeleton) skeleton->setCascadeOpacityEnabled(true);
 }
@@ -54,7 +54,7 @@ kqHeroAnimation::~kqHeroAnimation() {
 
 bool kqHeroAnimation::has(const std::string& sequence) const { return skeleton && skeleton->hasAnimation(sequence); }
 
-std::string kqHeroAnimation::heroName() const { return hero ? hero->getHeroName() : std::string(); }
+std::string kqHeroAnimation::heroName() const { return hero ? fighterOf(hero)->getHeroName() : std::string(); }
 
 // The lengths come from the timing table, not from the skeleton: the skills time their hits by
 // them, and a fight must not change with the picture. A figure whose skeleton did not load still

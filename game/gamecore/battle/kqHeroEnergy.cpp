@@ -1,28 +1,28 @@
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
 
 #include "game/gamecore/battle/kqCombatBubble.hpp"
-#include "game/gamecore/battle/kqHero.hpp"
-#include "game/gamecore/buff/kqBuffSystem.hpp"
+#include "game/gamecore/battle/kqFighter.hpp"
 
 void kqHeroEnergy::init(kqHero* owner) { *this = kqHeroEnergy(owner); }
 
 void kqHeroEnergy::addCongYi() {
     ++congYi;
     if (!congYiManJin || !hero) return;
-    if (congYi == congyi10) hero->addAndDecHp(-0.9 * hero->state().hp());
-    if (congYi == congyi20 && g_BuffSystem) g_BuffSystem->createBuff(hero, hero, kCongYiBuff, 0, 0);
+    kqFighter* fighter = fighterOf(hero);
+    if (congYi == congyi10) fighter->addAndDecHp(-0.9 * fighter->state().hp());
+    if (congYi == congyi20) fighter->addOwnBuff(kCongYiBuff);
 }
 
 void kqHeroEnergy::addLeiJie() {
     if (leiJie >= kLeiJieMax) return;
     ++leiJie;
     if (!hero) return;
-    hero->addBuffMagicAttack(kLeiJieMagicAttack);
-    if (g_CombatBubble) g_CombatBubble->showBubble(hero, ECombatBubble::MagicAttackUp, 0, 0, 1);
+    fighterOf(hero)->addBuffMagicAttack(kLeiJieMagicAttack);
+    fighterOf(hero)->showTextBubble(ECombatBubble::MagicAttackUp);
 }
 
 void kqHeroEnergy::clearLeiJie() {
-    if (hero && leiJie != 0) hero->addBuffMagicAttack(-leiJie * kLeiJieMagicAttack);
+    if (hero && leiJie != 0) fighterOf(hero)->addBuffMagicAttack(-leiJie * kLeiJieMagicAttack);
     leiJie = 0;
 }
 
