@@ -305,6 +305,8 @@ void kqHero::loadSkill() {
 
     skillList.clear();
     curSkill = nullptr;
+    // The kit comes first: a skill made below may turn on its rules.
+    kit = g_SkillSystem ? g_SkillSystem->createKit(getTemplateId()) : nullptr;
     const int normalId = static_cast<int>(heroRecord->skillId[0].value_or(0));
     const int bigId = static_cast<int>(heroRecord->skillId[1].value_or(0));
     for (int slot = 0; slot < 6; ++slot) {
@@ -319,7 +321,6 @@ void kqHero::loadSkill() {
         skillList.push_back(std::move(skill));
     }
     curSkillSequenceIndex = -1;
-    kit = g_SkillSystem ? g_SkillSystem->createKit(getTemplateId()) : nullptr;
 }
 
 int kqHero::getSkillIdBySequence(int slot) const {

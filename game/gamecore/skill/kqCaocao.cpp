@@ -14,6 +14,7 @@
 #include "game/gamecore/combatguide/kqCombatGuide.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqSkillClass.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillKitList.hpp"
 #include "game/gamecore/skill/kqSkillSystem.hpp"
@@ -21,49 +22,23 @@
 
 namespace {
 
-// A time of n frames at 30 a second, as n / 30 in double precision (not n times a frame).
-constexpr double frames(int n) { return n / 30.0; }
-
 int yiTianOf(const kqHero* hero) { return hero && hero->energy ? hero->energy->getYiTian() : 0; }
-
-void line(const kqHero* hero, const std::string& what) {
-    echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what);
-}
-
-int effectOf(const kqBaseSkill& skill, std::optional<double> kqSkillRecord::*field) {
-    const std::optional<double> id = skill.skillRecord ? skill.skillRecord->*field : std::nullopt;
-    return id ? static_cast<int>(*id) : -1;
-}
-
-// The class's own targeting, hit time and sequence (with its duration, taken once).
-void aim(kqBaseSkill& skill, int side, int target, double hitFrame, const char* sequence) {
-    skill.sideType = side;
-    skill.targetType = target;
-    skill.subTargetType = ESubTargetType::All;
-    skill.hitFrame = hitFrame;
-    if (sequence) skill.setSequenceName(sequence);
-}
-
-template <class T>
-kqSkillSystem::Maker maker() {
-    return [](kqHero* hero, int skillId) -> std::unique_ptr<kqBaseSkill> { return std::make_unique<T>(hero, skillId); };
-}
 
 }  // namespace
 
 KQ_DEFINE_SKILLS(Caocao) {
-    registry.registerSkill(SKILLID_CAOCAO_0, maker<kqCaocao_0>());
-    registry.registerSkill(SKILLID_CAOCAO_1, maker<kqCaocao_1>());
-    registry.registerSkill(SKILLID_CAOCAO_2, maker<kqCaocao_2>());
-    registry.registerSkill(SKILLID_CAOCAO_3, maker<kqCaocao_3>());
-    registry.registerSkill(SKILLID_CAOCAO_4, maker<kqCaocao_4>());
-    registry.registerSkill(SKILLID_CAOCAO_5, maker<kqCaocao_5>());
+    registry.registerSkill(SKILLID_CAOCAO_0, kqSkillMaker<kqCaocao_0>());
+    registry.registerSkill(SKILLID_CAOCAO_1, kqSkillMaker<kqCaocao_1>());
+    registry.registerSkill(SKILLID_CAOCAO_2, kqSkillMaker<kqCaocao_2>());
+    registry.registerSkill(SKILLID_CAOCAO_3, kqSkillMaker<kqCaocao_3>());
+    registry.registerSkill(SKILLID_CAOCAO_4, kqSkillMaker<kqCaocao_4>());
+    registry.registerSkill(SKILLID_CAOCAO_5, kqSkillMaker<kqCaocao_5>());
 }
 
 // ---- Normal attack ------------------------------------------------------------------------------
 
 kqCaocao_0::kqCaocao_0(kqHero* owner, int id) : kqBaseNormalAttack(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Default, frames(6), nullptr);
+    kqAimSkill(*this, ESideType::Enemy, ETargetType::Default, kqFrames(6), nullptr);
     sequenceName = ANIMATION_SEQUENCE_PHYATTACK;
 }
 
@@ -72,7 +47,7 @@ double kqCaocao_0::getDamageRatio(const kqHero*) const { return kqLadderAt(kRati
 // ---- Big skill ----------------------------------------------------------------------------------
 
 kqCaocao_1::kqCaocao_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Default, frames(25), ANIMATION_SEQUENCE_SKILL1);
+    kqAimSkill(*this, ESideType::Enemy, ETargetType::Default, kqFrames(25), ANIMATION_SEQUENCE_SKILL1);
 }
 
 double kqCaocao_1::getDamageRatio(const kqHero*) const {
@@ -81,7 +56,7 @@ double kqCaocao_1::getDamageRatio(const kqHero*) const {
 }
 
 void kqCaocao_1::action() {
-    line(hero, "big skill starts");
+    kqSkillLine(hero, "big skill starts");
     if (!beginUse()) return;
     if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
     const engine::Vec2 home = hero->getFixPosition();
@@ -93,14 +68,14 @@ void kqCaocao_1::action() {
                   riseStep(false);
                   if (g_EffectSystem && !targetList.empty())
                       g_EffectSystem->createInstantEffect(targetList.front(),
-                                                          effectOf(*this, &kqSkillRecord::riseAttackEffectId));
+                                                          kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
               }),
               wait(hitFrame), call([this] {
                   if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
                   if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
                   strikeStep(targetList);
               }),
-              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), moveTo(FIGHT_RETREAT_TIME, home),
+              wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] {
                   restStep();
                   hero->setMovingFlag(false);
@@ -108,7 +83,7 @@ void kqCaocao_1::action() {
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
                   hero->setMovingFlag(false);
-                  line(hero, "big skill ends");
+                  kqSkillLine(hero, "big skill ends");
                   onSkillExecEnd();
               })});
     triggerBuff();
@@ -118,7 +93,7 @@ void kqCaocao_1::action() {
 // ---- Strike on the weakest ----------------------------------------------------------------------
 
 kqCaocao_2::kqCaocao_2(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, frames(25), ANIMATION_SEQUENCE_SKILL2);
+    kqAimSkill(*this, ESideType::Enemy, ETargetType::Condition_MinHpPercent, kqFrames(25), ANIMATION_SEQUENCE_SKILL2);
     if (hero && hero->energy) hero->energy->visYiTian = true;
 }
 
@@ -129,14 +104,14 @@ void kqCaocao_2::action() {
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   for (kqHero* target : targetList) {
                       if (g_EffectSystem)
-                          g_EffectSystem->createInstantEffect(target, effectOf(*this, &kqSkillRecord::riseAttackEffectId));
+                          g_EffectSystem->createInstantEffect(target, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
                       const kqDamageOutcome hit =
                           g_CombatFormula ? g_CombatFormula->calcDamage(hero, target, this) : kqDamageOutcome{};
-                      if (hit.damage > 0) target->playBehitAnimation(effectOf(*this, &kqSkillRecord::hitEffectId));
+                      if (hit.damage > 0) target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
                       if (hit.killed && hero->energy) hero->energy->addYiTian();
                   }
               }),
-              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), call([this] { restStep(); }),
+              wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), call([this] { restStep(); }),
               wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   actioning = false;
                   onSkillExecEnd();
@@ -148,7 +123,7 @@ void kqCaocao_2::action() {
 // ---- Fight-back ---------------------------------------------------------------------------------
 
 kqCaocao_3::kqCaocao_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    aim(*this, ESideType::Enemy, ETargetType::Random_5, frames(20), ANIMATION_SEQUENCE_SKILL3);
+    kqAimSkill(*this, ESideType::Enemy, ETargetType::Random_5, kqFrames(20), ANIMATION_SEQUENCE_SKILL3);
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::FightBack;
     if (hero && hero->energy) hero->energy->visYiTian = true;
@@ -170,10 +145,10 @@ void kqCaocao_3::action() {
                       g_EffectSystem->createBombEffect(
                           hero, hero->getForceType(),
                           kqCombatDefine::getFormationRowCenterPos(hero->getForceType(), hero->getFormationIndex()),
-                          effectOf(*this, &kqSkillRecord::riseAttackEffectId), 0);
+                          kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId), 0);
                   strikeStep(targetList);
               }),
-              wait(std::max(skillDurationTime - hitFrame + frames(9), frames(3))), moveTo(FIGHT_RETREAT_TIME, home),
+              wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),
               call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
                   // Points gained while it struck are lost too.
                   if (hero->energy) hero->energy->clearYiTian();
@@ -183,7 +158,7 @@ void kqCaocao_3::action() {
     triggerBuff();
     popupSkillBubble();
     accumTime = 0;
-    line(hero, "fights back");
+    kqSkillLine(hero, "fights back");
 }
 
 void kqCaocao_3::update(double dt) {
@@ -194,7 +169,7 @@ void kqCaocao_3::update(double dt) {
 // ---- Entry passive ------------------------------------------------------------------------------
 
 kqCaocao_4::kqCaocao_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
-    aim(*this, ESideType::Self, ETargetType::Random_5, 0, nullptr);
+    kqAimSkill(*this, ESideType::Self, ETargetType::Random_5, 0, nullptr);
     isPassiveSkill = true;
     passiveTriggerType = EPassiveTriggerType::InitShow;
 }
@@ -208,7 +183,7 @@ void kqCaocao_4::action() {
         if (target->getCountry() == ECountryType::ECountryType_Wei && g_BuffSystem)
             g_BuffSystem->createBuff(hero, target, kWeiBuff, 0, 0);
     onExtraAction();
-    line(hero, "passive skill fires");
+    kqSkillLine(hero, "passive skill fires");
 }
 
 void kqCaocao_4::onExtraAction() {

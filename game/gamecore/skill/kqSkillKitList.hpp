@@ -7,6 +7,7 @@
 // (kits/).
 #define KQ_SKILL_KITS(X) \
     X(Caocao) \
+    X(Liubei) \
     X(Yishi)
 
 class kqSkillSystem;
