@@ -97,7 +97,7 @@ void MainTaskAward_Ack(const Json& msg) {
     kqAwardGet::collectDataChange(kqRecord::at(data, "DataChange"));
     if (g_Self) g_Self->checkNewGetHeroList(kqRecord::at(data, "DataChange"));
     sendEvent(kqGameEvent::Event_MainTaskAward_Ack);
-    kqNetMsgGift::heroClose(t ? t->lastReqAwardHeroList : Json::array());
+    kqNetMsgGift::heroClose(t ? t->lastReqAwardHeroList() : Json::array());
 }
 
 // Each answer reads the kind of its own request, so a reload and a paid refresh in flight

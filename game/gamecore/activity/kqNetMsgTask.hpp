@@ -11,7 +11,7 @@ void ActiveBoxAward_Req(int activeCount);
 // The activeness item sets the handler's getExpNum and getDiamond first.
 void ActiveTaskExp_Req(int activeTaskType);
 void MainTaskData_Req();
-// The main task item fills the task handler's lastReqAwardHeroList first.
+// The main task item fills the task handler's award heroes first (holdAwardHeroes).
 void MainTaskAward_Req(int taskId);
 // The free reload of the bounty list.
 void RefreshRewardTaskDataList();

@@ -14,7 +14,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 
 void kqTaskHandler::init() {
-    lastReqAwardHeroList = nlohmann::ordered_json::array();
+    m_awardHeroes = nlohmann::ordered_json::array();
     m_changed = true;
 }
 

@@ -30,9 +30,12 @@ public:
     // The daily tasks have no red dot of their own.
     bool hasFinishDailyTask() const { return false; }
 
-    // [{TemplateId, Star}] of the award about to be requested; the main task item fills it.
-    nlohmann::ordered_json lastReqAwardHeroList = nlohmann::ordered_json::array();
+    // [{TemplateId, Star}] of the award about to be requested; the main task item holds it
+    // before it asks for the award, the award's popup closes with it.
+    void holdAwardHeroes(nlohmann::ordered_json heroes) { m_awardHeroes = std::move(heroes); }
+    const nlohmann::ordered_json& lastReqAwardHeroList() const { return m_awardHeroes; }
 
 private:
+    nlohmann::ordered_json m_awardHeroes = nlohmann::ordered_json::array();
     bool m_changed = true;
 };

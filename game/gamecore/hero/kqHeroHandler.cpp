@@ -65,8 +65,7 @@ using SortKeys = std::vector<std::pair<const char*, bool>>;
 void kqHeroHandler::init() {
     newHeroTemplateId = 0;
     upgradeSkillLevel = -1;
-    heroData2007 = nullptr;
-    HeroResetStateAckData = nullptr;
+    m_heroData2007 = nullptr;
     lastTrainInfo.clear();
     index = 0;
     lastTime = 0;
@@ -385,15 +384,15 @@ void kqHeroHandler::checkClientShowHeroList() {
     });
     if (held == list->end()) return;
     // A later delivery replaces an earlier kept record.
-    heroData2007 = *held;
+    m_heroData2007 = *held;
     list->erase(held);
 }
 
 void kqHeroHandler::checkClientShowHero2007() {
     if (kqGuideHelper::checkCurForceState(kHoldForce, kReleaseAtCurrent) != 2) return;
-    if (heroData2007.is_null()) return;
-    const Json hero = std::move(heroData2007);
-    heroData2007 = nullptr;
+    if (m_heroData2007.is_null()) return;
+    const Json hero = std::move(m_heroData2007);
+    m_heroData2007 = nullptr;
     setHeroData(hero);
     echo(getStringTable(kStrHeroReleased));
 }

@@ -218,12 +218,14 @@ public:
     // 0 while a skill activation is pending, 1 while a skill rise is pending, -1 otherwise.
     int upgradeSkillLevel = -1;
     // The held-back hero's record; null when none is kept.
-    Json heroData2007;
-    Json HeroResetStateAckData;
+    const Json& heroData2007() const { return m_heroData2007; }
     // A text the training windows leave for themselves.
     std::string lastTrainInfo;
     // The training room opened last.
     int index = 0;
     // The local time of the last training count-down step.
     double lastTime = 0;
+
+private:
+    Json m_heroData2007;
 };

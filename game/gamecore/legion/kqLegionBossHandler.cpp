@@ -9,7 +9,7 @@ std::function<void()> kqLegionBossHandler::sendListRequest;
 void kqLegionBossHandler::init() {
     legionBossInfo_ = nullptr;
     fightBoss_.reset();
-    getAwardbossId = -1;
+    m_awardBossId = -1;
     fightSeed_ = nullptr;
 }
 

@@ -46,12 +46,14 @@ public:
     void chooseFightBoss(const Json& entry);
     const std::optional<FightBoss>& fightBoss() const { return fightBoss_; }
 
-    int getAwardbossId = -1;
+    // The boss whose award is being taken; -1 for none.
+    int getAwardbossId() const { return m_awardBossId; }
 
     // How the handler sends its list request (the legion boss family's builder).
     static std::function<void()> sendListRequest;
 
 private:
+    int m_awardBossId = -1;
     Json fightSeed_;
     Json legionBossInfo_;
     std::optional<FightBoss> fightBoss_;

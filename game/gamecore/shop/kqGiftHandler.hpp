@@ -17,7 +17,7 @@ class kqGiftHandler : public kqHandler {
 public:
     using Json = nlohmann::ordered_json;
 
-    void init() override { lastReqAwardHeroList = Json::array(); }
+    void init() override { m_awardHeroes = Json::array(); }
 
     // --- the welfare window ---------------------------------------------------------------
     // Today is not signed (SignDaysInfo.SignedToday not 1).
@@ -83,9 +83,12 @@ public:
     // The SignDaysAwardList entry of a day (Days); nullptr when none is held.
     const Json* getSignAwardItem(int day) const;
 
-    // [{TemplateId, Star}] (the first-recharge gift's with IsFrag false).
-    Json lastReqAwardHeroList = Json::array();
+    // [{TemplateId, Star}] of the gift about to be taken (the first-recharge gift's with IsFrag
+    // false): the sending window holds it before its popup, which closes with it.
+    void holdAwardHeroes(Json heroes) { m_awardHeroes = std::move(heroes); }
+    const Json& lastReqAwardHeroList() const { return m_awardHeroes; }
 
 private:
+    Json m_awardHeroes = Json::array();
     static void store(const char* key, const Json& value);
 };

@@ -38,7 +38,7 @@ kqGiftHandler* gifts() { return g_Self ? g_Self->kGiftHandler.get() : nullptr; }
 
 const Json& rememberedHeroes() {
     static const Json none = Json::array();
-    return gifts() ? gifts()->lastReqAwardHeroList : none;
+    return gifts() ? gifts()->lastReqAwardHeroList() : none;
 }
 
 Json& vipInfo() {

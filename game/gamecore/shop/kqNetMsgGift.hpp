@@ -5,7 +5,7 @@
 // and leave the award popup to the page that animates it.
 //
 // The sign-in, login-award, level-prize and first-recharge answers reveal the heroes the
-// sending window put in g_Self->kGiftHandler->lastReqAwardHeroList before their popup.
+// sending window put in g_Self->kGiftHandler->holdAwardHeroes before their popup.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

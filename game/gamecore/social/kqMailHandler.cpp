@@ -21,41 +21,41 @@ std::string mailIdText(const Json& id) { return id.is_string() ? id.get<std::str
 }  // namespace
 
 void kqMailHandler::init() {
-    MailList.clear();
-    mailIndex = 0;
-    isFirstOpen = true;
-    hasNewMailNotify = false;
+    m_mails.clear();
+    m_mailIndex = 0;
+    m_firstOpen = true;
+    m_newMailNotice = false;
 }
 
 void kqMailHandler::openMailBox() {
-    if (isFirstOpen || hasNewMailNotify) {
-        isFirstOpen = false;
-        hasNewMailNotify = false;
+    if (m_firstOpen || m_newMailNotice) {
+        m_firstOpen = false;
+        m_newMailNotice = false;
         kqNetMsgMail::MailList_Req();
     }
     kqScreens::show(kqShowMail{});
 }
 
 void kqMailHandler::newMailNotity() {
-    hasNewMailNotify = true;
+    m_newMailNotice = true;
     echo("newMailNotity: the mail box is asked for at its next opening");
 }
 
 void kqMailHandler::addMailList(const Json& mailList) {
-    MailList.clear();
-    mailIndex = 0;
+    m_mails.clear();
+    m_mailIndex = 0;
     kqRecord::forEach(mailList, [&](const Json& mail) {
         if (!mail.is_object()) return;
         Json entry = mail;
-        entry["MailIndex"] = ++mailIndex;
-        MailList[mailIndex] = std::move(entry);
+        entry["MailIndex"] = ++m_mailIndex;
+        m_mails[m_mailIndex] = std::move(entry);
     });
     refreshRedDot();
 }
 
 std::vector<const Json*> kqMailHandler::getMailListByType(int mailType) const {
     std::vector<const Json*> out;
-    for (const auto& [index, mail] : MailList)
+    for (const auto& [index, mail] : m_mails)
         if (mailType == -1 || kqRecord::number(mail, "MailType") == mailType) out.push_back(&mail);
     std::stable_sort(out.begin(), out.end(), [](const Json* a, const Json* b) {
         return kqRecord::number(*a, "SendTime") > kqRecord::number(*b, "SendTime");
@@ -65,17 +65,17 @@ std::vector<const Json*> kqMailHandler::getMailListByType(int mailType) const {
 
 Json* kqMailHandler::find(const Json& mailId) {
     const std::string wanted = mailIdText(mailId);
-    for (auto& [index, mail] : MailList)
+    for (auto& [index, mail] : m_mails)
         if (mailIdText(kqRecord::at(mail, "MailID")) == wanted) return &mail;
     return nullptr;
 }
 
 void kqMailHandler::deleteEmail(const Json& mailId) {
     const std::string wanted = mailIdText(mailId);
-    for (auto it = MailList.begin(); it != MailList.end(); ++it) {
+    for (auto it = m_mails.begin(); it != m_mails.end(); ++it) {
         if (mailIdText(kqRecord::at(it->second, "MailID")) != wanted) continue;
         const double type = kqRecord::number(it->second, "MailType");
-        MailList.erase(it);
+        m_mails.erase(it);
         if (!g_GameEventMgr) return;
         if (type == EMailType::EMailType_System)
             g_GameEventMgr->sendEvent(kqGameEvent::Event_Mail_DeleteSystem);
@@ -102,7 +102,7 @@ void kqMailHandler::setMailReaded(const Json& mailId) {
 
 bool kqMailHandler::hasNewOrUnreadMail() const {
     if (!g_Self || g_Self->getLevel() < kRedDotLevel) return false;
-    return std::any_of(MailList.begin(), MailList.end(),
+    return std::any_of(m_mails.begin(), m_mails.end(),
                        [](const auto& entry) { return kqRecord::number(entry.second, "ExtraAwardListLen") > 0; });
 }
 

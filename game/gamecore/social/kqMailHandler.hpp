@@ -43,12 +43,21 @@ public:
     // The mail red dot: from level 4, some held mail still carries awards.
     bool hasNewOrUnreadMail() const;
 
-    std::map<int, Json> MailList;
-    int mailIndex = 0;
-    bool isFirstOpen = true;
-    bool hasNewMailNotify = false;
+    // The held mails by their number (MailIndex, from 1 in the list's order).
+    const std::map<int, Json>& mailList() const { return m_mails; }
+    // The last number given.
+    int mailIndex() const { return m_mailIndex; }
+    // No opening since the login yet (the next asks the server).
+    bool isFirstOpen() const { return m_firstOpen; }
+    // A new-mail notice came since the last opening (the next asks the server).
+    bool hasNewMailNotify() const { return m_newMailNotice; }
 
 private:
+    std::map<int, Json> m_mails;
+    int m_mailIndex = 0;
+    bool m_firstOpen = true;
+    bool m_newMailNotice = false;
+
     Json* find(const Json& mailId);
     void refreshRedDot() const;
 };

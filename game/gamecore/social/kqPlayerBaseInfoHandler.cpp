@@ -5,11 +5,11 @@
 #include "game/gamecore/social/kqSocialScreens.hpp"
 
 void kqPlayerBaseInfoHandler::openTipChatPlayer(long long playerId, engine::Vec2 pos) {
-    touchPos = pos;
+    m_touchPos = pos;
     kqNetMsgPlayer::PlayerBaseInfo_Req(playerId);
 }
 
 void kqPlayerBaseInfoHandler::updatePlayerBaseInfo(const nlohmann::ordered_json& retData) {
-    lastPlayerBaseInfo = retData;
-    kqScreens::show(kqShowChatpalyerTouchPopTip{touchPos, lastPlayerBaseInfo});
+    m_lastPlayerBaseInfo = retData;
+    kqScreens::show(kqShowChatpalyerTouchPopTip{m_touchPos, m_lastPlayerBaseInfo});
 }

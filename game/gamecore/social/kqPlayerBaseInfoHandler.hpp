@@ -13,6 +13,11 @@ public:
     // The profile answer: kept, and the popup opens with it at the kept position.
     virtual void updatePlayerBaseInfo(const nlohmann::ordered_json& retData);
 
-    engine::Vec2 touchPos;
-    nlohmann::ordered_json lastPlayerBaseInfo;
+    // Where the last profile was asked for, and the last profile answer (null before one).
+    engine::Vec2 touchPos() const { return m_touchPos; }
+    const nlohmann::ordered_json& lastPlayerBaseInfo() const { return m_lastPlayerBaseInfo; }
+
+private:
+    engine::Vec2 m_touchPos;
+    nlohmann::ordered_json m_lastPlayerBaseInfo;
 };

@@ -133,7 +133,7 @@ void kqMainTaskItem::refresh(const Json& taskEntry) {
 void kqMainTaskItem::onGetAward() {
     if (!record || !finished(task)) return;
     if (kqTaskHandler* t = tasks()) {
-        t->lastReqAwardHeroList = Json::array();
+        Json heroes = Json::array();
         if (const kqAwardList* list = record->awards("awardItem"))
             for (const kqAwardEntry& award : *list) {
                 if (award.type.value_or(0) != static_cast<double>(EAwardType_Hero)) continue;
@@ -141,8 +141,9 @@ void kqMainTaskItem::onGetAward() {
                 const rvHeroRecord* hero =
                     kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
                 if (!hero) continue;
-                t->lastReqAwardHeroList.push_back({{"TemplateId", templateId}, {"Star", hero->startNum.value_or(1)}});
+                heroes.push_back({{"TemplateId", templateId}, {"Star", hero->startNum.value_or(1)}});
             }
+        t->holdAwardHeroes(std::move(heroes));
     }
     kqNetMsgTask::MainTaskAward_Req(taskNumber(task, "TaskId"));
 }

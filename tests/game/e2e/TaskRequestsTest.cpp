@@ -121,7 +121,7 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
 
 TEST_F(TaskRequestsTest, MainTaskAwardRevealsItsHeroesBeforeThePopup) {
     serverPart("Tasks")["MainTask"]["MainTaskList"][1]["AwardList"] = Json::parse(R"([{"AwardType": 4, "AwardId": 1010, "AwardCount": 1}, {"AwardType": 2, "AwardId": -1, "AwardCount": 20}])");
-    g_Self->kTaskHandler->lastReqAwardHeroList = Json::parse(R"([{"TemplateId": 1010, "Star": 1}])");
+    g_Self->kTaskHandler->holdAwardHeroes(Json::parse(R"([{"TemplateId": 1010, "Star": 1}])"));
     kqNetMsgTask::MainTaskAward_Req(100002);
     flush();
     EXPECT_EQ(ui.order, std::vector<std::string>{"reveal"});

@@ -23,7 +23,7 @@ bool lists(const kqAwardGetList& list, kqAwardGetEntry entry) {
 class WelfareRequestsTest : public standin::FeatureTest {
 public:
     WelfareRequestsTest() { begin(); }
-    void remember(Json heroes) { g_Self->kGiftHandler->lastReqAwardHeroList = std::move(heroes); }
+    void remember(Json heroes) { g_Self->kGiftHandler->holdAwardHeroes(std::move(heroes)); }
 };
 
 TEST_F(WelfareRequestsTest, AwardsAreTakenOnceAndStoreTheirRecords) {
@@ -104,7 +104,7 @@ TEST_F(WelfareRequestsTest, SignInWithARememberedHeroRevealsItBeforeThePopup) {
     ui.closePending();
     EXPECT_EQ(ui.order, (std::vector<std::string>{"reveal", "popup"}));
     EXPECT_TRUE(lists(ui.popups.at(0), {EAwardType_Diamond, -1, {20}}));
-    EXPECT_FALSE(g_Self->kGiftHandler->lastReqAwardHeroList.empty()) << "read, never cleared";
+    EXPECT_FALSE(g_Self->kGiftHandler->lastReqAwardHeroList().empty()) << "read, never cleared";
 }
 
 TEST_F(WelfareRequestsTest, LevelPrizeShowsTheCommonOrTheUpgradePopupByItsRank) {

@@ -57,8 +57,8 @@ TEST_F(NetMsgPlayerTest, AProfileRequestKeepsTheTouchAndItsAnswerReachesThePopup
     EXPECT_EQ(transport->envelope(0)["Msg"]["PlayerId"], 100002);
     Json data = Json::parse(R"({"PlayerId": 100002, "RoleName": "Tào Tháo"})");
     net().HandlerMsg(answerText(MSG_ID::PlayerBaseInfo_Ack, retMsg(0, data)));
-    EXPECT_EQ(g_Self->kPlayerBaseInfoHandler->lastPlayerBaseInfo, data);
-    EXPECT_EQ(g_Self->kPlayerBaseInfoHandler->touchPos.x, 300);
+    EXPECT_EQ(g_Self->kPlayerBaseInfoHandler->lastPlayerBaseInfo(), data);
+    EXPECT_EQ(g_Self->kPlayerBaseInfoHandler->touchPos().x, 300);
 }
 
 TEST_F(NetMsgPlayerTest, TheDailyRefreshReplacesTheDayBoundDataAndTellsTheWindows) {

@@ -168,7 +168,7 @@ TEST_F(HeroHandlerTest, TheHeldBackHeroWaitsForTheCampaignAndComesBackAtLevel100
     hold(R"([{"TemplateId": 1001}])");
     heroes().updateHeroData(Json::parse(R"({"New": {"HeroDataList": [{"TemplateId": 2007, "Star": 3}]}})"));
     EXPECT_EQ(held(), (std::vector<int>{1001}));
-    EXPECT_EQ(heroes().heroData2007["Star"], 3);
+    EXPECT_EQ(heroes().heroData2007().at("Star"), 3);
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Hero), 1);
     heroes().checkClientShowHero2007();  // the level is not won yet
     EXPECT_EQ(held(), (std::vector<int>{1001}));
@@ -176,7 +176,7 @@ TEST_F(HeroHandlerTest, TheHeldBackHeroWaitsForTheCampaignAndComesBackAtLevel100
     campaignAt(1, 10005);
     heroes().checkClientShowHero2007();
     EXPECT_EQ(held(), (std::vector<int>{1001, 2007}));
-    EXPECT_TRUE(heroes().heroData2007.is_null());
+    EXPECT_TRUE(heroes().heroData2007().is_null());
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Hero), 2);
     EXPECT_EQ(notices->hero, 1);
     heroes().checkClientShowHeroList();  // past 10004 now: it stays

@@ -156,7 +156,7 @@ TEST_F(LegionBattleHandlerTest, WithoutAStateTheSettersChangeNothingAndNoMatched
 TEST_F(LegionBattleHandlerTest, TheBossListAnswersLookUpsAndAMissingAnswerKeepsIt) {
     kqLegionBossHandler& boss = *g_Self->kLegionBossHandler;
     EXPECT_EQ(boss.getLegionBossInfo(1), nullptr);
-    EXPECT_EQ(boss.getAwardbossId, -1);
+    EXPECT_EQ(boss.getAwardbossId(), -1);
     const Json list = Json::parse(R"({"LegionBossBaseInfo": {"LeftCount": 2},
         "LegionBossList": [{"BossId": 1, "State": 0, "LeftHP": 60}, {"BossId": 2, "State": 3, "LeftHP": 100}]})");
     boss.updateLegionBossInfo(list);

@@ -38,11 +38,11 @@ protected:
 
 TEST_F(MailHandlerTest, ATakenMailLeavesItsNumberEmptyAndTheRestComeNewestFirst) {
     mail().addMailList(threeMails());
-    EXPECT_EQ(mail().mailIndex, 3);
-    EXPECT_EQ(mail().MailList.at(2)["MailIndex"], 2);
+    EXPECT_EQ(mail().mailIndex(), 3);
+    EXPECT_EQ(mail().mailList().at(2).at("MailIndex"), 2);
     mail().setMailAwardGeted(Json(502));  // sent as a number, held as text
-    EXPECT_EQ(mail().MailList.count(2), 0u);
-    EXPECT_EQ(mail().MailList.count(1) + mail().MailList.count(3), 2u);
+    EXPECT_EQ(mail().mailList().count(2), 0u);
+    EXPECT_EQ(mail().mailList().count(1) + mail().mailList().count(3), 2u);
     EXPECT_EQ(sent(kqGameEvent::Event_Mail_DeleteAward), 1);
     EXPECT_EQ(idsByType(-1), (std::vector<std::string>{"503", "\"501\""}));
     EXPECT_EQ(idsByType(2), std::vector<std::string>{"\"501\""});
@@ -64,11 +64,11 @@ TEST_F(MailHandlerTest, DeletingSendsTheEventOfItsTypeAndUnknownIdsChangeNothing
         mail().deleteEmail(c.id);
         EXPECT_EQ(sent(kqGameEvent::Event_Mail_DeleteSystem), c.system);
         EXPECT_EQ(sent(kqGameEvent::Event_Mail_DeleteAward), c.award);
-        EXPECT_EQ(mail().MailList.size(), c.left);
+        EXPECT_EQ(mail().mailList().size(), c.left);
     }
     mail().setMailReaded(Json("999"));
     mail().setMailReaded(Json("502"));
-    EXPECT_EQ(mail().MailList.at(2)["ReadFlag"], 1);
+    EXPECT_EQ(mail().mailList().at(2).at("ReadFlag"), 1);
 }
 
 TEST_F(MailHandlerTest, TheRedDotLightsFromLevelFourWhileSomeMailHoldsAwards) {
@@ -93,17 +93,17 @@ TEST_F(MailHandlerTest, TheRedDotLightsFromLevelFourWhileSomeMailHoldsAwards) {
 }
 
 TEST_F(MailHandlerTest, TheBoxIsAskedForOnTheFirstOpeningAndAfterANewMailNotice) {
-    EXPECT_TRUE(mail().isFirstOpen);
+    EXPECT_TRUE(mail().isFirstOpen());
     mail().openMailBox();
-    EXPECT_FALSE(mail().isFirstOpen);
+    EXPECT_FALSE(mail().isFirstOpen());
     mail().newMailNotity();
-    EXPECT_TRUE(mail().hasNewMailNotify);
+    EXPECT_TRUE(mail().hasNewMailNotify());
     mail().openMailBox();
-    EXPECT_FALSE(mail().hasNewMailNotify);
+    EXPECT_FALSE(mail().hasNewMailNotify());
     EXPECT_EQ(ui.opened, (std::vector<std::string>{"Mail", "Mail"})) << "opened at once each time";
     mail().init();
-    EXPECT_TRUE(mail().isFirstOpen);
-    EXPECT_TRUE(mail().MailList.empty());
+    EXPECT_TRUE(mail().isFirstOpen());
+    EXPECT_TRUE(mail().mailList().empty());
 }
 
 }  // namespace

@@ -143,11 +143,11 @@ TEST_F(TaskWndTest, TheAwardButtonClaimsOnlyAFinishedTaskAndTheGoButtonFollowsTh
     transport->sent.clear();
     panel.items[1]->onGetAward();
     EXPECT_TRUE(transport->sent.empty()) << "an unfinished task sends nothing";
-    g_Self->kTaskHandler->lastReqAwardHeroList = Json::array({{{"TemplateId", 1}, {"Star", 1}}});
+    g_Self->kTaskHandler->holdAwardHeroes(Json::array({{{"TemplateId", 1}, {"Star", 1}}}));
     panel.items[0]->onGetAward();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::MainTaskAward_Req});
     EXPECT_EQ(lastSentMsg()["TaskId"], 100001);
-    EXPECT_TRUE(g_Self->kTaskHandler->lastReqAwardHeroList.empty()) << "a gold award has no hero";
+    EXPECT_TRUE(g_Self->kTaskHandler->lastReqAwardHeroList().empty()) << "a gold award has no hero";
 
     // Go: without the navigator the window stays; with it the city turns and the window hides.
     panel.items[1]->onGotoTask();
