@@ -173,6 +173,8 @@ public:
     double startHp() const { return m_startHp; }
     double maxHpRatio() const { return m_maxHpRatio; }
     bool isDead() const { return m_hp <= 0; }
+    // HP as a whole percentage of the maximum, rounded up, at most 100; 0 without a maximum.
+    int hpPercent() const { return percentOf(m_hp, m_maxHp); }
 
     // The property step: full HP of that size (never below 0).
     void startWithHp(double hp) { m_hp = m_maxHp = m_baseMaxHp = std::max(0.0, hp); }
@@ -198,6 +200,8 @@ public:
     // ---- MP ---------------------------------------------------------------------------------
     double mp() const { return m_mp; }
     double maxMp() const { return m_maxMp; }
+    // The same for MP.
+    int mpPercent() const { return percentOf(m_mp, m_maxMp); }
     void startWithMp(double mp) {
         m_maxMp = kMaxMp;
         m_mp = std::clamp(mp, 0.0, m_maxMp);
@@ -275,6 +279,10 @@ public:
     }
 
 private:
+    static int percentOf(double value, double maximum) {
+        if (maximum <= 0) return 0;
+        return static_cast<int>(std::min(std::ceil(value * 100 / maximum), 100.0));
+    }
     static constexpr double kMaxMp = 100;
     // The first ten values are the ones buffs change; from Hit on, the ratio acts on the value.
     static constexpr std::size_t kBuffable = static_cast<std::size_t>(kqFightValue::MagicResist) + 1;

@@ -662,15 +662,9 @@ void kqHero::addAndDecMp(double amount) {
     m_state.changeMp(amount);
 }
 
-int kqHero::getHpPercent() const {
-    if (m_state.maxHp() <= 0) return 0;
-    return static_cast<int>(std::min(std::ceil(m_state.hp() * 100 / m_state.maxHp()), 100.0));
-}
+int kqHero::getHpPercent() const { return m_state.hpPercent(); }
 
-int kqHero::getMpPercent() const {
-    if (m_state.maxMp() <= 0) return 0;
-    return static_cast<int>(std::min(std::ceil(m_state.mp() * 100 / m_state.maxMp()), 100.0));
-}
+int kqHero::getMpPercent() const { return m_state.mpPercent(); }
 
 int kqHero::getMsPercent() const {
     double left = 0, size = 0;

@@ -18,8 +18,10 @@ engine::Vec2 findBonePosition(const kqHero* hero, const std::string& boneName, i
             found = true;
         }
     }
-    if (!found)
-        echo("warning: can not find hero bone: " + (hero ? fighterOf(hero)->getHeroName() : std::string()) + "," + boneName);
+    if (!found) {
+        const std::string name = hero ? fighterOf(hero)->getHeroName() : std::string();
+        echo("warning: can not find hero bone: " + name + "," + boneName);
+    }
     if (boneName == ANIMATION_FXDUMMY_BEHIT) p.y += 10;
     return p;
 }

@@ -170,7 +170,8 @@ void kqSpineMissileEffect::createLinePathEffect() {
     } else {
         const float ox = static_cast<float>(effectRecord->attackEffectPosX.value_or(0));
         const float oy = static_cast<float>(effectRecord->attackEffectPosY.value_or(0));
-        start = attacker->figure().getPosition() + engine::Vec2{attacker->getForceType() == ForceType::Left ? ox : -ox, oy};
+        const float x = attacker->getForceType() == ForceType::Left ? ox : -ox;
+        start = attacker->figure().getPosition() + engine::Vec2{x, oy};
     }
     const double distance = start.distance(end);
     const double time = isFastRecord(id) ? std::min(distance / 1500, 0.25) : straightFlightTime(distance);
@@ -323,7 +324,8 @@ void kqGuideMissileEffect::hitAction() {
                                              kGuideBombEffect, 0);
         target->playBehitAnimation(kGuideBehitEffect);
         const float knock = static_cast<float>(kqCombatFormula::randomRange(80, 100));
-        target->figure().runAction(engine::MoveTo::create(0.25f, target->figure().getPosition() - engine::Vec2{knock, 0}).get());
+        engine::Node& figure = target->figure();
+        figure.runAction(engine::MoveTo::create(0.25f, figure.getPosition() - engine::Vec2{knock, 0}).get());
     }
     setVisible(false);
 }

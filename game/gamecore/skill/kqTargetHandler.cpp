@@ -42,12 +42,17 @@ std::vector<kqHero*> areaOf(const kqHero* centre, int sexType, const std::functi
     return out;
 }
 
-// The scan of a Condition target type: the first candidate strictly beyond every earlier one.
-kqHero* extreme(const std::vector<kqHero*>& candidates, const std::function<double(const kqHero*)>& value,
-                bool wantMax) {
+// The scan of a Condition target type: the first candidate strictly beyond every earlier one,
+// by a number of its state.
+kqHero* extreme(const std::vector<kqHero*>& candidates, double (*value)(const kqFighterState&), bool wantMax) {
     kqHero* kept = nullptr;
+    double keptValue = 0;
     for (kqHero* hero : candidates) {
-        if (!kept || (wantMax ? value(hero) > value(kept) : value(hero) < value(kept))) kept = hero;
+        const double v = value(hero->state());
+        if (!kept || (wantMax ? v > keptValue : v < keptValue)) {
+            kept = hero;
+            keptValue = v;
+        }
     }
     return kept;
 }
@@ -156,29 +161,29 @@ std::vector<kqHero*> kqTargetHandler::getTargetHeros(kqHero* caster, const std::
     }
     if (targetType == Self) return {caster};
 
-    using Field = std::function<double(const kqHero*)>;
+    using Field = double (*)(const kqFighterState&);
     struct Condition {
         int type;
         Field value;
         bool wantMax;
     };
     static const std::array<Condition, 15> conditions = {{
-        {Condition_UpMinHp, [](const kqHero* h) { return h->state().maxHp(); }, false},
-        {Condition_UpMaxHp, [](const kqHero* h) { return h->state().maxHp(); }, true},
-        {Condition_MinHp, [](const kqHero* h) { return h->state().hp(); }, false},
-        {Condition_MaxHp, [](const kqHero* h) { return h->state().hp(); }, true},
-        {Condition_MinMp, [](const kqHero* h) { return h->state().mp(); }, false},
-        {Condition_MaxMp, [](const kqHero* h) { return h->state().mp(); }, true},
-        {Condition_MinForce, [](const kqHero* h) { return h->state().value(kqFightValue::Force); }, false},
-        {Condition_MaxForce, [](const kqHero* h) { return h->state().value(kqFightValue::Force); }, true},
-        {Condition_MinIntelligence, [](const kqHero* h) { return h->state().value(kqFightValue::Intelligence); },
+        {Condition_UpMinHp, [](const kqFighterState& s) { return s.maxHp(); }, false},
+        {Condition_UpMaxHp, [](const kqFighterState& s) { return s.maxHp(); }, true},
+        {Condition_MinHp, [](const kqFighterState& s) { return s.hp(); }, false},
+        {Condition_MaxHp, [](const kqFighterState& s) { return s.hp(); }, true},
+        {Condition_MinMp, [](const kqFighterState& s) { return s.mp(); }, false},
+        {Condition_MaxMp, [](const kqFighterState& s) { return s.mp(); }, true},
+        {Condition_MinForce, [](const kqFighterState& s) { return s.value(kqFightValue::Force); }, false},
+        {Condition_MaxForce, [](const kqFighterState& s) { return s.value(kqFightValue::Force); }, true},
+        {Condition_MinIntelligence, [](const kqFighterState& s) { return s.value(kqFightValue::Intelligence); },
          false},
-        {Condition_MaxIntelligence, [](const kqHero* h) { return h->state().value(kqFightValue::Intelligence); }, true},
-        {Condition_MinTili, [](const kqHero* h) { return h->state().value(kqFightValue::Tili); }, false},
-        {Condition_MaxTili, [](const kqHero* h) { return h->state().value(kqFightValue::Tili); }, true},
-        {Condition_MaxPhyAttack, [](const kqHero* h) { return h->state().value(kqFightValue::PhysicAttack); }, true},
-        {Condition_MaxMagicAttack, [](const kqHero* h) { return h->state().value(kqFightValue::MagicAttack); }, true},
-        {Condition_MinHpPercent, [](const kqHero* h) { return static_cast<double>(h->getHpPercent()); }, false},
+        {Condition_MaxIntelligence, [](const kqFighterState& s) { return s.value(kqFightValue::Intelligence); }, true},
+        {Condition_MinTili, [](const kqFighterState& s) { return s.value(kqFightValue::Tili); }, false},
+        {Condition_MaxTili, [](const kqFighterState& s) { return s.value(kqFightValue::Tili); }, true},
+        {Condition_MaxPhyAttack, [](const kqFighterState& s) { return s.value(kqFightValue::PhysicAttack); }, true},
+        {Condition_MaxMagicAttack, [](const kqFighterState& s) { return s.value(kqFightValue::MagicAttack); }, true},
+        {Condition_MinHpPercent, [](const kqFighterState& s) { return static_cast<double>(s.hpPercent()); }, false},
     }};
     for (const Condition& c : conditions) {
         if (c.type != targetType) continue;
