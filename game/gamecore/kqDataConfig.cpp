@@ -9,15 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/gamecore/data/kqEquipForgeTables.hpp"
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
-#include "game/gamecore/data/kqNewFuncOpenTable.hpp"
-#include "game/gamecore/data/kqRoleTables.hpp"
-#include "game/gamecore/data/kqShopItemTable.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/data/kqTableRows.hpp"
-#include "game/gamecore/data/kqTypedTable.hpp"
-#include "game/gamecore/data/kqVipTables.hpp"
-#include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "engine/Log.hpp"
@@ -34,56 +28,6 @@ const kqTableStore& kqTables::current() {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr const char* kTranslationModule = "config/traslation_yn";
-
-// A load step of a table still kept as a member, registered as kqTableStep at its place.
-struct LoadStep {
-    const char* module;
-    int place;
-    std::function<void(kqDataConfig&, const char*)> load;
-    enum Kind { Translating, Early } kind = Translating;  // as kqLoadWhen
-    // In place of `load`, for a step that registers where items are obtained.
-    std::function<void(kqDataConfig&, const char*, kqGetWayItemTable&)> loadWithWays = nullptr;
-    const char* after = nullptr;  // the step whose table this one reads, when not the translations
-    int cost = 0;                 // as kqTableStep's
-};
-
-template <class T>
-std::unique_ptr<T> typed(const char* module) {
-    auto table = std::make_unique<T>();
-    table->load(module);
-    return table;
-}
-
-// A typed table that translates its texts while it loads.
-template <class T>
-std::unique_ptr<T> translated(const char* module, const kqDataConfig& config) {
-    auto table = std::make_unique<T>();
-    table->load(module, *config.m_kTranslationCfg);
-    return table;
-}
-
-// One of the big tables, read with its texts as written, to be translated by a step after the
-// tables: read while the translations are, it need not wait for them.
-template <class T>
-std::unique_ptr<T> untranslated(const char* module, const kqDataConfig& config) {
-    auto table = std::make_unique<T>();
-    table->read(module, config.m_loadThreads);
-    return table;
-}
-
-// The tables still kept as members, at their places in the load list (the translation table
-// first, because most typed tables translate while they load). A step that needs no other table
-// is marked Early; one that reads another step's table names it.
-const std::vector<LoadStep>& loadSteps() {
-    using C = kqDataConfig;
-    static const std::vector<LoadStep> steps = {
-        {kTranslationModule, 0, [](C& c, const char* m) { c.m_kTranslationCfg->load(m); }},
-        {"config/game_common", 10, [](C& c, const char* m) { c.m_kCommonCfg = loadStructuredModule(m); }, LoadStep::Early, nullptr, nullptr, 3},
-    };
-    return steps;
-}
 
 // How a load spread over threads goes, worked out once from the two lists (a load on a busy
 // machine should not spend its first microseconds searching them). Entry i is the step i, entry
@@ -106,8 +50,8 @@ const LoadPlan& loadPlan() {
         const kqTableRegistry& registry = kqTableRegistry::game();
         const std::vector<kqTableStep>& steps = registry.steps();
         const std::vector<kqTableFinish>& posts = registry.finishes();
-        if (steps.empty() || std::string_view(steps.front().module) != kTranslationModule)
-            throw std::logic_error(std::string("kqTables: the load must begin with ") + kTranslationModule);
+        if (steps.empty() || std::string_view(steps.front().module) != kqTranslationModule)
+            throw std::logic_error(std::string("kqTables: the load must begin with ") + kqTranslationModule);
         LoadPlan p;
         p.needsOf.resize(posts.size());
         p.postsAfterStep.resize(steps.size());
@@ -138,26 +82,9 @@ const LoadPlan& loadPlan() {
 
 }  // namespace
 
-void registerDataConfigTables(kqTableRegistry& registry) {
-    for (const LoadStep& s : loadSteps()) {
-        kqTableStep step{s.module, s.place, nullptr};
-        step.load = [&s](kqTableLoad& load) {
-            if (s.loadWithWays) s.loadWithWays(load.config, load.module, load.ways);
-            else s.load(load.config, load.module);
-        };
-        step.when = s.kind == LoadStep::Early ? kqLoadWhen::Early : kqLoadWhen::Translating;
-        step.after = s.after;
-        step.cost = s.cost;
-        registry.add(std::move(step));
-    }
-}
-
 // ---- The object -------------------------------------------------------------------------
 
-kqDataConfig::kqDataConfig()
-    : kqTableStore(kqTableRegistry::game()),
-      m_kTranslationCfg(std::make_unique<kqTranslationTable>()),
-      m_kGetWayItemTable(std::make_unique<kqGetWayItemTable>()) {}
+kqDataConfig::kqDataConfig() : kqTableStore(kqTableRegistry::game()) {}
 
 kqDataConfig::~kqDataConfig() = default;
 
@@ -172,7 +99,7 @@ const std::vector<std::string>& kqDataConfig::loadList() {
 
 void kqDataConfig::init(unsigned threads) {
     if (m_initDone) return;
-    m_kTranslationCfg->setLanguageType(LanguageType);
+    edit<kqTranslationTable>().setLanguageType(LanguageType);
     m_loadThreads = std::max(threads, 1u);
     loadTables(m_loadThreads);
     m_initDone = true;
@@ -181,17 +108,19 @@ void kqDataConfig::init(unsigned threads) {
 void kqDataConfig::loadTables(unsigned threads) {
     const kqTableRegistry& registry = kqTableRegistry::game();
     const std::vector<kqTableStep>& steps = registry.steps();
+    kqTranslationTable& translations = edit<kqTranslationTable>();
+    kqGetWayItemTable& allWays = edit<kqGetWayItemTable>();
     auto runStepOn = [&](size_t i, kqGetWayItemTable& ways) {
-        kqTableLoad load{*this, *this, steps[i].module, ways, *m_kTranslationCfg, m_loadThreads};
+        kqTableLoad load{*this, *this, steps[i].module, ways, translations, m_loadThreads};
         steps[i].load(load);
     };
     auto runPostOn = [&](size_t k, kqGetWayItemTable& ways) {
-        kqTableLoad load{*this, *this, nullptr, ways, *m_kTranslationCfg, m_loadThreads};
+        kqTableLoad load{*this, *this, nullptr, ways, translations, m_loadThreads};
         registry.finishes()[k].run(load);
     };
     if (threads == 1) {
-        for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, *m_kGetWayItemTable);
-        for (size_t k = 0; k < registry.finishes().size(); ++k) runPostOn(k, *m_kGetWayItemTable);
+        for (size_t i = 0; i < steps.size(); ++i) runStepOn(i, allWays);
+        for (size_t k = 0; k < registry.finishes().size(); ++k) runPostOn(k, allWays);
         return;
     }
     // Spread over threads: the translation list (itself read in parts) and the steps that need no other table from the start, the longest first; once the translations
@@ -256,7 +185,7 @@ void kqDataConfig::loadTables(unsigned threads) {
     const std::vector<size_t>& afterTranslations = plan.afterTranslations;
     kqRunParallel(early.size() + 1, threads, [&](size_t t) {
         if (t >= 1) return runStep(early[t - 1]);
-        kqRunCaptured(logs[0], faults[0], [&] { m_kTranslationCfg->load(steps[0].module, threads); });
+        kqRunCaptured(logs[0], faults[0], [&] { translations.load(steps[0].module, threads); });
         if (faults[0]) return;
         kqRunParallel(afterTranslations.size(), threads, [&](size_t k) {
             const size_t entry = afterTranslations[k];
@@ -271,7 +200,7 @@ void kqDataConfig::loadTables(unsigned threads) {
             failedAt = e;
             break;
         }
-    for (size_t e = 0; e < failedAt; ++e) ways[e].replayInto(*m_kGetWayItemTable);
+    for (size_t e = 0; e < failedAt; ++e) ways[e].replayInto(allWays);
     for (size_t e = 0; e < entries && e <= failedAt; ++e)
         for (const std::string& line : logs[e]) engine::logLine(line);
     if (failedAt < entries) std::rethrow_exception(faults[failedAt]);
@@ -302,34 +231,6 @@ std::vector<kqRankRangeAward> buildRankRanges(const kqCsvRecords& rows, std::str
             break;
         }
     }
-    return out;
-}
-
-std::string kqDataConfig::rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const {
-    if (!rows || rows->empty()) return "";
-    const kqCsvRow& columns = rows->front();
-    size_t nameCol = columns.size();
-    for (size_t c = 0; c < columns.size(); ++c)
-        if (columns[c] == "name") nameCol = c;
-    if (nameCol == columns.size()) return "";
-    std::string name;
-    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
-        if (key == id) name = kqTypedCell::text(row, nameCol);
-    });
-    if (!name.empty() && m_kTranslationCfg) return m_kTranslationCfg->getRecord(name);
-    return name;
-}
-
-std::optional<double> kqDataConfig::rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id,
-                                              const char* column) {
-    if (!rows || rows->empty()) return std::nullopt;
-    const kqCsvRow& columns = rows->front();
-    auto col = std::find(columns.begin(), columns.end(), column);
-    if (col == columns.end()) return std::nullopt;
-    std::optional<double> out;
-    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
-        if (key == id) out = kqTypedCell::number(row, static_cast<size_t>(col - columns.begin()));
-    });
     return out;
 }
 

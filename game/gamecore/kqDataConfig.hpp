@@ -17,9 +17,6 @@
 #include "game/gamebase/kqDataLoader.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 
-class kqTranslationTable;
-class kqGetWayItemTable;
-
 // One rank range of the open-server rankings: ranks beginFlag..endFlag share one award.
 struct kqRankRangeAward {
     int beginFlag = 0;
@@ -27,8 +24,9 @@ struct kqRankRangeAward {
     kqAwardList awardList;
 };
 
-// The tables registered by features are found by type (kqTables::get<T>(), or find<T>() on the
-// object); the members below are the tables still kept here, each to move to its feature.
+// The tables are registered by their features (the shared ones by data/kqSharedTables.hpp) and
+// found by type (kqTables::get<T>(), or find<T>() on the object); the object keeps the load, its
+// order and its threads, and holds what the load made.
 class kqDataConfig : public kqTableStore {
 public:
     kqDataConfig();
@@ -53,21 +51,6 @@ public:
     // number and unreadable text give an empty list.
     static kqAwardList parseAwardItemContains(std::string_view text);
 
-    // The translated `name` of the row keyed by id of a row module (moduleName for its log
-    // lines); "" without one.
-    std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id) const;
-    // The number in a named column of the row of `id`; nothing without the column, the row or a
-    // number there.
-    static std::optional<double> rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id,
-                                           const char* column);
-
-    // ---- Fields, in load order ----------------------------------------------------------
-    // Typed tables of the families whose readers are still to come are kept as their rows.
-    std::unique_ptr<kqTranslationTable> m_kTranslationCfg;
-    kqStructuredPtr m_kCommonCfg;
-
-    // Where-to-obtain ways, registered while the tables load and by the post-steps.
-    std::unique_ptr<kqGetWayItemTable> m_kGetWayItemTable;
 
     // The threads the load was started with; the big tables read their rows in parts on them.
     unsigned m_loadThreads = 1;
@@ -90,7 +73,5 @@ std::optional<double> kqPriceByUse(const nlohmann::ordered_json& priceList, int 
 // in g_DataConfig, exit deletes it). Exceptions of init pass through, nothing leaks.
 kqDataConfig* createDataConfig();
 
-// Registers the load steps of the tables still kept as members of kqDataConfig, at their places.
-void registerDataConfigTables(kqTableRegistry& registry);
 
 extern kqDataConfig* g_DataConfig;

@@ -1,4 +1,5 @@
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -10,12 +11,12 @@
 #include "game/gamebase/GlobalVars.hpp"
 
 kqItemWays kqGetWayHandler::getWays(int templateId) const {
-    if (!g_DataConfig || !g_DataConfig->m_kGetWayItemTable) {
+    if (!g_DataConfig) {
         kqItemWays none;
         none.templateId = templateId;
         return none;
     }
-    kqGetWayItemTable& table = *g_DataConfig->m_kGetWayItemTable;
+    kqGetWayItemTable& table = g_DataConfig->edit<kqGetWayItemTable>();
     auto it = table.itemWays.find(templateId);
     if (it == table.itemWays.end()) return table.getWays(templateId);
     std::vector<kqItemWay>& ways = it->second.ways;

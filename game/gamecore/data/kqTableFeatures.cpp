@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 #include "game/gamecore/city/kqCityTables.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/data/kqTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
@@ -15,7 +16,7 @@
 #include "game/gamecore/world/kqWorldData.hpp"
 
 void registerFeatureTables(kqTableRegistry& registry) {
-    registerDataConfigTables(registry);
+    registerSharedTables(registry);
     registerActivityTables(registry);
     registerArenaTables(registry);
     registerCampaignTables(registry);

@@ -1,5 +1,7 @@
 #include "game/gamecore/data/kqTableRows.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/data/kqGetWayItemTable.hpp"
@@ -51,6 +53,33 @@ void registerJsonAward(kqGetWayItemTable& ways, const json& entry, int wayType) 
 void translateFields(kqCsvRecord& row, std::initializer_list<const char*> fields, const kqTranslationTable& translation) {
     for (const char* field : fields)
         if (const kqCsvValue* v = row.get(field)) row.set(field, translation.getRecord(cellText(*v)));
+}
+
+std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id, const kqTranslationTable& translations) {
+    if (!rows || rows->empty()) return "";
+    const kqCsvRow& columns = rows->front();
+    size_t nameCol = columns.size();
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c] == "name") nameCol = c;
+    if (nameCol == columns.size()) return "";
+    std::string name;
+    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
+        if (key == id) name = kqTypedCell::text(row, nameCol);
+    });
+    if (!name.empty()) return translations.getRecord(name);
+    return name;
+}
+
+std::optional<double> rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id, const char* column) {
+    if (!rows || rows->empty()) return std::nullopt;
+    const kqCsvRow& columns = rows->front();
+    auto col = std::find(columns.begin(), columns.end(), column);
+    if (col == columns.end()) return std::nullopt;
+    std::optional<double> out;
+    forEachTypedRow(*rows, moduleName, true, [&](const kqCsvRow& row, int key) {
+        if (key == id) out = kqTypedCell::number(row, static_cast<size_t>(col - columns.begin()));
+    });
+    return out;
 }
 
 }  // namespace kqTableRows

@@ -30,5 +30,11 @@ void registerWays(kqGetWayItemTable& ways, const kqAwardList& awards, int wayTyp
 void registerJsonAward(kqGetWayItemTable& ways, const nlohmann::ordered_json& entry, int wayType);
 // Replaces each field's text, where the row has it, by its translation.
 void translateFields(kqCsvRecord& row, std::initializer_list<const char*> fields, const kqTranslationTable& translation);
+// The translated `name` of the row keyed by id of a row module (moduleName for its log lines);
+// "" without one.
+std::string rowName(const kqRowModulePtr& rows, const char* moduleName, int id, const kqTranslationTable& translations);
+// The number in a named column of the row of `id`; nothing without the column, the row or a
+// number there.
+std::optional<double> rowNumber(const kqRowModulePtr& rows, const char* moduleName, int id, const char* column);
 
 }  // namespace kqTableRows

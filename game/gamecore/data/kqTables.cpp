@@ -72,6 +72,7 @@ void kqTableRegistry::seal() {
         for (size_t slot : m_slotsOf[i]) m_slotCount = std::max(m_slotCount, slot + 1);
     }
     for (const auto& [module, slot] : m_onFirstUse) m_slotCount = std::max(m_slotCount, slot + 1);
+    for (const kqSharedTable& table : m_shared) m_slotCount = std::max(m_slotCount, table.slot + 1);
     m_makerOf.assign(m_slotCount, kNone);
     for (size_t i = 0; i < m_steps.size(); ++i)
         for (size_t slot : m_slotsOf[i]) {
@@ -86,6 +87,11 @@ void kqTableRegistry::seal() {
             throw std::logic_error(std::string("kqTables: the table made on first use from ") + module +
                                    " is registered twice");
         m_firstUseOf[slot] = module;
+    }
+    for (const kqSharedTable& table : m_shared) {
+        if (m_makerOf[table.slot] != kNone || m_firstUseOf[table.slot])
+            throw std::logic_error(std::string("kqTables: the shared table ") + table.name + " is registered twice");
+        m_firstUseOf[table.slot] = table.name;
     }
     for (const kqTableStep& step : m_steps)
         if (step.after) stepOf(step.after);
@@ -110,7 +116,9 @@ const char* kqTableRegistry::moduleOf(size_t slot) const {
 
 // ---- The tables loaded ------------------------------------------------------------------
 
-kqTableStore::kqTableStore(const kqTableRegistry& registry) : m_registry(&registry), m_slots(registry.slotCount()) {}
+kqTableStore::kqTableStore(const kqTableRegistry& registry) : m_registry(&registry), m_slots(registry.slotCount()) {
+    for (const kqSharedTable& table : registry.shared()) m_slots[table.slot] = table.make();
+}
 
 const void* kqTableStore::absent(size_t slot, const std::type_info& type) const {
     if (!m_registry->moduleOf(slot)) unregistered(type);

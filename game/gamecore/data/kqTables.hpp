@@ -84,6 +84,13 @@ struct kqTableFinish {
     int cost = 0;  // as a load step's: the longest are taken first
 };
 
+// A table the whole load shares: every store holds one from its making, which the load fills.
+struct kqSharedTable {
+    const char* name = nullptr;  // in errors, as a module's name is
+    size_t slot = 0;
+    std::function<std::shared_ptr<void>()> make = nullptr;
+};
+
 // ---- The registry -----------------------------------------------------------------------
 class kqTableRegistry {
 public:
@@ -102,6 +109,13 @@ public:
     void addOnFirstUse(const char* module) {
         m_onFirstUse.emplace_back(module, kqTableSlot::of<T>());
     }
+    // A table the whole load shares, held empty by every store from its making and filled as the
+    // tables load: the translations most tables read while they load, the ways to obtain items
+    // that many tables give.
+    template <class T>
+    void addShared(const char* name) {
+        m_shared.push_back({name, kqTableSlot::of<T>(), [] { return std::shared_ptr<void>(std::make_shared<T>()); }});
+    }
     // Orders the steps and the finishing steps by place, and checks the registrations: a module
     // or a table registered twice, or a step that needs a module nobody loads, throws
     // std::logic_error naming it.
@@ -116,6 +130,7 @@ public:
     // The module of the table of a slot, made by a step or on first use; nullptr when nobody
     // registers it.
     const char* moduleOf(size_t slot) const;
+    const std::vector<kqSharedTable>& shared() const { return m_shared; }
     size_t slotCount() const { return m_slotCount; }
 
 private:
@@ -125,7 +140,8 @@ private:
     std::vector<kqTableFinish> m_finishes;
     std::vector<size_t> m_makerOf;  // by slot: the step's index, or none
     std::vector<std::pair<const char*, size_t>> m_onFirstUse;  // (module, slot)
-    std::vector<const char*> m_firstUseOf;                      // by slot: its module, or nullptr
+    std::vector<const char*> m_firstUseOf;                      // by slot: its module (or a shared one's name)
+    std::vector<kqSharedTable> m_shared;
     size_t m_slotCount = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqFragHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <algorithm>
 #include <initializer_list>
@@ -72,8 +73,8 @@ kqFragHandler::HeroComposeNeeds kqFragHandler::getHeroComposeNeeds(int templateI
     if (kqTables::find<kqHeroTable>())
         needs.needFrag = kqTables::get<kqHeroTable>().getHeroStarUpNeedFrag(templateId, star);
     needs.exchangeFrag = needs.needFrag;
-    if (g_DataConfig && g_DataConfig->m_kCommonCfg) {
-        const Json& upStar = kqRecord::at(*g_DataConfig->m_kCommonCfg, {"heroStar", "upStar"});
+    if (kqTables::json<kqCommonCfg>()) {
+        const Json& upStar = kqRecord::at(*kqTables::json<kqCommonCfg>(), {"heroStar", "upStar"});
         // One entry per target star, the first for star 1.
         int index = 0;
         kqRecord::forEach(upStar, [&](const Json& e) {

@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
+#include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
@@ -249,7 +250,7 @@ kqGodEquipHandler::MaxAttr kqGodEquipHandler::getGodequipMaxAttr(int templateId)
 }
 
 std::string kqGodEquipHandler::getMapName(int forceId) {
-    std::string name = g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId) : "";
+    std::string name = g_DataConfig ? kqTableRows::rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId, kqTables::get<kqTranslationTable>()) : "";
     return name.empty() ? getStringTable(kStrNoChapter) : name;
 }
 

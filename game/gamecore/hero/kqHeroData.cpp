@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqHeroData.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <memory>
 
@@ -51,8 +52,8 @@ const rvHeroRecord* getHeroDetailById(int templateId, const kqTableStore& tables
 }
 
 double getHeroExchangeSoalNum(int quality, const kqDataConfig* config) {
-    if (!config || !config->m_kCommonCfg) return -1;
-    const nlohmann::ordered_json* group = kqRecord::find(*config->m_kCommonCfg, "heroExchangeSoal");
+    if (!config || !config->json<kqCommonCfg>()) return -1;
+    const nlohmann::ordered_json* group = kqRecord::find(*config->json<kqCommonCfg>(), "heroExchangeSoal");
     const nlohmann::ordered_json* list = group ? kqRecord::find(*group, "qualityList") : nullptr;
     if (list == nullptr) return -1;
     for (const nlohmann::ordered_json* entry : elementsOf(*list))
@@ -67,7 +68,7 @@ const std::vector<int>& getPreviewHerosByType(int type, kqDataConfig* config) {
     if (!lists) {
         auto made = std::make_unique<kqHeroPreviewListTable>();
         if (const kqHeroTable* heroes = config->find<kqHeroTable>())
-            made->load("config/barRewards", *heroes, *config->m_kGetWayItemTable);
+            made->load("config/barRewards", *heroes, config->edit<kqGetWayItemTable>());
         lists = &config->put(std::move(made));
     }
     if (type == EBarGameType::Common) return lists->commonList;

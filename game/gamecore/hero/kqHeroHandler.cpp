@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <algorithm>
 
@@ -644,8 +645,8 @@ kqHeroHandler::TrainRoomState kqHeroHandler::getHeroTrainRoomInfo(int roomIndex)
 }
 
 bool kqHeroHandler::hasHeroTrainState() const {
-    if (kqSelf::level() < 10 || !g_DataConfig || !g_DataConfig->m_kCommonCfg) return false;
-    if (kqRecord::at(*g_DataConfig->m_kCommonCfg, {"skillTrain", "trainRoom"}).is_null()) return false;
+    if (kqSelf::level() < 10 || !kqTables::json<kqCommonCfg>()) return false;
+    if (kqRecord::at(*kqTables::json<kqCommonCfg>(), {"skillTrain", "trainRoom"}).is_null()) return false;
     for (int n = 1; n <= 8; ++n) {
         const TrainRoomState state = getHeroTrainRoomInfo(n);
         if (state.room && kqRecord::number(*state.room, "LeftTm") == 0) return true;
@@ -678,8 +679,8 @@ kqHeroHandler::HeroBackData kqHeroHandler::getHeroBackDataByTemplateId(int templ
         // Every point spent since the skill's free start.
         if ((open == 0 || open == 1) && s.skillLevel - open > 0) back.skillPoints += skill.spentSkillPoints(s.skillLevel);
     }
-    if (scaled && g_DataConfig && g_DataConfig->m_kCommonCfg) {
-        const double percent = kqRecord::number(kqRecord::at(*g_DataConfig->m_kCommonCfg, "heroReset"), "damagePercent");
+    if (scaled && kqTables::json<kqCommonCfg>()) {
+        const double percent = kqRecord::number(kqRecord::at(*kqTables::json<kqCommonCfg>(), "heroReset"), "damagePercent");
         back.skillPoints *= percent;
         back.fragments *= percent;
         back.exp *= percent;

@@ -1,4 +1,5 @@
 #include "game/gamecore/hero/kqNetMsgHero.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <optional>
 
@@ -44,8 +45,8 @@ void playEffect(int effectId) {
 
 // The reset cool-down of the common settings (heroReset.needHour), in seconds.
 std::optional<double> resetCoolDown() {
-    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return std::nullopt;
-    const Json& hours = kqRecord::at(*g_DataConfig->m_kCommonCfg, {"heroReset", "needHour"});
+    if (!kqTables::json<kqCommonCfg>()) return std::nullopt;
+    const Json& hours = kqRecord::at(*kqTables::json<kqCommonCfg>(), {"heroReset", "needHour"});
     if (!hours.is_number()) return std::nullopt;
     return hours.get<double>() * 3600;
 }

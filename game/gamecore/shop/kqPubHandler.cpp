@@ -1,4 +1,5 @@
 #include "game/gamecore/shop/kqPubHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ const char* drawName(int kind) {
 const Json* singlePrice(int kind) {
     const char* key = kind == EBarGameType::Common ? "commonCostForOne" : "advanceCostForOne";
     const Json& price =
-        g_DataConfig && g_DataConfig->m_kCommonCfg ? kqRecord::at(*g_DataConfig->m_kCommonCfg, {"bar", key}) : kqRecord::none();
+        kqTables::json<kqCommonCfg>() ? kqRecord::at(*kqTables::json<kqCommonCfg>(), {"bar", key}) : kqRecord::none();
     if (price.is_object() && kqRecord::hasNumber(price, "value")) return &price;
     echo(std::string("kqPubHandler: no tavern price ") + key);
     return nullptr;

@@ -1,4 +1,5 @@
 #include "game/gamecore/shop/kqShopHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <vector>
 
@@ -17,8 +18,8 @@ using Json = kqShopHandler::Json;
 
 // The day's refresh times of a shop kind, as the common configuration writes them.
 std::vector<std::string> shopRefreshTimes(int shopType) {
-    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return {};
-    const Json& shop = kqRecord::at(kqRecord::at(*g_DataConfig->m_kCommonCfg, "shops"), std::to_string(shopType));
+    if (!kqTables::json<kqCommonCfg>()) return {};
+    const Json& shop = kqRecord::at(kqRecord::at(*kqTables::json<kqCommonCfg>(), "shops"), std::to_string(shopType));
     return kqRecord::textList(kqRecord::at(shop, "dailyRefreshTime"));
 }
 

@@ -1,4 +1,5 @@
 #include "game/gamecore/social/kqFriendHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <cmath>
 
@@ -48,9 +49,9 @@ const Json& playerIdOf(const Json& entry) { return kqRecord::at(entry, {"PlayerI
 
 // The entry of a friendsConfig list whose `key` is `value`.
 const Json* configEntry(const char* list, const char* key, int value) {
-    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return nullptr;
+    if (!kqTables::json<kqCommonCfg>()) return nullptr;
     const Json* found = nullptr;
-    kqRecord::forEach(kqRecord::at(*g_DataConfig->m_kCommonCfg, {"friendsConfig", list}), [&](const Json& e) {
+    kqRecord::forEach(kqRecord::at(*kqTables::json<kqCommonCfg>(), {"friendsConfig", list}), [&](const Json& e) {
         if (!found && kqRecord::hasNumber(e, key) && kqRecord::number(e, key) == value) found = &e;
     });
     return found;

@@ -1,4 +1,5 @@
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <algorithm>
@@ -427,7 +428,7 @@ bool kqEmbattleWnd::refuseEmpty() const {
 bool kqEmbattleWnd::refuseLevel() const {
     const int forceId = chapterId > 0 ? chapterId : levelId / 10000;
     const kqRowModulePtr& forces = kqTables::rows<kqForceRows>();
-    const int need = static_cast<int>(kqDataConfig::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
+    const int need = static_cast<int>(kqTableRows::rowNumber(forces, "config.force/force", forceId, "loginLevel").value_or(0));
     if (!g_Self || need <= g_Self->getLevel()) return false;
     showToast(getStringTable(kStrLevelBefore) + std::to_string(need) + getStringTable(kStrLevelAfter));
     return true;
@@ -446,8 +447,8 @@ void kqEmbattleWnd::onFight() {
     case ModeRow::kSceneOfLevel: {
         const kqRowModulePtr& levels = kqTables::rows<kqForceLevelDataRows>();
         const char* module = "config.force/force_set";
-        combatSceneId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "sceneId").value_or(kDefaultSceneId));
-        combatTalkId = static_cast<int>(kqDataConfig::rowNumber(levels, module, levelId, "talkId").value_or(0));
+        combatSceneId = static_cast<int>(kqTableRows::rowNumber(levels, module, levelId, "sceneId").value_or(kDefaultSceneId));
+        combatTalkId = static_cast<int>(kqTableRows::rowNumber(levels, module, levelId, "talkId").value_or(0));
         break;
     }
     case ModeRow::kSceneDrawn:

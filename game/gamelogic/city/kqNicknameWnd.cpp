@@ -1,4 +1,5 @@
 #include "game/gamelogic/city/kqNicknameWnd.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <cstring>
 
@@ -50,8 +51,8 @@ engine::RefPtr<kqNicknameWnd> kqNicknameWnd::create() {
 kqNicknameWnd::~kqNicknameWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 int kqNicknameWnd::renameCost() {
-    if (!g_DataConfig || !g_DataConfig->m_kCommonCfg) return 0;
-    const nlohmann::ordered_json& config = *g_DataConfig->m_kCommonCfg;
+    if (!kqTables::json<kqCommonCfg>()) return 0;
+    const nlohmann::ordered_json& config = *kqTables::json<kqCommonCfg>();
     if (!config.is_object() || !config.contains("change_name_diamond")) return 0;
     const nlohmann::ordered_json& cost = config["change_name_diamond"];
     return cost.is_number() ? cost.get<int>() : 0;

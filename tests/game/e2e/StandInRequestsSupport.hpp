@@ -5,6 +5,7 @@
 // answers back, send twice before the first answer, or look at the server's state between.
 // The screens' requests record what the model shows and every game event in order.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <memory>
 #include <optional>
@@ -135,7 +136,7 @@ public:
             r.subClass = subClass;
             r.contains = contains;
         }
-        config->m_kCommonCfg = std::make_shared<const Json>(Json::parse(R"({"heroReset": {"needHour": 72}})"));
+        config->put(kqCommonCfg{std::make_shared<const Json>(Json::parse(R"({"heroReset": {"needHour": 72}})"))});
         g_DataConfig = config;
     }
 

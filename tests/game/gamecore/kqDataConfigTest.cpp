@@ -1,4 +1,5 @@
 #include "game/gamecore/activity/kqActivityTables.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/arena/kqArenaTables.hpp"
 #include "game/gamecore/battle/kqTalkTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
@@ -244,7 +245,7 @@ TEST_F(DataConfigTest, FunctionOpenings) {
 }
 
 TEST_F(DataConfigTest, CommonSettings) {
-    const nlohmann::ordered_json& common = *shipped().m_kCommonCfg;
+    const nlohmann::ordered_json& common = *shipped().json<kqCommonCfg>();
     EXPECT_EQ(kqJsonNumber(common["change_name_diamond"]), 150);
     EXPECT_EQ(kqJsonNumber(common["arenaBattle"]["clearCdNeedDiamond"]), 10);  // stored as text
     const auto& gold = common["goldTouch"]["gold"]["diamond"];
@@ -409,9 +410,9 @@ TEST_F(DataConfigStepsTest, AwardTextsBecomeAwardListsAndRegisterTheirWays) {
     const kqCsvRecord& floor = c.edit<kqPataAwardCfg>().rows.at(0);
     EXPECT_EQ(*floor.awards("itemType"), (kqAwardList{{6, 9000007, 1}}));
     EXPECT_EQ(floor.text("diamondType"), "x");  // stays text
-    EXPECT_EQ(c.m_kGetWayItemTable->getWays(9000007).ways.at(0).wayType, kGetWayPata);
-    EXPECT_EQ(c.m_kGetWayItemTable->getWays(4004000).ways.at(0).itemType, 6);
-    EXPECT_EQ(c.m_kGetWayItemTable->getWays(1110003).ways.at(0).wayType, kGetWayPataJiFen);
+    EXPECT_EQ(c.get<kqGetWayItemTable>().getWays(9000007).ways.at(0).wayType, kGetWayPata);
+    EXPECT_EQ(c.get<kqGetWayItemTable>().getWays(4004000).ways.at(0).itemType, 6);
+    EXPECT_EQ(c.get<kqGetWayItemTable>().getWays(1110003).ways.at(0).wayType, kGetWayPataJiFen);
     EXPECT_EQ(c.records<kqLegionBossCfg>().at(0).awards("awardList")->at(0).awardNum(), 2);
     EXPECT_EQ(c.records<kqLegionBossAwardCfg>().at(0).awards("awardList")->at(0).awardType(), 15);
 
@@ -435,15 +436,15 @@ TEST_F(DataConfigStepsTest, StructuredTablesRegisterExpeditionAndTrialWays) {
     write("config/vip.csv", kBom + "vipLevel,growthValue,vipGift\nvipLevel,growthValue,vipGift\n0,0,[]\n1,10,\"[[6,111,1]]\"\n");
     kqDataConfig c;
     c.init();
-    auto ways = c.m_kGetWayItemTable->getWays(111).ways;
+    auto ways = c.get<kqGetWayItemTable>().getWays(111).ways;
     // Registered in load order, each kind once.
     ASSERT_EQ(ways.size(), 3u);
     EXPECT_EQ(ways[0].wayType, kGetWayVipGift);
     EXPECT_EQ(ways[1].wayType, kGetWayYuanzheng);
     EXPECT_EQ(ways[2].wayType, kGetWayTrial);
-    EXPECT_EQ(c.m_kGetWayItemTable->getWays(222).ways.at(0).itemType, 8);
-    EXPECT_TRUE(c.m_kGetWayItemTable->getWays(333).ways.empty());
-    EXPECT_EQ(c.m_kGetWayItemTable->itemWays.count(333), 0u);  // not stored
+    EXPECT_EQ(c.get<kqGetWayItemTable>().getWays(222).ways.at(0).itemType, 8);
+    EXPECT_TRUE(c.get<kqGetWayItemTable>().getWays(333).ways.empty());
+    EXPECT_EQ(c.get<kqGetWayItemTable>().itemWays.count(333), 0u);  // not stored
 }
 
 TEST_F(DataConfigStepsTest, RankRangesJoinRunsOfEqualAwardTexts) {
@@ -518,11 +519,11 @@ class LoadContents {
 public:
     explicit LoadContents(const kqDataConfig& c) {
         std::map<std::string_view, std::string_view> translations;
-        for (const auto& [ch, yn] : c.m_kTranslationCfg->records) translations.emplace(ch, yn);
+        for (const auto& [ch, yn] : c.get<kqTranslationTable>().records) translations.emplace(ch, yn);
         std::string& t = add("translations");
         for (const auto& [ch, yn] : translations) t.append(ch).append("=").append(yn).append("\n");
         std::string& ways = add("ways");
-        for (const auto& [id, item] : c.m_kGetWayItemTable->itemWays) {
+        for (const auto& [id, item] : c.get<kqGetWayItemTable>().itemWays) {
             ways += std::to_string(id) + ":";
             for (const kqItemWay& w : item.ways)
                 ways += " " + std::to_string(w.wayType) + "/" + std::to_string(w.levelMode) + "/" +
@@ -535,9 +536,6 @@ public:
             for (const std::string& d : r.descriptionLevel) skills += " | " + d;
             skills += "\n";
         }
-#define KQ_TABLE(member) table(#member, c.member)
-        KQ_TABLE(m_kCommonCfg);
-#undef KQ_TABLE
 #define KQ_REGISTERED(type) registered<type>(#type, c)
         KQ_REGISTERED(kqLegionGameCfg);
         KQ_REGISTERED(kqLegionBaseCfg);
@@ -589,6 +587,7 @@ public:
         KQ_REGISTERED(kqBuildingIncomeTable);
         KQ_REGISTERED(kqBuildingUpgradeTable);
         KQ_REGISTERED(kqTechUpgradeCostTable);
+        KQ_REGISTERED(kqCommonCfg);
         KQ_REGISTERED(kqEffectTable);
         KQ_REGISTERED(kqSkillTable);
         KQ_REGISTERED(kqSkillTemplateTable);

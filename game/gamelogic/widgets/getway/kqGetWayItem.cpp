@@ -1,4 +1,5 @@
 #include "game/gamelogic/widgets/getway/kqGetWayItem.hpp"
+#include "game/gamecore/data/kqTableRows.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include <functional>
@@ -48,11 +49,11 @@ void openWith(void (*open)(kqWndStack&)) {
 // ---- names and gates ---------------------------------------------------------------------
 
 std::string forceName(int forceId) {
-    return g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId) : "";
+    return g_DataConfig ? kqTableRows::rowName(kqTables::rows<kqForceRows>(), "config.force/force", forceId, kqTables::get<kqTranslationTable>()) : "";
 }
 
 std::string levelName(int levelId) {
-    return g_DataConfig ? g_DataConfig->rowName(kqTables::rows<kqForceLevelDataRows>(), "config.force/force_set", levelId) : "";
+    return g_DataConfig ? kqTableRows::rowName(kqTables::rows<kqForceLevelDataRows>(), "config.force/force_set", levelId, kqTables::get<kqTranslationTable>()) : "";
 }
 
 int wayTitle(int wayType) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -18,9 +19,9 @@ class GetWayHandlerTest : public playertest::PlayerTest {
 protected:
     GetWayHandlerTest() {
         if (!isStringTableLoaded()) loadStringTable();
-        config->m_kGetWayItemTable = std::make_unique<kqGetWayItemTable>();
+        config->put<kqGetWayItemTable>();
     }
-    kqGetWayItemTable& table() { return *config->m_kGetWayItemTable; }
+    kqGetWayItemTable& table() { return config->edit<kqGetWayItemTable>(); }
     kqGetWayHandler& handler() { return *g_Self->kGetWayHandler; }
 };
 

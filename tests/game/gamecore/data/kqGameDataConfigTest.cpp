@@ -1,6 +1,7 @@
 // The data configuration holds the typed readers of the game content, linked to each other,
 // and fills the where-to-obtain registry from the shop goods and, on first use, the tavern.
 #include "game/gamecore/hero/kqHeroData.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 
@@ -50,11 +51,11 @@ TEST_F(GameDataConfigTest, TheTypedTablesAreLoadedAndLinked) {
 }
 
 TEST_F(GameDataConfigTest, ShopsRegisterAtLoadAndTheTavernOnItsFirstPreview) {
-    auto shopWays = config->m_kGetWayItemTable->getWays(4001001).ways;
+    auto shopWays = config->get<kqGetWayItemTable>().getWays(4001001).ways;
     ASSERT_FALSE(shopWays.empty());
     EXPECT_EQ(shopWays.front().wayType, EItemGetWayType::GetWay_ShopNormal);
     auto hasPub = [&](int id) {
-        for (const kqItemWay& w : config->m_kGetWayItemTable->getWays(id).ways)
+        for (const kqItemWay& w : config->get<kqGetWayItemTable>().getWays(id).ways)
             if (w.wayType == EItemGetWayType::GetWay_Pub) return true;
         return false;
     };

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/hero/kqHeroData.hpp"
+#include "game/gamecore/data/kqGetWayItemTable.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/legion/kqLegionTables.hpp"
@@ -115,6 +117,8 @@ TEST(kqTableRegistry, StepsTakeTheirPlacesAndARegistrationTwiceOrANeedOfNoStepIs
         {"a step after no step", [](kqTableRegistry& r) { r.add(kqTableStep{"x", 1, nullptr, kqLoadWhen::Early, "gone"}); }, "gone"},
         {"a table made on first use and by a step",
          [](kqTableRegistry& r) { r.add<A>(kqTableStep{"loaded", 1}); r.addOnFirstUse<A>("asked"); }, "asked"},
+        {"a shared table that a step makes too",
+         [](kqTableRegistry& r) { r.add<A>(kqTableStep{"loaded", 1}); r.addShared<A>("the shared A"); }, "the shared A"},
     };
     for (const Case& c : cases) {
         kqTableRegistry r;
@@ -122,6 +126,27 @@ TEST(kqTableRegistry, StepsTakeTheirPlacesAndARegistrationTwiceOrANeedOfNoStepIs
         const std::string text = thrownText([&] { r.seal(); });
         EXPECT_NE(text.find(c.named), std::string::npos) << c.what << ": " << text;
     }
+}
+
+// The translations and the ways to obtain items are filled by the whole load: a configuration
+// holds them from its making, and a load fills the ones it holds.
+TEST(kqTables, TheSharedTablesAreHeldFromTheStartAndFilledByTheLoad) {
+    struct Shared {
+        int filled = 0;
+    };
+    kqTableRegistry registry;
+    registry.addShared<Shared>("the shared rows");
+    registry.seal();
+    kqTableStore one(registry), other(registry);
+    ASSERT_NE(one.find<Shared>(), nullptr);
+    EXPECT_EQ(one.get<Shared>().filled, 0);
+    one.edit<Shared>().filled = 3;
+    EXPECT_EQ(other.get<Shared>().filled, 0);  // each store its own
+
+    kqDataConfig config;
+    ASSERT_NE(config.find<kqTranslationTable>(), nullptr);
+    ASSERT_NE(config.find<kqGetWayItemTable>(), nullptr);
+    EXPECT_TRUE(config.get<kqGetWayItemTable>().itemWays.empty());
 }
 
 class TablesLoadTest : public datatest::DataTest {};
@@ -157,6 +182,10 @@ TEST_F(TablesLoadTest, AFeaturesTablesAreLoadedWithTheRestAndFoundByType) {
     EXPECT_EQ(*battle.json, *loadStructuredModule("config.legion/legionfight_base"));
     ASSERT_TRUE(config.get<kqLegionBlessCfg>().json);
     EXPECT_EQ(config.get<kqLegionBlessCfg>().json, loadStructuredModule("config.legion/legion_bless_buff"));
+    // The shared tables it held from the start are filled by the load.
+    EXPECT_FALSE(config.get<kqTranslationTable>().records.empty());
+    EXPECT_FALSE(config.get<kqGetWayItemTable>().itemWays.empty());
+    EXPECT_TRUE(config.json<kqCommonCfg>());
 }
 
 }  // namespace

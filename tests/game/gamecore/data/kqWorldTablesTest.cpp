@@ -1,5 +1,6 @@
 // The world tables: their cells as the map reads them, and the shipped rows of the first region.
 #include "game/gamecore/data/kqWorldTables.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_F(WorldTablesTest, TasksLastTheirMinutesInSecondsAndAskOnlyWhatTheyList) {
     EXPECT_EQ(config->edit<kqWorldTaskTable>().getRecord(0), nullptr);
     // An item a task gives can be looked up as obtained from world tasks.
     bool found = false;
-    for (const kqItemWay& way : config->m_kGetWayItemTable->getWays(1001005).ways)
+    for (const kqItemWay& way : config->get<kqGetWayItemTable>().getWays(1001005).ways)
         found = found || way.wayType == kGetWayWorldTask;
     EXPECT_TRUE(found);
 }

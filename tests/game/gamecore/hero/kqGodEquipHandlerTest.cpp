@@ -1,6 +1,7 @@
 // The god-equipment handler: the current god equipment, the quality-up test and its red dot,
 // the skill numbers and texts, the largest part attribute.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/campaign/kqCampaignTables.hpp"
 
 #include "engine/Log.hpp"
@@ -190,8 +191,8 @@ TEST_F(GodEquipHandlerTest, TheChapterThatBringsAGodEquipmentIsNamedOrOwnedFromT
     // The chapters' names are data texts, shown through the translation.
     config->put(kqForceRows{std::make_shared<const kqCsvRows>(
         kqCsvRows{{"id", "name"}, {"id", "name"}, {"1", "黄巾"}, {"2", "董卓"}})});
-    config->m_kTranslationCfg = std::make_unique<kqTranslationTable>();
-    config->m_kTranslationCfg->records["董卓"] = "Đổng Trác";
+    config->put<kqTranslationTable>();
+    config->edit<kqTranslationTable>().records["董卓"] = "Đổng Trác";
     EXPECT_EQ(kqGodEquipHandler::getMapName(2), "Đổng Trác");
     loadStringTable();
     EXPECT_EQ(kqGodEquipHandler::getMapName(0), "Sở hữu từ đầu");

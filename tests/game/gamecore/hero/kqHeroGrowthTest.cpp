@@ -1,5 +1,6 @@
 // The growth rules of the hero handler: skills, refunds, equipment tests and training rooms.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include "game/gamebase/net/ENoticeEvent.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -55,7 +56,7 @@ protected:
         return data()["HeroList"]["HeroDataList"][0];
     }
     void bagHolds(const Json& entries) { data()["BagInfo"]["BagItemInfo"]["BagEquipList"] = entries; }
-    void common(const char* text) { config->m_kCommonCfg = std::make_shared<const Json>(Json::parse(text)); }
+    void common(const char* text) { config->put(kqCommonCfg{std::make_shared<const Json>(Json::parse(text))}); }
 };
 
 TEST_F(HeroGrowthTest, TheRefundGivesBackExperienceStarFragmentsAndSpentSkillPoints) {

@@ -1,5 +1,6 @@
 // The tavern handler: the free-draw count-down, the price tests and the tavern red dot.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/net/ENoticeEvent.hpp"
@@ -21,7 +22,7 @@ protected:
         Json cfg;
         cfg["bar"]["commonCostForOne"] = {{"type", commonType}, {"value", commonPrice}};
         cfg["bar"]["advanceCostForOne"] = {{"type", advanceType}, {"value", advancePrice}};
-        config->m_kCommonCfg = std::make_shared<const Json>(cfg);
+        config->put(kqCommonCfg{std::make_shared<const Json>(cfg)});
     }
     void wealth(double gold, double diamonds) {
         data()["BaseInfo"]["Wealth"] = {{"MoneyGold", gold}, {"MoneyDiamond", diamonds}};
@@ -103,7 +104,7 @@ TEST_F(PubHandlerTest, TheSingleAndTenDrawTestsFollowTheFreeDrawsAndTheCostType)
 }
 
 TEST_F(PubHandlerTest, WithoutAPriceRecordNoPaidDrawIsOffered) {
-    config->m_kCommonCfg = std::make_shared<const Json>(Json::object());
+    config->put(kqCommonCfg{std::make_shared<const Json>(Json::object())});
     wealth(1e9, 1e9);
     draws(0, 0, 0, 0);
     EXPECT_FALSE(pub().checkOnceMoneyEnough(Common));

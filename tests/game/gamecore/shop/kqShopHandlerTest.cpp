@@ -1,5 +1,6 @@
 // The shop handler's lists and refresh rules, the VIP gift lookup and the player-info popup.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <string>
 #include <utility>
@@ -24,9 +25,9 @@ constexpr int kNormal = 1, kArena = 2;
 class ShopHandlerTest : public playertest::PlayerTest {
 protected:
     ShopHandlerTest() {
-        config->m_kCommonCfg = std::make_shared<const Json>(Json::parse(R"({"shops": {
+        config->put(kqCommonCfg{std::make_shared<const Json>(Json::parse(R"({"shops": {
             "1": {"dailyRefreshTime": ["09:00:00", "12:00:00", "21:00:00"], "refreshMaxCount": 10},
-            "2": {"dailyRefreshTime": ["24:00:00"]}}})"));
+            "2": {"dailyRefreshTime": ["24:00:00"]}}})"))});
         watch({"Event_UpdateShopList"});
     }
     kqShopHandler& shop() { return *g_Self->kShopHandler; }

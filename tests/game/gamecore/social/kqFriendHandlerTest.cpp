@@ -2,6 +2,7 @@
 // applications, actions on friends and former friends, online states, and the look-ups in
 // the friend configuration.
 #include "game/gamecore/social/kqFriendHandler.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ Json friendsRecord(double lastUpdateTm) {
 class FriendHandlerTest : public socialtest::SocialTest {
 protected:
     FriendHandlerTest() {
-        config->m_kCommonCfg = std::make_shared<const Json>(Json::parse(R"({"friendsConfig": {
+        config->put(kqCommonCfg{std::make_shared<const Json>(Json::parse(R"({"friendsConfig": {
             "friendsLevel": [{"level": 1, "friendly": 100}, {"level": 2, "friendly": 300}],
             "friendsAction": [{"actionType": 1, "action_des": "Chúc rượu", "needDiamond": 0},
-                              {"actionType": 2, "action_des": "Tặng quà", "needDiamond": 10}]}})"));
+                              {"actionType": 2, "action_des": "Tặng quà", "needDiamond": 10}]}})"))});
         watch({kqGameEvent::Event_Friend_Apply, kqGameEvent::Event_Friend_ActionAck, kqGameEvent::Event_Update_Wealth,
                kqGameEvent::Event_Friend_StateRefresh, kqGameEvent::Event_Friend_Del});
     }
@@ -169,7 +170,7 @@ TEST_F(FriendHandlerTest, LookUpsAnswerNoneForStrangersAndUnknownConfiguration) 
     EXPECT_EQ(friends().getActionDesbyActionType(5), "");
     EXPECT_EQ(friends().getDiamondByAction(1), 0);
     EXPECT_EQ(friends().getDiamondByAction(5), std::nullopt);
-    config->m_kCommonCfg.reset();
+    config->put<kqCommonCfg>();
     EXPECT_EQ(friends().getMaxIntimacyByLv(2), std::nullopt);
     EXPECT_EQ(friends().getActionDesbyActionType(2), "");
 

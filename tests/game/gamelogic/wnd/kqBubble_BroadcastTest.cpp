@@ -1,4 +1,5 @@
 #include "game/gamecore/world/kqWorldData.hpp"
+#include "game/gamecore/data/kqSharedTables.hpp"
 #include "game/gamecore/hero/kqHeroData.hpp"
 #include "game/gamecore/item/kqItemData.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
@@ -296,9 +297,9 @@ protected:
     BroadcastTextTest() {
         loadStringTable();
         clearDataModuleCache();
-        cfg.m_kTranslationCfg->records = {{"青龙刀", "Thanh Long Đao"}, {"赵云", "Triệu Vân"}, {"龙胆", "Long Đảm"},
+        cfg.edit<kqTranslationTable>().records = {{"青龙刀", "Thanh Long Đao"}, {"赵云", "Triệu Vân"}, {"龙胆", "Long Đảm"},
                                           {"红宝石", "Hồng Ngọc"}, {"赤兔", "Xích Thố"}, {"护送", "Hộ Tống"}};
-        const kqTranslationTable& tr = *cfg.m_kTranslationCfg;
+        const kqTranslationTable& tr = cfg.get<kqTranslationTable>();
         loadInto<kqItemTable>(cfg,
                  writeTable(h, "item", "bcast_item",
                             {{{"id", "101"}, {"name", "青龙刀"}, {"color", "5"}},

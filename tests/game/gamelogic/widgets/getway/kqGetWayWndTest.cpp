@@ -1,5 +1,6 @@
 // The where-to-obtain windows: the detail panel, the list of sources and the jumps to them.
 #include <gtest/gtest.h>
+#include "game/gamecore/data/kqSharedTables.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -71,7 +72,7 @@ protected:
         bubble->initBase();
         bubble->init();
         g_Bubble = bubble;
-        config->m_kGetWayItemTable = std::make_unique<kqGetWayItemTable>();
+        config->put<kqGetWayItemTable>();
         config->put<kqFateTable>();
         config->put<kqSkillTable>();
         setLevel(30);
@@ -95,7 +96,7 @@ protected:
         m->curForceId = force;
         m->curLevelId = level;
     }
-    kqGetWayItemTable& ways() { return *config->m_kGetWayItemTable; }
+    kqGetWayItemTable& ways() { return config->edit<kqGetWayItemTable>(); }
     std::vector<std::string>& bubbles() { return static_cast<RecordingBubble*>(g_Bubble)->infos; }
 
     kqGetWayWnd* openItem(int templateId) {
