@@ -209,7 +209,8 @@ void EditBox::setPlaceholderFontName(const std::string& font) {
 }
 
 void EditBox::setPlaceholderFontSize(float size) {
-    if (m_placeholderLabel) m_placeholderLabel->setFontSize(size);
+    m_placeholderFontSize = size;
+    refreshLabels();
 }
 
 void EditBox::setPlaceholderFontColor(Color3B c) {
@@ -238,6 +239,13 @@ void EditBox::refreshLabels() {
     }
     if (m_placeholderLabel) {
         m_placeholderLabel->setString(m_placeholder);
+        // A hint wider than the box is drawn smaller, to a floor, so that it is read whole
+        // rather than cut at the edge; typed text is the person's own and stays as set.
+        const float room = s.width - 2 * kTextInset;
+        float size = m_placeholderFontSize;
+        m_placeholderLabel->setFontSize(size);
+        while (size > m_placeholderFontSize * kSmallestHintScale && m_placeholderLabel->getContentSize().width > room)
+            m_placeholderLabel->setFontSize(--size);
         m_placeholderLabel->setColor(m_placeholderColor);
         m_placeholderLabel->setPosition(kTextInset, s.height / 2);
         m_placeholderLabel->setVisible(empty);

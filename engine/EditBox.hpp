@@ -14,7 +14,8 @@
 //
 // Drawing: the background, then the text (or, in password mode, one bullet per character) or,
 // while the text is empty, the placeholder; left aligned, vertically centred, cut off at the
-// box's edges. While the box has the focus a caret in the text colour stands after the text
+// box's edges. A placeholder wider than the box is drawn in a smaller size that fits (down to
+// kSmallestHintScale of its own). While the box has the focus a caret in the text colour stands after the text
 // (at the start while it is empty), so a person sees where typing goes.
 //
 // Events, each to the edit handler under the error trap: Began when the focus arrives,
@@ -45,6 +46,8 @@ public:
     static constexpr float kDefaultFontSize = 24;
     // Space between the box's left edge and its text.
     static constexpr float kTextInset = 6;
+    // The least part of its size a placeholder shrinks to so as to fit the box.
+    static constexpr float kSmallestHintScale = 0.6f;
     // What password mode shows for each character.
     static constexpr const char* kBullet = "\xE2\x80\xA2";
 
@@ -120,6 +123,7 @@ private:
     KeyboardReturnType m_returnType = KeyboardReturnType::Default;
     Color3B m_fontColor = Color3B::white();
     Color3B m_placeholderColor{128, 128, 128};
+    float m_placeholderFontSize = kDefaultFontSize;
     RefPtr<Scale9Sprite> m_background;
     RefPtr<Label> m_textLabel;
     RefPtr<Label> m_placeholderLabel;

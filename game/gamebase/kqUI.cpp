@@ -234,6 +234,13 @@ engine::RefPtr<Scrollbar> createScrollBarView(engine::ScrollView* view, engine::
     return Scrollbar::create(view, barNode, visibleHeight, std::move(loadCallBack));
 }
 
+void fitLabelWidth(engine::Label* label, float width, float size, float smallest) {
+    if (!label) return;
+    float at = size;
+    label->setFontSize(at);
+    while (at > smallest && label->getTxtBound(0).width > width) label->setFontSize(--at);
+}
+
 }  // namespace ui
 
 UIEffectLayout createUIEffect(const std::string& layoutPath) {

@@ -102,6 +102,10 @@ engine::RefPtr<engine::Label> createLabel(engine::Size dimensions, const std::st
 float adjustLableHeightPos(const std::vector<engine::Label*>& labels, float gap, float width);
 // The same from y 2 with `gap` between the labels.
 float adjustLableHeightSkill(const std::vector<engine::Label*>& labels, float width, float gap);
+// A one-line label whose text must stay within `width` (a card, a cell): its font size drops,
+// a point at a time, until the text fits or `smallest` is reached, so a long name is read whole
+// rather than cut or run into its neighbour. The size goes back to `size` for a text that fits.
+void fitLabelWidth(engine::Label* label, float width, float size, float smallest);
 // Puts newNode where the designer placed oldNode (same parent, position and anchor) and
 // removes oldNode with its actions. Nothing when either is absent or oldNode has no parent.
 void replaceCtrl(engine::Node* oldNode, engine::Node* newNode);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/EditBox.hpp"
+#include "engine/Font.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scale9Sprite.hpp"
 #include "engine/Scene.hpp"
@@ -146,6 +149,41 @@ TEST_F(EditFixture, ThePlaceholderShowsInItsColourWhileTheTextIsEmpty) {
     EXPECT_EQ(c->text, "abc");
     EXPECT_EQ(c->color, Color4B(10, 20, 30, 255));
     EXPECT_EQ(drawnTexts().size(), 1u);
+}
+
+// A hint is read whole: one wider than the 300-point box is drawn smaller until it fits, down
+// to a floor below which it is cut as typed text is; one that fits keeps its size.
+TEST_F(EditFixture, APlaceholderWiderThanTheBoxShrinksToFitIt) {
+    struct Case {
+        const char* hint;
+        float asked;
+        bool fits;       // whole within the box once drawn
+        bool asAsked;    // at the size asked
+    };
+    const Case cases[] = {
+        {"Tên tài khoản", 25, true, true},
+        {"Nhập tên nhân vật (tối đa 12 ký tự)", 25, true, false},
+        {"Nhập tên nhân vật của bạn, tối đa mười hai ký tự, không dấu cách", 25, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        box->setPlaceholderFontSize(c.asked);
+        box->setPlaceHolder(c.hint);
+        std::optional<DrawCommand> drawn;
+        for (auto& cmd : h.draw())
+            if (cmd.kind == DrawCommand::Kind::Text && cmd.text == c.hint) drawn = cmd;
+        ASSERT_TRUE(drawn);
+        const float width = font::measureText(drawn->text, drawn->font, drawn->fontSize).size.width;
+        EXPECT_EQ(width <= 300 - 2 * EditBox::kTextInset, c.fits) << width << " at " << drawn->fontSize;
+        EXPECT_EQ(drawn->fontSize == c.asked, c.asAsked);
+        EXPECT_GE(drawn->fontSize, std::floor(c.asked * EditBox::kSmallestHintScale));
+    }
+    // Typed text is not shrunk.
+    box->setText("Nhập tên nhân vật (tối đa 12 ký tự)");
+    for (auto& cmd : h.draw())
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            EXPECT_EQ(cmd.fontSize, EditBox::kDefaultFontSize);
+        }
 }
 
 TEST_F(EditFixture, ACaretInTheTextColourStandsAfterTheTextWhileTheBoxHasTheFocus) {

@@ -316,7 +316,7 @@ TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirG
     EXPECT_GT(count(790, 312, 930, 358, green), 2000) << "row 2: claim";
     EXPECT_LT(count(790, 455, 930, 530, green), 100) << "row 3: not finished";
     EXPECT_GT(count(790, 485, 930, 530, gold), 2000) << "row 3: go";
-    EXPECT_GT(count(270, 222, 330, 242, bright), 30) << "row 1: its gold";
+    EXPECT_GT(count(325, 218, 390, 238, bright), 30) << "row 1: its gold, beside its icon";
     EXPECT_GT(count(280, 140, 480, 165, [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; }), 100)
         << "row 1: its title";
 }

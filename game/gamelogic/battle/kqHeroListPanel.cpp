@@ -141,7 +141,10 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
         if (!head.empty()) m_head->setTexture(head);
     }
     if (m_level) m_level->setString(std::to_string(hero.value("Level", 0)));
-    if (m_name) m_name->setString(record->name);
+    if (m_name) {
+        m_name->setString(record->name);
+        ui::fitLabelWidth(m_name, kWidth, kNameFontSize, kNameFontSize - 4);
+    }
     RefreshHeroStarLevel(m_stars, &hero);
     if (m_stars) {
         std::vector<engine::Node*> stars;

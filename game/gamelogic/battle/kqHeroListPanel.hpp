@@ -58,6 +58,8 @@ public:
     static constexpr int kTagSelect = 1, kTagButton = 2, kTagDetail = 3, kTagWorking = 4, kTagName = 5;
     static constexpr int kTagFrame = 1, kTagHead = 2, kTagLevel = 3, kTagStars = 4, kTagHpBg = 5, kTagMpBg = 6;
     static constexpr float kWidth = 120, kHeight = 140;
+    // The name's size in the card's layout; a long name shrinks from it to fit the card.
+    static constexpr float kNameFontSize = 16;
     // A drag starts outside the list beyond 10 points.
     static constexpr float kDragSquared = 100;
 

@@ -55,6 +55,8 @@ constexpr double kDoubleRefreshSeconds = 60;
 constexpr float kLevyFxScale = 0.8f;
 constexpr float kBadgeSwing = 15;
 constexpr float kArrowSwing = 3;
+// Space kept between a banner's ends and the name on it.
+constexpr float kBannerInset = 4;
 constexpr float kSwingSeconds = 1.1f;
 // Below this level no count-down and no levy badge shows.
 constexpr int kFirstLevelOfTheDisplays = 4;
@@ -169,10 +171,13 @@ void kqBuilding::init(engine::Node* buildingLayer, const kqBuildingDefine::Build
                            buildingType == EBuildingType_GodEquip;
     if (spriteBanner) {
         // The banner names the building, so that a player tells the buildings apart.
-        if (auto* lbName = dynamic_cast<engine::Label*>(spriteBanner->getChildByName("lbName")))
-            if (const kqCsvRecord* record = getBuildingRecord(buildingType))
-                lbName->setString(record->text("name").value_or(""));
         const engine::Size size = spriteBanner->getContentSize();
+        if (auto* lbName = dynamic_cast<engine::Label*>(spriteBanner->getChildByName("lbName")))
+            if (const kqCsvRecord* record = getBuildingRecord(buildingType)) {
+                lbName->setString(record->text("name").value_or(""));
+                // A long name shrinks to stay on its banner.
+                ui::fitLabelWidth(lbName, size.width - 2 * kBannerInset, lbName->getFontSize(), lbName->getFontSize() - 4);
+            }
         if (hasRedDot) spriteNotify = kqCityGates::addNotifyDot(spriteBanner, {size.width - 5, size.height - 5});
         if (hasLevels()) {
             spriteLevelBg = engine::Sprite::create(kLevelBg);

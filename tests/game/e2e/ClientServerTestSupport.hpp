@@ -10,12 +10,15 @@
 #include <thread>
 
 #include "engine/Director.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/login/kqLoginScene.hpp"
 #include "game/gamelogic/login/kqLoginWnd.hpp"
 #include "game/gamelogic/login/kqServerNoticeWnd.hpp"
 #include "game/gamelogic/state/kqGameStateMachine.hpp"
+#include "game/gamelogic/widgets/story/kqSpecialSubjectWnd.hpp"
+#include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamemain/kqGame.hpp"
@@ -40,7 +43,9 @@ public:
 protected:
     ClientServerTest() : ClientServerTest(defaultOptions()) {}
     // A server of other options: a stage, a clock.
-    explicit ClientServerTest(kqserver::GameServer::Options options) {
+    // A frame of another size: the screens a player of a smaller or squarer display sees.
+    explicit ClientServerTest(kqserver::GameServer::Options options, engine::Size frame = {1136, 640})
+        : gametest::GameTest(frame) {
         server = std::make_unique<kqserver::GameServer>(options);
         server->start();
         const std::string address = "http://127.0.0.1:" + std::to_string(server->port());
@@ -91,6 +96,21 @@ protected:
             return false;
         if (!tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; })) return false;
         return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
+    }
+    // Quick play into the city, the entry's picture page closed: the road a player takes to
+    // every city screen.
+    void enterCityByQuickPlay() {
+        ASSERT_TRUE(enter()) << lastBubble();
+        // Its button answers once the page has come in.
+        auto notice = []() -> kqSpecialSubjectWnd* {
+            return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
+        for (int i = 0; i < 10 && notice()->isShow(); ++i) {
+            h.tapNode(notice()->btnKnow);
+            h.stepFrames(10);
+        }
+        ASSERT_FALSE(notice()->isShow());
     }
     size_t requestsOf(int msgId) const {
         size_t n = 0;

@@ -41,24 +41,8 @@ using namespace std::chrono_literals;
 using OnlineAwardCityTest = e2etest::ClientServerTest;
 
 TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServersAward) {
-    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; }));
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
-    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
-    })) << lastBubble();
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }));
-    ASSERT_TRUE(pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; })) << lastBubble();
-
-    // The notice over the city first; its button answers once the window has come in.
-    auto notice = []() -> kqSpecialSubjectWnd* {
-        return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
-    };
-    ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
-    for (int i = 0; i < 10 && notice()->isShow(); ++i) {
-        h.tapNode(notice()->btnKnow);
-        h.stepFrames(10);
-    }
-    ASSERT_FALSE(notice()->isShow());
+    // The notice over the city first.
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
 
     // The fixture's player may take the award at once: the button shows and glows.
     kqMainWnd* city = g_MainScene->mainWnd();

@@ -5,6 +5,7 @@
 #include "engine/LayoutReader.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/kqAwardHelper.hpp"
 
 engine::RefPtr<kqBalanceItem> kqBalanceItem::create(engine::Node* layoutNode) {
@@ -54,5 +55,7 @@ void kqBalanceItem::refresh(int type, int id, std::optional<double> count) {
     awardId = id;
     kqAwardHelper::refreshAwardIcon(type, id, btnFrame, spriteIcon, lbName, nullptr, nullptr, count, spriteHeroFrag,
                                     spriteEquipFrag);
+    // The name and count share one line of the cell's box: a long one shrinks to it.
+    if (lbName) ui::fitLabelWidth(lbName, lbName->getDimensions().width, kNameFontSize, kNameFontSize - 5);
     setVisible(true);
 }

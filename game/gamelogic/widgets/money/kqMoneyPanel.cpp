@@ -206,6 +206,9 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
         panel->node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
         if (panel->btnClose) panel->btnClose->setVisible(false);
     }
+    // The slots run left from the corner over the design width: a narrower frame shrinks them
+    // with it, towards the corner, so the first stays on screen and clear of the head panel.
+    if (w < kqLayout::DESIGN_WIDTH) panel->node->setScale(w / static_cast<float>(kqLayout::DESIGN_WIDTH));
 
     panel->onWealthInit();
     panel->registerEvents();

@@ -20,6 +20,8 @@
 #include "game/gamecore/battle/kqHeroParts.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
+#include "game/gamecore/kqCommonScreens.hpp"
+#include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
