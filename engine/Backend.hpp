@@ -58,8 +58,10 @@ void dispatchKey(Key key);
 using AppStateHandler = std::function<void(bool foreground)>;
 AppStateHandler setAppStateHandler(AppStateHandler handler);
 void dispatchAppState(bool foreground);
-// An edit box with the focus turns typed text on (and the input method with it), off again
-// when it loses the focus. Off until asked.
+// An edit box with the focus turns typed text on, off again when it loses the focus. Off until
+// asked. The window keeps the system's text events on all the while (a key typed in the same
+// batch of events as the tap that focuses a box would be lost otherwise); typed text reaches
+// only the text handler of the focused box.
 void setTextInputActive(bool on);
 bool isTextInputActive();
 

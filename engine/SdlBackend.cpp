@@ -34,9 +34,12 @@ KeyHandler g_keyHandler;
 bool g_textInputActive = false;
 
 void applyTextInputState() {
+    // The window's text events stay on whatever the focus: SDL drops the text of a key pressed
+    // while they are off, and a key typed at once after the tap that focuses a box comes in
+    // the same batch of events as the tap, before the frame that gives the box its focus.
+    // Where typed text goes is the focused box's text handler; with no box it goes nowhere.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (g_textInputActive) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    SDL_StartTextInput();
 }
 }  // namespace
 

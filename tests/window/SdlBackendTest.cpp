@@ -646,12 +646,20 @@ TEST_F(WindowTest, TypedTextAndKeysReachTheHooks) {
     setKeyHandler(nullptr);
 }
 
-TEST_F(WindowTest, TextInputFollowsTheEditBoxFocus) {
+// The engine's switch follows the focus; the window keeps turning keys into text either way.
+// A person who taps a field and types at once sends the key in the same batch of window
+// events as the tap, before the frame that gives the box its focus: were the window's text
+// events off until then, SDL would drop that key's text.
+TEST_F(WindowTest, TextInputFollowsTheEditBoxFocusWhileTheWindowKeepsItsTextEventsOn) {
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "on from the window's opening, before any box";
+    EXPECT_EQ(SDL_EventState(SDL_TEXTINPUT, SDL_QUERY), SDL_ENABLE);
     setTextInputActive(true);
+    EXPECT_TRUE(isTextInputActive());
     EXPECT_TRUE(SDL_IsTextInputActive());
     setTextInputActive(false);
-    EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_FALSE(isTextInputActive());
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "a box put its keyboard away";
+    EXPECT_EQ(SDL_EventState(SDL_TEXTINPUT, SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
