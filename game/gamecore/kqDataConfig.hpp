@@ -1,10 +1,11 @@
 #pragma once
-// The data configuration: the one object that loads every data table of the game at
-// start-up, in a fixed order, runs the post-steps over the loaded rows (award texts become
-// award lists, rank ranges, star awards, where-to-obtain ways, translations) and answers
-// lookups. Start-up makes it with createDataConfig() after the message handler and before
-// the login object, and stores it in g_DataConfig; exit deletes it. Tables never change
-// after init; records are shared, not copied.
+// The data configuration: the one object that loads, at start-up, every data table the features
+// register (kqTables), in their registered order and spread over threads, runs the steps after
+// the tables (award texts become award lists, rank ranges, star awards, where-to-obtain ways,
+// translations) and holds what they made. Start-up makes it with createDataConfig() after the
+// message handler and before the login object, and stores it in g_DataConfig; exit deletes it.
+// Tables never change after init, beside the few a feature reads on their first lookup; records
+// are shared, not copied.
 #include <map>
 #include <memory>
 #include <optional>
