@@ -135,7 +135,7 @@ private:
 
 }  // namespace
 
-unsigned kqDefaultLoadThreads() { return std::thread::hardware_concurrency() > 1 ? 2u : 1u; }
+unsigned kqDefaultLoadThreads() { return 1u; }
 
 void kqRunParallel(size_t count, unsigned threads, const std::function<void(size_t)>& task) {
     Batch batch;
