@@ -77,14 +77,14 @@ void appendSlots(std::vector<int>& out, const kqBaseFormation* lineup) {
 void kqWorldHandler::init() {
     m_worldData = nullptr;
     m_lastUpdateTime = 0;
-    logListData = nullptr;
-    hasnewLogNotity = resOccupyNotify = cityOccupyNotify = false;
-    needRedTask = false;
-    notifyTaskList.clear();
+    m_logListData = nullptr;
+    for (bool& raised : m_notices) raised = false;
+    m_needRedTask = false;
+    m_notifyTaskList.clear();
     lastTime = os_timenow();
     worldResSceneId = 1;
-    setFightTeamWndReq = playerCityWndReq = friendInfoReq = false;
-    OccupyCityData = Json::object();
+    for (bool& noted : m_notes) noted = false;
+    m_occupyCityData = Json::object();
     CityDefence1Formation.reset();
     CityDefence2Formation.reset();
     CityDefence3Formation.reset();
@@ -137,8 +137,8 @@ void kqWorldHandler::tickTasks() {
     if (!m_worldData.is_object()) return;
     Json* states = kqRecord::find(m_worldData, {"TaskStateInfo", "TaskStateList"});
     if (!states || !kqRecord::isTable(*states)) {
-        notifyTaskList.clear();
-        needRedTask = false;
+        m_notifyTaskList.clear();
+        m_needRedTask = false;
         return;
     }
     // Whole seconds only, the rest carried to the next tick, so that a stalled frame costs the
@@ -146,8 +146,8 @@ void kqWorldHandler::tickTasks() {
     const double passed = std::floor(os_timenow() - lastTime);
     if (passed < 1) return;
     lastTime += passed;
-    needRedTask = false;
-    notifyTaskList.clear();
+    m_needRedTask = false;
+    m_notifyTaskList.clear();
     for (Json& node : kqRecord::listIn(m_worldData, {"TaskStateInfo", "TaskStateList"})) {
         Json* tasks = kqRecord::find(node, "NodeTaskStateList");
         if (!tasks || !kqRecord::isTable(*tasks)) continue;
@@ -159,9 +159,9 @@ void kqWorldHandler::tickTasks() {
                 continue;
             }
             kqRecord::setNumber(task, "LeftTm", 0);
-            needRedTask = true;
+            m_needRedTask = true;
             const Json& nodeId = kqRecord::hasNumber(task, "NodeId") ? task["NodeId"] : kqRecord::at(node, "NodeId");
-            notifyTaskList[nodeId.is_number() ? nodeId.get<int>() : 0] = 1;
+            m_notifyTaskList[nodeId.is_number() ? nodeId.get<int>() : 0] = 1;
         }
     }
 }
@@ -169,7 +169,7 @@ void kqWorldHandler::tickTasks() {
 // ---- opening the map -------------------------------------------------------------------------------
 
 bool kqWorldHandler::needsWorldMap() const {
-    if (cityOccupyNotify || resOccupyNotify || m_worldData.is_null()) return true;
+    if (hasNotice(Notice::CityOccupy) || hasNotice(Notice::ResOccupy) || m_worldData.is_null()) return true;
     const double minutes = std::floor(std::floor(currentServerTime() - m_lastUpdateTime) / 60);
     return minutes > kWorldMapFreshMinutes;
 }
@@ -185,7 +185,7 @@ void kqWorldHandler::openWorld() {
 
 void kqWorldHandler::updateWorldData(const Json& data) {
     m_worldData = data;
-    cityOccupyNotify = resOccupyNotify = false;
+    m_notices[static_cast<int>(Notice::CityOccupy)] = m_notices[static_cast<int>(Notice::ResOccupy)] = false;
     m_lastUpdateTime = currentServerTime();
     if (!data.is_null()) kqScreens::show(kqShowWorld{});
 }
@@ -385,9 +385,13 @@ void kqWorldHandler::updateWorldDaoFeiTask(const Json&) {
     if (m_worldData.is_object()) m_worldData["DfEventInfo"] = nullptr;
 }
 
-void kqWorldHandler::updateWorldLogData(const Json& data) { logListData = data; }
+void kqWorldHandler::updateWorldLogData(const Json& data) {
+    // What the notice announced is in the log now.
+    m_notices[static_cast<int>(Notice::Log)] = false;
+    m_logListData = data;
+}
 
-const Json& kqWorldHandler::getWorldLogData() const { return kqRecord::at(logListData, "WorldLogList"); }
+const Json& kqWorldHandler::getWorldLogData() const { return kqRecord::at(m_logListData, "WorldLogList"); }
 
 // ---- heroes and tasks ------------------------------------------------------------------------------
 
@@ -447,8 +451,8 @@ kqBaseFormation* kqWorldHandler::cityDefenceFormation(int lineupType) const {
 }
 
 void kqWorldHandler::updateOccupyCityData(const Json& data) {
-    OccupyCityData = data;
-    updateCityInformationData(&OccupyCityData);
+    m_occupyCityData = data;
+    updateCityInformationData(&m_occupyCityData);
     const Json& base = kqRecord::at(data, "OccupyCityBaseInfo");
     if (!base.is_object() || !m_worldData.is_object()) return;
     Json& list = kqRecord::listIn(m_worldData, {"OccupyCityInfo", "OccupyCityList"});
@@ -476,14 +480,14 @@ void kqWorldHandler::updateCityInformationData(const Json* data) {
 }
 
 std::optional<double> kqWorldHandler::getFormationFightValue(int lineupType) const {
-    const Json* entry = firstWith(kqRecord::at(OccupyCityData, {"OccupyCityBaseInfo", "CityFormationBaseInfo", "FormationList"}),
+    const Json* entry = firstWith(kqRecord::at(m_occupyCityData, {"OccupyCityBaseInfo", "CityFormationBaseInfo", "FormationList"}),
                                   "FormationType", lineupType);
     if (!entry || !kqRecord::hasNumber(*entry, "FightValue")) return std::nullopt;
     return kqRecord::number(*entry, "FightValue");
 }
 
 const Json* kqWorldHandler::getCityFormationInfoByType(int lineupType) const {
-    return firstWith(kqRecord::at(OccupyCityData, {"CityFormationInfo", "FormationList"}), "FormationType", lineupType);
+    return firstWith(kqRecord::at(m_occupyCityData, {"CityFormationInfo", "FormationList"}), "FormationType", lineupType);
 }
 
 std::vector<double> kqWorldHandler::getLimitFriend() const {

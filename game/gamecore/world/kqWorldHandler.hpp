@@ -109,7 +109,7 @@ public:
     std::vector<Json> getSortedHerosByHasWorldTask() const;
 
     // --- red dot and guides -------------------------------------------------------------------------
-    bool needShowRedNotify() const { return needRedTask || hasnewLogNotity; }
+    bool needShowRedNotify() const { return m_needRedTask || hasNotice(Notice::Log); }
     bool isHadGuidePlayerNode() const;
     bool isHadGuideTaskNode() const;
     bool isHadGuideResNode() const { return false; }
@@ -122,7 +122,7 @@ public:
     // Empties the three defence lineups and refills them from the answer's CityFormationInfo;
     // a hero the player does not own leaves its slot at 0.
     void updateCityInformationData(const Json* data);
-    const Json& getOccupyCityData() const { return OccupyCityData; }
+    const Json& getOccupyCityData() const { return m_occupyCityData; }
     // FightValue of the lineup of that type in the held city's base record; none without it.
     std::optional<double> getFormationFightValue(int lineupType) const;
     // The lineup of that type in the held city's CityFormationInfo; nullptr without it.
@@ -176,22 +176,26 @@ public:
     const HeldAnswer* heldAnswer(Answer kind) const;
 
     // --- state --------------------------------------------------------------------------------------
-    Json logListData;
-    bool hasnewLogNotity = false;
-    bool resOccupyNotify = false;
-    bool cityOccupyNotify = false;
-    bool needRedTask = false;
+    // The server's notices: a resource node of the player's taken (ResOccupy), the player's
+    // city taken (CityOccupy), both cleared by the next map; a new log entry (Log), cleared by
+    // the next log answer.
+    enum class Notice { ResOccupy, CityOccupy, Log };
+    void raiseNotice(Notice notice) { m_notices[static_cast<int>(notice)] = true; }
+    bool hasNotice(Notice notice) const { return m_notices[static_cast<int>(notice)]; }
+    // What the world windows note before asking for a city's lineups, so that the answer
+    // leads from the window that asked: the player-city window (PlayerCityWnd), the team
+    // editor (SetFightTeamWnd), a friend's profile (FriendInfo).
+    enum class Note { PlayerCityWnd, SetFightTeamWnd, FriendInfo };
+    void note(Note note) { m_notes[static_cast<int>(note)] = true; }
+    bool noted(Note note) const { return m_notes[static_cast<int>(note)]; }
+    void clearNote(Note note) { m_notes[static_cast<int>(note)] = false; }
     // Node id -> 1 for each node with a finished task.
-    std::map<int, int> notifyTaskList;
+    const std::map<int, int>& notifyTaskList() const { return m_notifyTaskList; }
+
     // The local clock the task tick counts from.
     double lastTime = 0;
     // The battle scene of the next world battle, set by the node windows.
     int worldResSceneId = 1;
-    bool setFightTeamWndReq = false;
-    bool playerCityWndReq = false;
-    bool friendInfoReq = false;
-
-    Json OccupyCityData = Json::object();
     std::shared_ptr<kqWorldCityDefence1Formation> CityDefence1Formation;
     std::shared_ptr<kqWorldCityDefence2Formation> CityDefence2Formation;
     std::shared_ptr<kqWorldCityDefence3Formation> CityDefence3Formation;
@@ -209,6 +213,13 @@ private:
     kqBaseFormation* defenceCopy(int lineupType) const;
 
     Json m_worldData;
+    Json m_logListData;
+    Json m_occupyCityData = Json::object();
+    bool m_needRedTask = false;
+    std::map<int, int> m_notifyTaskList;
+    // Indexed by Notice and by Note.
+    bool m_notices[3] = {false, false, false};
+    bool m_notes[3] = {false, false, false};
     double m_lastUpdateTime = 0;
     std::optional<HeldAnswer> m_answers[kAnswerKinds];
 };

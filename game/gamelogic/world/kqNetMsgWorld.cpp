@@ -235,10 +235,11 @@ void PlayerCityFormation_Ack(const Json&) {
     auto* w = world();
     if (!w) return;
     kqBaseWnd* from = nullptr;
-    if (w->playerCityWndReq && (from = heldWnd(kqWnd::WorldPlayerCityInfo))) {
-        w->playerCityWndReq = false;
-    } else if (w->setFightTeamWndReq && (from = heldWnd(kqWnd::WorldCitySetTeam))) {
-        w->setFightTeamWndReq = false;
+    using Note = kqWorldHandler::Note;
+    if (w->noted(Note::PlayerCityWnd) && (from = heldWnd(kqWnd::WorldPlayerCityInfo))) {
+        w->clearNote(Note::PlayerCityWnd);
+    } else if (w->noted(Note::SetFightTeamWnd) && (from = heldWnd(kqWnd::WorldCitySetTeam))) {
+        w->clearNote(Note::SetFightTeamWnd);
     } else {
         return;
     }
@@ -355,10 +356,7 @@ void BgzTaskFightResult_Ack(const Json& msg) {
 }
 
 void GetWorldLog_Ack(const Json& msg) {
-    if (auto* w = world()) {
-        w->hasnewLogNotity = false;
-        w->updateWorldLogData(retData(msg));
-    }
+    if (auto* w = world()) w->updateWorldLogData(retData(msg));
     sendEvent(kqGameEvent::Event_World_RefreshLog);
 }
 
@@ -601,13 +599,13 @@ void registerHandlers(kqNetMsgHandler& net) {
     net.registerAck(MSG_ID::GetWorldLog_Ack, GetWorldLog_Ack);
     // WorldResOccupy_Notify, WorldCityOccupy_Notity, WorldLog_Notity.
     net.registerNotice(ENoticeEvent::WorldResOccupy, [] {
-        if (auto* w = world()) w->resOccupyNotify = true;
+        if (auto* w = world()) w->raiseNotice(kqWorldHandler::Notice::ResOccupy);
     });
     net.registerNotice(ENoticeEvent::WorldCityOccupy, [] {
-        if (auto* w = world()) w->cityOccupyNotify = true;
+        if (auto* w = world()) w->raiseNotice(kqWorldHandler::Notice::CityOccupy);
     });
     net.registerNotice(ENoticeEvent::WorldNewLog, [] {
-        if (auto* w = world()) w->hasnewLogNotity = true;
+        if (auto* w = world()) w->raiseNotice(kqWorldHandler::Notice::Log);
     });
     kqCombatResult::registerSender(COMBAT_TYPE_OCCUPY_RES, sendResult<NpcResourceFightResult_Req, COMBAT_TYPE_OCCUPY_RES>,
                                    MSG_ID::NpcResourceFightResult_Ack);

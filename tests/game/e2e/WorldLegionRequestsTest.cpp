@@ -186,11 +186,11 @@ TEST_F(WorldLegionRequestsTest, CitiesTheirHoldersDefenceAndBoxesAndRobLeftovers
          }},
         {"an enemy city's defence asked for by no window",
          [] {
-             g_Self->kWorldHandler->playerCityWndReq = true;
+             g_Self->kWorldHandler->note(kqWorldHandler::Note::PlayerCityWnd);
              kqNetMsgWorld::PlayerCityFormation_Req(202);
          },
          // Its window does not exist: the flag stays for the next answer.
-         [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().playerCityWndReq); }},
+         [](WorldLegionRequestsTest& t, size_t) { EXPECT_TRUE(t.world().noted(kqWorldHandler::Note::PlayerCityWnd)); }},
         {"an empty city taken", [] { kqNetMsgWorld::OccupyEmptyCity_Req(201); },
          [](WorldLegionRequestsTest& t, size_t from) {
              ASSERT_TRUE(t.world().heldAnswer(kqWorldHandler::Answer::OccupiedEmptyCity));

@@ -151,7 +151,7 @@ TEST_F(WorldHandlerTest, TheTaskTickCountsDownByTheSecondsPassed) {
     world().update(0);
     EXPECT_EQ(tasks[0]["LeftTm"], 0);
     EXPECT_EQ(tasks[1]["LeftTm"], 0);
-    EXPECT_EQ(world().notifyTaskList, (std::map<int, int>{{301, 1}}));
+    EXPECT_EQ(world().notifyTaskList(), (std::map<int, int>{{301, 1}}));
     EXPECT_TRUE(world().needShowRedNotify());
     // A map without running tasks clears the dot at the next frame.
     Json next = worldMap();
@@ -159,9 +159,9 @@ TEST_F(WorldHandlerTest, TheTaskTickCountsDownByTheSecondsPassed) {
     world().updateWorldData(next);
     world().update(0);
     EXPECT_FALSE(world().needShowRedNotify());
-    EXPECT_TRUE(world().notifyTaskList.empty());
+    EXPECT_TRUE(world().notifyTaskList().empty());
     // A world-log notice lights the dot too.
-    world().hasnewLogNotity = true;
+    world().raiseNotice(kqWorldHandler::Notice::Log);
     EXPECT_TRUE(world().needShowRedNotify());
 }
 

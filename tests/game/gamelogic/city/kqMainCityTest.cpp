@@ -330,7 +330,7 @@ TEST_F(MainCityTest, EachBuildingsRedDotFollowsItsOwnSource) {
         g_Self->kNotifyHandler->setEvent(c.flag, false);
     }
     // The airship: the world's new log; the training ground: the tower from level 18.
-    g_Self->kWorldHandler->hasnewLogNotity = true;
+    g_Self->kWorldHandler->raiseNotice(kqWorldHandler::Notice::Log);
     frame();
     EXPECT_TRUE(building(EBuildingType_WorldArea).spriteNotify->isVisible());
     EXPECT_FALSE(building(EBuildingType_Smithy).spriteNotify->isVisible()) << "the furnace never";
@@ -413,13 +413,13 @@ TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
     EXPECT_FALSE(menu.notifyTrial->isVisible()) << "no fight left";
 
     // The world: a new log or a task to take, from level 15.
-    g_Self->kWorldHandler->hasnewLogNotity = true;
+    g_Self->kWorldHandler->raiseNotice(kqWorldHandler::Notice::Log);
     frame();
     EXPECT_TRUE(menu.notifyWorld->isVisible());
     setLevel(14);
     frame();
     EXPECT_FALSE(menu.notifyWorld->isVisible());
-    g_Self->kWorldHandler->hasnewLogNotity = false;
+    g_Self->kWorldHandler->updateWorldLogData(nullptr);  // the log came
 
     // The legion, from level 18 with its data loaded: donations left today (3 in the shipped
     // data), then a treasure opening left (5 a day, from legion level 4).

@@ -128,14 +128,14 @@ TEST_F(NetMsgWorldTest, TheMapIsAskedForWhenMissingStaleOrOccupied) {
 
 TEST_F(NetMsgWorldTest, OpeningAnAreaReplacesTheWholeMapAndClearsTheNotices) {
     answer(MSG_ID::WorldMap_Ack, worldMapAnswer());
-    world().resOccupyNotify = true;
+    world().raiseNotice(kqWorldHandler::Notice::ResOccupy);
     Json next = worldMapAnswer();
     next["OpenAreaInfo"] = Json::array({1, 2});
     next.erase("NpcResInfo");
     answer(MSG_ID::OpenArea_Ack, {{"WorldMapData", next}, {"Wealth", wealthWithGold(10)}});
     EXPECT_EQ(map()["OpenAreaInfo"], Json::array({1, 2}));
     EXPECT_FALSE(map().contains("NpcResInfo"));
-    EXPECT_FALSE(world().resOccupyNotify);
+    EXPECT_FALSE(world().hasNotice(kqWorldHandler::Notice::ResOccupy));
     EXPECT_EQ(gold(), 10);
 }
 
@@ -261,9 +261,9 @@ TEST_F(NetMsgWorldTest, RobPointsGoOnlyWhenWonOrLetGo) {
 
 TEST_F(NetMsgWorldTest, TheLogNoticeIsClearedByTheLogAnswer) {
     answer(MSG_ID::GetNotice_Ack, Json::object(), {ENoticeEvent::WorldNewLog});
-    EXPECT_TRUE(world().hasnewLogNotity);
+    EXPECT_TRUE(world().hasNotice(kqWorldHandler::Notice::Log));
     answer(MSG_ID::GetWorldLog_Ack, {{"WorldLogList", {{{"Text", "<b>%s</b>"}}}}});
-    EXPECT_FALSE(world().hasnewLogNotity);
+    EXPECT_FALSE(world().hasNotice(kqWorldHandler::Notice::Log));
     EXPECT_EQ(world().getWorldLogData()[0]["Text"], "<b>%s</b>");
 }
 
