@@ -1874,8 +1874,6 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (20, 2, "MagicAttack", ENEMY, RANDOM_1, ALL, "phyattack", 0.4, {"buffId1": 18, "buffId1Rate": 1}),
     (21, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", repr(12 / 30), {}),
     (21, 2, "Cure", SELF, MIN_HP_PERCENT, ALL, "skill2", repr(10 / 30), {"autoSkill": 1}),
-    (22, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
-    (22, 1, "SuperCureMp", SELF, RANDOM_5, ALL, "skill1", H, {"ratio": 0, "addMpValue": 20}),
     (23, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (23, 1, "MagicSuper2", ENEMY, MIN_INTELLIGENCE, ALL, "skill1", H, {"ratio": 0.9, "buffId1": 4, "buffId1Rate": 0.7}),
     (23, 2, "MagicAttack", ENEMY, RANDOM_5, ALL, "phyattack", 0.4, {}),

@@ -8,7 +8,8 @@
 #define KQ_SKILL_KITS(X) \
     X(Caocao) \
     X(Liubei) \
-    X(Yishi)
+    X(Yishi) \
+    X(Leigubing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -15,13 +15,13 @@
 #include "game/gamecore/skill/kqSkillSystem.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqCaocao.hpp"
-#include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
 
 constexpr int kCaocao = 1016, kYishi = 21, kChangqiangbing = 2, kOther = 1027, kWeiBuff = 47;
 
-class TutorialKitsTest : public effecttest::EffectTest {
+class TutorialKitsTest : public kittest::KitSkillsTest {
 protected:
     TutorialKitsTest() {
         config->put<kqSkillTemplateTable>();
@@ -39,37 +39,10 @@ protected:
         config->edit<kqHeroTable>().records[kCaocao].country = ECountryType::ECountryType_Wei;
         config->edit<kqHeroTable>().records[kOther].country = ECountryType::ECountryType_Shu;
         addSkillRecord(SKILLID_CHANGQIANGBING_2, ESkillDamageType::Physic);
-        registry.reset(kqSkillSystem::create());
-        g_SkillSystem = registry.get();
-        formula.reset(kqCombatFormula::create());
-        g_CombatFormula = formula.get();
+        makeRegistry();
         g_FirstCaocaoGuide = g_FirstYiShiGuide = false;
     }
-    ~TutorialKitsTest() override {
-        g_FirstCaocaoGuide = g_FirstYiShiGuide = false;
-        g_CombatFormula = nullptr;
-        g_SkillSystem = nullptr;
-    }
-
-    // A fighter of the template whose six skills stand at `level` (slots 2 to 5 missing at 0,
-    // as the battle data gives them), made anew by the registry.
-    kqHero* fighter(int side, int cell, int templateId, int level, combattest::Values v = {}) {
-        kqHero* hero = addHero(side, cell, v, templateId);
-        auto& main = *hero->heroBattleData->HeroMainAttrInfo;
-        for (size_t slot = 0; slot < 6; ++slot) {
-            main.SkillId[slot] = kqSkillIdOf(templateId, static_cast<int>(slot));
-            main.SkillLevel[slot] = level;
-        }
-        hero->loadSkill();
-        return hero;
-    }
-    static kqBaseSkill* slot(kqHero* hero, int n) { return hero->getSkillById(kqSkillIdOf(hero->getTemplateId(), n)); }
-    void runActions(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.01) director()->getActionManager()->update(0.01f);
-    }
-
-    std::unique_ptr<kqSkillSystem> registry;
-    std::unique_ptr<kqCombatFormula> formula;
+    ~TutorialKitsTest() override { g_FirstCaocaoGuide = g_FirstYiShiGuide = false; }
 };
 
 // ---- Caocao ---------------------------------------------------------------------------------------

@@ -1,0 +1,127 @@
+// The troop kits whose skills are classes, made by the registry: the war-drum troop's strike of
+// a fixed length, its big skill's MP by level and its MP for the richest ally at every other
+// fighter's death.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Label.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/skill/kqLeigubing.hpp"
+#include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
+
+namespace {
+
+constexpr int kLeigubing = 22;
+
+class TroopKitsTest : public kittest::KitSkillsTest {
+protected:
+    TroopKitsTest() {
+        for (int id : {kLeigubing}) {
+            addTemplate(id);
+            rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
+            for (int slot = 0; slot < 6; ++slot) {
+                record.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(id, slot);
+                addSkillRecord(kqSkillIdOf(id, slot), ESkillDamageType::Physic);
+            }
+        }
+        makeRegistry();
+    }
+};
+
+// ---- The war drums --------------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheDrumsStrikeFromTheirCellAndRestOneSecondAfterTheStart) {
+    kqHero* drums = fighter(ForceType::Left, 1, kLeigubing, 10);
+    ASSERT_NE(dynamic_cast<kqLeigubing_0*>(slot(drums, 0)), nullptr);
+    ASSERT_NE(dynamic_cast<kqLeigubing_1*>(slot(drums, 1)), nullptr);
+    ASSERT_NE(dynamic_cast<kqLeigubing_2*>(slot(drums, 2)), nullptr);
+    EXPECT_DOUBLE_EQ(slot(drums, 0)->getDamageRatio(nullptr), 1);
+    kqHero* enemy = addHero(ForceType::Right, 1);
+    const engine::Vec2 home = drums->getPosition();
+    kqBaseSkill* attack = slot(drums, 0);
+    attack->execNormalSkill();
+    ASSERT_EQ(attack->targetList, std::vector<kqHero*>{enemy});
+    runActions(9.0 / 30);
+    EXPECT_EQ(enemy->state().hp(), enemy->state().maxHp()) << "the blow lands at 10/30 s";
+    runActions(2.0 / 30);
+    EXPECT_LT(enemy->state().hp(), enemy->state().maxHp());
+    EXPECT_EQ(drums->getPosition(), home) << "struck from its own cell";
+    runActions(1 - 11.0 / 30 + FIGHT_NORMALWAIT_TIME - 0.02);
+    EXPECT_TRUE(attack->isActioning());
+    runActions(0.04);
+    EXPECT_FALSE(attack->isActioning()) << "1 s and the rest, whatever the animation's length";
+    EXPECT_EQ(drums->getPosition(), home);
+}
+
+TEST_F(TroopKitsTest, TheDrumsBigSkillGivesMpByItsLevelTakenWhenMade) {
+    struct Case {
+        int level;
+        double mp;
+    };
+    for (const Case& c : {Case{1, 20}, Case{9, 28}, Case{10, 30}, Case{0, 20}}) {
+        kqHero* drums = fighter(ForceType::Right, 5, kLeigubing, c.level);
+        auto* big = dynamic_cast<kqLeigubing_1*>(slot(drums, 1));
+        ASSERT_NE(big, nullptr);
+        EXPECT_DOUBLE_EQ(big->addMpValue, c.mp) << c.level;
+        EXPECT_EQ(big->getSideType(), ESideType::Self);
+        EXPECT_EQ(big->getTargetType(), ETargetType::Random_5);
+        EXPECT_EQ(big->hitFrame, 25.0 / 30);
+        drums->free();
+    }
+    // Level 9 on a side of two, the other with an MP return of 3: 28 each, plus the return.
+    combattest::Values back;
+    back.energyBack = 3;
+    kqHero* drums = fighter(ForceType::Left, 1, kLeigubing, 9);
+    kqHero* ally = addHero(ForceType::Left, 2, back);
+    slot(drums, 1)->execSuperSkill();
+    runActions(2);
+    EXPECT_EQ(drums->state().mp(), 28);
+    EXPECT_EQ(ally->state().mp(), 31);
+}
+
+TEST_F(TroopKitsTest, AtEveryOtherDeathTheDrumsMayGiveTwentyMpToTheAllyHoldingTheMost) {
+    combattest::Values back;
+    back.energyBack = 2;
+    kqHero* drums = fighter(ForceType::Left, 1, kLeigubing, 1);
+    kqHero* rich = addHero(ForceType::Left, 2, back);
+    kqHero* poor = addHero(ForceType::Left, 3);
+    kqHero* enemy = addHero(ForceType::Right, 1);
+    enemy->setMp(90);
+    poor->setMp(40);
+    drums->setMp(10);
+    ASSERT_TRUE(drums->lbSkillName);
+    struct Case {
+        const char* what;
+        bool passes;
+        double before, after;
+    };
+    // Level 1: a chance of 0.8, per mille (r * 10) % 1000 <= 800.
+    for (const Case& c : {Case{"a roll that passes: 20 and the return", true, 50, 72},
+                          Case{"a roll that fails: nothing", false, 50, 50},
+                          Case{"full at 100: it stops there, and the bubble shows", true, 95, 100},
+                          Case{"at 100 already: still 100", true, 100, 100}}) {
+        rich->setMp(c.before);
+        drums->lbSkillName->setString("");
+        drawNext({c.passes ? atMost(80) : atLeast(81)});
+        drums->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+        EXPECT_EQ(rich->state().mp(), c.after) << c.what;
+        EXPECT_EQ(drums->lbSkillName->getString().empty(), !c.passes) << c.what;
+    }
+    EXPECT_EQ(poor->state().mp(), 40) << "only the richest of its own side";
+    EXPECT_EQ(drums->state().mp(), 10);
+    EXPECT_EQ(enemy->state().mp(), 90) << "an enemy's MP never counts";
+    // At level 10 the chance is 1: it never fails.
+    kqHero* sure = fighter(ForceType::Right, 2, kLeigubing, 10);
+    sure->setMp(0);
+    enemy->setMp(30);
+    drawNext({atLeast(99)});
+    sure->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+    EXPECT_EQ(enemy->state().mp(), 50);
+    // In a coma no passive fires.
+    sure->setHunmi(true);
+    sure->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+    EXPECT_EQ(enemy->state().mp(), 50);
+}
+
+}  // namespace
