@@ -1,5 +1,7 @@
 #include "game/gamelogic/guide/kqGuideFirstCombatPanel.hpp"
 
+#include <algorithm>
+
 #include "engine/Label.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
@@ -14,6 +16,8 @@ constexpr int kDarkTag = 10, kGuideTag = 2, kGuideFingerTag = 24, kDialogTag = 2
 constexpr engine::Vec2 kTreasurePoint{75, 75};
 constexpr engine::Vec2 kBallDialog{30, -55}, kTreasureDialog{200, 150};
 constexpr double kFullEnergy = 100;
+// The least space between the text box and the screen's edges.
+constexpr float kDialogMargin = 10;
 }  // namespace
 
 std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* parent) {
@@ -51,7 +55,12 @@ void kqGuideFirstCombatPanel::pointAt(engine::Vec2 position, engine::Vec2 dialog
     kqCombatCalls::pause();
     lbDialog->setString(getStringTable(textId));
     nodeGuide->setPosition(position);
-    nodeDialog->setPosition(dialogPosition);
+    // The text box keeps to the screen: a ball near the right edge (where the enemies fall)
+    // would put it past that edge, so it moves left, under the finger, as far as it must.
+    const float width = nodeDialog->getContentSize().width;
+    const float screenWidth = layer ? layer->getContentSize().width : width;
+    const float most = screenWidth - kDialogMargin - width - position.x;
+    nodeDialog->setPosition({std::max(std::min(dialogPosition.x, most), kDialogMargin - position.x), dialogPosition.y});
     nodeGuide->setVisible(true);
 }
 

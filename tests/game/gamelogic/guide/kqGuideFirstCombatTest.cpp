@@ -148,6 +148,28 @@ TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndThe
     EXPECT_FALSE(g_CombatGuide->canTouchBigSkill());
 }
 
+// The enemies fall on the right: a ball there still shows the pointer's whole text on screen,
+// the finger on the ball itself; the treasure's pointer, on the left, keeps its text where the
+// layout puts it.
+TEST_F(GuideFirstCombatTest, ThePointersTextStaysOnScreenWhereverTheBallFalls) {
+    kqGuideFirstCombat prologue;
+    ASSERT_TRUE(prologue.start());
+    kqGuideFirstCombatPanel* p = panel();
+    ASSERT_TRUE(p);
+    const engine::Size frame = director()->getWinSize();
+    p->showGodEquipBallGuide({1080, 320});
+    ASSERT_TRUE(p->isGuideShown());
+    engine::Rect box = p->nodeDialog->getWorldBoundingBox();
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), frame.width) << "the text box runs off the right edge";
+    EXPECT_EQ(p->nodeGuide->getPosition().x, 1080);
+    p->hideGodEquipBallGuide();
+    ASSERT_TRUE(p->isGuideShown());
+    box = p->nodeDialog->getWorldBoundingBox();
+    EXPECT_LE(box.maxX(), frame.width);
+    EXPECT_EQ(p->nodeDialog->getPosition(), engine::Vec2(200, 150));
+}
+
 // The road of a new role: story, prologue, role creation. Talk lines are tapped through, and so
 // is what the prologue holds its battle for: the energy ball, the treasure, Zhaoyun's portrait.
 TEST_F(GuideFirstCombatTest, TheRoundThreeTalkEndsThePrologueAndRoleCreationFollows) {
