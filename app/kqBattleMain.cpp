@@ -2,7 +2,8 @@
 // prints its outcome and per-round log as JSON. It sends nothing and keeps nothing.
 //
 //   input:  {"BattleInfo": <the battle-ready answer's form>, "combatType": <int, the local test
-//           battle by default>, "auto": <bool>}
+//           battle by default>, "auto": <bool>, "roleName": <text, a name by default; "" plays
+//           the first battle's rules, fought before the player has a role>}
 //   output: {"result", "winSide", "rounds", "seed", "energy", "log": [{"round", "actions":
 //           [{"side", "cell", "skill", "targets", "damage", "kills"}], "draws"}]}
 //

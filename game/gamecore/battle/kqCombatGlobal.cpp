@@ -34,6 +34,15 @@ double pictureRandomReal(double low, double high) {
     return low + (high - low) * fraction;
 }
 
-bool isPrologueBattle() { return g_Self != nullptr && g_Self->Name.empty(); }
+namespace {
+std::optional<std::string> headlessRoleName;
+}  // namespace
+
+bool isPrologueBattle() {
+    if (g_Self) return g_Self->Name.empty();
+    return headlessRoleName && headlessRoleName->empty();
+}
+
+void setHeadlessRoleName(std::optional<std::string> name) { headlessRoleName = std::move(name); }
 
 }  // namespace kqCombatGlobal

@@ -8,6 +8,8 @@
 // skill/kqSkillSystem.hpp, g_EffectSystem in effect/kqEffectSystem.hpp, g_BuffSystem in
 // buff/kqBuffSystem.hpp; the battle system makes them and publishes them there.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "native/BattleRandom.hpp"
 
@@ -40,7 +42,10 @@ double pictureRandomReal(double low, double high);
 // The generator itself, for a caller that needs the raw steps.
 BattleRandom& pictureRandom();
 
-// True in the scripted first battle: the player has no role name yet.
+// True in the scripted first battle: the player has no role name yet. A battle played without a
+// player object (the headless runner) takes the role name its input gives, while it plays; with
+// none given it counts as a named player's.
 bool isPrologueBattle();
+void setHeadlessRoleName(std::optional<std::string> name);
 
 }  // namespace kqCombatGlobal

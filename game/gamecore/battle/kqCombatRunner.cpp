@@ -14,6 +14,7 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatPlainStage.hpp"
 #include "game/gamecore/battle/kqCombatResult.hpp"
@@ -82,6 +83,9 @@ struct kqCombatRunner::Watch : kqBattleWatch {
 struct kqCombatRunner::State {
     std::vector<Action> actions;
     bool open = false;
+    // The round controller has been set back for this battle: until then it still counts the
+    // rounds of the battle played before, and what happens belongs to round 0.
+    bool roundsReset = false;
     // Draws by round, in order.
     std::map<int, std::vector<int>> draws;
     // Notices outside any action, by round.
@@ -148,6 +152,13 @@ std::optional<kqCombatRunner::Input> kqCombatRunner::parseInput(const Json& inpu
         }
         out.autoCombat = automatic->get<bool>();
     }
+    if (auto name = input.find("roleName"); name != input.end()) {
+        if (!name->is_string()) {
+            error = "roleName: not a text";
+            return std::nullopt;
+        }
+        out.roleName = name->get<std::string>();
+    }
     out.battleInfo = *info;
     return out;
 }
@@ -156,6 +167,7 @@ kqCombatRunner::kqCombatRunner()
     : m_stage(kqCombatPlainStage::create()), m_state(std::make_unique<State>()), m_watch(std::make_unique<Watch>(*this)) {}
 
 kqCombatRunner::~kqCombatRunner() {
+    kqCombatGlobal::setHeadlessRoleName(std::nullopt);
     kqGlobalUtil::Instance().setRandomObserver(nullptr);
     if (g_CombatSystem) g_CombatSystem->onHeroAction = nullptr;
     if (g_CombatSystem && g_CombatSystem->watch == m_watch.get()) g_CombatSystem->watch = nullptr;
@@ -248,7 +260,7 @@ void kqCombatRunner::onAction(kqHero& hero, kqBaseSkill& skill) {
     closeAction();
     Action action;
     action.actor = &hero;
-    action.round = g_CombatRound ? g_CombatRound->getCurRound() : 0;
+    action.round = loggedRound();
     action.side = hero.getForceType();
     action.cell = hero.getFormationIndex();
     action.skill = skill.skillId;
@@ -261,7 +273,7 @@ void kqCombatRunner::note(Json event) {
         m_state->actions.back().events.push_back(std::move(event));
         return;
     }
-    Json& round = m_state->events[g_CombatRound ? g_CombatRound->getCurRound() : 0];
+    Json& round = m_state->events[loggedRound()];
     if (!round.is_array()) round = Json::array();
     round.push_back(std::move(event));
 }
@@ -271,8 +283,12 @@ double kqCombatRunner::battleTime() const {
     return std::round(m_state->battleTime * 1000) / 1000;
 }
 
-void kqCombatRunner::onDraw(int draw) {
-    m_state->draws[g_CombatRound ? g_CombatRound->getCurRound() : 0].push_back(draw);
+void kqCombatRunner::onDraw(int draw) { m_state->draws[loggedRound()].push_back(draw); }
+
+int kqCombatRunner::loggedRound() {
+    if (!g_CombatRound) return 0;
+    if (!g_CombatRound->isStarted()) m_state->roundsReset = true;
+    return m_state->roundsReset ? g_CombatRound->getCurRound() : 0;
 }
 
 void kqCombatRunner::closeAction() {
@@ -371,15 +387,20 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     g_CombatSystem->watch = m_watch.get();
     m_state->battleTime = 0;
     g_CombatSystem->setAutoCombat(input.autoCombat);
+    kqCombatGlobal::setHeadlessRoleName(input.roleName);
 
     Json record = input.heroStates;
     record["BattleInfo"] = input.battleInfo;
     g_CombatSystem->lastTime = -1;
-    if (!g_CombatSystem->startBattle(input.combatType, record)) return Json{{"error", "the battle did not start"}};
+    if (!g_CombatSystem->startBattle(input.combatType, record)) {
+        kqCombatGlobal::setHeadlessRoleName(std::nullopt);
+        return Json{{"error", "the battle did not start"}};
+    }
 
     m_state->balls.clear();
     m_stage->schedule([this](float dt) {
         m_state->battleTime += dt;
+        loggedRound();  // notices the round controller's reset, which may fall between two events
         tapFingeredPortraits();
         g_CombatSystem->update();
         observeHp();
@@ -389,6 +410,7 @@ Json kqCombatRunner::play(const Input& input, double maxSeconds) {
     while (!m_graded && director->getTotalTime() < end) director->stepFrame();
     m_stage->unschedule(kTickKey);
     closeAction();
+    kqCombatGlobal::setHeadlessRoleName(std::nullopt);
 
     Json out = Json::object();
     if (!m_graded) out["error"] = "the battle did not end in time";

@@ -27,13 +27,16 @@ class kqBaseSkill;
 class kqCombatRunner {
 public:
     // The runner's input: {"BattleInfo": <the ready answer's form>, "combatType": <COMBAT_TYPE_...,
-    // the local test by default>, "auto": <bool, false by default>}, and for an expedition
-    // battle the hero states it starts with ("HeroStateListInfo", "PlayerHeroStateListInfo").
+    // the local test by default>, "auto": <bool, false by default>, "roleName": <the player's
+    // role name, a name by default; "" plays the battle by the first battle's rules, fought before
+    // the player has a role>}, and for an expedition battle the hero states it starts with
+    // ("HeroStateListInfo", "PlayerHeroStateListInfo").
     struct Input {
         nlohmann::ordered_json battleInfo;
         nlohmann::ordered_json heroStates = nlohmann::ordered_json::object();
         int combatType = 0;
         bool autoCombat = false;
+        std::optional<std::string> roleName;
     };
     // The input, or the error naming the first bad field (nothing runs then).
     static std::optional<Input> parseInput(const nlohmann::ordered_json& input, std::string& error);
@@ -68,6 +71,8 @@ private:
     void tapFingeredPortraits();
     void onAction(kqHero& hero, kqBaseSkill& skill);
     void onDraw(int draw);
+    // The round an event, a draw or an action of this battle belongs to.
+    int loggedRound();
     // A notice of the battle's watch, kept where it happened.
     void note(nlohmann::ordered_json event);
     // Seconds of battle since it started.

@@ -8,6 +8,7 @@
 #define KQ_SKILL_KITS(X) \
     X(Caocao) \
     X(Liubei) \
+    X(Lvbu) \
     X(Yishi) \
     X(Leigubing)
 

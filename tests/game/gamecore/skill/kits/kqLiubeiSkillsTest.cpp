@@ -2,72 +2,30 @@
 // extra action (also when the cost kills him), the Jieyi link that moves an ally's losses to him
 // and its end at his next cast, the twin swords switched on by his passive, and buff 46 on the
 // Shu heroes, his own stronger for its one creation.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "game/gamecore/buff/kqBaseBuff.hpp"
-#include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kits/kqLiubeiKit.hpp"
 #include "game/gamecore/skill/kqLiubei.hpp"
-#include "game/gamecore/skill/kqSkillId.hpp"
-#include "game/gamecore/skill/kqSkillSystem.hpp"
-#include "tests/game/gamecore/effect/EffectTestSupport.hpp"
+#include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace {
 
 constexpr int kLiubei = 1015, kShu = 1001, kWei = 1016, kShuBuff = 46;
 
-class LiubeiSkillsTest : public effecttest::EffectTest {
+class LiubeiSkillsTest : public herokittest::HeroSkillsTest {
 protected:
-    LiubeiSkillsTest() {
-        config->put<kqBuffTable>();
+    LiubeiSkillsTest() : HeroSkillsTest({kLiubei}) {
         kqBuffRecord& buff = config->edit<kqBuffTable>().records[kShuBuff];
         buff.id = kShuBuff;
         buff.buffType = BUFF_TYPE_PROPERTY_PHYSICATTACK;
         buff.param1 = 0.05;
         buff.round = 30;
-        for (int id : {kLiubei, kShu, kWei}) addTemplate(id);
-        rvHeroRecord& liubei = config->edit<kqHeroTable>().records[kLiubei];
-        for (int slot = 0; slot < 6; ++slot) liubei.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(kLiubei, slot);
-        liubei.country = config->edit<kqHeroTable>().records[kShu].country = ECountryType::ECountryType_Shu;
+        for (int id : {kShu, kWei}) addTemplate(id);
+        config->edit<kqHeroTable>().records[kLiubei].country = ECountryType::ECountryType_Shu;
+        config->edit<kqHeroTable>().records[kShu].country = ECountryType::ECountryType_Shu;
         config->edit<kqHeroTable>().records[kWei].country = ECountryType::ECountryType_Wei;
-        registry.reset(kqSkillSystem::create());
-        g_SkillSystem = registry.get();
-        formula.reset(kqCombatFormula::create());
-        g_CombatFormula = formula.get();
-    }
-    ~LiubeiSkillsTest() override {
-        g_CombatFormula = nullptr;
-        g_SkillSystem = nullptr;
     }
 
-    kqHero* liubei(int cell, int level, double hp = 100000) {
-        combattest::Values v;
-        v.hp = hp;
-        kqHero* hero = addHero(ForceType::Left, cell, v, kLiubei);
-        auto& main = *hero->heroBattleData->HeroMainAttrInfo;
-        for (size_t slot = 0; slot < 6; ++slot) {
-            main.SkillId[slot] = kqSkillIdOf(kLiubei, static_cast<int>(slot));
-            main.SkillLevel[slot] = level;
-        }
-        hero->loadSkill();
-        return hero;
-    }
-    kqHero* ally(int cell, double hp, int templateId = kShu) {
-        combattest::Values v;
-        v.hp = hp;
-        return addHero(ForceType::Left, cell, v, templateId);
-    }
-    static kqBaseSkill* slot(kqHero* hero, int n) { return hero->getSkillById(kqSkillIdOf(kLiubei, n)); }
-    std::shared_ptr<kqBaseBuff> buffOn(const kqHero* hero, int id) const {
-        for (const auto& b : g_BuffSystem->buffs())
-            if (b->hero.get() == hero && b->buffId == id) return b;
-        return nullptr;
-    }
-
-    std::unique_ptr<kqSkillSystem> registry;
-    std::unique_ptr<kqCombatFormula> formula;
+    kqHero* liubei(int cell, int level, double hp = 100000) { return fighter(ForceType::Left, cell, kLiubei, level, hp); }
+    kqHero* ally(int cell, double hp, int templateId = kShu) { return plain(ForceType::Left, cell, hp, templateId); }
 };
 
 TEST_F(LiubeiSkillsTest, EverySlotIsItsOwnClass) {
@@ -107,8 +65,7 @@ TEST_F(LiubeiSkillsTest, LiXianPaysItsShareOfHisHpAndTheHealthiestAllyActsAgain)
         EXPECT_FALSE(weak->needRedo);
         EXPECT_TRUE(slot(hero, 2)->targetList.empty()) << "the sacrifice strikes nobody";
         EXPECT_FALSE(slot(hero, 2)->isActioning());
-        for (kqHero* h : {hero, weak, healthy, alsoHealthy}) h->free();
-        system->heroes.clear();
+        clearField();
     }
 }
 
