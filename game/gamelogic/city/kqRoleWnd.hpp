@@ -10,6 +10,7 @@
 #include "game/gamelogic/wnd/kqBaseWnd.hpp"
 
 class kqMainScene;
+class kqWndStack;
 
 class kqRoleWnd : public kqBaseWnd {
 public:
