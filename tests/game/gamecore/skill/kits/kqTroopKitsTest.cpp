@@ -8,16 +8,20 @@
 #include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqLeigubing.hpp"
+#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
+#include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
 
-constexpr int kLeigubing = 22;
+constexpr int kLeigubing = 22, kNubing = 12;
 
 class TroopKitsTest : public kittest::KitSkillsTest {
 protected:
     TroopKitsTest() {
-        for (int id : {kLeigubing}) {
+        config->put<kqSkillTemplateTable>();
+        config->edit<kqSkillTemplateTable>().load("config/skill_template");
+        for (int id : {kLeigubing, kNubing}) {
             addTemplate(id);
             rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) {
@@ -122,6 +126,30 @@ TEST_F(TroopKitsTest, AtEveryOtherDeathTheDrumsMayGiveTwentyMpToTheAllyHoldingTh
     sure->setHunmi(true);
     sure->execPassiveSkill(EPassiveTriggerType::NonMyDied);
     EXPECT_EQ(enemy->state().mp(), 50);
+}
+
+// ---- The crossbowmen ------------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheCrossbowmensRowsShootAsTheirKitSays) {
+    kqHero* crossbow = fighter(ForceType::Left, 1, kNubing, 10);
+    kqBaseSkill* volley = slot(crossbow, 0);
+    kqBaseSkill* big = slot(crossbow, 1);
+    kqBaseSkill* shot = slot(crossbow, 2);
+    ASSERT_NE(dynamic_cast<kqBaseDoubleMissileAttack*>(volley), nullptr);
+    ASSERT_NE(dynamic_cast<kqBaseMissileSuperSkill*>(big), nullptr);
+    ASSERT_NE(dynamic_cast<kqBaseMissileAttack*>(shot), nullptr);
+    EXPECT_EQ(volley->hitFrame, 15.0 / 30);
+    EXPECT_EQ(big->hitFrame, 18.0 / 30);
+    EXPECT_EQ(big->getTargetType(), ETargetType::Default);
+    EXPECT_EQ(big->buffId1, 2) << "the daze";
+    EXPECT_EQ(big->buffId1Rate, 1);
+    EXPECT_TRUE(shot->isAutoSkill);
+    EXPECT_EQ(shot->sequenceName, ANIMATION_SEQUENCE_SKILL2);
+    EXPECT_EQ(shot->getTargetType(), ETargetType::Condition_MinHpPercent);
+    EXPECT_EQ(shot->buffId1, 12) << "the push back";
+    EXPECT_EQ(shot->buffId1Rate, 1);
+    for (int n : {0, 1}) EXPECT_DOUBLE_EQ(slot(crossbow, n)->getDamageRatio(nullptr), 1);
+    EXPECT_DOUBLE_EQ(shot->getDamageRatio(nullptr), 0.9);
 }
 
 }  // namespace
