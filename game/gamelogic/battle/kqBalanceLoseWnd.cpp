@@ -8,6 +8,7 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace {

@@ -39,6 +39,7 @@
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
@@ -551,7 +552,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqNetMsgArena::ArenaFight_Req(formationId, Json(layOut), rivalPlayer(w));
          },
          .back = [](W, kqWndStack* main) {
-             if (main) kqWnd::openArenaWnd(*main);
+             if (main) kqWnd::showArena(*main);
          }},
         {.mode = EMBATTLE_TYPE_FRIEND,
          .covers = {},

@@ -2,6 +2,7 @@
 // and register...Screens functions.
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/city/kqBuildingWnds.hpp"
@@ -42,6 +43,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerTipWnds(t);
         kqWnd::registerEffectWnds(t);
         kqWnd::registerShopWnds(t);
+        kqWnd::registerArenaWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();
@@ -57,5 +59,6 @@ void kqWnd::registerScreens() {
     registerEffectScreens();
     registerBubbleScreens();
     registerShopScreens();
+    registerArenaScreens();
     registerPlaceholderScreens();
 }

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "game/gamecore/activity/kqActivityScreens.hpp"
-#include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -93,17 +92,9 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {TipchattouchPop, "kqTipChatPlayerTouchPopWnd", kNotBuiltYet, {}},
         {TipfriendtouchPop, "kqTipFriendTouchPopWnd", kNotBuiltYet, {}},
         {Selfriend, "kqSelFriendWnd", kNotBuiltYet, {.heavy = 18}},
-        // arena/: the arena and the rankings
-        {Arena, "kqArenaWnd", kNotBuiltYet, {.update = 5, .fullScreen = true}},
-        {ArenaFight, "kqArenaFightWnd", kNotBuiltYet, {}},
+        // arena/: the rankings
         {RankSingleHeroTips, "kqRankSingleHeroDetail", kNotBuiltYet, {}},
-        {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kNotBuiltYet, {}},
-        {FightPlayerTips, "kqPlayerFightTipsWnd", kNotBuiltYet, {}},
         {RankList, "kqRankListWnd", kNotBuiltYet, {.update = 38, .fullScreen = true}},
-        {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
-        {ArenaRule, "kqArenaRuleWnd", kNotBuiltYet, {}},
-        {ArenaRankUp, "kqArenaRankUpWnd", kNotBuiltYet, {.update = 18, .modal = false}},
-        {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kNotBuiltYet, {}},
         // legion/: the legion, its battles and its boss
         {LegionSignatureChange, "kqLegionSignatureChangeWnd", kNotBuiltYet, {}},
         {LegionLuckyCat, "kqLegionLuckyCatWnd", kNotBuiltYet, {.update = 26}},
@@ -259,9 +250,6 @@ void registerPlaceholderScreens() {
         [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
     openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) { showHeroTrialWnd(stack); });
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
-    // arena/
-    openOnWndStack<kqShowArena>([](kqWndStack& stack, auto&) { openArenaWnd(stack); });
-    openOnWndStack<kqShowArenaFightRecord>([](kqWndStack& stack, auto&) { showArenaFightRecord(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);
     opensAndRefreshes<kqShowLegionBoss>(LegionBoss);
@@ -284,8 +272,6 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
 void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList, {"refresh"}); }
-void openArenaWnd(kqWndStack& stack) { openPlaceholder(stack, Arena, {"refresh"}); }
-void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
 void showYanwuchang(kqWndStack& stack) { openPlaceholder(stack, Yanwuchang, {"refresh"}); }
 void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
 void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }

@@ -92,17 +92,9 @@ inline constexpr kqWndId TipchattouchPop{"wndTipchattouchPop"};
 inline constexpr kqWndId TipfriendtouchPop{"wndTipfriendtouchPop"};
 inline constexpr kqWndId Selfriend{"wndSelfriend"};
 
-// arena/: the arena and the rankings
-inline constexpr kqWndId Arena{"wndArena"};
-inline constexpr kqWndId ArenaFight{"wndArenaFight"};
+// arena/: the rankings (the arena's own windows are in arena/kqArenaWnds)
 inline constexpr kqWndId RankSingleHeroTips{"wndRankSingleHeroTips"};
-inline constexpr kqWndId ArenaPlayerTips{"wndArenaPlayerTips"};
-inline constexpr kqWndId FightPlayerTips{"wndFightPlayerTips"};
 inline constexpr kqWndId RankList{"wndRankList"};
-inline constexpr kqWndId ArenaFightRecord{"wndArenaFightRecord"};
-inline constexpr kqWndId ArenaRule{"wndArenaRule"};
-inline constexpr kqWndId ArenaRankUp{"wndArenaRankUp"};
-inline constexpr kqWndId ArenaRankUp_history{"wndArenaRankUp_history"};
 
 // legion/: the legion, its battles and its boss
 inline constexpr kqWndId LegionSignatureChange{"wndLegionSignatureChange"};
@@ -210,12 +202,9 @@ void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the
-// arena, the training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
 // the equipment forge, friends, mail, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
-void openArenaWnd(kqWndStack& stack);
-// The arena's fight record window, over the arena window.
-void showArenaFightRecord(kqWndStack& stack);
 void showYanwuchang(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 void showRankList(kqWndStack& stack);

@@ -13,6 +13,7 @@
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"

@@ -1,0 +1,101 @@
+#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+
+#include <vector>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Touch.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
+#include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+using kqNodeKit::child;
+using kqNodeKit::setShown;
+
+engine::RefPtr<kqArenaHeroItem> kqArenaHeroItem::create(engine::Node* node) {
+    auto card = engine::make<kqArenaHeroItem>();
+    card->setContentSize({kSize, kSize});
+    card->setAnchorPoint({0, 0});
+    if (node) card->addChild(node);
+    card->spriteSelect = child<engine::Sprite>(node, kTagSelect);
+    card->btnTouch = child<engine::ControlButton>(node, kTagButton);
+    engine::Node* detail = node ? node->getChildByTag(kTagDetail) : nullptr;
+    card->frame = child<engine::Sprite>(detail, kTagFrame);
+    card->head = child<engine::Sprite>(detail, kTagHead);
+    if (card->head && MASK_NOMRML_TEX) card->head->setMaskTexture(MASK_NOMRML_TEX);
+    card->level = child<engine::Label>(detail, kTagLevel);
+    ui::setTTFStroke(card->level);
+    card->stars = detail ? detail->getChildByTag(kTagStars) : nullptr;
+    if (engine::Node* middle = card->stars ? card->stars->getChildByTag(3) : nullptr)
+        card->m_starCentre = middle->getPosition().x;
+    setShown(card->spriteSelect, false);
+    if (engine::ControlButton* b = card->btnTouch) {
+        b->setZoomOnTouchDown(false);
+        b->setSwallowsTouches(false);
+        b->setMoveThreshold(MOVE_TEST_DELTA);
+        kqArenaHeroItem* self = card.get();
+        b->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+                      [self](engine::Control*, engine::ControlEvent) { self->onTouchDown(); });
+        b->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
+                      [self](engine::Control*, engine::ControlEvent) { self->onTouchEnd(); });
+    }
+    return card;
+}
+
+engine::RefPtr<kqArenaHeroItem> kqArenaHeroItem::createFromLayout() {
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    LayoutLoadResult loaded = LayoutLoader(kLayout, reader.get(), false, "", true, true);
+    if (!loaded) return nullptr;
+    return create(loaded.root.get());
+}
+
+void kqArenaHeroItem::refresh(const Json* hero) {
+    if (!hero || !hero->is_object()) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    heroInfo = *hero;
+    const int templateId = heroInfo.value("TemplateId", 0);
+    const rvHeroRecord* record =
+        templateId > 0 && kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
+    if (!record) return;
+    if (head) {
+        const std::string icon = record->getIconPath();
+        if (!icon.empty()) head->setTexture(icon);
+    }
+    if (frame) frame->setTexture(kqColor::getHeroFrameTex(heroInfo.value("Quality", 0)));
+    if (level) level->setString(std::to_string(heroInfo.value("Level", 0)));
+    RefreshHeroStarLevel(stars, &heroInfo);
+    if (!stars) return;
+    std::vector<engine::Node*> shown;
+    for (int i = 1; i <= 5; ++i)
+        if (engine::Node* s = stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
+    kqUIEffect::centerStar(shown, m_starCentre);
+}
+
+void kqArenaHeroItem::onTouchDown() {
+    if (!bshowTips) return;
+    const engine::Vec2 touch = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().getLocation();
+    engine::Node* top = this;
+    while (top->getParent()) top = top->getParent();
+    const engine::Vec2 point = top->convertToNodeSpace(touch);
+    engine::RefPtr<kqArenaHeroItem> keep(this);
+    onWndStack([this](kqWndStack& stack) { kqWnd::showHeroInfoCommonTip(stack, &heroInfo); });
+    if (auto* tip = kqWndStack::runningWnd<kqTipCommonWnd>(kqWnd::CommomTip)) tip->refreshPos(point);
+}
+
+void kqArenaHeroItem::onTouchEnd() {
+    if (auto* tip = kqWndStack::runningWnd<kqTipCommonWnd>(kqWnd::CommomTip)) tip->hideTips();
+}

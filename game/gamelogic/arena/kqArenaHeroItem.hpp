@@ -1,0 +1,52 @@
+#pragma once
+// The small hero card that shows one hero of a lineup (quality frame, icon, level, stars) in the
+// arena, the friend and legion windows and the player tips. Holding it shows the shared hero tip
+// beside the finger; it knows nothing of the window that holds it, so a list under it keeps
+// scrolling (its button swallows no touch and counts a long slide as a move).
+#include <nlohmann/json.hpp>
+
+#include "engine/Node.hpp"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class kqArenaHeroItem : public engine::Node {
+public:
+    using Json = nlohmann::ordered_json;
+    // The card layout its callers read the card's node from.
+    static constexpr const char* kLayout = "tb_herocard3";
+    static constexpr int kTagSelect = 1, kTagButton = 2, kTagDetail = 3;
+    static constexpr int kTagFrame = 1, kTagHead = 2, kTagLevel = 3, kTagStars = 4;
+    static constexpr float kSize = 110;
+
+    // A card on a node of the card layout: tips on, its selection mark hidden.
+    static engine::RefPtr<kqArenaHeroItem> create(engine::Node* node);
+    // A card on a fresh node of kLayout (nullptr when the layout cannot be read).
+    static engine::RefPtr<kqArenaHeroItem> createFromLayout();
+    const char* kindName() const override { return "kqArenaHeroItem"; }
+
+    // Shows the card for a lineup entry or a hero record (TemplateId, Quality, Level, Star); a null
+    // or non-object record hides it and keeps the old one. A template the hero table lacks leaves
+    // the card's picture as it was.
+    void refresh(const Json* hero);
+    void setShowTips(bool flag) { bshowTips = flag; }
+
+    void onTouchDown();
+    void onTouchEnd();
+
+    Json heroInfo;
+    bool bshowTips = true;
+    engine::Sprite* spriteSelect = nullptr;
+    engine::ControlButton* btnTouch = nullptr;
+    engine::Sprite* frame = nullptr;
+    engine::Sprite* head = nullptr;
+    engine::Label* level = nullptr;
+    engine::Node* stars = nullptr;
+
+private:
+    // The third star's x at creation: the shown stars are centred on it.
+    float m_starCentre = 0;
+};

@@ -1,0 +1,51 @@
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+namespace kqWnd {
+
+void registerArenaWnds(kqWndTable& table) {
+    table.add({
+        {Arena, "kqArenaWnd", kNotBuiltYet, {.update = 5, .fullScreen = true}},
+        {ArenaFight, "kqArenaFightWnd", kNotBuiltYet, {}},
+        {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kqMadeBy<kqPlayerArenaTipsWnd>, {}},
+        {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
+        {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
+        {ArenaRule, "kqArenaRuleWnd", kNotBuiltYet, {}},
+        {ArenaRankUp, "kqArenaRankUpWnd", kNotBuiltYet, {.update = 18, .modal = false}},
+        {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kNotBuiltYet, {}},
+    });
+}
+
+void registerArenaScreens() {
+    openOnWndStack<kqShowArena>([](kqWndStack& stack, auto&) { showArena(stack); });
+    openOnWndStack<kqShowArenaFightRecord>([](kqWndStack& stack, auto&) { showArenaFightRecord(stack); });
+}
+
+void showArena(kqWndStack& stack) { openPlaceholder(stack, Arena, {"refresh"}); }
+void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
+
+void showArenaPlayerTips(kqWndStack& stack, const nlohmann::ordered_json& answer) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPlayerArenaTipsWnd>(ArenaPlayerTips)) {
+        engine::RefPtr<kqPlayerArenaTipsWnd> keep(wnd);
+        keep->refreshArenaInfo(answer);
+    }
+}
+
+void showFightPlayerTips(kqWndStack& stack, int headIconId, const std::string& name, int level, int vip,
+                         long long power) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPlayerFightTipsWnd>(FightPlayerTips)) {
+        engine::RefPtr<kqPlayerFightTipsWnd> keep(wnd);
+        keep->refreshFightValueInfo(headIconId, name, level, vip, power);
+    }
+}
+
+}  // namespace kqWnd

@@ -1,0 +1,178 @@
+#include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqLayout.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamebase/kqUtil.hpp"
+#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+
+using kqNodeKit::child;
+
+// ---- the shared panel ---------------------------------------------------------------------------
+
+bool kqPlayerTipsPanel::bind(engine::Node* root) {
+    if (!root) return false;
+    btnTouch = child<engine::ControlButton>(root, kTagTouch);
+    panel = root->getChildByTag(kTagPanel);
+    if (!panel) return false;
+    frame = child<engine::Sprite>(panel, kTagFrame);
+    head = child<engine::Sprite>(panel, kTagHead);
+    name = child<engine::Label>(panel, kTagName);
+    level = child<engine::Label>(panel, kTagLevel);
+    power = child<engine::Label>(panel, kTagPower);
+    engine::Node* badge = panel->getChildByTag(kTagVip);
+    if (engine::Node* place = badge ? badge->getChildByTag(kTagVipPlace) : nullptr) {
+        vip = engine::LabelAtlas::create("0", kVipFont, kVipGlyphWidth, kVipGlyphHeight, '+');
+        if (vip) {
+            vip->setScale(kVipScale);
+            ui::replaceCtrl(place, vip.get());
+        }
+    }
+    for (engine::Label* label : {name, level, power}) ui::setTTFStroke(label);
+    return true;
+}
+
+void kqPlayerTipsPanel::fill(int headIconId, const std::string& playerName, int playerLevel, int vipLevel,
+                             long long fightPower) {
+    if (name) name->setString(playerName);
+    if (level) level->setString(std::to_string(playerLevel));
+    if (vip) vip->setString(std::to_string(vipLevel));
+    if (power) power->setString(std::to_string(fightPower));
+    kqUIEffect::refreshHeadFrameIcon(headIconId, frame, head);
+}
+
+void kqPlayerTipsPanel::popOpen() {
+    if (!panel) return;
+    panel->stopAllActions();
+    panel->setScale(kPopScale);
+    panel->runAction(engine::ScaleBy::create(kPopSeconds, 1 / kPopScale).get());
+}
+
+namespace {
+
+int intOf(const nlohmann::ordered_json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+long long bigOf(const nlohmann::ordered_json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<long long>() : 0;
+}
+
+}  // namespace
+
+// ---- the arena player tips ----------------------------------------------------------------------
+
+engine::RefPtr<kqPlayerArenaTipsWnd> kqPlayerArenaTipsWnd::create() {
+    auto wnd = engine::make<kqPlayerArenaTipsWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqPlayerArenaTipsWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!controls.bind(root)) return false;
+    for (int i = 0; i < kCards; ++i) {
+        engine::Node* place = controls.panel->getChildByTag(kTagCardFirst + i);
+        engine::RefPtr<kqArenaHeroItem> card = kqArenaHeroItem::createFromLayout();
+        if (!card) continue;
+        if (place) {
+            // The placeholder's centre is the card's centre; the card is anchored at its corner.
+            const engine::Size size = place->getContentSize();
+            const engine::Vec2 anchor = place->getAnchorPoint();
+            const engine::Vec2 at = place->getPosition();
+            card->setPosition({at.x + (0.5f - anchor.x) * size.width - kqArenaHeroItem::kSize * kCardScale / 2,
+                               at.y + (0.5f - anchor.y) * size.height - kqArenaHeroItem::kSize * kCardScale / 2});
+            place->setVisible(false);
+        }
+        card->setScale(kCardScale);
+        card->setVisible(false);
+        controls.panel->addChild(card.get());
+        heroitems.push_back(card);
+    }
+    bindTouchTest(controls.btnTouch, controls.panel, nullptr);
+    return true;
+}
+
+void kqPlayerArenaTipsWnd::refreshArenaInfo(const Json& answer) {
+    static const Json kEmpty = Json::object();
+    const Json& base = answer.contains("ArenaBaseInfo") && answer["ArenaBaseInfo"].is_object() ? answer["ArenaBaseInfo"] : kEmpty;
+    const Json& lineup =
+        answer.contains("FormationHeroInfo") && answer["FormationHeroInfo"].is_object() ? answer["FormationHeroInfo"] : kEmpty;
+    formationList = lineup.contains("HeroList") && lineup["HeroList"].is_array() ? lineup["HeroList"] : Json::array();
+    const std::string name = base.contains("RoleName") && base["RoleName"].is_string() ? base["RoleName"].get<std::string>() : "";
+    controls.fill(intOf(base, "HeadIconId"), name, intOf(base, "Level"), intOf(base, "VipLevel"), bigOf(base, "FightValue"));
+    refresh();
+    controls.popOpen();
+}
+
+void kqPlayerArenaTipsWnd::refresh() {
+    for (auto& card : heroitems) card->setVisible(false);
+    size_t next = 0;
+    for (const Json& entry : formationList) {
+        if (next >= heroitems.size()) break;
+        if (!entry.is_object()) continue;
+        const int cell = intOf(entry, "FormationIndex");
+        if (cell > kLastBattleCell) continue;
+        heroitems[next]->refresh(&entry);
+        heroitems[next]->setScale(kCardScale);
+        ++next;
+    }
+}
+
+// ---- the fight tips -----------------------------------------------------------------------------
+
+engine::RefPtr<kqPlayerFightTipsWnd> kqPlayerFightTipsWnd::create() {
+    auto wnd = engine::make<kqPlayerFightTipsWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqPlayerFightTipsWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!controls.bind(root)) return false;
+    rootSize = root->getContentSize();
+    panelSize = controls.panel->getContentSize();
+    bindTouchTest(controls.btnTouch, controls.panel, nullptr);
+    return true;
+}
+
+void kqPlayerFightTipsWnd::refreshFightValueInfo(int headIconId, const std::string& name, int level, int vip,
+                                                 long long power) {
+    controls.fill(headIconId, name, level, vip, power);
+    controls.popOpen();
+}
+
+engine::Vec2 kqPlayerFightTipsWnd::panelPosition(engine::Vec2 touch, engine::Vec2 anchor, bool right,
+                                                 engine::Size screen, float letterboxY, engine::Size root,
+                                                 engine::Size panel) {
+    // Only the height is scaled: the panel's x comes from the anchor, already in layout space.
+    const float ry = screen.height > 0 ? root.height / screen.height : 1;
+    const float y = touch.y * ry - letterboxY;
+    float py = 0;
+    if (y + panel.height <= root.height)
+        py = y;
+    else if (y - panel.height < 0)
+        py = 0;
+    else
+        py = root.height - panel.height;
+    const float px = right ? anchor.x + panel.width / 2 + kRightGap : anchor.x - panel.width / 2;
+    return {px, py};
+}
+
+void kqPlayerFightTipsWnd::refreshPos(engine::Vec2 touch, engine::Vec2 anchor, bool right) {
+    if (!controls.panel) return;
+    const float letterbox = g_Layout ? static_cast<float>(g_Layout->fullScreenWndOffsetY()) : 0;
+    controls.panel->setPosition(panelPosition(touch, anchor, right, kqUtil::getScreenSize(), letterbox, rootSize, panelSize));
+}
