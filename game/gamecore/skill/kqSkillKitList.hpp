@@ -11,7 +11,8 @@
     X(Liubei) \
     X(Lvbu) \
     X(Yishi) \
-    X(Leigubing)
+    X(Leigubing) \
+    X(Muniuliuma)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -1,31 +1,38 @@
-// The troop kits whose skills are classes, made by the registry: the war-drum troop's strike of
-// a fixed length, its big skill's MP by level and its MP for the richest ally at every other
-// fighter's death.
+// The troop kits, made by the registry from their classes and rows: the war-drum troop's strike
+// of a fixed length, its big skill's MP by level and its MP for the richest ally at every other
+// fighter's death; the crossbowmen's rows; the wooden oxen's heal and raise of the weapon
+// troops alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqLeigubing.hpp"
+#include "game/gamecore/skill/kqMuniuliuma.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
 
-constexpr int kLeigubing = 22, kNubing = 12;
+constexpr int kLeigubing = 22, kNubing = 12, kMuniuliuma = 18, kWeapon = 9301, kWeaponOx = 9302;
 
 class TroopKitsTest : public kittest::KitSkillsTest {
 protected:
     TroopKitsTest() {
         config->put<kqSkillTemplateTable>();
         config->edit<kqSkillTemplateTable>().load("config/skill_template");
-        for (int id : {kLeigubing, kNubing}) {
-            addTemplate(id);
+        addTemplate(kWeapon, EArmsType::EArmsType_Weapon);
+        addTemplate(kWeaponOx, EArmsType::EArmsType_Weapon);
+        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx}) {
+            if (id != kWeaponOx) addTemplate(id);
             rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) {
-                record.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(id, slot);
+                // The weapon-type ox fights with the wooden oxen's skills.
+                record.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(id == kWeaponOx ? kMuniuliuma : id, slot);
                 addSkillRecord(kqSkillIdOf(id, slot), ESkillDamageType::Physic);
             }
         }
@@ -150,6 +157,52 @@ TEST_F(TroopKitsTest, TheCrossbowmensRowsShootAsTheirKitSays) {
     EXPECT_EQ(shot->buffId1Rate, 1);
     for (int n : {0, 1}) EXPECT_DOUBLE_EQ(slot(crossbow, n)->getDamageRatio(nullptr), 1);
     EXPECT_DOUBLE_EQ(shot->getDamageRatio(nullptr), 0.9);
+}
+
+// ---- The wooden oxen -------------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheWoodenOxenHealAndRaiseTheWeaponTroopsOnly) {
+    // Each case on a side of its own: the heroes of a case stay listed after it.
+    for (int oxTemplate : {kMuniuliuma, kWeaponOx}) {
+        const bool oxIsWeapon = oxTemplate == kWeaponOx;
+        const int own = oxIsWeapon ? ForceType::Right : ForceType::Left, other = oxIsWeapon ? ForceType::Left : ForceType::Right;
+        const int cell = oxIsWeapon ? 5 : 1;  // no cell of the first case's heroes
+        kqHero* ox = addHero(own, cell, {}, oxTemplate);
+        auto& main = *ox->heroBattleData->HeroMainAttrInfo;
+        for (size_t n = 0; n < 6; ++n) {
+            main.SkillId[n] = kqSkillIdOf(kMuniuliuma, static_cast<int>(n));
+            main.SkillLevel[n] = 10;
+        }
+        ox->loadSkill();
+        kqHero* weapon = addHero(own, cell + 1, {}, kWeapon);
+        kqHero* infantry = addHero(own, cell + 2);
+        kqHero* enemy = addHero(other, cell, {}, kWeapon);
+        for (kqHero* h : {ox, weapon, infantry, enemy}) h->setHp(h->state().maxHp() / 2);
+        kqBaseSkill* strike = ox->getSkillById(SKILLID_MUNIULIUMA_0);
+        EXPECT_EQ(strike->hitFrame, 0.25);
+        EXPECT_EQ(strike->getSubTargetType(), ESubTargetType::Row);
+        EXPECT_DOUBLE_EQ(strike->getDamageRatio(nullptr), 0.9);
+        kqBaseSkill* big = ox->getSkillById(SKILLID_MUNIULIUMA_1);
+        ASSERT_NE(dynamic_cast<kqMuniuliuma_1*>(big), nullptr);
+        big->execSuperSkill();
+        for (kqHero* h : {ox, weapon, infantry})
+            ASSERT_EQ(std::count(big->targetList.begin(), big->targetList.end(), h), 1) << "a side of five at most: all";
+        runActions(3);
+        const double half = weapon->state().maxHp() / 2, healed = half + std::ceil(weapon->state().maxHp() * 0.2);
+        EXPECT_EQ(weapon->state().hp(), healed);
+        EXPECT_EQ(infantry->state().hp(), half) << "no heal for another arms type";
+        EXPECT_EQ(ox->state().hp(), oxIsWeapon ? healed : half) << "itself only when it is a weapon troop";
+        EXPECT_EQ(enemy->state().hp(), half);
+
+        ox->lbSkillName->setString("");
+        ox->execPassiveSkill(EPassiveTriggerType::InitShow);
+        EXPECT_FALSE(ox->lbSkillName->getString().empty()) << "its bubble shows whatever it raises";
+        EXPECT_DOUBLE_EQ(weapon->state().ratio(kqFightValue::PhysicAttack), 0.05);
+        EXPECT_DOUBLE_EQ(weapon->state().ratio(kqFightValue::MagicAttack), 0.05);
+        EXPECT_EQ(infantry->state().ratio(kqFightValue::PhysicAttack), 0);
+        EXPECT_EQ(ox->state().ratio(kqFightValue::PhysicAttack), oxIsWeapon ? 0.05 : 0);
+        EXPECT_EQ(enemy->state().ratio(kqFightValue::PhysicAttack), 0) << "its own side only";
+    }
 }
 
 }  // namespace
