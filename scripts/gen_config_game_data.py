@@ -1838,8 +1838,6 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (5, 0, "NormalAttack", ENEMY, DEFAULT, COLUMN, "phyattack", 0.3, {}),
     (5, 1, "Super", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (5, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 1}),
-    (6, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
-    (6, 1, "Super", ENEMY, DEFAULT, ALL, "skill1", H, {"ratio": 1.5, "buffId1": 1, "buffId1Rate": 0.3}),
     (7, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (7, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (8, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),

@@ -12,7 +12,8 @@
     X(Lvbu) \
     X(Yishi) \
     X(Leigubing) \
-    X(Muniuliuma)
+    X(Muniuliuma) \
+    X(Qianqibing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

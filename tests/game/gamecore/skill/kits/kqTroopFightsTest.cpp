@@ -1,6 +1,6 @@
 // Troop kits in whole fights as kq-battle plays them: every death of another fighter, of
 // either side, rolls the war drums' passive once; the crossbowmen's automatic shot rolls its
-// push back, which makes nothing.
+// push back, which makes nothing; the light cavalry swings once.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +13,7 @@ namespace {
 
 using namespace battletest;
 
-constexpr int kDrums = 22, kCrossbow = 12;
+constexpr int kDrums = 22, kCrossbow = 12, kCavalry = 6;
 
 class TroopFightsTest : public BattleSystemTest {
 protected:
@@ -79,6 +79,36 @@ TEST_F(TroopFightsTest, TheCrossbowmensAutomaticShotRollsItsPushBackWhichMakesNo
     EXPECT_GT(uses[SKILLID_NUBING_2], 0);
     EXPECT_EQ(pushRolls, uses[SKILLID_NUBING_2]) << "one roll of the push back a shot";
     EXPECT_EQ(ratios, (std::set<double>{0.9, 1})) << "the two shots' level-10 values";
+}
+
+TEST_F(TroopFightsTest, TheLightCavalryNeverSwingsTwice) {
+    // A sturdy level-10 light cavalry against five sturdier spearmen; each of its big skills
+    // strikes one enemy at 1.5 with one coma roll.
+    const Json self = side({wave({atTen(kCavalry, 2, 40)})});
+    std::vector<Json> spearmen;
+    for (int cell : {1, 2, 3, 5, 8}) spearmen.push_back(atTen(kChangqiangbing, cell, 20));
+    const Json enemies = side({wave(spearmen)});
+    const Json out = play(Json{{"BattleInfo", battleInfo(self, enemies, 1, 30)}, {"auto", true}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    std::map<int, int> uses;
+    for (const auto& round : out["log"])
+        for (const auto& a : round["actions"]) {
+            if (a["side"] != ForceType::Left) continue;
+            const int skill = a["skill"];
+            ++uses[skill];
+            std::vector<double> ratios, comaRolls;
+            for (const auto& event : a["events"]) {
+                if (event["kind"] == "blow") ratios.push_back(event["ratio"]);
+                if (event["kind"] == "roll" && skill == SKILLID_QIANQIBING_1 && event["rate"].get<double>() == 500)
+                    comaRolls.push_back(event["draw"]);
+            }
+            if (skill == SKILLID_QIANQIBING_0) EXPECT_EQ(ratios, std::vector<double>{1}) << "one swing, at level 10's 1";
+            if (skill == SKILLID_QIANQIBING_1) {
+                EXPECT_EQ(ratios, std::vector<double>{1.5}) << "one enemy at 1.5";
+                EXPECT_EQ(comaRolls.size(), 1u) << "the coma at 500 per mille";
+            }
+        }
+    EXPECT_GT(uses[SKILLID_QIANQIBING_0], 0);
 }
 
 }  // namespace

@@ -12,13 +12,15 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqLeigubing.hpp"
 #include "game/gamecore/skill/kqMuniuliuma.hpp"
+#include "game/gamecore/skill/kqQianqibing.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
 namespace {
 
-constexpr int kLeigubing = 22, kNubing = 12, kMuniuliuma = 18, kWeapon = 9301, kWeaponOx = 9302;
+constexpr int kLeigubing = 22, kNubing = 12, kMuniuliuma = 18, kWeapon = 9301, kWeaponOx = 9302,
+              kLightCavalry = 6;
 
 class TroopKitsTest : public kittest::KitSkillsTest {
 protected:
@@ -27,7 +29,7 @@ protected:
         config->edit<kqSkillTemplateTable>().load("config/skill_template");
         addTemplate(kWeapon, EArmsType::EArmsType_Weapon);
         addTemplate(kWeaponOx, EArmsType::EArmsType_Weapon);
-        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx}) {
+        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx, kLightCavalry}) {
             if (id != kWeaponOx) addTemplate(id);
             rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) {
@@ -203,6 +205,34 @@ TEST_F(TroopKitsTest, TheWoodenOxenHealAndRaiseTheWeaponTroopsOnly) {
         EXPECT_EQ(ox->state().ratio(kqFightValue::PhysicAttack), oxIsWeapon ? 0.05 : 0);
         EXPECT_EQ(enemy->state().ratio(kqFightValue::PhysicAttack), 0) << "its own side only";
     }
+}
+
+// ---- The light cavalry -----------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheLightCavalrysBigSkillStrikesOneEnemyAtOneAndAHalfWithTheComaChanceOfItsLevel) {
+    struct Case {
+        int level;
+        double coma;
+    };
+    for (const Case& c : {Case{1, 0.3}, Case{9, 0.46}, Case{10, 0.5}}) {
+        kqHero* cavalry = fighter(ForceType::Right, 5, kLightCavalry, c.level);
+        ASSERT_NE(dynamic_cast<kqQianqibing_0*>(slot(cavalry, 0)), nullptr);
+        EXPECT_EQ(slot(cavalry, 0)->needlessFrame, 10.0 / 30);
+        EXPECT_EQ(slot(cavalry, 0)->hitFrame, 10.0 / 30);
+        EXPECT_DOUBLE_EQ(slot(cavalry, 0)->getDamageRatio(nullptr), c.level == 1 ? 0.9 : c.level == 9 ? 0.98 : 1);
+        kqBaseSkill* big = slot(cavalry, 1);
+        EXPECT_EQ(big->buffId1, 1);
+        EXPECT_DOUBLE_EQ(big->buffId1Rate, c.coma) << c.level;
+        EXPECT_EQ(big->getDamageRatio(nullptr), 1.5);
+        cavalry->free();
+    }
+    // A whole lane before it: the big skill strikes the one in front alone.
+    kqHero* cavalry = fighter(ForceType::Left, 1, kLightCavalry, 10);
+    kqHero* front = addHero(ForceType::Right, 1);
+    addHero(ForceType::Right, 4);
+    addHero(ForceType::Right, 7);
+    slot(cavalry, 1)->execSuperSkill();
+    EXPECT_EQ(slot(cavalry, 1)->targetList, std::vector<kqHero*>{front});
 }
 
 }  // namespace
