@@ -13,7 +13,8 @@
     X(Yishi) \
     X(Leigubing) \
     X(Muniuliuma) \
-    X(Qianqibing)
+    X(Qianqibing) \
+    X(Touqiangbing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -13,6 +13,7 @@
 #include "game/gamecore/skill/kqLeigubing.hpp"
 #include "game/gamecore/skill/kqMuniuliuma.hpp"
 #include "game/gamecore/skill/kqQianqibing.hpp"
+#include "game/gamecore/skill/kqTouqiangbing.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int kLeigubing = 22, kNubing = 12, kMuniuliuma = 18, kWeapon = 9301, kWeaponOx = 9302,
-              kLightCavalry = 6;
+              kLightCavalry = 6, kJavelin = 13;
 
 class TroopKitsTest : public kittest::KitSkillsTest {
 protected:
@@ -29,7 +30,7 @@ protected:
         config->edit<kqSkillTemplateTable>().load("config/skill_template");
         addTemplate(kWeapon, EArmsType::EArmsType_Weapon);
         addTemplate(kWeaponOx, EArmsType::EArmsType_Weapon);
-        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx, kLightCavalry}) {
+        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx, kLightCavalry, kJavelin}) {
             if (id != kWeaponOx) addTemplate(id);
             rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) {
@@ -233,6 +234,41 @@ TEST_F(TroopKitsTest, TheLightCavalrysBigSkillStrikesOneEnemyAtOneAndAHalfWithTh
     addHero(ForceType::Right, 7);
     slot(cavalry, 1)->execSuperSkill();
     EXPECT_EQ(slot(cavalry, 1)->targetList, std::vector<kqHero*>{front});
+}
+
+// ---- The javelins ----------------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheJavelinsThrowAtTheFrontAtFiveEnemiesOnArcsAndDownALane) {
+    kqHero* javelin = fighter(ForceType::Left, 2, kJavelin, 10);
+    kqBaseSkill* throwing = slot(javelin, 0);
+    kqBaseSkill* big = slot(javelin, 1);
+    kqBaseSkill* lane = slot(javelin, 2);
+    ASSERT_NE(dynamic_cast<kqTouqiangbing_0*>(throwing), nullptr);
+    ASSERT_NE(dynamic_cast<kqTouqiangbing_1*>(big), nullptr);
+    ASSERT_NE(dynamic_cast<kqBaseMissileAttack*>(lane), nullptr);
+    EXPECT_EQ(throwing->hitFrame, 6.0 / 30);
+    EXPECT_EQ(throwing->needlessFrame, 5.0 / 30);
+    EXPECT_EQ(big->missilePathType, EPathType::Bezier);
+    EXPECT_EQ(lane->missilePathType, EPathType::Line);
+    EXPECT_EQ(lane->hitFrame, 0.18);
+    EXPECT_DOUBLE_EQ(throwing->getDamageRatio(nullptr), 1);
+    for (kqBaseSkill* skill : {big, lane}) EXPECT_DOUBLE_EQ(skill->getDamageRatio(nullptr), 0.6);
+    // Enemies in cells 2, 5 and 8 (its lane) and 1: the lane throw takes the three, the big
+    // skill every living enemy.
+    std::vector<kqHero*> inLane = {addHero(ForceType::Right, 2), addHero(ForceType::Right, 5),
+                                   addHero(ForceType::Right, 8)};
+    kqHero* aside = addHero(ForceType::Right, 1);
+    lane->execNormalSkill();
+    EXPECT_EQ(lane->targetList, inLane);
+    big->execSuperSkill();
+    EXPECT_EQ(big->targetList.size(), 4u);
+    EXPECT_EQ(std::count(big->targetList.begin(), big->targetList.end(), aside), 1);
+    // One left in the lane: one javelin.
+    inLane[1]->setHp(0);
+    inLane[2]->setHp(0);
+    runActions(4);
+    lane->execNormalSkill();
+    EXPECT_EQ(lane->targetList, std::vector<kqHero*>{inLane[0]});
 }
 
 }  // namespace
