@@ -303,7 +303,7 @@ bool kqHeroHandler::isHeroTraining(int templateId) const {
 }
 
 bool kqHeroHandler::isLegionTraining(int templateId) const {
-    return g_Self && g_Self->kLegionHandler && trainsIn(g_Self->kLegionHandler->TrainRoomInfo, templateId);
+    return g_Self && g_Self->kLegionHandler && trainsIn(g_Self->kLegionHandler->trainRoomInfo(), templateId);
 }
 
 // ---- sorted lists --------------------------------------------------------------------------------

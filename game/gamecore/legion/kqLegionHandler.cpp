@@ -54,7 +54,7 @@ void kqLegionHandler::init() {
     QuitTime = 0;
     SearchLegionData = Json::array();
     JoinList = nullptr;
-    applyListCount = 0;
+    m_applyListCount = 0;
     LegionSignature.clear();
     bReqPlayer = false;
     OpPlayerId = 0;
@@ -120,6 +120,10 @@ void kqLegionHandler::updateLogData(const Json& data) {
 
 void kqLegionHandler::updateLegionDetailData(const Json& legionInfo) {
     if (LegionData.is_object() && legionInfo.is_object()) LegionData["LegionInfo"] = legionInfo;
+}
+
+void kqLegionHandler::updateMyMemberInfo(const Json& mine) {
+    if (LegionData.is_object() && mine.is_object()) LegionData["MyMemberInfo"] = mine;
 }
 
 void kqLegionHandler::doSortMember() {
@@ -204,14 +208,14 @@ void kqLegionHandler::updateLegionListSearchData(const Json& data) {
 
 void kqLegionHandler::updateApplyListData(const Json& data) {
     JoinList = listOf(kqRecord::at(data, "JoinList"));
-    applyListCount = static_cast<int>(JoinList.size());
+    m_applyListCount = static_cast<int>(JoinList.size());
 }
 
 void kqLegionHandler::delApplyPlayerInfo(long long playerId) {
     if (!JoinList.is_array()) return;
     auto it = std::find_if(JoinList.begin(), JoinList.end(), [&](const Json& e) { return e.is_object() && memberIdOf(e) == playerId; });
     if (it != JoinList.end()) JoinList.erase(it);
-    applyListCount = static_cast<int>(JoinList.size());
+    m_applyListCount = static_cast<int>(JoinList.size());
 }
 
 // ---- training rooms and the party ---------------------------------------------------------

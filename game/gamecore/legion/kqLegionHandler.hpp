@@ -61,6 +61,9 @@ public:
     void updateMemberListData(const Json& data);
     void updateLogData(const Json& data);
     void updateLegionDetailData(const Json& legionInfo);
+    // The player's own member record (MyMemberInfo) as an answer gives it; nothing without a
+    // legion or for a value that is no record.
+    void updateMyMemberInfo(const Json& mine);
     // Members of a higher office first, then a higher contribution.
     void doSortMember();
     // Takes the member out; MemberCount counts one less.
@@ -71,6 +74,16 @@ public:
     // forgets the pending id.
     void doOfficeSetting();
     bool hasLegion() const { return LegionData.is_object(); }
+    // The record held; null without a legion.
+    const Json& legionData() const { return LegionData; }
+    // The signature the player sent last, stored into the record once the server accepts it.
+    void setLegionSignature(const std::string& text) { LegionSignature = text; }
+    const std::string& legionSignature() const { return LegionSignature; }
+    // The office change under way: the member (noted when it is asked for) and the change.
+    void setOpPlayerId(long long playerId) { OpPlayerId = playerId; }
+    void setOpOfficeType(int officeType) { OpOfficeType = officeType; }
+    long long opPlayerId() const { return OpPlayerId; }
+    int opOfficeType() const { return OpOfficeType; }
 
     // --- the list of legions and the search -------------------------------------------------
     // A list page ({PageIndex from 0, QuitTime, MaxLegionCount, LegionList}).
@@ -79,12 +92,23 @@ public:
     const Json& getCurPageLegionList() const;
     const Json& getLegionListData(int page) const;
     void updateLegionListSearchData(const Json& data);
+    // The last page received, its number and the count of pages (from 1).
+    const Json& legionListData() const { return LegionListData; }
+    int pageCount() const { return PageCount; }
+    int pageCountMax() const { return PageCountMax; }
+    const Json& searchLegionData() const { return SearchLegionData; }
+    // End of the cool-down after leaving a legion; paying it off clears it.
+    double quitTime() const { return QuitTime; }
+    void clearQuitTime() { QuitTime = 0; }
 
     // --- join applications ------------------------------------------------------------------
     // The answer's JoinList when it is a list; none empties it.
     void updateApplyListData(const Json& data);
     // Takes that player's application out and counts the rest.
     void delApplyPlayerInfo(long long playerId);
+    // Null until an application list arrives.
+    const Json& joinList() const { return JoinList; }
+    int applyListCount() const { return m_applyListCount; }
 
     // --- training rooms and the party -------------------------------------------------------
     void updateHeroTrainData(const Json& info);
@@ -96,8 +120,15 @@ public:
     // LeftTm at or below 0 set to 0.
     void updateTrainTime();
     void updateLegionDinnerState(const Json& state);
+    const Json& trainRoomInfo() const { return TrainRoomInfo; }
+    const Json& legionDinnerState() const { return LegionDinnerState; }
 
-    // --- state ------------------------------------------------------------------------------
+    // --- the treasure game ------------------------------------------------------------------
+    // The treasure state ({OpenCount, RefreshCount, ...}) as the last answer gave it.
+    void setLegionJumpTreasureState(const Json& state) { LegionJumpTreasureState = state; }
+    const Json& legionJumpTreasureState() const { return LegionJumpTreasureState; }
+
+private:
     Json LegionData;  // null without a legion
     Json LegionListData = Json::array();  // the last page received
     std::map<int, Json> pageListData;     // every page received, by number from 1
@@ -106,7 +137,7 @@ public:
     double QuitTime = 0;  // end of the cool-down after leaving a legion
     Json SearchLegionData = Json::array();
     Json JoinList;  // null until an application list arrives
-    int applyListCount = 0;
+    int m_applyListCount = 0;
     // The notes of the pending requests.
     std::string LegionSignature;
     bool bReqPlayer = false;

@@ -55,7 +55,7 @@ void BuyShopItem_Ack(const Json& msg) {
     kqAwardGet::collectWealth(kqRecord::at(data, "Wealth"));
     kqAwardGet::collectDataChange(kqRecord::at(data, "DataChange"));
     kqAwardGet::endAwardGet();
-    if (auto* s = shops(); s && s->heroList.is_array() && !s->heroList.empty()) kqScreens::show(kqShowHeroNewShowWnd{s->heroList, nullptr});
+    if (auto* s = shops(); s && s->heroList().is_array() && !s->heroList().empty()) kqScreens::show(kqShowHeroNewShowWnd{s->heroList(), nullptr});
 }
 
 void RefreshShopItems_Ack(const Json& msg) {

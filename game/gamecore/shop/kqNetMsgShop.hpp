@@ -11,7 +11,7 @@ namespace kqNetMsgShop {
 inline constexpr int kGoldTouchStaminaPoints = 100;
 
 void GetShopItems_Req(int shopType);
-// The buy confirmation sets the shop handler's heroList first.
+// The buy confirmation sets the shop handler's hero list first.
 void BuyShopItem_Req(int shopType, int shopItemIndex, int templateId);
 void RefreshShopItems_Req(int shopType);
 // type: EBarGameType; time: EBarGameTimeType.

@@ -28,7 +28,7 @@ std::vector<std::string> shopRefreshTimes(int shopType) {
 void kqShopHandler::init() {
     m_shopTypeList.clear();
     m_shopLastRefresh.clear();
-    heroList = Json::array();
+    m_heroList = Json::array();
 }
 
 void kqShopHandler::updateShopList(const Json& shopInfo) {

@@ -43,10 +43,12 @@ public:
     std::string shopLastRefreshTime(int shopType) const;
 
     // Set by the buy confirmation before every purchase: [{TemplateId, Star}] when the goods
-    // are a hero, else empty.
-    Json heroList = Json::array();
+    // are a hero, else empty; the buy answer reveals them.
+    void setHeroList(const Json& heroes) { m_heroList = heroes; }
+    const Json& heroList() const { return m_heroList; }
 
 private:
+    Json m_heroList = Json::array();
     std::map<int, Json> m_shopTypeList;
     // Per kind, the server time its list arrived.
     std::map<int, double> m_shopLastRefresh;

@@ -180,13 +180,13 @@ void kqMainMenu::onFrameUpdate(double dt) {
 
 bool kqMainMenu::legionHasSomethingToDo() const {
     const kqLegionHandler* legion = g_Self ? g_Self->kLegionHandler.get() : nullptr;
-    if (!legion || !legion->LegionData.is_object()) return false;
+    if (!legion || !legion->legionData().is_object()) return false;
     if (legion->hasHeroTrainState()) return true;
-    if (kqRecord::number(kqRecord::at(legion->LegionData, "MyMemberInfo"), "DonationTimes") < maxLegionConCount)
+    if (kqRecord::number(kqRecord::at(legion->legionData(), "MyMemberInfo"), "DonationTimes") < maxLegionConCount)
         return true;
-    const auto& treasure = legion->LegionJumpTreasureState;
+    const auto& treasure = legion->legionJumpTreasureState();
     if (!treasure.is_object()) return false;
-    const double legionLevel = kqRecord::number(kqRecord::at(legion->LegionData, "LegionInfo"), "LegionLvl");
+    const double legionLevel = kqRecord::number(kqRecord::at(legion->legionData(), "LegionInfo"), "LegionLvl");
     return maxTreasureMinLevel <= legionLevel && kqRecord::number(treasure, "OpenCount") < maxTreasureOpenTimes;
 }
 

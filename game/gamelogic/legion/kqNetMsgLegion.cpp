@@ -94,7 +94,7 @@ void LegionDismiss_Ack(const Json&) {
 }
 
 void LegionModifySignature_Ack(const Json&) {
-    if (auto* h = legion()) h->updateLegionSignature(h->LegionSignature);
+    if (auto* h = legion()) h->updateLegionSignature(h->legionSignature());
 }
 
 void LegionBaseInfo_Ack(const Json& msg) {
@@ -141,14 +141,14 @@ void LegionKickOut_Ack(const Json&) {
 
 void LegionJoinLimited_Ack(const Json& msg) {
     const Json& info = retData(msg);
-    if (auto* h = legion(); h && h->hasLegion() && info.is_object()) h->LegionData["LegionInfo"] = info;
+    if (auto* h = legion()) h->updateLegionDetailData(info);
     sendEvent(kqGameEvent::Event_LegionLimited_Modify);
     bubble(500035);
 }
 
 void LegionEraseCdTime_Ack(const Json& msg) {
     kqAwardGet::updateWealthPlain(kqRecord::at(retData(msg), "Wealth"));
-    if (auto* h = legion()) h->QuitTime = 0;
+    if (auto* h = legion()) h->clearQuitTime();
     sendEvent(kqGameEvent::Event_LegionQuitCd_Erase);
 }
 
@@ -210,7 +210,7 @@ void LegionModifySignature_Req(const std::string& text) {
     Json& body = msgTemplate("LegionModifySignatureReq");
     body["Signature"] = text;
     send(&body, MSG_ID::LegionModifySignature_Req, "LegionModifySignature_Req");
-    if (auto* h = legion()) h->LegionSignature = text;
+    if (auto* h = legion()) h->setLegionSignature(text);
 }
 
 void LegionBaseInfo_Req(const std::string& name) {
@@ -231,7 +231,7 @@ void LegionOfficeSetting_Req(long long playerId, int officeLevel) {
     body["PlayerId"] = playerId;
     body["OfficeLevel"] = officeLevel;
     send(&body, MSG_ID::LegionOfficeSetting_Req, "LegionOfficeSetting_Req");
-    if (auto* h = legion()) h->OpPlayerId = playerId;
+    if (auto* h = legion()) h->setOpPlayerId(playerId);
 }
 
 void LegionJoinPlayerList_Req() {

@@ -41,8 +41,8 @@ void LegionDonation_Ack(const Json& msg) {
     const Json& data = retData(msg);
     // Without a held legion only the wealth changes: the record parts have nowhere to go.
     if (auto* h = legion(); h && h->hasLegion()) {
-        for (const char* key : {"LegionInfo", "MyMemberInfo"})
-            if (kqRecord::at(data, key).is_object()) h->LegionData[key] = data[key];
+        h->updateLegionDetailData(kqRecord::at(data, "LegionInfo"));
+        h->updateMyMemberInfo(kqRecord::at(data, "MyMemberInfo"));
         const Json& mine = kqRecord::at(data, "MyMemberInfo");
         if (mine.is_object())
             if (Json* member = h->getMemberInfo(std::llround(kqRecord::number(mine, "PlayerId"))))
@@ -54,13 +54,13 @@ void LegionDonation_Ack(const Json& msg) {
 }
 
 void LegionJumpTreasureState_Ack(const Json& msg) {
-    if (auto* h = legion()) h->LegionJumpTreasureState = retData(msg);
+    if (auto* h = legion()) h->setLegionJumpTreasureState(retData(msg));
     onWndStack([](kqWndStack& stack) { stack.openWnd(kqWnd::LegionLuckyCat); });
 }
 
 void LegionJumpTreasureStart_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    if (auto* h = legion()) h->LegionJumpTreasureState = kqRecord::at(data, "TreasureState");
+    if (auto* h = legion()) h->setLegionJumpTreasureState(kqRecord::at(data, "TreasureState"));
     // Collected into the award-get list, shown by the end answer's popup.
     kqAwardGet::collectWealth(kqRecord::at(data, "Wealth"));
     sendEvent(kqGameEvent::Event_LegionLuckCat);
@@ -68,7 +68,7 @@ void LegionJumpTreasureStart_Ack(const Json& msg) {
 
 void LegionJumpTreasureEnd_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    if (auto* h = legion()) h->LegionJumpTreasureState = kqRecord::at(data, "TreasureState");
+    if (auto* h = legion()) h->setLegionJumpTreasureState(kqRecord::at(data, "TreasureState"));
     kqAwardGet::showAwardGet(data);
     sendEvent(kqGameEvent::Event_LegionLuckCatEnd);
 }
@@ -138,8 +138,7 @@ void LegionBlessBuy_Ack(const Json& msg) {
 
 void LegionDailyAward_Ack(const Json& msg) {
     const Json& data = retData(msg);
-    if (auto* h = legion(); h && h->hasLegion() && kqRecord::at(data, "MyMemberInfo").is_object())
-        h->LegionData["MyMemberInfo"] = data["MyMemberInfo"];
+    if (auto* h = legion()) h->updateMyMemberInfo(kqRecord::at(data, "MyMemberInfo"));
     kqAwardGet::showAwardGet(data);
     sendEvent(kqGameEvent::Event_LegionDailyAwardAck);
 }

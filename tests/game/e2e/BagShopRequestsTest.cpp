@@ -151,7 +151,7 @@ TEST_F(BagShopRequestsTest, ShopListBuyAndRefresh) {
         g_Bubble->lastBubbleText.clear();
         const size_t popups = shown.popups.size();
         const size_t first = shown.events.size();
-        g_Self->kShopHandler->heroList = c.heroList;
+        g_Self->kShopHandler->setHeroList(c.heroList);
         kqNetMsgShop::BuyShopItem_Req(1, c.index, c.templateId);
         flush();
         EXPECT_EQ(shown.reveals.size(), c.reveals);

@@ -117,7 +117,7 @@ TEST_F(MidStageTest, TheLegionBuildingOpensTheRolesLegionAndTheArenaAndWorldOpen
     legion->onTouch();
     ASSERT_TRUE(pumpUntil([&] { return g_Self->kLegionHandler->hasLegion(); })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::LegionInfo_Req), 1u);
-    EXPECT_EQ(g_Self->kLegionHandler->LegionData["LegionInfo"]["LegionName"], "Thục Hán");
+    EXPECT_EQ(g_Self->kLegionHandler->legionData().at("LegionInfo").at("LegionName"), "Thục Hán");
 
     const size_t before = shownWindows().size();
     building(EBuildingType_Arena)->onTouch();

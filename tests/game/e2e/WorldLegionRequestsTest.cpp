@@ -110,24 +110,24 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
     const Case cases[] = {
         {"the first page", [] { kqNetMsgLegion::LegionList_Req(1); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(t.legion().PageCount, 1);
-             EXPECT_EQ(t.legion().PageCountMax, 1);
+             EXPECT_EQ(t.legion().pageCount(), 1);
+             EXPECT_EQ(t.legion().pageCountMax(), 1);
              EXPECT_EQ(t.legion().getLegionListData(1).size(), 2u);
          }},
         {"joining legion 7", [] { kqNetMsgLegion::LegionJoin_Req(7); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.legionId(), 7);
-             EXPECT_EQ(t.legion().LegionData["LegionInfo"]["LegionName"], "Thục Hán");
+             EXPECT_EQ(t.legion().legionData().at("LegionInfo").at("LegionName"), "Thục Hán");
          }},
         {"a gold donation", [] { kqNetMsgLegionActivity::LegionDonation_Req(1); },
          [](WorldLegionRequestsTest& t) {
-             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["Contribution"], 10);
+             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("Contribution"), 10);
              EXPECT_EQ(t.wealth("MoneyGold"), t.serverWealth()["MoneyGold"].get<double>());
          }},
         {"the daily award", [] { kqNetMsgLegionActivity::LegionDailyAward_Req(); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.ui.popups.back().front().awardNum, 20000);
-             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["DailyAwardState"], 1);
+             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("DailyAwardState"), 1);
          }},
         {"the bosses", [] { g_Self->kLegionBossHandler->openLegionBoss(); },
          [](WorldLegionRequestsTest& t) {
@@ -147,7 +147,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsFoundJoinedServedAndLeft) {
         {"leaving", [] { kqNetMsgLegion::LegionQuit_Req("tt"); },
          [](WorldLegionRequestsTest& t) {
              EXPECT_EQ(t.legionId(), 0);
-             EXPECT_TRUE(t.legion().LegionData.is_null());
+             EXPECT_TRUE(t.legion().legionData().is_null());
          }},
     };
     for (const Case& c : cases) {
@@ -258,30 +258,30 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
         {"a new legion", [] { kqNetMsgLegion::LegionCreate_Req(3, "Hán Thất", "<b>%s</b>"); },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_EQ(t.legionId(), 9);
-             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["LegionOffice"], ELegionOffice::ELegionOffice_Leader);
-             EXPECT_EQ(t.legion().LegionData["LegionInfo"]["LegionSignature"], "<b>%s</b>");
+             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("LegionOffice"), ELegionOffice::ELegionOffice_Leader);
+             EXPECT_EQ(t.legion().legionData().at("LegionInfo").at("LegionSignature"), "<b>%s</b>");
              EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
              EXPECT_TRUE(t.saw("Event_LegionCreate_Ack", from));
              EXPECT_EQ(t.lastShown(), getStringTable(500030));
          }},
         {"the applications", [] { kqNetMsgLegion::LegionJoinPlayerList_Req(); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().applyListCount, 1);
+             EXPECT_EQ(t.legion().applyListCount(), 1);
              EXPECT_TRUE(t.saw("Event_LegionJoinRequestPlayerList_Ack", from));
          }},
         {"one taken in", [] { kqNetMsgLegion::ProcessLegionJoin_Req(100005, true); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().applyListCount, 0);
+             EXPECT_EQ(t.legion().applyListCount(), 0);
              EXPECT_TRUE(t.saw("Event_ProcessLegionJoin_Ack", from));
          }},
         {"the legion again, with its new member", [] { kqNetMsgLegion::LegionInfo_Req(); },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.legion().LegionData["MemberListLen"], 2);
+             EXPECT_EQ(t.legion().legionData().at("MemberListLen"), 2);
              EXPECT_NE(t.legion().getMemberInfo(100005), nullptr);
          }},
         {"made strategist",
          [] {
-             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_Office_Strategist;
+             g_Self->kLegionHandler->setOpOfficeType(E_LegionOfficeOp::E_Office_Strategist);
              kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_Strategist);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
@@ -292,24 +292,24 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
          }},
         {"the leadership handed over",
          [] {
-             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_ChuanZhi;
+             g_Self->kLegionHandler->setOpOfficeType(E_LegionOfficeOp::E_ChuanZhi);
              kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_Leader);
          },
          [](WorldLegionRequestsTest& t, size_t) {
              EXPECT_EQ((*t.legion().getMemberInfo(100005))["LegionOffice"], ELegionOffice::ELegionOffice_Leader);
-             EXPECT_EQ(t.legion().LegionData["MyMemberInfo"]["LegionOffice"], ELegionOffice::ELegionOffice_None);
+             EXPECT_EQ(t.legion().legionData().at("MyMemberInfo").at("LegionOffice"), ELegionOffice::ELegionOffice_None);
              EXPECT_EQ(t.serverPart("Legion")["Mine"]["MyMemberInfo"]["LegionOffice"], 0);
          }},
         {"an office given once no longer leading",
          [] {
-             g_Self->kLegionHandler->OpOfficeType = E_LegionOfficeOp::E_Office_None;
+             g_Self->kLegionHandler->setOpOfficeType(E_LegionOfficeOp::E_Office_None);
              kqNetMsgLegion::LegionOfficeSetting_Req(100005, ELegionOffice::ELegionOffice_None);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
              EXPECT_TRUE(t.refusedWith(1003));
              EXPECT_FALSE(t.saw("Event_LegionMemberOfficeChange", from));
              // The remembered member waits for an answer that never came.
-             EXPECT_EQ(t.legion().OpPlayerId, 100005);
+             EXPECT_EQ(t.legion().opPlayerId(), 100005);
          }},
         {"leaving",
          [] {
@@ -323,8 +323,8 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
          }},
         {"the list, with the cooldown", [] { kqNetMsgLegion::LegionList_Req(1); },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.legion().QuitTime, t.serverPart("Legion")["QuitTime"].get<double>());
-             EXPECT_GT(t.legion().QuitTime + TIME_DELT, static_cast<double>(kqserver::secondsNow()));
+             EXPECT_EQ(t.legion().quitTime(), t.serverPart("Legion")["QuitTime"].get<double>());
+             EXPECT_GT(t.legion().quitTime() + TIME_DELT, static_cast<double>(kqserver::secondsNow()));
          }},
         {"a join while it runs", [] { kqNetMsgLegion::LegionJoin_Req(7); },
          [](WorldLegionRequestsTest& t, size_t) {
@@ -333,7 +333,7 @@ TEST_F(WorldLegionRequestsTest, ALegionIsCreatedManagedLeftAndJoinedAgain) {
          }},
         {"the cooldown paid away", [] { kqNetMsgLegion::LegionEraseCdTime_Req(); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().QuitTime, 0);
+             EXPECT_EQ(t.legion().quitTime(), 0);
              EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
              EXPECT_TRUE(t.saw("Event_LegionQuitCd_Erase", from));
          }},
@@ -361,11 +361,11 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
     ASSERT_EQ(legionId(), 7);
     run({
         {"the treasure game", [] { kqNetMsgLegionActivity::LegionJumpTreasureState_Req(); },
-         [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.legion().LegionJumpTreasureState["OpenCount"], 0); }},
+         [](WorldLegionRequestsTest& t, size_t) { EXPECT_EQ(t.legion().legionJumpTreasureState().at("OpenCount"), 0); }},
         {"a game started", [] { kqNetMsgLegionActivity::LegionJumpTreasureStart_Req(); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().LegionJumpTreasureState, t.serverPart("Legion")["Treasure"]);
-             EXPECT_EQ(t.legion().LegionJumpTreasureState["OpenCount"], 1);
+             EXPECT_EQ(t.legion().legionJumpTreasureState(), t.serverPart("Legion")["Treasure"]);
+             EXPECT_EQ(t.legion().legionJumpTreasureState().at("OpenCount"), 1);
              EXPECT_TRUE(t.saw("Event_LegionLuckCat", from));
          }},
         {"two re-rolls, the second paid",
@@ -374,7 +374,7 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              kqNetMsgLegionActivity::LegionJumpTreasureStart_Req();
          },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.legion().LegionJumpTreasureState["RefreshCount"], 2);
+             EXPECT_EQ(t.legion().legionJumpTreasureState().at("RefreshCount"), 2);
              EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
              EXPECT_TRUE(t.ui.popups.empty());
          }},
@@ -387,8 +387,8 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
         {"a hero in training",
          [] { kqNetMsgLegionActivity::LegionTrainingStart_Req(Json{{"Index", 3}, {"TemplateId", 1002}, {"TrainMode", 2}}); },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().TrainRoomInfo["TrainingRoomInfo"]["TrainingRoomList"][0]["TemplateId"], 1002);
-             EXPECT_EQ(t.legion().TrainRoomInfo["FreeRoomInfo"].size(), 7u);
+             EXPECT_EQ(t.legion().trainRoomInfo().at("TrainingRoomInfo").at("TrainingRoomList").at(0).at("TemplateId"), 1002);
+             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo").size(), 7u);
              EXPECT_EQ(t.events(from), (std::vector<std::string>{"Event_Update_Wealth", "Event_LegionTrainChange", "Event_LegionTrainStart"}));
          }},
         {"the hero collected",
@@ -397,7 +397,7 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              kqNetMsgLegionActivity::LegionTrainingEnd_Req(3);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().TrainRoomInfo["FreeRoomInfo"].size(), 8u);
+             EXPECT_EQ(t.legion().trainRoomInfo().at("FreeRoomInfo").size(), 8u);
              double exp = -1;
              for (const Json& hero : t.game()["HeroList"]["HeroDataList"])
                  if (hero["TemplateId"] == 1002) exp = hero["Exp"].get<double>();
@@ -411,17 +411,17 @@ TEST_F(WorldLegionRequestsTest, TheTreasureGameTrainingAndThePartyFollowTheServe
              kqNetMsgLegionActivity::LegionDinnerStart_Req(1);
          },
          [](WorldLegionRequestsTest& t, size_t from) {
-             EXPECT_EQ(t.legion().LegionDinnerState["DinnerState"], ELegionDinnerState::ELegionDinnerState_Going);
+             EXPECT_EQ(t.legion().legionDinnerState().at("DinnerState"), ELegionDinnerState::ELegionDinnerState_Going);
              EXPECT_EQ(t.wealth("MoneyDiamond"), t.serverWealth()["MoneyDiamond"].get<double>());
              EXPECT_TRUE(t.saw("Event_LegionDinner", from));
          }},
         {"joined", [] { kqNetMsgLegionActivity::LegionDinnerJoin_Req(); },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.legion().LegionDinnerState["SelfJoinState"], ELegionDinnerSelfState::ELegionDinnerSelf_Join);
+             EXPECT_EQ(t.legion().legionDinnerState().at("SelfJoinState"), ELegionDinnerSelfState::ELegionDinnerSelf_Join);
          }},
         {"ended early for diamonds", [] { kqNetMsgLegionActivity::LegionDinnerJustGet_Req(); },
          [](WorldLegionRequestsTest& t, size_t) {
-             EXPECT_EQ(t.legion().LegionDinnerState["SelfJoinState"], ELegionDinnerSelfState::ELegionDinnerSelf_GetAward);
+             EXPECT_EQ(t.legion().legionDinnerState().at("SelfJoinState"), ELegionDinnerSelfState::ELegionDinnerSelf_GetAward);
              ASSERT_EQ(t.ui.popups.size(), 2u);
              // 720 time units are two stamina points.
              ASSERT_EQ(t.ui.popups.back().size(), 1u);

@@ -148,8 +148,8 @@ TEST_F(HeroHandlerTest, HeroesInTrainingAreLeftOutOfTheTrainingLists) {
         R"([{"TemplateId": 1001, "Quality": 3}, {"TemplateId": 1002, "Quality": 2}, {"TemplateId": 1003, "Quality": 1}])");
     data()["TrainRoomInfo"] = Json::parse(R"({"FreeRoomInfo": [2],
         "TrainingRoomInfo": {"TrainingRoomList": [{"Index": 1, "TemplateId": 1002, "TrainMode": 1, "LeftTm": 60}]}})");
-    g_Self->kLegionHandler->TrainRoomInfo = Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [
-        {"Index": 3, "TemplateId": 1001, "LeftTm": 0}]}})");
+    g_Self->kLegionHandler->updateHeroTrainData(Json::parse(R"({"TrainingRoomInfo": {"TrainingRoomList": [
+        {"Index": 3, "TemplateId": 1001, "LeftTm": 0}]}})"));
     EXPECT_EQ(templates(heroes().getSortedHerosByTypeCanTrain(EHeroType_All)), (std::vector<int>{1001, 1003}));
     EXPECT_EQ(templates(heroes().getSortedHerosByTypeCanLegionTrain(EHeroType_All)), (std::vector<int>{1002, 1003}));
 }

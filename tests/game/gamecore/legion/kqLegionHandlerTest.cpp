@@ -33,9 +33,14 @@ protected:
         legion().onAfterEnterGame();
     }
     kqLegionHandler& legion() { return *g_Self->kLegionHandler; }
+    void setLegionLevel(int level) {
+        Json info = legion().legionData().at("LegionInfo");
+        info["LegionLvl"] = level;
+        legion().updateLegionDetailData(info);
+    }
     std::vector<long long> memberIds() {
         std::vector<long long> ids;
-        for (const Json& m : legion().LegionData["MemberList"]) ids.push_back(m["PlayerId"].get<long long>());
+        for (const Json& m : legion().legionData().at("MemberList")) ids.push_back(m["PlayerId"].get<long long>());
         return ids;
     }
     double leftOfRoom3() { return legion().getLegionTrainRoomInfo(3).entry->at("LeftTm").get<double>(); }
@@ -49,11 +54,11 @@ TEST_F(LegionHandlerTest, ListPagesAreKeptByNumberAndThePageShownIsTheLastReceiv
         SCOPED_TRACE(c.all);
         legion().updateLegionListData({{"PageIndex", c.pageIndex}, {"QuitTime", 500}, {"MaxLegionCount", c.all},
                                        {"LegionList", {{{"LegionId", c.page}}}}});
-        EXPECT_EQ(legion().PageCount, c.page);
-        EXPECT_EQ(legion().PageCountMax, c.pages);
-        EXPECT_EQ(legion().QuitTime, 500);
+        EXPECT_EQ(legion().pageCount(), c.page);
+        EXPECT_EQ(legion().pageCountMax(), c.pages);
+        EXPECT_EQ(legion().quitTime(), 500);
         EXPECT_EQ(legion().getCurPageLegionList()[0]["LegionId"], c.page);
-        EXPECT_EQ(legion().LegionListData, legion().getCurPageLegionList());
+        EXPECT_EQ(legion().legionListData(), legion().getCurPageLegionList());
     }
     // Earlier pages stay; a page never received is empty.
     EXPECT_EQ(legion().getLegionListData(1)[0]["LegionId"], 1);
@@ -76,13 +81,13 @@ TEST_F(LegionHandlerTest, AnApplicationProcessedLeavesTheListAndTheRestAreCounte
         SCOPED_TRACE(c.list.dump());
         legion().updateApplyListData({{"JoinList", c.list}});
         legion().delApplyPlayerInfo(c.removed);
-        EXPECT_EQ(legion().applyListCount, c.countAfter);
-        EXPECT_EQ(legion().JoinList.size(), static_cast<size_t>(c.countAfter)) << "removed, not emptied in place";
-        for (const Json& e : legion().JoinList) EXPECT_NE(e["PlayerId"], c.removed);
+        EXPECT_EQ(legion().applyListCount(), c.countAfter);
+        EXPECT_EQ(legion().joinList().size(), static_cast<size_t>(c.countAfter)) << "removed, not emptied in place";
+        for (const Json& e : legion().joinList()) EXPECT_NE(e["PlayerId"], c.removed);
     }
     legion().updateApplyListData(nullptr);
-    EXPECT_TRUE(legion().JoinList.empty());
-    EXPECT_EQ(legion().applyListCount, 0);
+    EXPECT_TRUE(legion().joinList().empty());
+    EXPECT_EQ(legion().applyListCount(), 0);
 }
 
 TEST_F(LegionHandlerTest, AnOfficeChangeMovesTheMemberAndResorts) {
@@ -102,28 +107,28 @@ TEST_F(LegionHandlerTest, AnOfficeChangeMovesTheMemberAndResorts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
         legion().updateLegionReqData(legionRecord());
-        legion().OpOfficeType = c.op;
-        legion().OpPlayerId = c.member;
+        legion().setOpOfficeType(c.op);
+        legion().setOpPlayerId(c.member);
         legion().doOfficeSetting();
         EXPECT_EQ(legion().getMemberInfo(c.member)->at("LegionOffice"), c.memberOffice);
         EXPECT_EQ(legion().getMemberInfo(100001)->at("LegionOffice"), c.myOffice);
-        EXPECT_EQ(legion().LegionData["MyMemberInfo"]["LegionOffice"], c.myOffice);
+        EXPECT_EQ(legion().legionData().at("MyMemberInfo").at("LegionOffice"), c.myOffice);
         EXPECT_EQ(memberIds(), c.order);
-        EXPECT_EQ(legion().OpPlayerId, 0);
+        EXPECT_EQ(legion().opPlayerId(), 0);
     }
     // A member gone from the list changes nothing, and the pending id is still cleared.
     legion().updateLegionReqData(legionRecord());
-    const Json before = legion().LegionData;
-    legion().OpOfficeType = E_LegionOfficeOp::E_ChuanZhi;
-    legion().OpPlayerId = 424242;
+    const Json before = legion().legionData();
+    legion().setOpOfficeType(E_LegionOfficeOp::E_ChuanZhi);
+    legion().setOpPlayerId(424242);
     legion().doOfficeSetting();
-    EXPECT_EQ(legion().LegionData, before);
-    EXPECT_EQ(legion().OpPlayerId, 0);
+    EXPECT_EQ(legion().legionData(), before);
+    EXPECT_EQ(legion().opPlayerId(), 0);
 }
 
 TEST_F(LegionHandlerTest, ARoomPassingZeroReadsZeroOneTickLaterAndLightsTheDotFromTheOpeningLevel) {
     legion().updateLegionReqData(legionRecord());
-    legion().LegionData["LegionInfo"]["LegionLvl"] = 1;
+    setLegionLevel(1);
     // Under a second: no tick.
     h.stepSeconds(0.5);
     legion().updateTrainTime();
@@ -136,7 +141,7 @@ TEST_F(LegionHandlerTest, ARoomPassingZeroReadsZeroOneTickLaterAndLightsTheDotFr
     legion().updateTrainTime();
     EXPECT_EQ(leftOfRoom3(), 0);
     EXPECT_FALSE(legion().hasHeroTrainState()) << "legion level 1 is below the training ground's";
-    legion().LegionData["LegionInfo"]["LegionLvl"] = 2;
+    setLegionLevel(2);
     EXPECT_TRUE(legion().hasHeroTrainState());
 }
 
@@ -166,22 +171,22 @@ TEST_F(LegionHandlerTest, WithoutALegionTheLegionOperationsChangeNothing) {
     EXPECT_EQ(data()["LegionId"], 7);
     legion().updateCreateLegionData(nullptr);
     EXPECT_EQ(data()["LegionId"], 0);
-    EXPECT_TRUE(legion().LegionData.is_null());
+    EXPECT_TRUE(legion().legionData().is_null());
 
-    legion().OpPlayerId = 100003;
+    legion().setOpPlayerId(100003);
     legion().delMemberInfo(100003);
     legion().updateLegionSignature("mới");
     legion().updateMemberListData({{"MemberList", legionRecord()["MemberList"]}});
     legion().updateLogData({{"LogList", Json::array({1})}});
     legion().updateLegionDetailData(legionRecord()["LegionInfo"]);
     legion().doOfficeSetting();
-    EXPECT_TRUE(legion().LegionData.is_null());
+    EXPECT_TRUE(legion().legionData().is_null());
     EXPECT_EQ(legion().getMemberInfo(100003), nullptr);
     EXPECT_EQ(data()["LegionId"], 0);
 
     // A create answer carries its legion inside LegionData; one without it changes nothing.
     legion().updateCreateLegionData({{"Wealth", Json::object()}});
-    EXPECT_TRUE(legion().LegionData.is_null());
+    EXPECT_TRUE(legion().legionData().is_null());
     legion().updateCreateLegionData({{"LegionData", legionRecord()}});
     EXPECT_EQ(data()["LegionId"], 7);
 }
@@ -190,12 +195,12 @@ TEST_F(LegionHandlerTest, KickingOutCountsTheLegionOneLessAndTheLogAndInfoAreRep
     legion().updateLegionReqData(legionRecord());
     legion().delMemberInfo(100003);
     EXPECT_EQ(memberIds(), (std::vector<long long>{100001, 100004, 100005}));
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["MemberCount"], 2);
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("MemberCount"), 2);
     legion().updateLogData({{"LogListLen", 1}, {"LogList", {{{"LogType", 3}}}}});
-    EXPECT_EQ(legion().LegionData["LogList"][0]["LogType"], 3);
-    EXPECT_EQ(legion().LegionData["LogListLen"], 1);
+    EXPECT_EQ(legion().legionData().at("LogList").at(0).at("LogType"), 3);
+    EXPECT_EQ(legion().legionData().at("LogListLen"), 1);
     legion().updateLegionDetailData({{"LegionId", 7}, {"LegionLvl", 5}});
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["LegionLvl"], 5);
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("LegionLvl"), 5);
 }
 
 }  // namespace

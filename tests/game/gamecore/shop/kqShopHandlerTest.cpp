@@ -109,10 +109,10 @@ TEST_F(ShopHandlerTest, ListsAreKeptPerKindAndLookedUpByIndexOrTemplate) {
     EXPECT_EQ(shop().getShopItemByShopIndex(kArena, 2), nullptr) << "another kind's list";
     shop().updateShopList(Json("not a list"));
     EXPECT_EQ(sent("Event_UpdateShopList"), 1);
-    shop().heroList = Json::parse(R"([{"TemplateId": 1010, "Star": 1}])");
+    shop().setHeroList(Json::parse(R"([{"TemplateId": 1010, "Star": 1}])"));
     shop().init();
     EXPECT_EQ(shop().getShopData(kNormal), nullptr);
-    EXPECT_TRUE(shop().heroList.empty());
+    EXPECT_TRUE(shop().heroList().empty());
 }
 
 TEST_F(ShopHandlerTest, AVipGiftIsFoundByItsLevel) {

@@ -54,7 +54,7 @@ protected:
     double legionId() const { return (*g_GameData)["LegionId"].get<double>(); }
     std::vector<long long> memberIds() {
         std::vector<long long> ids;
-        for (const Json& m : legion().LegionData["MemberList"]) ids.push_back(m["PlayerId"].get<long long>());
+        for (const Json& m : legion().legionData().at("MemberList")) ids.push_back(m["PlayerId"].get<long long>());
         return ids;
     }
     bool sceneShown() const {
@@ -81,7 +81,7 @@ TEST_F(NetMsgLegionTest, TheLegionRecordIsHeldSortedAndTheNoticeRefreshesItWitho
     Json changed = legionAnswer();
     changed["LegionInfo"]["LegionLvl"] = 3;
     answer(MSG_ID::LegionInfo_Ack, changed);
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["LegionLvl"], 3);
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("LegionLvl"), 3);
     EXPECT_FALSE(sceneShown());
     // Only that one answer: the next opens it again.
     answer(MSG_ID::LegionInfo_Ack, changed);
@@ -116,21 +116,21 @@ TEST_F(NetMsgLegionTest, ListPagesCountFromOneAndNeverFewerThanOne) {
     for (const Case& c : {Case{0, 0, 1, 1}, Case{0, 20, 1, 1}, Case{1, 21, 2, 2}, Case{2, 41, 3, 3}}) {
         answer(MSG_ID::LegionList_Ack, {{"PageIndex", c.pageIndex}, {"QuitTime", 0}, {"MaxLegionCount", c.all},
                                         {"LegionList", Json::array()}});
-        EXPECT_EQ(legion().PageCount, c.page) << c.all;
-        EXPECT_EQ(legion().PageCountMax, c.pages) << c.all;
+        EXPECT_EQ(legion().pageCount(), c.page) << c.all;
+        EXPECT_EQ(legion().pageCountMax(), c.pages) << c.all;
     }
 }
 
 TEST_F(NetMsgLegionTest, HandingOverLeadershipLeavesThePlayerWithoutOfficeInBothRecords) {
     answer(MSG_ID::LegionInfo_Ack, legionAnswer());
-    legion().OpOfficeType = E_LegionOfficeOp::E_ChuanZhi;
+    legion().setOpOfficeType(E_LegionOfficeOp::E_ChuanZhi);
     kqNetMsgLegion::LegionOfficeSetting_Req(100003, ELegionOffice::ELegionOffice_Leader);
     answer(MSG_ID::LegionOfficeSetting_Ack, Json::object());
     EXPECT_EQ(legion().getMemberInfo(100003)->at("LegionOffice"), ELegionOffice::ELegionOffice_Leader);
     EXPECT_EQ(legion().getMemberInfo(100001)->at("LegionOffice"), ELegionOffice::ELegionOffice_None);
-    EXPECT_EQ(legion().LegionData["MyMemberInfo"]["LegionOffice"], ELegionOffice::ELegionOffice_None);
+    EXPECT_EQ(legion().legionData().at("MyMemberInfo").at("LegionOffice"), ELegionOffice::ELegionOffice_None);
     EXPECT_EQ(memberIds().front(), 100003);
-    EXPECT_EQ(legion().OpPlayerId, 0);
+    EXPECT_EQ(legion().opPlayerId(), 0);
 }
 
 TEST_F(NetMsgLegionTest, KickingOutAndApplicationsUseTheRememberedPlayerOnce) {
@@ -138,18 +138,18 @@ TEST_F(NetMsgLegionTest, KickingOutAndApplicationsUseTheRememberedPlayerOnce) {
     kqNetMsgLegion::LegionKickOut_Req(100004);
     answer(MSG_ID::LegionKickOut_Ack, Json::object());
     EXPECT_EQ(memberIds(), (std::vector<long long>{100001, 100003}));
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["MemberCount"], 2);
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("MemberCount"), 2);
     // A second answer finds nothing remembered.
     answer(MSG_ID::LegionKickOut_Ack, Json::object());
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["MemberCount"], 2);
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("MemberCount"), 2);
 
     answer(MSG_ID::LegionJoinPlayerList_Ack,
            {{"JoinList", Json::parse(R"([{"PlayerId": 100002}, {"PlayerId": 100003}])")}});
     kqNetMsgLegion::ProcessLegionJoin_Req(100003, true);
     answer(MSG_ID::ProcessLegionJoin_Ack, Json::object());
-    EXPECT_EQ(legion().applyListCount, 1);
+    EXPECT_EQ(legion().applyListCount(), 1);
     answer(MSG_ID::LegionJoinPlayerList_Ack, {{"JoinList", "none"}});
-    EXPECT_EQ(legion().applyListCount, 0);
+    EXPECT_EQ(legion().applyListCount(), 0);
 }
 
 TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesNot) {
@@ -175,7 +175,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
         else
             answer(c.ack, Json::object());
         EXPECT_EQ(legionId(), 0);
-        EXPECT_TRUE(legion().LegionData.is_null());
+        EXPECT_TRUE(legion().legionData().is_null());
         EXPECT_EQ(battle.fightFormation(3)->slots[0] == 0, c.lineupsEmptied);
         if (c.text) {
             EXPECT_EQ(lastBubble(), getStringTable(c.text));
@@ -187,7 +187,7 @@ TEST_F(NetMsgLegionTest, TheDeclarationShownIsTheTextSentWhateverTheAnswerHolds)
     answer(MSG_ID::LegionInfo_Ack, legionAnswer());
     kqNetMsgLegion::LegionModifySignature_Req("Mới <b>%d</b>");
     answer(MSG_ID::LegionModifySignature_Ack, {{"Signature", "khác"}});
-    EXPECT_EQ(legion().LegionData["LegionInfo"]["LegionSignature"], "Mới <b>%d</b>");
+    EXPECT_EQ(legion().legionData().at("LegionInfo").at("LegionSignature"), "Mới <b>%d</b>");
 }
 
 TEST_F(NetMsgLegionTest, APartyAwardListsWholeStaminaPointsAndWithoutWealthChangesOnlyTheParty) {
@@ -200,7 +200,7 @@ TEST_F(NetMsgLegionTest, APartyAwardListsWholeStaminaPointsAndWithoutWealthChang
     const Json state = {{"DinnerType", 1}, {"DinnerState", 2}, {"SelfJoinState", 2}};
     for (int ack : {MSG_ID::LegionDinnerJustGet_Ack, MSG_ID::LegionDinnerGetAward_Ack}) {
         answer(ack, {{"LegionDinnerState", state}, {"CritRate", 1}});
-        EXPECT_EQ(legion().LegionDinnerState, state);
+        EXPECT_EQ(legion().legionDinnerState(), state);
         EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"], before);
     }
 }
@@ -212,12 +212,12 @@ TEST_F(NetMsgLegionTest, DonationAndDailyAwardWithoutALegionChangeOnlyTheWealth)
     answer(MSG_ID::LegionDonation_Ack, {{"LegionInfo", legionAnswer()["LegionInfo"]},
                                         {"MyMemberInfo", legionAnswer()["MyMemberInfo"]},
                                         {"Wealth", wealth}});
-    EXPECT_TRUE(legion().LegionData.is_null());
+    EXPECT_TRUE(legion().legionData().is_null());
     EXPECT_EQ(legionId(), 0);
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], 400);
     wealth["MoneyGold"] = 900;
     answer(MSG_ID::LegionDailyAward_Ack, {{"MyMemberInfo", legionAnswer()["MyMemberInfo"]}, {"Wealth", wealth}});
-    EXPECT_TRUE(legion().LegionData.is_null());
+    EXPECT_TRUE(legion().legionData().is_null());
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"], 900);
 
     // With a legion the member's contribution follows its own record.
@@ -237,7 +237,7 @@ TEST_F(NetMsgLegionTest, ThePartyStateOpensThePartyWindowOnlyWhenItIsNotShown) {
     const size_t calls = party->calls().size();
     answer(MSG_ID::LegionDinnerState_Ack, state);
     EXPECT_EQ(party->calls().size(), calls) << "shown already: it refreshes on its event only";
-    EXPECT_EQ(legion().LegionDinnerState["DinnerState"], 1);
+    EXPECT_EQ(legion().legionDinnerState().at("DinnerState"), 1);
 }
 
 TEST_F(NetMsgLegionTest, ATreasureReRollThatCostsDiamondsListsNothing) {
@@ -248,7 +248,7 @@ TEST_F(NetMsgLegionTest, ATreasureReRollThatCostsDiamondsListsNothing) {
            {{"TreasureState", {{"OpenCount", 1}, {"RefreshCount", 1}, {"State", {1, 1, 2, 3, 4}}}}, {"Wealth", wealth}});
     EXPECT_TRUE(g_Self->awardListGet.empty());
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 80);
-    EXPECT_EQ(legion().LegionJumpTreasureState["RefreshCount"], 1);
+    EXPECT_EQ(legion().legionJumpTreasureState().at("RefreshCount"), 1);
 }
 
 TEST_F(NetMsgLegionTest, APartyAwardListsStaminaInWholePoints) {
