@@ -60,10 +60,10 @@ bool kqFubenHandler::scoreAwardWaits(const kqCsvRecords& rows, const Json& score
 // ---- lifecycle -------------------------------------------------------------------------------------
 
 void kqFubenHandler::init() {
-    PataInfo.reset();
-    TopScoreListAckData.reset();
-    curPataFormation.reset();
-    lastUpdateTime = 0;
+    m_pataInfo.reset();
+    m_topScoreListAckData.reset();
+    m_curPataFormation.reset();
+    m_lastUpdateTime = 0;
     m_lastFightResult.reset();
     m_turnedCard.reset();
 }
@@ -74,8 +74,8 @@ void kqFubenHandler::holdTurnedCard(const Json& answer) {
 }
 
 void kqFubenHandler::onAfterEnterGame() {
-    curPataFormation = kqPataFormation::create();
-    lastUpdateTime = currentServerTime();
+    m_curPataFormation = kqPataFormation::create();
+    m_lastUpdateTime = currentServerTime();
 }
 
 const Json& kqFubenHandler::pataNpc() const {
@@ -95,14 +95,14 @@ const Json& kqFubenHandler::pataNpc() const {
 
 bool kqFubenHandler::pataIsopen() const { return !isClosedNow(pataNpc()); }
 
-bool kqFubenHandler::timeIsOlder() const { return isStale(lastUpdateTime); }
+bool kqFubenHandler::timeIsOlder() const { return isStale(m_lastUpdateTime); }
 
 void kqFubenHandler::openPata() {
     if (!pataIsopen()) {
         kqScreens::show(kqBubbleInfo{getStringTable(kClosedText)});
         return;
     }
-    if (!PataInfo || timeIsOlder()) {
+    if (!m_pataInfo || timeIsOlder()) {
         if (requestPataInfo) requestPataInfo();
         return;
     }
@@ -113,50 +113,50 @@ void kqFubenHandler::openPata() {
 
 void kqFubenHandler::updatePataInfo(const Json& info) {
     if (!info.is_object() || info.empty()) return;
-    PataInfo = info;
-    lastUpdateTime = kqRecord::number(info, "LastTm");
+    m_pataInfo = info;
+    m_lastUpdateTime = kqRecord::number(info, "LastTm");
     kqScreens::show(kqShowPata{});
 }
 
 void kqFubenHandler::updateFightPataInfo(const Json& info) {
-    if (info.is_object()) PataInfo = info;
+    if (info.is_object()) m_pataInfo = info;
 }
 
 void kqFubenHandler::updateTopPataScoreInfo(const Json& answer) {
     if (!answer.is_object()) return;
-    TopScoreListAckData = answer;
+    m_topScoreListAckData = answer;
     kqScreens::show(kqShowPataScoreRank{});
 }
 
 void kqFubenHandler::updateScoreinfo(const Json& scoreInfo) {
-    if (!PataInfo || !scoreInfo.is_object()) return;
-    (*PataInfo)["PataScoreInfo"] = scoreInfo;
+    if (!m_pataInfo || !scoreInfo.is_object()) return;
+    (*m_pataInfo)["PataScoreInfo"] = scoreInfo;
 }
 
 // ---- queries ---------------------------------------------------------------------------------------
 
-bool kqFubenHandler::needShowRedNotify() const { return PataInfo && isPataCanFight(); }
+bool kqFubenHandler::needShowRedNotify() const { return m_pataInfo && isPataCanFight(); }
 
 bool kqFubenHandler::hasPataRedNotify() const { return needShowRedNotify(); }
 
 bool kqFubenHandler::getJiFenNotify() const {
-    if (!PataInfo || !g_DataConfig) return false;
-    return scoreAwardWaits(kqTables::records<kqPataScoreAwardCfg>(), kqRecord::at(*PataInfo, "PataScoreInfo"));
+    if (!m_pataInfo || !g_DataConfig) return false;
+    return scoreAwardWaits(kqTables::records<kqPataScoreAwardCfg>(), kqRecord::at(*m_pataInfo, "PataScoreInfo"));
 }
 
 bool kqFubenHandler::isPataCanSweep() const {
-    return PataInfo && kqRecord::number(*PataInfo, "CurLevel") <= kqRecord::number(*PataInfo, "SaoDangLevel");
+    return m_pataInfo && kqRecord::number(*m_pataInfo, "CurLevel") <= kqRecord::number(*m_pataInfo, "SaoDangLevel");
 }
 
 bool kqFubenHandler::isPataCanFight() const {
-    if (!PataInfo) return false;
-    const Json& p = *PataInfo;
+    if (!m_pataInfo) return false;
+    const Json& p = *m_pataInfo;
     return kqRecord::number(p, "FailedCount") < kqRecord::number(p, "FailedMaxCount") &&
            kqRecord::number(p, "CurLevel") <= kqRecord::number(p, "MaxLevel");
 }
 
 bool kqFubenHandler::isPataPass() const {
-    return PataInfo && kqRecord::number(*PataInfo, "CurLevel") > kqRecord::number(*PataInfo, "MaxLevel");
+    return m_pataInfo && kqRecord::number(*m_pataInfo, "CurLevel") > kqRecord::number(*m_pataInfo, "MaxLevel");
 }
 
 std::optional<Json> kqFubenHandler::getEnemyData(int pataType, int enemyIndex) const {

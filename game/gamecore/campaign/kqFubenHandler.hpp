@@ -82,15 +82,21 @@ public:
     void holdTurnedCard(const Json& answer);
     std::optional<int> turnedCard() const { return m_turnedCard; }
 
-    std::optional<Json> PataInfo;
-    std::optional<Json> TopScoreListAckData;
-    std::shared_ptr<kqPataFormation> curPataFormation;
-    double lastUpdateTime = 0;
+    // The tower info held (none before the first answer), the last score ranking, the tower
+    // lineup (made on entering the game) and the time base of the held info.
+    const std::optional<Json>& pataInfo() const { return m_pataInfo; }
+    const std::optional<Json>& topScoreListAckData() const { return m_topScoreListAckData; }
+    const std::shared_ptr<kqPataFormation>& curPataFormation() const { return m_curPataFormation; }
+    double lastUpdateTime() const { return m_lastUpdateTime; }
 
     // The tower info request; the tower's message family puts it in place.
     static inline std::function<void()> requestPataInfo;
 
 private:
+    std::optional<Json> m_pataInfo;
+    std::optional<Json> m_topScoreListAckData;
+    std::shared_ptr<kqPataFormation> m_curPataFormation;
+    double m_lastUpdateTime = 0;
     mutable kqStructuredPtr m_pataNpc;
     std::optional<kqFightAnswer> m_lastFightResult;
     std::optional<int> m_turnedCard;

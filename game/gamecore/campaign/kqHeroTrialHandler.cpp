@@ -33,15 +33,15 @@ const Json& indexed(const Json& table, int n) {
 // ---- lifecycle -------------------------------------------------------------------------------------
 
 void kqHeroTrialHandler::init() {
-    npcList = Json::array();
-    curHeroTrialFormation.reset();
-    trial_type = 0;
+    m_npcList = Json::array();
+    m_curHeroTrialFormation.reset();
+    m_trialType = 0;
     m_lastResult.reset();
 }
 
 void kqHeroTrialHandler::onAfterEnterGame() {
     const Json* info = heroTrialInfo();
-    lastUpdateTime = info && kqRecord::hasNumber(*info, "LastUpdateTm") ? kqRecord::number(*info, "LastUpdateTm")
+    m_lastUpdateTime = info && kqRecord::hasNumber(*info, "LastUpdateTm") ? kqRecord::number(*info, "LastUpdateTm")
                                                                         : currentServerTime();
 }
 
@@ -63,13 +63,13 @@ void kqHeroTrialHandler::openHeroTrial() {
 
 void kqHeroTrialHandler::updateHeroTrialInfo(const Json& info) {
     if (!info.is_object() || info.empty() || !g_GameData) return;
-    lastUpdateTime = kqRecord::number(info, "LastUpdateTm");
+    m_lastUpdateTime = kqRecord::number(info, "LastUpdateTm");
     if (!g_GameData->is_object()) *g_GameData = Json::object();
     (*g_GameData)["HeroTrialInfo"] = info;
     kqScreens::show(kqShowHeroTrial{});
 }
 
-bool kqHeroTrialHandler::timeIsOlder() const { return kqFubenHandler::isStale(lastUpdateTime); }
+bool kqHeroTrialHandler::timeIsOlder() const { return kqFubenHandler::isStale(m_lastUpdateTime); }
 
 // ---- queries ---------------------------------------------------------------------------------------
 
@@ -132,16 +132,16 @@ void kqHeroTrialHandler::setCurFormation(int type) {
     // Each trial type has its own lineup, kept under its own key.
     std::shared_ptr<kqBaseFormation> lineups[] = {kqHeroTrial2Formation::create(), kqHeroTrial4Formation::create(),
                                                   kqHeroTrial5Formation::create(), kqHeroTrial6Formation::create()};
-    curHeroTrialFormation = type >= 1 && type <= 4 ? lineups[type - 1] : nullptr;
+    m_curHeroTrialFormation = type >= 1 && type <= 4 ? lineups[type - 1] : nullptr;
 }
 
 void kqHeroTrialHandler::setEnemyData(int type, int level) {
-    trial_type = type;
-    npcList = Json::array();
+    m_trialType = type;
+    m_npcList = Json::array();
     if (!g_DataConfig || !kqTables::json<kqHeroTrialCfg>()) return;
     const Json& levelInfo = indexed(kqRecord::at(indexed(*kqTables::json<kqHeroTrialCfg>(), type), "trialLevelInfo"), level);
     const Json& enemies = kqRecord::at(indexed(kqRecord::at(levelInfo, "npcInfo"), getEnemyIndex(type, level)), "npcList");
-    if (kqRecord::isTable(enemies)) npcList = enemies;
+    if (kqRecord::isTable(enemies)) m_npcList = enemies;
 }
 
 // ---- answers ---------------------------------------------------------------------------------------

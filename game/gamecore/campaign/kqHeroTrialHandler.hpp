@@ -53,7 +53,7 @@ public:
     void setCurFormation(int type);
     // The trial type and the level's enemy list from the trial table.
     void setEnemyData(int type, int level);
-    const Json& getEnemyData() const { return npcList; }
+    const Json& getEnemyData() const { return m_npcList; }
 
     // --- answers (each RetData) ------------------------------------------------------------------------
     // The fight answer whose start ticket passed: the wealth becomes the answer's, then the
@@ -64,10 +64,11 @@ public:
     // Replaces the HeroTrialList record of the same HeroTrialType in place; nothing when none.
     void setTrialInfo(const Json& heroTrial);
 
-    std::shared_ptr<kqBaseFormation> curHeroTrialFormation;
-    int trial_type = 0;
-    Json npcList = Json::array();
-    double lastUpdateTime = 0;
+    // The lineup setCurFormation kept (none before it, or for a type outside 1..4), the trial
+    // type setEnemyData took, and the time base of the held info.
+    const std::shared_ptr<kqBaseFormation>& curHeroTrialFormation() const { return m_curHeroTrialFormation; }
+    int trialType() const { return m_trialType; }
+    double lastUpdateTime() const { return m_lastUpdateTime; }
 
     // The last fight result answer, which the trial's win window reads; none before the first
     // (or after an answer that is no record) and for a new player object.
@@ -80,5 +81,9 @@ private:
     const Json* trialRecord(int type) const;
     const Json* levelRecord(int type, int level) const;
 
+    std::shared_ptr<kqBaseFormation> m_curHeroTrialFormation;
+    int m_trialType = 0;
+    Json m_npcList = Json::array();
+    double m_lastUpdateTime = 0;
     std::optional<kqFightAnswer> m_lastResult;
 };

@@ -594,7 +594,7 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .covers = {kqWnd::Pata},
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              const kqFubenHandler* tower = g_Self ? g_Self->kFubenHandler.get() : nullptr;
-             const int curLevel = tower && tower->PataInfo ? intAt(*tower->PataInfo, {"CurLevel"}).value_or(0) : 0;
+             const int curLevel = tower && tower->pataInfo() ? intAt(*tower->pataInfo(), {"CurLevel"}).value_or(0) : 0;
              kqNetMsgPata::PataFight_Req(curLevel, w.pataLevelIndex, formationId, Json(layOut));
          },
          .back = [](W, kqWndStack* main) {

@@ -141,8 +141,8 @@ std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
     case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation : nullptr;
     case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation : nullptr;
     case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation : nullptr;
-    case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation : nullptr;
-    case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation : nullptr;
+    case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation() : nullptr;
+    case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation() : nullptr;
     case FormationType_WorldCityDefence1: return world ? world->CityDefence1Formation : nullptr;
     case FormationType_WorldCityDefence2: return world ? world->CityDefence2Formation : nullptr;
     case FormationType_WorldCityDefence3: return world ? world->CityDefence3Formation : nullptr;

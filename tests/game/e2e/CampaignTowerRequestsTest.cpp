@@ -345,7 +345,7 @@ TEST_F(CampaignTowerTest, AnswersWithoutTheirPartsChangeNothing) {
     kqNetMsgPata::PataInfo_Ack(Json{{"Ret", 0}, {"RetData", Json::array()}});
     EXPECT_EQ(*warPath().getLevelInfo(ELevelMode_Elite, 1, 10003), before);
     EXPECT_EQ(game()["BaseInfo"]["Wealth"], wealth);
-    EXPECT_FALSE(fuben().PataInfo.has_value());
+    EXPECT_FALSE(fuben().pataInfo().has_value());
 }
 
 // ---- the tower --------------------------------------------------------------------------------
@@ -355,9 +355,9 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     fuben().openPata();
     flush();
-    ASSERT_TRUE(fuben().PataInfo.has_value());
+    ASSERT_TRUE(fuben().pataInfo().has_value());
     EXPECT_EQ(modes.pataWnds, 1);
-    const int floor = (*fuben().PataInfo)["CurLevel"].get<int>();
+    const int floor = (*fuben().pataInfo()).at("CurLevel").get<int>();
     ASSERT_EQ(floor, 1);
 
     g_Self->kGodEquipHandler->curGodEquipId = 5;
@@ -400,8 +400,8 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
     ASSERT_TRUE(fuben().lastFightResult());
     EXPECT_EQ(fuben().lastFightResult()->result, result);
-    EXPECT_EQ((*fuben().PataInfo)["CurLevel"], floor + 1);
-    EXPECT_EQ((*fuben().PataInfo)["PataScoreInfo"]["TotalScore"], 15);
+    EXPECT_EQ((*fuben().pataInfo()).at("CurLevel"), floor + 1);
+    EXPECT_EQ((*fuben().pataInfo()).at("PataScoreInfo").at("TotalScore"), 15);
     EXPECT_EQ(modes.pataWnds, 1);  // the fight's record opens nothing
 
     // A won floor lets one card turn; the award popup waits for the card.
@@ -418,18 +418,18 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     // The score award of 10, then the sweep of floor 2 and the ranking.
     kqNetMsgPata::PataScoreAward_Req(10);
     flush();
-    EXPECT_EQ((*fuben().PataInfo)["PataScoreInfo"]["ScoreAwardList"], Json::array({10}));
+    EXPECT_EQ((*fuben().pataInfo()).at("PataScoreInfo").at("ScoreAwardList"), Json::array({10}));
     EXPECT_EQ(modes.popups.size(), popups + 1);
     kqNetMsgPata::PataSaoDang_Req(2, EPataLevelIndex::Left);
     flush();
     ASSERT_EQ(modes.balances.size(), 1u);
     EXPECT_TRUE(modes.balances[0].second);
-    EXPECT_EQ((*fuben().PataInfo)["CurLevel"], 3);
+    EXPECT_EQ((*fuben().pataInfo()).at("CurLevel"), 3);
     kqNetMsgPata::TopPataScoreList_Req();
     flush();
     EXPECT_EQ(modes.ranks, 1);
-    ASSERT_TRUE(fuben().TopScoreListAckData.has_value());
-    EXPECT_EQ((*fuben().TopScoreListAckData)["TopList"][0]["RoleName"], "Tào Tháo");
+    ASSERT_TRUE(fuben().topScoreListAckData().has_value());
+    EXPECT_EQ((*fuben().topScoreListAckData()).at("TopList").at(0).at("RoleName"), "Tào Tháo");
 }
 
 TEST_F(CampaignTowerTest, ATowerReadyAnswerWithABadTicketStartsNothing) {

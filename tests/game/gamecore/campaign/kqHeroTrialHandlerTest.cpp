@@ -63,7 +63,7 @@ TEST_F(HeroTrialHandlerTest, OpenTrialsTriesStarsAndEnemiesTable) {
     }
     // The level's chosen enemy list is the one the embattle window shows.
     trials().setEnemyData(1, 2);
-    EXPECT_EQ(trials().trial_type, 1);
+    EXPECT_EQ(trials().trialType(), 1);
     EXPECT_EQ(trials().getEnemyData(), Json::parse(R"([{"formationIndex": 3, "templateId": 22}])"));
     trials().setEnemyData(1, 7);
     EXPECT_EQ(trials().getEnemyData(), Json::array());
@@ -89,9 +89,9 @@ TEST_F(HeroTrialHandlerTest, EachTrialTypeKeepsItsOwnLineup) {
                           {4, "_kqHeroTrial6formation", E_Formation_Limite::E_Strongest}}) {
         SCOPED_TRACE(c.type);
         trials().setCurFormation(c.type);
-        ASSERT_NE(trials().curHeroTrialFormation, nullptr);
-        EXPECT_EQ(trials().curHeroTrialFormation->suffix(), c.suffix);
-        EXPECT_EQ(trials().curHeroTrialFormation->E_Formation_Limite, c.limit);
+        ASSERT_NE(trials().curHeroTrialFormation(), nullptr);
+        EXPECT_EQ(trials().curHeroTrialFormation()->suffix(), c.suffix);
+        EXPECT_EQ(trials().curHeroTrialFormation()->E_Formation_Limite, c.limit);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(HeroTrialHandlerTest, InfoIsAskedForWhenMissingOrIssuedBeforeTheDailyRese
     // The enter-game info's time, or the server time without one.
     data()["HeroTrialInfo"] = Json::object();
     trials().onAfterEnterGame();
-    EXPECT_NEAR(trials().lastUpdateTime, day + 10 * 3600, 1);
+    EXPECT_NEAR(trials().lastUpdateTime(), day + 10 * 3600, 1);
 }
 
 TEST_F(HeroTrialHandlerTest, AResultForATrialNotListedChangesNoRecord) {

@@ -37,7 +37,7 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
         {self.kWarPathHandler->curEditFormation.get(), "_defaultformation"},
         {self.kArenaHandler->curShieldFormation.get(), "_arenashieldformation"},
         {self.kArenaHandler->curAttackFormation.get(), "_arenaformation"},
-        {self.kFubenHandler->curPataFormation.get(), "_pataformation"},
+        {self.kFubenHandler->curPataFormation().get(), "_pataformation"},
         {self.kYuanZhengHandler->curEditFormation.get(), "_yuanzhengformation"},
         {world.CityDefence1Formation.get(), "_kqWorldCityDefence1Formation"},
         {world.CityDefence2Formation.get(), "_kqWorldCityDefence2Formation"},
@@ -63,7 +63,7 @@ TEST_F(ModeLineupsTest, AStoredSlotOfAHeroNoLongerOwnedComesBackEmpty) {
     stored.replaceSlots({1001, 2999, 0, 1002});
     stored.save();
     g_Self->kFubenHandler->onAfterEnterGame();
-    const auto& slots = g_Self->kFubenHandler->curPataFormation->slots;
+    const auto& slots = g_Self->kFubenHandler->curPataFormation()->slots;
     EXPECT_EQ(slots[0], 1001);
     EXPECT_EQ(slots[1], 0);
     EXPECT_EQ(slots[3], 1002);

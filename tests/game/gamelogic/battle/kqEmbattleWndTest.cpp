@@ -282,7 +282,7 @@ TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
         int msgId;
         const char* fields;  // fields the message must hold, besides FormationId and LayOut
     };
-    g_Self->kFubenHandler->PataInfo = Json::parse(R"({"CurLevel": 7})");
+    g_Self->kFubenHandler->updateFightPataInfo(Json::parse(R"({"CurLevel": 7})"));
     g_Self->kGodEquipHandler->curGodEquipId = 3;
     const Json node = Json::parse(R"({"nodeId": 31, "FormationHeroInfo": {"HeroList": []}})");
     const std::vector<Case> cases = {
