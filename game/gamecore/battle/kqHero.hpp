@@ -291,6 +291,11 @@ public:
     void setImmuneMagic(bool flag) { m_state.set(kqFighterFlag::ImmuneMagic, flag); }
     bool isImmuneMagic() const { return m_state.has(kqFighterFlag::ImmuneMagic); }
     void setHitImmunePercent(double v) { m_state.setModifier(kqModifier::HitImmune, v); }
+    // The chance of sending part of each blow taken back at its attacker, and that part.
+    void setReflect(double rate, double percent) {
+        m_state.setModifier(kqModifier::ReflectRate, rate);
+        m_state.setModifier(kqModifier::ReflectPercent, percent);
+    }
     // The hit-immunity chance above 0 and its per-mille test passes (one battle draw, only then).
     bool isHitImmuneByChance() const;
     // Adds the element (ESkillType) once.

@@ -20,7 +20,7 @@ class kqHero;
 // others dress the physical-immunity, fixed physical-reduction and shield types for who gave
 // them: the hero trial's defenders (TieJia, also on the sword-and-shield troop), the big skill
 // that adds buffs to its own side (JuDunTieJia), the rattan armour treasure (Nanmantengjia).
-enum class kqBuffLook : std::uint8_t { Own, TieJia, JuDunTieJia, Nanmantengjia };
+enum class kqBuffLook : std::uint8_t { Own, TieJia, JuDunTieJia, Nanmantengjia, DaqiaoShield };
 
 // Its carrier and owner are held by reference: the two operations that take or drop those
 // references (setOwner and the destructor) are out of line, so that a file that only passes

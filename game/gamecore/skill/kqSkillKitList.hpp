@@ -7,6 +7,7 @@
 // (kits/).
 #define KQ_SKILL_KITS(X) \
     X(Caocao) \
+    X(Daqiao) \
     X(Guanyu) \
     X(Liubei) \
     X(Lvbu) \
