@@ -15,7 +15,8 @@
     X(Leigubing) \
     X(Muniuliuma) \
     X(Qianqibing) \
-    X(Touqiangbing)
+    X(Touqiangbing) \
+    X(Nupao)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -12,6 +12,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqLeigubing.hpp"
 #include "game/gamecore/skill/kqMuniuliuma.hpp"
+#include "game/gamecore/skill/kqNupao.hpp"
 #include "game/gamecore/skill/kqQianqibing.hpp"
 #include "game/gamecore/skill/kqTouqiangbing.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kLeigubing = 22, kNubing = 12, kMuniuliuma = 18, kWeapon = 9301, kWeaponOx = 9302,
-              kLightCavalry = 6, kJavelin = 13;
+              kLightCavalry = 6, kJavelin = 13, kBallista = 17;
 
 class TroopKitsTest : public kittest::KitSkillsTest {
 protected:
@@ -30,7 +31,7 @@ protected:
         config->edit<kqSkillTemplateTable>().load("config/skill_template");
         addTemplate(kWeapon, EArmsType::EArmsType_Weapon);
         addTemplate(kWeaponOx, EArmsType::EArmsType_Weapon);
-        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx, kLightCavalry, kJavelin}) {
+        for (int id : {kLeigubing, kNubing, kMuniuliuma, kWeaponOx, kLightCavalry, kJavelin, kBallista}) {
             if (id != kWeaponOx) addTemplate(id);
             rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
             for (int slot = 0; slot < 6; ++slot) {
@@ -269,6 +270,41 @@ TEST_F(TroopKitsTest, TheJavelinsThrowAtTheFrontAtFiveEnemiesOnArcsAndDownALane)
     runActions(4);
     lane->execNormalSkill();
     EXPECT_EQ(lane->targetList, std::vector<kqHero*>{inLane[0]});
+}
+
+// ---- The ballista ---------------------------------------------------------------------------------
+
+TEST_F(TroopKitsTest, TheBallistaArcsAtTheWeakestAndOverAColumnAndShootsStraightDownALane) {
+    kqHero* ballista = fighter(ForceType::Left, 1, kBallista, 10);
+    kqBaseSkill* shot = slot(ballista, 0);
+    kqBaseSkill* big = slot(ballista, 1);
+    kqBaseSkill* volley = slot(ballista, 2);
+    ASSERT_NE(dynamic_cast<kqNupao_0*>(shot), nullptr);
+    ASSERT_NE(dynamic_cast<kqNupao_2*>(volley), nullptr);
+    EXPECT_EQ(shot->missilePathType, EPathType::Bezier);
+    EXPECT_EQ(volley->missilePathType, EPathType::Bezier);
+    EXPECT_EQ(big->missilePathType, EPathType::Line);
+    EXPECT_EQ(shot->hitFrame, 10.0 / 30);
+    EXPECT_EQ(volley->sequenceName, ANIMATION_SEQUENCE_SKILL2);
+    EXPECT_DOUBLE_EQ(shot->getDamageRatio(nullptr), 1);
+    for (kqBaseSkill* skill : {big, volley}) EXPECT_DOUBLE_EQ(skill->getDamageRatio(nullptr), 0.8);
+    // A full front column and a full first lane; the weakest by share stands at the back.
+    std::vector<kqHero*> column = {addHero(ForceType::Right, 1), addHero(ForceType::Right, 2),
+                                   addHero(ForceType::Right, 3)};
+    std::vector<kqHero*> lane = {column[0], addHero(ForceType::Right, 4), addHero(ForceType::Right, 7)};
+    lane[2]->setHp(lane[2]->state().maxHp() * 0.9);
+    shot->execNormalSkill();
+    EXPECT_EQ(shot->targetList, std::vector<kqHero*>{lane[2]}) << "the lowest HP share, wherever it stands";
+    volley->execNormalSkill();
+    EXPECT_EQ(volley->targetList, column);
+    big->execSuperSkill();
+    EXPECT_EQ(big->targetList, lane);
+    runActions(4);
+    // Only the one in front left in its lane: one missile.
+    lane[1]->setHp(0);
+    lane[2]->setHp(0);
+    big->execSuperSkill();
+    EXPECT_EQ(big->targetList, std::vector<kqHero*>{column[0]});
 }
 
 }  // namespace
