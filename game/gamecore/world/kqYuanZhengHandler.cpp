@@ -41,16 +41,16 @@ void kqYuanZhengHandler::init() {
     for (auto* slot : {&YuanZhengBaseInfo, &LevelListInfo, &LevelIndexInfo, &HeroStateListInfo, &YuanZhengLevelAward,
                        &ScoreInfo, &YuanZhengLevelRivalAckData, &TopScoreListAckData, &BgzEventInfo})
         slot->reset();
-    curLevel = 1;
-    curAwardIndex = 0;
+    m_curLevel = 1;
+    m_curAwardIndex = 0;
     SeqRankIndex.clear();
-    curEditFormation.reset();
-    firstOpen = true;
-    formationId = 0;
-    layout = Json::array();
+    m_curEditFormation.reset();
+    m_firstOpen = true;
+    m_formationId = 0;
+    m_layout = Json::array();
 }
 
-void kqYuanZhengHandler::onAfterEnterGame() { curEditFormation = kqYuanZhengFormation::create(); }
+void kqYuanZhengHandler::onAfterEnterGame() { m_curEditFormation = kqYuanZhengFormation::create(); }
 
 // ---- opening ---------------------------------------------------------------------------------------
 
@@ -63,8 +63,8 @@ void kqYuanZhengHandler::openYuanzhengWnd() {
         kqScreens::show(kqBubbleInfo{getStringTable(kClosedText)});
         return;
     }
-    if (firstOpen) {
-        firstOpen = false;
+    if (m_firstOpen) {
+        m_firstOpen = false;
         if (requestBgzEventInfo) requestBgzEventInfo();
         if (requestYuanZhengInfo) requestYuanZhengInfo();
     }
@@ -113,8 +113,8 @@ void kqYuanZhengHandler::updateTopScoreList(const Json& r) {
 }
 
 void kqYuanZhengHandler::setFightFormation(int id, const Json& layOut) {
-    formationId = id;
-    layout = layOut.is_array() ? layOut : Json::array();
+    m_formationId = id;
+    m_layout = layOut.is_array() ? layOut : Json::array();
 }
 
 // ---- queries ---------------------------------------------------------------------------------------
@@ -141,8 +141,8 @@ Json kqYuanZhengHandler::getEnemyLevelLiveHeroList() const {
 }
 
 void kqYuanZhengHandler::refreshYuanzhengData() {
-    curLevel = 1;
-    curAwardIndex = 0;
+    m_curLevel = 1;
+    m_curAwardIndex = 0;
     SeqRankIndex.clear();
     if (!LevelListInfo) return;
     int k = 1;
@@ -153,14 +153,14 @@ void kqYuanZhengHandler::refreshYuanzhengData() {
         if (SeqRankIndex.size() < static_cast<size_t>(k)) SeqRankIndex.resize(static_cast<size_t>(k));
         SeqRankIndex[static_cast<size_t>(k) - 1] = gate;
         if (pass == -1) ++k;
-        if (pass == 1) curAwardIndex = gate;
+        if (pass == 1) m_curAwardIndex = gate;
     });
-    curLevel = std::min(k, YUANZHENG_LEVEL_COUNT);
+    m_curLevel = std::min(k, YUANZHENG_LEVEL_COUNT);
 }
 
 bool kqYuanZhengHandler::hasYuanzhengRedNotify() {
     refreshYuanzhengData();
-    return curLevel < YUANZHENG_LEVEL_COUNT || curAwardIndex > 0;
+    return m_curLevel < YUANZHENG_LEVEL_COUNT || m_curAwardIndex > 0;
 }
 
 bool kqYuanZhengHandler::getJiFenNotify() const {

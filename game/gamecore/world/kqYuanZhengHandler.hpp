@@ -69,19 +69,40 @@ public:
     bool hasYuanzhengRedNotify();
     bool getJiFenNotify() const;
 
-    std::optional<Json> YuanZhengBaseInfo, LevelListInfo, LevelIndexInfo, HeroStateListInfo, YuanZhengLevelAward,
-        ScoreInfo, YuanZhengLevelRivalAckData, TopScoreListAckData, BgzEventInfo;
-
-    int curLevel = 1;
-    int curAwardIndex = 0;
-    std::vector<int> SeqRankIndex;
-
-    std::shared_ptr<kqYuanZhengFormation> curEditFormation;
-    bool firstOpen = true;
-    int formationId = 0;
-    Json layout = Json::array();
+    // The last answers the expedition's windows read, none before each first arrives.
+    const std::optional<Json>& yuanZhengBaseInfo() const { return YuanZhengBaseInfo; }
+    const std::optional<Json>& levelListInfo() const { return LevelListInfo; }
+    const std::optional<Json>& levelIndexInfo() const { return LevelIndexInfo; }
+    const std::optional<Json>& heroStateListInfo() const { return HeroStateListInfo; }
+    const std::optional<Json>& yuanZhengLevelAward() const { return YuanZhengLevelAward; }
+    const std::optional<Json>& scoreInfo() const { return ScoreInfo; }
+    const std::optional<Json>& yuanZhengLevelRivalAckData() const { return YuanZhengLevelRivalAckData; }
+    const std::optional<Json>& topScoreListAckData() const { return TopScoreListAckData; }
+    const std::optional<Json>& bgzEventInfo() const { return BgzEventInfo; }
+    // What refreshYuanzhengData took from the step list.
+    int curLevel() const { return m_curLevel; }
+    int curAwardIndex() const { return m_curAwardIndex; }
+    const std::vector<int>& seqRankIndex() const { return SeqRankIndex; }
+    // The expedition lineup (made on entering the game) and the lineup the last fight request
+    // sent.
+    const std::shared_ptr<kqYuanZhengFormation>& curEditFormation() const { return m_curEditFormation; }
+    int formationId() const { return m_formationId; }
+    const Json& layout() const { return m_layout; }
 
     // The requests the first opening sends; the expedition's message family puts them in place.
     static inline std::function<void()> requestBgzEventInfo;
     static inline std::function<void()> requestYuanZhengInfo;
+
+private:
+    std::optional<Json> YuanZhengBaseInfo, LevelListInfo, LevelIndexInfo, HeroStateListInfo, YuanZhengLevelAward,
+        ScoreInfo, YuanZhengLevelRivalAckData, TopScoreListAckData, BgzEventInfo;
+
+    int m_curLevel = 1;
+    int m_curAwardIndex = 0;
+    std::vector<int> SeqRankIndex;
+
+    std::shared_ptr<kqYuanZhengFormation> m_curEditFormation;
+    bool m_firstOpen = true;
+    int m_formationId = 0;
+    Json m_layout = Json::array();
 };

@@ -134,8 +134,8 @@ void YuanZhengFightResultSyn_Req(const Json& baseIndex, const Json& playerId, co
     const Json resultValue = result;
     const Json energy = kqCombatResult::legendEnergy();
     body["BaseIndex"] = baseIndex;
-    body["FormationId"] = h ? h->formationId : 0;
-    body["LayOut"] = h ? h->layout : Json::array();
+    body["FormationId"] = h ? h->formationId() : 0;
+    body["LayOut"] = h ? h->layout() : Json::array();
     body["PlayerId"] = playerId;
     body["RandomSeed"] = randomSeed;
     body["HpMpState"] = stateList(hpMpState);

@@ -524,12 +524,12 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     const size_t from = modes.events.size();
     kqNetMsgYuanZheng::YuanZhengInfo_Req();
     flush();
-    ASSERT_TRUE(h.LevelListInfo.has_value());
+    ASSERT_TRUE(h.levelListInfo().has_value());
     EXPECT_TRUE(saw("Event_YuanZhengWnd_Open", from));
     kqNetMsgYuanZheng::YuanZhengLevelRival_Req(1, 1);
     flush();
-    ASSERT_TRUE(h.YuanZhengLevelRivalAckData.has_value());
-    const int rival = (*h.YuanZhengLevelRivalAckData)["PlayerInfo"]["PlayerId"].get<int>();
+    ASSERT_TRUE(h.yuanZhengLevelRivalAckData().has_value());
+    const int rival = (*h.yuanZhengLevelRivalAckData()).at("PlayerInfo").at("PlayerId").get<int>();
 
     kqNetMsgYuanZheng::YuanZhengLevelFight_Req(1, 6, kGuanYu, rival);
     flush();
@@ -547,8 +547,8 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     g_CombatSystem->combatResult->sendServerResult();
     const Json sent = lastBody();
     // The fight request's own lineup, which the handler kept for its result.
-    EXPECT_EQ(h.formationId, 6);
-    EXPECT_EQ(h.layout, kGuanYu);
+    EXPECT_EQ(h.formationId(), 6);
+    EXPECT_EQ(h.layout(), kGuanYu);
     EXPECT_EQ(sent["FormationId"], 6);
     EXPECT_EQ(sent["LayOut"], kGuanYu);
     EXPECT_EQ(sent["PlayerId"], rival);
@@ -561,8 +561,8 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     flush();
     EXPECT_FALSE(refused()) << lastBubble();
     EXPECT_TRUE(saw("Event_YuanZhengFightResultSyn_Ack", from));
-    ASSERT_TRUE(h.HeroStateListInfo.has_value());
-    EXPECT_EQ((*h.HeroStateListInfo)["HeroStateList"].size(), 1u);
+    ASSERT_TRUE(h.heroStateListInfo().has_value());
+    EXPECT_EQ((*h.heroStateListInfo()).at("HeroStateList").size(), 1u);
 
     if (result > 0) {
         const size_t popups = modes.popups.size();
@@ -574,7 +574,7 @@ TEST_F(CampaignTowerTest, AnExpeditionBaseIsFoughtWithCarriedStatesAndTheChainRe
     flush();
     EXPECT_EQ(lastBubble(), getStringTable(500042));
     EXPECT_EQ(modes.stepResets, 1);
-    EXPECT_EQ((*h.LevelIndexInfo)["CurLevel"], 1);
+    EXPECT_EQ((*h.levelIndexInfo()).at("CurLevel"), 1);
     kqNetMsgYuanZheng::TopBgzScoreList_Req();
     flush();
     EXPECT_EQ(modes.expeditionRanks, 1);

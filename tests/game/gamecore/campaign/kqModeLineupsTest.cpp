@@ -38,7 +38,7 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
         {self.kArenaHandler->curShieldFormation.get(), "_arenashieldformation"},
         {self.kArenaHandler->curAttackFormation.get(), "_arenaformation"},
         {self.kFubenHandler->curPataFormation().get(), "_pataformation"},
-        {self.kYuanZhengHandler->curEditFormation.get(), "_yuanzhengformation"},
+        {self.kYuanZhengHandler->curEditFormation().get(), "_yuanzhengformation"},
         {world.CityDefence1Formation.get(), "_kqWorldCityDefence1Formation"},
         {world.CityDefence2Formation.get(), "_kqWorldCityDefence2Formation"},
         {world.CityDefence3Formation.get(), "_kqWorldCityDefence3Formation"},

@@ -69,9 +69,9 @@ TEST_F(YuanZhengHandlerTest, StepsAndTheWaitingBoxTable) {
         expedition().init();
         if (c.passes) steps(*c.passes);
         EXPECT_EQ(expedition().hasYuanzhengRedNotify(), c.redDot);
-        EXPECT_EQ(expedition().curLevel, c.curLevel);
-        EXPECT_EQ(expedition().curAwardIndex, c.awardGate);
-        EXPECT_EQ(expedition().SeqRankIndex, c.seq);
+        EXPECT_EQ(expedition().curLevel(), c.curLevel);
+        EXPECT_EQ(expedition().curAwardIndex(), c.awardGate);
+        EXPECT_EQ(expedition().seqRankIndex(), c.seq);
     }
 }
 

@@ -335,9 +335,9 @@ TEST_F(EmbattleWndTest, TheExpeditionLineupAndRivalLoseTheirFallenHeroes) {
     kqYuanZhengFormation stored;
     stored.replaceSlots({0, 1001, 0, 1002, 1003, 0, 0, 0, 0, 0, 0, 0});
     stored.save();
-    g_Self->kYuanZhengHandler->HeroStateListInfo = Json::parse(
+    g_Self->kYuanZhengHandler->updateYuanZhengHeroStateListInfo(Json{{"HeroStateListInfo", Json::parse(
         R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 0},
-                              {"HeroTemplateId": 1003, "CurHp": 40, "CurMp": 10}]})");
+                              {"HeroTemplateId": 1003, "CurHp": 40, "CurMp": 10}]})")}});
     wnd->refreshYuanzheng(Json::parse(R"({"BaseIndex": 1,
         "PlayerInfo": {"PlayerId": 200001, "HeroList": [{"TemplateId": 1004, "FormationIndex": 1},
                                                         {"TemplateId": 1005, "FormationIndex": 2}]},

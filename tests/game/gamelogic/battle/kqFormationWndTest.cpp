@@ -274,8 +274,8 @@ TEST_F(FormationWndTest, AnEmptiedArenaDefenceIsRestoredFromTheServerAndNothingI
 }
 
 TEST_F(FormationWndTest, TheExpeditionHasNoAutoFormationAndLosesItsFallenHeroesForGood) {
-    g_Self->kYuanZhengHandler->HeroStateListInfo =
-        Json::parse(R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 30}]})");
+    g_Self->kYuanZhengHandler->updateYuanZhengHeroStateListInfo(Json{{"HeroStateListInfo",
+        Json::parse(R"({"HeroStateList": [{"HeroTemplateId": 1002, "CurHp": 0, "CurMp": 30}]})")}});
     auto lineup = kqYuanZhengFormation::create();
     lineup->replaceSlots({0, 1002, 0, 0, 1003, 0, 0, 0, 0, 0, 0, 0});
     lineup->save();
