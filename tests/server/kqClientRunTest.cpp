@@ -96,6 +96,17 @@ protected:
     static bool says(const kqtest::ProgramRun& r, const std::string& text) {
         return r.output.find(text) != std::string::npos;
     }
+    // The pixels of a 1136-wide frame in [x0, x1) x [y0, y1), from the top left, whose colour passes.
+    template <class Is>
+    static int countPixels(const engine::Texture& image, int x0, int y0, int x1, int y1, Is&& is) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &image.getPixels()[(static_cast<size_t>(y) * 1136 + x) * 4];
+                if (is(p[0], p[1], p[2])) ++n;
+            }
+        return n;
+    }
 
     fs::path client, dir;
     std::unique_ptr<kqserver::GameServer> server;
@@ -298,15 +309,7 @@ TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirG
     auto image = engine::Texture::loadFromFile(shot.string(), "tasks");
     ASSERT_TRUE(image) << r.output;
     ASSERT_EQ(image->getPixelsWide(), 1136);
-    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint8_t* p = &image->getPixels()[(static_cast<size_t>(y) * 1136 + x) * 4];
-                if (is(p[0], p[1], p[2])) ++n;
-            }
-        return n;
-    };
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
     auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && g < 190 && b < 90; };
@@ -319,6 +322,35 @@ TEST_F(ClientRunTest, TheMenusTaskButtonOpensTheMainTasksFinishedFirstWithTheirG
     EXPECT_GT(count(325, 218, 390, 238, bright), 30) << "row 1: its gold, beside its icon";
     EXPECT_GT(count(280, 140, 480, 165, [](int r, int g, int b) { return r > 200 && g > 170 && b < 150; }), 100)
         << "row 1: its title";
+}
+
+TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpensItsMap) {
+    startServer(false);
+    const fs::path shot = dir / "chapters.png";
+    // The picture page of the first entry closes; the campaign button heads the menu's column;
+    // force 2's card first (not reached: a bubble), then force 1's.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\nshot " + shot.string() +
+              "\ntap 360 330\nwait 10\ntap 150 330\nwait 30\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqWarPathWnd is not built yet")) << r.output;
+    EXPECT_TRUE(says(r, "kqWarForceWnd is not built yet")) << "force 1's card opens its map: " << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "chapters");
+    ASSERT_TRUE(image) << r.output;
+    ASSERT_EQ(image->getPixelsWide(), 1136);
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto brown = [](int r, int g, int b) { return r > 100 && r < 140 && g > 70 && g < 105 && b > 35 && b < 70; };
+    auto grey = [](int r, int g, int b) { return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8; };
+    auto lockGreen = [](int r, int g, int b) { return g > 120 && r < 110 && b < 110; };
+    // Force 1's card in colour, force 2's greyed under its lock, the normal mode button lit.
+    EXPECT_GT(count(55, 380, 240, 520, brown), 10000) << "force 1: open";
+    EXPECT_LT(count(265, 380, 450, 520, brown), 100) << "force 2: greyed";
+    EXPECT_GT(count(265, 380, 450, 520, grey), 10000) << "force 2: greyed";
+    EXPECT_GT(count(330, 230, 385, 300, lockGreen), 300) << "force 2: its lock";
+    EXPECT_GT(count(285, 560, 450, 615, [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; }), 3000)
+        << "the normal mode shown";
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

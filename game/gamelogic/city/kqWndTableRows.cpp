@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
 const kqWndTable& kqWndTable::get() {
@@ -44,6 +45,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerEffectWnds(t);
         kqWnd::registerShopWnds(t);
         kqWnd::registerArenaWnds(t);
+        kqWnd::registerWarPathWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();

@@ -18,7 +18,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {WarPath, "kqWarPathWnd", kNotBuiltYet, {.update = 21, .fullScreen = true}},
         {WarForce, "kqWarForceWnd", kNotBuiltYet, {.update = 20, .fullScreen = true}},
         {Level, "kqLevelWnd", kNotBuiltYet, {}},
         {LevelSweep, "kqLevelSweepWnd", kNotBuiltYet, {}},
@@ -275,7 +274,6 @@ void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList
 void showYanwuchang(kqWndStack& stack) { openPlaceholder(stack, Yanwuchang, {"refresh"}); }
 void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
 void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }
-void showWarPath(kqWndStack& stack) { openPlaceholder(stack, WarPath, {"refresh"}); }
 void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
 void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
 void openFriend(kqWndStack& stack) { openPlaceholder(stack, Friend, {"refresh"}); }

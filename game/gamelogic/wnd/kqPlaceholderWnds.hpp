@@ -14,7 +14,6 @@ namespace kqWnd {
 
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-inline constexpr kqWndId WarPath{"wndWarPath"};
 inline constexpr kqWndId WarForce{"wndWarForce"};
 inline constexpr kqWndId Level{"wndLevel"};
 inline constexpr kqWndId LevelSweep{"wndLevelSweep"};
@@ -202,13 +201,12 @@ void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the
-// training ground, the god equipment, the rank lists on the arena list, the campaign, the bag,
+// training ground, the god equipment, the rank lists on the arena list, the bag,
 // the equipment forge, friends, mail, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
 void showYanwuchang(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 void showRankList(kqWndStack& stack);
-void showWarPath(kqWndStack& stack);
 void showBag(kqWndStack& stack);
 void showEquipForgeBag(kqWndStack& stack);
 void openFriend(kqWndStack& stack);

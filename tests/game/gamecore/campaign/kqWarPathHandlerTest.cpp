@@ -9,6 +9,7 @@
 #include "game/gamecore/data/kqForceTables.hpp"
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
+#include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
 
 namespace {
 
@@ -38,22 +39,7 @@ protected:
     void enter() { campaign().onAfterEnterGame(); }
     bool redDot() const { return g_Self->kNotifyHandler->getEvent(ENoticeEvent::ForceAward); }
     // A level record in the game data, as the server sends it.
-    void held(int m, int force, int level, int stars) {
-        const char* key = m == ELevelMode_Elite ? "EliteForceRecord" : m == ELevelMode_Nightmare ? "NightmareForceRecord" : "ForceRecord";
-        Json& forces = data()["GameLevelInfo"]["ForceRecordList"];
-        if (!forces.is_array()) forces = Json::array();
-        Json* record = nullptr;
-        for (Json& f : forces)
-            if (f["ForceId"] == force) record = &f;
-        if (!record) {
-            // The server sends a force with its three mode records.
-            forces.push_back({{"ForceId", force}});
-            for (const char* k : {"ForceRecord", "EliteForceRecord", "NightmareForceRecord"})
-                forces.back()[k] = {{"ForceLevelList", Json::array()}};
-            record = &forces.back();
-        }
-        (*record)[key]["ForceLevelList"].push_back({{"LevelId", level}, {"ObtainStar", stars}});
-    }
+    void held(int m, int force, int level, int stars) { campaigntest::holdLevel(data()["GameLevelInfo"], m, force, level, stars); }
 };
 
 TEST_F(WarPathHandlerTest, ForceStarsAndBoxesTable) {
