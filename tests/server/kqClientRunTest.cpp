@@ -330,13 +330,14 @@ TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpe
     // The picture page of the first entry closes; the campaign button heads the menu's column;
     // force 2's card first (not reached: a bubble), then force 1's.
     std::string script = kQuickPlay;
+    const fs::path mapShot = dir / "force1.png";
     script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\nshot " + shot.string() +
-              "\ntap 360 330\nwait 10\ntap 150 330\nwait 30\n";
+              "\ntap 360 330\nwait 10\ntap 150 330\nwait 30\nshot " + mapShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqWarPathWnd is not built yet")) << r.output;
-    EXPECT_TRUE(says(r, "kqWarForceWnd is not built yet")) << "force 1's card opens its map: " << r.output;
+    EXPECT_FALSE(says(r, "kqWarForceWnd is not built yet")) << r.output;
     auto image = engine::Texture::loadFromFile(shot.string(), "chapters");
     ASSERT_TRUE(image) << r.output;
     ASSERT_EQ(image->getPixelsWide(), 1136);
@@ -351,6 +352,17 @@ TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpe
     EXPECT_GT(count(330, 230, 385, 300, lockGreen), 300) << "force 2: its lock";
     EXPECT_GT(count(285, 560, 450, 615, [](int r, int g, int b) { return r > 200 && g > 130 && g < 190 && b < 80; }), 3000)
         << "the normal mode shown";
+    // Force 1's map: the current stage's arrow over place 1, no left arrow, the right one, the
+    // three star boxes.
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "force1");
+    ASSERT_TRUE(map) << r.output;
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 200 && g < 240 && b < 90; };
+    EXPECT_GT(countPixels(*map, 140, 85, 200, 175, yellow), 300) << "the current stage's arrow";
+    EXPECT_LT(countPixels(*map, 15, 270, 75, 370, yellow), 50) << "no left arrow on force 1";
+    EXPECT_GT(countPixels(*map, 1065, 270, 1117, 370, [](int r, int g, int b) { return r > 100 && g > 80 && b < 120; }), 1000)
+        << "the right arrow";
+    EXPECT_GT(countPixels(*map, 810, 520, 1100, 600, [](int r, int g, int b) { return r + g + b > 150; }), 10000)
+        << "the star boxes";
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

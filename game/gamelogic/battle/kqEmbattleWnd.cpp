@@ -38,6 +38,7 @@
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"

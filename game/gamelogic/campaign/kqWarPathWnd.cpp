@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Scale9Sprite.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/kqUtil.hpp"
 #include "game/gamecore/campaign/kqLevelMode.hpp"
@@ -13,6 +12,7 @@
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/campaign/kqCampaignLooks.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -24,62 +24,27 @@ using kqNodeKit::onClick;
 using kqNodeKit::setShown;
 using kqNodeKit::setText;
 using namespace ELevelMode;
+using namespace kqCampaignLooks;
 
 namespace {
 
 constexpr int kTagStrip = 1, kTagNormal = 2, kTagElite = 3, kTagHard = 4, kTagEliteLock = 5, kTagHardLock = 6,
-              kTagNotify = 7, kTagDoubleNormal = 10, kTagDoubleElite = 11;
+              kTagModeNotify = 7, kTagDoubleNormal = 10, kTagDoubleElite = 11;
 constexpr int kTagCard = 1, kTagPicture = 2, kTagFrame = 3, kTagPerfect = 4, kTagLock = 5, kTagCardNotify = 6,
-              kTagLoginLevel = 7, kTagStar1 = 8;
+              kTagLoginLevel = 7, kTagCardStar1 = 8;
 // Play modes of the double-drop offers (EFuBenType).
 constexpr int kFubenNormal = 1, kFubenElite = 2;
-constexpr int kStrEliteLocked = 400263, kStrHardLocked = 400650, kStrNotOpen = 400412, kStrHidden = 400438,
+constexpr int kStrEliteLocked = 400263, kStrHardLocked = 400650, kStrCardNotOpen = 400412, kStrCardHidden = 400438,
               kStrLoginLevel = 400612, kStrEliteBefore = 400637, kStrEliteAfter = 400648;
 
-kqWarPathHandler* campaign() { return g_Self ? g_Self->kWarPathHandler.get() : nullptr; }
-
-int levelStar(int mode, int forceId, int levelId) {
-    kqWarPathHandler* c = campaign();
-    return c ? c->getLevelStar(mode, forceId, levelId) : 0;
-}
-
-int forceStars(int mode, int forceId) {
-    kqWarPathHandler* c = campaign();
-    return c ? c->getForceStarCount(mode, forceId).first : 0;
-}
-
-bool visibleForce(int mode, int forceId) {
-    kqWarPathHandler* c = campaign();
-    return c && c->isVisibleForce(mode, forceId);
-}
-
 // Elite opens with a star on normal 20015, nightmare with one on elite 30015.
-bool eliteOpen() { return levelStar(ELevelMode_Normal, 2, 20015) > 0; }
-bool hardOpen() { return levelStar(ELevelMode_Elite, 3, 30015) > 0; }
+bool eliteModeOpen() { return levelStar(ELevelMode_Normal, 2, 20015) > 0; }
+bool hardModeOpen() { return levelStar(ELevelMode_Elite, 3, 30015) > 0; }
 
 // The star thresholds of a force: 5, 10, 15; 1, 4, 6 in nightmare mode.
-int threshold(int mode, int k) {
+int cardThreshold(int mode, int k) {
     static constexpr int normal[3] = {5, 10, 15}, hard[3] = {1, 4, 6};
     return mode == ELevelMode_Nightmare ? hard[k] : normal[k];
-}
-
-const rvForceRecord* forceRecord(int forceId) {
-    const kqForceTable* table = kqTables::find<kqForceTable>();
-    return table ? table->getRecord(forceId) : nullptr;
-}
-
-// Greys every sprite below (and at) the node.
-void setGreyTree(engine::Node* node, bool grey) {
-    if (!node) return;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setGray(grey);
-    if (auto* slice = dynamic_cast<engine::Scale9Sprite*>(node)) slice->setGray(grey);
-    for (const auto& c : node->getChildren()) setGreyTree(c.get(), grey);
-}
-
-void greyButton(engine::ControlButton* button, bool grey) {
-    if (!button) return;
-    for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled})
-        setGreyTree(button->getBackgroundForState(state), grey);
 }
 
 }  // namespace
@@ -101,7 +66,7 @@ engine::RefPtr<kqWarPathItem> kqWarPathItem::create(kqWarPathWnd* parentWnd, eng
     item->lock = child<engine::Sprite>(card, kTagLock);
     item->notify = child<engine::Sprite>(card, kTagCardNotify);
     item->loginLevel = child<engine::Label>(card, kTagLoginLevel);
-    for (int k = 0; k < 3; ++k) item->stars[k] = child<engine::Sprite>(card, kTagStar1 + k);
+    for (int k = 0; k < 3; ++k) item->stars[k] = child<engine::Sprite>(card, kTagCardStar1 + k);
     if (item->picture) item->picture->setTexture("image/warpath/forcelist/forcetag_" + std::to_string(forceId) + ".jpg");
     if (item->btnCard) {
         // The strip takes drags across the cards; a press that moved is no tap.
@@ -134,7 +99,7 @@ void kqWarPathItem::refresh(int mode) {
     setShown(loginLevel, g_Self && g_Self->getLevel() < login);
     for (int k = 0; k < 3; ++k) {
         setShown(stars[k], visible);
-        if (stars[k]) stars[k]->setGray(held < threshold(mode, k));
+        if (stars[k]) stars[k]->setGray(held < cardThreshold(mode, k));
     }
     if (frame) {
         setShown(frame, mode != ELevelMode_Normal);
@@ -148,7 +113,7 @@ void kqWarPathItem::refresh(int mode) {
 
 void kqWarPathItem::onTouch() {
     if (forceId > MAX_OPEN_FORCE) {
-        showToast(kStrNotOpen);
+        showToast(kStrCardNotOpen);
         return;
     }
     if (levelMode == ELevelMode_Elite && levelStar(ELevelMode_Normal, forceId, forceId * 10000 + 15) <= 0) {
@@ -157,7 +122,7 @@ void kqWarPathItem::onTouch() {
         return;
     }
     if (!visibleForce(levelMode, forceId)) {
-        showToast(kStrHidden);
+        showToast(kStrCardHidden);
         return;
     }
     const int mode = levelMode, force = forceId;
@@ -185,7 +150,7 @@ bool kqWarPathWnd::init() {
     spriteLock = root->getChildByTag(kTagEliteLock);
     spriteHardLock = root->getChildByTag(kTagHardLock);
     for (int mode : {ELevelMode_Normal, ELevelMode_Elite, ELevelMode_Nightmare})
-        notifyTags[mode] = root->getChildByTag(kTagNotify + mode - 1);
+        notifyTags[mode] = root->getChildByTag(kTagModeNotify + mode - 1);
     bgDouble[kFubenNormal] = root->getChildByTag(kTagDoubleNormal);
     bgDouble[kFubenElite] = root->getChildByTag(kTagDoubleElite);
     onClick(btnNormal, [this] { onNormal(); });
@@ -222,22 +187,22 @@ void kqWarPathWnd::refresh(int mode) {
     setMode(mode == ELevelMode_Elite || mode == ELevelMode_Nightmare ? mode : ELevelMode_Normal);
     // Opening nightmare while it is locked keeps no shown mode: normal is the list's default.
     if (levelMode < 0) setMode(ELevelMode_Normal);
-    greyButton(btnElite, !eliteOpen());
-    setShown(spriteLock, !eliteOpen());
-    greyButton(btnHard, !hardOpen());
-    setShown(spriteHardLock, !hardOpen());
+    greyButton(btnElite, !eliteModeOpen());
+    setShown(spriteLock, !eliteModeOpen());
+    greyButton(btnHard, !hardModeOpen());
+    setShown(spriteHardLock, !hardModeOpen());
     const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
     for (auto [kind, badge] : bgDouble) setShown(badge, season && season->doActivityDrop(kind));
 }
 
 void kqWarPathWnd::setMode(int mode) {
     if (mode == levelMode) return;
-    if (mode == ELevelMode_Elite && !eliteOpen()) {
+    if (mode == ELevelMode_Elite && !eliteModeOpen()) {
         showToast(kStrEliteLocked);
         mode = ELevelMode_Normal;
         if (mode == levelMode) return;
     }
-    if (mode == ELevelMode_Nightmare && !hardOpen()) {
+    if (mode == ELevelMode_Nightmare && !hardModeOpen()) {
         showToast(kStrHardLocked);
         return;
     }

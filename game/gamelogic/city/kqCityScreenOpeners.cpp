@@ -1,6 +1,7 @@
 // What opens the city's screens that the model asks for (kqScreens), registered at start-up:
 // what the music follows, the city map's turn, the science detail, the role's level-up and what
 // follows game events.
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 

@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
@@ -46,6 +47,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerShopWnds(t);
         kqWnd::registerArenaWnds(t);
         kqWnd::registerWarPathWnds(t);
+        kqWnd::registerWarForceWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();

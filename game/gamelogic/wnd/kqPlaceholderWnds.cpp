@@ -18,7 +18,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {WarForce, "kqWarForceWnd", kNotBuiltYet, {.update = 20, .fullScreen = true}},
         {Level, "kqLevelWnd", kNotBuiltYet, {}},
         {LevelSweep, "kqLevelSweepWnd", kNotBuiltYet, {}},
         {TrialSweep, "kqHeroTrialSweepWnd", kNotBuiltYet, {}},
@@ -152,13 +151,11 @@ void registerPlaceholderWnds(kqWndTable& table) {
     });
 }
 
-void showWarForce(kqWndStack& stack, int levelMode, int chapterId, std::optional<int> entryWay) {
+void showForceAward(kqWndStack& stack, int levelMode, int forceId, int boxNumber) {
     (void)levelMode;
-    (void)chapterId;
-    (void)entryWay;
-    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    openPlaceholder(stack, WarForce, {"gotoForce"});
-    stack.enterFightState();
+    (void)forceId;
+    (void)boxNumber;
+    openPlaceholder(stack, ForceAward, {"refresh"});
 }
 
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId) {

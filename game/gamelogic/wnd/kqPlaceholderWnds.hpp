@@ -14,7 +14,6 @@ namespace kqWnd {
 
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-inline constexpr kqWndId WarForce{"wndWarForce"};
 inline constexpr kqWndId Level{"wndLevel"};
 inline constexpr kqWndId LevelSweep{"wndLevelSweep"};
 inline constexpr kqWndId TrialSweep{"wndTrialSweep"};
@@ -161,9 +160,8 @@ void registerPlaceholderScreens();
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
-// campaign/: the chapter window. The campaign is about to start, so the heavy windows are
-// freed once it is open (never the chapter window itself).
-void showWarForce(kqWndStack& stack, int levelMode, int chapterId, std::optional<int> entryWay = std::nullopt);
+// campaign/: the star-award window of a force's box (1 to 3) in a mode.
+void showForceAward(kqWndStack& stack, int levelMode, int forceId, int boxNumber);
 // campaign/: the stage dialog of a campaign level.
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.

@@ -23,6 +23,7 @@
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"

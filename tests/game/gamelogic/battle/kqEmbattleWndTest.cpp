@@ -20,6 +20,7 @@
 #include "game/gamecore/formation/kqFormation.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/login/kqLoginWndKit.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"

@@ -11,6 +11,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"

@@ -18,6 +18,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/campaign/kqWarPathHandler.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
@@ -95,6 +96,8 @@ protected:
         auto& m = g_Self->kWarPathHandler->levelModes[mode];
         m->curForceId = force;
         m->curLevelId = level;
+        // The force map opens only on a force the mode shows.
+        for (int f = 1; f <= force; ++f) m->visibleForces[f] = true;
     }
     kqGetWayItemTable& ways() { return config->edit<kqGetWayItemTable>(); }
     std::vector<std::string>& bubbles() { return static_cast<RecordingBubble*>(g_Bubble)->infos; }
@@ -148,6 +151,9 @@ TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) 
 
 TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCloses) {
     ways().addItemNewWays(kSwordItem, GetWay_WarPath, 2, 1, 10003, EAwardType_Item);
+    // Elite opens with normal 20015 starred, and shows force 1 with its normal boss stage won.
+    g_Self->kWarPathHandler->updateLevelStar(ELevelMode::ELevelMode_Normal, 1, 10015, 1);
+    g_Self->kWarPathHandler->updateLevelStar(ELevelMode::ELevelMode_Normal, 2, 20015, 1);
     progress(ELevelMode::ELevelMode_Elite, 1, 10005);
     kqGetWayWnd* wnd = openItem(kSwordItem);
     auto lines = shown(*wnd->wayDetail);

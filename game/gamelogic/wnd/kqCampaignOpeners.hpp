@@ -1,0 +1,16 @@
+#pragma once
+// What the other features open of the campaign. The campaign's windows hand over to the battle
+// folder's lineup screen, so the battle and the widgets cannot include its folder: the campaign
+// defines these (campaign/kqWarForceWnd.cpp).
+#include <optional>
+
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+
+namespace kqWnd {
+inline constexpr kqWndId WarForce{"wndWarForce"};
+// The force map at a force in a mode, entered the normal way unless told (EForceEnterWay). The
+// campaign is about to start, so the heavy windows are freed once it is open (never the map).
+void showWarForce(kqWndStack& stack, int levelMode, int forceId, std::optional<int> enterWay = std::nullopt);
+}  // namespace kqWnd

@@ -1,0 +1,200 @@
+// The force map over the shipped force tables: the refusals of a force and its arrows, the
+// stage tags' states in each mode, the star boxes' counts, states and taps, the opening story
+// of a newly opened force and the refresh after a campaign battle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/gamecore/campaign/kqLevelMode.hpp"
+#include "game/gamecore/campaign/kqWarPathHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/campaign/kqWarForceWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "native/kqGameCore.hpp"
+#include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+using namespace ELevelMode;
+
+class WarForceWndTest : public roletest::RoleTest {
+protected:
+    WarForceWndTest() {
+        (*g_GameData)["BuildingInfo"] = Json{{"BuildingList", Json::array({{{"BuildingId", 1}, {"BuildingLevel", 10}}})}};
+        (*g_GameData)["BaseInfo"]["Level"] = 30;
+        (*g_GameData)["GameLevelInfo"] = Json::object();
+        enter();
+        scene->showMain();
+        answerNoticePoll();
+        h.stepFrames(1);
+    }
+    void enter() { g_Self->kWarPathHandler->onAfterEnterGame(); }
+    void held(int mode, int level, int stars) {
+        campaigntest::holdLevel((*g_GameData)["GameLevelInfo"], mode, level / 10000, level, stars);
+    }
+    kqWarForceWnd* open(int mode, int force) {
+        kqWnd::showWarForce(*scene, mode, force);
+        return scene->getWnd<kqWarForceWnd>(kqWnd::WarForce);
+    }
+    bool shown(kqWndId id) const {
+        const kqBaseWnd* wnd = scene->getWnd(id);
+        return wnd && wnd->isShow();
+    }
+    static bool visible(const engine::Node* node) { return node && node->isVisible(); }
+    void clearBubble() { g_Bubble->lastBubbleText.clear(); }
+    kqWarLevelTag& tag(kqWarForceWnd* wnd, int place) { return *wnd->pnlForce->stages[place]; }
+};
+
+TEST_F(WarForceWndTest, ForceOneHidesItsLeftArrowAndARightArrowTowardsAHiddenForceBubblesByMode) {
+    kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    EXPECT_EQ(wnd->forceId, 1);
+    EXPECT_FALSE(visible(wnd->btnLeft));
+    EXPECT_FALSE(visible(wnd->arrowLeft));
+    EXPECT_TRUE(visible(wnd->btnRight));
+    EXPECT_EQ(wnd->title->getString(), "Khởi Nghĩa Khăn Vàng");
+    clearBubble();
+    wnd->onRight();
+    EXPECT_EQ(lastBubble(), getStringTable(500231)) << "force 2 is not reached";
+    EXPECT_EQ(wnd->forceId, 1);
+    // The last force of the table has no right arrow.
+    wnd->forceId = 18;
+    wnd->updateArrowVisible();
+    EXPECT_FALSE(visible(wnd->btnRight));
+    EXPECT_TRUE(visible(wnd->btnLeft));
+
+    // Elite: force 2 hidden behind its unstarred normal boss stage.
+    held(ELevelMode_Normal, 10015, 1);
+    held(ELevelMode_Normal, 20001, 1);
+    held(ELevelMode_Normal, 20015, 1);
+    enter();
+    wnd = open(ELevelMode_Elite, 1);
+    ASSERT_EQ(wnd->levelMode, ELevelMode_Elite);
+    (*g_GameData)["GameLevelInfo"]["ForceRecordList"][1]["ForceRecord"]["ForceLevelList"][1]["ObtainStar"] = 0;
+    enter();
+    clearBubble();
+    wnd->onRight();
+    EXPECT_EQ(lastBubble(), getStringTable(400438));
+    // Beyond the open forces, and below the entry level.
+    clearBubble();
+    wnd->gotoForce(ELevelMode_Normal, 15, 1);
+    EXPECT_EQ(lastBubble(), getStringTable(400412));
+    EXPECT_EQ(wnd->forceId, 1);
+}
+
+TEST_F(WarForceWndTest, StageTagsArePassedCurrentOrLockedAndAWonSoldierStageIgnoresTaps) {
+    held(ELevelMode_Normal, 10001, 1);
+    held(ELevelMode_Normal, 10002, 1);
+    held(ELevelMode_Normal, 10003, 2);
+    enter();
+    kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
+    ASSERT_TRUE(wnd);
+    struct Case {
+        int place;
+        bool greyed, arrows, generalLayer;
+        int stars;
+    };
+    for (Case c : {Case{1, false, false, false, 0}, Case{3, false, false, true, 2}, Case{4, false, true, false, 0},
+                   Case{5, true, false, false, 0}, Case{6, true, false, true, 0}}) {
+        SCOPED_TRACE(c.place);
+        kqWarLevelTag& t = tag(wnd, c.place);
+        EXPECT_EQ(t.levelId, 10000 + c.place);
+        EXPECT_EQ(t.greyed(), c.greyed);
+        EXPECT_EQ(visible(t.general.node), c.generalLayer);
+        EXPECT_EQ(visible(t.soldier.arrow) || visible(t.general.arrow), c.arrows);
+        int lit = 0;
+        for (auto* star : t.stars) lit += visible(star) && visible(t.general.node);  // seen
+        EXPECT_EQ(lit, c.stars);
+    }
+    EXPECT_TRUE(visible(tag(wnd, 15).boss));
+    // A won soldier stage and a locked one open nothing; a won general stage opens its dialog.
+    tag(wnd, 1).onTouch();
+    tag(wnd, 5).onTouch();
+    EXPECT_FALSE(shown(kqWnd::Level));
+    tag(wnd, 3).onTouch();
+    EXPECT_TRUE(shown(kqWnd::Level));
+}
+
+TEST_F(WarForceWndTest, EliteOpensOnlyGeneralPlacesWithANormalStarAndNightmareOnlyNineAndFifteen) {
+    for (int place = 1; place <= 15; ++place) held(ELevelMode_Normal, 10000 + place, place == 6 ? 0 : 1);
+    held(ELevelMode_Normal, 20001, 1);
+    held(ELevelMode_Normal, 20015, 1);
+    for (int place : {3, 6, 9, 12, 15}) held(ELevelMode_Elite, 10000 + place, 1);
+    for (int place : {3, 6, 9, 12, 15}) held(ELevelMode_Elite, 30000 + place, 1);
+    held(ELevelMode_Normal, 30015, 1);
+    enter();
+    kqWarForceWnd* wnd = open(ELevelMode_Elite, 1);
+    ASSERT_EQ(wnd->levelMode, ELevelMode_Elite);
+    for (int place = 1; place <= 15; ++place) {
+        SCOPED_TRACE(place);
+        const bool open = place % 3 == 0 && place != 6;
+        EXPECT_EQ(tag(wnd, place).greyed(), !open);
+    }
+    wnd->gotoForce(ELevelMode_Nightmare, 1, 1);
+    ASSERT_EQ(wnd->levelMode, ELevelMode_Nightmare);
+    for (int place = 1; place <= 15; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(visible(tag(wnd, place).general.node), place == 9 || place == 15);
+        if (place != 9) EXPECT_TRUE(tag(wnd, place).greyed()) << "only 9 is current in nightmare mode";
+    }
+    EXPECT_FALSE(tag(wnd, 9).greyed());
+    EXPECT_TRUE(visible(tag(wnd, 9).nightmare));
+    EXPECT_EQ(wnd->forceStarAward5->label->getString(), "0/1");
+    EXPECT_EQ(wnd->forceStarAward10->label->getString(), "0/4");
+    EXPECT_EQ(wnd->forceStarAward15->label->getString(), "0/6");
+}
+
+TEST_F(WarForceWndTest, TheStarBoxesCountTheForcesStarsAndAClaimedBoxOnlyBubbles) {
+    held(ELevelMode_Normal, 10003, 3);
+    held(ELevelMode_Normal, 10006, 3);
+    held(ELevelMode_Normal, 10009, 1);
+    enter();
+    kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
+    EXPECT_EQ(wnd->forceStarAward5->label->getString(), "5/5");
+    EXPECT_EQ(wnd->forceStarAward5->boxStatus, 2);
+    EXPECT_TRUE(visible(wnd->forceStarAward5->glow));
+    EXPECT_EQ(wnd->forceStarAward10->label->getString(), "7/10");
+    EXPECT_EQ(wnd->forceStarAward10->boxStatus, 1);
+    EXPECT_EQ(wnd->forceStarAward15->label->getString(), "7/15");
+    // A box not yet reached opens the award window all the same.
+    wnd->forceStarAward10->onTouchBox();
+    EXPECT_TRUE(shown(kqWnd::ForceAward));
+    scene->getWnd(kqWnd::ForceAward)->hide();
+    // Taken: the answer's event refreshes the boxes; the claimed box bubbles and opens nothing.
+    g_Self->kWarPathHandler->setForceAwardObtained(ELevelMode_Normal, 1, 5);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
+    EXPECT_EQ(wnd->forceStarAward5->boxStatus, 3);
+    EXPECT_FALSE(visible(wnd->forceStarAward5->glow));
+    clearBubble();
+    wnd->forceStarAward5->onTouchBox();
+    EXPECT_EQ(lastBubble(), getStringTable(500228));
+    EXPECT_FALSE(shown(kqWnd::ForceAward));
+}
+
+TEST_F(WarForceWndTest, TheFirstEntryIntoANewlyOpenedForcePlaysItsStoryOnce) {
+    g_Login->useAccount("storyteller", "");
+    g_Login->takeAsLastServer(3);
+    kqGameCore::Instance().setConfigValue("storyteller_warpath_3", "");
+    held(ELevelMode_Normal, 10001, 1);
+    held(ELevelMode_Normal, 10015, 1);
+    held(ELevelMode_Normal, 20001, 1);
+    held(ELevelMode_Normal, 20015, 1);  // force 3 current at 30001
+    enter();
+    ASSERT_EQ(g_Self->kWarPathHandler->normalLevelMode->curLevelId, 30001);
+    kqWarForceWnd* wnd = open(ELevelMode_Normal, 3);
+    auto* story = scene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlot);
+    ASSERT_TRUE(story && story->isShow()) << "story 4 for force 3";
+    EXPECT_EQ(wnd->configWarForceId, 3);
+    h.tapNode(story->closeButton());
+    EXPECT_EQ(kqGameCore::Instance().getConfigValue("storyteller_warpath_3").value_or(""), "3");
+    wnd->gotoForce(ELevelMode_Normal, 2, 1);
+    wnd->gotoForce(ELevelMode_Normal, 3, 1);
+    EXPECT_FALSE(story->isShow()) << "once";
+}
+
+}  // namespace
