@@ -21,6 +21,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
+#include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/login/kqLogin.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"

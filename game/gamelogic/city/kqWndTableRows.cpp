@@ -21,6 +21,7 @@
 #include "game/gamelogic/widgets/rule/kqRuleWnds.hpp"
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
+#include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -48,6 +49,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerArenaWnds(t);
         kqWnd::registerWarPathWnds(t);
         kqWnd::registerWarForceWnds(t);
+        kqWnd::registerForceAwardWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();

@@ -21,7 +21,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {Level, "kqLevelWnd", kNotBuiltYet, {}},
         {LevelSweep, "kqLevelSweepWnd", kNotBuiltYet, {}},
         {TrialSweep, "kqHeroTrialSweepWnd", kNotBuiltYet, {}},
-        {ForceAward, "kqForceAwardWnd", kNotBuiltYet, {}},
         {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
         {YuanZhengRank, "kqYuanZhengRankWnd", kNotBuiltYet, {}},
         {YuanZheng, "kqYuanZhengWnd", kNotBuiltYet, {.fullScreen = true}},
@@ -151,12 +150,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     });
 }
 
-void showForceAward(kqWndStack& stack, int levelMode, int forceId, int boxNumber) {
-    (void)levelMode;
-    (void)forceId;
-    (void)boxNumber;
-    openPlaceholder(stack, ForceAward, {"refresh"});
-}
 
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId) {
     (void)levelMode;

@@ -17,7 +17,6 @@ namespace kqWnd {
 inline constexpr kqWndId Level{"wndLevel"};
 inline constexpr kqWndId LevelSweep{"wndLevelSweep"};
 inline constexpr kqWndId TrialSweep{"wndTrialSweep"};
-inline constexpr kqWndId ForceAward{"wndForceAward"};
 inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
 inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
@@ -160,8 +159,6 @@ void registerPlaceholderScreens();
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
-// campaign/: the star-award window of a force's box (1 to 3) in a mode.
-void showForceAward(kqWndStack& stack, int levelMode, int forceId, int boxNumber);
 // campaign/: the stage dialog of a campaign level.
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.

@@ -10,10 +10,13 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "native/kqGameCore.hpp"
+#include "protocol/MsgIds.hpp"
 #include "tests/game/gamecore/campaign/CampaignRecordsSupport.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
@@ -195,6 +198,42 @@ TEST_F(WarForceWndTest, TheFirstEntryIntoANewlyOpenedForcePlaysItsStoryOnce) {
     wnd->gotoForce(ELevelMode_Normal, 2, 1);
     wnd->gotoForce(ELevelMode_Normal, 3, 1);
     EXPECT_FALSE(story->isShow()) << "once";
+}
+
+TEST_F(WarForceWndTest, TheAwardWindowTitlesTheRealThresholdAndClaimsOnlyWithTheStars) {
+    // Nightmare opens with elite 30015; force 1 holds four nightmare stars.
+    for (int f : {1, 2}) held(ELevelMode_Normal, f * 10000 + 1, 1);
+    for (int f : {1, 2, 3}) held(ELevelMode_Normal, f * 10000 + 15, 1);
+    for (int f : {1, 2, 3}) held(ELevelMode_Elite, f * 10000 + 15, 1);
+    held(ELevelMode_Elite, 20003, 1);
+    held(ELevelMode_Elite, 30003, 1);
+    held(ELevelMode_Nightmare, 10009, 3);
+    held(ELevelMode_Nightmare, 10015, 1);
+    enter();
+    kqWarForceWnd* map = open(ELevelMode_Nightmare, 1);
+    ASSERT_EQ(map->levelMode, ELevelMode_Nightmare);
+    EXPECT_EQ(map->forceStarAward10->label->getString(), "4/4");
+    map->forceStarAward10->onTouchBox();
+    auto* wnd = scene->getWnd<kqForceAwardWnd>(kqWnd::ForceAward);
+    ASSERT_TRUE(wnd && wnd->isShow());
+    EXPECT_EQ(wnd->title->getString(), "4" + getStringTable(400627)) << "the real threshold, not 10";
+    EXPECT_TRUE(wnd->awardItems[0]->isVisible());
+    transport->sent.clear();
+    wnd->onGetAwardReq();
+    ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::ForceStarAwardObtain_Req});
+    EXPECT_EQ(lastSentMsg()["StarCount"], 4);
+    EXPECT_EQ(lastSentMsg()["LevelMode"], ELevelMode_Nightmare);
+    EXPECT_EQ(lastSentMsg()["ForceMapId"], 1);
+    // Short of the stars: the bubble and nothing sent.
+    wnd->refresh(ELevelMode_Nightmare, 1, 3);
+    transport->sent.clear();
+    clearBubble();
+    wnd->onGetAwardReq();
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(lastBubble(), getStringTable(400628) + "6" + getStringTable(400629));
+    // The answer's event hides the window.
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
+    EXPECT_FALSE(wnd->isShow());
 }
 
 }  // namespace
