@@ -46,9 +46,9 @@ std::string kqLegionBattleHandler::applyPeriodText() {
 
 void kqLegionBattleHandler::init() {
     m_stateInfo = nullptr;
-    fightFormation1.reset();
-    fightFormation2.reset();
-    fightFormation3.reset();
+    m_fightFormation1.reset();
+    m_fightFormation2.reset();
+    m_fightFormation3.reset();
     for (bool& noted : m_notes) noted = false;
     m_gradeGain = 0;
     matched_ = MatchedFight{};
@@ -61,16 +61,25 @@ void kqLegionBattleHandler::holdMatchedFight(const Json& answer) {
 }
 
 void kqLegionBattleHandler::onAfterEnterGame() {
-    fightFormation1 = kqLegionBattleFormation1::create();
-    fightFormation2 = kqLegionBattleFormation2::create();
-    fightFormation3 = kqLegionBattleFormation3::create();
+    m_fightFormation1 = kqLegionBattleFormation1::create();
+    m_fightFormation2 = kqLegionBattleFormation2::create();
+    m_fightFormation3 = kqLegionBattleFormation3::create();
+}
+
+std::shared_ptr<kqBaseFormation> kqLegionBattleHandler::fightFormationShared(int team) const {
+    switch (team) {
+        case 1: return m_fightFormation1;
+        case 2: return m_fightFormation2;
+        case 3: return m_fightFormation3;
+        default: return nullptr;
+    }
 }
 
 kqBaseFormation* kqLegionBattleHandler::fightFormation(int team) const {
     switch (team) {
-        case 1: return fightFormation1.get();
-        case 2: return fightFormation2.get();
-        case 3: return fightFormation3.get();
+        case 1: return m_fightFormation1.get();
+        case 2: return m_fightFormation2.get();
+        case 3: return m_fightFormation3.get();
         default: return nullptr;
     }
 }

@@ -85,14 +85,16 @@ public:
 
     // Team 1 to 3; nullptr before the game is entered or for another number.
     kqBaseFormation* fightFormation(int team) const;
-    bool hasFightFormations() const { return fightFormation1 && fightFormation2 && fightFormation3; }
-    std::shared_ptr<kqBaseFormation> fightFormation1, fightFormation2, fightFormation3;
+    // The same team as the formation window holds it.
+    std::shared_ptr<kqBaseFormation> fightFormationShared(int team) const;
+    bool hasFightFormations() const { return m_fightFormation1 && m_fightFormation2 && m_fightFormation3; }
 
     // How the handler sends its two requests (the legion battle family's builders).
     static std::function<void()> sendStateRequest;
     static std::function<void()> sendMatchingLegionRequest;
 
 private:
+    std::shared_ptr<kqBaseFormation> m_fightFormation1, m_fightFormation2, m_fightFormation3;
     MatchedFight matched_;
     Json m_stateInfo;
     // Indexed by Note.

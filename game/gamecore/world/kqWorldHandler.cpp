@@ -82,17 +82,17 @@ void kqWorldHandler::init() {
     m_needRedTask = false;
     m_notifyTaskList.clear();
     lastTime = os_timenow();
-    worldResSceneId = 1;
+    m_worldResSceneId = 1;
     for (bool& noted : m_notes) noted = false;
     m_occupyCityData = Json::object();
     CityDefence1Formation.reset();
     CityDefence2Formation.reset();
     CityDefence3Formation.reset();
-    defenceOldFormation2.reset();
-    defenceOldFormation3.reset();
-    fightFormation1.reset();
-    fightFormation2.reset();
-    fightFormation3.reset();
+    m_defenceOldFormation2.reset();
+    m_defenceOldFormation3.reset();
+    m_fightFormation1.reset();
+    m_fightFormation2.reset();
+    m_fightFormation3.reset();
     for (auto& held : m_answers) held.reset();
 }
 
@@ -124,11 +124,11 @@ void kqWorldHandler::onAfterEnterGame() {
     CityDefence1Formation = kqWorldCityDefence1Formation::create();
     CityDefence2Formation = kqWorldCityDefence2Formation::create();
     CityDefence3Formation = kqWorldCityDefence3Formation::create();
-    defenceOldFormation2 = kqWorldCityDefence2Formation::create();
-    defenceOldFormation3 = kqWorldCityDefence3Formation::create();
-    fightFormation1 = kqWorldCityFightFormation1::create();
-    fightFormation2 = kqWorldCityFightFormation2::create();
-    fightFormation3 = kqWorldCityFightFormation3::create();
+    m_defenceOldFormation2 = kqWorldCityDefence2Formation::create();
+    m_defenceOldFormation3 = kqWorldCityDefence3Formation::create();
+    m_fightFormation1 = kqWorldCityFightFormation1::create();
+    m_fightFormation2 = kqWorldCityFightFormation2::create();
+    m_fightFormation3 = kqWorldCityFightFormation3::create();
 }
 
 void kqWorldHandler::update(double) { tickTasks(); }
@@ -520,7 +520,7 @@ std::vector<int> kqWorldHandler::getHerosByInformation(int lineupType) const {
 
 std::vector<int> kqWorldHandler::getHerosLimitOnFightCity(int editorKind) const {
     std::vector<int> heroes;
-    const kqBaseFormation* lineups[] = {fightFormation1.get(), fightFormation2.get(), fightFormation3.get()};
+    const kqBaseFormation* lineups[] = {m_fightFormation1.get(), m_fightFormation2.get(), m_fightFormation3.get()};
     const int edited = editorKind - FormationType_WorldCityFight1;
     if (edited < 0 || edited > 2) return heroes;
     for (int i = 0; i < 3; ++i)
@@ -529,8 +529,8 @@ std::vector<int> kqWorldHandler::getHerosLimitOnFightCity(int editorKind) const 
 }
 
 kqBaseFormation* kqWorldHandler::defenceCopy(int lineupType) const {
-    if (lineupType == EWorldFormationType::FormationType2) return defenceOldFormation2.get();
-    if (lineupType == EWorldFormationType::FormationType3) return defenceOldFormation3.get();
+    if (lineupType == EWorldFormationType::FormationType2) return m_defenceOldFormation2.get();
+    if (lineupType == EWorldFormationType::FormationType3) return m_defenceOldFormation3.get();
     return nullptr;
 }
 

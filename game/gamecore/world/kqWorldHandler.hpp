@@ -192,20 +192,33 @@ public:
     // Node id -> 1 for each node with a finished task.
     const std::map<int, int>& notifyTaskList() const { return m_notifyTaskList; }
 
+    // The battle scene of the next world battle, set by the node windows.
+    void setWorldResSceneId(int sceneId) { m_worldResSceneId = sceneId; }
+    int worldResSceneId() const { return m_worldResSceneId; }
+    // The world lineups (made on entering the game): own defences 1 to 3, the copies of
+    // defences 2 and 3 taken before their editor opened, and fight teams 1 to 3.
+    const std::shared_ptr<kqWorldCityDefence1Formation>& cityDefence1Formation() const { return CityDefence1Formation; }
+    const std::shared_ptr<kqWorldCityDefence2Formation>& cityDefence2Formation() const { return CityDefence2Formation; }
+    const std::shared_ptr<kqWorldCityDefence3Formation>& cityDefence3Formation() const { return CityDefence3Formation; }
+    const std::shared_ptr<kqWorldCityDefence2Formation>& defenceOldFormation2() const { return m_defenceOldFormation2; }
+    const std::shared_ptr<kqWorldCityDefence3Formation>& defenceOldFormation3() const { return m_defenceOldFormation3; }
+    const std::shared_ptr<kqWorldCityFightFormation1>& fightFormation1() const { return m_fightFormation1; }
+    const std::shared_ptr<kqWorldCityFightFormation2>& fightFormation2() const { return m_fightFormation2; }
+    const std::shared_ptr<kqWorldCityFightFormation3>& fightFormation3() const { return m_fightFormation3; }
+
+private:
     // The local clock the task tick counts from.
     double lastTime = 0;
-    // The battle scene of the next world battle, set by the node windows.
-    int worldResSceneId = 1;
+    int m_worldResSceneId = 1;
     std::shared_ptr<kqWorldCityDefence1Formation> CityDefence1Formation;
     std::shared_ptr<kqWorldCityDefence2Formation> CityDefence2Formation;
     std::shared_ptr<kqWorldCityDefence3Formation> CityDefence3Formation;
-    std::shared_ptr<kqWorldCityDefence2Formation> defenceOldFormation2;
-    std::shared_ptr<kqWorldCityDefence3Formation> defenceOldFormation3;
-    std::shared_ptr<kqWorldCityFightFormation1> fightFormation1;
-    std::shared_ptr<kqWorldCityFightFormation2> fightFormation2;
-    std::shared_ptr<kqWorldCityFightFormation3> fightFormation3;
+    std::shared_ptr<kqWorldCityDefence2Formation> m_defenceOldFormation2;
+    std::shared_ptr<kqWorldCityDefence3Formation> m_defenceOldFormation3;
+    std::shared_ptr<kqWorldCityFightFormation1> m_fightFormation1;
+    std::shared_ptr<kqWorldCityFightFormation2> m_fightFormation2;
+    std::shared_ptr<kqWorldCityFightFormation3> m_fightFormation3;
 
-private:
     // The first entry with the id in the list down a path of the world data, or nullptr.
     const Json* findIn(std::initializer_list<std::string_view> path, const char* key, double id) const;
     void tickTasks();

@@ -143,15 +143,15 @@ std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
     case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation() : nullptr;
     case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation() : nullptr;
     case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation() : nullptr;
-    case FormationType_WorldCityDefence1: return world ? world->CityDefence1Formation : nullptr;
-    case FormationType_WorldCityDefence2: return world ? world->CityDefence2Formation : nullptr;
-    case FormationType_WorldCityDefence3: return world ? world->CityDefence3Formation : nullptr;
-    case FormationType_WorldCityFight1: return world ? world->fightFormation1 : nullptr;
-    case FormationType_WorldCityFight2: return world ? world->fightFormation2 : nullptr;
-    case FormationType_WorldCityFight3: return world ? world->fightFormation3 : nullptr;
-    case FormationType_LegionBattleFight1: return legion ? legion->fightFormation1 : nullptr;
-    case FormationType_LegionBattleFight2: return legion ? legion->fightFormation2 : nullptr;
-    case FormationType_LegionBattleFight3: return legion ? legion->fightFormation3 : nullptr;
+    case FormationType_WorldCityDefence1: return world ? world->cityDefence1Formation() : nullptr;
+    case FormationType_WorldCityDefence2: return world ? world->cityDefence2Formation() : nullptr;
+    case FormationType_WorldCityDefence3: return world ? world->cityDefence3Formation() : nullptr;
+    case FormationType_WorldCityFight1: return world ? world->fightFormation1() : nullptr;
+    case FormationType_WorldCityFight2: return world ? world->fightFormation2() : nullptr;
+    case FormationType_WorldCityFight3: return world ? world->fightFormation3() : nullptr;
+    case FormationType_LegionBattleFight1: return legion ? legion->fightFormationShared(1) : nullptr;
+    case FormationType_LegionBattleFight2: return legion ? legion->fightFormationShared(2) : nullptr;
+    case FormationType_LegionBattleFight3: return legion ? legion->fightFormationShared(3) : nullptr;
     default: return nullptr;
     }
 }

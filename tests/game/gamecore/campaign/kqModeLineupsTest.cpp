@@ -39,14 +39,14 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
         {self.kArenaHandler->curAttackFormation.get(), "_arenaformation"},
         {self.kFubenHandler->curPataFormation().get(), "_pataformation"},
         {self.kYuanZhengHandler->curEditFormation().get(), "_yuanzhengformation"},
-        {world.CityDefence1Formation.get(), "_kqWorldCityDefence1Formation"},
-        {world.CityDefence2Formation.get(), "_kqWorldCityDefence2Formation"},
-        {world.CityDefence3Formation.get(), "_kqWorldCityDefence3Formation"},
-        {world.defenceOldFormation2.get(), "_kqWorldCityDefence2Formation"},
-        {world.defenceOldFormation3.get(), "_kqWorldCityDefence3Formation"},
-        {world.fightFormation1.get(), "_kqWorldCityFightFormation1"},
-        {world.fightFormation2.get(), "_kqWorldCityFightFormation2"},
-        {world.fightFormation3.get(), "_kqWorldCityFightFormation3"},
+        {world.cityDefence1Formation().get(), "_kqWorldCityDefence1Formation"},
+        {world.cityDefence2Formation().get(), "_kqWorldCityDefence2Formation"},
+        {world.cityDefence3Formation().get(), "_kqWorldCityDefence3Formation"},
+        {world.defenceOldFormation2().get(), "_kqWorldCityDefence2Formation"},
+        {world.defenceOldFormation3().get(), "_kqWorldCityDefence3Formation"},
+        {world.fightFormation1().get(), "_kqWorldCityFightFormation1"},
+        {world.fightFormation2().get(), "_kqWorldCityFightFormation2"},
+        {world.fightFormation3().get(), "_kqWorldCityFightFormation3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.suffix);

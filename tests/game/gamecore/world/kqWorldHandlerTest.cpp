@@ -204,7 +204,7 @@ TEST_F(WorldHandlerTest, AreasAndTheirBoxes) {
 // ---- the player's cities --------------------------------------------------------------------------
 
 TEST_F(WorldHandlerTest, ACityAnswerRefillsTheDefenceLineupsFromTheServersView) {
-    world().CityDefence2Formation->replace(7, 1007);  // an edit the answer overrides
+    world().cityDefence2Formation()->replace(7, 1007);  // an edit the answer overrides
     world().updateOccupyCityData(Json::parse(R"({
         "OccupyCityBaseInfo": {"NodeId": 201, "Fresh": true, "CityFormationBaseInfo": {"FormationList": [
             {"FormationType": 2, "FightValue": 1200, "LayOut": [1001]}]}},
@@ -212,11 +212,11 @@ TEST_F(WorldHandlerTest, ACityAnswerRefillsTheDefenceLineupsFromTheServersView) 
             {"FormationType": 1, "FormationHeroInfo": {"HeroList": [{"FormationIndex": 1, "TemplateId": 3001},
                                                                      {"FormationIndex": 2, "TemplateId": 1001}]}},
             {"FormationType": 2, "FormationHeroInfo": {"HeroList": [{"FormationIndex": 4, "TemplateId": 1002}]}}]}})"));
-    EXPECT_EQ(world().CityDefence1Formation->slots[0], 0) << "a lent hero the player does not own";
-    EXPECT_EQ(world().CityDefence1Formation->slots[1], 1001);
-    EXPECT_EQ(world().CityDefence2Formation->slots[3], 1002);
-    EXPECT_EQ(world().CityDefence2Formation->slots[6], 0);
-    EXPECT_EQ(sorted({world().CityDefence3Formation->slots.begin(), world().CityDefence3Formation->slots.end()}),
+    EXPECT_EQ(world().cityDefence1Formation()->slots[0], 0) << "a lent hero the player does not own";
+    EXPECT_EQ(world().cityDefence1Formation()->slots[1], 1001);
+    EXPECT_EQ(world().cityDefence2Formation()->slots[3], 1002);
+    EXPECT_EQ(world().cityDefence2Formation()->slots[6], 0);
+    EXPECT_EQ(sorted({world().cityDefence3Formation()->slots.begin(), world().cityDefence3Formation()->slots.end()}),
               std::vector<int>{});
     EXPECT_TRUE(map()["OccupyCityInfo"]["OccupyCityList"][0]["Fresh"]);
     EXPECT_EQ(world().getFormationFightValue(2), 1200);
@@ -253,9 +253,9 @@ TEST_F(WorldHandlerTest, AFriendHelpsOneCityOnly) {
 }
 
 TEST_F(WorldHandlerTest, TheAttackEditorsLeaveOutTheOtherAttackLineupsTable) {
-    world().fightFormation1->replace(1, 1001);
-    world().fightFormation2->replace(2, 1002);
-    world().fightFormation3->replace(3, 1005);
+    world().fightFormation1()->replace(1, 1001);
+    world().fightFormation2()->replace(2, 1002);
+    world().fightFormation3()->replace(3, 1005);
     struct Case {
         int kind;
         std::vector<int> left;
@@ -270,11 +270,11 @@ TEST_F(WorldHandlerTest, TheAttackEditorsLeaveOutTheOtherAttackLineupsTable) {
 TEST_F(WorldHandlerTest, ADefenceLineupEqualToItsCopySendsNothing) {
     Json& request = msgTemplate("SetCityFormationReq");
     request["NodeId"] = 201;
-    world().CityDefence2Formation->replace(1, 1001);
+    world().cityDefence2Formation()->replace(1, 1001);
     world().copyDefenceFormation(2);
     world().closeDefenceEditor(2);
     EXPECT_TRUE(transport->sent.empty());
-    world().CityDefence2Formation->replace(2, 1002);
+    world().cityDefence2Formation()->replace(2, 1002);
     world().closeDefenceEditor(2);
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::SetCityFormation_Req);

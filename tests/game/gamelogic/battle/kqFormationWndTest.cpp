@@ -227,8 +227,7 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
 TEST_F(FormationWndTest, TheSecondCityDefenceLineupGoesToTheServerOnlyWhenChanged) {
     // The world handler's lineups, as entering the game makes them.
     kqWorldHandler& world = *g_Self->kWorldHandler;
-    world.CityDefence2Formation = kqWorldCityDefence2Formation::create();
-    world.defenceOldFormation2 = std::make_shared<kqWorldCityDefence2Formation>();
+    world.onAfterEnterGame();
     kqWnd::showCityDefenceFormation(*scene, 2, 201, 1);
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd && wnd->isShow());
