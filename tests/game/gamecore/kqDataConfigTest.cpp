@@ -291,12 +291,18 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
     ASSERT_GE(l11.size(), 2u);
     EXPECT_EQ(l11[1], "2" + S(600019) + "1" + S(400233));
 
-    // Numbering without gaps, and no line for a privilege of 0 (level 0 has no arena reset).
+    // Numbering without gaps, and no line for a privilege of 0 (level 0 has no elite-level reset,
+    // and one arena reset, which shows).
     for (int level = 0; level <= 15; ++level) {
         auto lines = vip.getVipLevelDesc(level);
         for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(std::to_string(i + 1), 0), 0u) << level;
     }
-    for (const auto& line : vip.getVipLevelDesc(0)) EXPECT_EQ(line.find(S(600031)), std::string::npos) << line;
+    int arenaLines = 0;
+    for (const auto& line : vip.getVipLevelDesc(0)) {
+        EXPECT_EQ(line.find(S(600022)), std::string::npos) << line;
+        if (line.find(S(600031)) != std::string::npos) ++arenaLines;
+    }
+    EXPECT_EQ(arenaLines, 1);
     auto l2 = vip.getVipLevelDesc(2);
     bool crit = false;
     for (const auto& line : l2) crit = crit || line.find(S(600024) + "5" + S(600025) + "2") != std::string::npos;
@@ -313,7 +319,8 @@ TEST_F(DataConfigTest, ArenaAwards) {
     struct Case {
         double bestRank, newRank, diamonds;
     } cases[] = {{10, 2, 940}, {3, 1, 400}, {12, 11, 70}, {2500, 1500, 500}, {2, 2, 0}, {2, 5, 0}, {60, 55, 5 * 30},
-                 {2000, 1999, 1}, {3000, 2000, 0}};
+                 {2000, 1999, 1}, {3000, 2000, 0}, {10, 5, 440}, {2, 1, 200}, {11, 10, 80}, {1500, 1000, 500},
+                 {5000, 1, 7169}};
     for (const auto& c : cases) EXPECT_EQ(best.getBestRankAward(c.bestRank, c.newRank), c.diamonds) << c.bestRank << "->" << c.newRank;
 
     const kqarenaDailyAwardTable& daily = shipped().get<kqarenaDailyAwardTable>();
@@ -328,6 +335,28 @@ TEST_F(DataConfigTest, ArenaAwards) {
     EXPECT_EQ(daily.getRecord(5001.0), nullptr);
     EXPECT_EQ(daily.getRecord(std::nullopt), nullptr);
     EXPECT_EQ(daily.getRecord("x"), nullptr);
+    // The shipped bands: 35, the first ten one place each.
+    EXPECT_EQ(daily.records.size(), 35u);
+    struct Band {
+        double rank, band, diamonds, coins;
+    } bands[] = {{1, 1, 400, 800}, {10, 10, 300, 600}, {16, 20, 280, 550}, {101, 150, 150, 300},
+                 {301, 400, 80, 125}, {1001, 2000, 20, 20}, {5000, 5000, 5, 5}};
+    for (const Band& b : bands) {
+        const kqarenaDailyAwardRecord* r = daily.getRecord(b.rank);
+        ASSERT_NE(r, nullptr) << b.rank;
+        EXPECT_EQ(r->rank, b.band) << b.rank;
+        EXPECT_EQ(r->money_diamond, b.diamonds) << b.rank;
+        EXPECT_EQ(r->money_Arena, b.coins) << b.rank;
+    }
+}
+
+TEST_F(DataConfigTest, ArenaResetsAllowedByVipLevel) {
+    const kqVipLevelDescTable& vip = shipped().get<kqVipLevelDescTable>();
+    const int resets[] = {1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10};
+    for (int level = 0; level < 16; ++level) {
+        ASSERT_NE(vip.getRecord(level), nullptr) << level;
+        EXPECT_EQ(vip.getRecord(level)->arenaResetNum, resets[level]) << "VIP " << level;
+    }
 }
 
 TEST_F(DataConfigTest, LegionDailyWelfare) {
