@@ -10,6 +10,7 @@
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "game/gamelogic/city/kqCityGates.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"

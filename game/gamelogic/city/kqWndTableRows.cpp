@@ -12,6 +12,7 @@
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -50,6 +51,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerWarPathWnds(t);
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
+        kqWnd::registerHeroWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();

@@ -34,7 +34,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {HeroTrial, "kqHeroTrialWnd", kNotBuiltYet, {.fullScreen = true}},
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
-        {Hero, "kqHeroWnd", kNotBuiltYet, {.update = 51, .fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
         {HeroDetail, "kqHeroDetailWnd", kNotBuiltYet, {.update = 3, .fullScreen = true}},  // filled before it shows
         {HeroAddExp, "kqHeroDetailWnd_AddExp", kNotBuiltYet, {.fullScreen = true}},
@@ -179,7 +178,14 @@ void showLegionBattleBalance(kqWndStack& stack, double gradeChange) {
     openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
 }
 void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
-void showHero(kqWndStack& stack) { openPlaceholder(stack, Hero, {"refresh"}); }
+kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId) {
+    (void)templateId;
+    return openPlaceholder(stack, HeroDetail, {}, {"refresh"});
+}
+void showFragHeroCompose(kqWndStack& stack, int heroTemplateId) {
+    (void)heroTemplateId;
+    openPlaceholder(stack, FragHeroCompose, {"refresh"});
+}
 void showHeroTrainNewWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrainNew, {}); }
 void showPub(kqWndStack& stack) { openPlaceholder(stack, Pub, {}); }
 void showHeroDecompose(kqWndStack& stack) { openPlaceholder(stack, HeroDecompose, {}); }

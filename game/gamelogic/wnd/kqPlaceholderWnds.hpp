@@ -31,7 +31,6 @@ inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
-inline constexpr kqWndId Hero{"wndHero"};
 inline constexpr kqWndId SelHero{"wndSelHero"};
 inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
@@ -177,8 +176,10 @@ void openLegionBoss(kqWndStack& stack);
 // battle grade) and of a legion boss fight, for wins and losses alike.
 void showLegionBattleBalance(kqWndStack& stack, double gradeChange);
 void showLegionBossBalance(kqWndStack& stack);
-// hero/: the hero list, hero training, the tavern, hero rebirth.
-void showHero(kqWndStack& stack);
+// hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
+// compose window, hero training, the tavern, hero rebirth.
+kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
+void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
 void showHeroTrainNewWnd(kqWndStack& stack);
 void showPub(kqWndStack& stack);
 void showHeroDecompose(kqWndStack& stack);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"

@@ -98,13 +98,13 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqPlaceholderWnd* award = open(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* hero = open(kqWnd::Hero);
+    kqPlaceholderWnd* arena = open(kqWnd::Arena);
     kqPlaceholderWnd* shop = open(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
-    EXPECT_FALSE(hero->isShow());
+    EXPECT_FALSE(arena->isShow());
     EXPECT_FALSE(shop->isShow());
-    EXPECT_EQ(listed(hero) + listed(shop), 0u);
+    EXPECT_EQ(listed(arena) + listed(shop), 0u);
     EXPECT_TRUE(power->isShow());
     EXPECT_TRUE(award->isShow());
     EXPECT_EQ(listed(power), 1u);
@@ -112,7 +112,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::Hero), hero);
+    EXPECT_EQ(scene->openWnd(kqWnd::Arena), arena);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -139,17 +139,17 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* hero = open(kqWnd::Hero);
-    hero->hide();
+    kqPlaceholderWnd* arena = open(kqWnd::Arena);
+    arena->hide();
     kqPlaceholderWnd* shopList = open(kqWnd::ShopList);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(hero->frameUpdates(), 2);
+    EXPECT_EQ(arena->frameUpdates(), 2);
     EXPECT_EQ(shopList->frameUpdates(), 0);
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
-    kqPlaceholderWnd* hero = open(kqWnd::Hero);
+    kqPlaceholderWnd* arena = open(kqWnd::Arena);
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
     EXPECT_TRUE(city->isShow());
@@ -166,7 +166,7 @@ TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
 
-    hero->hide();
+    arena->hide();
     scene->updateWnds(0.0);
     EXPECT_TRUE(city->isVisible());
     EXPECT_TRUE(scene->isShowMain());
@@ -203,12 +203,12 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::showHero(*scene);
-    kqPlaceholderWnd* hero = held(kqWnd::Hero);
-    kqWnd::showHero(*scene);
-    EXPECT_EQ(held(kqWnd::Hero), hero);
-    EXPECT_EQ(listed(hero), 1u);
-    EXPECT_EQ(hero->calls(), (std::vector<std::string>{"refresh", "refresh"}));
+    kqWnd::showPata(*scene);
+    kqPlaceholderWnd* tower = held(kqWnd::Pata);
+    kqWnd::showPata(*scene);
+    EXPECT_EQ(held(kqWnd::Pata), tower);
+    EXPECT_EQ(listed(tower), 1u);
+    EXPECT_EQ(tower->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
     kqWnd::showVipSpecial(*scene);
     kqPlaceholderWnd* vip = held(kqWnd::VipRecharge);
@@ -242,12 +242,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::Hero);
+    open(kqWnd::Arena);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::Hero), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::Arena), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());

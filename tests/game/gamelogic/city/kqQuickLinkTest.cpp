@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -105,7 +106,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
     struct Case { kqWndId id; bool built; };
     const Case cases[] = {
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
-        {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, false},
+        {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, true},
         {kqWnd::Shop, false},
     };
     for (const Case& c : cases) {

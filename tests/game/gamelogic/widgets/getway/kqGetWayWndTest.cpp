@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scale9Sprite.hpp"

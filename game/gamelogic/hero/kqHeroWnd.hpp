@@ -1,0 +1,169 @@
+#pragma once
+// The hero roster: every hero that matters to the player (owned, held as fragments, or always
+// shown as collectable) in four tabs by hero kind, a grid of cards three to a row, loaded five
+// rows at a time. A card leads on: an owned hero to the detail window, fragments that suffice
+// to the compose window, any other fragment card to the hero's where-to-obtain window.
+//
+// A tab's list is rebuilt when its tab is selected while its flag is set, or when a hero update
+// arrives while the roster is open and visible; every show returns to the All tab and rebuilds
+// it. A rebuild keeps the rows and cards made before and only puts them back and redraws them.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/LayoutReader.hpp"
+#include "engine/Node.hpp"
+#include "game/gamelogic/wnd/kqTabWnd.hpp"
+
+class kqMoneyPanel;
+class kqTableViewHelper;
+class Scrollbar;
+namespace engine {
+class ControlButton;
+class Label;
+class LabelAtlas;
+class ProgressTimer;
+class ScrollView;
+class Sprite;
+}  // namespace engine
+
+// One slot of a hero grid.
+struct kqHeroDesc {
+    int heroTemplateId = -1;
+    bool isSpeartor = false;   // carries the separator bar
+    bool isSpeartor2 = false;  // one of the separator's two blank companions
+    bool isEmpty = false;      // a filler, drawn as nothing
+    bool isFrag = false;       // fragments of a hero the player does not own
+    int heroLevel = -1;
+    double fragCount = -1;
+    double fragNeedCount = -1;
+
+    static kqHeroDesc create() { return {}; }
+};
+
+// The grid's slots: the fragments that can recruit (in the fragment list's order), the owned
+// heroes (already sorted), padding to whole rows, the separator row, the other fragments, and
+// padding again. `need` gives the fragments a template needs to be recruited. The separator's
+// row number (from 1) goes to `separatorRow`.
+std::vector<kqHeroDesc> buildHeroDescList(const std::vector<nlohmann::ordered_json>& frags,
+                                          const std::vector<nlohmann::ordered_json>& owned,
+                                          const std::function<double(int)>& need, int* separatorRow = nullptr);
+
+// How many rows are loaded after a rebuild (`rebuild`) or a pull for more, of `rows` in all;
+// true when the count changed.
+bool heroListLoadRule(int& loaded, int rows, bool rebuild);
+
+// The fill of a fragment card's bar, in per cent: the count over the need, rounded up, at most
+// 100; 0 for a template whose star cost is empty or 0.
+double heroFragBarPercent(double count, double need);
+
+// One card of the roster, over the layout "tb_herocard7".
+class kqHeroCard : public engine::Node {
+public:
+    static constexpr const char* kLayout = "tb_herocard7";
+    static constexpr float HeroCard_Width = 310, HeroCard_Height = 144;
+    static constexpr float HeroCard_Line_Width = 750, HeroCard_Line_Height = 50;
+    // Tags of the layout: the content layer, and in it the background, the quality frame (with
+    // the head, the level and the stars), the name, the two kind icons, the fight plate (with
+    // the fight number's place), the fragment icon (with the bar's place and the count), the
+    // tip, the red dot's place and the touch button; beside it the separator layer.
+    static constexpr int kTagContent = 1, kTagSeparator = 2;
+    static constexpr int kTagBackground = 10, kTagFrame = 11, kTagName = 12, kTagHeroKind = 13, kTagAttackKind = 14,
+                         kTagFightPlate = 15, kTagFrag = 16, kTagTip = 17, kTagDot = 18, kTagButton = 19;
+    static constexpr int kTagHead = 1, kTagLevel = 2, kTagStars = 3;  // in the frame
+    static constexpr int kTagFight = 1;                                // in the fight plate
+    static constexpr int kTagBar = 1, kTagCount = 2;                   // in the fragment icon
+
+    static engine::RefPtr<kqHeroCard> create(engine::Node* layoutNode);
+    const char* kindName() const override { return "kqHeroCard"; }
+
+    void refresh(const kqHeroDesc& desc);
+    void onTouch();
+
+    kqHeroDesc heroDesc;
+    engine::Node* layerContent = nullptr;
+    engine::Node* layerSeparator = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* frame = nullptr;
+    engine::Sprite* head = nullptr;
+    engine::Label* level = nullptr;
+    engine::Node* stars = nullptr;
+    engine::Label* name = nullptr;
+    engine::Sprite* heroKind = nullptr;
+    engine::Sprite* attackKind = nullptr;
+    engine::Node* fightPlate = nullptr;
+    engine::LabelAtlas* fight = nullptr;
+    engine::Node* fragIcon = nullptr;
+    engine::ProgressTimer* fragBar = nullptr;
+    engine::Label* fragCount = nullptr;
+    engine::Sprite* tip = nullptr;
+    engine::Sprite* redDot = nullptr;
+    engine::ControlButton* button = nullptr;
+};
+
+// One tab's list.
+class kqHeroList {
+public:
+    static constexpr int kTagScroll = 401, kTagShadeTop = 21, kTagShadeBottom = 22;
+    static constexpr int kRowsPerLoad = 5;
+    static constexpr float kRowWidth = 930, kScrollTrack = 470;
+
+    kqHeroList(engine::Node* layer, int heroType, engine::ControlButton* priorityButton);
+    ~kqHeroList();
+
+    void refresh();
+    std::vector<kqHeroDesc> getHeroDescList();
+    bool refreshLoadItems(bool rebuild);
+    void loadViewItems();
+    void frame();
+
+    int heroType = 0;
+    engine::Node* layerContent = nullptr;
+    engine::Node* scrollNode = nullptr;
+    engine::ScrollView* tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    std::vector<engine::RefPtr<engine::Node>> lines;
+    std::vector<engine::RefPtr<kqHeroCard>> items;
+    std::vector<kqHeroDesc> heroDescList;
+    int lineSperatorIndex = 0;
+    int haveLoadTaskNum = 0;
+    engine::RefPtr<Scrollbar> scrollBar;
+
+private:
+    int rowCount() const { return static_cast<int>((heroDescList.size() + 2) / 3); }
+    void makeRows(int upTo);
+    void addRows(int from, int to);
+    void drawCards(int from, int to);
+
+    engine::ControlButton* m_priorityButton = nullptr;
+};
+
+class kqHeroWnd : public kqTabWnd {
+public:
+    static constexpr const char* kLayout = "hero_list";
+    static constexpr int kTagTabButton = 1, kTagTabLayer = 11, kTagClose = 31;
+
+    static engine::RefPtr<kqHeroWnd> create();
+    ~kqHeroWnd() override;
+    const char* kindName() const override { return "kqHeroWnd"; }
+
+    bool init();
+    void refresh();
+    void refreshNew();
+    void doShow();
+    void doSelectTab() override;
+    void onFrameUpdate(double dt) override;
+    void doDestroy() override;
+    bool isAllHeroPanelShow() const;
+    kqHeroList* list(int tab) const;
+
+    std::array<std::unique_ptr<kqHeroList>, 4> module;
+    std::array<bool, 4> refreshTag{true, true, true, true};
+    engine::ControlButton* btnClose = nullptr;
+    engine::RefPtr<kqMoneyPanel> moneyPanel;
+
+private:
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
