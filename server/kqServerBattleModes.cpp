@@ -200,7 +200,22 @@ FeatureAnswer BattleDesk::resetElite(Json& fixture, const Json& msg) {
 
 // ---- the tower ----------------------------------------------------------------------------------
 
-Json& BattleDesk::pataInfo(Json& fixture) { return objectMember(objectMember(fixture, "Pata"), "Info"); }
+Json& BattleDesk::pataInfo(Json& fixture) {
+    Json& info = objectMember(objectMember(fixture, "Pata"), "Info");
+    // The current floor's doors carry that floor's awards, as its fights and sweeps grant them.
+    const auto floor = intField(info, "CurLevel");
+    const Json levels = fixture["Pata"].value("Floors", Json::object())
+                            .value(floor ? std::to_string(*floor) : std::string(), Json::object())
+                            .value("Levels", Json());
+    if (!levels.is_array()) return info;
+    Json& doors = objectMember(info, "CurLevelInfo")["LevelList"];
+    if (!doors.is_array()) doors = Json::array();
+    for (size_t k = 0; k < levels.size(); ++k) {
+        if (doors.size() <= k) doors.push_back({{"LevelType", levels[k].value("LevelType", 1)}, {"EnemyIndex", 1}});
+        doors[k]["AwardItemList"] = levels[k].value("Awards", Json::array());
+    }
+    return info;
+}
 
 FeatureAnswer BattleDesk::pataFight(Json& fixture, const Json& msg) {
     const auto bad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -242,7 +257,7 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
         rewards = grantAll(game, level.value("Awards", Json::array()), change);
         Json& score = objectMember(info, "PataScoreInfo");
         score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(level, "Score").value_or(0);
-        info["MaxLevel"] = std::max(intField(info, "MaxLevel").value_or(0), floor);
+        info["HistoryMaxLevel"] = std::max(intField(info, "HistoryMaxLevel").value_or(0), floor);
         info["SaoDangLevel"] = std::max(intField(info, "SaoDangLevel").value_or(0), floor);
         info["CurLevel"] = floor + 1;
         m_pataCardDue = true;
@@ -252,7 +267,7 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
     FeatureAnswer a;
     a.retData["Result"] = stars;
     a.retData["Wealth"] = wealthOf(game);
-    a.retData["PataInfo"] = info;
+    a.retData["PataInfo"] = pataInfo(fixture);
     a.retData["DataChange"] = change.json();
     a.retData["RewardData"] = rewards;
     return a;
@@ -281,7 +296,7 @@ FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
     info["CurLevel"] = last + 1;
     FeatureAnswer a;
     a.retData["Wealth"] = wealthOf(game);
-    a.retData["PataInfo"] = info;
+    a.retData["PataInfo"] = pataInfo(fixture);
     a.retData["DataChange"] = change.json();
     a.retData["RewardData"] = rewards;
     a.retData["FromLevel"] = *floor;

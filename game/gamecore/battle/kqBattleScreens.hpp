@@ -1,6 +1,8 @@
 #pragma once
 // The screens of a battle that the model asks for (kqScreens::show): the battle screen and its
 // parts, the battle talk window and the result windows.
+#include <functional>
+
 #include "engine/Geometry.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
 
@@ -86,3 +88,13 @@ struct kqSpawnEnergyBall {
 struct kqPlayLegendEnergyGetFx {
     static constexpr const char* kName = "kqPlayLegendEnergyGetFx";
 };
+
+// The lineup window in its tower mode for a door (EPataLevelIndex).
+struct kqShowEmbattlePata {
+    static constexpr const char* kName = "kqShowEmbattlePata";
+    int levelIndex = 0;
+};
+
+// The lineup window's battle mode (EMBATTLE_TYPE_…) while it exists, 0 otherwise; the battle
+// windows put it in place at start-up.
+inline std::function<int()> kqEmbattleModeNow;

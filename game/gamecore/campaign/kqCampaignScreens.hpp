@@ -43,6 +43,13 @@ struct kqShowPataBalanceWin {
     bool sweep = false;
 };
 
+// The end of a tower battle with its result answer (a win opens the tower's result window, a loss
+// the common lose window).
+struct kqShowPataBalance {
+    static constexpr const char* kName = "kqShowPataBalance";
+    nlohmann::ordered_json answer;
+};
+
 // The tower's score ranking window.
 struct kqShowPataScoreRank {
     static constexpr const char* kName = "kqShowPataScoreRank";

@@ -125,6 +125,12 @@ void registerBattleScreens() {
         if (kqBaseWnd* embattle = stack.getWnd(Embattle)) embattle->hide();
     });
     openOnWndStack<kqShowBalance>([](kqWndStack& stack, const kqShowBalance& request) { showBalance(stack, request.outcome); });
+    openOnWndStack<kqShowEmbattlePata>(
+        [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
+    kqEmbattleModeNow = [] {
+        auto* embattle = kqWndStack::runningWnd<kqEmbattleWnd>(Embattle);
+        return embattle ? embattle->battleMode : 0;
+    };
     openOnWndStack<kqStartCombatTalk>(
         [](kqWndStack& stack, const kqStartCombatTalk& request) { startCombatTalk(stack, request.section); });
     openOnWndStack<kqFinishCombatTalk>([](kqWndStack& stack, auto&) { finishCombatTalk(stack); });

@@ -39,6 +39,7 @@
 #include "game/gamelogic/battle/kqFormationKit.hpp"
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -599,7 +600,9 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
              kqNetMsgPata::PataFight_Req(curLevel, w.pataLevelIndex, formationId, Json(layOut));
          },
          .back = [](W, kqWndStack* main) {
-             if (main) kqWnd::showPata(*main);
+             (void)main;
+             // Back through the tower's own door, which refuses during its closed hours.
+             if (g_Self && g_Self->kFubenHandler) g_Self->kFubenHandler->openPata();
          }},
         {.mode = EMBATTLE_TYPE_HERO_TRIAL,
          .covers = {kqWnd::HeroTrialDetail},

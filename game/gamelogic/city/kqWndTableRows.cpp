@@ -15,6 +15,7 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
 #include "game/gamelogic/net/kqNetWindows.hpp"
+#include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -52,6 +53,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
         kqWnd::registerHeroWnds(t);
+        kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);
         return t;
     }();
@@ -68,5 +70,6 @@ void kqWnd::registerScreens() {
     registerBubbleScreens();
     registerShopScreens();
     registerArenaScreens();
+    registerPataScreens();
     registerPlaceholderScreens();
 }

@@ -27,7 +27,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kNotBuiltYet, {}},
         {PataBalanceWin, "kqPataBalanceWinWnd", kNotBuiltYet, {.heavy = 39, .fullScreen = true}},
         {Yanwuchang, "kqYanwuchangWnd", kNotBuiltYet, {.update = 22, .fullScreen = true}},
-        {Pata, "kqPataWnd", kNotBuiltYet, {.update = 23, .heavy = 36, .fullScreen = true}},
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         {HeroTrialDetail, "kqHeroTrialDetailWnd", kNotBuiltYet, {}},
@@ -158,7 +157,7 @@ void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int force
 }
 
 void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
-void showPata(kqWndStack& stack) { openPlaceholder(stack, Pata, {"refresh"}); }
+void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }
 void showPataBalanceWin(kqWndStack& stack, bool sweep) {
     (void)sweep;
     openPlaceholder(stack, PataBalanceWin, {"refreshResultData"});
@@ -240,7 +239,6 @@ void registerPlaceholderScreens() {
     opensAndRefreshes<kqShowMail>(Mail);
     answersShowing<kqIsChatShowing>(Chat);
     // campaign/
-    openOnWndStack<kqShowPata>([](kqWndStack& stack, auto&) { showPata(stack); });
     openOnWndStack<kqShowPataBalanceWin>(
         [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
     openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) { showHeroTrialWnd(stack); });

@@ -23,7 +23,6 @@ inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
 inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
 inline constexpr kqWndId Yanwuchang{"wndYanwuchang"};
-inline constexpr kqWndId Pata{"wndPata"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
@@ -162,7 +161,7 @@ void registerPlaceholderScreens();
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqWndStack& stack);
-void showPata(kqWndStack& stack);
+void showPatajifenAward(kqWndStack& stack);
 // campaign/: the tower's win window, after a won tower battle or a sweep (no battle).
 void showPataBalanceWin(kqWndStack& stack, bool sweep);
 void showHeroTrialWnd(kqWndStack& stack);

@@ -27,8 +27,10 @@
 #include "game/gamecore/campaign/kqFubenHandler.hpp"
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/world/kqYuanZhengHandler.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamemain/kqGame.hpp"
 #include "native/kqGameCore.hpp"
@@ -213,7 +215,16 @@ TEST_F(EmbattleWndTest, ShowingHidesTheScreenOfTheModeAndGoingBackReopensIt) {
     } cases[] = {
         {"level", [](kqEmbattleWnd& w) { w.refreshLevel(1, 1, 10001); }, kqWnd::WarForce},
         {"arena", [](kqEmbattleWnd& w) { w.refreshArena(Json::object()); }, kqWnd::Arena},
-        {"tower", [](kqEmbattleWnd& w) { w.refreshPata(3); }, kqWnd::Pata},
+        // The way back into the tower is its own door: open at ten, with today's floor held.
+        {"tower",
+         [](kqEmbattleWnd& w) {
+             const double tenOClock = 20000 * 86400.0 + 10 * 3600;
+             g_Self->kSeasonHandler->setServerTime(tenOClock);
+             g_Self->kFubenHandler->updatePataInfo(
+                 Json{{"LastTm", tenOClock - TIME_DELT}, {"CurLevel", 3}, {"MaxLevel", 60}});
+             w.refreshPata(3);
+         },
+         kqWnd::Pata},
         {"expedition", [](kqEmbattleWnd& w) { w.refreshYuanzheng(Json::object()); }, kqWnd::YuanZheng},
         {"hero trial", [](kqEmbattleWnd& w) { w.refreshHeroTrial(4, 2); }, kqWnd::HeroTrialDetail},
     };

@@ -15,6 +15,7 @@
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/widgets/effect/kqEffectWnds.hpp"
@@ -203,12 +204,12 @@ TEST_F(MainSceneTest, EveryRowOpensItsWindowOnceAndHoldsIt) {
 }
 
 TEST_F(MainSceneTest, OpeningTwiceRefreshesOneWindowInOneSlot) {
-    kqWnd::showPata(*scene);
-    kqPlaceholderWnd* tower = held(kqWnd::Pata);
-    kqWnd::showPata(*scene);
-    EXPECT_EQ(held(kqWnd::Pata), tower);
-    EXPECT_EQ(listed(tower), 1u);
-    EXPECT_EQ(tower->calls(), (std::vector<std::string>{"refresh", "refresh"}));
+    kqWnd::showYuanZheng(*scene);
+    kqPlaceholderWnd* expedition = held(kqWnd::YuanZheng);
+    kqWnd::showYuanZheng(*scene);
+    EXPECT_EQ(held(kqWnd::YuanZheng), expedition);
+    EXPECT_EQ(listed(expedition), 1u);
+    EXPECT_EQ(expedition->calls(), (std::vector<std::string>{"refresh", "refresh"}));
     // Two openers of one window share it and switch its page.
     kqWnd::showVipSpecial(*scene);
     kqPlaceholderWnd* vip = held(kqWnd::VipRecharge);

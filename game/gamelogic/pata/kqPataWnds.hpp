@@ -1,0 +1,25 @@
+#pragma once
+// The tower's windows: their ids in the main scene's window table, their rows and their openers.
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqWndStack;
+
+namespace kqWnd {
+
+inline constexpr kqWndId Pata{"wndPata"};
+
+void registerPataWnds(kqWndTable& table);
+// Registers what opens the tower's windows when the model asks for them (kqScreens), at start-up.
+void registerPataScreens();
+
+// The tower window, made on first use and kept, modal, refreshed.
+void showPata(kqWndStack& stack);
+// The end of a tower battle with its result answer: a win of one to three stars opens the tower's
+// result window, anything else the common lose window.
+void showPataBalance(kqWndStack& stack, const nlohmann::ordered_json& answer);
+// True while the lineup window exists in its tower mode.
+bool embattleInTowerMode();
+
+}  // namespace kqWnd
