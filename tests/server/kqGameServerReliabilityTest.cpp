@@ -523,7 +523,7 @@ TEST(GameServerConnectionTest, ConnectionsThatStaySilentAreClosedAfterTheTimeOut
         std::string said;
         EXPECT_TRUE(closedByServer(fd, kWait, &said)) << c.name;
         ::close(fd);
-        if (c.answered) EXPECT_EQ(said.rfind(c.answered, 0), 0u) << c.name << ": " << said;
+        if (c.answered) { EXPECT_EQ(said.rfind(c.answered, 0), 0u) << c.name << ": " << said; }
         else EXPECT_EQ(said, "") << c.name;
     }
     EXPECT_TRUE(server->isRunning());

@@ -95,7 +95,7 @@ TEST_F(EffectSystemTest, RefusedRecordsGiveNothingAndOneWarning) {
     for (const Case& c : cases) {
         const size_t mark = h.logs().size();
         EXPECT_EQ(c.make(), nullptr) << c.name;
-        if (c.log) EXPECT_EQ(logsSince(mark, c.log), 1) << c.name;
+        if (c.log) { EXPECT_EQ(logsSince(mark, c.log), 1) << c.name; }
         else EXPECT_EQ(logsSince(mark, "warning"), 0) << c.name;
     }
     EXPECT_TRUE(g_EffectSystem->effects().empty());

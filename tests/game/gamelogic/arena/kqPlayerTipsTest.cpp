@@ -75,7 +75,7 @@ TEST_F(ArenaHeroItemTest, TheShownStarsAreCentredOnTheMiddleStarsPlace) {
         float sum = 0;
         for (engine::Node* s : shown) sum += s->getPosition().x;
         EXPECT_NEAR(sum / count, centre, 0.01) << count;
-        if (count > 1) EXPECT_GT(shown[1]->getPosition().x, shown[0]->getPosition().x);
+        if (count > 1) { EXPECT_GT(shown[1]->getPosition().x, shown[0]->getPosition().x); }
     }
 }
 

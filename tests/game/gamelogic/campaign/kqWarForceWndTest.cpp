@@ -143,7 +143,7 @@ TEST_F(WarForceWndTest, EliteOpensOnlyGeneralPlacesWithANormalStarAndNightmareOn
     for (int place = 1; place <= 15; ++place) {
         SCOPED_TRACE(place);
         EXPECT_EQ(visible(tag(wnd, place).general.node), place == 9 || place == 15);
-        if (place != 9) EXPECT_TRUE(tag(wnd, place).greyed()) << "only 9 is current in nightmare mode";
+        if (place != 9) { EXPECT_TRUE(tag(wnd, place).greyed()) << "only 9 is current in nightmare mode"; }
     }
     EXPECT_FALSE(tag(wnd, 9).greyed());
     EXPECT_TRUE(visible(tag(wnd, 9).nightmare));

@@ -195,7 +195,7 @@ TEST_F(HeroWndTest, TheKindTabsFilterAndAHeroUpdateWhileClosedRebuildsOnTheNextS
         if (!d.isFrag && d.heroTemplateId > 0) ids.push_back(d.heroTemplateId);
     EXPECT_EQ(ids, (std::vector<int>{1003}));
     for (const kqHeroDesc& d : roster()->list(EHeroTab::Strategy)->heroDescList)
-        if (d.heroTemplateId > 0) EXPECT_EQ(g_Self->kHeroHandler->getHeroType(d.heroTemplateId), EHeroType::EHeroType_Intelligence);
+        if (d.heroTemplateId > 0) { EXPECT_EQ(g_Self->kHeroHandler->getHeroType(d.heroTemplateId), EHeroType::EHeroType_Intelligence); }
 
     roster()->hide();
     setHeroes(Json::array({hero(1001, 12, 3, 5, 1500), hero(1003, 5, 2, 5, 300), hero(1014, 1, 2, 5, 10)}));

@@ -45,7 +45,7 @@ TEST_F(DaqiaoSkillsTest, HerShieldIsHerBaseMagicAttackTimesTheLevelsFactorAndThe
         auto* big = dynamic_cast<kqDaqiao_1*>(slot(hero, 1));
         ASSERT_NE(big, nullptr);
         const double base = hero->state().base(kqFightValue::MagicAttack);
-        if (!c.boss) EXPECT_EQ(base, 1000);
+        if (!c.boss) { EXPECT_EQ(base, 1000); }
         const double points = base * c.factor;
         EXPECT_DOUBLE_EQ(big->shieldPoints(), points) << c.level << (c.boss ? " boss" : "");
         big->execSuperSkill();

@@ -172,7 +172,7 @@ TEST_F(LvbuFightTest, AloneHeGetsOneExtraActionARoundAndTheRoleNameChoosesTheFir
             }
             EXPECT_LE(extra, 1) << c.what << ", round " << round["round"];
             EXPECT_LE(turns, 2) << c.what << ": his turn and one more" << ", round " << round["round"];
-            if (round["round"] == 1) EXPECT_EQ(extra, 1) << c.what << ": two enemies, and he is alone";
+            if (round["round"] == 1) { EXPECT_EQ(extra, 1) << c.what << ": two enemies, and he is alone"; }
             ++rounds;
         }
         EXPECT_GT(rounds, 1) << c.what;

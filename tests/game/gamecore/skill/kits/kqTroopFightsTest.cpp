@@ -71,7 +71,7 @@ TEST_F(TroopFightsTest, TheCrossbowmensAutomaticShotRollsItsPushBackWhichMakesNo
             for (const auto& event : a["events"]) {
                 if (event["kind"] == "blow" && event["target"]["side"] == ForceType::Right)
                     ratios.insert(event["ratio"].get<double>());
-                if (event["kind"] == "buff") EXPECT_NE(event["id"], 12) << "the push back makes no buff";
+                if (event["kind"] == "buff") { EXPECT_NE(event["id"], 12) << "the push back makes no buff"; }
                 pushRolls += event["kind"] == "roll" && event["rate"].get<double>() == 1000;
             }
         }
@@ -102,7 +102,7 @@ TEST_F(TroopFightsTest, TheLightCavalryNeverSwingsTwice) {
                 if (event["kind"] == "roll" && skill == SKILLID_QIANQIBING_1 && event["rate"].get<double>() == 500)
                     comaRolls.push_back(event["draw"]);
             }
-            if (skill == SKILLID_QIANQIBING_0) EXPECT_EQ(ratios, std::vector<double>{1}) << "one swing, at level 10's 1";
+            if (skill == SKILLID_QIANQIBING_0) { EXPECT_EQ(ratios, std::vector<double>{1}) << "one swing, at level 10's 1"; }
             if (skill == SKILLID_QIANQIBING_1) {
                 EXPECT_EQ(ratios, std::vector<double>{1.5}) << "one enemy at 1.5";
                 EXPECT_EQ(comaRolls.size(), 1u) << "the coma at 500 per mille";
