@@ -24,50 +24,50 @@ constexpr int kEmptyDefenceText = 500164;
 }  // namespace
 
 void kqArenaHandler::init() {
-    ArenaBaseInfo.reset();
-    CombatInfo.reset();
-    FormationInfo.reset();
-    PlayersInfo.reset();
-    FightReportListAckData.reset();
-    fightRecordData.reset();
-    rewardData = Json::array();
-    result = 0;
-    oldRank = 0;
-    isBestRank = 0;
-    curShieldFormation.reset();
-    curAttackFormation.reset();
-    newFormationId = 0;
-    newLayOut = Json::array();
-    firstOpen = true;
-    updateTime = -1;
+    m_arenaBaseInfo.reset();
+    m_combatInfo.reset();
+    m_formationInfo.reset();
+    m_playersInfo.reset();
+    m_fightReportListAckData.reset();
+    m_fightRecordData.reset();
+    m_rewardData = Json::array();
+    m_result = 0;
+    m_oldRank = 0;
+    m_isBestRank = 0;
+    m_curShieldFormation.reset();
+    m_curAttackFormation.reset();
+    m_newFormationId = 0;
+    m_newLayOut = Json::array();
+    m_firstOpen = true;
+    m_updateTime = -1;
 }
 
 void kqArenaHandler::onAfterEnterGame() {
     if (g_GameData) updateArenaCombatData(kqRecord::at(*g_GameData, "CombatInfo"));
-    curShieldFormation = kqArenaShieldFormation::create();
-    curAttackFormation = kqArenaAttackFormation::create();
-    updateTime = -1;
+    m_curShieldFormation = kqArenaShieldFormation::create();
+    m_curAttackFormation = kqArenaAttackFormation::create();
+    m_updateTime = -1;
     getCurFormationInfo();
 }
 
 // ---- opening ---------------------------------------------------------------------------------------
 
 void kqArenaHandler::openArenaWnd() {
-    if (firstOpen) {
+    if (m_firstOpen) {
         if (requestArenaInfo) requestArenaInfo();
         return;
     }
     kqScreens::show(kqShowArena{});
     const double now = os_timenow();
-    if (now - updateTime >= kRefreshSeconds) {
-        updateTime = now;
+    if (now - m_updateTime >= kRefreshSeconds) {
+        m_updateTime = now;
         if (requestArenaInfo) requestArenaInfo();
     }
 }
 
 void kqArenaHandler::openArenaWndFirst() {
-    if (!firstOpen) return;
-    firstOpen = false;
+    if (!m_firstOpen) return;
+    m_firstOpen = false;
     kqScreens::show(kqShowArena{});
 }
 
@@ -75,8 +75,8 @@ void kqArenaHandler::openArenaWndFirst() {
 
 void kqArenaHandler::updateArenaRoleInfoData(const Json& baseInfo) {
     if (!baseInfo.is_object()) return;
-    ArenaBaseInfo = baseInfo;
-    oldRank = kqRecord::intNumber(baseInfo, "Rank");
+    m_arenaBaseInfo = baseInfo;
+    m_oldRank = kqRecord::intNumber(baseInfo, "Rank");
 }
 
 void kqArenaHandler::updateArenaData(const Json& msg) {
@@ -86,103 +86,103 @@ void kqArenaHandler::updateArenaData(const Json& msg) {
     updateArenaCombatData(kqRecord::at(data, "CombatInfo"));
     updateArenaFormationInfoData(kqRecord::at(data, "FormationInfo"));
     updateArenaPlayersInfoData(kqRecord::at(data, "PlayersInfo"));
-    updateTime = os_timenow();
+    m_updateTime = os_timenow();
 }
 
 void kqArenaHandler::updateArenaCombatData(const Json& combatInfo) {
-    if (combatInfo.is_object()) CombatInfo = combatInfo;
+    if (combatInfo.is_object()) m_combatInfo = combatInfo;
 }
 
 void kqArenaHandler::updateArenaPlayersInfoData(const Json& players) {
-    if (kqRecord::isTable(players)) PlayersInfo = players;
+    if (kqRecord::isTable(players)) m_playersInfo = players;
 }
 
 void kqArenaHandler::updateArenaFormationInfoData(const Json& formationInfo) {
     if (!formationInfo.is_object()) return;
-    FormationInfo = formationInfo;
+    m_formationInfo = formationInfo;
     setCurFormationInfo();
-    if (Json* list = kqRecord::find(*FormationInfo, {"FormationHeroInfo", "HeroList"}); list && list->is_array())
+    if (Json* list = kqRecord::find(*m_formationInfo, {"FormationHeroInfo", "HeroList"}); list && list->is_array())
         std::stable_sort(list->begin(), list->end(), [](const Json& a, const Json& b) {
             return kqRecord::number(a, "FormationIndex") < kqRecord::number(b, "FormationIndex");
         });
     // The server holds no defence yet: the device's goes up at once. An empty one is not sent,
     // since the server refuses an empty defence.
-    if (kqRecord::number(*FormationInfo, "FormationId") == 0 && getCurFormationInfo() && requestSaveFormation)
-        requestSaveFormation(newFormationId, newLayOut);
+    if (kqRecord::number(*m_formationInfo, "FormationId") == 0 && getCurFormationInfo() && requestSaveFormation)
+        requestSaveFormation(m_newFormationId, m_newLayOut);
 }
 
 void kqArenaHandler::updateFormationInfo(const Json& msg) {
-    if (!FormationInfo || kqRecord::number(msg, "Ret", -1) != 0) return;
+    if (!m_formationInfo || kqRecord::number(msg, "Ret", -1) != 0) return;
     Json list = Json::array();
-    if (newLayOut.is_array())
-        for (size_t i = 0; i < newLayOut.size(); ++i) {
-            const int templateId = newLayOut[i].is_number() ? newLayOut[i].get<int>() : 0;
+    if (m_newLayOut.is_array())
+        for (size_t i = 0; i < m_newLayOut.size(); ++i) {
+            const int templateId = m_newLayOut[i].is_number() ? m_newLayOut[i].get<int>() : 0;
             const Json* hero = kqSelf::ownedHero(templateId);
             if (!hero) continue;
             Json entry{{"FormationIndex", static_cast<int>(i) + 1}, {"TemplateId", templateId}};
             for (const char* key : {"Level", "FightValue", "Star", "Quality"}) entry[key] = kqRecord::at(*hero, key);
             list.push_back(std::move(entry));
         }
-    (*FormationInfo)["FormationId"] = newFormationId;
-    (*FormationInfo)["FormationHeroInfo"] = Json{{"HeroList", std::move(list)}};
+    (*m_formationInfo)["FormationId"] = m_newFormationId;
+    (*m_formationInfo)["FormationHeroInfo"] = Json{{"HeroList", std::move(list)}};
 }
 
 void kqArenaHandler::updateArenaFightRecordListData(const Json& list) {
-    if (kqRecord::isTable(list)) FightReportListAckData = list;
+    if (kqRecord::isTable(list)) m_fightReportListAckData = list;
 }
 
 void kqArenaHandler::updateArenaFightRecordData(const Json& report) {
-    if (kqRecord::isTable(report)) fightRecordData = report;
+    if (kqRecord::isTable(report)) m_fightRecordData = report;
 }
 
 void kqArenaHandler::updateisbestRank(const Json& isBest) {
-    if (isBest.is_number()) isBestRank = isBest.get<int>();
+    if (isBest.is_number()) m_isBestRank = isBest.get<int>();
 }
 
 void kqArenaHandler::updateArenaRoleRank(const Json& rank) {
-    if (!rank.is_number() || !ArenaBaseInfo) return;
-    oldRank = kqRecord::intNumber(*ArenaBaseInfo, "Rank");
-    (*ArenaBaseInfo)["Rank"] = rank;
-    if (isBestRank == 1) (*ArenaBaseInfo)["BestRank"] = rank;
+    if (!rank.is_number() || !m_arenaBaseInfo) return;
+    m_oldRank = kqRecord::intNumber(*m_arenaBaseInfo, "Rank");
+    (*m_arenaBaseInfo)["Rank"] = rank;
+    if (m_isBestRank == 1) (*m_arenaBaseInfo)["BestRank"] = rank;
 }
 
-void kqArenaHandler::updateRewardData(const Json& data) { rewardData = kqRecord::isTable(data) ? data : Json::array(); }
+void kqArenaHandler::updateRewardData(const Json& data) { m_rewardData = kqRecord::isTable(data) ? data : Json::array(); }
 
-void kqArenaHandler::updateResult(const Json& r) { result = r.is_number() ? r : Json(0); }
+void kqArenaHandler::updateResult(const Json& r) { m_result = r.is_number() ? r : Json(0); }
 
 // ---- lineup bookkeeping ----------------------------------------------------------------------------
 
 void kqArenaHandler::setCurFormationInfo() {
-    if (!curShieldFormation || !FormationInfo) return;
+    if (!m_curShieldFormation || !m_formationInfo) return;
     int seen = 0;
-    kqRecord::forEach(kqRecord::at(*FormationInfo, {"FormationHeroInfo", "HeroList"}), [&](const Json& entry) {
+    kqRecord::forEach(kqRecord::at(*m_formationInfo, {"FormationHeroInfo", "HeroList"}), [&](const Json& entry) {
         if (seen++ >= kDefenceHeroes) return;
         const int place = kqRecord::intNumber(entry, "FormationIndex");
         const int templateId = kqRecord::intNumber(entry, "TemplateId");
         if (kqSelf::ownedHero(templateId))
-            curShieldFormation->replace(place, templateId);
+            m_curShieldFormation->replace(place, templateId);
         else
-            curShieldFormation->remove(place);
+            m_curShieldFormation->remove(place);
     });
 }
 
 bool kqArenaHandler::getCurFormationInfo() {
-    if (!curShieldFormation) return false;
-    newFormationId = curShieldFormation->techId;
-    newLayOut = Json::array();
+    if (!m_curShieldFormation) return false;
+    m_newFormationId = m_curShieldFormation->techId;
+    m_newLayOut = Json::array();
     bool any = false;
-    for (int v : curShieldFormation->slots) {
-        newLayOut.push_back(v);
+    for (int v : m_curShieldFormation->slots) {
+        m_newLayOut.push_back(v);
         any = any || v > 0;
     }
     return any;
 }
 
 bool kqArenaHandler::changeFormationInfo() const {
-    if (!curShieldFormation) return false;
-    for (size_t i = 0; i < curShieldFormation->slots.size(); ++i) {
-        const Json& held = i < newLayOut.size() ? newLayOut[i] : Json();
-        if (!held.is_number() || held.get<int>() != curShieldFormation->slots[i]) return true;
+    if (!m_curShieldFormation) return false;
+    for (size_t i = 0; i < m_curShieldFormation->slots.size(); ++i) {
+        const Json& held = i < m_newLayOut.size() ? m_newLayOut[i] : Json();
+        if (!held.is_number() || held.get<int>() != m_curShieldFormation->slots[i]) return true;
     }
     return false;
 }
@@ -194,7 +194,7 @@ void kqArenaHandler::closeDefenceEditor() {
         setCurFormationInfo();
         return;
     }
-    if (requestSaveFormation) requestSaveFormation(newFormationId, newLayOut);
+    if (requestSaveFormation) requestSaveFormation(m_newFormationId, m_newLayOut);
 }
 
 // ---- fight reports and challenges --------------------------------------------------------------------
@@ -206,7 +206,7 @@ void kqArenaHandler::enterArenaFightRecordReq() {
 void kqArenaHandler::enterArenaFightRecordAck() { kqScreens::show(kqShowArenaFightRecord{}); }
 
 bool kqArenaHandler::isCanChallenge() const {
-    if (!CombatInfo) return false;
-    if (kqRecord::number(*CombatInfo, "CombatCount") >= kqRecord::number(*CombatInfo, "MaxCombatCount")) return false;
-    return kqRecord::number(*CombatInfo, "LastCombatTm") + TIME_DELT + ARENACOMBAT_TM_LIMIT - currentServerTime() <= 0;
+    if (!m_combatInfo) return false;
+    if (kqRecord::number(*m_combatInfo, "CombatCount") >= kqRecord::number(*m_combatInfo, "MaxCombatCount")) return false;
+    return kqRecord::number(*m_combatInfo, "LastCombatTm") + TIME_DELT + ARENACOMBAT_TM_LIMIT - currentServerTime() <= 0;
 }

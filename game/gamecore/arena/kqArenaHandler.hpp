@@ -86,24 +86,49 @@ public:
     // Challenges are left and the cool-down after the last is over, by the server clock.
     bool isCanChallenge() const;
 
-    std::optional<Json> ArenaBaseInfo, CombatInfo, FormationInfo, PlayersInfo, FightReportListAckData;
-    std::optional<Json> fightRecordData;
-    Json rewardData = Json::array();
-    Json result = 0;
-    int oldRank = 0;
-    int isBestRank = 0;
-
-    std::shared_ptr<kqArenaShieldFormation> curShieldFormation;
-    std::shared_ptr<kqArenaAttackFormation> curAttackFormation;
-    int newFormationId = 0;
-    Json newLayOut = Json::array();
-    // Until the first info answer of the login has opened the window.
-    bool firstOpen = true;
-    // The local clock of the last info request or answer; -1 after entering the game.
-    double updateTime = -1;
+    // --- what the arena's windows read -------------------------------------------------------------
+    // The last answers' parts (none before the first): the player's arena record (Rank,
+    // BestRank, HeadIconId, GodEquipId), the challenge counts, the defence the server holds
+    // (its HeroList sorted by place), the opponents, the fight-report list and the last report.
+    const std::optional<Json>& arenaBaseInfo() const { return m_arenaBaseInfo; }
+    const std::optional<Json>& combatInfo() const { return m_combatInfo; }
+    const std::optional<Json>& formationInfo() const { return m_formationInfo; }
+    const std::optional<Json>& playersInfo() const { return m_playersInfo; }
+    const std::optional<Json>& fightReportListAckData() const { return m_fightReportListAckData; }
+    const std::optional<Json>& fightRecordData() const { return m_fightRecordData; }
+    // The last fight: its reward, its result, the rank before it and whether it made a best rank.
+    const Json& rewardData() const { return m_rewardData; }
+    const Json& result() const { return m_result; }
+    int oldRank() const { return m_oldRank; }
+    int isBestRank() const { return m_isBestRank; }
+    // The device's defence and attack lineups (made on entering the game; the lineup editor
+    // edits them in place) and the copy of the defence last taken (getCurFormationInfo).
+    const std::shared_ptr<kqArenaShieldFormation>& curShieldFormation() const { return m_curShieldFormation; }
+    const std::shared_ptr<kqArenaAttackFormation>& curAttackFormation() const { return m_curAttackFormation; }
+    int newFormationId() const { return m_newFormationId; }
+    const Json& newLayOut() const { return m_newLayOut; }
+    bool firstOpen() const { return m_firstOpen; }
+    double updateTime() const { return m_updateTime; }
 
     // The arena requests the handler sends; the arena's message family puts them in place.
     static inline std::function<void()> requestArenaInfo;
     static inline std::function<void(int formationId, const Json& layOut)> requestSaveFormation;
     static inline std::function<void(int fightType)> requestFightReportList;
+
+private:
+    std::optional<Json> m_arenaBaseInfo, m_combatInfo, m_formationInfo, m_playersInfo, m_fightReportListAckData;
+    std::optional<Json> m_fightRecordData;
+    Json m_rewardData = Json::array();
+    Json m_result = 0;
+    int m_oldRank = 0;
+    int m_isBestRank = 0;
+
+    std::shared_ptr<kqArenaShieldFormation> m_curShieldFormation;
+    std::shared_ptr<kqArenaAttackFormation> m_curAttackFormation;
+    int m_newFormationId = 0;
+    Json m_newLayOut = Json::array();
+    // Until the first info answer of the login has opened the window.
+    bool m_firstOpen = true;
+    // The local clock of the last info request or answer; -1 after entering the game.
+    double m_updateTime = -1;
 };

@@ -117,7 +117,7 @@ void SaveArenaFormation_Req(int formationId, const Json& layOut) {
     body["FormationId"] = formationId;
     body["LayOut"] = layOut;
     // The treasure the arena record holds; before any record, the one selected now.
-    const Json held = h && h->ArenaBaseInfo ? kqRecord::at(*h->ArenaBaseInfo, "GodEquipId") : Json();
+    const Json held = h && h->arenaBaseInfo() ? kqRecord::at(*h->arenaBaseInfo(), "GodEquipId") : Json();
     body["GodEquipId"] = held.is_number() ? held : Json(kqBattleExchange::selectedGodEquipId());
     send(&body, MSG_ID::SaveArenaFormation_Req, "SaveArenaFormation_Req");
 }
@@ -159,8 +159,8 @@ void ArenaFightResultSyn_Req(int result) {
     Json layOut = Json::array();
     if (kqArenaHandler* h = arena()) {
         h->getCurFormationInfo();
-        formationId = h->newFormationId;
-        layOut = h->newLayOut;
+        formationId = h->newFormationId();
+        layOut = h->newLayOut();
     }
     const Json resultValue = result;
     const Json energy = kqCombatResult::legendEnergy();

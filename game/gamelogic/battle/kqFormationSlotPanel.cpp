@@ -313,7 +313,7 @@ void kqFormationSlotPanel::refreshGodEquip() {
     const Json* treasure = handler ? handler->getCurGodEqiup() : nullptr;
     if (handler && m_wnd->editType == FormationType_Arena_Shield) {
         const kqArenaHandler* arena = g_Self->kArenaHandler.get();
-        const Json id = arena && arena->ArenaBaseInfo ? arena->ArenaBaseInfo->value("GodEquipId", Json()) : Json();
+        const Json id = arena && arena->arenaBaseInfo() ? arena->arenaBaseInfo()->value("GodEquipId", Json()) : Json();
         treasure = handler->getGodEquipData(id.is_number() ? id.get<int>() : 0);
     }
     setShown(layerCurGod, treasure != nullptr);

@@ -138,8 +138,8 @@ std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
     const kqLegionBattleHandler* legion = self.kLegionBattleHandler.get();
     switch (type) {
     case FormationType_WarPath: return self.kWarPathHandler ? self.kWarPathHandler->curEditFormation : nullptr;
-    case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation : nullptr;
-    case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation : nullptr;
+    case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation() : nullptr;
+    case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation() : nullptr;
     case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation() : nullptr;
     case FormationType_Pata: return self.kFubenHandler ? self.kFubenHandler->curPataFormation() : nullptr;
     case FormationType_HeroTrial: return self.kHerotrialHandler ? self.kHerotrialHandler->curHeroTrialFormation() : nullptr;

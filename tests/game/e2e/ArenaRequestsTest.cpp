@@ -90,6 +90,10 @@ protected:
 };
 
 TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
+    // The device's defence, copied on entering the game: an accepted save rebuilds the held
+    // defence from that copy.
+    storeDefence(kDefence);
+    arena().onAfterEnterGame();
     const Json base{{"Rank", 40}, {"BestRank", 30}, {"GodEquipId", 4}, {"PlayerId", 7}};
     const Json combat{{"CombatCount", 3}, {"MaxCombatCount", 5}, {"LastCombatTm", 100}};
     const Json stored{{"FormationId", 2},
@@ -107,12 +111,13 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
              kqNetMsgArena::ArenaInfo_Ack(ack({{"ArenaBaseInfo", base}, {"CombatInfo", combat}, {"FormationInfo", stored},
                                                {"PlayersInfo", players}}));
          },
-         {"Event_ArenaInfoUpdate"},
+         // The device's defence takes the server's first.
+         {"Event_ArenaShieldFormation_SlotHeroChanged", "Event_ArenaInfoUpdate"},
          [&] {
-             EXPECT_EQ(*arena().ArenaBaseInfo, base);
-             EXPECT_EQ(*arena().CombatInfo, combat);
-             EXPECT_EQ(*arena().FormationInfo, stored);
-             EXPECT_EQ(*arena().PlayersInfo, players);
+             EXPECT_EQ(*arena().arenaBaseInfo(), base);
+             EXPECT_EQ(*arena().combatInfo(), combat);
+             EXPECT_EQ(*arena().formationInfo(), stored);
+             EXPECT_EQ(*arena().playersInfo(), players);
              EXPECT_EQ(ui.arenaWnds, 1);
              EXPECT_EQ(sentCount(), 0u);  // the stored lineup has heroes: nothing is saved
          }},
@@ -127,35 +132,31 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
          },
          {"Event_Update_Wealth", "Event_ArenaCombatClearCD"},
          [&] {
-             EXPECT_EQ((*arena().CombatInfo)["LastCombatTm"], 0);
+             EXPECT_EQ((*arena().combatInfo())["LastCombatTm"], 0);
              EXPECT_EQ(game()["BaseInfo"]["Wealth"]["Gold"], 123);
          }},
         {"bought challenges",
          [&] { kqNetMsgArena::ResetArenaCombatCount_Ack(ack({{"CombatInfo", {{"CombatCount", 5}}}})); },
          {"Event_ArenaCombatCountUpdate"},
-         [&] { EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 5); }},
+         [&] { EXPECT_EQ((*arena().combatInfo())["CombatCount"], 5); }},
         {"refreshed opponents",
          [&] { kqNetMsgArena::ReFreshArenaPlayers_Ack(ack(Json::array({{{"ArenaBaseInfo", {{"PlayerId", 91}}}}}))); },
          {"Event_ArenaInfoUpdate"},
-         [&] { EXPECT_EQ((*arena().PlayersInfo)[0]["ArenaBaseInfo"]["PlayerId"], 91); }},
+         [&] { EXPECT_EQ((*arena().playersInfo())[0]["ArenaBaseInfo"]["PlayerId"], 91); }},
         {"a refused defence save keeps the stored lineup, still with its event",
          [&] {
-             arena().newFormationId = 9;
-             arena().newLayOut = Json::array({1001});
              kqNetMsgArena::SaveArenaFormation_Ack(Json{{"Ret", 1}});
          },
          {"Event_ArenaMyFormationUpdate"},
-         [&] { EXPECT_EQ(*arena().FormationInfo, stored); }},
+         [&] { EXPECT_EQ(*arena().formationInfo(), stored); }},
         {"an accepted defence save rebuilds the hero list from the lineup sent",
          [&] {
-             arena().newFormationId = 0;
-             arena().newLayOut = kDefence;
              kqNetMsgArena::SaveArenaFormation_Ack(Json{{"Ret", 0}});
          },
          {"Event_ArenaMyFormationUpdate"},
          [&] {
-             EXPECT_EQ((*arena().FormationInfo)["FormationId"], 0);
-             const Json& list = (*arena().FormationInfo)["FormationHeroInfo"]["HeroList"];
+             EXPECT_EQ((*arena().formationInfo())["FormationId"], arena().newFormationId());
+             const Json& list = (*arena().formationInfo())["FormationHeroInfo"]["HeroList"];
              ASSERT_EQ(list.size(), 1u);
              EXPECT_EQ(list[0]["FormationIndex"], 5);
              EXPECT_EQ(list[0]["TemplateId"], 1001);
@@ -164,7 +165,7 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
          [&] { kqNetMsgArena::FightReportList_Ack(ack(Json::array({{{"Id", 3}}}))); },
          {},
          [&] {
-             EXPECT_EQ((*arena().FightReportListAckData)[0]["Id"], 3);
+             EXPECT_EQ((*arena().fightReportListAckData())[0]["Id"], 3);
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"answers without their parts change nothing",
@@ -179,8 +180,8 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
          },
          {"Event_ArenaCombatCountUpdate"},
          [&] {
-             EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 5);
-             EXPECT_EQ((*arena().PlayersInfo)[0]["ArenaBaseInfo"]["PlayerId"], 91);
+             EXPECT_EQ((*arena().combatInfo())["CombatCount"], 5);
+             EXPECT_EQ((*arena().playersInfo())[0]["ArenaBaseInfo"]["PlayerId"], 91);
              EXPECT_EQ(ui.recordWnds, 1);
          }},
     };
@@ -194,23 +195,23 @@ TEST_F(ArenaRequestsTest, AnswersUpdateTheArenaHandlerTable) {
 }
 
 TEST_F(ArenaRequestsTest, TheResultAnswerMovesTheRankAndRaisesItsEventsInOrder) {
-    arena().ArenaBaseInfo = Json{{"Rank", 40}, {"BestRank", 30}};
+    arena().updateArenaRoleInfoData(Json{{"Rank", 40}, {"BestRank", 30}});
     struct Case {
         Json isBest, rank;
         int bestAfter;
     };
     for (const Case& c : {Case{0, 35, 30}, Case{1, 20, 20}}) {
         const size_t from = ui.events.size();
-        const Json before = (*arena().ArenaBaseInfo)["Rank"];
+        const Json before = (*arena().arenaBaseInfo())["Rank"];
         kqNetMsgArena::ArenaFightResultSyn_Ack(ack({{"IsBestRank", c.isBest}, {"Rank", c.rank}, {"Result", 1},
                                                     {"RewardData", Json::array({{{"type", 3}}})}}));
         EXPECT_EQ(eventsFrom(from), (std::vector<std::string>{"Event_ArenaInfoUpdate", "Event_ArenaFightResultSyn_Ack"}));
-        EXPECT_EQ(arena().oldRank, before);
-        EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], c.rank);
-        EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], c.bestAfter);
+        EXPECT_EQ(arena().oldRank(), before);
+        EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], c.rank);
+        EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], c.bestAfter);
         // No battle runs: no battle's result keeps the answer.
         EXPECT_TRUE(kqCombatResult::runningAnswer().empty());
-        EXPECT_EQ(arena().result, 1);
+        EXPECT_EQ(arena().result(), 1);
     }
     // An answer with nothing in it still lets the battle finish.
     const size_t from = ui.events.size();
@@ -224,7 +225,7 @@ TEST_F(ArenaRequestsTest, RequestsSendTheirFields) {
     kqNetMsgArena::SaveArenaFormation_Req(3, kDefence);
     EXPECT_EQ(lastBody(), (Json{{"FormationId", 3}, {"LayOut", kDefence}, {"GodEquipId", 6}}));
     // With one, the record's treasure.
-    arena().ArenaBaseInfo = Json{{"GodEquipId", 4}};
+    arena().updateArenaRoleInfoData(Json{{"GodEquipId", 4}});
     kqNetMsgArena::SaveArenaFormation_Req(3, kDefence);
     EXPECT_EQ(lastBody()["GodEquipId"], 4);
     kqNetMsgArena::ArenaFight_Req(2, kDefence, 90);
@@ -252,7 +253,7 @@ TEST_F(ArenaRequestsTest, TheArenaOpensFromItsDataWhileFresh) {
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 1u);
     EXPECT_EQ(ui.arenaWnds, 2);
-    arena().updateTime -= kqArenaHandler::kRefreshSeconds;
+    h.stepSeconds(kqArenaHandler::kRefreshSeconds);
     arena().openArenaWnd();
     EXPECT_EQ(sentCount(), 2u);
 }
@@ -288,8 +289,8 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          [&] { arena().openArenaWnd(); }, 0, {"Event_ArenaInfoUpdate", "Event_ArenaMyFormationUpdate"},
          [&] {
              EXPECT_EQ(server->sent[0]["Header"]["MsgID"], MSG_ID::ArenaInfo_Req);
-             EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], 120);
-             EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{98, 105, 110}));
+             EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], 120);
+             EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{98, 105, 110}));
              EXPECT_EQ(ui.arenaWnds, 1);
              EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::SaveArenaFormation_Req);
              EXPECT_EQ(lastBody()["LayOut"], kDefence);
@@ -297,11 +298,11 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
              ASSERT_EQ(held.size(), 1u);
              EXPECT_EQ(held[0]["FormationIndex"], 5);
              EXPECT_EQ(held[0]["Level"], 12);
-             EXPECT_EQ((*arena().FormationInfo)["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1001);
+             EXPECT_EQ((*arena().formationInfo())["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1001);
          }},
         {"a refresh offers the next opponents", [] { kqNetMsgArena::ReFreshArenaPlayers_Req(); }, 0,
          {"Event_ArenaInfoUpdate"},
-         [&] { EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 115})); }},
+         [&] { EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115})); }},
         {"no cool-down to clear before a duel", [] { kqNetMsgArena::ClearArenaCombatCD_Req(); },
          EErrorCode_InvalidRequest, {}, nullptr},
         {"the cool-down cleared for diamonds",
@@ -311,7 +312,7 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          },
          0, {"Event_Update_Wealth", "Event_ArenaCombatClearCD"},
          [&] {
-             EXPECT_EQ((*arena().CombatInfo)["LastCombatTm"], 0);
+             EXPECT_EQ((*arena().combatInfo())["LastCombatTm"], 0);
              EXPECT_EQ(diamonds(), 480);
          }},
         {"no new round of challenges while some are left", [] { kqNetMsgArena::ResetArenaCombatCount_Req(); },
@@ -326,8 +327,8 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          },
          0, {"Event_Update_Wealth", "Event_ArenaCombatCountUpdate", "Event_Update_Wealth", "Event_ArenaCombatCountUpdate"},
          [&] {
-             EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 0);
-             EXPECT_EQ((*arena().CombatInfo)["ResetCount"], 2);
+             EXPECT_EQ((*arena().combatInfo())["CombatCount"], 0);
+             EXPECT_EQ((*arena().combatInfo())["ResetCount"], 2);
              EXPECT_EQ(diamonds(), 480 - 50 - 100);
          }},
         {"a defence of a hero not held is refused and the stored one kept",
@@ -338,7 +339,7 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          EErrorCode_InvalidRequest, {}, [&] { EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN); }},
         {"no report yet: the record window opens empty", [&] { arena().enterArenaFightRecordReq(); }, 0, {},
          [&] {
-             EXPECT_EQ((*arena().FightReportListAckData)["FightReportList"], Json::array());
+             EXPECT_EQ((*arena().fightReportListAckData())["FightReportList"], Json::array());
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"a report the server does not hold", [] { kqNetMsgArena::FightReportInfo_Req(99); },
@@ -366,11 +367,11 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     arena().onAfterEnterGame();  // the lineups are made on entering the game
     arena().openArenaWnd();
     settle();
-    ASSERT_TRUE(arena().PlayersInfo.has_value());
+    ASSERT_TRUE(arena().playersInfo().has_value());
     const Json wealth = game()["BaseInfo"]["Wealth"];
 
     // The best-ranked opponent offered, fought with the attack lineup.
-    const Json rival = (*arena().PlayersInfo)["RankList"][0]["ArenaBaseInfo"];
+    const Json rival = (*arena().playersInfo())["RankList"][0]["ArenaBaseInfo"];
     ASSERT_EQ(rival["Rank"], 98);
     g_Self->kGodEquipHandler->curGodEquipId = 5;
     const size_t from = ui.events.size();
@@ -384,9 +385,9 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ(eventsFrom(from)[0], "Event_ArenaFight_Ack");
 
     // The defence lineup is edited while the duel runs.
-    arena().curShieldFormation->replaceSlots(kZhangFei.get<std::vector<int>>());
-    arena().curShieldFormation->save();
-    const int defenceFormation = arena().curShieldFormation->techId;
+    arena().curShieldFormation()->replaceSlots(kZhangFei.get<std::vector<int>>());
+    arena().curShieldFormation()->save();
+    const int defenceFormation = arena().curShieldFormation()->techId;
 
     const Json* battle = g_CombatSystem->combatData ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_ARENA) : nullptr;
     ASSERT_NE(battle, nullptr);
@@ -420,19 +421,19 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_FALSE(g_CombatSystem->combatResult->breqCombatResult);
     EXPECT_EQ(kqCombatResult::runningAnswer()["Result"], result);
     // The won duel took the better rank, a best one.
-    EXPECT_EQ(arena().isBestRank, 1);
-    EXPECT_EQ(arena().oldRank, 120);
-    EXPECT_EQ((*arena().ArenaBaseInfo)["Rank"], 98);
-    EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], 98);
-    EXPECT_EQ((*arena().CombatInfo)["CombatCount"], 1);
-    EXPECT_EQ(ranksOf(*arena().PlayersInfo), (std::vector<long long>{105, 110, 120}));
+    EXPECT_EQ(arena().isBestRank(), 1);
+    EXPECT_EQ(arena().oldRank(), 120);
+    EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], 98);
+    EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], 98);
+    EXPECT_EQ((*arena().combatInfo())["CombatCount"], 1);
+    EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 120}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
-    EXPECT_EQ(arena().rewardData, Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}]})"));
+    EXPECT_EQ(arena().rewardData(), Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}]})"));
 
     // The duel's report, and its replay, which no result follows.
     arena().enterArenaFightRecordReq();
     flush();
-    const Json& reports = (*arena().FightReportListAckData)["FightReportList"];
+    const Json& reports = (*arena().fightReportListAckData())["FightReportList"];
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["EnemyRoleId"], rival["PlayerId"]);
     EXPECT_EQ(reports[0].count("Battle"), 0u);

@@ -46,7 +46,7 @@ protected:
         kqArenaHandler::requestSaveFormation = nullptr;
     }
     kqArenaHandler& arena() { return *g_Self->kArenaHandler; }
-    kqArenaShieldFormation& defence() { return *arena().curShieldFormation; }
+    kqArenaShieldFormation& defence() { return *arena().curShieldFormation(); }
     static Json info(Json parts) { return Json{{"Ret", 0}, {"RetData", std::move(parts)}}; }
 
     ArenaScreens ui;
@@ -72,7 +72,8 @@ TEST_F(ArenaHandlerTest, ChallengeTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        arena().CombatInfo = c.combat;
+        arena().init();
+        if (c.combat) arena().updateArenaCombatData(*c.combat);
         // The clock runs on by the frame the check is made in; pin it.
         g_Self->kSeasonHandler->setServerTime(now);
         EXPECT_EQ(arena().isCanChallenge(), c.can);
@@ -81,10 +82,10 @@ TEST_F(ArenaHandlerTest, ChallengeTable) {
 
 TEST_F(ArenaHandlerTest, TheFreeChallengeDotFollowsTheTestEveryFrame) {
     g_Self->kSeasonHandler->setServerTime(1800000000);
-    arena().CombatInfo = Json{{"CombatCount", 0}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}};
+    arena().updateArenaCombatData(Json{{"CombatCount", 0}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}});
     g_Self->kNotifyHandler->update(0);
     EXPECT_TRUE(g_Self->kNotifyHandler->getEvent(ENoticeEvent::ArenaFreeChallenge));
-    (*arena().CombatInfo)["CombatCount"] = 5;
+    arena().updateArenaCombatData(Json{{"CombatCount", 5}, {"MaxCombatCount", 5}, {"LastCombatTm", 0}});
     g_Self->kNotifyHandler->update(0);
     EXPECT_FALSE(g_Self->kNotifyHandler->getEvent(ENoticeEvent::ArenaFreeChallenge));
 }
@@ -130,7 +131,7 @@ TEST_F(ArenaHandlerTest, TheServersDefenceFillsTheDeviceLineupTable) {
         EXPECT_EQ(defence().slots, c.slots);
     }
     // The kept list is sorted by place; nothing was saved, the server holds a defence.
-    EXPECT_EQ((*arena().FormationInfo)["FormationHeroInfo"]["HeroList"][0]["FormationIndex"], 1);
+    EXPECT_EQ((*arena().formationInfo())["FormationHeroInfo"]["HeroList"][0]["FormationIndex"], 1);
     EXPECT_TRUE(saves.empty());
 }
 
@@ -140,9 +141,10 @@ TEST_F(ArenaHandlerTest, ADefenceTheServerLacksIsSavedAtOnce) {
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].second, Json::array({0, 0, 0, 0, 1001, 0, 0, 0, 0, 0, 0, 0}));
     // The save's answer rebuilds the held defence from what was sent, owned heroes only.
-    arena().newLayOut = Json::array({1001, 2999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    defence().replaceSlots({1001, 2999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    arena().getCurFormationInfo();
     arena().updateFormationInfo(Json{{"Ret", 0}});
-    EXPECT_EQ((*arena().FormationInfo)["FormationHeroInfo"]["HeroList"],
+    EXPECT_EQ((*arena().formationInfo())["FormationHeroInfo"]["HeroList"],
               Json::parse(R"([{"FormationIndex": 1, "TemplateId": 1001, "Level": 10, "FightValue": 900, "Star": 2,
                                "Quality": 3}])"));
 }
@@ -175,15 +177,15 @@ TEST_F(ArenaHandlerTest, ClosingTheDefenceEditorTable) {
 
 TEST_F(ArenaHandlerTest, TheRankMovesAndBestRankFollowsOnlyABestFight) {
     arena().updateArenaRoleInfoData(Json{{"Rank", 40}, {"BestRank", 30}});
-    EXPECT_EQ(arena().oldRank, 40);
+    EXPECT_EQ(arena().oldRank(), 40);
     arena().updateisbestRank(0);
     arena().updateArenaRoleRank(35);
-    EXPECT_EQ(arena().oldRank, 40);
-    EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], 30);
+    EXPECT_EQ(arena().oldRank(), 40);
+    EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], 30);
     arena().updateisbestRank(1);
     arena().updateArenaRoleRank(20);
-    EXPECT_EQ(arena().oldRank, 35);
-    EXPECT_EQ((*arena().ArenaBaseInfo)["BestRank"], 20);
+    EXPECT_EQ(arena().oldRank(), 35);
+    EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], 20);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
     };
     const Case cases[] = {
         {self.kWarPathHandler->curEditFormation.get(), "_defaultformation"},
-        {self.kArenaHandler->curShieldFormation.get(), "_arenashieldformation"},
-        {self.kArenaHandler->curAttackFormation.get(), "_arenaformation"},
+        {self.kArenaHandler->curShieldFormation().get(), "_arenashieldformation"},
+        {self.kArenaHandler->curAttackFormation().get(), "_arenaformation"},
         {self.kFubenHandler->curPataFormation().get(), "_pataformation"},
         {self.kYuanZhengHandler->curEditFormation().get(), "_yuanzhengformation"},
         {world.cityDefence1Formation().get(), "_kqWorldCityDefence1Formation"},
@@ -55,7 +55,7 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
     }
     // A new login drops them until the game is entered again.
     self.kArenaHandler->init();
-    EXPECT_EQ(self.kArenaHandler->curShieldFormation, nullptr);
+    EXPECT_EQ(self.kArenaHandler->curShieldFormation(), nullptr);
 }
 
 TEST_F(ModeLineupsTest, AStoredSlotOfAHeroNoLongerOwnedComesBackEmpty) {

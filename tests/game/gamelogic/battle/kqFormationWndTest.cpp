@@ -250,19 +250,19 @@ TEST_F(FormationWndTest, TheSecondCityDefenceLineupGoesToTheServerOnlyWhenChange
 
 TEST_F(FormationWndTest, AnEmptiedArenaDefenceIsRestoredFromTheServerAndNothingIsSent) {
     kqArenaHandler& arena = *g_Self->kArenaHandler;
-    arena.FormationInfo = Json::parse(R"({"FormationId": 0, "FormationHeroInfo": {"HeroList": [
-        {"TemplateId": 1004, "FormationIndex": 5}, {"TemplateId": 1999, "FormationIndex": 2}]}})");
     // The device holds the server's lineup, as the arena window's reload leaves it.
     auto held = kqArenaShieldFormation::create();
     held->replaceSlots({0, 0, 0, 0, 1004, 0, 0, 0, 0, 0, 0, 0});
     held->save();
-    // The arena handler's defence lineup, and its copy, as entering the game makes them.
-    arena.curShieldFormation = kqArenaShieldFormation::create();
-    arena.getCurFormationInfo();
+    // The arena handler's defence lineup, and its copy, as entering the game makes them, then
+    // the server's defence as the arena's info answer brings it.
+    arena.onAfterEnterGame();
+    arena.updateArenaFormationInfoData(Json::parse(R"({"FormationId": 2, "FormationHeroInfo": {"HeroList": [
+        {"TemplateId": 1004, "FormationIndex": 5}, {"TemplateId": 1999, "FormationIndex": 2}]}})"));
     kqWnd::showArenaShieldFormation(*scene);
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd);
-    ASSERT_EQ(wnd->getCurFormation(), arena.curShieldFormation.get());
+    ASSERT_EQ(wnd->getCurFormation(), arena.curShieldFormation().get());
     wnd->getCurFormation()->reset();
     wnd->onCloseWnd();
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500164));
