@@ -16,7 +16,8 @@
     X(Muniuliuma) \
     X(Qianqibing) \
     X(Touqiangbing) \
-    X(Nupao)
+    X(Nupao) \
+    X(Wuji)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
