@@ -17,7 +17,8 @@
     X(Qianqibing) \
     X(Touqiangbing) \
     X(Nupao) \
-    X(Wuji)
+    X(Wuji) \
+    X(Moushi)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqWuji.hpp"
