@@ -11,6 +11,7 @@
     X(Guanyu) \
     X(Liubei) \
     X(Lvbu) \
+    X(Pangtong) \
     X(Yishi) \
     X(Leigubing) \
     X(Muniuliuma) \
