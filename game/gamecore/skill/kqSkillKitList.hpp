@@ -10,6 +10,7 @@
     X(Daqiao) \
     X(GongSunZan) \
     X(Guanyu) \
+    X(Huatuo) \
     X(Liubei) \
     X(Lvbu) \
     X(Pangtong) \
