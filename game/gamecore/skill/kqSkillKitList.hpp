@@ -21,7 +21,8 @@
     X(Touqiangbing) \
     X(Nupao) \
     X(Wuji) \
-    X(Moushi)
+    X(Moushi) \
+    X(Lianyaoshi)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
