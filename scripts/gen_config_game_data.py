@@ -1877,6 +1877,8 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (27, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (27, 2, "Revive", SELF, SELF_TARGET, ALL, "phyattack", 0, {"passiveTrigger": DIED_END, "hpBack": 0.5,
                                                                "roundLimit": 30}),
+    (29, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", repr(5 / 30), {}),
+    (29, 2, "NormalAttack", ENEMY, DEFAULT, COLUMN, "skill2", repr(15 / 30), {}),
     (1002, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
     (1002, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (1002, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 0.3}),

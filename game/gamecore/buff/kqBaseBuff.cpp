@@ -142,6 +142,9 @@ void kqBaseBuff::showBubble(double bubbleDelay, kqBuffLook look) {
         case BUFF_TYPE_SHIELD_MAGIC:
             if (look == kqBuffLook::Nanmantengjia) front = BUFF_SEQUENCE_NANMANTENGJIA;
             else if (look == kqBuffLook::DaqiaoShield) front = BUFF_SEQUENCE_DAQIAO_SHIELD;
+            else if (look == kqBuffLook::ChanshiShield)
+                front = hero->getForceType() == ForceType::Left ? BUFF_SEQUENCE_CHANSHI_SHIELD_LEFT
+                                                                : BUFF_SEQUENCE_CHANSHI_SHIELD_RIGHT;
             else front = BUFF_SEQUENCE_XUANWUPIFENG;
             break;
         case BUFF_TYPE_IMMUNE_ALLDAMAGE: front = BUFF_SEQUENCE_PANDE_YANHU; break;

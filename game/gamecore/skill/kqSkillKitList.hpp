@@ -22,7 +22,8 @@
     X(Nupao) \
     X(Wuji) \
     X(Moushi) \
-    X(Lianyaoshi)
+    X(Lianyaoshi) \
+    X(Chanshi)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
