@@ -8,6 +8,8 @@
 
 namespace {
 
+using battletest::Json;
+
 constexpr int kMoushi = 24;
 
 class MoushiSkillsTest : public kittest::TroopSkillsTest {
