@@ -1861,8 +1861,6 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (16, 1, "MissileSuper", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (17, 1, "MissileSuper", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (18, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.25, {}),
-    (19, 0, "MagicAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.4, {}),
-    (19, 1, "MagicSuper2", ENEMY, RANDOM_5, ALL, "skill1", H, {"ratio": 1, "buffId1": 3, "buffId1Rate": 0.3}),
     (20, 0, "MagicAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.4, {}),
     (20, 1, "SuperFallRain", ENEMY, RANDOM_5, ALL, "skill1", H, {}),
     (20, 2, "MagicAttack", ENEMY, RANDOM_1, ALL, "phyattack", 0.4, {"buffId1": 18, "buffId1Rate": 1}),

@@ -23,7 +23,8 @@
     X(Wuji) \
     X(Moushi) \
     X(Lianyaoshi) \
-    X(Chanshi)
+    X(Chanshi) \
+    X(Piliche)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -3,6 +3,7 @@
 // folder whose source says KQ_DEFINE_KIT(class)).
 #define KQ_KITS(X) \
     X(5, kqHubenjunKit) \
+    X(19, kqPilicheKit) \
     X(34, kqXiandengsishiKit) \
     X(1013, kqLvbuKit) \
     X(1015, kqLiubeiKit) \
