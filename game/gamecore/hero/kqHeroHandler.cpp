@@ -64,23 +64,23 @@ using SortKeys = std::vector<std::pair<const char*, bool>>;
 // ---- lifecycle ---------------------------------------------------------------------------------
 
 void kqHeroHandler::init() {
-    newHeroTemplateId = 0;
-    upgradeSkillLevel = -1;
+    m_newHeroTemplateId = 0;
+    m_upgradeSkillLevel = -1;
     m_heroData2007 = nullptr;
-    lastTrainInfo.clear();
-    index = 0;
-    lastTime = 0;
+    m_lastTrainInfo.clear();
+    m_index = 0;
+    m_lastTime = 0;
 }
 
 void kqHeroHandler::update(double) { updateTrainTime(); }
 
-void kqHeroHandler::onAfterEnterGame() { lastTime = os_timenow(); }
+void kqHeroHandler::onAfterEnterGame() { startTrainClock(os_timenow()); }
 
 void kqHeroHandler::updateTrainTime() {
     const double now = os_timenow();
-    const double elapsed = now - lastTime;
+    const double elapsed = now - m_lastTime;
     if (elapsed < 1) return;
-    lastTime = now;
+    m_lastTime = now;
     if (!g_GameData) return;
     Json* rooms = kqRecord::find(*g_GameData, {"TrainRoomInfo", "TrainingRoomInfo", "TrainingRoomList"});
     if (!rooms || !kqRecord::isTable(*rooms)) return;

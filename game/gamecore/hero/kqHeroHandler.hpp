@@ -113,10 +113,15 @@ public:
     std::vector<Json> getSortedHerosByTypeCanLegionTrain(int heroType) const;
 
     // --- remembered values ------------------------------------------------------------------
-    int getNewHeroTemplateId() const { return newHeroTemplateId; }
-    void setNewHeroTemplateId(int templateId) { newHeroTemplateId = templateId; }
-    int getOpSkillLevel() const { return upgradeSkillLevel; }
-    void setOpSkillLevel(int level) { upgradeSkillLevel = level; }
+    // The template being composed from fragments; 0 when none.
+    int getNewHeroTemplateId() const { return m_newHeroTemplateId; }
+    void setNewHeroTemplateId(int templateId) { m_newHeroTemplateId = templateId; }
+    // 0 while a skill activation is pending, 1 while a skill rise is pending, -1 otherwise.
+    int getOpSkillLevel() const { return m_upgradeSkillLevel; }
+    void setOpSkillLevel(int level) { m_upgradeSkillLevel = level; }
+    // A text the training windows leave for themselves.
+    const std::string& lastTrainInfo() const { return m_lastTrainInfo; }
+    void setLastTrainInfo(std::string text) { m_lastTrainInfo = std::move(text); }
 
     // --- the held-back hero -------------------------------------------------------------------
     // Until level 10004 of force 1 is passed, takes hero 2007 out of the list and keeps it.
@@ -127,8 +132,13 @@ public:
     // --- training rooms -----------------------------------------------------------------------
     // One count-down step when a second or more has passed since the last.
     void updateTrainTime();
-    // Keeps the room opened last (index), which the training window's hint shows.
-    void updateOpenIndex(int roomIndex) { index = roomIndex; }
+    // Counts the next step from `localTime` (entering the game starts it at the local clock).
+    void startTrainClock(double localTime) { m_lastTime = localTime; }
+    // The local time of the last count-down step.
+    double lastTrainTime() const { return m_lastTime; }
+    // Keeps the room opened last, which the training window's hint shows.
+    void updateOpenIndex(int roomIndex) { m_index = roomIndex; }
+    int openIndex() const { return m_index; }
     // Replaces TrainRoomInfo of the game data, then reschedules the training notifications
     // and the training red dot; nothing for a value that is no record.
     void updateHeroTrainData(const Json& trainRoomInfo);
@@ -213,19 +223,14 @@ public:
     // exchangeFrag of the hero times soalNum of the quality; -1 when no entry matches.
     double getHeroExchangeSoalNum(int templateId, int quality) const;
 
-    // The template being composed from fragments; 0 when none.
-    int newHeroTemplateId = 0;
-    // 0 while a skill activation is pending, 1 while a skill rise is pending, -1 otherwise.
-    int upgradeSkillLevel = -1;
     // The held-back hero's record; null when none is kept.
     const Json& heroData2007() const { return m_heroData2007; }
-    // A text the training windows leave for themselves.
-    std::string lastTrainInfo;
-    // The training room opened last.
-    int index = 0;
-    // The local time of the last training count-down step.
-    double lastTime = 0;
 
 private:
+    int m_newHeroTemplateId = 0;
+    int m_upgradeSkillLevel = -1;
     Json m_heroData2007;
+    std::string m_lastTrainInfo;
+    int m_index = 0;  // the training room opened last
+    double m_lastTime = 0;
 };

@@ -101,7 +101,7 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
         {"open a room", [](auto&) { kqNetMsgHero::OpenTrainRoom_Req(2); }, 0,
          {"Event_Update_Wealth", "Event_HeroTrainChange", "Event_HeroTrainOpen"},
          [](auto& t) {
-             EXPECT_EQ(t.heroes().index, 2);
+             EXPECT_EQ(t.heroes().openIndex(), 2);
              EXPECT_EQ(t.wealth("MoneyDiamond"), 0);
          }},
         {"train in a room when the diamonds are gone", [](auto&) {

@@ -222,7 +222,7 @@ TEST_F(HeroGrowthTest, TheTrainingDotFollowsTheRoomAnswersAndACountDownReachingZ
     heroes().updateHeroTrainData(room(-0.8));
     EXPECT_FALSE(notices.getEvent(ENoticeEvent::HeroSkillUpgrade));
     // The next count-down step sets the overrun room to 0, and the dot lights without an answer.
-    heroes().lastTime = os_timenow() - 1.5;
+    heroes().startTrainClock(os_timenow() - 1.5);
     heroes().updateTrainTime();
     EXPECT_EQ(data()["TrainRoomInfo"]["TrainingRoomInfo"]["TrainingRoomList"][0]["LeftTm"], 0);
     EXPECT_TRUE(notices.getEvent(ENoticeEvent::HeroSkillUpgrade));
