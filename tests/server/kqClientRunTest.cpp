@@ -365,6 +365,30 @@ TEST_F(ClientRunTest, TheCampaignButtonOpensTheChapterListWhoseFirstForceCardOpe
         << "the star boxes";
 }
 
+TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLineup) {
+    startServer(false);
+    const fs::path dialogShot = dir / "stage.png", lineupShot = dir / "lineup.png";
+    // Campaign button, force 1's card, its current stage (place 1, a soldier stage), then the
+    // dialog's attack button (in the batch-sweep button's place on a soldier stage).
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\ntap 170 185\nwait 20\nshot " +
+              dialogShot.string() + "\ntap 498 520\nwait 40\nshot " + lineupShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLevelWnd is not built yet")) << r.output;
+    auto dialog = engine::Texture::loadFromFile(dialogShot.string(), "stage");
+    auto lineup = engine::Texture::loadFromFile(lineupShot.string(), "lineup");
+    ASSERT_TRUE(dialog && lineup) << r.output;
+    // The dialog's brown panel in the middle, its yellow attack button at the bottom; no sweep
+    // button (green) beside it on a soldier stage.
+    auto panel = [](int r, int g, int b) { return r > 60 && r < 80 && g > 40 && g < 60 && b > 25 && b < 45; };
+    EXPECT_GT(countPixels(*dialog, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_LT(countPixels(*dialog, 280, 500, 410, 545, green), 200) << "no sweep on a soldier stage";
+    EXPECT_LT(countPixels(*lineup, 300, 200, 840, 420, panel), 50000) << "the dialog closed for the lineup";
+}
+
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {
     startServer(false);
     const fs::path before = dir / "editor_before.png", after = dir / "editor_after.png";

@@ -13,6 +13,7 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
 

@@ -24,6 +24,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
+#include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -52,6 +53,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerWarPathWnds(t);
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
+        kqWnd::registerLevelWnds(t);
         kqWnd::registerHeroWnds(t);
         kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);
@@ -71,5 +73,6 @@ void kqWnd::registerScreens() {
     registerShopScreens();
     registerArenaScreens();
     registerPataScreens();
+    registerCampaignScreens();
     registerPlaceholderScreens();
 }

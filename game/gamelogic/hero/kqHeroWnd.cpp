@@ -12,6 +12,7 @@
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/Scrollbar.hpp"
 #include "game/gamebase/kqUI.hpp"
 #include "game/gamecore/data/kqHeroTables.hpp"
 #include "game/gamecore/data/kqItemTable.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // What the other features open of the campaign. The campaign's windows hand over to the battle
 // folder's lineup screen, so the battle and the widgets cannot include its folder: the campaign
-// defines these (campaign/kqWarForceWnd.cpp).
+// defines these (campaign/kqWarForceWnd.cpp, campaign/kqLevelWnd.cpp).
 #include <optional>
 
 #include "game/gamelogic/wnd/kqWndTable.hpp"
@@ -13,4 +13,7 @@ inline constexpr kqWndId WarForce{"wndWarForce"};
 // The force map at a force in a mode, entered the normal way unless told (EForceEnterWay). The
 // campaign is about to start, so the heavy windows are freed once it is open (never the map).
 void showWarForce(kqWndStack& stack, int levelMode, int forceId, std::optional<int> enterWay = std::nullopt);
+inline constexpr kqWndId Level{"wndLevel"};
+// The stage dialog of a stage of a force in a mode (made once and kept, modal, refreshed).
+void showLevelDialog(kqWndStack& stack, int levelMode, int forceId, int levelId);
 }  // namespace kqWnd

@@ -18,7 +18,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {Level, "kqLevelWnd", kNotBuiltYet, {}},
         {LevelSweep, "kqLevelSweepWnd", kNotBuiltYet, {}},
         {TrialSweep, "kqHeroTrialSweepWnd", kNotBuiltYet, {}},
         {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
@@ -148,13 +147,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
     });
 }
 
-
-void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId) {
-    (void)levelMode;
-    (void)forceMapId;
-    (void)forceLevelId;
-    openPlaceholder(stack, Level, {"refresh"});
-}
 
 void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
 void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }

@@ -14,7 +14,6 @@ namespace kqWnd {
 
 
 // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-inline constexpr kqWndId Level{"wndLevel"};
 inline constexpr kqWndId LevelSweep{"wndLevelSweep"};
 inline constexpr kqWndId TrialSweep{"wndTrialSweep"};
 inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
@@ -157,8 +156,6 @@ void registerPlaceholderScreens();
 // --- the openers the built code calls ---------------------------------------------------------
 // Each opens its row's window and asks it what the real opener will (the placeholder logs it).
 //
-// campaign/: the stage dialog of a campaign level.
-void showLevelDialog(kqWndStack& stack, int levelMode, int forceMapId, int forceLevelId);
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqWndStack& stack);
 void showPatajifenAward(kqWndStack& stack);

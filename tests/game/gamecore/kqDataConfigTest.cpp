@@ -285,21 +285,21 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
     ASSERT_GE(l7.size(), 6u);
     EXPECT_EQ(l7[3], "4" + S(600018));
     EXPECT_EQ(l7[4], "5" + S(600021));
-    EXPECT_EQ(l7[5], "6" + S(600022) + "1" + S(400233));
+    EXPECT_EQ(l7[5], "6" + S(600022) + "3" + S(400233));
 
     auto l11 = vip.getVipLevelDesc(11);
     ASSERT_GE(l11.size(), 2u);
     EXPECT_EQ(l11[1], "2" + S(600019) + "1" + S(400233));
 
-    // Numbering without gaps, and no line for a privilege of 0 (level 0 has no elite-level reset,
-    // and one arena reset, which shows).
+    // Numbering without gaps, and no line for a privilege of 0 (level 0 has no equipment critical
+    // strike, and one arena reset, which shows).
     for (int level = 0; level <= 15; ++level) {
         auto lines = vip.getVipLevelDesc(level);
         for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(std::to_string(i + 1), 0), 0u) << level;
     }
     int arenaLines = 0;
     for (const auto& line : vip.getVipLevelDesc(0)) {
-        EXPECT_EQ(line.find(S(600022)), std::string::npos) << line;
+        EXPECT_EQ(line.find(S(600024)), std::string::npos) << line;
         if (line.find(S(600031)) != std::string::npos) ++arenaLines;
     }
     EXPECT_EQ(arenaLines, 1);
@@ -309,7 +309,7 @@ TEST_F(DataConfigTest, VipLevelsAndTheirPrivilegeLines) {
     EXPECT_TRUE(crit);  // 0.05 shown as 5
 
     EXPECT_EQ(vip.getActionNum(0), 10);
-    EXPECT_EQ(vip.getMaxTrialNum(15), 8);
+    EXPECT_EQ(vip.getMaxTrialNum(15), 5);
     EXPECT_EQ(vip.getMaxTrialNum(16), 0);
     EXPECT_EQ(vip.getRecord(1)->vipGift, "[[2,-1,50],[1,-1,20000],[3,-1,20000]]");
 }

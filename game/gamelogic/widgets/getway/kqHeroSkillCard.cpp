@@ -8,6 +8,7 @@
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamebase/GlobalVars.hpp"

@@ -7,8 +7,9 @@
 
 namespace campaigntest {
 
-// Adds a stage record (stars won) of a mode to GameLevelInfo, making the force's records first.
-inline void holdLevel(nlohmann::ordered_json& gameLevelInfo, int mode, int force, int level, int stars) {
+// Adds a stage record (stars won) of a mode to GameLevelInfo, making the force's records first;
+// the record, for the day's counts.
+inline nlohmann::ordered_json& holdLevel(nlohmann::ordered_json& gameLevelInfo, int mode, int force, int level, int stars) {
     using Json = nlohmann::ordered_json;
     const char* key = mode == ELevelMode::ELevelMode_Elite       ? "EliteForceRecord"
                       : mode == ELevelMode::ELevelMode_Nightmare ? "NightmareForceRecord"
@@ -25,6 +26,7 @@ inline void holdLevel(nlohmann::ordered_json& gameLevelInfo, int mode, int force
         record = &forces.back();
     }
     (*record)[key]["ForceLevelList"].push_back({{"LevelId", level}, {"ObtainStar", stars}});
+    return (*record)[key]["ForceLevelList"].back();
 }
 
 }  // namespace campaigntest

@@ -30,6 +30,7 @@
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"

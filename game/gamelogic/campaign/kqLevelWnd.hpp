@@ -1,0 +1,115 @@
+#pragma once
+// The stage dialog: one stage of a force in one level mode, with its kind mark, name and two
+// lines of text, the stars won, the stamina one attack costs, the tries left today, up to five
+// awards and the gold, and the buttons to attack, sweep once, sweep in a batch and buy tries.
+// The main scene makes it once and keeps it; every opening refreshes it on the stage given.
+// The refusals come in the dialog's own order: stamina, then sweep tokens, then tries.
+//
+// Layout level: the full-screen touch catcher (tag 1), the panel (2) with the kind mark (3),
+// the stars (4 to 6), the name (7), the two text lines (8, 9), the stamina cost (10), the tries
+// (11), the award area (12: placeholders 1 to 6), the role experience (13), hero experience
+// (14) and skill points (15), the buttons attack (20), sweep (21), batch sweep (22), buy tries
+// (23) and close (24), the VIP tip (25) and the purchases left (26).
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqTbItem;
+
+class kqLevelWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayout = "level";
+    // The role level and the VIP level from which a batch sweep is allowed.
+    static constexpr int kBatchSweepRoleLevel = 18, kBatchSweepVipLevel = 4;
+    // Rounds of a normal batch sweep.
+    static constexpr int kNormalBatchRounds = 10;
+    static engine::RefPtr<kqLevelWnd> create();
+    const char* kindName() const override { return "kqLevelWnd"; }
+
+    // Stamina of one attack or one sweep: fixed by the dialog, 6 in normal mode and 12 else.
+    static int getNeedTili(int levelMode);
+
+    void refresh(int levelMode, int forceId, int levelId);
+    void updateSweep();
+    void onAttack();
+    void onSweep();
+    void onBatchSweep();
+    void onResetEliteLevel();
+    void onResetEliteLevelAck() { updateSweep(); }
+    void doDestroy() override;
+
+    int levelMode = -1;
+    int forceId = -1;
+    int levelId = -1;
+    bool isGeneral = false;
+    std::vector<kqTbItem*> awardItems;
+
+    engine::Sprite* kindMark = nullptr;
+    std::array<engine::Sprite*, 3> stars{};
+    engine::Label* lbName = nullptr;
+    engine::Label* lbDesc1 = nullptr;
+    engine::Label* lbDesc2 = nullptr;
+    engine::Label* lbTili = nullptr;
+    engine::Label* lbTries = nullptr;
+    engine::Label* lbRoleExp = nullptr;
+    engine::Label* lbHeroExp = nullptr;
+    engine::Label* lbSkillPoint = nullptr;
+    engine::Label* lbVipTip = nullptr;
+    engine::Label* lbResetLeft = nullptr;
+    engine::ControlButton* btnAttack = nullptr;
+    engine::ControlButton* btnSweep = nullptr;
+    engine::ControlButton* btnBatchSweep = nullptr;
+    engine::ControlButton* btnReset = nullptr;
+    engine::ControlButton* btnClose = nullptr;
+    // Whether the batch sweep is greyed (role or VIP level too low).
+    bool batchSweepGreyed() const { return m_batchGreyed; }
+
+private:
+    bool init();
+    // The day's tries of the mode (0 in normal mode), those used and bought today, whether the
+    // player has a record of the stage, the purchases the VIP level allows (absent without a
+    // VIP record).
+    int maxTries() const;
+    int triesUsed() const;
+    int refreshCount() const;
+    bool hasRecord() const;
+    std::optional<int> resetAllowance() const;
+
+    engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Vec2 m_attackPlace, m_batchPlace;
+    float m_middleStarX = 0, m_starStep = 0;
+    bool m_batchGreyed = false;
+};
+
+// The rules the stage dialog and the sweep result window share.
+namespace kqLevelRules {
+// The day's tries of a stage in the mode (the force record's; 0 in normal mode).
+int maxTries(int levelMode, int forceId);
+// The player's record of the stage in the mode, or nullptr.
+const nlohmann::ordered_json* levelRecord(int levelMode, int forceId, int levelId);
+// The day's tries are used up (elite and nightmare mode with a record only).
+bool triesUsedUp(int levelMode, int forceId, int levelId);
+// The checks of a single sweep in their order (stamina, a token, tries); true when one failed,
+// after its bubble (and the stamina popup).
+bool refuseSingleSweep(int levelMode, int forceId, int levelId);
+// Buying tries: the VIP-limit popup when the day's purchases are spent, else the yes/no box
+// with the price, whose yes sends the request. A price list that is missing or empty asks
+// nothing and sends nothing.
+void askBuyTries(int levelMode, int forceId, int levelId);
+}  // namespace kqLevelRules
+
+namespace kqWnd {
+void registerLevelWnds(kqWndTable& table);
+// Registers what the campaign's windows do when the model asks (kqScreens), at start-up.
+void registerCampaignScreens();
+}  // namespace kqWnd
