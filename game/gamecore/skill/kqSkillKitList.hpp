@@ -12,6 +12,7 @@
     X(Guanyu) \
     X(Huatuo) \
     X(Liubei) \
+    X(Lusu) \
     X(Lvbu) \
     X(Pangtong) \
     X(Yishi) \

@@ -632,10 +632,11 @@ TEST_F(HeroKitStepTest, LusuGainsMpOnEveryDamageAimedAtHim) {
     kqHero* attacker = addHero(ForceType::Left, 1, strong());
     kqHero* plain = addHero(ForceType::Right, 1, Values{});
     auto [lusu, kit] = withKit<kqLusuKit>(ForceType::Right, 2, Values{});
-    kit->enableMpOnDamage(4.5);
+    kit->enableMpOnDamage(4.5, "Phản Hồi");
     hit(attacker, plain);
     hit(attacker, lusu);
     EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "rounded up, as every MP change";
+    EXPECT_EQ(lusu->lbSkillName ? lusu->lbSkillName->getString() : "", "Phản Hồi");
     lusu->addAndDecHp(200);
     EXPECT_EQ(lusu->state().mp(), plain->state().mp() + 5) << "a heal gives nothing";
 }
