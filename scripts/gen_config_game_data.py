@@ -1824,8 +1824,7 @@ H = repr(25 / 30)  # the big skills' hit frame, 25 frames at 30 a second
 SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence, hit time, further cells
     # (a "ratio" among them stands at every level in place of the kit's ladder, when the ladder
     # is a chance rather than the skill's damage)
-    (1, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {}),
-    (1, 1, "SuperAddBuff", SELF, SELF_TARGET, ALL, "skill1", 0, {"buffId1": 54, "buffId1Rate": 1}),
+    (1, 0, "DoubleNormalAttack", ENEMY, DEFAULT, ALL, "phyattack", repr(7 / 30), {}),
     (2, 0, "DoubleNormalAttack", ENEMY, DEFAULT, ROW, "phyattack", repr(10 / 30), {}),
     (2, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (2, 2, "AddAttack", ENEMY, DEFAULT, ALL, "phyattack", 0, {"passiveTrigger": RE_ATTACK_CHECK}),
@@ -1877,6 +1876,7 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
                                                                "roundLimit": 30}),
     (29, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", repr(5 / 30), {}),
     (29, 2, "NormalAttack", ENEMY, DEFAULT, COLUMN, "skill2", repr(15 / 30), {}),
+    (36, 0, "DoubleNormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.25, {}),
     (1002, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
     (1002, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (1002, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 0.3}),

@@ -1,5 +1,6 @@
 #include "game/gamecore/skill/kqGongSunZan.hpp"
 
+#include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"

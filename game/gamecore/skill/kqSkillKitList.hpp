@@ -25,7 +25,9 @@
     X(Moushi) \
     X(Lianyaoshi) \
     X(Chanshi) \
-    X(Piliche)
+    X(Piliche) \
+    X(Daobing) \
+    X(Daodunbing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -14,6 +14,7 @@
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
+#include "game/gamecore/skill/kqDaodunbing.hpp"
 #include "game/gamecore/skill/kqLvbu.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
@@ -105,10 +106,10 @@ protected:
 
 TEST_F(SkillSystemTest, IdsWithoutAMakerOrARowGiveNothing) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    // 1101: a treasure skill's form of id; SKILLID_DAODUNBING_1 is registered but has no row yet.
-    for (int id : {0, -1, 111, 1101, SKILLID_DAODUNBING_1}) {
+    // 1101: a treasure skill's form of id; SKILLID_KONGMINGDENG_4 is registered but has no row or class yet.
+    for (int id : {0, -1, 111, 1101, SKILLID_KONGMINGDENG_4}) {
         EXPECT_EQ(registry->createSkill(hero, id), nullptr) << id;
-        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_DAODUNBING_1) << id;
+        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_KONGMINGDENG_4) << id;
     }
     EXPECT_TRUE(registry->getSkillList().empty());
 }
@@ -176,10 +177,10 @@ TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
         EXPECT_TRUE(skills.back()) << id;
         return skills.back().get();
     };
-    const auto* addBuff = dynamic_cast<kqBaseSuperAddBuffSkill*>(make(SKILLID_DAODUNBING_1));
-    ASSERT_TRUE(addBuff);
-    EXPECT_EQ(addBuff->buffId1, 54);
-    EXPECT_DOUBLE_EQ(addBuff->buffId1Rate, 1);
+    const auto* shield = dynamic_cast<kqDaodunbing_1*>(make(SKILLID_DAODUNBING_1));
+    ASSERT_TRUE(shield) << "its class replaces the row";
+    EXPECT_EQ(shield->buffId1, 54);
+    EXPECT_DOUBLE_EQ(shield->buffId1Rate, 1);
     const auto* pursuit = dynamic_cast<kqBaseAddAttackSkill*>(make(SKILLID_CHANGQIANGBING_2));
     ASSERT_TRUE(pursuit);
     EXPECT_TRUE(pursuit->isPassiveSkill);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/gamecore/battle/kqBattleWatch.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
 #include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
 
@@ -18,6 +19,9 @@ class RecordingWatch : public kqBattleWatch {
 public:
     void onChance(double perMille, int, bool passed) override { rolls.push_back({perMille, passed}); }
     void onBuff(int buffId, const kqHero& carrier) override { buffs.push_back({buffId, &carrier}); }
+    void onBlow(const kqHero&, const kqHero& target, double ratio, const kqDamageOutcome& outcome) override {
+        blows.push_back({&target, ratio, static_cast<double>(outcome.damage)});
+    }
     struct Roll {
         double perMille;
         bool passed;
@@ -26,8 +30,13 @@ public:
         int buffId;
         const kqHero* carrier;
     };
+    struct Blow {
+        const kqHero* target;
+        double ratio, damage;
+    };
     std::vector<Roll> rolls;
     std::vector<Made> buffs;
+    std::vector<Blow> blows;
 };
 
 class TroopSkillsTest : public KitSkillsTest {

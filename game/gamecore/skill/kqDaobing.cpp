@@ -1,0 +1,66 @@
+#include "game/gamecore/skill/kqDaobing.hpp"
+
+#include <algorithm>
+
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
+#include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/battle/kqHeroAnimation.hpp"
+#include "game/gamecore/effect/kqEffectSystem.hpp"
+#include "game/gamecore/skill/kqSkillClass.hpp"
+#include "game/gamecore/skill/kqSkillId.hpp"
+#include "game/gamecore/skill/kqSkillKitList.hpp"
+
+KQ_DEFINE_SKILLS(Daobing) { registry.registerSkill(SKILLID_DAOBING_1, kqSkillMaker<kqDaobing_1>()); }
+
+kqDaobing_1::kqDaobing_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
+    kqAimSkill(*this, ESideType::Enemy, ETargetType::Default, attackFrame1, ANIMATION_SEQUENCE_SKILL1);
+    skillDurationTime = sequenceDuration();
+    hitBubbleCount = 3;
+    buffId1 = 6;
+    buffId1Rate = 0.5;
+}
+
+double kqDaobing_1::getDamageRatio(const kqHero*) const { return kqLadderAt(kRatio, getLevel()); }
+
+void kqDaobing_1::action() {
+    damageType = 0;
+    damageValue = 0;
+    if (!beginUse()) return;
+    target = targetList.front();
+    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
+    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+    const engine::Vec2 home = hero->getFixPosition();
+    const engine::Vec2 stand = target->getBeattackPosition(hero);
+    hero->setMovingFlag(true);
+    hero->setDesPos(stand.x, stand.y);
+    runSteps({moveTo(FIGHT_CHARGE_TIME, stand), call([this] {
+                  if (hero->anim) hero->anim->setAnimation(sequenceName, false);
+              }),
+              wait(attackFrame1), call([this] {
+                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
+                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  playHitAnim(1);
+              }),
+              wait(attackFrame2), call([this] { playHitAnim(2); }), wait(attackFrame3),
+              call([this] { playHitAnim(3); }),
+              wait(std::max(skillDurationTime - kqFrames(20), 0.15)), moveTo(FIGHT_RETREAT_TIME, home), call([this] {
+                  restStep();
+                  hero->setMovingFlag(false);
+              }),
+              wait(FIGHT_NORMALWAIT_TIME), call([this] { endStep(true); })});
+    triggerBuff();
+    popupSkillBubble();
+}
+
+void kqDaobing_1::playHitAnim(int n) {
+    if (n == 1 && g_CombatFormula) {
+        const kqDamageOutcome hit = g_CombatFormula->calcDamage(hero, target, this);
+        damageType = hit.result;
+        damageValue = static_cast<double>(hit.damage);
+    }
+    if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::commonEffectId));
+    if (damageValue > 0) target->playBehitAnimation(kqSkillEffectOf(*this, &kqSkillRecord::hitEffectId));
+}
