@@ -1,5 +1,6 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -8,6 +9,7 @@ namespace kqWnd {
 void registerHeroWnds(kqWndTable& table) {
     table.add({
         {Hero, "kqHeroWnd", kqMadeBy<kqHeroWnd>, {.update = 51, .fullScreen = true}},
+        {HeroDetail, "kqHeroDetailWnd", kqMadeBy<kqHeroDetailWnd>, {.update = 3, .fullScreen = true}},  // filled before it shows
     });
 }
 
@@ -17,6 +19,16 @@ void showHero(kqWndStack& stack) {
         engine::RefPtr<kqHeroWnd> keep(wnd);
         keep->refresh();
     }
+}
+
+kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    kqHeroDetailWnd* wnd = stack.getOrMakeWnd<kqHeroDetailWnd>(HeroDetail);
+    if (!wnd) return stack.openWnd(HeroDetail);
+    engine::RefPtr<kqHeroDetailWnd> keep(wnd);
+    wnd->refresh(templateId);
+    stack.openWnd(HeroDetail);
+    return wnd;
 }
 
 }  // namespace kqWnd

@@ -3,15 +3,19 @@
 // their openers.
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
+class kqBaseWnd;
 class kqWndStack;
 
 namespace kqWnd {
 
 inline constexpr kqWndId Hero{"wndHero"};
+inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 
 void registerHeroWnds(kqWndTable& table);
 
 // The hero roster, over the city: shown, then rebuilt on its All tab.
 void showHero(kqWndStack& stack);
+// The detail window of an owned hero: filled with the hero, then shown; the window (or nothing).
+kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
 
 }  // namespace kqWnd

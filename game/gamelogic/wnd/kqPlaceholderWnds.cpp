@@ -33,7 +33,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
-        {HeroDetail, "kqHeroDetailWnd", kNotBuiltYet, {.update = 3, .fullScreen = true}},  // filled before it shows
         {HeroAddExp, "kqHeroDetailWnd_AddExp", kNotBuiltYet, {.fullScreen = true}},
         {FragCompose, "kqFragComposeWnd", kNotBuiltYet, {}},
         {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
@@ -169,9 +168,27 @@ void showLegionBattleBalance(kqWndStack& stack, double gradeChange) {
     openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
 }
 void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
-kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId) {
-    (void)templateId;
-    return openPlaceholder(stack, HeroDetail, {}, {"refresh"});
+void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero) {
+    (void)hero;
+    openPlaceholder(stack, HeroAddExp, {"refresh"});
+}
+void showHeroSelectWnd(kqWndStack& stack, int useFor) {
+    (void)useFor;
+    openPlaceholder(stack, SelHero, {"refresh"});
+}
+kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType) {
+    (void)heroTemplateId;
+    (void)itemSubType;
+    return openPlaceholder(stack, EquipSelect, {"refresh"});
+}
+kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId) {
+    (void)itemId;
+    (void)heroTemplateId;
+    return openPlaceholder(stack, EquipForge, {"refresh"});
+}
+void showAutoIntensify(kqWndStack& stack, int heroTemplateId) {
+    (void)heroTemplateId;
+    openPlaceholder(stack, AutoIntensify, {"refresh"});
 }
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId) {
     (void)heroTemplateId;

@@ -6,6 +6,8 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -30,7 +32,6 @@ inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
 inline constexpr kqWndId SelHero{"wndSelHero"};
-inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
@@ -174,8 +175,17 @@ void showLegionBattleBalance(kqWndStack& stack, double gradeChange);
 void showLegionBossBalance(kqWndStack& stack);
 // hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
 // compose window, hero training, the tavern, hero rebirth.
-kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
+// The add-experience window of a hero record.
+void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
+// The hero picker for one use (E_HEROSELWND_USEFOR).
+void showHeroSelectWnd(kqWndStack& stack, int useFor);
+// The equipment selector of a hero's slot (EEquipType); the window shown.
+kqBaseWnd* showEquipSelect(kqWndStack& stack, int heroTemplateId, int itemSubType);
+// The forge window on its upgrade tab for a worn piece; the window shown.
+kqBaseWnd* showEquipForgeDetail(kqWndStack& stack, long long itemId, int heroTemplateId);
+// The automatic upgrade of a hero's equipment.
+void showAutoIntensify(kqWndStack& stack, int heroTemplateId);
 void showHeroTrainNewWnd(kqWndStack& stack);
 void showPub(kqWndStack& stack);
 void showHeroDecompose(kqWndStack& stack);

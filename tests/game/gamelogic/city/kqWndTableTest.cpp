@@ -107,6 +107,7 @@ TEST(WndTableTest, TheFeatureFoldersRowsAreAllRegisteredAndSayWhetherTheyAreBuil
     const Case cases[] = {
         {kqWnd::Main, true},        {kqWnd::Embattle, true}, {kqWnd::Subtitle, true},
         {kqWnd::Welcomeback, true}, {kqWnd::Combat, true},   {kqWnd::Hero, true},
+        {kqWnd::HeroDetail, true},
         {kqWnd::Shop, false},
     };
     for (const Case& c : cases) {

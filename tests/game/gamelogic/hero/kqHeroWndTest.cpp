@@ -19,11 +19,13 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamelogic/city/kqMainMenu.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "protocol/MsgIds.hpp"
 #include "tests/game/gamelogic/city/RoleTestSupport.hpp"
 
 namespace {
@@ -226,9 +228,12 @@ TEST_F(HeroWndTest, ACardTapOpensTheDetailTheComposeOrWhereToObtain) {
 
     h.tapNode(cardOf(1001)->button);
     h.stepFrames(1);
-    auto* detail = scene->getWnd<kqPlaceholderWnd>(kqWnd::HeroDetail);
+    auto* detail = scene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isShow());
+    EXPECT_EQ(detail->hero.value("TemplateId", 0), 1001);
+    // Touches wait for the full record the detail window asked for.
+    answer(MSG_ID::GetHeroData_Ack, {{"RetData", detail->hero}});
     EXPECT_FALSE(list->visibleState()) << "the roster stays open under the detail window";
     EXPECT_TRUE(list->isShow());
     detail->hide();

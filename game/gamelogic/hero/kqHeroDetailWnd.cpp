@@ -1,0 +1,253 @@
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+
+#include <vector>
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamecore/hero/kqFragHandler.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/hero/kqNetMsgHero.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/hero/kqHeroKit.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+
+using Json = nlohmann::ordered_json;
+using kqNodeKit::child;
+using kqNodeKit::setShown;
+
+namespace {
+
+int templateOf(const Json& hero) { return hero.is_object() ? hero.value("TemplateId", 0) : 0; }
+
+// The pulsing notice sprite on a tab button's upper right corner, hidden.
+engine::Sprite* dotOn(engine::Node* button) {
+    if (!button) return nullptr;
+    auto dot = engine::Sprite::create(NOTIFY_TAG_PATH);
+    if (!dot) return nullptr;
+    const engine::Size size = button->getContentSize();
+    dot->setPosition({size.width - 8, size.height - 8});
+    button->addChild(dot.get(), 10);
+    kqUIEffect::createNotifyTagScaleAction(dot.get());
+    dot->setVisible(false);
+    return dot.get();
+}
+
+}  // namespace
+
+// ---- the window ----------------------------------------------------------------------------
+
+engine::RefPtr<kqHeroDetailWnd> kqHeroDetailWnd::create() {
+    auto wnd = engine::make<kqHeroDetailWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqHeroDetailWnd::~kqHeroDetailWnd() { kqGameEventMgr::unregisterAllEvents(this); }
+
+bool kqHeroDetailWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
+    layer = root;
+    layerAvatar = std::make_unique<kqHeroDetailWnd_Avatar>(root->getChildByTag(kTagAvatar), this);
+    layerBase = std::make_unique<kqHeroDetailWnd_Base>(root->getChildByTag(kTagBase), this);
+    std::vector<engine::ControlButton*> buttons;
+    std::vector<engine::Node*> layers;
+    for (int tab = EHeroDetailTab::Detail; tab <= EHeroDetailTab::Fate; ++tab) {
+        buttons.push_back(child<engine::ControlButton>(root, kTagTabButton + tab - 1));
+        layers.push_back(root->getChildByTag(kTagTabLayer + tab - 1));
+        module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
+    }
+    btnskill_Tag = dotOn(buttons[EHeroDetailTab::Skill - 1]);
+    btnstarup_Tag = dotOn(buttons[EHeroDetailTab::StarUp - 1]);
+    initTab(buttons, layers, [this](int tab) -> std::optional<bool> { return switchTabCheck(tab); });
+    for (int k = 0; k < 4; ++k) arrows[k] = root->getChildByTag(kTagArrowLeft + k);
+    for (int k = 0; k < 2; ++k)
+        if (arrows[k])
+            arrows[k]->runAction(engine::RepeatForever::create(
+                                     engine::Sequence::create({engine::FadeTo::create(1, 255), engine::FadeTo::create(0.7f, 20)}))
+                                     .get());
+    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(arrows[2]), [this] {
+        engine::RefPtr<kqHeroDetailWnd> hold(this);
+        onLeft();
+    });
+    kqNodeKit::onClick(dynamic_cast<engine::ControlButton*>(arrows[3]), [this] {
+        engine::RefPtr<kqHeroDetailWnd> hold(this);
+        onRight();
+    });
+    setShown(root->getChildByTag(kTagClose), false);
+    moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::zhandouxinde, EResIconType::Diamond}, [this] {
+        engine::RefPtr<kqHeroDetailWnd> hold(this);
+        hide();
+    });
+    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    useBackground(false, false);
+    if (g_GameEventMgr) {
+        g_GameEventMgr->registerEvent(this, [this] { onUpdateHero(); }, kqGameEvent::Event_Update_Hero);
+        g_GameEventMgr->registerEvent(this, [this] {
+            if (isShow() && layerBase) layerBase->refreshDetail();
+        }, kqGameEvent::Event_Update_HeroFragInfo);
+        g_GameEventMgr->registerEvent(this, [this] { onSkillLevelUp(); }, kqGameEvent::Event_HeroAddSkillLevelUp);
+    }
+    return true;
+}
+
+bool kqHeroDetailWnd::switchTabCheck(int tab) {
+    int need = 0, text = 0;
+    if (tab == EHeroDetailTab::Skill && kqHeroKit::playerLevel() < OPEN_SKILL_LEVEL) need = OPEN_SKILL_LEVEL, text = kStrSkillOpens;
+    if (tab == EHeroDetailTab::XiLian && kqHeroKit::playerLevel() < OPEN_XILIANG_LEVEL) need = OPEN_XILIANG_LEVEL, text = kStrXilianOpens;
+    if (!text) return true;
+    showToast(getStringTable(kStrLevelReach) + std::to_string(need) + getStringTable(text));
+    return false;
+}
+
+void kqHeroDetailWnd::doSelectTab() {
+    const int tab = currTab;
+    if (tab < 1 || tab > 5 || !refreshTag[tab - 1]) return;
+    // At creation no hero is known yet: the tab is refreshed with the first one.
+    if (!hasHero() && tab == EHeroDetailTab::Detail) return;
+    module[tab - 1]->refresh(hasHero() ? &hero : nullptr);
+    refreshTag[tab - 1] = false;
+}
+
+void kqHeroDetailWnd::requestFullData(int templateId) {
+    if (refreshXilianFlag.insert(templateId).second) kqNetMsgHero::GetHeroData_Req(templateId);
+}
+
+void kqHeroDetailWnd::refresh(int templateId) {
+    const kqHeroHandler* handler = kqHeroKit::heroes();
+    const Json* found = handler ? handler->getHeroByTemplateId(templateId) : nullptr;
+    if (!found) {
+        hero = Json();
+        return;
+    }
+    hero = *found;
+    visibleNotify();
+    requestFullData(templateId);
+    const std::vector<Json> list = handler->getSortedHerosByType(EHeroType::EHeroType_All, true);
+    for (size_t k = 0; k < list.size(); ++k)
+        if (templateOf(list[k]) == templateId) curIndex = static_cast<int>(k) + 1;
+    if (kqHeroDetailPanel* p = panel(currTab)) p->refresh(&hero);
+    for (engine::Node* arrow : arrows) setShown(arrow, list.size() > 1);
+    layerAvatar->refreshDetail(&hero);
+    layerBase->refresh(&hero);
+    refreshTag.fill(true);
+}
+
+void kqHeroDetailWnd::stepTo(int place) {
+    const kqHeroHandler* handler = kqHeroKit::heroes();
+    const std::vector<Json> list = handler ? handler->getSortedHerosByType(EHeroType::EHeroType_All, true) : std::vector<Json>{};
+    if (list.empty()) {
+        hide();
+        return;
+    }
+    const int n = static_cast<int>(list.size());
+    if (place > n) place = 1;
+    if (place <= 0) place = n;
+    curIndex = place;
+    hero = list[place - 1];
+    if (!hero.is_object()) {
+        hide();
+        return;
+    }
+    requestFullData(templateOf(hero));
+    for (auto& panel : module) panel->refresh(&hero);
+    layerAvatar->refreshDetail(&hero);
+    layerBase->refresh(&hero);
+    visibleNotify();
+}
+
+void kqHeroDetailWnd::onLeft() { stepTo(curIndex - 1); }
+void kqHeroDetailWnd::onRight() { stepTo(curIndex + 1); }
+
+void kqHeroDetailWnd::visibleNotify() {
+    const int id = templateOf(hero);
+    const kqFragHandler* frags = g_Self ? g_Self->kFragHandler.get() : nullptr;
+    const kqHeroHandler* handler = kqHeroKit::heroes();
+    setShown(btnstarup_Tag, frags && hasHero() && frags->getHeroCanStarUp(id));
+    setShown(btnskill_Tag, handler && hasHero() && handler->getHeroCanskillUp(&hero));
+}
+
+void kqHeroDetailWnd::onUpdateHero() {
+    if (!isShow()) return;
+    const kqHeroHandler* handler = kqHeroKit::heroes();
+    const Json* found = handler ? handler->getHeroByTemplateId(templateOf(hero)) : nullptr;
+    if (!found) {
+        hide();
+        return;
+    }
+    hero = *found;
+    refreshTag.fill(true);
+    if (kqHeroDetailPanel* p = panel(currTab)) {
+        p->refresh(&hero);
+        refreshTag[currTab - 1] = false;
+    }
+    layerAvatar->refreshDetail(&hero);
+    layerBase->refresh(&hero);
+}
+
+void kqHeroDetailWnd::onSkillLevelUp() {
+    const kqHeroHandler* handler = kqHeroKit::heroes();
+    const Json* found = handler && hasHero() ? handler->getHeroByTemplateId(templateOf(hero)) : nullptr;
+    if (!found) {
+        hide();
+        return;
+    }
+    hero = *found;
+    module[EHeroDetailTab::Skill - 1]->refresh(&hero);
+    layerAvatar->refreshDetail(&hero);
+    setShown(btnskill_Tag, handler->getHeroCanskillUp(&hero));
+}
+
+void kqHeroDetailWnd::setWndVisible(bool visible) {
+    setShown(layer, visible);
+    if (moneyPanel && moneyPanel->node) moneyPanel->node->setVisible(visible);
+}
+
+void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
+    if (!hasHero()) return;
+    const int id = templateOf(hero);
+    setWndVisible(false);
+    onWndStack([this, id, itemSubType](kqWndStack& stack) {
+        kqBaseWnd* selector = kqWnd::showEquipSelect(stack, id, itemSubType);
+        // The selector gives the content back when it closes.
+        engine::RefPtr<kqHeroDetailWnd> self(this);
+        whenPlaceholderClosed(selector, [self] { self->setWndVisible(true); });
+    });
+}
+
+void kqHeroDetailWnd::onFrameUpdate(double dt) {
+    if (layerAvatar) layerAvatar->onFrameUpdate(dt);
+}
+
+void kqHeroDetailWnd::doDestroy() {
+    if (moneyPanel) {
+        moneyPanel->free();
+        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        moneyPanel = nullptr;
+    }
+    for (auto& panel : module)
+        if (panel) panel->free();
+    if (layerAvatar) layerAvatar->free();
+    if (g_GameEventMgr) {
+        for (const char* name : {kqGameEvent::Event_Update_Hero, kqGameEvent::Event_Update_HeroFragInfo,
+                                 kqGameEvent::Event_HeroAddSkillLevelUp})
+            g_GameEventMgr->unregisterEvent(this, name);
+    }
+}

@@ -1,0 +1,157 @@
+#include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Touch.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/data/kqEquipForgeTables.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/data/kqTables.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamecore/kqColor.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamelogic/hero/kqHeroKit.hpp"
+#include "game/gamelogic/ui/kqUIEffect.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+
+using kqNodeKit::child;
+using kqNodeKit::setShown;
+
+std::string kqHeroEquipSlot::getEquipSlotBg(int itemSubType) {
+    switch (itemSubType) {
+        case EEquipType::EEquipType_Weapon: return "image/icon/equipslot/equipslot_weapon.jpg";
+        case EEquipType::EEquipType_Armor: return "image/icon/equipslot/equipslot_armor.jpg";
+        case EEquipType::EEquipType_Mount: return "image/icon/equipslot/equipslot_mount.jpg";
+        case EEquipType::EEquipType_Cloak: return "image/icon/equipslot/equipslot_cloak.jpg";
+        case EEquipType::EEquipType_Book: return "image/icon/equipslot/equipslot_book.jpg";
+        case EEquipType::EEquipType_Magic: return "image/icon/equipslot/equipslot_magic.jpg";
+        default: return "";
+    }
+}
+
+engine::RefPtr<kqHeroEquipSlot> kqHeroEquipSlot::create(engine::Node* layoutNode, int itemSubType) {
+    auto slot = engine::make<kqHeroEquipSlot>();
+    slot->ItemSubType = itemSubType;
+    if (!layoutNode) return slot;
+    slot->setContentSize(layoutNode->getContentSize());
+    slot->addChild(layoutNode);
+    slot->frame = child<engine::Sprite>(layoutNode, kTagFrame);
+    slot->icon = child<engine::Sprite>(layoutNode, kTagIcon);
+    if (slot->icon && MASK_NOMRML_TEX) slot->icon->setMaskTexture(MASK_NOMRML_TEX);
+    slot->hint = child<engine::Sprite>(layoutNode, kTagHint);
+    slot->arrow = child<engine::Sprite>(layoutNode, kTagArrow);
+    if (slot->arrow) {
+        // From 3 below its place to 3 above and back, 1.1 s each way.
+        const engine::Vec2 place = slot->arrow->getPosition();
+        slot->arrow->setPosition({place.x, place.y - 3});
+        slot->arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                                                                 {engine::MoveBy::create(1.1f, {0, 6}),
+                                                                  engine::MoveBy::create(1.1f, {0, -6})}))
+                                   .get());
+    }
+    slot->badge = layoutNode->getChildByTag(kTagBadge);
+    if (engine::Node* place = slot->badge ? slot->badge->getChildByTag(kTagBadgeLabel) : nullptr) {
+        if (auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+')) {
+            number->setAnchorPoint(place->getAnchorPoint());
+            number->setPosition(place->getPosition());
+            number->setScale(0.45f);
+            slot->badge->addChild(number.get());
+            slot->level = number.get();
+        }
+        place->setVisible(false);
+    }
+    if (auto dot = engine::Sprite::create(NOTIFY_TAG_PATH)) {
+        dot->setPosition({100, 100});
+        layoutNode->addChild(dot.get(), 100);
+        kqUIEffect::createNotifyTagScaleAction(dot.get());
+        dot->setVisible(false);
+        slot->redDot = dot.get();
+    }
+    slot->button = child<engine::ControlButton>(layoutNode, kTagButton);
+    if (engine::ControlButton* b = slot->button) {
+        b->setZoomOnTouchDown(false);
+        kqHeroEquipSlot* self = slot.get();
+        b->addHandler(engine::eventMask(engine::ControlEvent::TouchDown), [self](engine::Control*, engine::ControlEvent) {
+            engine::RefPtr<kqHeroEquipSlot> hold(self);
+            self->m_downPoint = kqHeroKit::touchPoint();
+            if (self->equip.is_object()) {
+                self->showTips = true;
+                if (self->onShowTips) self->onShowTips(*self, self->m_downPoint);
+            }
+        });
+        // The release comes before the end of the same touch: a worn slot keeps its tip open.
+        b->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside), [self](engine::Control*, engine::ControlEvent) {
+            engine::RefPtr<kqHeroEquipSlot> hold(self);
+            if (!self->showTips && self->onSelect) self->onSelect(*self);
+        });
+        b->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
+                      [self](engine::Control*, engine::ControlEvent) { self->showTips = false; });
+    }
+    return slot;
+}
+
+void kqHeroEquipSlot::refresh(int templateId) {
+    setShown(arrow, false);
+    setShown(badge, false);
+    setShown(redDot, false);
+    heroTemplateId = templateId;
+    if (setGlow) {
+        setGlow->removeFromParent();
+        setGlow = nullptr;
+    }
+    const kqHeroHandler* heroes = g_Self ? g_Self->kHeroHandler.get() : nullptr;
+    const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
+    const Json* found = heroes ? heroes->getHeroByTemplateId(templateId) : nullptr;
+    hero = found ? *found : Json();
+    ItemTempalteId = -1;
+    const Json* worn = heroes ? heroes->getHeroEquipByPos(templateId, ItemSubType) : nullptr;
+    equip = worn ? *worn : Json();
+    const kqItemTable* items = kqTables::find<kqItemTable>();
+    if (worn) {
+        ItemTempalteId = worn->value("TemplateId", -1);
+        const rvItemRecord* item = items ? items->getRecord(ItemTempalteId) : nullptr;
+        if (!item) return;
+        setShown(hint, false);
+        if (frame) frame->setTexture(kqColor::getEquipFrameTex(kqHeroKit::number(item->quality)));
+        if (icon && !item->getIconPath().empty()) icon->setTexture(item->getIconPath());
+        setShown(badge, true);
+        if (level) level->setString(std::to_string(worn->value("Level", 0)));
+        const bool dot = (bag && bag->hasInlay(worn)) ||
+                         (found && heroes->hasBestEquipCanChange(found, ItemSubType).value_or(false));
+        setShown(redDot, dot);
+        setShown(arrow, !dot && heroes->equipCanUpgrade(worn));
+        const int setId = kqHeroKit::number(item->emboitement);
+        const kqEmboitementTable* sets = kqTables::find<kqEmboitementTable>();
+        const rvEmboitementRecord* set = setId > 0 && sets ? sets->getRecord(setId) : nullptr;
+        if (set && heroes->getEmboitement(templateId, ItemSubType, *set) > 1) {
+            setGlow = createUIAnimation2();
+            setGlow->refresh("effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.json",
+                             "effect/spine/ui_gaojizhuangbei/ui_gaojizhuangbei.atlas");
+            setGlow->setAnimation("animation", true);
+            setGlow->setPosition({55, 55});
+            setGlow->setScale(0.8f);
+            if (!getChildren().empty()) getChildren().front()->addChild(setGlow.get(), 50);
+        }
+        return;
+    }
+    const rvHeroRecord* record =
+        kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
+    if (!record) {
+        echo("error hero template id: " + std::to_string(templateId));
+        return;
+    }
+    // Weapons and mounts must carry the hero's attack attribute; the need level is not looked at.
+    const int attack = kqHeroKit::number(record->attackType) == E_AttackType::E_PhysicAttack ? EAttrType::EAttrType_PhysicAttack
+                                                                                    : EAttrType::EAttrType_MagicAttack;
+    setShown(hint, bag && !bag->getBagEquipByPos(ItemSubType, attack).empty());
+    if (icon) icon->setTexture(getEquipSlotBg(ItemSubType));
+    if (frame) frame->setTexture(kqColor::getEquipFrameTex(1));
+}

@@ -1,0 +1,271 @@
+// The hero detail window: opened from a roster card, stepping from hero to hero with wrapping
+// (arrows and swipes), the full hero record asked once per hero, the tab locks, the figure's
+// tap animation, the fight power's count-up, the float texts of a rise, the base panel's
+// experience and slots, with the shipped tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "engine/testing/Harness.hpp"
+#include "game/gamebase/kqPalette.hpp"
+#include "game/gamecore/data/kqHeroTables.hpp"
+#include "game/gamecore/data/kqItemTable.hpp"
+#include "game/gamecore/hero/kqHeroHandler.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
+#include "game/gamelogic/hero/kqHeroHelper.hpp"
+#include "game/gamelogic/hero/kqHeroWnd.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+
+class HeroDetailWndTest : public roletest::RoleTest {
+protected:
+    HeroDetailWndTest() {
+        g_Bubble = kqBubble::create();
+        setLevel(30);
+        g_Self->onAfterEnterGame();
+        scene->showMain();
+        answerNoticePoll();
+        h.stepFrames(1);
+        // By quality, then level: A (1013, red), B (1001, gold, level 20), C (1002, gold, level 10).
+        (*g_GameData)["HeroList"]["HeroDataList"] =
+            Json::array({hero(1002, 10, 900, 5), hero(1013, 5, 700, 6), hero(1001, 20, 1500, 5)});
+    }
+    ~HeroDetailWndTest() override { kqBubble::releaseBubble(g_Bubble); }
+    void setLevel(int level) { (*g_GameData)["BaseInfo"]["Level"] = level; }
+    static Json hero(int id, int level, double fight, int quality) {
+        return {{"TemplateId", id}, {"Level", level}, {"Star", 2}, {"Quality", quality}, {"FightValue", fight},
+                {"Exp", 35}, {"EquipData", {{"EquipCount", 0}, {"EquipDatas", Json::array()}}}};
+    }
+    void setHero(const Json& record) { g_Self->kHeroHandler->setHeroData(record); }
+    // The full record the window asked for last, as the server answers it (touches wait for it).
+    void answerHeroData() {
+        const int id = lastSentMsg().value("TemplateId", 0);
+        answer(MSG_ID::GetHeroData_Ack, {{"RetData", *g_Self->kHeroHandler->getHeroByTemplateId(id)}});
+        h.stepFrames(1);
+    }
+    kqHeroDetailWnd* detail() { return scene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail); }
+    int shownId() { return detail()->hero.value("TemplateId", 0); }
+    size_t sentOf(int id) {
+        size_t n = 0;
+        for (int sent : sentIds()) n += sent == id;
+        return n;
+    }
+};
+
+TEST_F(HeroDetailWndTest, ARosterCardOpensTheHeroAndTheArrowsWrapBothWays) {
+    kqWnd::showHero(*scene);
+    kqHeroWnd* roster = scene->getWnd<kqHeroWnd>(kqWnd::Hero);
+    kqHeroCard* first = roster->list(EHeroTab::All)->items[0].get();
+    ASSERT_EQ(first->heroDesc.heroTemplateId, 1013);
+    h.tapNode(first->button);
+    h.stepFrames(1);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_TRUE(detail()->isShow());
+    EXPECT_FALSE(roster->visibleState());
+    EXPECT_EQ(shownId(), 1013);
+    EXPECT_EQ(detail()->curIndex, 1);
+
+    struct Step { bool right; int id; };
+    const Step steps[] = {{false, 1002}, {false, 1001}, {true, 1002}, {true, 1013}, {true, 1001}};
+    for (const Step& s : steps) {
+        s.right ? detail()->onRight() : detail()->onLeft();
+        EXPECT_EQ(shownId(), s.id) << (s.right ? "right" : "left");
+    }
+    detail()->hide();
+    h.stepFrames(1);
+    EXPECT_TRUE(roster->visibleState());
+}
+
+TEST_F(HeroDetailWndTest, TheFullRecordIsAskedOncePerHeroInTheWindowsLife) {
+    kqWnd::showHeroDetail(*scene, 1013);
+    kqWnd::showHeroDetail(*scene, 1013);
+    EXPECT_EQ(sentOf(MSG_ID::GetHeroData_Req), 1u);
+    kqWnd::showHeroDetail(*scene, 1001);
+    EXPECT_EQ(sentOf(MSG_ID::GetHeroData_Req), 2u);
+    detail()->onLeft();  // back to 1013
+    EXPECT_EQ(sentOf(MSG_ID::GetHeroData_Req), 2u);
+    // A hero not owned clears the window's hero and sends nothing.
+    kqWnd::showHeroDetail(*scene, 2007);
+    EXPECT_FALSE(detail()->hasHero());
+    EXPECT_EQ(sentOf(MSG_ID::GetHeroData_Req), 2u);
+}
+
+TEST_F(HeroDetailWndTest, BelowLevel26TheRefinementTabIsRefusedWithItsBubble) {
+    setLevel(25);
+    kqWnd::showHeroDetail(*scene, 1001);
+    detail()->selectTab(EHeroDetailTab::XiLian);
+    EXPECT_EQ(detail()->currTab, EHeroDetailTab::Detail);
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(400193) + "26" + getStringTable(500176));
+    EXPECT_NE(getStringTable(500176), "");
+    setLevel(26);
+    detail()->selectTab(EHeroDetailTab::XiLian);
+    EXPECT_EQ(detail()->currTab, EHeroDetailTab::XiLian);
+}
+
+TEST_F(HeroDetailWndTest, TheFightPowerCountsUpFromZeroAndTheExperienceShowsHeldOverNeed) {
+    kqWnd::showHeroDetail(*scene, 1001);
+    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar;
+    EXPECT_EQ(avatar.bmCombatPower->getString(), "0") << "the first hero counts up from 0";
+    EXPECT_EQ(avatar.step, 75);  // 5 per cent of 1500
+    int frames = 0;
+    while (avatar.lastPower < 1500 && frames < 100) {
+        scene->updateWnds(1.0 / 30);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 20);
+    EXPECT_EQ(avatar.bmCombatPower->getString(), "1500");
+    EXPECT_EQ(avatar.bmLevel->getString(), "20");
+    // A step to a weaker hero shows its value at once.
+    detail()->onRight();
+    EXPECT_EQ(avatar.bmCombatPower->getString(), "900");
+    kqHeroDetailWnd_Base& base = *detail()->layerBase;
+    const double need = kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(10);
+    EXPECT_EQ(base.bmExp->getString(), "35/" + std::to_string(static_cast<long long>(need)));
+    for (const auto& slot : base.slots) ASSERT_NE(slot, nullptr);
+    // Nothing worn: each slot shows its position's empty picture.
+    auto shows = [](engine::Sprite* s, const std::string& path) {
+        return s && s->getTexture() && s->getTexture()->getKey().find(path) != std::string::npos;
+    };
+    EXPECT_TRUE(shows(base.slots[0]->icon, kqHeroEquipSlot::getEquipSlotBg(EEquipType::EEquipType_Weapon)));
+    EXPECT_TRUE(shows(base.slots[5]->icon, "image/icon/equipslot/equipslot_magic.jpg"));
+    EXPECT_EQ(kqHeroEquipSlot::getEquipSlotBg(7), "");
+    // More experience than the level needs: a full bar and both true numbers.
+    Json rich = hero(1002, 10, 900, 5);
+    rich["Exp"] = need + 40;
+    setHero(rich);
+    EXPECT_FLOAT_EQ(base.progressExp->getPercentage(), 100);
+    EXPECT_EQ(base.bmExp->getString(), std::to_string(static_cast<long long>(need + 40)) + "/" +
+                                           std::to_string(static_cast<long long>(need)));
+}
+
+TEST_F(HeroDetailWndTest, ASwipeOfMoreThan30PointsStepsAndAShorterOneIsATapThatPlaysOnce) {
+    kqWnd::showHeroDetail(*scene, 1001);
+    answerHeroData();
+    engine::Node* figure = detail()->layer->getChildByTag(kqHeroDetailWnd::kTagAvatar)->getChildByTag(
+        kqHeroDetailWnd_Avatar::kTagTouch);
+    const engine::Vec2 c = engine::testing::Harness::centerOf(figure);
+    auto swipe = [&](float dx) {
+        h.touchDown(c);
+        h.touchMove({c.x + dx / 2, c.y});
+        h.touchMove({c.x + dx, c.y});
+        h.touchUp({c.x + dx, c.y});
+        h.stepFrames(1);
+        if (lastSentMsg().contains("TemplateId") && sentIds().back() == MSG_ID::GetHeroData_Req) answerHeroData();
+    };
+    swipe(31);
+    EXPECT_EQ(shownId(), 1013) << "a swipe to the right shows the previous hero";
+    EXPECT_FALSE(detail()->layerAvatar->playing);
+    swipe(-31);
+    EXPECT_EQ(shownId(), 1001);
+    swipe(30);
+    EXPECT_EQ(shownId(), 1001) << "30 points is a tap";
+    EXPECT_TRUE(detail()->layerAvatar->playing);
+    h.stepSeconds(1.6);
+    EXPECT_FALSE(detail()->layerAvatar->playing) << "the tap animation lasts 1.5 s";
+
+    // A single hero: the arrows hide, and a swipe wraps to the same hero.
+    (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({hero(1001, 20, 1500, 5)});
+    kqWnd::showHeroDetail(*scene, 1001);
+    for (engine::Node* arrow : detail()->arrows) EXPECT_FALSE(arrow->isVisible());
+    swipe(-40);
+    EXPECT_EQ(shownId(), 1001);
+}
+
+TEST(HeroDetailAvatarTest, ARiseOfTheShownHeroFloatsTheFirstThreeChangesAboveFive) {
+    auto table = [](std::initializer_list<std::pair<const std::string, double>> v) {
+        return kqHeroHelper::AttributeTable(v);
+    };
+    const auto before = table({{"Force", 100}, {"Intelligence", 50}, {"HP", 1000}, {"PhysicAttack", 80},
+                               {"MagicAttack", 80}, {"Block", 3}});
+    struct Case {
+        const char* name;
+        kqHeroHelper::AttributeTable after;
+        int attackType;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"a rise of exactly 5 floats nothing",
+         table({{"Force", 105}, {"Intelligence", 50}, {"HP", 1000}, {"PhysicAttack", 80}, {"MagicAttack", 80}, {"Block", 3}}),
+         E_AttackType::E_PhysicAttack, {}},
+        {"a physical attacker never floats magic attack",
+         table({{"Force", 112}, {"Intelligence", 50}, {"HP", 990}, {"PhysicAttack", 80}, {"MagicAttack", 99}, {"Block", 3}}),
+         E_AttackType::E_PhysicAttack, {getStringTable(600438) + " +12", getStringTable(600447) + "-10"}},
+        {"a magic attacker never floats physical attack",
+         table({{"Force", 100}, {"Intelligence", 50}, {"HP", 1000}, {"PhysicAttack", 99}, {"MagicAttack", 99}, {"Block", 3}}),
+         E_AttackType::E_MagicAttack, {getStringTable(400468) + " +19"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> texts;
+        for (const auto& f : kqHeroDetailWnd_Avatar::compareAttributes(before, c.after, c.attackType))
+            texts.push_back(f.attrName);
+        EXPECT_EQ(texts, c.texts);
+    }
+    const auto four = kqHeroDetailWnd_Avatar::compareAttributes(
+        before, table({{"Force", 110}, {"Intelligence", 60}, {"HP", 1100}, {"PhysicAttack", 90}, {"MagicAttack", 80},
+                       {"Block", 3}}),
+        E_AttackType::E_PhysicAttack);
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[0].color, CHAT_COLOR_GREEN) << "force is of kind 1";
+    EXPECT_EQ(four[2].color, CHAT_COLOR_SYSTEM) << "health is of kind 2";
+}
+
+TEST_F(HeroDetailWndTest, AnExperienceRiseOfTheShownHeroFloatsOnlyThreeLabels) {
+    kqWnd::showHeroDetail(*scene, 1001);
+    Json stronger = hero(1001, 21, 1500, 5);
+    stronger["Force"] = 40;
+    stronger["Intelligence"] = 40;
+    stronger["Tili"] = 40;
+    stronger["HP"] = 400;
+    setHero(stronger);
+    kqHeroDetailWnd_Avatar& avatar = *detail()->layerAvatar;
+    EXPECT_EQ(avatar.changeData.size(), 4u);
+    EXPECT_EQ(avatar.changeStep, 3) << "three labels started, the fourth text never shows";
+    EXPECT_EQ(avatar.floatLabels[0]->getString(), getStringTable(600438) + " +40");
+    EXPECT_EQ(avatar.floatLabels[2]->getString(), getStringTable(400490) + " +40");
+}
+
+TEST_F(HeroDetailWndTest, AutoForgeWithEverythingAtTheCapSaysSoAndOpensNothing) {
+    setLevel(130);
+    Json worn = hero(1001, 20, 1500, 5);
+    worn["EquipData"] = {{"EquipCount", 1},
+                         {"EquipDatas", Json::array({{{"ItemId", 71}, {"TemplateId", 1001001}, {"ItemSubType", 1},
+                                                      {"Level", 120}, {"GemListLen", 0}, {"GemList", Json::array()}}})}};
+    (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({worn});
+    kqWnd::showHeroDetail(*scene, 1001);
+    detail()->layerBase->onAutoForge();
+    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500179));
+    EXPECT_NE(getStringTable(500179), "");
+    EXPECT_TRUE(kqHeroDetailWnd_Base::someEquipCanUpgrade({{{"Level", 119}}}, 130));
+    EXPECT_FALSE(kqHeroDetailWnd_Base::someEquipCanUpgrade({}, 10));
+    // The worn weapon: its level badge, and an arrow only below the player's level (capped at 120 here it is not).
+    kqHeroEquipSlot& weapon = *detail()->layerBase->slots[0];
+    EXPECT_TRUE(weapon.badge->isVisible());
+    EXPECT_EQ(weapon.level->getString(), "120");
+    EXPECT_EQ(weapon.ItemTempalteId, 1001001);
+    EXPECT_TRUE(weapon.arrow->isVisible()) << "the arrow keeps to the player's level, above 120 too";
+    setLevel(120);
+    detail()->layerBase->refresh(&detail()->hero);
+    EXPECT_FALSE(weapon.arrow->isVisible()) << "at the player's level no arrow";
+}
+
+}  // namespace
