@@ -33,7 +33,7 @@ const Json* record(const Json& data, std::string_view key, std::string_view answ
     return nullptr;
 }
 
-int currentGodEquipId() { return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId : 0; }
+int currentGodEquipId() { return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId() : 0; }
 
 void setGameData(std::string_view key, const Json& value) {
     if (!g_GameData || value.is_null()) return;

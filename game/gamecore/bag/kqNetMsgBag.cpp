@@ -79,8 +79,7 @@ void EquipFragCompose_Ack(const Json& msg) {
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     kqAwardGet::collectDataChange(kqRecord::at(data, "DataChange"));
     kqAwardGet::endAwardGet();
-    if (g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->composeReq) {
-        g_Self->kGodEquipHandler->composeReq = false;
+    if (g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->takeComposeReq()) {
         sendEvent(kqGameEvent::Event_GodEquipFragCompose_Ack);
     }
     sendEvent(kqGameEvent::Event_EquipFragCompose_Ack);

@@ -85,11 +85,11 @@ int skillEntry(const Json* godEquip, const char* key, int value, const char* wan
 // ---- lifecycle -----------------------------------------------------------------------------------
 
 void kqGodEquipHandler::init() {
-    curGodEquipId = 0;
-    curEditGodEquipId = 0;
-    curEditGodEquipPartList.clear();
-    composeReq = false;
-    godEquipCanUpgrade = false;
+    m_curGodEquipId = 0;
+    m_curEditGodEquipId = 0;
+    m_curEditGodEquipPartList.clear();
+    m_composeReq = false;
+    m_godEquipCanUpgrade = false;
 }
 
 void kqGodEquipHandler::onAfterEnterGame() {
@@ -104,8 +104,8 @@ void kqGodEquipHandler::openGodEquipWnd() const { kqScreens::show(kqShowGodEquip
 void kqGodEquipHandler::refreshCurGodEqiup() {
     const Json* info = godEquipsInfo();
     if (!info || !info->is_object()) return;
-    curGodEquipId = static_cast<int>(kqRecord::number(*info, "TemplateId"));
-    if (curGodEquipId == 0) forEachOwned([&](const Json& g) { curGodEquipId = kqRecord::intNumber(g, "TemplateId"); });
+    m_curGodEquipId = static_cast<int>(kqRecord::number(*info, "TemplateId"));
+    if (m_curGodEquipId == 0) forEachOwned([&](const Json& g) { m_curGodEquipId = kqRecord::intNumber(g, "TemplateId"); });
 }
 
 double kqGodEquipHandler::getCurGodEqiupFightValue() const {
@@ -151,7 +151,7 @@ void kqGodEquipHandler::updateGodEquipInfo(const Json& godEquipInfo) {
     }
     // The player's own pick stays while it is owned; only a pick that is gone falls back to
     // the server's choice.
-    if (curGodEquipId == 0 || !getGodEquipData(curGodEquipId)) refreshCurGodEqiup();
+    if (m_curGodEquipId == 0 || !getGodEquipData(m_curGodEquipId)) refreshCurGodEqiup();
 }
 
 void kqGodEquipHandler::updateGodEquipListAckData(const Json& godEquipsInfo) {
@@ -165,7 +165,7 @@ void kqGodEquipHandler::updateGodEquipListAckData(const Json& godEquipsInfo) {
 void kqGodEquipHandler::updateNotify() {
     bool any = false;
     forEachOwned([&](const Json& g) { any = any || isGodequipCanUpgrade(&g); });
-    godEquipCanUpgrade = any;
+    m_godEquipCanUpgrade = any;
 }
 
 bool kqGodEquipHandler::isGodequipCanUpgrade(const Json* godEquip) const {
@@ -267,14 +267,14 @@ bool kqGodEquipHandler::haveGodEquipPartList(std::optional<int> partTemplateId, 
 }
 
 std::vector<int> kqGodEquipHandler::getClientGodEquipList(int templateId) const {
-    return templateId == curEditGodEquipId ? curEditGodEquipPartList : std::vector<int>();
+    return templateId == m_curEditGodEquipId ? m_curEditGodEquipPartList : std::vector<int>();
 }
 
 void kqGodEquipHandler::setClientGodEquipList(int templateId, std::vector<int> partList) {
-    curEditGodEquipId = templateId;
-    curEditGodEquipPartList = std::move(partList);
+    m_curEditGodEquipId = templateId;
+    m_curEditGodEquipPartList = std::move(partList);
 }
 
 int kqGodEquipHandler::getUseCountItemByTemplateId(int partTemplateId) const {
-    return static_cast<int>(std::count(curEditGodEquipPartList.begin(), curEditGodEquipPartList.end(), partTemplateId));
+    return static_cast<int>(std::count(m_curEditGodEquipPartList.begin(), m_curEditGodEquipPartList.end(), partTemplateId));
 }

@@ -11,6 +11,7 @@
 // The player object runs no per-frame update of it.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,7 +35,7 @@ public:
     // curGodEquipId from the server's choice: GodEquipsInfo.TemplateId, or for 0 the last
     // owned record's; nothing changes without GodEquipsInfo.
     void refreshCurGodEqiup();
-    const Json* getCurGodEqiup() const { return getGodEquipData(curGodEquipId); }
+    const Json* getCurGodEqiup() const { return getGodEquipData(m_curGodEquipId); }
     // FightValue of the current god equipment; 0 when none.
     virtual double getCurGodEqiupFightValue() const;
 
@@ -98,12 +99,21 @@ public:
     // --- state ----------------------------------------------------------------------------
     // The template id of the current god equipment, which the battle requests carry; the
     // lineup windows' picker sets it to an owned one.
-    int curGodEquipId = 0;
-    int curEditGodEquipId = 0;
-    std::vector<int> curEditGodEquipPartList;
-    // The stove set it before opening the fragment compose; the compose answer reads and
-    // clears it.
-    bool composeReq = false;
+    int curGodEquipId() const { return m_curGodEquipId; }
+    void setCurGodEquipId(int templateId) { m_curGodEquipId = templateId; }
+    // The stove sets it before opening the fragment compose; the compose answer takes it
+    // (reads and clears it).
+    void setComposeReq(bool pending) { m_composeReq = pending; }
+    bool composeReq() const { return m_composeReq; }
+    bool takeComposeReq() { return std::exchange(m_composeReq, false); }
     // The red dot of the god-equipment building.
-    bool godEquipCanUpgrade = false;
+    bool godEquipCanUpgrade() const { return m_godEquipCanUpgrade; }
+
+private:
+    int m_curGodEquipId = 0;
+    // The god equipment the tutorial arranges, and its part list.
+    int m_curEditGodEquipId = 0;
+    std::vector<int> m_curEditGodEquipPartList;
+    bool m_composeReq = false;
+    bool m_godEquipCanUpgrade = false;
 };

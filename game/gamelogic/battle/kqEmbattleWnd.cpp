@@ -412,7 +412,7 @@ void kqEmbattleWnd::refreshGodEquip() {
     const kqGodEquipHandler* handler = g_Self ? g_Self->kGodEquipHandler.get() : nullptr;
     const Json* current = handler ? handler->getCurGodEqiup() : nullptr;
     const rvGodEquipRecord* record = current && kqTables::find<kqGodEquipTable>()
-                                         ? kqTables::get<kqGodEquipTable>().getRecord(handler->curGodEquipId)
+                                         ? kqTables::get<kqGodEquipTable>().getRecord(handler->curGodEquipId())
                                          : nullptr;
     if (nodeGodEquip) nodeGodEquip->setVisible(current != nullptr);
     if (!current) return;

@@ -358,7 +358,7 @@ void kqBuilding::updateNotify() {
             break;
         case EBuildingType_WorldArea: on = g_Self && g_Self->kWorldHandler && g_Self->kWorldHandler->needShowRedNotify(); break;
         case EBuildingType_GodEquip:
-            on = g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->godEquipCanUpgrade;
+            on = g_Self && g_Self->kGodEquipHandler && g_Self->kGodEquipHandler->godEquipCanUpgrade();
             break;
         default: break;
     }

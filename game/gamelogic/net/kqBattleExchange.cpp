@@ -76,7 +76,7 @@ std::string ticketText(TicketValue value) {
 }
 
 int selectedGodEquipId() {
-    return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId : 0;
+    return g_Self && g_Self->kGodEquipHandler ? g_Self->kGodEquipHandler->curGodEquipId() : 0;
 }
 
 const Json* checkedBattleInfo(const Json& retData, const char* mode) {

@@ -221,7 +221,7 @@ TEST_F(ArenaRequestsTest, TheResultAnswerMovesTheRankAndRaisesItsEventsInOrder) 
 
 TEST_F(ArenaRequestsTest, RequestsSendTheirFields) {
     // Before any arena record the defence save carries the selected treasure.
-    g_Self->kGodEquipHandler->curGodEquipId = 6;
+    g_Self->kGodEquipHandler->setCurGodEquipId(6);
     kqNetMsgArena::SaveArenaFormation_Req(3, kDefence);
     EXPECT_EQ(lastBody(), (Json{{"FormationId", 3}, {"LayOut", kDefence}, {"GodEquipId", 6}}));
     // With one, the record's treasure.
@@ -373,7 +373,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     // The best-ranked opponent offered, fought with the attack lineup.
     const Json rival = (*arena().playersInfo())["RankList"][0]["ArenaBaseInfo"];
     ASSERT_EQ(rival["Rank"], 98);
-    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    g_Self->kGodEquipHandler->setCurGodEquipId(5);
     const size_t from = ui.events.size();
     kqNetMsgArena::ArenaFight_Req(3, kGuanYu, rival["PlayerId"].get<long long>());
     EXPECT_EQ(lastBody()["LayOut"], kGuanYu);

@@ -105,13 +105,13 @@ TEST_F(BagShopRequestsTest, TwoUsesInFlightEachListTheirOwnItem) {
 }
 
 TEST_F(BagShopRequestsTest, FragmentComposeFromTheStoveAndFromTheBag) {
-    g_Self->kGodEquipHandler->composeReq = true;
+    g_Self->kGodEquipHandler->setComposeReq(true);
     size_t first = shown.events.size();
     kqNetMsgBag::EquipFragCompose_Req(1001002);
     flush();
     EXPECT_EQ(names(first, {"Event_GodEquipFragCompose_Ack", "Event_EquipFragCompose_Ack"}),
               (std::vector<std::string>{"Event_GodEquipFragCompose_Ack", "Event_EquipFragCompose_Ack"}));
-    EXPECT_FALSE(g_Self->kGodEquipHandler->composeReq);
+    EXPECT_FALSE(g_Self->kGodEquipHandler->composeReq());
     ASSERT_EQ(shown.popups.size(), 1u);
     EXPECT_EQ(shown.popups[0], (kqAwardGetList{{EAwardType_Item, 1001002, {1}}})) << "the item, not the gold spent";
 

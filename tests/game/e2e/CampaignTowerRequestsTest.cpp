@@ -360,7 +360,7 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     const int floor = (*fuben().pataInfo()).at("CurLevel").get<int>();
     ASSERT_EQ(floor, 1);
 
-    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    g_Self->kGodEquipHandler->setCurGodEquipId(5);
     const size_t from = modes.events.size();
     kqNetMsgPata::PataFight_Req(floor, EPataLevelIndex::Right, 3, kGuanYu);
     EXPECT_EQ(lastBody()["GodEquipId"], 5);
@@ -368,7 +368,7 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     ASSERT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_PATA);
     EXPECT_TRUE(saw("Event_PataFight_Ack", from));
     // The player picks another treasure while the battle runs.
-    g_Self->kGodEquipHandler->curGodEquipId = 9;
+    g_Self->kGodEquipHandler->setCurGodEquipId(9);
 
     // The battle played headless, as the server will check it.
     const Json* battle = g_CombatSystem->combatData ? g_CombatSystem->combatData->getRecord(COMBAT_TYPE_PATA) : nullptr;
@@ -460,7 +460,7 @@ TEST_F(CampaignTowerTest, AHeroTrialIsFoughtWithTheCallersRecordAndSwept) {
 
     // Whatever form the caller made, it goes out as it is (here without a treasure).
     const Json body = {{"Level", 2}, {"HeroTrialType", 1}, {"LayOut", kGuanYu}, {"FormationId", 4}};
-    g_Self->kGodEquipHandler->curGodEquipId = 5;
+    g_Self->kGodEquipHandler->setCurGodEquipId(5);
     kqNetMsgHeroTrial::HeroTrialFight_Req(body);
     EXPECT_EQ(lastBody(), body);
     const size_t from = modes.events.size();

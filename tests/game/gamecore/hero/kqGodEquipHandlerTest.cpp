@@ -73,35 +73,35 @@ TEST_F(GodEquipHandlerTest, TheCurrentGodEquipmentIsTheServersChoiceOrTheLastOwn
         gods().init();
         owns(c.serverChoice, c.list);
         gods().onAfterEnterGame();
-        EXPECT_EQ(gods().curGodEquipId, c.current);
+        EXPECT_EQ(gods().curGodEquipId(), c.current);
         EXPECT_EQ(gods().getCurGodEqiupFightValue(), c.current ? 100 * c.current : 0);
     }
     gods().init();
     data().erase("GodEquipsInfo");
     gods().onAfterEnterGame();
-    EXPECT_EQ(gods().curGodEquipId, 0);
+    EXPECT_EQ(gods().curGodEquipId(), 0);
     EXPECT_EQ(gods().getGodEquipCount(), 0);
-    EXPECT_FALSE(gods().godEquipCanUpgrade);
+    EXPECT_FALSE(gods().godEquipCanUpgrade());
 }
 
 TEST_F(GodEquipHandlerTest, APickedGodEquipmentStaysCurrentThroughLevelGradeAndPartAnswers) {
     owns(kNeedle, Json::array({godEquip(kBook, 1), godEquip(kNeedle, 1)}));
     gods().onAfterEnterGame();
     // The lineup's picker chooses the book; a level-up answer of the needle keeps it.
-    gods().curGodEquipId = kBook;
+    gods().setCurGodEquipId(kBook);
     Json levelled = godEquip(kNeedle, 1);
     levelled["Level"] = 5;
     gods().updateGodEquipInfo(levelled);
-    EXPECT_EQ(gods().curGodEquipId, kBook);
+    EXPECT_EQ(gods().curGodEquipId(), kBook);
     EXPECT_EQ(gods().getGodEquipData(kNeedle)->at("Level"), 5);
     // A new one joins the list without taking the pick.
     gods().updateGodEquipInfo(godEquip(kTiger, 1));
-    EXPECT_EQ(gods().curGodEquipId, kBook);
+    EXPECT_EQ(gods().curGodEquipId(), kBook);
     EXPECT_EQ(gods().getGodEquipCount(), 3);
     // A pick that is no longer owned gives way to the server's choice.
     owns(kNeedle, Json::array({godEquip(kNeedle, 1)}));
     gods().updateGodEquipInfo(godEquip(kNeedle, 2));
-    EXPECT_EQ(gods().curGodEquipId, kNeedle);
+    EXPECT_EQ(gods().curGodEquipId(), kNeedle);
     // Without a list nothing is merged.
     data()["GodEquipsInfo"] = Json::object();
     gods().updateGodEquipInfo(godEquip(kTiger, 1));
@@ -132,7 +132,7 @@ TEST_F(GodEquipHandlerTest, AQualityStepNeedsEveryPartFittedOrInTheBag) {
         EXPECT_EQ(gods().isGodequipCanUpgrade(&c.godEquip), c.can);
         owns(0, Json::array({godEquip(kBook, 4), c.godEquip}));
         gods().updateNotify();
-        EXPECT_EQ(gods().godEquipCanUpgrade, c.can);
+        EXPECT_EQ(gods().godEquipCanUpgrade(), c.can);
     }
     EXPECT_FALSE(gods().isGodequipCanUpgrade(nullptr));
 }

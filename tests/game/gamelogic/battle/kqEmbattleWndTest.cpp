@@ -295,7 +295,7 @@ TEST_F(EmbattleWndTest, EachModesFightSendsItsRequestWithTheLineupAndTarget) {
         const char* fields;  // fields the message must hold, besides FormationId and LayOut
     };
     g_Self->kFubenHandler->updateFightPataInfo(Json::parse(R"({"CurLevel": 7})"));
-    g_Self->kGodEquipHandler->curGodEquipId = 3;
+    g_Self->kGodEquipHandler->setCurGodEquipId(3);
     const Json node = Json::parse(R"({"nodeId": 31, "FormationHeroInfo": {"HeroList": []}})");
     const std::vector<Case> cases = {
         {"tower", [](kqEmbattleWnd& w) { w.refreshPata(1); }, MSG_ID::PataFight_Req,
