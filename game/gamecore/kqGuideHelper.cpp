@@ -11,10 +11,9 @@ namespace kqGuideHelper {
 
 int checkCurForceState(int forceId, int levelId) {
     if (!g_Self || !g_Self->kWarPathHandler) return 0;
-    const auto& modes = g_Self->kWarPathHandler->levelModes;
-    auto it = modes.find(ELevelMode::ELevelMode_Normal);
-    if (it == modes.end() || !it->second) return 0;
-    const kqLevelMode& normal = *it->second;
+    const kqLevelMode* mode = g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
+    if (!mode) return 0;
+    const kqLevelMode& normal = *mode;
     if (forceId < normal.curForceId) return 1;
     if (forceId == normal.curForceId) {
         if (levelId < normal.curLevelId) return 1;

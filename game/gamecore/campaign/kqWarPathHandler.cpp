@@ -9,31 +9,31 @@
 using Json = kqWarPathHandler::Json;
 
 void kqWarPathHandler::init() {
-    normalLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Normal);
-    eliteLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Elite);
-    hardLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Nightmare);
-    levelModes = {{ELevelMode::ELevelMode_Normal, normalLevelMode},
-                  {ELevelMode::ELevelMode_Elite, eliteLevelMode},
-                  {ELevelMode::ELevelMode_Nightmare, hardLevelMode}};
-    curEditFormation.reset();
+    m_normalLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Normal);
+    m_eliteLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Elite);
+    m_hardLevelMode = kqLevelMode::create(ELevelMode::ELevelMode_Nightmare);
+    m_levelModes = {{ELevelMode::ELevelMode_Normal, m_normalLevelMode},
+                  {ELevelMode::ELevelMode_Elite, m_eliteLevelMode},
+                  {ELevelMode::ELevelMode_Nightmare, m_hardLevelMode}};
+    m_curEditFormation.reset();
 }
 
 void kqWarPathHandler::onAfterEnterGame() {
-    for (const auto& m : {normalLevelMode, eliteLevelMode, hardLevelMode})
+    for (const auto& m : {m_normalLevelMode, m_eliteLevelMode, m_hardLevelMode})
         if (m) m->onAfterEnterGame();
     refreshRedDot();
-    curEditFormation = kqDefaultFormation::create();
+    m_curEditFormation = kqDefaultFormation::create();
 }
 
 void kqWarPathHandler::onGameLevelInfoReplaced() {
-    for (const auto& m : {normalLevelMode, eliteLevelMode, hardLevelMode})
+    for (const auto& m : {m_normalLevelMode, m_eliteLevelMode, m_hardLevelMode})
         if (m) m->onAfterEnterGame();
     refreshRedDot();
 }
 
 kqLevelMode* kqWarPathHandler::mode(int levelMode) const {
-    auto it = levelModes.find(levelMode);
-    return it == levelModes.end() ? nullptr : it->second.get();
+    auto it = m_levelModes.find(levelMode);
+    return it == m_levelModes.end() ? nullptr : it->second.get();
 }
 
 void kqWarPathHandler::refreshRedDot() const {
@@ -83,7 +83,7 @@ bool kqWarPathHandler::hasAvailableForceAward(int levelMode, int forceId) const 
 }
 
 bool kqWarPathHandler::hasAvailableAward() const {
-    for (const auto& m : {normalLevelMode, eliteLevelMode, hardLevelMode})
+    for (const auto& m : {m_normalLevelMode, m_eliteLevelMode, m_hardLevelMode})
         if (m && m->hasAvailableAward()) return true;
     return false;
 }

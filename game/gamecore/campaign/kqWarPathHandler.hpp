@@ -49,15 +49,19 @@ public:
     // The mode's ResetEliteLevel (the mode comes last here); no red-dot refresh.
     void ResetEliteLevel(int forceId, const Json& levelRecord, int levelMode);
 
-    std::shared_ptr<kqLevelMode> normalLevelMode;
-    std::shared_ptr<kqLevelMode> eliteLevelMode;
-    std::shared_ptr<kqLevelMode> hardLevelMode;
-    // By ELevelMode member.
-    std::map<int, std::shared_ptr<kqLevelMode>> levelModes;
+    // --- state ------------------------------------------------------------------------------
+    // The progress object of a level mode (ELevelMode member); nullptr for another value.
+    kqLevelMode* mode(int levelMode) const;
     // The campaign lineup the embattle window edits, made when the game is entered.
-    std::shared_ptr<kqDefaultFormation> curEditFormation;
+    const std::shared_ptr<kqDefaultFormation>& curEditFormation() const { return m_curEditFormation; }
 
 private:
-    kqLevelMode* mode(int levelMode) const;
     void refreshRedDot() const;
+
+    std::shared_ptr<kqLevelMode> m_normalLevelMode;
+    std::shared_ptr<kqLevelMode> m_eliteLevelMode;
+    std::shared_ptr<kqLevelMode> m_hardLevelMode;
+    // By ELevelMode member.
+    std::map<int, std::shared_ptr<kqLevelMode>> m_levelModes;
+    std::shared_ptr<kqDefaultFormation> m_curEditFormation;
 };

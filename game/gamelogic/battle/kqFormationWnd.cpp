@@ -137,7 +137,7 @@ std::shared_ptr<kqBaseFormation> handlerLineup(int type) {
     const kqWorldHandler* world = self.kWorldHandler.get();
     const kqLegionBattleHandler* legion = self.kLegionBattleHandler.get();
     switch (type) {
-    case FormationType_WarPath: return self.kWarPathHandler ? self.kWarPathHandler->curEditFormation : nullptr;
+    case FormationType_WarPath: return self.kWarPathHandler ? self.kWarPathHandler->curEditFormation() : nullptr;
     case FormationType_Arena_Shield: return self.kArenaHandler ? self.kArenaHandler->curShieldFormation() : nullptr;
     case FormationType_Arena_Attack: return self.kArenaHandler ? self.kArenaHandler->curAttackFormation() : nullptr;
     case FormationType_Yuanzheng: return self.kYuanZhengHandler ? self.kYuanZhengHandler->curEditFormation() : nullptr;

@@ -32,9 +32,7 @@ inline bool visibleForce(int mode, int forceId) {
 // The mode's progress object; nullptr without the player or the mode.
 inline const kqLevelMode* levelModeOf(int mode) {
     kqWarPathHandler* c = campaign();
-    if (!c) return nullptr;
-    auto it = c->levelModes.find(mode);
-    return it == c->levelModes.end() ? nullptr : it->second.get();
+    return c ? c->mode(mode) : nullptr;
 }
 
 inline const rvForceRecord* forceRecord(int forceId) {

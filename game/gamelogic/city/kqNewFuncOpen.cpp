@@ -55,9 +55,7 @@ kqWarPathHandler* warPath() { return g_Self ? g_Self->kWarPathHandler.get() : nu
 
 const kqLevelMode* normalMode() {
     kqWarPathHandler* w = warPath();
-    if (!w) return nullptr;
-    auto it = w->levelModes.find(ELevelMode_Normal);
-    return it == w->levelModes.end() ? nullptr : it->second.get();
+    return w ? w->mode(ELevelMode_Normal) : nullptr;
 }
 
 const rvForceRecord* forceRecord(int force) {

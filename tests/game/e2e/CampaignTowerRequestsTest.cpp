@@ -226,7 +226,7 @@ TEST_F(CampaignTowerTest, AWonLevelRecordsItsStarsAndMovesTheCampaignOn) {
     const std::string program = kqserver::defaultBattleProgram();
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "kq-battle is not built beside the test at " << program;
     warPath().onAfterEnterGame();
-    kqLevelMode& normal = *warPath().normalLevelMode;
+    kqLevelMode& normal = *warPath().mode(ELevelMode::ELevelMode_Normal);
     ASSERT_EQ(normal.curLevelId, 10001);
     EXPECT_FALSE(warPath().isVisibleLevel(ELevelMode_Normal, 1, 10002));
 

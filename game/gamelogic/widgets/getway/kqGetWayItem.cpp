@@ -225,9 +225,8 @@ void kqGetWayItem::refresh(const kqItemWay& w) {
 
     if (bmForceName) bmForceName->setString(forceName(way.forceId));
     if (g_Self && g_Self->kWarPathHandler) {
-        auto it = g_Self->kWarPathHandler->levelModes.find(way.levelMode);
-        if (it != g_Self->kWarPathHandler->levelModes.end() && it->second)
-            passed = way.forceId <= it->second->curForceId && way.levelId <= it->second->curLevelId;
+        if (const kqLevelMode* mode = g_Self->kWarPathHandler->mode(way.levelMode))
+            passed = way.forceId <= mode->curForceId && way.levelId <= mode->curLevelId;
     }
     if (lbLevelName) {
         lbLevelName->setString(levelName(way.levelId));

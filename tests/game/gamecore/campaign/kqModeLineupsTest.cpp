@@ -34,7 +34,7 @@ TEST_F(ModeLineupsTest, EachModesLineupHasItsOwnKeyTable) {
         const char* suffix;
     };
     const Case cases[] = {
-        {self.kWarPathHandler->curEditFormation.get(), "_defaultformation"},
+        {self.kWarPathHandler->curEditFormation().get(), "_defaultformation"},
         {self.kArenaHandler->curShieldFormation().get(), "_arenashieldformation"},
         {self.kArenaHandler->curAttackFormation().get(), "_arenaformation"},
         {self.kFubenHandler->curPataFormation().get(), "_pataformation"},

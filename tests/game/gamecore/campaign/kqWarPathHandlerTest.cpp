@@ -35,7 +35,7 @@ protected:
         enter();
     }
     kqWarPathHandler& campaign() { return *g_Self->kWarPathHandler; }
-    kqLevelMode& mode(int m) { return *campaign().levelModes[m]; }
+    kqLevelMode& mode(int m) { return *campaign().mode(m); }
     void enter() { campaign().onAfterEnterGame(); }
     bool redDot() const { return g_Self->kNotifyHandler->getEvent(ENoticeEvent::ForceAward); }
     // A level record in the game data, as the server sends it.

@@ -40,8 +40,9 @@ protected:
     Json& list() { return data()["HeroList"]["HeroDataList"]; }
     Json& frags() { return data()["BagInfo"]["HeroFragInfo"]["HeroFragList"]; }
     void campaignAt(int force, int level) {
-        g_Self->kWarPathHandler->normalLevelMode->curForceId = force;
-        g_Self->kWarPathHandler->normalLevelMode->curLevelId = level;
+        kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
+        normal.curForceId = force;
+        normal.curLevelId = level;
     }
     static std::vector<int> templates(const std::vector<Json>& heroes) {
         std::vector<int> out;

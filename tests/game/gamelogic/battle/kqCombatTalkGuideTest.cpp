@@ -68,8 +68,9 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     Json record{{"LevelMode", ELevelMode::ELevelMode_Normal}, {"ForceMapId", 2}, {"ForceLevelId", 20001},
                 {"BattleInfo", fiveAgainstFive({})}};
     // The player stands at 20001, past the level whose star lets a role fight automatically.
-    g_Self->kWarPathHandler->normalLevelMode->curForceId = 2;
-    g_Self->kWarPathHandler->normalLevelMode->curLevelId = 20001;
+    kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
+    normal.curForceId = 2;
+    normal.curLevelId = 20001;
     g_CombatSystem->setAutoCombat(false);
     g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, record);
     g_CombatSystem->setAutoCombat(false);

@@ -239,10 +239,9 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
 
     // Once level 1-15 is passed it switches, and says so each way.
     system.combatType = COMBAT_TYPE_LEVEL;
-    auto normal = std::make_shared<kqLevelMode>();
-    normal->curForceId = 2;
-    normal->curLevelId = 20001;
-    g_Self->kWarPathHandler->levelModes[ELevelMode::ELevelMode_Normal] = normal;
+    kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
+    normal.curForceId = 2;
+    normal.curLevelId = 20001;
     h.tapNode(screen->btnAuto);
     EXPECT_TRUE(system.isAutoCombat());
     EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500141));

@@ -95,7 +95,7 @@ protected:
 
     void setLevel(int level) { data()["BaseInfo"]["Level"] = level; }
     void progress(int mode, int force, int level) {
-        auto& m = g_Self->kWarPathHandler->levelModes[mode];
+        kqLevelMode* m = g_Self->kWarPathHandler->mode(mode);
         m->curForceId = force;
         m->curLevelId = level;
         // The force map opens only on a force the mode shows.
