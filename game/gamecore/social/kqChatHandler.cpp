@@ -18,11 +18,11 @@ bool roleHasName() { return g_Self && !g_Self->Name.empty(); }
 }  // namespace
 
 void kqChatHandler::init() {
-    newChatLine.clear();
-    newChatContent = false;
-    sysNotic.clear();
-    lastSendTime.clear();
-    lastSendTime[kWorldChat] = 0;
+    m_newChatLine.clear();
+    m_newChatContent = false;
+    m_sysNotic.clear();
+    m_lastSendTime.clear();
+    m_lastSendTime[kWorldChat] = 0;
 }
 
 bool kqChatHandler::plotWindowShows() const { return kqScreens::show(kqIsGuidePlotShowing{}); }
@@ -37,9 +37,9 @@ void kqChatHandler::pushLineList(const Json& msg) {
 }
 
 void kqChatHandler::pushLine(const Json& line) {
-    if (newChatLine.size() >= kMaxLines) newChatLine.pop_front();
-    newChatLine.push_back(line);
-    if (!chatWindowShows()) newChatContent = true;
+    if (m_newChatLine.size() >= kMaxLines) m_newChatLine.pop_front();
+    m_newChatLine.push_back(line);
+    if (!chatWindowShows()) m_newChatContent = true;
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_Chat_Ntf);
 }
 
@@ -49,7 +49,7 @@ void kqChatHandler::pushBroadCast(const Json& record) {
 }
 
 void kqChatHandler::pushSystemNotic(const Json& record) {
-    sysNotic.push_back(record);
+    m_sysNotic.push_back(record);
     if (roleHasName() && plotWindowShows()) return;
     // The ticker takes the notices from here, now and at each later showing.
     std::weak_ptr<kqChatHandler> self = weak_from_this();
@@ -60,8 +60,8 @@ void kqChatHandler::pushSystemNotic(const Json& record) {
 }
 
 std::optional<kqChatHandler::Json> kqChatHandler::takeSystemNotice() {
-    if (sysNotic.empty()) return std::nullopt;
-    Json first = std::move(sysNotic.front());
-    sysNotic.pop_front();
+    if (m_sysNotic.empty()) return std::nullopt;
+    Json first = std::move(m_sysNotic.front());
+    m_sysNotic.pop_front();
     return first;
 }

@@ -38,13 +38,24 @@ public:
     // The oldest system notice not yet shown, taken off the queue; the ticker asks for it.
     std::optional<Json> takeSystemNotice();
 
-    std::deque<Json> newChatLine;
-    bool newChatContent = false;
-    std::deque<Json> sysNotic;
+    // --- state ------------------------------------------------------------------------------
+    // The lines not yet taken by a chat channel view, oldest first.
+    const std::deque<Json>& newChatLine() const { return m_newChatLine; }
+    // The flag of the chat button's dot; the chat window clears it when it shows.
+    bool newChatContent() const { return m_newChatContent; }
+    void clearNewChatContent() { m_newChatContent = false; }
+    // The system notices the ticker has not taken yet, oldest first.
+    const std::deque<Json>& sysNotic() const { return m_sysNotic; }
     // Chat type → server time of the player's last message of that type.
-    std::map<int, double> lastSendTime;
+    const std::map<int, double>& lastSendTime() const { return m_lastSendTime; }
 
 protected:
     virtual bool plotWindowShows() const;
     virtual bool chatWindowShows() const;
+
+private:
+    std::deque<Json> m_newChatLine;
+    bool m_newChatContent = false;
+    std::deque<Json> m_sysNotic;
+    std::map<int, double> m_lastSendTime;
 };

@@ -206,5 +206,5 @@ void kqBaseWnd::addBtnChat(engine::Node* parent, std::optional<engine::Vec2> pos
 void kqBaseWnd::updateChatNotify() {
     if (!m_wnd.btnChat || !m_wnd.notifyChat || !g_BubbleBroadcast) return;
     if (!g_Self || !g_Self->kChatHandler) return;
-    m_wnd.notifyChat->setVisible(g_Self->kChatHandler->newChatContent);
+    m_wnd.notifyChat->setVisible(g_Self->kChatHandler->newChatContent());
 }

@@ -22,26 +22,26 @@ TEST_F(ChatHandlerTest, ThirtyOneLinesKeepTheLastThirtyAndEachTellsTheChatWindow
     for (int i = 1; i <= 31; ++i) list.push_back({{"ChatType", 1}, {"ChatMsg", std::to_string(i)}});
     chat().pushLineList({{"WS_ChatList", list}});
     EXPECT_EQ(sent(kqGameEvent::Event_Chat_Ntf), 31);
-    ASSERT_EQ(chat().newChatLine.size(), 30u);
-    EXPECT_EQ(chat().newChatLine.front()["ChatMsg"], "2");
-    EXPECT_EQ(chat().newChatLine.back()["ChatMsg"], "31");
+    ASSERT_EQ(chat().newChatLine().size(), 30u);
+    EXPECT_EQ(chat().newChatLine().front()["ChatMsg"], "2");
+    EXPECT_EQ(chat().newChatLine().back()["ChatMsg"], "31");
     chat().pushLineList({{"WS_ChatList", "none"}});
     chat().pushLineList(nullptr);
     EXPECT_EQ(sent(kqGameEvent::Event_Chat_Ntf), 31);
 }
 
 TEST_F(ChatHandlerTest, ALineArrivingWithTheChatWindowClosedLightsTheChatButton) {
-    EXPECT_FALSE(chat().newChatContent);
+    EXPECT_FALSE(chat().newChatContent());
     ui.chatShows = true;
     chat().pushLine({{"ChatMsg", "đang xem"}});
-    EXPECT_FALSE(chat().newChatContent) << "the window shows the line itself";
+    EXPECT_FALSE(chat().newChatContent()) << "the window shows the line itself";
     ui.chatShows = false;
     chat().pushLine({{"ChatMsg", "vắng mặt"}});
-    EXPECT_TRUE(chat().newChatContent);
+    EXPECT_TRUE(chat().newChatContent());
     chat().init();
-    EXPECT_FALSE(chat().newChatContent);
-    EXPECT_TRUE(chat().newChatLine.empty());
-    EXPECT_EQ(chat().lastSendTime.at(1), 0) << "the world chat's send time";
+    EXPECT_FALSE(chat().newChatContent());
+    EXPECT_TRUE(chat().newChatLine().empty());
+    EXPECT_EQ(chat().lastSendTime().at(1), 0) << "the world chat's send time";
 }
 
 TEST_F(ChatHandlerTest, BroadcastsAndNoticesByNameAndPlotDialog) {
@@ -70,7 +70,7 @@ TEST_F(ChatHandlerTest, BroadcastsAndNoticesByNameAndPlotDialog) {
         chat().pushBroadCast(broadcast);
         EXPECT_EQ(ui.broadcasts.size(), c.broadcastShown ? 1u : 0u);
         chat().pushSystemNotic(notice);
-        EXPECT_EQ(chat().sysNotic.size(), 1u) << "always queued";
+        EXPECT_EQ(chat().sysNotic().size(), 1u) << "always queued";
         EXPECT_EQ(ui.tickerStarts, c.noticeShown ? 1 : 0);
         if (c.noticeShown) {
             EXPECT_EQ(ui.noticeSource(), notice);

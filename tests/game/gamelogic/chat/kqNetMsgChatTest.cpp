@@ -40,7 +40,7 @@ TEST_F(NetMsgChatTest, ChatPushesKeepTheLast30LinesEachTellingTheChatWindow) {
     for (int i = 1; i <= 31; ++i) push["WS_ChatList"].push_back(contentMsg(std::to_string(i)));
     net().wsOnMessage(answerText(MSG_ID::WS_Chat_Ntf, push));
     EXPECT_EQ(events, 31);
-    const auto& lines = g_Self->kChatHandler->newChatLine;
+    const auto& lines = g_Self->kChatHandler->newChatLine();
     ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(lines.front()["Content"], "2");
     EXPECT_EQ(lines.back()["Content"], "31");
@@ -50,8 +50,8 @@ TEST_F(NetMsgChatTest, ASystemNoticeIsKeptForTheTickerAndBecomesASystemChatLine)
     g_Self->kSeasonHandler->setServerTime(1000000);
     Json notice = Json::parse(R"({"Msg":"Bảo trì lúc 23:00","RepeatNum":2,"Interval":30})");
     net().wsOnMessage(answerText(MSG_ID::WS_SysNoticePush_Ack, notice));
-    ASSERT_EQ(g_Self->kChatHandler->newChatLine.size(), 1u);
-    const Json& line = g_Self->kChatHandler->newChatLine.back();
+    ASSERT_EQ(g_Self->kChatHandler->newChatLine().size(), 1u);
+    const Json& line = g_Self->kChatHandler->newChatLine().back();
     EXPECT_EQ(line["ChatType"], WS_EChatType::ESystem);
     EXPECT_EQ(line["ChatMsg"], "Bảo trì lúc 23:00");
     EXPECT_NEAR(line["ChatTm"].get<double>(), 1000000 - 25200, 0.01);
@@ -84,24 +84,24 @@ TEST_F(NetMsgChatTest, PushedTextsArePlainAndCut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
-        g_Self->kChatHandler->newChatLine.clear();
+        g_Self->kChatHandler->init();
         net().wsOnMessage(answerText(MSG_ID::WS_Chat_Ntf,
                                      Json{{"WS_ChatList", {{{"ChatType", 1}, {"ChatMsg", c.text}, {"SenderName", "[b]Tên"}}}}}));
-        ASSERT_EQ(g_Self->kChatHandler->newChatLine.size(), 1u);
-        EXPECT_EQ(g_Self->kChatHandler->newChatLine.back()["ChatMsg"], c.shown);
-        EXPECT_EQ(g_Self->kChatHandler->newChatLine.back()["SenderName"], "\xef\xbc\xbb" "b]Tên");
+        ASSERT_EQ(g_Self->kChatHandler->newChatLine().size(), 1u);
+        EXPECT_EQ(g_Self->kChatHandler->newChatLine().back()["ChatMsg"], c.shown);
+        EXPECT_EQ(g_Self->kChatHandler->newChatLine().back()["SenderName"], "\xef\xbc\xbb" "b]Tên");
     }
     // Names are cut at 32 characters, notices at 300.
     net().wsOnMessage(answerText(MSG_ID::WS_NoticePush_Ack, Json{{"PlayerName", std::string(40, 'n') + "["}, {"NoticeType", 1}}));
     ASSERT_EQ(ui.broadcasts.size(), 1u);
     EXPECT_EQ(ui.broadcasts[0]["PlayerName"], std::string(32, 'n'));
     EXPECT_EQ(ui.broadcasts[0]["NoticeType"], 1);
-    g_Self->kChatHandler->sysNotic.clear();
+    g_Self->kChatHandler->init();
     net().wsOnMessage(answerText(MSG_ID::WS_SysNoticePush_Ack, Json{{"Msg", "[" + std::string(400, 'm')}, {"RepeatNum", 1}}));
     const std::optional<Json> notice = g_Self->kChatHandler->takeSystemNotice();
     ASSERT_TRUE(notice);
     EXPECT_EQ((*notice)["Msg"], "\xef\xbc\xbb" + std::string(299, 'm'));
-    EXPECT_EQ(g_Self->kChatHandler->newChatLine.back()["ChatMsg"], (*notice)["Msg"]);
+    EXPECT_EQ(g_Self->kChatHandler->newChatLine().back()["ChatMsg"], (*notice)["Msg"]);
 }
 
 TEST_F(NetMsgChatTest, OnlineStatesReachTheFriendsHeld) {

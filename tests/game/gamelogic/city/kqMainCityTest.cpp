@@ -543,7 +543,7 @@ TEST_F(MainCityTest, TheChatButtonsTagShowsWhileChatArrivedUnseen) {
     frame();
     EXPECT_TRUE(city->notifyChat()->isVisible()) << "a line came while the chat was closed";
 
-    g_Self->kChatHandler->newChatContent = false;
+    g_Self->kChatHandler->clearNewChatContent();
     frame();
     EXPECT_FALSE(city->notifyChat()->isVisible()) << "the tag follows the flag both ways";
 
