@@ -63,8 +63,8 @@ double junlingRemainder(const Json& wealth) { return std::fmod(kqRecord::number(
 }  // namespace
 
 void kqWealthHandler::init() {
-    nextJunLingNeed = 0;
-    levyUpdateTime = os_timenow();
+    m_nextJunLingNeed = 0;
+    m_levyUpdateTime = os_timenow();
 }
 
 void kqWealthHandler::update(double) {
@@ -77,7 +77,7 @@ void kqWealthHandler::onAfterEnterGame() {
     updateWealth(wealth);
     if (!kqRecord::isTable(wealth) || !g_GameData) return;
     const Json& servTime = kqRecord::at(*g_GameData, {"GameEnvInfo", "ServTime"});
-    if (servTime.is_number()) nextJunLingNeed = servTime.get<double>() + ONE_JUNLING_TIME - junlingRemainder(wealth);
+    if (servTime.is_number()) m_nextJunLingNeed = servTime.get<double>() + ONE_JUNLING_TIME - junlingRemainder(wealth);
 }
 
 void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool collect, int junlingPoints) {
@@ -103,7 +103,7 @@ void kqWealthHandler::updateWealth(const Json& wealth, const char* prefix, bool 
         if (!info.is_object()) info = Json::object();
         info["Wealth"] = wealth;
     }
-    nextJunLingNeed = serverTimeOrLocalClock() + ONE_JUNLING_TIME - junlingRemainder(wealth);
+    m_nextJunLingNeed = serverTimeOrLocalClock() + ONE_JUNLING_TIME - junlingRemainder(wealth);
     sendGameEvent(kqGameEvent::Event_Update_Wealth);
 }
 
@@ -144,7 +144,7 @@ std::pair<double, std::string> kqWealthHandler::getWealthMoneyByType(int awardTy
 
 double kqWealthHandler::getNextJunlingNeedTime() const {
     if (kqRecord::number(heldWealth(), "Junling") >= kqRecord::number(caps(), "MaxJunling")) return -1;
-    return nextJunLingNeed - serverTimeOrLocalClock();
+    return m_nextJunLingNeed - serverTimeOrLocalClock();
 }
 
 bool kqWealthHandler::isSilverFull() const {
@@ -162,17 +162,17 @@ void kqWealthHandler::updateJunling() {
     const double now = serverTimeOrLocalClock();
     const double junling = kqRecord::number(*wealth, "Junling");
     // The cap is tested before the point is added; the server's next Wealth brings the truth.
-    if (junling < kqRecord::number(caps(), "MaxJunling") && nextJunLingNeed < now) {
+    if (junling < kqRecord::number(caps(), "MaxJunling") && m_nextJunLingNeed < now) {
         kqRecord::setNumber(*wealth, "Junling", junling + ONE_JUNLING_TIME);
-        nextJunLingNeed = now + ONE_JUNLING_TIME;
+        m_nextJunLingNeed = now + ONE_JUNLING_TIME;
         sendGameEvent(kqGameEvent::Event_Junling_Changed);
     }
 }
 
 void kqWealthHandler::updateLevy() {
     const double now = os_timenow();
-    if (now - levyUpdateTime < 1) return;
-    levyUpdateTime = now;
+    if (now - m_levyUpdateTime < 1) return;
+    m_levyUpdateTime = now;
     Json* info = baseInfoToChange();
     Json* wealth = info ? kqRecord::find(*info, "Wealth") : nullptr;
     if (!wealth || !wealth->is_object()) return;

@@ -58,12 +58,12 @@ public:
     // Every amount is enough here: the server refuses what cannot be paid.
     bool hasEnoughTili(double amount) const { return true; }
 
-    // The server time at which the next stamina point is due.
-    double nextJunLingNeed = 0;
-    // The local time (os_timenow) of the last levy step.
-    double levyUpdateTime = 0;
-
 private:
     void updateJunling();
     void updateLevy();
+
+    // The server time at which the next stamina point is due.
+    double m_nextJunLingNeed = 0;
+    // The local time (os_timenow) of the last levy step.
+    double m_levyUpdateTime = 0;
 };

@@ -134,8 +134,8 @@ bool visibleInTab(const Json& entry, const rvItemRecord* r, int tab) {
 }  // namespace
 
 void kqBagHandler::init() {
-    useItemId = 0;
-    useItemCount = 0;
+    m_useItemId = 0;
+    m_useItemCount = 0;
     m_gemComposeAnswered = m_equipDecomposeAnswered = false;
 }
 
@@ -175,8 +175,8 @@ void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notif
                 gains->push_back({EAwardType_Item, kqRecord::intNumber(e, "TemplateId"), static_cast<long long>(after - before)});
             if (before > after) {
                 if (notify) bubbleUsedUp(itemRecordOf(held), before - after);
-                useItemId = kqRecord::intNumber(held, "TemplateId");
-                useItemCount = before - after;
+                m_useItemId = kqRecord::intNumber(held, "TemplateId");
+                m_useItemCount = before - after;
             }
             held = e;
             changed = true;
@@ -185,8 +185,8 @@ void kqBagHandler::updateBagData(const Json& bagChange, bool collect, bool notif
     });
     if (kqDataChange::removeDeleted(bagChange, list, "ItemId", [&](const Json& gone) {
             if (notify) bubbleUsedUp(itemRecordOf(gone), kqRecord::number(gone, "Count"));
-            useItemId = kqRecord::intNumber(gone, "TemplateId");
-            useItemCount = kqRecord::number(gone, "Count");
+            m_useItemId = kqRecord::intNumber(gone, "TemplateId");
+            m_useItemCount = kqRecord::number(gone, "Count");
         }))
         changed = true;
     if (changed) sendGameEvent(kqGameEvent::Event_Update_Bag);

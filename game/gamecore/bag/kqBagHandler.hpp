@@ -130,10 +130,12 @@ public:
     bool equipDecomposeAnswered() const { return m_equipDecomposeAnswered; }
 
     // The item the last merge used up (its template) and how many.
-    int useItemId = 0;
-    double useItemCount = 0;
+    int useItemId() const { return m_useItemId; }
+    double useItemCount() const { return m_useItemCount; }
 
 private:
+    int m_useItemId = 0;
+    double m_useItemCount = 0;
     bool m_gemComposeAnswered = false;
     bool m_equipDecomposeAnswered = false;
 };

@@ -63,8 +63,8 @@ void UpGodEquipLevel_Ack(const Json& msg) {
     if (info)
         if (auto* g = godEquips()) g->updateGodEquipInfo(*info);
     if (g_Self && g_Self->kBagHandler)
-        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_SHENBINGSHI, g_Self->kBagHandler->useItemId,
-                                 g_Self->kBagHandler->useItemCount, 0.8});
+        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_SHENBINGSHI, g_Self->kBagHandler->useItemId(),
+                                 g_Self->kBagHandler->useItemCount(), 0.8});
     if (info) kqScreens::show(kqGodEquipLevelupAck{*info});
     sendEvent(kqGameEvent::Event_GodEquip_refresh);
 }

@@ -182,8 +182,8 @@ void HeroUpgrade_Ack(const Json& msg) {
     sendEvent(kqGameEvent::Event_HeroAddExp);
     playEffect(UI_EFFECT_LEVEL_UP_SUC);
     if (g_Self && g_Self->kBagHandler)
-        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_EXP_POINT, g_Self->kBagHandler->useItemId,
-                                 g_Self->kBagHandler->useItemCount, 0.8});
+        kqScreens::show(kqShowUseItemResult{E_EATITEM_TYPE::E_EXP_POINT, g_Self->kBagHandler->useItemId(),
+                                 g_Self->kBagHandler->useItemCount(), 0.8});
 }
 
 void SwapHeroAllEquip_Ack(const Json& msg) {

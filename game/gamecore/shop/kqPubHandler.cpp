@@ -61,7 +61,7 @@ void countDown(Json& draw, double elapsed) {
 }  // namespace
 
 void kqPubHandler::init() {
-    lastTime = os_timenow();
+    startClock(os_timenow());
     m_lastDraw = Draw{};
 }
 
@@ -82,15 +82,15 @@ void kqPubHandler::holdDraw(const Json& answer) {
     m_lastDraw = std::move(draw);
 }
 
-void kqPubHandler::onAfterEnterGame() { lastTime = os_timenow(); }
+void kqPubHandler::onAfterEnterGame() { startClock(os_timenow()); }
 
 void kqPubHandler::update(double) {
     Json* bar = g_GameData ? kqRecord::find(*g_GameData, "BarInfo") : nullptr;
     Json* common = bar ? kqRecord::find(*bar, "Common") : nullptr;
     if (!common || !common->is_object()) return;
     const double now = os_timenow();
-    const double elapsed = now - lastTime;
-    lastTime = now;
+    const double elapsed = now - m_lastTime;
+    m_lastTime = now;
     if (kqRecord::number(*common, "FreeCount") >= 0) countDown(*common, elapsed);
     if (Json* advance = kqRecord::find(*bar, "Advance"); advance && advance->is_object()) countDown(*advance, elapsed);
 }

@@ -45,9 +45,13 @@ public:
     // The last draw; drawn 0 before the first and for a new player object.
     const Draw& lastDraw() const { return m_lastDraw; }
 
-    // The local time (os_timenow) of the last count-down step.
-    double lastTime = 0;
+    // --- the count-down clock ---------------------------------------------------------------
+    // Counts the next step from `localTime` (init and entering the game start it at the local
+    // clock, os_timenow).
+    void startClock(double localTime) { m_lastTime = localTime; }
 
 private:
     Draw m_lastDraw;
+    // The local time of the last count-down step.
+    double m_lastTime = 0;
 };

@@ -81,8 +81,8 @@ TEST_F(BagHandlerTest, ARiseOfACountIsAnAwardAndAFallNotesTheItemUsedUp) {
     bag().updateBagData(Json::parse(R"({"Change": {"BagEquipList": [{"ItemId": 7, "TemplateId": 4001, "Count": 5}]}})"),
                         true, false, &gains);
     EXPECT_TRUE(gains.empty());
-    EXPECT_EQ(bag().useItemId, kPotion);
-    EXPECT_EQ(bag().useItemCount, 3);
+    EXPECT_EQ(bag().useItemId(), kPotion);
+    EXPECT_EQ(bag().useItemCount(), 3);
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Bag), 2);
 }
 
@@ -101,8 +101,8 @@ TEST_F(BagHandlerTest, RemovalsGoFromTheBackSoTheFrontOneIsNotedLast) {
     bag().updateBagData(Json::parse(R"({"Del": {"IdListLen": 2, "IdList": [{"Id": 1}, {"Id": 3}, {"Id": 99}]}})"));
     EXPECT_EQ(ids(bag().getBagByType(EBagTab::Consumables)), (std::vector<long long>{2}));
     EXPECT_EQ(bagList().size(), 1u);
-    EXPECT_EQ(bag().useItemId, kPotion);
-    EXPECT_EQ(bag().useItemCount, 2);
+    EXPECT_EQ(bag().useItemId(), kPotion);
+    EXPECT_EQ(bag().useItemCount(), 2);
 }
 
 TEST_F(BagHandlerTest, WithNotifyEachLossIsBubbled) {

@@ -33,7 +33,7 @@ protected:
     }
     // One count-down step of `seconds` of local time.
     void step(double seconds) {
-        pub().lastTime = os_timenow() - seconds;
+        pub().startClock(os_timenow() - seconds);
         pub().update(0);
     }
 };
