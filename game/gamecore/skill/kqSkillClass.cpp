@@ -3,7 +3,12 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
+#include "game/gamecore/kqAudioSystem.hpp"
 
 void kqSkillLine(const kqHero* hero, const std::string& what) {
     echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() + " " + what);
+}
+
+void kqSkillSound(const char* path) {
+    if (g_Audio) g_Audio->playSound(path);
 }

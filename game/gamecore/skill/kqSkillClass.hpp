@@ -31,5 +31,8 @@ inline int kqSkillEffectOf(const kqBaseSkill& skill, std::optional<double> kqSki
     return id ? static_cast<int>(*id) : -1;
 }
 
+// A sound of a skill (nothing without the audio system).
+void kqSkillSound(const char* path);
+
 // The debug line of a fighter's skill: its side, its name and what happens.
 void kqSkillLine(const kqHero* hero, const std::string& what);

@@ -27,7 +27,9 @@
     X(Chanshi) \
     X(Piliche) \
     X(Daobing) \
-    X(Daodunbing)
+    X(Daodunbing) \
+    X(Shuangdaobing) \
+    X(Tengjiabing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -1,5 +1,6 @@
 // More troop kits in whole fights as kq-battle plays them, read from its log: the thunder
-// catapult's buff-17 rolls, one per struck enemy, only with its entry passive.
+// catapult's buff-17 rolls, one per struck enemy, only with its entry passive; the twin
+// blades' counter-attack roll after every enemy action that struck them, from the first on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,7 @@ namespace latertroopfights {
 
 using namespace battletest;
 
-constexpr int kPiliche = 19;
+constexpr int kPiliche = 19, kShuangdaobing = 4;
 
 class LaterTroopFightsTest : public BattleSystemTest {
 protected:
@@ -76,6 +77,30 @@ TEST_F(LaterTroopFightsTest, TheThunderCatapultRollsBuffSeventeenOnEachStruckEne
             for (const Json& blow : blows) EXPECT_DOUBLE_EQ(blow["ratio"].get<double>(), 0.7);
             EXPECT_EQ(rollsAt(attack, 400), passive ? 3 : 0) << "one roll of 0.4 a target, none without the passive";
         }
+    }
+}
+
+// ---- The twin blades ------------------------------------------------------------------------------
+
+TEST_F(LaterTroopFightsTest, TheTwinBladesRollTheirCounterAttackAfterEveryEnemyActionThatStruckThem) {
+    for (int passive : {10, 0}) {
+        Json blades = at(kShuangdaobing, 1, 10, 40);
+        blades["HeroMainAttrInfo"]["Skill3Level"] = passive;
+        const Json out = fight(side({wave({blades})}), enemiesIn({1, 2}, 40, kChangqiangbing));
+        // The round asks for counter-attacks before the next turn: a round's last action has
+        // none, as the next round starts at once.
+        int asked = 0, rolls = 0;
+        for (const auto& round : out["log"]) {
+            if (round.contains("events")) rolls += rollsAt(round, 450);
+            const auto& actions = round["actions"];
+            for (size_t n = 0; n < actions.size(); ++n) {
+                rolls += rollsAt(actions[n], 450);
+                asked += actions[n]["side"] == ForceType::Right && !eventsOf(actions[n], "blow").empty() &&
+                         n + 1 < actions.size();
+            }
+        }
+        ASSERT_GT(asked, 2);
+        EXPECT_EQ(rolls, passive ? asked : 0) << "450 per mille at level 10, from the first on";
     }
 }
 

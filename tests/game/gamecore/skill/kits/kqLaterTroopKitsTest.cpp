@@ -1,33 +1,23 @@
-// More troop kits, made by the registry from their classes: the thunder catapult's big skill
-// by level and its blast as it falls.
+// More troop kits, made by the registry from their classes and rows: the thunder catapult's big
+// skill by level and its blast as it falls; the twin blades' and the rattan troop's
+// counter-attack chances, the rattan armour, the rattan big skill's raises and cuts.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqPiliche.hpp"
-#include "game/gamecore/skill/kqSkillTemplateTable.hpp"
-#include "tests/game/gamecore/skill/kits/KitSkillsTestSupport.hpp"
+#include "game/gamecore/skill/kqShuangdaobing.hpp"
+#include "game/gamecore/skill/kqTengjiabing.hpp"
+#include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace latertroopkits {
 
-constexpr int kPiliche = 19;
+constexpr int kPiliche = 19, kShuangdaobing = 4, kTengjiabing = 30;
 
-class LaterTroopKitsTest : public kittest::KitSkillsTest {
+class LaterTroopKitsTest : public kittest::TroopSkillsTest {
 protected:
-    LaterTroopKitsTest() {
-        config->put<kqSkillTemplateTable>();
-        config->edit<kqSkillTemplateTable>().load("config/skill_template");
-        for (int id : {kPiliche}) {
-            addTemplate(id);
-            rvHeroRecord& record = config->edit<kqHeroTable>().records[id];
-            for (int slot = 0; slot < 6; ++slot) {
-                record.skillId[static_cast<size_t>(slot)] = kqSkillIdOf(id, slot);
-                addSkillRecord(kqSkillIdOf(id, slot), ESkillDamageType::Magic);
-            }
-        }
-        makeRegistry();
-    }
+    LaterTroopKitsTest() : TroopSkillsTest({kPiliche, kShuangdaobing, kTengjiabing}) {}
     std::vector<kqHero*> enemies(int side, const std::vector<int>& cells) {
         std::vector<kqHero*> out;
         for (int cell : cells) out.push_back(addHero(side, cell));
@@ -94,6 +84,90 @@ TEST_F(LaterTroopKitsTest, TheThunderCatapultsEntryPassiveSetsTheChanceItsStrike
     EXPECT_EQ(strike->buffId1, 17);
     EXPECT_DOUBLE_EQ(strike->buffId1Rate, 0.4);
     EXPECT_EQ(drawsSince(before), 3) << "one roll a target of the lane";
+}
+
+// ---- The twin blades and the rattan troop ---------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheTwinBladesAndTheRattanTroopTakeTheirCounterAttackChanceAsTheyShow) {
+    struct Case {
+        int templateId, slot, level;
+        double chance;
+    };
+    for (const Case& c : {Case{kShuangdaobing, 3, 1, 0.25}, Case{kShuangdaobing, 3, 10, 0.45},
+                          Case{kTengjiabing, 4, 1, 0.4}, Case{kTengjiabing, 4, 10, 0.5}}) {
+        kqHero* troop = fighter(ForceType::Left, 5, c.templateId, c.level);
+        EXPECT_EQ(troop->rebackFightRate, 0);
+        EXPECT_EQ(slot(troop, c.slot)->passiveTriggerType, EPassiveTriggerType::InitShow);
+        troop->lbSkillName->setString("");
+        troop->execPassiveSkill(EPassiveTriggerType::InitShow);
+        EXPECT_DOUBLE_EQ(troop->rebackFightRate, c.chance) << c.templateId << " at " << c.level;
+        EXPECT_FALSE(troop->lbSkillName->getString().empty());
+        troop->free();
+    }
+    // The twin blades' rows: the swing at 0.25 s, the throw at the weakest from skill2 at 13/30 s.
+    kqHero* blades = fighter(ForceType::Right, 5, kShuangdaobing, 1);
+    EXPECT_EQ(slot(blades, 0)->hitFrame, 0.25);
+    EXPECT_EQ(slot(blades, 2)->hitFrame, 13.0 / 30);
+    EXPECT_EQ(slot(blades, 2)->sequenceName, ANIMATION_SEQUENCE_SKILL2);
+    EXPECT_EQ(slot(blades, 2)->getTargetType(), ETargetType::Condition_MinHpPercent);
+    EXPECT_DOUBLE_EQ(slot(blades, 2)->getDamageRatio(nullptr), 0.8);
+    EXPECT_EQ(slot(blades, 1)->getSubTargetType(), ESubTargetType::Row);
+}
+
+TEST_F(LaterTroopKitsTest, TheRattanArmourHardensTheTroopAndGivesItBuffEighteen) {
+    addBuff(18, BUFF_TYPE_PROPERTY_PHYSICDEFEND, 2);
+    for (int level : {1, 10}) {
+        kqHero* rattan = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kTengjiabing, level);
+        watch.buffs.clear();
+        rattan->execPassiveSkill(EPassiveTriggerType::InitShow);
+        EXPECT_DOUBLE_EQ(rattan->state().ratio(kqFightValue::PhysicDefend), level == 1 ? 0.4 : 0.6)
+            << "a physical blow times 0.6, or 0.4 at level 10";
+        EXPECT_EQ(madeOn(rattan, 18), 1);
+    }
+}
+
+TEST_F(LaterTroopKitsTest, EachRattanBigSkillRaisesEveryAllyByATenthAndMayCutEveryEnemysDefence) {
+    kqHero* rattan = fighter(ForceType::Left, 1, kTengjiabing, 10);
+    kqHero* ally = addHero(ForceType::Left, 2);
+    const std::vector<kqHero*> foes = enemies(ForceType::Right, {1, 5});
+    kqBaseSkill* big = slot(rattan, 1);
+    ASSERT_NE(dynamic_cast<kqTengjiabing_1*>(big), nullptr);
+    int cuts = 0;
+    for (int cast = 0; cast < 2; ++cast) {
+        watch.rolls.clear();
+        big->execSuperSkill();
+        EXPECT_TRUE(big->isActioning());
+        const size_t drawnForTargets = watch.rolls.size();
+        runActions(47.0 / 30 - 0.02);
+        EXPECT_EQ(watch.rolls.size(), drawnForTargets) << "the raise comes 47/30 s in";
+        runActions(0.04);
+        ASSERT_EQ(watch.rolls.size(), drawnForTargets + 1);
+        EXPECT_DOUBLE_EQ(watch.rolls.back().perMille, 800);
+        cuts += watch.rolls.back().passed;
+        runActions(3);
+        EXPECT_FALSE(big->isActioning());
+    }
+    for (kqHero* h : {rattan, ally}) {
+        EXPECT_DOUBLE_EQ(h->state().ratio(kqFightValue::PhysicAttack), 0.2) << "two casts";
+        EXPECT_DOUBLE_EQ(h->state().ratio(kqFightValue::MagicAttack), 0.2);
+    }
+    for (kqHero* foe : foes)
+        EXPECT_DOUBLE_EQ(foe->state().ratio(kqFightValue::PhysicDefend), -0.1 * cuts) << "a cut a roll that passed";
+    EXPECT_EQ(rattan->getPosition(), kqCombatDefine::getCombatHeroPos(ForceType::Left, 1));
+}
+
+TEST_F(LaterTroopKitsTest, TheRattanLashComasAtTheChanceOfTheLevelItWasMadeAt) {
+    for (int level : {1, 10}) {
+        kqHero* rattan = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kTengjiabing, level);
+        kqBaseSkill* lash = slot(rattan, 2);
+        EXPECT_TRUE(lash->isAutoSkill);
+        EXPECT_EQ(lash->buffId1, 1);
+        EXPECT_DOUBLE_EQ(lash->buffId1Rate, level == 1 ? 0.15 : 0.25);
+        EXPECT_EQ(lash->hitFrame, 15.0 / 30);
+        EXPECT_DOUBLE_EQ(lash->getDamageRatio(nullptr), 1);
+        EXPECT_EQ(slot(rattan, 0)->hitFrame, 8.0 / 30);
+        EXPECT_DOUBLE_EQ(slot(rattan, 0)->getDamageRatio(nullptr), level == 1 ? 0.9 : 1);
+    }
 }
 
 }  // namespace latertroopkits
