@@ -88,8 +88,8 @@ std::string printed(const char* format, int a, int b, int c = 0, int d = 0, int 
 // ---- lifecycle -----------------------------------------------------------------------------------
 
 void kqNotifyHandler::init() {
-    lastSyncTime = os_timenow();
-    updateData = false;
+    m_lastSyncTime = os_timenow();
+    m_updateData = false;
     reset();
 }
 
@@ -142,19 +142,19 @@ void kqNotifyHandler::sync() { kqNetMsgPlayer::GetNotice_Req(); }
 
 void kqNotifyHandler::refreshSync() {
     const double now = os_timenow();
-    if (now - lastSyncTime >= kSyncInterval) {
-        lastSyncTime = now;
+    if (now - m_lastSyncTime >= kSyncInterval) {
+        m_lastSyncTime = now;
         sync();
     }
     const std::string clock = kqUtil::SprintfHHMMSS(currentServerTime());
     bool inWindow = false;
     for (const ClockWindow& w : kDailyRefreshWindows) inWindow = inWindow || (clock >= w.from && clock <= w.to);
     if (!inWindow) {
-        updateData = false;
+        m_updateData = false;
         return;
     }
-    if (updateData) return;
-    updateData = true;
+    if (m_updateData) return;
+    m_updateData = true;
     kqNetMsgPlayer::DailyRefresh_Req();
     if (g_Self && g_Self->getLevel() >= OPEN_BGZ_LEVEL && g_NetMsgHandler)
         g_NetMsgHandler->PackMsg(msgTemplateOf(MSG_ID::YuanZhengInfo_Req), MSG_ID::YuanZhengInfo_Req);

@@ -93,11 +93,13 @@ public:
     // held.
     void saveCompleteTimeData(int slot, double leftSeconds);
 
-    // The local time (os_timenow) of the last notice poll.
-    double lastSyncTime = 0;
-    // Set while a frame of a daily-refresh window has sent its refresh.
-    bool updateData = false;
+    // The local time (os_timenow) of the last notice poll; the next comes 300 s after it.
+    double lastSyncTime() const { return m_lastSyncTime; }
+    void setLastSyncTime(double localTime) { m_lastSyncTime = localTime; }
 
 private:
     std::map<int, bool> m_flags;
+    double m_lastSyncTime = 0;
+    // Set while a frame of a daily-refresh window has sent its refresh.
+    bool m_updateData = false;
 };

@@ -19,8 +19,8 @@ bool sameNumber(const Json& v, int n) { return v.is_number() && v.get<double>() 
 }  // namespace
 
 void kqSeasonHandler::init() {
-    qwServerTime = 0;
-    qwServerTimeDiff = os_timenow();
+    m_qwServerTime = 0;
+    m_qwServerTimeDiff = os_timenow();
 }
 
 void kqSeasonHandler::onAfterEnterGame() {
@@ -29,11 +29,11 @@ void kqSeasonHandler::onAfterEnterGame() {
 }
 
 void kqSeasonHandler::setServerTime(double serverTime) {
-    qwServerTime = serverTime;
-    qwServerTimeDiff = os_timenow();
+    m_qwServerTime = serverTime;
+    m_qwServerTimeDiff = os_timenow();
 }
 
-double kqSeasonHandler::getServerTime() const { return qwServerTime + (os_timenow() - qwServerTimeDiff); }
+double kqSeasonHandler::getServerTime() const { return m_qwServerTime + (os_timenow() - m_qwServerTimeDiff); }
 
 bool kqSeasonHandler::isNight() const {
     // Fixed-width clock texts order like the times they write.

@@ -38,10 +38,13 @@ public:
     // endDay ("YYYY-MM-DD") is today or later; nullptr when none.
     const nlohmann::ordered_json* isActivityDropDay(int fubenType) const;
 
-    // The last server time received; two windows read it directly.
-    double qwServerTime = 0;
+    // The last server time received, unmoved by the local clock; two windows read it.
+    double qwServerTime() const { return m_qwServerTime; }
+
+private:
+    double m_qwServerTime = 0;
     // The local time (os_timenow) at which it arrived.
-    double qwServerTimeDiff = 0;
+    double m_qwServerTimeDiff = 0;
 };
 
 // The player object's server clock (g_Self->kSeasonHandler); 0 before the player object exists.

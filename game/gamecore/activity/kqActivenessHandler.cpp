@@ -35,8 +35,8 @@ void refreshActiveTaskDot() {
 }  // namespace
 
 void kqActivenessHandler::init() {
-    getExpNum = 0;
-    getDiamond = 0;
+    m_getExpNum = 0;
+    m_getDiamond = 0;
     m_newData = true;
 }
 

@@ -31,11 +31,18 @@ public:
     // The held box of a threshold (ActiveCount); nullptr when none is held.
     const nlohmann::ordered_json* getActivenessAwardInfo(int activeCount) const;
 
-    // The role experience and diamonds of the task being collected; 0 after init and after
-    // the collect answer.
-    double getExpNum = 0;
-    double getDiamond = 0;
+    // The role experience and diamonds of the task being collected, which the activeness item
+    // remembers before it sends the collect; 0 after init and after the collect answer.
+    void rememberCollect(double exp, double diamonds) {
+        m_getExpNum = exp;
+        m_getDiamond = diamonds;
+    }
+    void clearCollect() { rememberCollect(0, 0); }
+    double getExpNum() const { return m_getExpNum; }
+    double getDiamond() const { return m_getDiamond; }
 
 private:
     bool m_newData = true;
+    double m_getExpNum = 0;
+    double m_getDiamond = 0;
 };

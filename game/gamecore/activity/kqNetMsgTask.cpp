@@ -73,15 +73,14 @@ void ActiveTaskExp_Ack(const Json& msg) {
     if (a) a->updatePercent(kqRecord::at(data, "ActiveTaskListInfo"));
     sendEvent(kqGameEvent::Event_Activeness_ActiveAwardAck);
     if (!a || !g_Self) return;
-    if (a->getDiamond > 0) showRemembered(EAwardType_Diamond, a->getDiamond);
+    if (a->getDiamond() > 0) showRemembered(EAwardType_Diamond, a->getDiamond());
     if (g_Self->levelChange) {
         g_Self->levelChange = false;
         kqScreens::show(kqShowNewRoleLevel{[] { sendEvent(kqGameEvent::Event_Update_BaseLevelOpenAck); }});
-    } else if (a->getExpNum > 0) {
-        showRemembered(EAwardType_RoleExp, a->getExpNum);
+    } else if (a->getExpNum() > 0) {
+        showRemembered(EAwardType_RoleExp, a->getExpNum());
     }
-    a->getDiamond = 0;
-    a->getExpNum = 0;
+    a->clearCollect();
 }
 
 void MainTaskData_Ack(const Json& msg) {

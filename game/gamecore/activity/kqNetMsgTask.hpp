@@ -8,7 +8,7 @@ namespace kqNetMsgTask {
 
 void ActiveTaskData_Req();
 void ActiveBoxAward_Req(int activeCount);
-// The activeness item sets the handler's getExpNum and getDiamond first.
+// The activeness item remembers the amounts with the handler first (rememberCollect).
 void ActiveTaskExp_Req(int activeTaskType);
 void MainTaskData_Req();
 // The main task item fills the task handler's award heroes first (holdAwardHeroes).

@@ -38,7 +38,7 @@ void kqBuildingHandler::init() {
         {EBuildingType_Arena, 0},    {EBuildingType_Shop, 45},       {EBuildingType_Legion, -60},
         {EBuildingType_GodEquip, 75}, {EBuildingType_WorldArea, -60}, {EBuildingType_Rank, 10},
     };
-    lastSynTime = os_timenow() - 100;
+    m_lastSynTime = os_timenow() - 100;
     m_synPending = false;
 }
 
@@ -55,9 +55,9 @@ void kqBuildingHandler::update(double dt) {
     // A count-down that ends too soon after a sync waits for the interval rather than for the
     // next answer that happens to carry the list: its building would stay unfinished.
     const double now = os_timenow();
-    if (m_synPending && now - lastSynTime > kSynInterval) {
+    if (m_synPending && now - m_lastSynTime > kSynInterval) {
         m_synPending = false;
-        lastSynTime = now;
+        m_lastSynTime = now;
         kqNetMsgBuilding::BuildingInfoSyn_Req();
     }
 }

@@ -62,10 +62,9 @@ public:
     // The level of a building in a building list record; nothing when it is not listed.
     static std::optional<double> levelIn(const nlohmann::ordered_json& buildingInfo, int buildingId);
 
-    // The local time (os_timenow) of the last sync request.
-    double lastSynTime = 0;
-
 private:
+    // The local time (os_timenow) of the last sync request.
+    double m_lastSynTime = 0;
     // The angle of each building type.
     std::map<int, double> m_guildParams;
     // A count-down ended that no sync request has followed yet.

@@ -91,8 +91,7 @@ TEST_F(TaskRequestsTest, TaskRequestsChangeTheHeldTasksAsTheServerDid) {
 }
 
 TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience) {
-    activeness().getDiamond = 20;
-    activeness().getExpNum = 120;
+    activeness().rememberCollect(120, 20);
     kqNetMsgTask::ActiveTaskExp_Req(1);
     flush();
     // 34 of 50 at level 12 and the task's 120: through 13 (60) to 14.
@@ -102,8 +101,8 @@ TEST_F(TaskRequestsTest, CollectThatRaisesTheLevelShowsTheLevelUpAndNoExperience
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.popups[0], (kqAwardGetList{{EAwardType_Diamond, -1, {20}}}));
     EXPECT_FALSE(g_Self->levelChange);
-    EXPECT_EQ(activeness().getDiamond, 0);
-    EXPECT_EQ(activeness().getExpNum, 0);
+    EXPECT_EQ(activeness().getDiamond(), 0);
+    EXPECT_EQ(activeness().getExpNum(), 0);
     EXPECT_TRUE(saw("Event_Activeness_ActiveAwardAck"));
     EXPECT_FALSE(saw("Event_Update_BaseLevelOpenAck"));
     ui.closePending();

@@ -89,15 +89,15 @@ TEST_F(NotifyHandlerTest, OneDailyRefreshIsSentPerWindowAndTheExpeditionInfoFrom
 }
 
 TEST_F(NotifyHandlerTest, TheNoticePollComesEvery300Seconds) {
-    notices().lastSyncTime = os_timenow() - 299.5;
+    notices().setLastSyncTime(os_timenow() - 299.5);
     serverClock(12, 0, 0);
     notices().refreshSync();
     EXPECT_TRUE(transport->sent.empty());
-    notices().lastSyncTime = os_timenow() - 300;
+    notices().setLastSyncTime(os_timenow() - 300);
     notices().refreshSync();
     notices().refreshSync();
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::GetNotice_Req});
-    EXPECT_EQ(notices().lastSyncTime, os_timenow());
+    EXPECT_EQ(notices().lastSyncTime(), os_timenow());
 }
 
 TEST_F(NotifyHandlerTest, EnteringTheGameKeepsTheSwitchesThePlayerSetAndDefaultsTheOthers) {

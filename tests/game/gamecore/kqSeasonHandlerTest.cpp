@@ -33,7 +33,7 @@ TEST_F(SeasonHandlerTest, EnteringTakesTheServersTimeAndTheLocalClockRunsItOn) {
     h.stepSeconds(2.5);
     EXPECT_NEAR(clock().getServerTime() - first, 2.5, 0.04);
     // The windows that read the last received value see it unmoved.
-    EXPECT_EQ(clock().qwServerTime, 1700000000);
+    EXPECT_EQ(clock().qwServerTime(), 1700000000);
 }
 
 struct NightCase {
