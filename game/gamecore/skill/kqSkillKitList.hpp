@@ -29,7 +29,9 @@
     X(Daobing) \
     X(Daodunbing) \
     X(Shuangdaobing) \
-    X(Tengjiabing)
+    X(Tengjiabing) \
+    X(Daoshi) \
+    X(Dunqibing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

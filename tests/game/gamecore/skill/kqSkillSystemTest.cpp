@@ -15,6 +15,7 @@
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqDaodunbing.hpp"
+#include "game/gamecore/skill/kqDaoshi.hpp"
 #include "game/gamecore/skill/kqLvbu.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
@@ -106,10 +107,10 @@ protected:
 
 TEST_F(SkillSystemTest, IdsWithoutAMakerOrARowGiveNothing) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    // 1101: a treasure skill's form of id; SKILLID_KONGMINGDENG_4 is registered but has no row or class yet.
-    for (int id : {0, -1, 111, 1101, SKILLID_KONGMINGDENG_4}) {
+    // 1101: a treasure skill's form of id; SKILLID_ZHAOYUN_4 is registered but has no row or class yet.
+    for (int id : {0, -1, 111, 1101, SKILLID_ZHAOYUN_4}) {
         EXPECT_EQ(registry->createSkill(hero, id), nullptr) << id;
-        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_KONGMINGDENG_4) << id;
+        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_ZHAOYUN_4) << id;
     }
     EXPECT_TRUE(registry->getSkillList().empty());
 }
@@ -193,11 +194,11 @@ TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
     EXPECT_TRUE(dynamic_cast<const kqBaseCureSkill*>(firstAid));
     EXPECT_TRUE(firstAid->isAutoSkill);
     EXPECT_FALSE(firstAid->isPassiveSkill);
-    EXPECT_TRUE(dynamic_cast<kqBaseMagicSuper2Skill*>(make(SKILLID_DAOSHI_1)));
+    EXPECT_TRUE(dynamic_cast<kqDaoshi_1*>(make(SKILLID_DAOSHI_1)));
     const auto* revive = dynamic_cast<kqBaseReviveSkill*>(make(SKILLID_DAOSHI_2));
     ASSERT_TRUE(revive);
     EXPECT_EQ(revive->roundLimit, 30);
-    EXPECT_DOUBLE_EQ(revive->hpBack, 0.5);
+    EXPECT_DOUBLE_EQ(revive->hpBack, 1);
     EXPECT_EQ(revive->passiveTriggerType, EPassiveTriggerType::Died_End);
     EXPECT_TRUE(dynamic_cast<kqBaseSuperMissileRainSkill*>(make(SKILLID_ZHENJI_1)));
     EXPECT_TRUE(dynamic_cast<kqBaseSuperSkill*>(make(SKILLID_ZHAOYUN_1)));
@@ -209,11 +210,18 @@ TEST_F(SkillSystemTest, ATableRevivesGateRollsItsRatioAtTheSkillsLevel) {
     director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
     config->put<kqSkillTemplateTable>();
     config->edit<kqSkillTemplateTable>().load("config/skill_template");
+    // A registered id whose unit has no class, with a revive row of the table.
+    kqSkillTemplateRecord row = *kqTables::get<kqSkillTemplateTable>().find(SKILLID_DAOSHI_0);
+    row.id = SKILLID_ZHAOYUN_4;
+    row.kind = kqSkillTemplateKind::Revive;
+    row.passiveTrigger = EPassiveTriggerType::Died_End;
+    for (size_t n = 0; n < 10; ++n) row.damageRatio[n] = 0.5 + 0.01 * static_cast<double>(n);
+    config->edit<kqSkillTemplateTable>().records[row.id] = row;
     kqCombatRound round;
     g_CombatRound = &round;
     for (const bool succeeds : {false, true}) {
         kqHero* hero = addHero(ForceType::Left, 1);
-        std::unique_ptr<kqBaseSkill> revive = registry->createSkill(hero, SKILLID_DAOSHI_2);
+        std::unique_ptr<kqBaseSkill> revive = registry->createSkill(hero, SKILLID_ZHAOYUN_4);
         ASSERT_TRUE(revive);
         hero->addAndDecHp(-hero->state().hp());
         // Level 1: a chance of 0.5, per mille (r * 10) % 1000 <= 500.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/Label.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqPiliche.hpp"
 #include "game/gamecore/skill/kqShuangdaobing.hpp"
