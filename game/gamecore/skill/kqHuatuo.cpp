@@ -9,7 +9,6 @@
 #include "game/gamecore/battle/kqCombatFormulaCure.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
@@ -46,9 +45,9 @@ double kqHuatuo_0::getDamageRatio(const kqHero* target) const {
 
 // ---- Big skill: one pool in pulses ----------------------------------------------------------------
 
-kqHuatuo_1::kqHuatuo_1(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    kqAimSkill(*this, ESideType::Self, ETargetType::Condition_MinHpPercent, kqFrames(25), ANIMATION_SEQUENCE_SKILL1);
-}
+kqHuatuo_1::kqHuatuo_1(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Self, ETargetType::Condition_MinHpPercent, ESubTargetType::All,
+                         kqFrames(25)) {}
 
 int kqHuatuo_1::getCureHeroCount() const {
     const int level = getLevel();
@@ -102,15 +101,7 @@ void kqHuatuo_1::action() {
     curLuoleiTargetIndex = 0;
     curCureTargetIndex = 0;
     const engine::Vec2 home = hero->getFixPosition();
-    std::vector<engine::ActionPtr> steps = {call([this] {
-                                                riseStep(false);
-                                                if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                                                if (g_DarkNode) g_DarkNode->showDarkNode(hero);
-                                            }),
-                                            wait(hitFrame), call([this] {
-                                                if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                                                if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
-                                            })};
+    std::vector<engine::ActionPtr> steps = riseSteps();
     // Every pulse's pause is drawn now, in list order, before the first pulse plays.
     for (size_t i = 0; i < targetCureList.size(); ++i)
         steps.insert(steps.end(), {call([this] { showNextTarget(); }), wait(kqFrames(10)), call([this] { cureNext(); }),

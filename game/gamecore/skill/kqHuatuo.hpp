@@ -10,6 +10,7 @@
 
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqLadder.hpp"
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 
 class kqHuatuo_0 : public kqBaseCureSkill {
@@ -22,7 +23,7 @@ public:
     double getDamageRatio(const kqHero* target) const override;
 };
 
-class kqHuatuo_1 : public kqAttackTemplate {
+class kqHuatuo_1 : public kqBigSkillTemplate {
 public:
     // The ratio is the same on every platform, so a fight plays alike wherever it is computed.
     static constexpr kqLadder kRatio = {0.7, 0.71, 0.72, 0.73, 0.74, 0.75, 0.76, 0.77, 0.78, 0.8};

@@ -6,7 +6,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -68,9 +67,9 @@ void kqLusu_0::action() {
 
 // ---- Big skill: the MP exchange -----------------------------------------------------------------
 
-kqLusu_1::kqLusu_1(kqHero* owner, int id) : kqAttackTemplate(owner, id), attackHitDelayTime(kqFrames(5)) {
-    kqAimSkill(*this, ESideType::Enemy, ETargetType::Condition_MaxMp, kqFrames(25), ANIMATION_SEQUENCE_SKILL1);
-}
+kqLusu_1::kqLusu_1(kqHero* owner, int id)
+    : kqBigSkillTemplate(owner, id, ESideType::Enemy, ETargetType::Condition_MaxMp, ESubTargetType::All, kqFrames(25)),
+      attackHitDelayTime(kqFrames(5)) {}
 
 kqHero* kqLusu_1::findMinMpFriend() const {
     kqHero* least = nullptr;
@@ -102,15 +101,8 @@ void kqLusu_1::action() {
     // Chosen while his own bar is still full: he is the choice only when every ally is full too.
     minMpFriend = findMinMpFriend();
     const engine::Vec2 home = hero->getFixPosition();
-    runSteps({call([this] {
-                  riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
-              }),
-              wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
-              }),
+    std::vector<engine::ActionPtr> steps = riseSteps();
+    steps.insert(steps.end(), {
               call([this] {
                   if (!g_EffectSystem) return;
                   for (kqHero* target : targetList) {
@@ -126,6 +118,7 @@ void kqLusu_1::action() {
                   kqSkillLine(hero, "big skill ends");
                   onSkillExecEnd();
               })});
+    runSteps(std::move(steps));
 }
 
 // ---- The gift of an ally's values ---------------------------------------------------------------

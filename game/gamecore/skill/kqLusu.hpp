@@ -6,6 +6,7 @@
 // the show passive that turns on his MP for every HP loss (kqLusuKit).
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqLadder.hpp"
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 
 class kqLusu_0 : public kqAttackTemplate {
 public:
@@ -17,7 +18,7 @@ public:
     double attackHitDelayTime;
 };
 
-class kqLusu_1 : public kqAttackTemplate {
+class kqLusu_1 : public kqBigSkillTemplate {
 public:
     static constexpr kqLadder kRatio = {0.9, 0.91, 0.92, 0.93, 0.94, 0.95, 0.96, 0.97, 0.98, 1};
     static constexpr const char* kSound = "sound/skill_fire_hit.mp3";

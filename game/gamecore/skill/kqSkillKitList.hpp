@@ -14,6 +14,7 @@
     X(Liubei) \
     X(Lusu) \
     X(Lvbu) \
+    X(Machao) \
     X(Pangtong) \
     X(Yishi) \
     X(Leigubing) \
