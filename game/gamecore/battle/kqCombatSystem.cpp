@@ -224,7 +224,10 @@ kqCombatSystem::~kqCombatSystem() {
 // ---- The tick ------------------------------------------------------------------------------------
 
 void kqCombatSystem::update() {
-    const double now = os_timenow();
+    // The director's own time, not its whole milliseconds: a battle step of 1/32 s rounded to
+    // milliseconds would come as 31 or 32 by where the battle started, so the same fight begun
+    // at another moment could land a blow a frame apart.
+    const double now = engine::Director::getInstance()->getTotalTime();
     if (lastTime < 0) lastTime = now;
     const double dt = now - lastTime;
     lastTime = now;
@@ -338,6 +341,9 @@ void kqCombatSystem::finish() {
     // A treasure timeline still running is cut off, and its dark layer must not dim the next battle.
     if (g_CombatLegend && g_CombatLegend->nodeAction) g_CombatLegend->nodeAction->stopAllActions();
     if (g_LegendSkillSystem && g_LegendSkillSystem->legendDarkNode) g_LegendSkillSystem->legendDarkNode->hideDarkNode();
+    // So does a hero's, cut off by the end mid-cast: hung under its caster and holding it, it
+    // would keep that hero alive into the next battle.
+    if (g_DarkNode) g_DarkNode->resetSection();
     if (combatData) combatData->free();
     if (g_SkillSystem) g_SkillSystem->onBattleEnd();
 }

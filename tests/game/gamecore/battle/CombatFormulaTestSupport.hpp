@@ -92,6 +92,7 @@ struct Values {
     double hit = 1000, dodge = 0, violent = 0, tough = 1000, resist = 0, magicResist = 0;
     double courage = 0, knowledge = 0, violentPercent = 1.5, hp = 100000;
     double resistPercent = 0, energyBack = 0, pierceDamage = 0, block = 0;
+    double force = 0;  // the main attribute
 };
 
 class CombatFormulaTest : public gametest::GameTest {
@@ -163,6 +164,7 @@ protected:
         data->HeroBaseInfo.FormationIndex = cell;
         data->HeroBaseInfo.Level = 1;
         data->HeroMainAttrInfo = kqHeroMainAttrInfo{};
+        data->HeroMainAttrInfo->Force = v.force;
         kqHeroExtraAttrInfo& x = data->HeroExtraAttrInfo;
         x.PhysicAttack = v.physicAttack;
         x.PhysicDefend = v.physicDefend;

@@ -7,6 +7,7 @@
 #include "engine/Scheduler.hpp"
 #include "game/gamecore/battle/kqCombatKinds.hpp"
 #include "game/gamecore/battle/kqCombatBubble.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqCombatFinishStates.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
@@ -94,6 +95,20 @@ TEST_F(CombatSystemTest, ALocalBattleKeepsThirtyRoundsAndSeedsItselfFromItsRecor
     g_CombatSystem->finish();
     EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 30);
     EXPECT_TRUE(g_CombatSystem->getHeros(ForceType::Left).empty());
+}
+
+TEST_F(CombatSystemTest, ABattleEndingWhileAHerosDarkLayerIsUpLetsThatHeroGo) {
+    int holds[2] = {0, 0};
+    for (bool dark : {false, true}) {
+        g_CombatSystem->startBattle(COMBAT_TYPE_LEVEL, Json{{"BattleInfo", fiveAgainstFive({})}});
+        const engine::RefPtr<kqHero> caster = g_CombatSystem->getHeros(ForceType::Left).front();
+        if (dark) g_DarkNode->showDarkNode(caster.get());
+        g_CombatSystem->finish();
+        EXPECT_FALSE(g_DarkNode->isDarking());
+        EXPECT_EQ(g_DarkNode->getHero(), nullptr);
+        holds[dark] = caster->referenceCount();
+    }
+    EXPECT_EQ(holds[true], holds[false]) << "the layer cut off mid-cast holds its caster no longer";
 }
 
 TEST_F(CombatSystemTest, EveryKindStartsAsItsRowSaysSeededFromItsRecordWhateverWasSeededBefore) {
