@@ -1,15 +1,21 @@
 // The stand-in's arena, from the fixture's "Arena": the player's arena record ("Info": the
 // role's rank record, challenge counts, stored defence lineup), a pool of opponents
 // ("Opponents": each an arena record, its defence as the client shows it, and the waves it is
-// fought as, in the campaign's form) of which "Shown" are offered at a time, the prices of the
-// cool-down clear and of a new round of challenges, the awards of a won and a lost duel, and
-// the fight reports the player's duels leave ("Reports", newest last).
+// fought as, in the campaign's form) of which "Shown" are offered at a time, the awards of a won
+// and a lost duel, and the fight reports ("Reports", newest last: the player's duels, and the
+// fixture's own, such as a defence). The prices of the cool-down clear and of each new round of
+// challenges are the game's (`arenaBattle` of config/game_common.json), and the rounds a day
+// its VIP levels allow (`arenaResetNum` of config/vip.csv).
 #include <algorithm>
 #include <ctime>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "protocol/EErrorCode.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerData.hpp"
+#include "protocol/kqJsonLimit.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -31,11 +37,69 @@ Json& arena(Json& fixture) {
     return a;
 }
 
-// An opponent as the client sees it: everything but the waves it is fought as.
+// An opponent as the client sees any player with a team: the arena record and the defence's
+// heroes (FormationHeroInfo.HeroList), not the waves it is fought as.
 Json shownOpponent(const Json& opponent) {
-    Json shown = opponent;
-    shown.erase("Waves");
+    Json shown = Json::object();
+    shown["ArenaBaseInfo"] = opponent.value("ArenaBaseInfo", Json::object());
+    const Json formation = opponent.value("FormationInfo", Json::object());
+    shown["FormationHeroInfo"] = formation.value("FormationHeroInfo", Json{{"HeroList", Json::array()}});
     return shown;
+}
+
+// The game's arena prices: the cool-down clear, and the n-th round of challenges (from 0),
+// whose price past the list's end is its last.
+struct ArenaPrices {
+    long long clearCd = 0;
+    std::vector<long long> rounds;
+    long long round(long long n) const {
+        if (rounds.empty()) return 0;
+        return rounds[static_cast<size_t>(std::min<long long>(std::max<long long>(n, 0), static_cast<long long>(rounds.size()) - 1))];
+    }
+};
+
+long long numberOf(const Json& v) {
+    if (v.is_number()) return v.get<long long>();
+    if (v.is_string()) try {
+            return std::stoll(v.get<std::string>());
+        } catch (...) {
+        }
+    return 0;
+}
+
+const ArenaPrices& arenaPrices() {
+    static const ArenaPrices prices = [] {
+        ArenaPrices p;
+        const std::optional<Json> common = kqParseJson(readSourceFile("config/game_common.json"));
+        const Json battle = common && common->is_object() ? common->value("arenaBattle", Json::object()) : Json::object();
+        p.clearCd = numberOf(battle.value("clearCdNeedDiamond", Json(0)));
+        for (const Json& v : battle.value("refreshNeedDiamond", Json::array())) p.rounds.push_back(numberOf(v));
+        return p;
+    }();
+    return prices;
+}
+
+// The rounds of challenges a VIP level may buy a day, from the VIP table; 0 for a level it lacks.
+long long resetsAllowed(long long vipLevel) {
+    static const std::map<long long, long long> allowed = [] {
+        std::map<long long, long long> read;
+        forEachCsvRow(readSourceFile("config/vip.csv"),
+                      [&](const std::vector<std::string>& names, const std::vector<std::string>& cells) {
+                          size_t levelAt = names.size(), resetAt = names.size();
+                          for (size_t i = 0; i < names.size(); ++i) {
+                              if (names[i] == "vipLevel") levelAt = i;
+                              if (names[i] == "arenaResetNum") resetAt = i;
+                          }
+                          if (levelAt >= cells.size() || resetAt >= cells.size()) return;
+                          try {
+                              read[std::stoll(cells[levelAt])] = std::stoll(cells[resetAt]);
+                          } catch (...) {
+                          }
+                      });
+        return read;
+    }();
+    const auto it = allowed.find(vipLevel);
+    return it == allowed.end() ? 0 : it->second;
 }
 
 long long playerIdOf(const Json& opponent) {
@@ -100,7 +164,7 @@ FeatureAnswer BattleDesk::arenaRecord(Json& fixture) {
 }
 
 FeatureAnswer BattleDesk::arenaClearCd(Json& fixture) {
-    const long long price = intField(arena(fixture), "CdClearDiamonds").value_or(0);
+    const long long price = arenaPrices().clearCd;
     Json& combat = part(arenaInfo(fixture), "CombatInfo");
     // Nothing to clear before a duel, or after a clear.
     if (intField(combat, "LastCombatTm").value_or(0) == 0) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
@@ -114,14 +178,15 @@ FeatureAnswer BattleDesk::arenaClearCd(Json& fixture) {
 }
 
 FeatureAnswer BattleDesk::arenaResetCount(Json& fixture) {
-    const long long price = intField(arena(fixture), "CountResetDiamonds").value_or(0);
     Json& combat = part(arenaInfo(fixture), "CombatInfo");
-    // A new round only when this one is used up.
+    // A new round only when this one is used up, and only as many a day as the VIP level allows.
     if (intField(combat, "CombatCount").value_or(0) < intField(combat, "MaxCombatCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
     Json& game = fixture["EnterGame"];
-    if (!spend(game, "MoneyDiamond", price * (intField(combat, "ResetCount").value_or(0) + 1)))
-        return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    const long long resets = intField(combat, "ResetCount").value_or(0);
+    if (resets >= resetsAllowed(intField(part(game, "BaseInfo"), "VipLevel").value_or(0)))
+        return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+    if (!spend(game, "MoneyDiamond", arenaPrices().round(resets))) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
     combat["CombatCount"] = 0;
     combat["ResetCount"] = intField(combat, "ResetCount").value_or(0) + 1;
     FeatureAnswer a;
@@ -218,13 +283,18 @@ FeatureAnswer BattleDesk::arenaResult(Json& fixture, const Json& msg) {
     const Json ownId = base.value("PlayerId", Json(0));
     const Json rank = base.value("Rank", Json(0));
     Json& reports = a["Reports"];
+    // The report as the record window lists it: the outcome for the player, the places his rank
+    // rose (above 0) or fell, and the other player.
+    const long long newRank = intField(base, "Rank").value_or(0);
     reports.push_back({{"Id", static_cast<long long>(reports.size()) + 1},
                        {"SelfRoleId", ownId},
                        {"EnemyRoleId", rival},
-                       {"EnemyName", rivalBase.value("RoleName", Json(""))},
-                       {"Result", stars},
-                       {"Rank", rank},
-                       {"FightTm", serverTime()},
+                       {"BattleResult", stars > 0 ? 1 : 0},
+                       {"ChangeRank", ownRank > 0 && newRank > 0 ? ownRank - newRank : 0},
+                       {"HeadIconId", rivalBase.value("HeadIconId", Json(0))},
+                       {"PlayerName", rivalBase.value("RoleName", Json(""))},
+                       {"PlayerLevel", rivalBase.value("Level", Json(0))},
+                       {"RecordTm", serverTime()},
                        {"Battle", {{"BattleInfo", battle}, {"SelfRoleId", ownId}, {"EnemyRoleId", rival}}}});
 
     FeatureAnswer answer;

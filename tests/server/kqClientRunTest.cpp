@@ -438,6 +438,45 @@ TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation
     EXPECT_GT(changed(950, 550, 1040, 572), 40) << "the combat power";
 }
 
+TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChallengers) {
+    // A role of level 18, for whom the arena (13) and the rank list (18) are open.
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.roleLevel = 18;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path shot = dir / "arena.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, then the arena building at the top of the city.
+    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 90\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqArenaWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::ArenaInfo_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "arena");
+    ASSERT_TRUE(image) << r.output;
+    ASSERT_EQ(image->getPixelsWide(), 1136);
+    // The background is one plain colour; what stands on it differs from it.
+    auto drawn = [&](int x0, int y0, int x1, int y1) {
+        return countPixels(*image, x0, y0, x1, y1, [](uint8_t r, uint8_t g, uint8_t b) {
+            return std::abs(r - 70) + std::abs(g - 52) + std::abs(b - 38) > 60;
+        });
+    };
+    auto light = [&](int x0, int y0, int x1, int y1) {
+        return countPixels(*image, x0, y0, x1, y1, [](uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 170 && b > 60; });
+    };
+    EXPECT_GT(light(170, 130, 250, 170), 30) << "the rank";
+    EXPECT_GT(light(20, 255, 220, 280), 30) << "the daily award";
+    EXPECT_GT(light(130, 330, 210, 355), 30) << "the challenges left";
+    for (int card = 0; card < 5; ++card)
+        EXPECT_GT(drawn(40 + card * 100, 530, 105 + card * 100, 595), 1500) << "defence card " << card + 1;
+    EXPECT_GT(light(440, 475, 520, 505), 30) << "the defence's power";
+    for (int cell = 0; cell < 4; ++cell)
+        EXPECT_GT(drawn(405 + cell * 195, 265, 475 + cell * 195, 365), 3000) << "the figure of challenger " << cell + 1;
+    EXPECT_GT(drawn(95, 410, 245, 445), 2000) << "the change-all button";
+}
+
 TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
     startServer(false);
     kqtest::ProgramRun r = play("wait 5\ntap 2000 10\n");

@@ -206,7 +206,7 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     };
     Json& combat = const_cast<Json&>(state.fixture())["Arena"]["Info"]["CombatInfo"];
     EXPECT_EQ(code(result(3, 0, 100002)), EErrorCode_BattleTicketWrong);  // no duel kept
-    EXPECT_EQ(code(duel(100005)), EErrorCode_InvalidRequest);             // not offered
+    EXPECT_EQ(code(duel(100099)), EErrorCode_InvalidRequest);             // not offered
     combat["CombatCount"] = 5;
     EXPECT_EQ(code(duel(100002)), EErrorCode_LevelLimit);
     combat["CombatCount"] = 0;
@@ -245,8 +245,16 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
     EXPECT_EQ(lost["RetData"]["IsBestRank"], 0);
     EXPECT_EQ(lost["RetData"]["RewardData"], Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 500}, {"AwardType": 11, "AwardId": -1, "AwardCount": 5}]})"));
     const Json reports = send(MSG_ID::FightReportList_Req, Json{{"FightType", 1}})["RetData"]["FightReportList"];
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0]["EnemyRoleId"], 100003);  // the newest first
+    // The two duels, newest first, then the fixture's defence.
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0]["EnemyRoleId"], 100003);
+    EXPECT_EQ(reports[0]["BattleResult"], 0);
+    EXPECT_EQ(reports[0]["ChangeRank"], 0);
+    EXPECT_EQ(reports[0]["PlayerName"], "Tôn Quyền");
+    EXPECT_EQ(reports[1]["BattleResult"], 1);
+    EXPECT_EQ(reports[1]["ChangeRank"], 120 - 98);
+    EXPECT_EQ(reports[1]["HeadIconId"], 1003);
+    EXPECT_EQ(reports[2]["EnemyRoleId"], 100001);
     const Json replay = send(MSG_ID::FightReportInfo_Req, Json{{"Id", reports[1]["Id"]}});
     EXPECT_EQ(replay["RetData"]["BattleInfo"], info);
     EXPECT_EQ(replay["RetData"]["EnemyRoleId"], 100002);

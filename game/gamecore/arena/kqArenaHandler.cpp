@@ -150,6 +150,10 @@ void kqArenaHandler::updateRewardData(const Json& data) { m_rewardData = kqRecor
 
 void kqArenaHandler::updateResult(const Json& r) { m_result = r.is_number() ? r : Json(0); }
 
+void kqArenaHandler::clearCombatCooldown() {
+    if (m_combatInfo) (*m_combatInfo)["LastCombatTm"] = 0;
+}
+
 // ---- lineup bookkeeping ----------------------------------------------------------------------------
 
 void kqArenaHandler::setCurFormationInfo() {

@@ -65,6 +65,9 @@ public:
     void updateArenaRoleRank(const Json& rank);
     void updateRewardData(const Json& rewardData);
     void updateResult(const Json& result);
+    // The cool-down clear's answer, as the arena window takes it: the held counts forget the
+    // last challenge (LastCombatTm 0); nothing without counts.
+    void clearCombatCooldown();
 
     // --- lineup bookkeeping -----------------------------------------------------------------------
     // Places the first five heroes of the server's defence in the device's defence lineup; a

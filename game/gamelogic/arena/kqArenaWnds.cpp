@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
@@ -12,7 +13,7 @@ namespace kqWnd {
 
 void registerArenaWnds(kqWndTable& table) {
     table.add({
-        {Arena, "kqArenaWnd", kNotBuiltYet, {.update = 5, .fullScreen = true}},
+        {Arena, "kqArenaWnd", kqMadeBy<kqArenaWnd>, {.update = 5, .fullScreen = true}},
         {ArenaFight, "kqArenaFightWnd", kNotBuiltYet, {}},
         {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kqMadeBy<kqPlayerArenaTipsWnd>, {}},
         {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
@@ -28,8 +29,25 @@ void registerArenaScreens() {
     openOnWndStack<kqShowArenaFightRecord>([](kqWndStack& stack, auto&) { showArenaFightRecord(stack); });
 }
 
-void showArena(kqWndStack& stack) { openPlaceholder(stack, Arena, {"refresh"}); }
+void showArena(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqArenaWnd>(Arena)) {
+        engine::RefPtr<kqArenaWnd> keep(wnd);
+        keep->refresh();
+    }
+}
+
 void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
+
+void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo, int type) {
+    (void)playerInfo;
+    (void)type;
+    openPlaceholder(stack, ArenaFight, {"setPlayerInfo"});
+}
+
+void showArenaRuleWnd(kqWndStack& stack) { openPlaceholder(stack, ArenaRule, {"refresh"}); }
+void showArenaRankUp(kqWndStack& stack) { openPlaceholder(stack, ArenaRankUp, {"refresh"}); }
+void showArenaHistoryRankUp(kqWndStack& stack) { openPlaceholder(stack, ArenaRankUp_history, {"refresh"}); }
 
 void showArenaPlayerTips(kqWndStack& stack, const nlohmann::ordered_json& answer) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

@@ -1,7 +1,7 @@
 #pragma once
 // The arena's windows: their ids in the window table, their rows and the openers the other
-// features call. The player tips are built; the rows of the others have no factory yet, so the
-// titled placeholder stands in for each (wnd/kqPlaceholderWnd).
+// features call. The arena window and the player tips are built; the rows of the others have no
+// factory yet, so the titled placeholder stands in for each (wnd/kqPlaceholderWnd).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +30,14 @@ void registerArenaScreens();
 void showArena(kqWndStack& stack);
 // The arena's fight record window, over the arena window.
 void showArenaFightRecord(kqWndStack& stack);
+// A challenger's info window (an arena player info record), opened as EPlayerInfoType says.
+void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo, int type);
+// The arena's rules with the player's own figures.
+void showArenaRuleWnd(kqWndStack& stack);
+// After a won fight that improved the rank: the rank-up popup, or the best-rank popup for a
+// new best rank.
+void showArenaRankUp(kqWndStack& stack);
+void showArenaHistoryRankUp(kqWndStack& stack);
 // The arena player tips, modal, filled from a player-info answer (ArenaBaseInfo and
 // FormationHeroInfo.HeroList); refilled at every opening.
 void showArenaPlayerTips(kqWndStack& stack, const nlohmann::ordered_json& answer);

@@ -1,6 +1,7 @@
 #include "game/gamelogic/battle/kqBattleWnds.hpp"
 
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqBattleOutcome.hpp"
@@ -16,6 +17,7 @@
 #include "game/gamelogic/battle/kqCombatWnd.hpp"
 #include "game/gamelogic/battle/kqDamageStatWnd.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
+#include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/wnd/kqCityOpeners.hpp"
@@ -125,6 +127,9 @@ void registerBattleScreens() {
         if (kqBaseWnd* embattle = stack.getWnd(Embattle)) embattle->hide();
     });
     openOnWndStack<kqShowBalance>([](kqWndStack& stack, const kqShowBalance& request) { showBalance(stack, request.outcome); });
+    openOnWndStack<kqShowEmbattleArena>(
+        [](kqWndStack& stack, const kqShowEmbattleArena& request) { showEmbattleArena(stack, request.playerInfo); });
+    openOnWndStack<kqShowArenaShieldFormation>([](kqWndStack& stack, auto&) { showArenaShieldFormation(stack); });
     openOnWndStack<kqShowEmbattlePata>(
         [](kqWndStack& stack, const kqShowEmbattlePata& request) { showEmbattlePata(stack, request.levelIndex); });
     kqEmbattleModeNow = [] {

@@ -40,6 +40,7 @@
 #include "game/gamelogic/battle/kqFormationWnd.hpp"
 #include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
+#include "game/gamelogic/wnd/kqSceneWndIds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -271,13 +272,13 @@ void kqEmbattleWnd::refreshLevel(int mode, int chapter, int level) {
 void kqEmbattleWnd::refreshArena(const Json& playerInfo) {
     setTarget(playerInfo);
     enterMode(EMBATTLE_TYPE_ARENA, kqArenaAttackFormation::create());
-    setEnemies(enemiesOf(at(target(), {"HeroList"}), kArenaShownHeroes));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"}), kArenaShownHeroes));
 }
 
 void kqEmbattleWnd::refreshFriend(const Json& playerInfo) {
     setTarget(playerInfo);
     enterMode(EMBATTLE_TYPE_FRIEND, kqArenaAttackFormation::create());
-    setEnemies(enemiesOf(at(target(), {"HeroList"})));
+    setEnemies(enemiesOf(at(target(), {"FormationHeroInfo", "HeroList"})));
 }
 
 void kqEmbattleWnd::refreshLegiond(const Json& playerInfo) {

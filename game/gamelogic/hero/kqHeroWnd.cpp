@@ -11,6 +11,7 @@
 #include "engine/ScrollView.hpp"
 #include "engine/Sprite.hpp"
 #include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/Scrollbar.hpp"
 #include "game/gamebase/LayoutLoader.hpp"
 #include "game/gamebase/Scrollbar.hpp"
 #include "game/gamebase/kqUI.hpp"

@@ -26,6 +26,11 @@ void registerShopWnds(kqWndTable& table) {
 }
 
 void showShop(kqWndStack& stack) { openPlaceholder(stack, Shop, {"refresh", "getAutoSaleItemList"}, {"setShopTypeRefresh"}); }
+void showShop(kqWndStack& stack, int shopType) {
+    // The shop is not built yet: its stand-in opens on no particular shop.
+    (void)shopType;
+    showShop(stack);
+}
 void showGoldenTouch(kqWndStack& stack) { openPlaceholder(stack, GoldenTouch, {"refresh"}); }
 // Each show of the recharge window sends a pending store order again.
 void showVipSpecial(kqWndStack& stack) {

@@ -30,6 +30,8 @@ void registerShopScreens();
 // The shop (its shop type set before it shows), the golden touch, the VIP window on its
 // privileges page or on its recharge page, the VIP level-up window.
 void showShop(kqWndStack& stack);
+// The shop window on one shop (EShopType_…).
+void showShop(kqWndStack& stack, int shopType);
 void showGoldenTouch(kqWndStack& stack);
 void showVipSpecial(kqWndStack& stack);
 void showVipRecharge(kqWndStack& stack);

@@ -38,7 +38,6 @@ const std::set<std::string_view> kDarkKeepClasses = {
 const std::set<std::string_view> kDarkHideClasses = {
     "kqActivenessWnd",
     "kqArenaHistoryRankUpWnd",
-    "kqArenaWnd",
     "kqBagWnd",
     "kqBuildingWnd",
     "kqChatWnd",

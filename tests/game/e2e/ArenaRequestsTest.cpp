@@ -277,6 +277,9 @@ protected:
 TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
     storeDefence(kDefence);
     arena().onAfterEnterGame();  // the lineups are made on entering the game
+    // A player whose defence the server does not hold yet, at a VIP level of two rounds a day.
+    serverArena()["Info"]["FormationInfo"] = Json{{"FormationId", 0}, {"FormationHeroInfo", {{"HeroList", Json::array()}}}};
+    const_cast<Json&>(server->state.fixture())["EnterGame"]["BaseInfo"]["VipLevel"] = 3;
     struct Case {
         const char* name;
         std::function<void()> send;
@@ -290,7 +293,7 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          [&] {
              EXPECT_EQ(server->sent[0]["Header"]["MsgID"], MSG_ID::ArenaInfo_Req);
              EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], 120);
-             EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{98, 105, 110}));
+             EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{98, 105, 110, 115}));
              EXPECT_EQ(ui.arenaWnds, 1);
              EXPECT_EQ(lastSent()["Header"]["MsgID"], MSG_ID::SaveArenaFormation_Req);
              EXPECT_EQ(lastBody()["LayOut"], kDefence);
@@ -302,10 +305,10 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          }},
         {"a refresh offers the next opponents", [] { kqNetMsgArena::ReFreshArenaPlayers_Req(); }, 0,
          {"Event_ArenaInfoUpdate"},
-         [&] { EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115})); }},
+         [&] { EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115, 125})); }},
         {"no cool-down to clear before a duel", [] { kqNetMsgArena::ClearArenaCombatCD_Req(); },
          EErrorCode_InvalidRequest, {}, nullptr},
-        {"the cool-down cleared for diamonds",
+        {"the cool-down cleared for the game's price",
          [&] {
              serverArena()["Info"]["CombatInfo"]["LastCombatTm"] = 1000;
              kqNetMsgArena::ClearArenaCombatCD_Req();
@@ -313,11 +316,11 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          0, {"Event_Update_Wealth", "Event_ArenaCombatClearCD"},
          [&] {
              EXPECT_EQ((*arena().combatInfo())["LastCombatTm"], 0);
-             EXPECT_EQ(diamonds(), 480);
+             EXPECT_EQ(diamonds(), 490);
          }},
         {"no new round of challenges while some are left", [] { kqNetMsgArena::ResetArenaCombatCount_Req(); },
          EErrorCode_InvalidRequest, {}, nullptr},
-        {"a new round of challenges, dearer each time",
+        {"new rounds of challenges at the game's prices",
          [&] {
              for (int round = 0; round < 2; ++round) {
                  serverArena()["Info"]["CombatInfo"]["CombatCount"] = 5;
@@ -329,17 +332,25 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
          [&] {
              EXPECT_EQ((*arena().combatInfo())["CombatCount"], 0);
              EXPECT_EQ((*arena().combatInfo())["ResetCount"], 2);
-             EXPECT_EQ(diamonds(), 480 - 50 - 100);
+             EXPECT_EQ(diamonds(), 490 - 20 - 50);
          }},
+        {"a round more than the VIP level allows",
+         [&] {
+             serverArena()["Info"]["CombatInfo"]["CombatCount"] = 5;
+             kqNetMsgArena::ResetArenaCombatCount_Req();
+         },
+         EErrorCode_LevelLimit, {}, [&] { EXPECT_EQ(diamonds(), 490 - 20 - 50); }},
         {"a defence of a hero not held is refused and the stored one kept",
          [] { kqNetMsgArena::SaveArenaFormation_Req(0, Json::array({0, 0, 9999, 0, 0, 0, 0, 0, 0, 0, 0, 0})); },
          EErrorCode_InvalidRequest, {},
          [&] { EXPECT_EQ(serverArena()["Info"]["FormationInfo"]["FormationHeroInfo"]["HeroList"][0]["TemplateId"], 1001); }},
         {"a duel with an opponent not offered", [] { kqNetMsgArena::ArenaFight_Req(0, kGuanYu, 100002); },
          EErrorCode_InvalidRequest, {}, [&] { EXPECT_EQ(g_CombatSystem->combatType, COMBAT_TYPE_UNKNOWN); }},
-        {"no report yet: the record window opens empty", [&] { arena().enterArenaFightRecordReq(); }, 0, {},
+        {"no duel yet: the record window opens on the fixture's defence", [&] { arena().enterArenaFightRecordReq(); }, 0, {},
          [&] {
-             EXPECT_EQ((*arena().fightReportListAckData())["FightReportList"], Json::array());
+             const Json& list = (*arena().fightReportListAckData())["FightReportList"];
+             ASSERT_EQ(list.size(), 1u);
+             EXPECT_EQ(list[0]["EnemyRoleId"], 100001);
              EXPECT_EQ(ui.recordWnds, 1);
          }},
         {"a report the server does not hold", [] { kqNetMsgArena::FightReportInfo_Req(99); },
@@ -426,7 +437,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     EXPECT_EQ((*arena().arenaBaseInfo())["Rank"], 98);
     EXPECT_EQ((*arena().arenaBaseInfo())["BestRank"], 98);
     EXPECT_EQ((*arena().combatInfo())["CombatCount"], 1);
-    EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 120}));
+    EXPECT_EQ(ranksOf(*arena().playersInfo()), (std::vector<long long>{105, 110, 115, 120}));
     EXPECT_EQ(game()["BaseInfo"]["Wealth"]["MoneyGold"], wealth["MoneyGold"].get<long long>() + 2000);
     EXPECT_EQ(arena().rewardData(), Json::parse(R"({"ItemList": [{"AwardType": 1, "AwardId": -1, "AwardCount": 2000}, {"AwardType": 11, "AwardId": -1, "AwardCount": 20}]})"));
 
@@ -434,7 +445,7 @@ TEST_F(ArenaStandInTest, ADuelIsFoughtEndToEnd) {
     arena().enterArenaFightRecordReq();
     flush();
     const Json& reports = (*arena().fightReportListAckData())["FightReportList"];
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u);  // the duel, then the fixture's defence
     EXPECT_EQ(reports[0]["EnemyRoleId"], rival["PlayerId"]);
     EXPECT_EQ(reports[0].count("Battle"), 0u);
     g_CombatSystem->finish();

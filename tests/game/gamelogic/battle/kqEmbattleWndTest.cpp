@@ -157,11 +157,11 @@ TEST_F(EmbattleWndTest, TheEnemyCellsShowTheRivalsHeroesAtTheirCells) {
     hero(1101, 1);
     hero(1102, 1);
     // Arena: at most five heroes with a hero record; 9999 has none, cell 0 is no cell.
-    Json rival = Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 77}, "HeroList": [
+    Json rival = Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 77}, "FormationHeroInfo": {"HeroList": [
         {"FormationIndex": 1, "TemplateId": 1101}, {"FormationIndex": 2, "TemplateId": 9999},
         {"FormationIndex": 3, "TemplateId": 1102}, {"FormationIndex": 4, "TemplateId": 1001},
         {"FormationIndex": 0, "TemplateId": 1002}, {"FormationIndex": 6, "TemplateId": 1003},
-        {"FormationIndex": 8, "TemplateId": 1004}]})");
+        {"FormationIndex": 8, "TemplateId": 1004}]}})");
     wnd->refreshArena(rival);
     EXPECT_EQ((std::array<int, 9>{wnd->shownEnemy(1), wnd->shownEnemy(2), wnd->shownEnemy(3), wnd->shownEnemy(4),
                                   wnd->shownEnemy(5), wnd->shownEnemy(6), wnd->shownEnemy(7), wnd->shownEnemy(8),
@@ -193,7 +193,7 @@ TEST_F(EmbattleWndTest, TheCellsFollowTheLineupAndShowItsCombatPower) {
 }
 
 TEST_F(EmbattleWndTest, TheFriendDuelSendsItsRequestWithTheLineup) {
-    wnd->refreshFriend(Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 4242}, "HeroList": []})"));
+    wnd->refreshFriend(Json::parse(R"({"ArenaBaseInfo": {"PlayerId": 4242}, "FormationHeroInfo": {"HeroList": []}})"));
     EXPECT_EQ(wnd->battleMode, EMBATTLE_TYPE_FRIEND);
     wnd->tmpFormation->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 0, 0, 0});
     wnd->onFight();
@@ -256,7 +256,7 @@ TEST_F(EmbattleWndTest, TheExpeditionTaskOnlyCoversTheWorldAndUncoversItOnTheWay
 
 TEST_F(EmbattleWndTest, TheOpenersPutTheWindowIntoItsModeBeforeItShows) {
     scene->openWnd(kqWnd::Arena);
-    kqEmbattleWnd* shown = kqWnd::showEmbattleArena(*scene, Json::parse(R"({"HeroList": []})"));
+    kqEmbattleWnd* shown = kqWnd::showEmbattleArena(*scene, Json::parse(R"({"FormationHeroInfo": {"HeroList": []}})"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown, scene->getWnd(kqWnd::Embattle));
     EXPECT_TRUE(shown->isShow());

@@ -99,13 +99,13 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
     kqPlaceholderWnd* award = open(kqWnd::ArenaRankUp);
-    kqPlaceholderWnd* arena = open(kqWnd::Arena);
+    kqPlaceholderWnd* ranks = open(kqWnd::RankList);
     kqPlaceholderWnd* shop = open(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
     scene->hideAll();
-    EXPECT_FALSE(arena->isShow());
+    EXPECT_FALSE(ranks->isShow());
     EXPECT_FALSE(shop->isShow());
-    EXPECT_EQ(listed(arena) + listed(shop), 0u);
+    EXPECT_EQ(listed(ranks) + listed(shop), 0u);
     EXPECT_TRUE(power->isShow());
     EXPECT_TRUE(award->isShow());
     EXPECT_EQ(listed(power), 1u);
@@ -113,7 +113,7 @@ TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     EXPECT_EQ(listed(city.get()), 1u);
     EXPECT_TRUE(scene->isShowMain());
     // Hidden, not freed: the next opening reuses the window.
-    EXPECT_EQ(scene->openWnd(kqWnd::Arena), arena);
+    EXPECT_EQ(scene->openWnd(kqWnd::RankList), ranks);
 }
 
 TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTime) {
@@ -140,17 +140,17 @@ TEST_F(MainSceneTest, AFreedWindowLeavesNoEntryInEitherListAndIsMadeAfreshNextTi
 }
 
 TEST_F(MainSceneTest, TheFrameUpdateReachesHeldWindowsShownOrHiddenAndNoOthers) {
-    kqPlaceholderWnd* arena = open(kqWnd::Arena);
-    arena->hide();
+    kqPlaceholderWnd* ranks = open(kqWnd::RankList);
+    ranks->hide();
     kqPlaceholderWnd* shopList = open(kqWnd::ShopList);  // held, but not on the update list
     scene->updateWnds(0.1);
     scene->updateWnds(0.1);
-    EXPECT_EQ(arena->frameUpdates(), 2);
+    EXPECT_EQ(ranks->frameUpdates(), 2);
     EXPECT_EQ(shopList->frameUpdates(), 0);
 }
 
 TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
-    kqPlaceholderWnd* arena = open(kqWnd::Arena);
+    kqPlaceholderWnd* recharge = open(kqWnd::VipRecharge);
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
     EXPECT_TRUE(city->isShow());
@@ -167,7 +167,7 @@ TEST_F(MainSceneTest, AFullScreenWindowHidesTheCityOnlyWhileItIsOnScreen) {
     scene->updateWnds(0.0);
     EXPECT_FALSE(city->isVisible());
 
-    arena->hide();
+    recharge->hide();
     scene->updateWnds(0.0);
     EXPECT_TRUE(city->isVisible());
     EXPECT_TRUE(scene->isShowMain());
@@ -243,12 +243,12 @@ TEST_F(MainSceneTest, NoWelcomeBackForARoleWithoutAName) {
 }
 
 TEST_F(MainSceneTest, FreeEmptiesEveryFieldAndBothLists) {
-    open(kqWnd::Arena);
+    open(kqWnd::RankList);
     open(kqWnd::Chat);
     kqMainScene::setWndListVisible(false);
     scene->free();
     EXPECT_EQ(scene->mainWnd(), nullptr);
-    EXPECT_EQ(scene->getWnd(kqWnd::Arena), nullptr);
+    EXPECT_EQ(scene->getWnd(kqWnd::RankList), nullptr);
     EXPECT_EQ(scene->getWnd(kqWnd::Chat), nullptr);
     EXPECT_TRUE(scene->watchWndList().empty());
     EXPECT_TRUE(kqMainScene::visibleWndList().empty());

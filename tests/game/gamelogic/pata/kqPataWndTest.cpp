@@ -50,12 +50,7 @@ class PataWndTest : public roletest::RoleTest {
 protected:
     PataWndTest() {
         // In place of the player's bubble, one that remembers its texts.
-        kqBubble::releaseBubble(g_Bubble);
-        bubble = new gametest::RecordingBubble();
-        engine::RefPtr<kqBubble> hold(bubble);
-        bubble->initBase();
-        bubble->init();
-        g_Bubble = bubble;
+        bubble = gametest::RecordingBubble::install();
         savedMode = kqEmbattleModeNow;
     }
     ~PataWndTest() override {

@@ -1,0 +1,318 @@
+// The arena window over the shipped layout, data and texts: the challenges and the cool-down
+// with the action slot, the prices and refusals of its three actions, the defence cards and
+// power, the challenger cells, the way into a challenge and what the end of a fight opens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LabelAtlas.hpp"
+#include "game/gamecore/arena/kqArenaHandler.hpp"
+#include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamecore/battle/kqBattleScreens.hpp"
+#include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqScreens.hpp"
+#include "game/gamecore/kqSeasonHandler.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/arena/kqArenaWnd.hpp"
+#include "game/gamelogic/arena/kqArenaWnds.hpp"
+#include "game/gamelogic/shop/kqShopWnds.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/gamelogic/RecordingBubble.hpp"
+#include "tests/game/gamelogic/city/RoleTestSupport.hpp"
+
+namespace {
+
+using roletest::Json;
+
+constexpr double kNow = 1800000000;
+
+Json challenger(long long id, int rank, Json name = "Tào Tháo", int avatar = 1003) {
+    Json base{{"PlayerId", id}, {"Level", 18}, {"Rank", rank}, {"FightValue", 5400}, {"HeadIconId", avatar}};
+    if (!name.is_null()) base["RoleName"] = name;
+    return Json{{"ArenaBaseInfo", base},
+                {"FormationHeroInfo", {{"HeroList", {{{"FormationIndex", 5}, {"TemplateId", 1016}, {"Level", 15}}}}}}};
+}
+
+Json entry(int place, int templateId, double fightValue) {
+    return Json{{"FormationIndex", place}, {"TemplateId", templateId}, {"Level", 10}, {"Quality", 3}, {"Star", 1},
+                {"FightValue", fightValue}};
+}
+
+class ArenaWndTest : public roletest::RoleTest {
+protected:
+    ArenaWndTest() {
+        // In place of the player's bubble, one that remembers its texts.
+        bubble = gametest::RecordingBubble::install();
+        savedMode = kqEmbattleModeNow;
+        (*g_GameData)["BaseInfo"]["Level"] = 18;
+        (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
+        (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 500;
+        (*g_GameData)["HeroList"]["HeroDataList"] = Json::array();
+        for (int id : {1001, 1002, 1005, 1006, 1014, 1015, 1022, 1025})
+            (*g_GameData)["HeroList"]["HeroDataList"].push_back(
+                {{"TemplateId", id}, {"Level", 10}, {"FightValue", 100}, {"Star", 1}, {"Quality", 3}});
+        g_Self->kSeasonHandler->setServerTime(kNow);
+        arena().onAfterEnterGame();
+        arena().updateArenaRoleInfoData(Json{{"Rank", 120}, {"BestRank", 100}, {"HeadIconId", 1001}, {"GodEquipId", 0}});
+        combat(0, 5, 0, 0);
+        arena().updateArenaPlayersInfoData(
+            Json{{"RankList", {challenger(2, 98), challenger(3, 105, nullptr), challenger(4, 110)}}});
+    }
+    ~ArenaWndTest() override {
+        kqEmbattleModeNow = savedMode;
+        kqBubble::releaseBubble(g_Bubble);
+    }
+    kqArenaHandler& arena() { return *g_Self->kArenaHandler; }
+    void combat(int used, int max, double last, int resets) {
+        arena().updateArenaCombatData(
+            Json{{"CombatCount", used}, {"MaxCombatCount", max}, {"LastCombatTm", last}, {"ResetCount", resets}});
+    }
+    // The seconds ago the last challenge was, on the arena's time base.
+    static double ago(double seconds) { return kNow - TIME_DELT - seconds; }
+    kqArenaWnd& open() {
+        kqWnd::showArena(*scene);
+        wnd = scene->getWnd<kqArenaWnd>(kqWnd::Arena);
+        EXPECT_NE(wnd, nullptr);
+        return *wnd;
+    }
+    static std::string text(const engine::Label* l) { return l ? l->getString() : "<none>"; }
+    static std::string text(const engine::LabelAtlas* l) { return l ? l->getString() : "<none>"; }
+    bool wndShown(kqWndId id) const {
+        kqBaseWnd* w = scene->getWnd(id);
+        return w && w->isShow();
+    }
+
+    gametest::RecordingBubble* bubble = nullptr;
+    kqArenaWnd* wnd = nullptr;
+    std::function<int()> savedMode;
+};
+
+TEST_F(ArenaWndTest, TheChallengesDecideTheLabelsAndTheActionSlot) {
+    struct Case {
+        const char* name;
+        int used;
+        double last;
+        kqArenaWnd::Slot slot;
+        std::string combatText, cooldownText;
+    };
+    const Case cases[] = {
+        {"used up just after a fight: the reset, whatever the cool-down", 5, ago(10), kqArenaWnd::Slot::Reset, "0/5",
+         getStringTable(400662)},
+        {"two used, the last 100 s ago: the clear, counting from 01:20", 2, ago(100), kqArenaWnd::Slot::ClearCd, "3/5",
+         "01:20" + getStringTable(400661)},
+        {"none used: a new set of challengers", 0, 0, kqArenaWnd::Slot::ChangeAll, "5/5", getStringTable(400660)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Self->kSeasonHandler->setServerTime(kNow);
+        combat(c.used, 5, c.last, 0);
+        kqArenaWnd& w = open();
+        EXPECT_EQ(w.slot, c.slot);
+        EXPECT_EQ(w.btnReset->isVisible(), c.slot == kqArenaWnd::Slot::Reset);
+        EXPECT_EQ(w.btnRefresh->isVisible(), c.slot == kqArenaWnd::Slot::ClearCd);
+        EXPECT_EQ(w.btnChangeAll->isVisible(), c.slot == kqArenaWnd::Slot::ChangeAll);
+        EXPECT_EQ(text(w.lbCombat.get()), c.combatText);
+        EXPECT_EQ(text(w.lbCooldown), c.cooldownText);
+    }
+    // The cool-down runs out with no answer: the change-all button comes back by itself.
+    h.stepSeconds(81);
+    EXPECT_EQ(wnd->slot, kqArenaWnd::Slot::ChangeAll);
+    EXPECT_TRUE(wnd->btnChangeAll->isVisible());
+    EXPECT_FALSE(wnd->btnRefresh->isVisible());
+    EXPECT_EQ(text(wnd->lbCooldown), getStringTable(400660));
+}
+
+TEST_F(ArenaWndTest, AResetCostsItsPlaceInThePriceListAndStopsAtTheVipAllowance) {
+    EXPECT_EQ(kqArenaWnd::resetPrice(Json::parse("[20, 50, 50, 100, 200]"), 0), 20);
+    EXPECT_EQ(kqArenaWnd::resetPrice(Json::parse("[20, 50, 50, 100, 200]"), 4), 200);
+    EXPECT_EQ(kqArenaWnd::resetPrice(Json::parse("[20, 50, 50, 100, 200]"), 7), 200);
+    // Seven bought at VIP 15 (ten a day): the eighth for 200, after a yes.
+    (*g_GameData)["BaseInfo"]["VipLevel"] = 15;
+    combat(5, 5, ago(10), 7);
+    kqArenaWnd& w = open();
+    const size_t before = transport->sent.size();
+    h.tapNode(w.btnReset);
+    h.stepFrames(1);
+    ASSERT_TRUE(boxShown());
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400636));
+    EXPECT_NE(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt->getString().find("7" + getStringTable(400666) + "200"),
+              std::string::npos);
+    answerYes();
+    ASSERT_EQ(transport->sent.size(), before + 1);
+    EXPECT_EQ(transport->msgIdOf(before), MSG_ID::ResetArenaCombatCount_Req);
+
+    // One bought at VIP 0 (one a day): refused before any box.
+    (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
+    combat(5, 5, ago(10), 1);
+    w.onArenaCountReset();
+    EXPECT_EQ(bubble->infos.back(), getStringTable(400665));
+    EXPECT_FALSE(boxShown());
+    EXPECT_EQ(transport->sent.size(), before + 1);
+}
+
+TEST_F(ArenaWndTest, ClearingTheCoolDownAsksFirstAndWithoutTheDiamondsOffersToBuyThem) {
+    combat(1, 5, 0, 0);
+    kqArenaWnd& w = open();
+    w.onArenaChallengerRefresh();
+    EXPECT_EQ(bubble->infos.back(), getStringTable(400663)) << "no cool-down running";
+    EXPECT_FALSE(boxShown());
+
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 9;
+    combat(1, 5, ago(30), 0);
+    w.refresh();
+    const size_t before = transport->sent.size();
+    h.tapNode(w.btnRefresh);
+    h.stepFrames(1);
+    ASSERT_TRUE(boxShown());
+    EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400238));
+    answerYes();
+    EXPECT_TRUE(wndShown(kqWnd::TipBuyDiamondWnd));
+    EXPECT_EQ(transport->sent.size(), before);
+
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"] = 10;
+    w.onArenaChallengerRefresh();
+    answerYes();
+    ASSERT_EQ(transport->sent.size(), before + 1);
+    EXPECT_EQ(transport->msgIdOf(before), MSG_ID::ClearArenaCombatCD_Req);
+    // Its answer's event: the cool-down forgotten, the window ready again.
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaCombatClearCD);
+    EXPECT_EQ((*arena().combatInfo())["LastCombatTm"], 0);
+    EXPECT_EQ(w.slot, kqArenaWnd::Slot::ChangeAll);
+}
+
+TEST_F(ArenaWndTest, TheDefenceShowsItsBattleHeroesAndItsSupportsAddToThePowerOnly) {
+    struct Case {
+        const char* name;
+        Json heroList;
+        int cards;
+        long long power;
+    };
+    const Case cases[] = {
+        // The attack support at science level 10 (0.02 of its value per card), the defence one at 5
+        // (0.01), the HP one not learnt (0); the science's own 7 on top.
+        {"five battle heroes and three supports",
+         Json::array({entry(1, 1001, 100), entry(2, 1002, 100), entry(4, 1005, 100), entry(5, 1006, 100),
+                      entry(8, 1014, 100), entry(10, 1015, 100), entry(11, 1022, 100), entry(12, 1025, 100)}),
+         5, 500 + 10 + 5 + 7},
+        {"supports only", Json::array({entry(10, 1015, 100), entry(11, 1022, 100)}), 0, 0},
+        {"a hero no longer owned shows and adds nothing", Json::array({entry(5, 1001, 100), entry(6, 2999, 900)}), 2,
+         100 + 7},
+    };
+    (*g_GameData)["ScienceInfo"] = Json{{"FightValue", 7}, {"ScienceInfoList", {{{"ScienceId", 4001}, {"Level", 10}},
+                                                                                {{"ScienceId", 4002}, {"Level", 5}}}}};
+    kqArenaWnd& w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arena().updateArenaFormationInfoData(Json{{"FormationId", 3}, {"FormationHeroInfo", {{"HeroList", c.heroList}}}});
+        w.refreshMyFormation();
+        int shown = 0;
+        for (auto& card : w.heroCards) shown += card && card->isVisible();
+        EXPECT_EQ(shown, c.cards);
+        int cards = 0;
+        const long long power = kqArenaWnd::defencePower(c.heroList, &cards);
+        EXPECT_EQ(cards, c.cards);
+        EXPECT_EQ(power, c.power);
+        EXPECT_EQ(text(w.lbPower.get()), std::to_string(power));
+    }
+}
+
+TEST_F(ArenaWndTest, TheChallengerCellsShowTheirRecordsAndTheWinBadgeOnlyForABetterPlace) {
+    arena().updateArenaPlayersInfoData(
+        Json{{"RankList", {challenger(2, 98), challenger(3, 105, nullptr), challenger(4, 100, "Quan Vũ", 424242)}}});
+    kqArenaWnd& w = open();
+    const auto& cells = w.challengers;
+    EXPECT_TRUE(cells[0]->node->isVisible());
+    EXPECT_EQ(text(cells[0]->lbName), "Tào Tháo");
+    EXPECT_EQ(text(cells[0]->lbLevel), "Lv18");
+    EXPECT_EQ(text(cells[0]->lbRank.get()), "98");
+    EXPECT_EQ(text(cells[0]->lbPower.get()), "5400");
+    // Best rank 100, his 98: places 98 and 99 at 10 diamonds each.
+    EXPECT_TRUE(cells[0]->badge->isVisible());
+    EXPECT_EQ(text(cells[0]->lbBadge.get()), "20");
+    EXPECT_EQ(text(cells[1]->lbName), getStringTable(400659));
+    EXPECT_FALSE(cells[1]->badge->isVisible()) << "a worse place than the best brings nothing";
+    EXPECT_FALSE(cells[2]->badge->isVisible()) << "the best place itself brings nothing";
+    EXPECT_FALSE(cells[3]->node->isVisible()) << "three challengers: the fourth cell stays hidden";
+    // An avatar the table lacks shows its fallback figure.
+    EXPECT_TRUE(cells[2]->figure && cells[2]->figure->skeleton);
+    // The figures live while the window shows.
+    w.hide();
+    EXPECT_FALSE(cells[0]->figure);
+    w.refresh();
+    EXPECT_TRUE(cells[0]->figure);
+}
+
+TEST_F(ArenaWndTest, AChallengeStartsOnlyWhenReadyAndLeadsToTheArenaLineup) {
+    std::vector<Json> lineups;
+    kqScreens::Scoped<kqShowEmbattleArena> embattle{[&](const kqShowEmbattleArena& r) { lineups.push_back(r.playerInfo); }};
+    combat(5, 5, ago(10), 0);
+    kqArenaWnd& w = open();
+    h.tapNode(w.challengers[0]->btnFight);
+    h.stepFrames(1);
+    EXPECT_EQ(bubble->infos.back(), getStringTable(400667));
+    combat(2, 5, ago(10), 0);
+    w.onArenaChallengerByIdndex(1);
+    EXPECT_EQ(bubble->infos.back(), getStringTable(400668));
+    EXPECT_TRUE(lineups.empty());
+    EXPECT_TRUE(w.isShow());
+
+    combat(2, 5, ago(200), 0);
+    w.onArenaChallengerByIdndex(9);  // no such cell
+    EXPECT_TRUE(lineups.empty());
+    h.tapNode(w.challengers[1]->btnFight);
+    h.stepFrames(1);
+    ASSERT_EQ(lineups.size(), 1u);
+    EXPECT_EQ(lineups[0]["ArenaBaseInfo"]["PlayerId"], 3);
+    EXPECT_FALSE(w.isShow());
+}
+
+TEST_F(ArenaWndTest, TheEndOfAFightOpensTheResultAndAWonBetterRankItsPopup) {
+    int results = 0;
+    kqScreens::Scoped<kqShowBalance> balance{[&](const kqShowBalance&) { ++results; }};
+    kqArenaWnd& w = open();
+    w.hide();
+    // Heard while hidden behind the battle.
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaBattleEnd);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaBattleRecordEnd);
+    EXPECT_EQ(results, 2);
+
+    kqEmbattleModeNow = [] { return EMBATTLE_TYPE_ARENA; };
+    struct Case {
+        const char* name;
+        int isBest, from, to;
+        kqWndId opened;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the same rank: nothing", 0, 120, 120, kqWnd::ArenaRankUp, false},
+        {"a better rank", 0, 120, 110, kqWnd::ArenaRankUp, true},
+        {"a new best rank", 1, 120, 90, kqWnd::ArenaRankUp_history, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arena().updateArenaRoleInfoData(Json{{"Rank", c.from}, {"BestRank", 100}});
+        arena().updateResult(1);
+        arena().updateisbestRank(c.isBest);
+        arena().updateArenaRoleRank(c.to);
+        g_GameEventMgr->sendEvent(kqGameEvent::Event_BalanceOver_Win);
+        EXPECT_EQ(wndShown(c.opened), c.opens);
+        if (kqBaseWnd* popup = scene->getWnd(c.opened)) popup->hide();
+    }
+    // Outside the arena's lineup nothing opens.
+    kqEmbattleModeNow = [] { return EMBATTLE_TYPE_LEVEL; };
+    arena().updateArenaRoleInfoData(Json{{"Rank", 120}});
+    arena().updateArenaRoleRank(100);
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_BalanceOver_Win);
+    EXPECT_FALSE(wndShown(kqWnd::ArenaRankUp));
+}
+
+}  // namespace
