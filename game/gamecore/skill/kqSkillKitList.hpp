@@ -32,7 +32,8 @@
     X(Shuangdaobing) \
     X(Tengjiabing) \
     X(Daoshi) \
-    X(Dunqibing)
+    X(Dunqibing) \
+    X(Gongjianshou)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -16,6 +16,7 @@
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqDaodunbing.hpp"
 #include "game/gamecore/skill/kqDaoshi.hpp"
+#include "game/gamecore/skill/kqGongjianshou.hpp"
 #include "game/gamecore/skill/kqLvbu.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
 #include "game/gamecore/skill/kqSkillTemplateTable.hpp"
@@ -188,7 +189,7 @@ TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
     EXPECT_EQ(pursuit->passiveTriggerType, EPassiveTriggerType::ReAttackCheck);
     EXPECT_TRUE(dynamic_cast<kqBaseDoubleNormalAttack*>(make(SKILLID_CHANGQIANGBING_0))) << "it has a second swing to give";
     EXPECT_EQ(make(SKILLID_GONGJIANSHOU_1)->buffId1, 28);
-    EXPECT_TRUE(dynamic_cast<kqBaseMissileSuperSkill*>(make(SKILLID_GONGJIANSHOU_1)));
+    EXPECT_TRUE(dynamic_cast<kqGongjianshou_1*>(make(SKILLID_GONGJIANSHOU_1)));
     EXPECT_TRUE(dynamic_cast<kqBaseSuperCureHpSkill*>(make(SKILLID_YISHI_1)));
     const kqBaseSkill* firstAid = make(SKILLID_YISHI_2);
     EXPECT_TRUE(dynamic_cast<const kqBaseCureSkill*>(firstAid));
