@@ -39,7 +39,6 @@ using roletest::Json;
 class HeroDetailWndTest : public roletest::RoleTest {
 protected:
     HeroDetailWndTest() {
-        g_Bubble = kqBubble::create();
         setLevel(30);
         g_Self->onAfterEnterGame();
         scene->showMain();
@@ -49,7 +48,6 @@ protected:
         (*g_GameData)["HeroList"]["HeroDataList"] =
             Json::array({hero(1002, 10, 900, 5), hero(1013, 5, 700, 6), hero(1001, 20, 1500, 5)});
     }
-    ~HeroDetailWndTest() override { kqBubble::releaseBubble(g_Bubble); }
     void setLevel(int level) { (*g_GameData)["BaseInfo"]["Level"] = level; }
     static Json hero(int id, int level, double fight, int quality) {
         return {{"TemplateId", id}, {"Level", level}, {"Star", 2}, {"Quality", quality}, {"FightValue", fight},
