@@ -33,7 +33,8 @@
     X(Tengjiabing) \
     X(Daoshi) \
     X(Dunqibing) \
-    X(Gongjianshou)
+    X(Gongjianshou) \
+    X(Tiefutu)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -1,6 +1,7 @@
 // More troop kits in whole fights as kq-battle plays them, read from its log: the thunder
 // catapult's buff-17 rolls, one per struck enemy, only with its entry passive; the twin
-// blades' counter-attack roll after every enemy action that struck them, from the first on.
+// blades' counter-attack roll after every enemy action that struck them, from the first on; the
+// iron cavalry's swing down a whole column, twice exactly when its roll passes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ namespace latertroopfights {
 
 using namespace battletest;
 
-constexpr int kPiliche = 19, kShuangdaobing = 4;
+constexpr int kPiliche = 19, kShuangdaobing = 4, kTiefutu = 9;
 
 class LaterTroopFightsTest : public BattleSystemTest {
 protected:
@@ -102,6 +103,32 @@ TEST_F(LaterTroopFightsTest, TheTwinBladesRollTheirCounterAttackAfterEveryEnemyA
         ASSERT_GT(asked, 2);
         EXPECT_EQ(rolls, passive ? asked : 0) << "450 per mille at level 10, from the first on";
     }
+}
+
+// ---- The iron cavalry ------------------------------------------------------------------------------
+
+TEST_F(LaterTroopFightsTest, TheIronCavalrySwingsDownTheWholeColumnTwiceExactlyWhenItsRollPasses) {
+    const Json out = fight(side({wave({at(kTiefutu, 1, 10, 40)})}), enemiesIn({4, 5, 6}), 10);
+    const std::vector<Json> swings = actionsOf(out, SKILLID_TIEFUTU_0);
+    ASSERT_GE(swings.size(), 4u);
+    int twice = 0;
+    for (const Json& swing : swings) {
+        bool passed = false;
+        for (const auto& roll : eventsOf(swing, "roll"))
+            if (roll["rate"].get<double>() == 500) {
+                passed = roll["passed"];
+                break;
+            }
+        twice += passed;
+        const std::vector<Json> blows = eventsOf(swing, "blow");
+        ASSERT_EQ(blows.size(), passed ? 6u : 3u);
+        for (size_t n = 0; n < blows.size(); ++n) {
+            EXPECT_DOUBLE_EQ(blows[n]["ratio"].get<double>(), 0.7);
+            EXPECT_EQ(blows[n]["target"]["cell"], 4 + static_cast<int>(n % 3)) << "cells 4, 5 and 6";
+        }
+    }
+    EXPECT_GT(twice, 0);
+    EXPECT_LT(twice, static_cast<int>(swings.size()));
 }
 
 }  // namespace latertroopfights

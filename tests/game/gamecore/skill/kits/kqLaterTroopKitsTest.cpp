@@ -1,24 +1,36 @@
 // More troop kits, made by the registry from their classes and rows: the thunder catapult's big
 // skill by level and its blast as it falls; the twin blades' and the rattan troop's
-// counter-attack chances, the rattan armour, the rattan big skill's raises and cuts.
+// counter-attack chances, the rattan armour, the rattan big skill's raises and cuts; the iron
+// cavalry's interruptions and struck passive; the stone catapult's aim, stone and coma; the
+// flying army's HP threshold, flat big skill and cavalry share; the shamans' growth and curse;
+// the elephants' trample and its interruption; the death squad's cost, gain and kill heal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/Label.hpp"
+#include "game/gamecore/battle/kqCombatDefine.hpp"
+#include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/skill/kqPiliche.hpp"
 #include "game/gamecore/skill/kqShuangdaobing.hpp"
 #include "game/gamecore/skill/kqTengjiabing.hpp"
+#include "game/gamecore/skill/kqTiefutu.hpp"
 #include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace latertroopkits {
 
-constexpr int kPiliche = 19, kShuangdaobing = 4, kTengjiabing = 30;
+constexpr int kPiliche = 19, kShuangdaobing = 4, kTengjiabing = 30, kTiefutu = 9, kToushiche = 16, kWudangfeijun = 15,
+              kWushi = 28, kXiangbing = 32, kXiangdengsishi = 34;
 
 class LaterTroopKitsTest : public kittest::TroopSkillsTest {
 protected:
-    LaterTroopKitsTest() : TroopSkillsTest({kPiliche, kShuangdaobing, kTengjiabing}) {}
+    LaterTroopKitsTest() : TroopSkillsTest({kPiliche, kShuangdaobing, kTengjiabing, kTiefutu, kToushiche, kWudangfeijun, kWushi, kXiangbing,
+                          kXiangdengsishi}) {}
     std::vector<kqHero*> enemies(int side, const std::vector<int>& cells) {
         std::vector<kqHero*> out;
         for (int cell : cells) out.push_back(addHero(side, cell));
@@ -168,6 +180,60 @@ TEST_F(LaterTroopKitsTest, TheRattanLashComasAtTheChanceOfTheLevelItWasMadeAt) {
         EXPECT_DOUBLE_EQ(lash->getDamageRatio(nullptr), 1);
         EXPECT_EQ(slot(rattan, 0)->hitFrame, 8.0 / 30);
         EXPECT_DOUBLE_EQ(slot(rattan, 0)->getDamageRatio(nullptr), level == 1 ? 0.9 : 1);
+    }
+}
+
+// ---- The iron cavalry ------------------------------------------------------------------------------
+
+// A running skill that counts its interruptions.
+class Interruptible : public kqBaseSkill {
+public:
+    using kqBaseSkill::kqBaseSkill;
+    void breakSkill() override { ++breaks; }
+    int breaks = 0;
+};
+
+TEST_F(LaterTroopKitsTest, TheIronCavalrysBigSkillBreaksEveryStruckSkillTheBossIncludedAndOnlyTheBossRefusesTheDaze) {
+    addBuff(2, BUFF_TYPE_CONTROL_XUANYUN);
+    config->edit<kqBuffTable>().records[2].bossImmune = true;
+    for (bool bossFight : {false, true}) {
+        system->combatType = bossFight ? COMBAT_TYPE_LEGIONBOSS : COMBAT_TYPE_LEVEL;
+        const int own = bossFight ? ForceType::Left : ForceType::Right, other = bossFight ? ForceType::Right : ForceType::Left;
+        kqHero* cavalry = fighter(own, bossFight ? 9 : 8, kTiefutu, 10);
+        std::vector<std::unique_ptr<Interruptible>> running;
+        std::vector<kqHero*> struck = enemies(other, bossFight ? std::vector<int>{1, 5} : std::vector<int>{2, 6});
+        for (kqHero* enemy : struck) {
+            running.push_back(std::make_unique<Interruptible>(enemy, kPhysicSkill));
+            enemy->curSkill = running.back().get();
+        }
+        kqBaseSkill* big = slot(cavalry, 1);
+        EXPECT_DOUBLE_EQ(big->getDamageRatio(nullptr), 0.5);
+        big->execSuperSkill();
+        runActions(3);
+        for (size_t n = 0; n < struck.size(); ++n) {
+            EXPECT_EQ(running[n]->breaks, 1) << "every struck enemy's skill, the boss's too";
+            EXPECT_EQ(buffCount(struck[n], 2), bossFight ? 0 : 1) << "only the boss refuses the daze";
+            if (!bossFight) { EXPECT_LT(struck[n]->state().hp(), struck[n]->state().maxHp()); }
+            struck[n]->curSkill = nullptr;
+        }
+    }
+    system->combatType = COMBAT_TYPE_LEVEL;
+}
+
+TEST_F(LaterTroopKitsTest, TheIronCavalrysStruckPassiveRollsBuffTwentyAtTheChanceOfItsLevel) {
+    for (int level : {1, 10}) {
+        kqHero* cavalry = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kTiefutu, level);
+        kqBaseSkill* struck = slot(cavalry, 2);
+        ASSERT_NE(dynamic_cast<kqTiefutu_2*>(struck), nullptr);
+        EXPECT_EQ(struck->passiveTriggerType, EPassiveTriggerType::Beattacking);
+        EXPECT_EQ(struck->buffId1, 20);
+        EXPECT_DOUBLE_EQ(struck->buffId1Rate, level == 1 ? 0.3 : 0.5);
+        EXPECT_TRUE(struck->sequenceName.empty()) << "its buff shows at once";
+        kqBaseSkill* swing = slot(cavalry, 0);
+        EXPECT_EQ(swing->hitFrame, 11.0 / 30);
+        EXPECT_EQ(swing->getSubTargetType(), ESubTargetType::Column);
+        EXPECT_EQ(slot(cavalry, 3)->passiveTriggerType, EPassiveTriggerType::ReAttackCheck);
+        EXPECT_DOUBLE_EQ(slot(cavalry, 3)->getDamageRatio(nullptr), level == 1 ? 0.3 : 0.5) << "the second swing's chance";
     }
 }
 
