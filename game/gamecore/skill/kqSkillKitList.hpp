@@ -34,7 +34,9 @@
     X(Daoshi) \
     X(Dunqibing) \
     X(Gongjianshou) \
-    X(Tiefutu)
+    X(Tiefutu) \
+    X(Toushiche) \
+    X(Wudangfeijun)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -20,6 +20,8 @@
 #include "game/gamecore/skill/kqShuangdaobing.hpp"
 #include "game/gamecore/skill/kqTengjiabing.hpp"
 #include "game/gamecore/skill/kqTiefutu.hpp"
+#include "game/gamecore/skill/kqToushiche.hpp"
+#include "game/gamecore/skill/kqWudangfeijun.hpp"
 #include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace latertroopkits {
@@ -235,6 +237,142 @@ TEST_F(LaterTroopKitsTest, TheIronCavalrysStruckPassiveRollsBuffTwentyAtTheChanc
         EXPECT_EQ(slot(cavalry, 3)->passiveTriggerType, EPassiveTriggerType::ReAttackCheck);
         EXPECT_DOUBLE_EQ(slot(cavalry, 3)->getDamageRatio(nullptr), level == 1 ? 0.3 : 0.5) << "the second swing's chance";
     }
+}
+
+// ---- The stone catapult ------------------------------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheStoneCatapultLobsAtTheEnemyInFrontAndTheHeroesAroundIt) {
+    std::vector<kqHero*> full;
+    for (int cell = 1; cell <= 9; ++cell) full.push_back(addHero(ForceType::Right, cell));
+    struct Case {
+        int cell;
+        std::vector<int> struck;
+    };
+    for (const Case& c : {Case{1, {1, 2, 4}}, Case{4, {1, 2, 4}}, Case{2, {1, 2, 3, 5}}, Case{8, {1, 2, 3, 5}}}) {
+        kqHero* catapult = fighter(ForceType::Left, c.cell, kToushiche, 10);
+        kqBaseSkill* lob = slot(catapult, 0);
+        ASSERT_NE(dynamic_cast<kqToushiche_0*>(lob), nullptr);
+        EXPECT_EQ(lob->missilePathType, EPathType::Bezier);
+        EXPECT_EQ(lob->hitFrame, 13.0 / 30);
+        EXPECT_DOUBLE_EQ(lob->getDamageRatio(nullptr), 0.6);
+        lob->execNormalSkill();
+        std::vector<int> cells;
+        for (kqHero* target : lob->targetList) cells.push_back(target->getFormationIndex());
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(cells, c.struck) << "from cell " << c.cell;
+        EXPECT_EQ(lob->targetList.front()->getFormationIndex(), c.cell % 3 == 1 ? 1 : 2) << "aimed at the one in front";
+        run(90);
+        catapult->setHp(0);
+        run(60);
+    }
+}
+
+TEST_F(LaterTroopKitsTest, TheStoneCatapultsStoneStrikesItsTargetsWhenItLandsAndLeavesItInAComa) {
+    addBuff(1, BUFF_TYPE_CONTROL_HUNMI);
+    kqHero* catapult = fighter(ForceType::Left, 2, kToushiche, 10);
+    const std::vector<kqHero*> foes = enemies(ForceType::Right, {1, 6, 8});
+    kqBaseSkill* big = slot(catapult, 1);
+    ASSERT_NE(dynamic_cast<kqToushiche_1*>(big), nullptr);
+    EXPECT_DOUBLE_EQ(big->getDamageRatio(nullptr), 1.3);
+    big->execSuperSkill();
+    EXPECT_EQ(big->targetList.size(), 3u);
+    run(20);
+    for (kqHero* foe : foes) EXPECT_EQ(foe->state().hp(), foe->state().maxHp()) << "nothing before the stone lands";
+    EXPECT_EQ(madeOn(catapult, 1), 0);
+    run(70);
+    for (kqHero* foe : foes) EXPECT_LT(foe->state().hp(), foe->state().maxHp()) << "wherever it stands";
+    EXPECT_EQ(madeOn(catapult, 1), 1) << "it reloads in a coma";
+    EXPECT_TRUE(catapult->isHunmi());
+    run(30);
+    EXPECT_FALSE(big->isActioning());
+}
+
+TEST_F(LaterTroopKitsTest, WithoutAStoneOrAnEnemyTheStoneCatapultStrikesNothingAndFallsIntoNoComa) {
+    addBuff(1, BUFF_TYPE_CONTROL_HUNMI);
+    // No stone: a flight effect without a record.
+    config->edit<kqSkillTable>().records[SKILLID_TOUSHICHE_1].flyEffectId = 9599;
+    kqHero* catapult = fighter(ForceType::Left, 2, kToushiche, 10);
+    kqHero* foe = addHero(ForceType::Right, 2);
+    kqBaseSkill* big = slot(catapult, 1);
+    big->execSuperSkill();
+    run(85);
+    EXPECT_TRUE(big->isActioning()) << "held up to 3 s";
+    for (int frame = 0; frame < 10; ++frame) {
+        run(1);
+        big->update(1.0 / 30);
+    }
+    run(5);
+    EXPECT_EQ(foe->state().hp(), foe->state().maxHp());
+    EXPECT_EQ(madeOn(catapult, 1), 0);
+    // No living enemy: it ends at once.
+    foe->setHp(0);
+    big->execSuperSkill();
+    EXPECT_FALSE(big->isActioning());
+    run(90);
+    EXPECT_EQ(madeOn(catapult, 1), 0);
+}
+
+// ---- The flying army ---------------------------------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheFlyingArmysRoundEndPassiveFiresAtHalfHpOrLessByTheChanceOfItsLevel) {
+    addBuff(11, BUFF_TYPE_IMMUNE_ALLDAMAGE);
+    kqHero* army = fighter(ForceType::Left, 5, kWudangfeijun, 10);
+    kqBaseSkill* passive = slot(army, 3);
+    ASSERT_NE(dynamic_cast<kqWudangfeijun_3*>(passive), nullptr);
+    const double max = army->state().maxHp();
+    struct Case {
+        double hp;
+        bool rolls;
+    };
+    // 50.1 % rounds up to 51.
+    for (const Case& c : {Case{max * 0.501, false}, Case{max * 0.6, false}, Case{max * 0.5, true}, Case{max * 0.2, true}}) {
+        army->setHp(c.hp);
+        watch.rolls.clear();
+        army->execPassiveSkill(EPassiveTriggerType::MyRoundEnd);
+        EXPECT_FALSE(passive->isActioning());
+        ASSERT_EQ(watch.rolls.size(), c.rolls ? 1u : 0u) << c.hp / max;
+        if (c.rolls) { EXPECT_DOUBLE_EQ(watch.rolls[0].perMille, 250); }
+    }
+    watch.buffs.clear();
+    army->setHp(max * 0.5);
+    drawNext({[](int r) { return (r * 10) % 1000 <= 250; }});
+    army->execPassiveSkill(EPassiveTriggerType::MyRoundEnd);
+    EXPECT_EQ(madeOn(army, 11), 1);
+}
+
+TEST_F(LaterTroopKitsTest, TheFlyingArmysBigSkillStrikesAtAFlatRatioAndPoisonsByItsLevel) {
+    for (int level : {1, 10}) {
+        kqHero* army = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kWudangfeijun, level);
+        kqBaseSkill* big = slot(army, 1);
+        EXPECT_DOUBLE_EQ(big->getDamageRatio(nullptr), 0.6);
+        EXPECT_EQ(big->buffId1, 29);
+        EXPECT_DOUBLE_EQ(big->buffId1Rate, level == 1 ? 0.4 : 0.6);
+        EXPECT_EQ(slot(army, 0)->hitFrame, 16.0 / 30);
+        EXPECT_EQ(slot(army, 2)->hitFrame, 15.0 / 30);
+        EXPECT_EQ(slot(army, 2)->getSubTargetType(), ESubTargetType::Column);
+        EXPECT_EQ(slot(army, 2)->sequenceName, ANIMATION_SEQUENCE_SKILL2);
+        army->setHp(0);
+    }
+    // Two living enemies: both struck, both rolled for the poison as the cast starts.
+    kqHero* army = fighter(ForceType::Left, 1, kWudangfeijun, 10);
+    const std::vector<kqHero*> foes = enemies(ForceType::Right, {3, 7});
+    watch.rolls.clear();
+    kqBaseSkill* big = slot(army, 1);
+    big->execSuperSkill();
+    int poisonRolls = 0;
+    for (const auto& roll : watch.rolls) poisonRolls += roll.perMille == 600;
+    EXPECT_EQ(poisonRolls, 2);
+    EXPECT_EQ(big->targetList.size(), 2u);
+    runActions(28.0 / 30 - 0.02);
+    for (kqHero* foe : foes) EXPECT_EQ(foe->state().hp(), foe->state().maxHp()) << "the blow comes 28/30 s in";
+    runActions(0.04);
+    for (kqHero* foe : foes) EXPECT_LT(foe->state().hp(), foe->state().maxHp());
+}
+
+TEST_F(LaterTroopKitsTest, TheFlyingArmyGainsItsCavalryShareAsItShows) {
+    kqHero* army = fighter(ForceType::Left, 5, kWudangfeijun, 10);
+    army->execPassiveSkill(EPassiveTriggerType::InitShow);
+    EXPECT_DOUBLE_EQ(army->state().modifier(kqModifier::CavalryDamage), 0.3);
 }
 
 }  // namespace latertroopkits
