@@ -36,7 +36,9 @@
     X(Gongjianshou) \
     X(Tiefutu) \
     X(Toushiche) \
-    X(Wudangfeijun)
+    X(Wudangfeijun) \
+    X(Wushi) \
+    X(Xiangbing)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

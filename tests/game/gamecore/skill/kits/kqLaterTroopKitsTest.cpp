@@ -22,6 +22,7 @@
 #include "game/gamecore/skill/kqTiefutu.hpp"
 #include "game/gamecore/skill/kqToushiche.hpp"
 #include "game/gamecore/skill/kqWudangfeijun.hpp"
+#include "game/gamecore/skill/kqWushi.hpp"
 #include "tests/game/gamecore/skill/kits/TroopSkillsTestSupport.hpp"
 
 namespace latertroopkits {
@@ -373,6 +374,130 @@ TEST_F(LaterTroopKitsTest, TheFlyingArmyGainsItsCavalryShareAsItShows) {
     kqHero* army = fighter(ForceType::Left, 5, kWudangfeijun, 10);
     army->execPassiveSkill(EPassiveTriggerType::InitShow);
     EXPECT_DOUBLE_EQ(army->state().modifier(kqModifier::CavalryDamage), 0.3);
+}
+
+// ---- The shamans -------------------------------------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheShamanGrowsAndHealsAtEveryOtherDeath) {
+    kqHero* shaman = fighter(ForceType::Left, 5, kWushi, 10);
+    const double max = shaman->state().maxHp();
+    shaman->setHp(max * 0.1);
+    for (int death = 0; death < 3; ++death) shaman->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+    EXPECT_DOUBLE_EQ(shaman->state().ratio(kqFightValue::MagicAttack), 0.15);
+    EXPECT_DOUBLE_EQ(shaman->state().hp(), max * 0.1 + 3 * std::ceil(max * 0.15));
+    // Its own death gives it nothing.
+    shaman->setHp(0);
+    shaman->execPassiveSkill(EPassiveTriggerType::NonMyDied);
+    EXPECT_DOUBLE_EQ(shaman->state().ratio(kqFightValue::MagicAttack), 0.15);
+    EXPECT_EQ(shaman->state().hp(), 0);
+}
+
+TEST_F(LaterTroopKitsTest, TheShamansRatiosAndItsHalfChanceComa) {
+    struct Case {
+        int level;
+        double attack, big, grab;
+    };
+    for (const Case& c : {Case{1, 0.9, 1, 0.3}, Case{10, 1, 1.2, 0.4}}) {
+        kqHero* shaman = fighter(c.level == 1 ? ForceType::Left : ForceType::Right, 5, kWushi, c.level);
+        EXPECT_DOUBLE_EQ(slot(shaman, 0)->getDamageRatio(nullptr), c.attack);
+        EXPECT_EQ(slot(shaman, 0)->hitFrame, 7.0 / 30);
+        EXPECT_DOUBLE_EQ(slot(shaman, 1)->getDamageRatio(nullptr), c.big);
+        EXPECT_DOUBLE_EQ(slot(shaman, 2)->getDamageRatio(nullptr), c.grab);
+        auto* grab = dynamic_cast<kqWushi_2*>(slot(shaman, 2));
+        ASSERT_NE(grab, nullptr);
+        kqHero* struck = addHero(c.level == 1 ? ForceType::Right : ForceType::Left, 5);
+        watch.rolls.clear();
+        grab->onExtraAction(struck);
+        grab->onExtraAction(nullptr);
+        ASSERT_EQ(watch.rolls.size(), 1u) << "a roll only for a struck hero";
+        EXPECT_DOUBLE_EQ(watch.rolls[0].perMille, 500) << "at every level";
+    }
+}
+
+TEST_F(LaterTroopKitsTest, TheShamansBigSkillCursesItsTargetEvenWhenTheBlowKilledIt) {
+    addBuff(9, BUFF_TYPE_PROPERTY_PHYSICDEFEND_MAGICDEFEND, 5);
+    kqHero* shaman = fighter(ForceType::Left, 2, kWushi, 1);
+    combattest::Values frail;
+    frail.hp = 1;
+    kqHero* front = addHero(ForceType::Right, 2, frail);
+    kqBaseSkill* big = slot(shaman, 1);
+    big->execSuperSkill();
+    EXPECT_EQ(big->targetList, std::vector<kqHero*>{front});
+    runActions(4);
+    EXPECT_TRUE(front->isDie() || front->state().hp() == 0);
+    EXPECT_EQ(madeOn(front, 9), 1);
+}
+
+// ---- The war elephants -------------------------------------------------------------------------------
+
+// Counts the blows of one attacker on each target.
+class BlowCount : public kittest::RecordingWatch {
+public:
+    void onBlow(const kqHero& attacker, const kqHero& target, double ratio, const kqDamageOutcome&) override {
+        if (&attacker == by) ++on[&target], lastRatio = ratio;
+    }
+    const kqHero* by = nullptr;
+    std::map<const kqHero*, int> on;
+    double lastRatio = 0;
+};
+
+TEST_F(LaterTroopKitsTest, TheElephantsTrampleFiveDistinctEnemiesThreeTimesEach) {
+    BlowCount blows;
+    system->watch = &blows;
+    kqHero* elephant = fighter(ForceType::Left, 2, kXiangbing, 10);
+    blows.by = elephant;
+    kqBaseSkill* big = slot(elephant, 1);
+    kqHero* lone = addHero(ForceType::Right, 5);
+    big->execSuperSkill();
+    runActions(4);
+    EXPECT_EQ(blows.on[lone], 3);
+    EXPECT_DOUBLE_EQ(blows.lastRatio, 0.4);
+    EXPECT_FALSE(big->isActioning());
+    blows.on.clear();
+    for (int cell : {1, 2, 3, 4, 6, 7, 8}) addHero(ForceType::Right, cell);
+    big->execSuperSkill();
+    runActions(4);
+    EXPECT_EQ(blows.on.size(), 5u) << "five distinct enemies";
+    for (const auto& [target, count] : blows.on) EXPECT_EQ(count, 3);
+    system->watch = &watch;
+}
+
+TEST_F(LaterTroopKitsTest, AnElephantInterruptedAfterItsFirstBlowStopsWhereItStands) {
+    BlowCount blows;
+    system->watch = &blows;
+    kqHero* elephant = fighter(ForceType::Left, 2, kXiangbing, 10);
+    blows.by = elephant;
+    kqHero* foe = addHero(ForceType::Right, 2);
+    kqBaseSkill* big = slot(elephant, 1);
+    big->execSuperSkill();
+    elephant->curSkill = big;
+    runActions(FIGHT_CHARGE_TIME + 25.0 / 30 + 0.05);
+    ASSERT_EQ(blows.on[foe], 1);
+    const engine::Vec2 there = elephant->getPosition();
+    EXPECT_NE(there, kqCombatDefine::getCombatHeroPos(ForceType::Left, 2));
+    elephant->breakSkill();
+    EXPECT_FALSE(big->isActioning()) << "cleared at once";
+    runActions(4);
+    EXPECT_EQ(blows.on[foe], 1) << "no second or third blow";
+    EXPECT_EQ(elephant->getPosition(), there) << "it stays where it stands";
+    system->watch = &watch;
+}
+
+TEST_F(LaterTroopKitsTest, TheElephantsValuesByLevel) {
+    for (int level : {1, 10}) {
+        kqHero* elephant = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kXiangbing, level);
+        EXPECT_DOUBLE_EQ(slot(elephant, 0)->getDamageRatio(nullptr), level == 1 ? 0.8 : 0.9);
+        EXPECT_DOUBLE_EQ(slot(elephant, 1)->getDamageRatio(nullptr), level == 1 ? 0.3 : 0.4);
+        EXPECT_DOUBLE_EQ(slot(elephant, 2)->getDamageRatio(nullptr), 0.5);
+        EXPECT_DOUBLE_EQ(slot(elephant, 2)->buffId1Rate, level == 1 ? 0.5 : 0.6);
+        EXPECT_EQ(slot(elephant, 2)->buffId1, 1);
+        EXPECT_DOUBLE_EQ(slot(elephant, 3)->getDamageRatio(nullptr), level == 1 ? 0.5 : 0.7);
+        EXPECT_EQ(slot(elephant, 3)->getSubTargetType(), ESubTargetType::Row);
+        EXPECT_EQ(slot(elephant, 3)->sequenceName, ANIMATION_SEQUENCE_SKILL3);
+        elephant->execPassiveSkill(EPassiveTriggerType::InitShow);
+        EXPECT_DOUBLE_EQ(elephant->state().ratio(kqFightValue::PhysicDefend), level == 1 ? 0.1 : 0.2);
+        EXPECT_DOUBLE_EQ(elephant->state().ratio(kqFightValue::MagicDefend), level == 1 ? 0.1 : 0.2);
+    }
 }
 
 }  // namespace latertroopkits
