@@ -1874,6 +1874,8 @@ SKILL_TEMPLATES = [  # template id, slot, template, side, target, area, sequence
     (30, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", repr(8 / 30), {}),
     (28, 0, "MissileAttack", ENEMY, DEFAULT, ALL, "phyattack", repr(7 / 30), {}),
     (32, 3, "NormalAttack", ENEMY, DEFAULT, ROW, "skill3", repr(20 / 30), {}),
+    (34, 0, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", repr(10 / 30), {}),
+    (34, 2, "MissileAttack", ENEMY, MIN_HP_PERCENT, ALL, "phyattack", repr(16 / 30), {"buffId1": 28, "buffId1Rate": 1}),
     (1002, 0, "NormalAttack", ENEMY, DEFAULT, ROW, "phyattack", 0.3, {}),
     (1002, 1, "Super", ENEMY, DEFAULT, ROW, "skill1", H, {}),
     (1002, 2, "NormalAttack", ENEMY, DEFAULT, ALL, "phyattack", 0.3, {"buffId1": 2, "buffId1Rate": 0.3}),

@@ -38,7 +38,8 @@
     X(Toushiche) \
     X(Wudangfeijun) \
     X(Wushi) \
-    X(Xiangbing)
+    X(Xiangbing) \
+    X(Xiangdengsishi)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word

@@ -500,4 +500,70 @@ TEST_F(LaterTroopKitsTest, TheElephantsValuesByLevel) {
     }
 }
 
+// ---- The death squad ---------------------------------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheDeathSquadPaysItsShareOfHpForALastingGain) {
+    struct Case {
+        int level;
+        double cost, gain;
+    };
+    for (const Case& c : {Case{1, 0.3, 0.2}, Case{10, 0.2, 0.3}}) {
+        const int own = c.level == 1 ? ForceType::Left : ForceType::Right;
+        kqHero* squad = fighter(own, 5, kXiangdengsishi, c.level);
+        addHero(own == ForceType::Left ? ForceType::Right : ForceType::Left, 5);
+        const double hp = squad->state().hp();
+        kqBaseSkill* big = slot(squad, 1);
+        big->execSuperSkill();
+        runActions(26.0 / 30);
+        EXPECT_DOUBLE_EQ(squad->state().hp(), hp - std::ceil(hp * c.cost));
+        EXPECT_DOUBLE_EQ(squad->state().ratio(kqFightValue::PhysicAttack), c.gain);
+        runActions(5);
+        EXPECT_FALSE(big->isActioning());
+        if (c.level == 10) {
+            big->execSuperSkill();
+            runActions(5);
+            EXPECT_DOUBLE_EQ(squad->state().ratio(kqFightValue::PhysicAttack), 0.6) << "two casts at level 10";
+        }
+    }
+}
+
+TEST_F(LaterTroopKitsTest, TheDeathSquadDiesOfItsCostAtOneHpAndPaysNothingWithoutAnEnemy) {
+    kqHero* squad = fighter(ForceType::Left, 5, kXiangdengsishi, 10);
+    kqHero* foe = addHero(ForceType::Right, 5);
+    kqBaseSkill* big = slot(squad, 1);
+    foe->setHp(0);
+    const double hp = squad->state().hp();
+    big->execSuperSkill();
+    EXPECT_FALSE(big->isActioning());
+    runActions(3);
+    EXPECT_EQ(squad->state().hp(), hp);
+    EXPECT_EQ(squad->state().ratio(kqFightValue::PhysicAttack), 0);
+    foe->setHp(foe->state().maxHp());
+    squad->setHp(1);
+    big->execSuperSkill();
+    runActions(26.0 / 30);
+    EXPECT_EQ(squad->state().hp(), 0);
+}
+
+TEST_F(LaterTroopKitsTest, EachKillHealsTheDeathSquadByItsShare) {
+    for (int level : {1, 10}) {
+        kqHero* squad = fighter(level == 1 ? ForceType::Left : ForceType::Right, 5, kXiangdengsishi, level);
+        const double max = squad->state().maxHp();
+        squad->setHp(max / 2);
+        squad->lbSkillName->setString("");
+        slot(squad, 3)->execMySkill();
+        EXPECT_DOUBLE_EQ(squad->state().hp(), max / 2 + std::ceil(max * (level == 1 ? 0.1 : 0.2)));
+        EXPECT_FALSE(squad->lbSkillName->getString().empty());
+        EXPECT_EQ(slot(squad, 3)->passiveTriggerType, EPassiveTriggerType::killTarget);
+        EXPECT_DOUBLE_EQ(slot(squad, 2)->getDamageRatio(nullptr), level == 1 ? 0.8 : 1);
+        EXPECT_EQ(slot(squad, 2)->buffId1, 28);
+        EXPECT_EQ(slot(squad, 2)->buffId1Rate, 1);
+        EXPECT_EQ(slot(squad, 2)->getTargetType(), ETargetType::Condition_MinHpPercent);
+        // Its fall changes nothing.
+        const double now = squad->state().hp();
+        squad->execPassiveSkill(EPassiveTriggerType::Died_Begin);
+        EXPECT_EQ(squad->state().hp(), now);
+    }
+}
+
 }  // namespace latertroopkits
