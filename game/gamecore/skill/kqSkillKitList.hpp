@@ -8,6 +8,7 @@
 #define KQ_SKILL_KITS(X) \
     X(Caocao) \
     X(Daqiao) \
+    X(Dianwei) \
     X(GongSunZan) \
     X(Guanyu) \
     X(Huatuo) \
