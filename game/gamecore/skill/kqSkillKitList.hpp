@@ -9,6 +9,7 @@
     X(Caocao) \
     X(Daqiao) \
     X(Dianwei) \
+    X(Dongzhuo) \
     X(GongSunZan) \
     X(Guanyu) \
     X(Huatuo) \
