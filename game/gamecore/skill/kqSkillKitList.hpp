@@ -12,6 +12,7 @@
     X(Dongzhuo) \
     X(GongSunZan) \
     X(Guanyu) \
+    X(Huangyueying) \
     X(Huatuo) \
     X(Liubei) \
     X(Lusu) \
