@@ -13,6 +13,7 @@
     X(GongSunZan) \
     X(Guanyu) \
     X(Huangyueying) \
+    X(Huangzhong) \
     X(Huatuo) \
     X(Liubei) \
     X(Lusu) \
