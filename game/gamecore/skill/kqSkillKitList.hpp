@@ -15,6 +15,7 @@
     X(Huangyueying) \
     X(Huangzhong) \
     X(Huatuo) \
+    X(Jiaxu) \
     X(Liubei) \
     X(Lusu) \
     X(Lvbu) \
