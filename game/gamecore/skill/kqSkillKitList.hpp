@@ -20,6 +20,7 @@
     X(Lusu) \
     X(Lvbu) \
     X(Machao) \
+    X(Mateng) \
     X(Pangtong) \
     X(Yishi) \
     X(Leigubing) \
