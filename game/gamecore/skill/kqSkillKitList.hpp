@@ -21,6 +21,7 @@
     X(Lvbu) \
     X(Machao) \
     X(Mateng) \
+    X(Menghuo) \
     X(Pangtong) \
     X(Yishi) \
     X(Leigubing) \
