@@ -22,6 +22,7 @@
     X(Machao) \
     X(Mateng) \
     X(Menghuo) \
+    X(Pangde) \
     X(Pangtong) \
     X(Yishi) \
     X(Leigubing) \
