@@ -106,8 +106,11 @@ TEST_F(OnlineAwardClaimTest, NothingIsDueAfterTheLastRow) {
 }
 
 TEST(ServerAwardsTest, EmptyBagOfTheFixtureBecomesAList) {
-    // The shipped fixture writes an empty list as an empty record.
-    kqserver::PlayerState state(kqserver::loadFixture(kqserver::defaultFixturePath()));
+    // A fixture may write an empty list as an empty record.
+    Json fixture = kqserver::loadFixture(kqserver::defaultFixturePath());
+    fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"] = Json::object();
+    fixture["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipListLen"] = 0;
+    kqserver::PlayerState state(fixture);
     const Json answer = state.answerHttp(MSG_ID::OnlineAward_Req, nullptr, {});
     EXPECT_EQ(answer["Header"]["MsgID"], MSG_ID::OnlineAward_Ack);
     EXPECT_EQ(answer["Msg"]["Ret"], 0);

@@ -19,6 +19,8 @@
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -67,6 +69,11 @@ bool kqHeroDetailWnd::init() {
     layer = root;
     layerAvatar = std::make_unique<kqHeroDetailWnd_Avatar>(root->getChildByTag(kTagAvatar), this);
     layerBase = std::make_unique<kqHeroDetailWnd_Base>(root->getChildByTag(kTagBase), this);
+    layerTips = std::make_unique<kqHeroEquipSlotTips>(root->getChildByTag(kTagTips), this);
+    // A tap behind the panels closes an open equipment tip when it lands outside it.
+    kqNodeKit::onClick(child<engine::ControlButton>(root, kTagTouch), [this] {
+        if (layerTips) layerTips->onTouchTest(kqHeroKit::touchPoint());
+    });
     std::vector<engine::ControlButton*> buttons;
     std::vector<engine::Node*> layers;
     for (int tab = EHeroDetailTab::Detail; tab <= EHeroDetailTab::Fate; ++tab) {
@@ -148,6 +155,7 @@ void kqHeroDetailWnd::refresh(int templateId) {
     layerAvatar->refreshDetail(&hero);
     layerBase->refresh(&hero);
     refreshTag.fill(true);
+    layerTips->hide();
 }
 
 void kqHeroDetailWnd::stepTo(int place) {
@@ -170,6 +178,7 @@ void kqHeroDetailWnd::stepTo(int place) {
     for (auto& panel : module) panel->refresh(&hero);
     layerAvatar->refreshDetail(&hero);
     layerBase->refresh(&hero);
+    layerTips->hide();
     visibleNotify();
 }
 
@@ -230,6 +239,12 @@ void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
         engine::RefPtr<kqHeroDetailWnd> self(this);
         whenPlaceholderClosed(selector, [self] { self->setWndVisible(true); });
     });
+}
+
+void kqHeroDetailWnd::showEquipTips(const kqHeroEquipSlot& slot, engine::Vec2 worldPoint) {
+    if (!layerTips || !layer) return;
+    layerTips->refreshEquip(slot.equip, slot.hero, slot.ItemSubType);
+    layerTips->resetPosition(layer->convertToNodeSpace(worldPoint));
 }
 
 void kqHeroDetailWnd::onFrameUpdate(double dt) {

@@ -16,6 +16,8 @@
 
 class kqHeroDetailWnd_Avatar;
 class kqHeroDetailWnd_Base;
+class kqHeroEquipSlot;
+class kqHeroEquipSlotTips;
 class kqMoneyPanel;
 namespace engine {
 class Sprite;
@@ -44,7 +46,7 @@ public:
     using Json = nlohmann::ordered_json;
     static constexpr const char* kLayout = "hero_detail";
     static constexpr int kTagTouch = 0, kTagTabButton = 1, kTagTabLayer = 11, kTagClose = 31, kTagAvatar = 20,
-                         kTagBase = 30, kTagArrowLeft = 41, kTagArrowRight = 42, kTagButtonLeft = 43,
+                         kTagBase = 30, kTagTips = 50, kTagArrowLeft = 41, kTagArrowRight = 42, kTagButtonLeft = 43,
                          kTagButtonRight = 44;
     static constexpr int kStrLevelReach = 400193, kStrSkillOpens = 500175, kStrXilianOpens = 500176;
 
@@ -68,6 +70,8 @@ public:
     void doDestroy() override;
     // The equipment selector for a slot of the shown hero, over the hidden content.
     void openEquipSelect(int itemSubType);
+    // The tip of a worn slot, at a point of the screen.
+    void showEquipTips(const kqHeroEquipSlot& slot, engine::Vec2 worldPoint);
 
     bool hasHero() const { return hero.is_object(); }
     kqHeroDetailPanel* panel(int tab) const { return tab >= 1 && tab <= 5 ? module[tab - 1].get() : nullptr; }
@@ -79,6 +83,7 @@ public:
     std::array<bool, 5> refreshTag{true, true, true, true, true};
     std::unique_ptr<kqHeroDetailWnd_Avatar> layerAvatar;
     std::unique_ptr<kqHeroDetailWnd_Base> layerBase;
+    std::unique_ptr<kqHeroEquipSlotTips> layerTips;
     engine::Sprite* btnskill_Tag = nullptr;
     engine::Sprite* btnstarup_Tag = nullptr;
     engine::RefPtr<kqMoneyPanel> moneyPanel;

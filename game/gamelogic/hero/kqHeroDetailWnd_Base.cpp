@@ -69,6 +69,9 @@ kqHeroDetailWnd_Base::kqHeroDetailWnd_Base(engine::Node* node, kqHeroDetailWnd* 
         slot->setPosition(place->getPosition());
         node->addChild(slot.get(), place->getLocalZOrder());
         place->setVisible(false);
+        slot->onShowTips = [this](kqHeroEquipSlot& s, engine::Vec2 point) {
+            if (wndParent) wndParent->showEquipTips(s, point);
+        };
         slot->onSelect = [this](kqHeroEquipSlot& s) {
             if (wndParent) wndParent->openEquipSelect(s.ItemSubType);
         };

@@ -36,6 +36,7 @@
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/widgets/kqRounding.hpp"
 #include "game/gamelogic/widgets/tip/kqEquipForgeDetail_Gem_Item.hpp"
+#include "game/gamelogic/widgets/tip/kqItemAttrTexts.hpp"
 #include "game/gamelogic/widgets/tip/kqTipCommonWnd.hpp"
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
@@ -48,6 +49,14 @@ namespace {
 // ---- Small readers ----------------------------------------------------------------------------
 
 using kqRounding::roundHalfUp;
+using kqItemAttrTexts::gemRowText;
+using kqItemAttrTexts::isRelativeMain;
+using kqItemAttrTexts::mainAttrLine;
+using kqItemAttrTexts::ownedMainValue;
+using kqItemAttrTexts::percentText;
+using kqItemAttrTexts::setEffectLine;
+using kqItemAttrTexts::subAttrLine;
+using kqItemAttrTexts::templateMainValue;
 
 double numberAt(const Json* record, const char* key, double fallback = 0) {
     if (!record || !record->is_object()) return fallback;
@@ -171,61 +180,6 @@ std::string godEquipSkillDesc(const Json* godEquip, int skillId, const kqSkillRe
             out += ch;
     }
     return out;
-}
-
-// ---- Attribute texts of items -----------------------------------------------------------------
-
-bool isRelativeMain(const rvItemRecord& r) {
-    const int cls = intOf(r.itemClass), slot = intOf(r.subClass);
-    if (cls == EItemType::EItemType_Gem) return true;
-    return cls == EItemType::EItemType_Equip &&
-           (slot == EEquipType::EEquipType_Mount || slot == EEquipType::EEquipType_Book);
-}
-
-std::string percentText(double fraction) { return kqNumberText(fraction * 100) + "%"; }
-
-// The main attribute at level 1, as templates show it.
-std::string templateMainValue(const rvItemRecord& r) {
-    if (isRelativeMain(r)) return percentText(r.mainPropRelaBasePer.value_or(0) + r.mainPropRelaGroupPer.value_or(0));
-    return kqNumberText(roundHalfUp(r.mainPropValue.value_or(0) + r.mainPropGrouth.value_or(0)));
-}
-
-// The main attribute of an owned piece.
-std::string ownedMainValue(const rvItemRecord& r, const Json& equip) {
-    if (isRelativeMain(r))
-        return percentText(r.mainPropRelaBasePer.value_or(0) +
-                           r.mainPropRelaGroupPer.value_or(0) * numberAt(&equip, "Level"));
-    return kqNumberText(roundHalfUp(numberAt(&equip, "MainAttributeValue")));
-}
-
-std::string mainAttrLine(const rvItemRecord& r, const std::string& value) {
-    return getItemPropStr(intOf(r.mainPropType)) + "+" + value;
-}
-
-std::string subAttrLine(const rvItemRecord& r) {
-    std::string out;
-    if (!r.subPropValue) return out;
-    for (const kqAwardEntry& e : *r.subPropValue)
-        out += getItemPropStr(intOf(e.type)) + "+" + kqNumberText(e.value.value_or(0)) + "  ";
-    return out;
-}
-
-std::string setEffectLine(const std::vector<kqSetEffect>& effects) {
-    std::string out;
-    for (const kqSetEffect& e : effects) {
-        const double v = e.value.value_or(0);
-        out += getItemPropStr(intOf(e.attrType)) + "+" + (intOf(e.type) == 2 ? percentText(v) : kqNumberText(v)) + "  ";
-    }
-    return out;
-}
-
-// The gem row text: its main attribute, " +" and the flat value, or its share when that is 0.
-std::string gemRowText(const rvItemRecord& gem) {
-    const double flat = roundHalfUp(gem.mainPropValue.value_or(0));
-    const std::string value = flat != 0 ? kqNumberText(flat)
-                                        : percentText(gem.mainPropRelaBasePer.value_or(0) +
-                                                      gem.mainPropRelaGroupPer.value_or(0));
-    return getItemPropStr(intOf(gem.mainPropType)) + " +" + value;
 }
 
 }  // namespace

@@ -25,6 +25,11 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
+#include "game/gamecore/data/kqItemPropStr.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
+#include "protocol/ERequestTypes.hpp"
 #include "game/gamelogic/hero/kqHeroHelper.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
@@ -264,6 +269,99 @@ TEST_F(HeroDetailWndTest, AutoForgeWithEverythingAtTheCapSaysSoAndOpensNothing) 
     setLevel(120);
     detail()->layerBase->refresh(&detail()->hero);
     EXPECT_FALSE(weapon.arrow->isVisible()) << "at the player's level no arrow";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the equipment tip -------------------------------------------------------------------------
+
+class HeroEquipTipTest : public HeroDetailWndTest {
+protected:
+    static Json piece(long long itemId, int templateId, int part, int level, const Json& gems = Json::array()) {
+        return {{"ItemId", itemId}, {"TemplateId", templateId}, {"ItemSubType", part}, {"Level", level},
+                {"MainAttributeValue", 41.6}, {"GemListLen", gems.size()}, {"GemList", gems}};
+    }
+    void wear(const Json& pieces) {
+        Json h = hero(1001, 20, 1500, 5);
+        h["EquipData"] = {{"EquipCount", pieces.size()}, {"EquipDatas", pieces}};
+        (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({h});
+        kqWnd::showHeroDetail(*scene, 1001);
+        answerHeroData();
+    }
+    kqHeroEquipSlot& slot(int part) { return *detail()->layerBase->slots[part - 1]; }
+    kqHeroEquipSlotTips& tips() { return *detail()->layerTips; }
+    void pressSlot(int part) {
+        const engine::Vec2 c = engine::testing::Harness::centerOf(slot(part).button);
+        h.touchDown(c);
+        h.touchUp(c);
+        h.stepFrames(1);
+    }
+};
+
+TEST_F(HeroEquipTipTest, AWornSlotOpensItsTipWhoseHeightFollowsTheGemsAndTheSet) {
+    wear(Json::array({piece(81, 1003001, EEquipType::EEquipType_Mount, 10),
+                      piece(82, 1110001, EEquipType::EEquipType_Armor, 5,
+                            Json::array({{{"HoleShape", 1}, {"TemplateId", 3004001}},
+                                         {{"HoleShape", 1}, {"TemplateId", 0}},
+                                         {{"HoleShape", 2}, {"TemplateId", 3004002}}})),
+                      piece(83, 1110002, EEquipType::EEquipType_Cloak, 5)}));
+    pressSlot(EEquipType::EEquipType_Mount);
+    ASSERT_TRUE(tips().isShown()) << "releasing a worn slot keeps its tip";
+    EXPECT_FLOAT_EQ(tips().height, 290) << "no gems, no set";
+    EXPECT_EQ(tips().mainAttr->getString(),
+              getItemPropStr(*kqTables::get<kqItemTable>().getRecord(1003001)->mainPropType) + "+2.6%");
+    EXPECT_FALSE(tips().setCaptions[0]->isVisible());
+    // A tap outside the tip closes it.
+    h.tap({1100, 300});
+    EXPECT_FALSE(tips().isShown());
+
+    pressSlot(EEquipType::EEquipType_Armor);
+    ASSERT_TRUE(tips().isShown());
+    EXPECT_FLOAT_EQ(tips().height, 425) << "two gems and a set";
+    EXPECT_TRUE(tips().gems[1]->isVisible());
+    EXPECT_FALSE(tips().gems[2]->isVisible()) << "the empty hole is skipped";
+    EXPECT_EQ(tips().setCaptions[0]->getColor(), FONT_COLOR_YELLOW) << "two pieces worn";
+    EXPECT_EQ(tips().setEffects[0]->getColor(), FONT_COLOR_GREEN);
+    EXPECT_EQ(tips().setCaptions[1]->getColor(), FONT_COLOR_GRAY);
+    EXPECT_EQ(tips().setEffects[2]->getColor(), FONT_COLOR_GRAY);
+    EXPECT_NE(slot(EEquipType::EEquipType_Armor).setGlow, nullptr) << "both pieces of the set glow";
+    EXPECT_NE(slot(EEquipType::EEquipType_Cloak).setGlow, nullptr);
+    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).setGlow, nullptr);
+    EXPECT_FLOAT_EQ(kqHeroEquipSlotTips::panelHeight(1, false), 290);
+    EXPECT_FLOAT_EQ(kqHeroEquipSlotTips::panelHeight(3, true), 425);
+}
+
+TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheSelector) {
+    wear(Json::array({piece(81, 1003001, EEquipType::EEquipType_Mount, 10)}));
+    pressSlot(EEquipType::EEquipType_Mount);
+    h.tapNode(tips().btnTakeOff);
+    h.stepFrames(1);
+    EXPECT_FALSE(tips().isShown());
+    ASSERT_EQ(sentIds().back(), MSG_ID::SwapEquip_Req);
+    const Json sent = lastSentMsg();
+    EXPECT_EQ(sent["SrcSlot"]["BagType"], EBagType::EBagType_HeroEquip);
+    EXPECT_EQ(sent["SrcSlot"]["BagParam"], 1001);
+    EXPECT_EQ(sent["SrcSlot"]["ItemId"], 81);
+    EXPECT_EQ(sent["DstSlot"]["BagType"], EBagType::EBagType_NormalBag);
+    EXPECT_EQ(sent["DstSlot"]["BagParam"], -1);
+    EXPECT_EQ(sent["DstSlot"]["ItemId"], -1);
+    // The answer's hero wears nothing: the slot shows its empty picture again.
+    Json bare = hero(1001, 20, 1500, 5);
+    answer(MSG_ID::SwapEquip_Ack, {{"RetData", {{"HeroData", bare}}}});
+    h.stepFrames(1);
+    EXPECT_EQ(slot(EEquipType::EEquipType_Mount).ItemTempalteId, -1);
+    EXPECT_FALSE(slot(EEquipType::EEquipType_Mount).badge->isVisible());
+
+    pressSlot(EEquipType::EEquipType_Weapon);
+    auto* selector = scene->getWnd<kqPlaceholderWnd>(kqWnd::EquipSelect);
+    ASSERT_NE(selector, nullptr);
+    EXPECT_TRUE(selector->isShow());
+    EXPECT_FALSE(detail()->layer->isVisible()) << "the selector hides the detail's content";
+    h.tapNode(selector->closeButton());
+    h.stepFrames(1);
+    EXPECT_TRUE(detail()->layer->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The hero detail window as a player meets it against the stand-in server: the hero button,
+// the first card of the roster, the right arrow to the role's own hero, the worn mount's tip and its take-off, after which the slot is
+// empty, the piece lies in the bag and the weapon slot's hint still shows the bag's weapon.
+#include <gtest/gtest.h>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Director.hpp"
+#include "engine/Touch.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/city/kqMainMenu.hpp"
+#include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/city/kqMainWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
+#include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
+#include "game/gamelogic/hero/kqHeroWnd.hpp"
+#include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "protocol/MsgIds.hpp"
+#include "tests/game/e2e/ClientServerTestSupport.hpp"
+
+namespace {
+
+class HeroDetailWindowTest : public e2etest::ClientServerTest {
+protected:
+    static kqHeroDetailWnd* detail() {
+        return g_MainScene ? g_MainScene->getWnd<kqHeroDetailWnd>(kqWnd::HeroDetail) : nullptr;
+    }
+    static bool touchesOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
+    static kqHeroWnd* roster() { return g_MainScene ? g_MainScene->getWnd<kqHeroWnd>(kqWnd::Hero) : nullptr; }
+};
+
+TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroAndTakingOffTheMountPutsItInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
+        kqMainWnd* city = g_MainScene->mainWnd();
+        return city && city->mainMenu ? city->mainMenu->menuHero.get() : nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
+    // The first card, then the card of the role's own hero, which wears the fixture's pieces.
+    ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items[0]->button; }));
+    ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
+    ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1; }));
+    for (int step = 0; step < 11 && detail()->hero.value("TemplateId", 0) != 1001; ++step) {
+        // Touches wait for each full hero record the step asks for.
+        ASSERT_TRUE(pumpUntil(touchesOn));
+        ASSERT_TRUE(tapWhenShown([] { return detail()->arrows[3]; }));
+        h.stepFrames(1);
+    }
+
+    const int shown = detail()->hero.value("TemplateId", 0);
+    ASSERT_EQ(shown, 1001) << "the right arrow reaches every hero";
+    kqHeroEquipSlot& mount = *detail()->layerBase->slots[EEquipType::EEquipType_Mount - 1];
+    ASSERT_EQ(mount.ItemTempalteId, 1003001);
+    EXPECT_TRUE(onScreen(detail()->layerBase->slots[EEquipType::EEquipType_Weapon - 1]->hint))
+        << "the bag's weapon fits the empty weapon slot";
+
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(mount.button) && touchesOn(); }));
+    const engine::Vec2 at = engine::testing::Harness::centerOf(mount.button);
+    h.touchDown(at);
+    h.touchUp(at);
+    ASSERT_TRUE(onScreen(detail()->layerTips->layer));
+    ASSERT_TRUE(tapWhenShown([] { return detail()->layerTips->btnTakeOff; }));
+    ASSERT_TRUE(pumpUntil([&] { return mount.ItemTempalteId == -1; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::SwapEquip_Req), 1u);
+    EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(1003001), 1);
+    EXPECT_FALSE(mount.badge->isVisible());
+}
+
+}  // namespace
