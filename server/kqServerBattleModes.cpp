@@ -17,7 +17,8 @@ namespace {
 
 constexpr long long kModeNormal = 1;
 constexpr long long kMaxSweeps = 10;
-constexpr long long kSweepJunling = 6;      // stamina per sweep
+constexpr long long kSweepJunlingNormal = 6, kSweepJunlingElite = 12;  // stamina per round, by mode
+constexpr long long kSweepToken = 9000001;  // one a round
 constexpr long long kEliteResetDiamonds = 50;    // diamonds per new round of attempts
 constexpr int kCombatTypePata = 7;          // COMBAT_TYPE_PATA
 constexpr long long kPataLeft = 1, kPataRight = 2;
@@ -119,10 +120,16 @@ FeatureAnswer BattleDesk::sweep(Json& fixture, const Json& msg) {
     if (counted && intField(info, "Count").value_or(0) + *count > intField(info, "MaxCount").value_or(0))
         return FeatureAnswer::refuse(EErrorCode_LevelLimit);
     Json& game = fixture["EnterGame"];
-    if (!spend(game, "Junling", kSweepJunling * *count)) return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+    // Each round costs its stamina (held in seconds of regrowth) and a sweep token.
+    const long long stamina = (*mode == kModeNormal ? kSweepJunlingNormal : kSweepJunlingElite) * *count * kStaminaSeconds;
+    const Json* token = bagItemOfTemplate(game, kSweepToken);
+    if (!token || intField(*token, "Count").value_or(0) < *count || currency(game, "Junling") < stamina)
+        return FeatureAnswer::refuse(EErrorCode_ResourceNotEnough);
+    DataChange change;
+    spend(game, "Junling", stamina);
+    takeFromBag(game, intField(*token, "ItemId").value_or(0), *count, change);
     if (counted) info["Count"] = intField(info, "Count").value_or(0) + *count;
 
-    DataChange change;
     // One row a round: its gold apart, the other awards (and the role's experience) as items.
     Json rounds = Json::array();
     const long long exp = intField(level, "RoleExp").value_or(0);

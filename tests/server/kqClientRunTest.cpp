@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Texture.hpp"
 #include "protocol/MsgIds.hpp"
 #include "server/kqGameServer.hpp"
@@ -60,9 +62,10 @@ protected:
         std::error_code ec;
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
-    void startServer(bool newRole, const std::string& accounts = "") {
+    void startServer(bool newRole, const std::string& accounts = "", const std::string& fixture = "") {
         if (server) server->stop();
         kqserver::GameServer::Options options;
+        options.fixturePath = fixture;
         options.lifetime = 120s;
         options.newRole = newRole;
         options.accountsPath = accounts;
@@ -387,6 +390,50 @@ TEST_F(ClientRunTest, ForceOnesCurrentStageOpensItsDialogWhoseAttackOpensTheLine
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     EXPECT_LT(countPixels(*dialog, 280, 500, 410, 545, green), 200) << "no sweep on a soldier stage";
     EXPECT_LT(countPixels(*lineup, 300, 200, 840, 420, panel), 50000) << "the dialog closed for the lineup";
+}
+
+TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt) {
+    // The player of the fixture with force 1's first three stages won and ten sweep tokens; the
+    // sweep gives too little experience for a new level (whose window would come first).
+    nlohmann::ordered_json fixture;
+    std::ifstream(std::string(KQ_SOURCE_ROOT) + "/server/fixtures/player.json") >> fixture;
+    fixture["Campaign"]["Progress"]["1"]["10001"] = {{"LevelId", 10001}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 0}, {"RefreshCount", 0}};
+    fixture["EnterGame"]["BagInfo"]["BagItemInfo"] = {
+        {"BagEquipListLen", 1}, {"BagEquipList", {{{"ItemId", 1}, {"TemplateId", 9000001}, {"Count", 10}, {"Level", 1}}}}};
+    fixture["Levels"]["10003"]["RoleExp"] = 5;
+    const fs::path fixturePath = dir / "player.json";
+    std::ofstream(fixturePath) << fixture.dump();
+    startServer(false, "", fixturePath.string());
+    const fs::path mapShot = dir / "map.png", sweepShot = dir / "sweep.png", backShot = dir / "back.png";
+    // Campaign button, force 1's card, stage 3 (won with three stars), its single sweep; once
+    // the rows are revealed, the close button.
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\ntap 1070 265\nwait 60\ntap 150 330\nwait 30\nshot " + mapShot.string() +
+              "\ntap 550 189\nwait 20\ntap 343 520\nwait 150\nshot " + sweepShot.string() +
+              "\ntap 884 64\nwait 20\nshot " + backShot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqLevelSweepWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::SaoDang_Req), 1u) << r.output;
+    auto map = engine::Texture::loadFromFile(mapShot.string(), "map");
+    auto sweep = engine::Texture::loadFromFile(sweepShot.string(), "sweep");
+    auto back = engine::Texture::loadFromFile(backShot.string(), "back");
+    ASSERT_TRUE(map && sweep && back) << r.output;
+    // The map: stages 1 to 3 passed, the current stage's arrow over stage 4, none over stage 1.
+    auto yellow = [](int r, int g, int b) { return r > 230 && g > 200 && g < 240 && b < 90; };
+    EXPECT_GT(countPixels(*map, 710, 76, 770, 166, yellow), 300) << "the current stage's arrow";
+    EXPECT_LT(countPixels(*map, 140, 85, 200, 175, yellow), 50) << "no arrow over a passed stage";
+    // The results: the round's row and the extra row under it; the round's title popped back.
+    auto roundRow = [](int r, int g, int b) { return r > 85 && r < 105 && g > 60 && g < 80 && b > 35 && b < 55; };
+    auto extraRow = [](int r, int g, int b) { return r > 50 && r < 70 && g > 70 && g < 90 && b > 85 && b < 105; };
+    EXPECT_GT(countPixels(*sweep, 260, 150, 880, 320, roundRow), 30000) << "the round's row";
+    EXPECT_GT(countPixels(*sweep, 260, 320, 880, 490, extraRow), 30000) << "the extra row";
+    // Closed: the stage dialog again, with its sweep buttons (green).
+    auto panel = [](int r, int g, int b) { return r > 60 && r < 80 && g > 40 && g < 60 && b > 25 && b < 45; };
+    auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
+    EXPECT_GT(countPixels(*back, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
+    EXPECT_GT(countPixels(*back, 280, 500, 410, 545, green), 2000) << "its single sweep";
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

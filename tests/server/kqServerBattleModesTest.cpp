@@ -118,8 +118,20 @@ TEST_F(ServerBattleModesTest, ACampaignWinRecordsItsStarsAndAnEliteAttempt) {
                                  {"Ticket", kqserver::resultTicket(3, 0, kModesSeed, 10002, 0, kLoginTicket)}}}});
     ASSERT_EQ(won["Ret"], 0) << won.dump();
     EXPECT_EQ(won["RetData"]["LevelInfo"], Json::parse(R"({"LevelId": 10002, "ObtainStar": 3, "Count": 1, "MaxCount": 3, "RefreshCount": 0})"));
-    // Now won with three stars, it can be swept on its two attempts left.
-    EXPECT_EQ(send(MSG_ID::SaoDang_Req, Json{{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"Count", 2}})["Ret"], 0);
+    // Now won with three stars, it can be swept on its two attempts left, each round for a sweep
+    // token and 12 stamina.
+    const Json sweep = {{"LevelMode", 2}, {"ForceMapId", 1}, {"ForceLevelId", 10002}, {"Count", 2}};
+    Json& game = const_cast<Json&>(state.fixture())["EnterGame"];
+    Json& tokens = game["BagInfo"]["BagItemInfo"]["BagEquipList"];
+    tokens = Json::array({{{"ItemId", 9}, {"TemplateId", 9000001}, {"Count", 1}, {"Level", 1}}});
+    EXPECT_EQ(code(send(MSG_ID::SaoDang_Req, sweep)), EErrorCode_ResourceNotEnough) << "one token for two rounds";
+    tokens[0]["Count"] = 2;
+    const long long stamina = game["BaseInfo"]["Wealth"]["Junling"].get<long long>();
+    const Json swept = send(MSG_ID::SaoDang_Req, sweep);
+    ASSERT_EQ(swept["Ret"], 0) << swept.dump();
+    EXPECT_EQ(stamina - game["BaseInfo"]["Wealth"]["Junling"].get<long long>(), 2 * 12 * 360);
+    EXPECT_TRUE(tokens.empty()) << tokens.dump();
+    EXPECT_EQ(swept["RetData"]["RewardData"]["RewardList"].size(), 2u);
     for (const Json& bad : {Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 11}},
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 10003}, {"Count", 0}},
                             Json{{"LevelMode", 1}, {"ForceMapId", 1}, {"ForceLevelId", 99999}, {"Count", 1}},

@@ -2,6 +2,8 @@
 // The screens of the campaign, the tower and hero trials that the model asks for
 // (kqScreens::show).
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,8 @@ struct kqShowNewRoleLevelSweep {
     }
 };
 
-// The sweep result window: the sweeps' rewards and the role experience they gave.
+// The sweep result window: the sweeps' rewards and the role experience they gave; eventId, the
+// event its closing sends instead of reopening the stage dialog (after the level-up window).
 struct kqShowLevelSweep {
     static constexpr const char* kName = "kqShowLevelSweep";
     int levelMode = 0;
@@ -29,6 +32,7 @@ struct kqShowLevelSweep {
     int forceLevelId = 0;
     nlohmann::ordered_json rewardData;
     double expGain = 0;
+    std::optional<std::string> eventId;
 };
 
 // The tower window.

@@ -21,6 +21,7 @@
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/battle/kqEmbattleWnd.hpp"
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
+#include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"
@@ -394,6 +395,9 @@ void registerCampaignScreens() {
         kqBaseWnd* wnd = stack.getWnd(Level);
         engine::RefPtr<kqBaseWnd> hold(wnd);
         if (wnd && wnd->isShow()) wnd->hide();
+    });
+    openOnWndStack<kqShowLevelSweep>([](kqWndStack& stack, const kqShowLevelSweep& r) {
+        showLevelSweep(stack, r.levelMode, r.forceMapId, r.forceLevelId, r.rewardData, r.expGain, r.eventId);
     });
 }
 

@@ -24,6 +24,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
+#include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
@@ -54,6 +55,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
         kqWnd::registerLevelWnds(t);
+        kqWnd::registerLevelSweepWnds(t);
         kqWnd::registerHeroWnds(t);
         kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);

@@ -102,7 +102,10 @@ void SaoDang_Ack(const Json& msg) {
         // The level-up window comes first; the sweep result opens when it closes.
         data["roleExpAdd"] = gain;
         g_Self->levelChange = false;
-        kqScreens::show(kqShowNewRoleLevelSweep{data, [=] { kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain}); }});
+        kqScreens::show(kqShowNewRoleLevelSweep{data, [=] {
+            kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain,
+                                             std::string(kqGameEvent::Event_Update_BaseLevelOpenAck)});
+        }});
         return;
     }
     kqScreens::show(kqShowLevelSweep{levelMode, forceMapId, forceLevelId, rewards, gain});

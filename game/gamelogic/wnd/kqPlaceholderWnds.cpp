@@ -18,7 +18,6 @@ namespace kqWnd {
 void registerPlaceholderWnds(kqWndTable& table) {
     table.add({
         // campaign/: the chapters, the expedition, the drill ground, the tower and hero trials
-        {LevelSweep, "kqLevelSweepWnd", kNotBuiltYet, {}},
         {TrialSweep, "kqHeroTrialSweepWnd", kNotBuiltYet, {}},
         {YuanZhengJiFen, "kqYuanZhengJiFenWnd", kNotBuiltYet, {.update = 53, .heavy = 38, .fullScreen = true}},
         {YuanZhengRank, "kqYuanZhengRankWnd", kNotBuiltYet, {}},

@@ -112,6 +112,11 @@ protected:
     bool refusedWith(int code) const { return lastBubble().find("[" + std::to_string(code) + "]") != std::string::npos; }
     bool refused() const { return lastBubble().find(".[") != std::string::npos; }
     Json& serverFixture() { return const_cast<Json&>(server->state.fixture()); }
+    // Each round of a campaign sweep costs a sweep token.
+    void giveSweepTokens() {
+        serverFixture()["EnterGame"]["BagInfo"]["BagItemInfo"]["BagEquipList"] =
+            Json::array({{{"ItemId", 1}, {"TemplateId", 9000001}, {"Count", 10}, {"Level", 1}}});
+    }
     kqWarPathHandler& warPath() { return *g_Self->kWarPathHandler; }
     kqFubenHandler& fuben() { return *g_Self->kFubenHandler; }
     bool saw(const std::string& event, size_t from = 0) const {
@@ -156,6 +161,7 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
     warPath().updateLevelStar(ELevelMode_Elite, 1, 10003, 3);
     // A normal sweep reports its counts, which the client leaves alone.
     serverFixture()["Campaign"]["Progress"]["1"]["10003"]["Count"] = 7;
+    giveSweepTokens();
     size_t firstSent = 0;  // the case's request, before what its answer sends
     struct Case {
         const char* name;
@@ -318,6 +324,7 @@ TEST_F(CampaignTowerTest, ASweepThatRaisesTheRoleLevelShowsTheLevelUpFirst) {
     g_NewFuncOpen = kqNewFuncOpen::create();
     g_NewFuncOpen->powerOn = true;
     // 34 of 50 at level 12: one sweep of 300 rises through 13 (60), 14 (70) and 15 (90) to 16.
+    giveSweepTokens();
     kqNetMsgWarPath::SaoDang_Req(ELevelMode_Normal, 1, 10003, 1);
     flush();
     ASSERT_EQ(modes.levelUps.size(), 1u);

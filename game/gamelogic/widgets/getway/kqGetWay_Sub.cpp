@@ -19,6 +19,7 @@
 #include "game/gamecore/bag/kqGetWayHandler.hpp"
 #include "game/gamecore/kqModelTables.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamelogic/widgets/cell/kqTbItem.hpp"

@@ -1,0 +1,299 @@
+#include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
+
+#include <algorithm>
+
+#include "engine/Action.hpp"
+#include "engine/ScrollView.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqTextUtil.hpp"
+#include "game/gamecore/EAwardType.hpp"
+#include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/kqGameEvent.hpp"
+#include "game/gamecore/kqGameEventMgr.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/campaign/kqLevelWnd.hpp"
+#include "game/gamelogic/warpath/kqNetMsgWarPath.hpp"
+#include "game/gamelogic/widgets/cell/kqBalanceItem.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+#include "game/gamelogic/wnd/kqScreenOpeners.hpp"
+#include "game/gamelogic/wnd/kqWndStack.hpp"
+#include "native/kqTableViewHelper.hpp"
+
+using kqNodeKit::child;
+using kqNodeKit::onClick;
+using kqNodeKit::setShown;
+using kqNodeKit::setText;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kSwRowTitle = 1, kSwRowCells = 2, kSwRowAward = 1, kSwRowExtra = 2;
+constexpr int kSwTagCatcher = 1, kSwTagPanel = 2, kSwTagList = 3, kSwTagExpSprite = 4, kSwTagExp = 5,
+              kSwTagButtonRow = 6, kSwTagContinue = 7, kSwTagReset = 8, kSwTagClose = 9;
+constexpr float kSwCellScale = 0.9f;
+constexpr int kSwStrSingle = 400630, kSwStrRound = 400631;
+
+int swWhole(const Json& record, const char* key) { return static_cast<int>(kqRecord::number(record, key)); }
+
+// A cell's pop: up to a scale and back, each half of the step.
+engine::ActionPtr swPop(float scale) {
+    const float half = kqLevelSweepWnd::kStep / 2;
+    return engine::Sequence::create({engine::ScaleTo::create(half, scale), engine::ScaleTo::create(half, 1)});
+}
+
+}  // namespace
+
+// ---- kqLevelSweepAward --------------------------------------------------------------------------
+
+engine::RefPtr<kqLevelSweepAward> kqLevelSweepAward::create() {
+    auto layout = engine::LayoutReader::create()->readNodeGraphFromFile(kLayout);
+    if (!layout) return nullptr;
+    auto row = engine::make<kqLevelSweepAward>();
+    row->addChild(layout.get());
+    for (auto [tag, layer] : {std::pair{kSwRowAward, &row->award}, std::pair{kSwRowExtra, &row->extra}}) {
+        layer->node = layout->getChildByTag(tag);
+        layer->title = child<engine::Label>(layer->node, kSwRowTitle);
+        if (engine::Node* places = layer->node ? layer->node->getChildByTag(kSwRowCells) : nullptr) {
+            kqBalanceItem::placeOnPlaceholders(places, kCells, true, layer->cells);
+            for (kqBalanceItem* cell : layer->cells) cell->setScale(kSwCellScale);
+        }
+    }
+    if (row->award.node) row->setContentSize(row->award.node->getContentSize());
+    return row;
+}
+
+void kqLevelSweepAward::hideCells(Layer& layer) {
+    for (kqBalanceItem* cell : layer.cells) cell->setVisible(false);
+}
+
+void kqLevelSweepAward::refresh(const Json& entry, int index, bool single) {
+    setShown(award.node, true);
+    setShown(extra.node, false);
+    setText(award.title, single ? getStringTable(kSwStrSingle)
+                                : kqUtil::formatString(getStringTable(kSwStrRound), {static_cast<long long>(index)}));
+    hideCells(award);
+    size_t used = 0;
+    kqRecord::forEach(kqRecord::at(entry, "ItemList"), [&](const Json& item) {
+        if (used >= award.cells.size()) return;
+        award.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
+    });
+    const double gold = kqRecord::number(entry, "AwardGold");
+    if (used < award.cells.size() && gold > 0) award.cells[used]->refresh(EAwardType_Gold, -1, gold);
+}
+
+void kqLevelSweepAward::refreshExtra(const Json& list) {
+    setShown(award.node, false);
+    setShown(extra.node, true);
+    hideCells(extra);
+    size_t used = 0;
+    kqRecord::forEach(list, [&](const Json& item) {
+        if (used >= extra.cells.size()) return;
+        extra.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
+    });
+}
+
+engine::Node* kqLevelSweepAward::shownLayer() const { return extra.node && extra.node->isVisible() ? extra.node : award.node; }
+
+engine::Label* kqLevelSweepAward::shownTitle() const { return shownLayer() == extra.node ? extra.title : award.title; }
+
+std::vector<kqBalanceItem*> kqLevelSweepAward::shownCells() const {
+    std::vector<kqBalanceItem*> shown;
+    for (kqBalanceItem* cell : shownLayer() == extra.node ? extra.cells : award.cells)
+        if (cell->isVisible()) shown.push_back(cell);
+    return shown;
+}
+
+// ---- kqLevelSweepWnd ----------------------------------------------------------------------------
+
+engine::RefPtr<kqLevelSweepWnd> kqLevelSweepWnd::create() {
+    auto wnd = engine::make<kqLevelSweepWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+bool kqLevelSweepWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
+    engine::Node* panel = root->getChildByTag(kSwTagPanel);
+    touchCatcher = child<engine::ControlButton>(root, kSwTagCatcher);
+    listArea = panel ? panel->getChildByTag(kSwTagList) : nullptr;
+    expSprite = child<engine::Sprite>(panel, kSwTagExpSprite);
+    lbExp = child<engine::Label>(panel, kSwTagExp);
+    buttonRow = panel ? panel->getChildByTag(kSwTagButtonRow) : nullptr;
+    btnSweedContinue = child<engine::ControlButton>(panel, kSwTagContinue);
+    btnReset = child<engine::ControlButton>(panel, kSwTagReset);
+    btnClose = child<engine::ControlButton>(panel, kSwTagClose);
+    onClick(btnSweedContinue, [this] { onContinueSweep(); });
+    onClick(btnReset, [this] { onResetEliteLevel(); });
+    onClick(btnClose, [this] {
+        engine::RefPtr<kqLevelSweepWnd> hold(this);
+        hide();
+    });
+    bindTouchTest(touchCatcher, panel, btnClose);
+    useBackground(false, false);
+    m_animNode = engine::make<engine::Node>();
+    addChild(m_animNode.get());
+    setHideCallback([this] { onHideCallback(); });
+    if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { updateSweep(); }, kqGameEvent::Event_ResetEliteLevel_Ack);
+    return true;
+}
+
+void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& rewards, std::optional<double> roleExp,
+                              std::optional<std::string> event) {
+    levelMode = mode;
+    forceId = force;
+    levelId = level;
+    rewardData = rewards;
+    eventId = std::move(event);
+    // The rows stay in the pool; only the list is made anew.
+    for (auto& row : items) row->removeFromParentAndCleanup(false);
+    if (m_list && m_list->getTableView()) m_list->getTableView()->removeFromParent();
+    const Json& rounds = kqRecord::at(rewardData, "RewardList");
+    const int roundCount = rounds.is_array() ? static_cast<int>(rounds.size()) : 0;
+    const int rows = roundCount + 1;
+    const engine::Size area = listArea ? listArea->getContentSize() : engine::Size{620, 346};
+    m_list = kqTableViewHelper::create();
+    engine::ScrollView* view = m_list->createTableView({area.width, kRowScroll * rows}, area, 1, this);
+    if (listArea && view) listArea->addChild(view);
+    while (static_cast<int>(items.size()) < rows) {
+        engine::RefPtr<kqLevelSweepAward> row = kqLevelSweepAward::create();
+        if (!row) break;
+        items.push_back(row);
+    }
+    const int made = std::min(rows, static_cast<int>(items.size()));
+    for (int i = 0; i < made; ++i) {
+        if (i < roundCount)
+            items[i]->refresh(rounds[i], i + 1, roundCount == 1);
+        else
+            items[i]->refreshExtra(kqRecord::at(rewardData, "ExtraRewardList"));
+        m_list->addCell(items[i].get());
+    }
+    sweepCount = made;
+    m_list->refreshTabelView();
+    if (btnSweedContinue) m_list->setTouchPriority(btnSweedContinue->getTouchPriority());
+    reveal(sweepCount);
+    setShown(lbExp, roleExp.has_value());
+    setShown(expSprite, roleExp.has_value());
+    if (roleExp) setText(lbExp, "+" + std::to_string(static_cast<long long>(*roleExp)));
+}
+
+void kqLevelSweepWnd::reveal(int rows) {
+    m_animNode->stopAllActions();
+    m_revealed = false;
+    for (int i = 0; i < rows; ++i) items[i]->setVisible(false);
+    for (engine::Node* n : std::initializer_list<engine::Node*>{btnSweedContinue, btnReset, buttonRow, btnClose, touchCatcher})
+        setShown(n, false);
+    if (engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr) {
+        view->setCanMove(false);
+        view->setBounceable(false);
+    }
+    std::vector<engine::ActionPtr> steps;
+    for (int i = 0; i < rows; ++i) {
+        steps.push_back(engine::CallFunc::create([this, i] { revealRow(i); }));
+        steps.push_back(engine::DelayTime::create(kStep * (1 + static_cast<float>(items[i]->shownCells().size()))));
+        steps.push_back(engine::CallFunc::create([this] { scrollOneRow(); }));
+        if (i + 1 == rows)
+            steps.push_back(engine::CallFunc::create([this] { finishReveal(); }));
+        else
+            steps.push_back(engine::DelayTime::create(kStep));
+    }
+    if (steps.empty()) {
+        finishReveal();
+        return;
+    }
+    m_animNode->runAction(engine::Sequence::create(steps).get());
+}
+
+void kqLevelSweepWnd::revealRow(int index) {
+    kqLevelSweepAward& row = *items[index];
+    row.setVisible(true);
+    if (engine::Label* title = row.shownTitle()) {
+        title->setVisible(true);
+        title->setScale(1);
+        title->runAction(swPop(1.2f).get());
+    }
+    const std::vector<kqBalanceItem*> cells = row.shownCells();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        cells[k]->setScale(kSwCellScale);
+        cells[k]->runAction(engine::Sequence::create({engine::DelayTime::create(kStep * static_cast<float>(k + 1)),
+                                                      engine::ScaleTo::create(kStep / 2, kSwCellScale * 1.1f),
+                                                      engine::ScaleTo::create(kStep / 2, kSwCellScale)})
+                                .get());
+    }
+}
+
+void kqLevelSweepWnd::scrollOneRow() {
+    engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr;
+    if (!view) return;
+    const engine::Vec2 at = view->getContentOffset();
+    view->setContentOffsetInDuration({at.x, std::min(at.y + kRowScroll, 0.0f)}, kStep);
+}
+
+void kqLevelSweepWnd::finishReveal() {
+    m_revealed = true;
+    setShown(btnClose, true);
+    setShown(touchCatcher, true);
+    if (engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr) {
+        view->setCanMove(true);
+        view->setBounceable(true);
+    }
+    // A batch of rounds offers no continue; one round does unless an event waits.
+    const bool offer = sweepCount <= 2 && !eventId;
+    setShown(btnSweedContinue, offer);
+    setShown(buttonRow, offer);
+    setShown(btnReset, false);
+    if (kqLevelRules::triesUsedUp(levelMode, forceId, levelId)) {
+        setShown(btnSweedContinue, false);
+        setShown(btnReset, true);
+        setShown(buttonRow, true);
+    }
+}
+
+void kqLevelSweepWnd::onContinueSweep() {
+    if (kqLevelRules::refuseSingleSweep(levelMode, forceId, levelId)) return;
+    kqNetMsgWarPath::SaoDang_Req(levelMode, forceId, levelId, 1);
+}
+
+void kqLevelSweepWnd::onResetEliteLevel() { kqLevelRules::askBuyTries(levelMode, forceId, levelId); }
+
+void kqLevelSweepWnd::updateSweep() {
+    if (levelMode == ELevelMode::ELevelMode_Normal || levelMode < 0) return;
+    const bool usedUp = kqLevelRules::triesUsedUp(levelMode, forceId, levelId);
+    setShown(btnSweedContinue, !usedUp);
+    setShown(btnReset, usedUp);
+    setShown(buttonRow, true);
+}
+
+void kqLevelSweepWnd::onHideCallback() {
+    m_animNode->stopAllActions();
+    if (eventId) {
+        if (g_GameEventMgr) g_GameEventMgr->sendEvent(*eventId);
+        return;
+    }
+    const int m = levelMode, f = forceId, l = levelId;
+    onWndStack([m, f, l](kqWndStack& stack) { kqWnd::showLevelDialog(stack, m, f, l); });
+}
+
+void kqLevelSweepWnd::doDestroy() {
+    if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_ResetEliteLevel_Ack);
+    m_animNode->stopAllActions();
+}
+
+namespace kqWnd {
+
+void registerLevelSweepWnds(kqWndTable& table) {
+    table.add({
+        {LevelSweep, "kqLevelSweepWnd", kqMadeBy<kqLevelSweepWnd>, {}},
+    });
+}
+
+void showLevelSweep(kqWndStack& stack, int levelMode, int forceId, int levelId, const Json& rewardData,
+                    std::optional<double> roleExp, std::optional<std::string> eventId) {
+    if (auto* wnd = stack.openWnd<kqLevelSweepWnd>(LevelSweep))
+        wnd->refresh(levelMode, forceId, levelId, rewardData, roleExp, std::move(eventId));
+}
+
+}  // namespace kqWnd
