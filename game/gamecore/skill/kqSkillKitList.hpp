@@ -47,7 +47,9 @@
     X(Wudangfeijun) \
     X(Wushi) \
     X(Xiangbing) \
-    X(Xiangdengsishi)
+    X(Xiangdengsishi) \
+    X(Gushi) \
+    X(Huangjinlishi)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
