@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/Director.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
@@ -163,6 +165,24 @@ TEST_F(CombatScreenTest, CaocaoWithTheSpearmenAndThePhysicianFightsTheRunnersBat
     // His fight-backs come between turns and hold the floor a second while their strike plays on.
     battleInfo["SelfHeroList"]["FightSideList"][0]["BattleHeroList"][1] =
         battletest::hero(1016, 2, {.hp = 1200, .attack = 300, .defend = 60});
+    const Outcome expected = byRunner();
+    ASSERT_GE(expected.result, 0);
+    EXPECT_EQ(onScreen(1, 0, 0), expected);
+    EXPECT_EQ(onScreen(1.6, 0, 0), expected);
+}
+
+TEST_F(CombatScreenTest, TheSiegeEnginesElephantsAndCavalryFightTheRunnersBattleAtEverySpeed) {
+    // The stone's flight, the trample, the rattan raise, the shamans' curse and the death squad's
+    // charge on one side; the iron cavalry, the flying army, the thunder catapult, the twin
+    // blades and the rattan troop on the other.
+    const battletest::HeroValues v{.hp = 1200, .attack = 300, .defend = 60};
+    std::vector<Json> own, enemy;
+    for (auto [templateId, cell] : {std::pair{16, 7}, {32, 1}, {30, 2}, {28, 8}, {34, 3}})
+        own.push_back(battletest::hero(templateId, cell, v));
+    for (auto [templateId, cell] : {std::pair{9, 1}, {15, 7}, {19, 8}, {4, 2}, {30, 3}})
+        enemy.push_back(battletest::hero(templateId, cell, v));
+    battleInfo = battletest::battleInfo(battletest::side({battletest::wave(own)}),
+                                        battletest::side({battletest::wave(enemy)}), 777);
     const Outcome expected = byRunner();
     ASSERT_GE(expected.result, 0);
     EXPECT_EQ(onScreen(1, 0, 0), expected);

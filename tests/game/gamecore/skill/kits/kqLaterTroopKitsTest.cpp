@@ -3,7 +3,8 @@
 // counter-attack chances, the rattan armour, the rattan big skill's raises and cuts; the iron
 // cavalry's interruptions and struck passive; the stone catapult's aim, stone and coma; the
 // flying army's HP threshold, flat big skill and cavalry share; the shamans' growth and curse;
-// the elephants' trample and its interruption; the death squad's cost, gain and kill heal.
+// the elephants' trample and its interruption; the death squad's cost, gain and kill heal; the
+// crossbowmen's daze, which the legion boss refuses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,12 +29,12 @@
 namespace latertroopkits {
 
 constexpr int kPiliche = 19, kShuangdaobing = 4, kTengjiabing = 30, kTiefutu = 9, kToushiche = 16, kWudangfeijun = 15,
-              kWushi = 28, kXiangbing = 32, kXiangdengsishi = 34;
+              kWushi = 28, kXiangbing = 32, kXiangdengsishi = 34, kNubing = 12;
 
 class LaterTroopKitsTest : public kittest::TroopSkillsTest {
 protected:
     LaterTroopKitsTest() : TroopSkillsTest({kPiliche, kShuangdaobing, kTengjiabing, kTiefutu, kToushiche, kWudangfeijun, kWushi, kXiangbing,
-                          kXiangdengsishi}) {}
+                          kXiangdengsishi, kNubing}) {}
     std::vector<kqHero*> enemies(int side, const std::vector<int>& cells) {
         std::vector<kqHero*> out;
         for (int cell : cells) out.push_back(addHero(side, cell));
@@ -564,6 +565,25 @@ TEST_F(LaterTroopKitsTest, EachKillHealsTheDeathSquadByItsShare) {
         squad->execPassiveSkill(EPassiveTriggerType::Died_Begin);
         EXPECT_EQ(squad->state().hp(), now);
     }
+}
+
+// ---- The crossbowmen ---------------------------------------------------------------------------------
+
+TEST_F(LaterTroopKitsTest, TheCrossbowmensDazeIsRefusedOnTheLegionBossOnly) {
+    addBuff(2, BUFF_TYPE_CONTROL_XUANYUN);
+    config->edit<kqBuffTable>().records[2].bossImmune = true;
+    for (bool bossFight : {false, true}) {
+        system->combatType = bossFight ? COMBAT_TYPE_LEGIONBOSS : COMBAT_TYPE_LEVEL;
+        kqHero* crossbow = fighter(ForceType::Left, bossFight ? 3 : 2, kNubing, 10);
+        kqHero* front = addHero(ForceType::Right, bossFight ? 3 : 2);
+        slot(crossbow, 1)->execSuperSkill();
+        ASSERT_EQ(slot(crossbow, 1)->targetList, std::vector<kqHero*>{front});
+        run(120);
+        EXPECT_EQ(buffCount(front, 2), bossFight ? 0 : 1) << (bossFight ? "the boss refuses it" : "dazed");
+        crossbow->setHp(0);
+        front->setHp(0);
+    }
+    system->combatType = COMBAT_TYPE_LEVEL;
 }
 
 }  // namespace latertroopkits
