@@ -17,6 +17,7 @@
     X(Huatuo) \
     X(Jiaxu) \
     X(Liubei) \
+    X(Liubiao) \
     X(Lusu) \
     X(Lvbu) \
     X(Machao) \
