@@ -19,6 +19,7 @@
     X(Liubei) \
     X(Liubiao) \
     X(Lusu) \
+    X(Luxun) \
     X(Lvbu) \
     X(Machao) \
     X(Mateng) \
