@@ -9,6 +9,7 @@
     X(Caocao) \
     X(Daqiao) \
     X(Dianwei) \
+    X(Diaochan) \
     X(Dongzhuo) \
     X(GongSunZan) \
     X(Guanyu) \

@@ -16,6 +16,7 @@
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqDaodunbing.hpp"
 #include "game/gamecore/skill/kqDaoshi.hpp"
+#include "game/gamecore/skill/kqDiaochan.hpp"
 #include "game/gamecore/skill/kqGongjianshou.hpp"
 #include "game/gamecore/skill/kqLvbu.hpp"
 #include "game/gamecore/skill/kqSkillId.hpp"
@@ -204,7 +205,7 @@ TEST_F(SkillSystemTest, ThePlayableSetsRowsMakeTheirBigSkillsAndPassives) {
     EXPECT_TRUE(dynamic_cast<kqBaseSuperMissileRainSkill*>(make(SKILLID_ZHENJI_1)));
     EXPECT_TRUE(dynamic_cast<kqBaseSuperSkill*>(make(SKILLID_ZHAOYUN_1)));
     EXPECT_TRUE(dynamic_cast<kqLvbu_1*>(make(SKILLID_LVBU_1))) << "his class replaces the row";
-    EXPECT_TRUE(dynamic_cast<kqBaseMissileSuperSkill*>(make(SKILLID_DIAOCHAN_1)));
+    EXPECT_TRUE(dynamic_cast<kqDiaochan_1*>(make(SKILLID_DIAOCHAN_1))) << "her class replaces the row";
 }
 
 TEST_F(SkillSystemTest, ATableRevivesGateRollsItsRatioAtTheSkillsLevel) {
@@ -243,10 +244,11 @@ TEST_F(SkillTemplateTableTest, TheShippedRowsAreRegisteredNormalAttacksWithSkill
     table.load("config/skill_template");
     const std::set<int> registered(kRegisteredSkillIds.begin(), kRegisteredSkillIds.end());
     for (int id : {SKILLID_DAODUNBING_0, SKILLID_CHANGQIANGBING_0, SKILLID_GONGJIANSHOU_0, SKILLID_YISHI_0,
-                   SKILLID_DAOSHI_0, SKILLID_ZHENJI_0, SKILLID_ZHAOYUN_0, SKILLID_DIAOCHAN_0})
+                   SKILLID_DAOSHI_0, SKILLID_ZHENJI_0, SKILLID_ZHAOYUN_0})
         EXPECT_TRUE(table.find(id)) << id;
     // A unit whose skills are classes has no rows.
-    for (int id : {SKILLID_LVBU_0, SKILLID_LVBU_1, SKILLID_LVBU_2, SKILLID_LIUBEI_0, SKILLID_CAOCAO_0})
+    for (int id : {SKILLID_LVBU_0, SKILLID_LVBU_1, SKILLID_LVBU_2, SKILLID_LIUBEI_0, SKILLID_CAOCAO_0,
+                   SKILLID_DIAOCHAN_0, SKILLID_DIAOCHAN_5})
         EXPECT_FALSE(table.find(id)) << id;
     // Ladder 0.6 +0.01 -> 0.7 as shipped: the written 0.68 at level 9.
     ASSERT_TRUE(table.find(SKILLID_CHANGQIANGBING_1));
