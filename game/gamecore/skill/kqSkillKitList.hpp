@@ -52,7 +52,9 @@
     X(Xiangbing) \
     X(Xiangdengsishi) \
     X(Gushi) \
-    X(Huangjinlishi)
+    X(Huangjinlishi) \
+    X(Hubaoqi) \
+    X(Hubenjun)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
