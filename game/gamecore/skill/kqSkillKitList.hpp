@@ -54,7 +54,9 @@
     X(Gushi) \
     X(Huangjinlishi) \
     X(Hubaoqi) \
-    X(Hubenjun)
+    X(Hubenjun) \
+    X(Judunzhongjiabing) \
+    X(Kongmingdeng)
 
 class kqSkillSystem;
 #define KQ_SKILLS_REGISTRAR(Word) kqRegisterSkills_##Word
