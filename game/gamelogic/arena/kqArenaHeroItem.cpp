@@ -60,6 +60,39 @@ engine::RefPtr<kqArenaHeroItem> kqArenaHeroItem::createFromLayout() {
     return create(loaded.root.get());
 }
 
+engine::RefPtr<kqArenaHeroItem> kqArenaHeroItem::createInPlace(engine::Node* place, float scale) {
+    engine::RefPtr<kqArenaHeroItem> card = createFromLayout();
+    if (!card || !place || !place->getParent()) return card;
+    // The placeholder's centre is the card's centre; the card is anchored at its corner.
+    const engine::Size size = place->getContentSize();
+    const engine::Vec2 anchor = place->getAnchorPoint();
+    const engine::Vec2 at = place->getPosition();
+    card->setPosition({at.x + (0.5f - anchor.x) * size.width - kSize * scale / 2,
+                       at.y + (0.5f - anchor.y) * size.height - kSize * scale / 2});
+    card->setScale(scale);
+    card->setVisible(false);
+    place->setVisible(false);
+    place->getParent()->addChild(card.get());
+    return card;
+}
+
+void kqArenaHeroItem::showBattleHeroes(const std::vector<engine::RefPtr<kqArenaHeroItem>>& cards, const Json& heroList,
+                                       float scale) {
+    for (const auto& card : cards)
+        if (card) card->setVisible(false);
+    if (!heroList.is_array()) return;
+    size_t next = 0;
+    for (const Json& entry : heroList) {
+        if (next >= cards.size()) break;
+        if (!entry.is_object() || entry.value("FormationIndex", 0) > kLastBattleCell) continue;
+        if (cards[next]) {
+            cards[next]->refresh(&entry);
+            cards[next]->setScale(scale);
+        }
+        ++next;
+    }
+}
+
 void kqArenaHeroItem::refresh(const Json* hero) {
     if (!hero || !hero->is_object()) {
         setVisible(false);

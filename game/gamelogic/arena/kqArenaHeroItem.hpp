@@ -3,6 +3,8 @@
 // arena, the friend and legion windows and the player tips. Holding it shows the shared hero tip
 // beside the finger; it knows nothing of the window that holds it, so a list under it keeps
 // scrolling (its button swallows no touch and counts a long slide as a move).
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.hpp"
@@ -26,6 +28,14 @@ public:
     static engine::RefPtr<kqArenaHeroItem> create(engine::Node* node);
     // A card on a fresh node of kLayout (nullptr when the layout cannot be read).
     static engine::RefPtr<kqArenaHeroItem> createFromLayout();
+    // A hidden card of kLayout at `scale` in the place of a layout's placeholder (centred where
+    // the placeholder's centre is; the placeholder hides), added to the placeholder's parent.
+    static engine::RefPtr<kqArenaHeroItem> createInPlace(engine::Node* place, float scale);
+    // The battle-cell entries of a lineup (FormationIndex 9 or less), in the list's order, on
+    // the cards from the first; the other cards hide. Support slots never show.
+    static void showBattleHeroes(const std::vector<engine::RefPtr<kqArenaHeroItem>>& cards, const Json& heroList,
+                                 float scale);
+    static constexpr int kLastBattleCell = 9;
     const char* kindName() const override { return "kqArenaHeroItem"; }
 
     // Shows the card for a lineup entry or a hero record (TemplateId, Quality, Level, Star); a null

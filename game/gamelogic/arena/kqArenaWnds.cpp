@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -14,7 +15,7 @@ namespace kqWnd {
 void registerArenaWnds(kqWndTable& table) {
     table.add({
         {Arena, "kqArenaWnd", kqMadeBy<kqArenaWnd>, {.update = 5, .fullScreen = true}},
-        {ArenaFight, "kqArenaFightWnd", kNotBuiltYet, {}},
+        {ArenaFight, "kqArenaFightWnd", kqMadeBy<kqArenaFightWnd>, {}},
         {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kqMadeBy<kqPlayerArenaTipsWnd>, {}},
         {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
         {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
@@ -40,9 +41,11 @@ void showArena(kqWndStack& stack) {
 void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
 
 void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo, int type) {
-    (void)playerInfo;
-    (void)type;
-    openPlaceholder(stack, ArenaFight, {"setPlayerInfo"});
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqArenaFightWnd>(ArenaFight)) {
+        engine::RefPtr<kqArenaFightWnd> keep(wnd);
+        keep->setPlayerInfo(playerInfo, type);
+    }
 }
 
 void showArenaRuleWnd(kqWndStack& stack) { openPlaceholder(stack, ArenaRule, {"refresh"}); }

@@ -82,24 +82,10 @@ engine::RefPtr<kqPlayerArenaTipsWnd> kqPlayerArenaTipsWnd::create() {
 bool kqPlayerArenaTipsWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!controls.bind(root)) return false;
-    for (int i = 0; i < kCards; ++i) {
-        engine::Node* place = controls.panel->getChildByTag(kTagCardFirst + i);
-        engine::RefPtr<kqArenaHeroItem> card = kqArenaHeroItem::createFromLayout();
-        if (!card) continue;
-        if (place) {
-            // The placeholder's centre is the card's centre; the card is anchored at its corner.
-            const engine::Size size = place->getContentSize();
-            const engine::Vec2 anchor = place->getAnchorPoint();
-            const engine::Vec2 at = place->getPosition();
-            card->setPosition({at.x + (0.5f - anchor.x) * size.width - kqArenaHeroItem::kSize * kCardScale / 2,
-                               at.y + (0.5f - anchor.y) * size.height - kqArenaHeroItem::kSize * kCardScale / 2});
-            place->setVisible(false);
-        }
-        card->setScale(kCardScale);
-        card->setVisible(false);
-        controls.panel->addChild(card.get());
-        heroitems.push_back(card);
-    }
+    for (int i = 0; i < kCards; ++i)
+        if (engine::RefPtr<kqArenaHeroItem> card =
+                kqArenaHeroItem::createInPlace(controls.panel->getChildByTag(kTagCardFirst + i), kCardScale))
+            heroitems.push_back(card);
     bindTouchTest(controls.btnTouch, controls.panel, nullptr);
     return true;
 }
@@ -116,19 +102,7 @@ void kqPlayerArenaTipsWnd::refreshArenaInfo(const Json& answer) {
     controls.popOpen();
 }
 
-void kqPlayerArenaTipsWnd::refresh() {
-    for (auto& card : heroitems) card->setVisible(false);
-    size_t next = 0;
-    for (const Json& entry : formationList) {
-        if (next >= heroitems.size()) break;
-        if (!entry.is_object()) continue;
-        const int cell = intOf(entry, "FormationIndex");
-        if (cell > kLastBattleCell) continue;
-        heroitems[next]->refresh(&entry);
-        heroitems[next]->setScale(kCardScale);
-        ++next;
-    }
-}
+void kqPlayerArenaTipsWnd::refresh() { kqArenaHeroItem::showBattleHeroes(heroitems, formationList, kCardScale); }
 
 // ---- the fight tips -----------------------------------------------------------------------------
 

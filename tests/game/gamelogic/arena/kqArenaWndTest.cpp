@@ -21,6 +21,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
@@ -313,6 +314,48 @@ TEST_F(ArenaWndTest, TheEndOfAFightOpensTheResultAndAWonBetterRankItsPopup) {
     arena().updateArenaRoleRank(100);
     g_GameEventMgr->sendEvent(kqGameEvent::Event_BalanceOver_Win);
     EXPECT_FALSE(wndShown(kqWnd::ArenaRankUp));
+}
+
+// ---- the challenger's info window ------------------------------------------------------------------
+
+TEST_F(ArenaWndTest, ACellsBodyOpensTheChallengersInfoWithHisBattleHeroesLeftToRight) {
+    Json rival = challenger(7, 98, nullptr);
+    rival["FormationHeroInfo"]["HeroList"] = Json::array({entry(10, 1015, 100), entry(2, 1001, 100), entry(11, 1022, 100),
+                                                          entry(5, 1005, 100), entry(8, 1006, 100)});
+    arena().updateArenaPlayersInfoData(Json{{"RankList", {rival}}});
+    kqArenaWnd& w = open();
+    h.tapNode(w.challengers[0]->btnBody);
+    h.stepFrames(1);
+    auto* info = scene->getWnd<kqArenaFightWnd>(kqWnd::ArenaFight);
+    ASSERT_TRUE(info && info->isShow());
+    EXPECT_EQ(text(info->lbName), "") << "a record without a name shows none";
+    EXPECT_EQ(text(info->lbRank), "98");
+    EXPECT_EQ(text(info->lbPower.get()), "5400");
+    std::vector<int> shown;
+    for (auto& card : info->heroCards)
+        if (card && card->isVisible()) shown.push_back(card->heroInfo["TemplateId"].get<int>());
+    EXPECT_EQ(shown, (std::vector<int>{1001, 1005, 1006})) << "the battle heroes in the list's order, no support";
+    EXPECT_TRUE(info->btnClose->isVisible()) << "opened from the arena";
+    info->setPlayerInfo(rival, EPlayerInfoType::RankList);
+    EXPECT_FALSE(info->btnClose->isVisible());
+}
+
+TEST_F(ArenaWndTest, TheChallengersInfoClosesOnATapBesideItsPanelAndWhenAChallengeIsAccepted) {
+    open();
+    kqWnd::showArenaFight(*scene, challenger(2, 98), EPlayerInfoType::Arena);
+    auto* info = scene->getWnd<kqArenaFightWnd>(kqWnd::ArenaFight);
+    ASSERT_TRUE(info && info->isShow());
+    h.tapNode(info->panel);
+    h.stepFrames(1);
+    EXPECT_TRUE(info->isShow()) << "a tap inside the panel";
+    h.tap({20, 20});
+    h.stepFrames(1);
+    EXPECT_FALSE(info->isShow()) << "a tap beside it";
+    kqWnd::showArenaFight(*scene, challenger(2, 98), EPlayerInfoType::Arena);
+    ASSERT_TRUE(info->isShow());
+    g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaFight_Ack);
+    EXPECT_FALSE(info->isShow());
+    EXPECT_FALSE(wndShown(kqWnd::Arena));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A challenger of the arena in full (the body of his cell in the arena window): head, name,
+// level, rank, fight power and up to five heroes of his battle cells. The challenge itself
+// starts from the cell's button; this window closes when the server accepts a challenge.
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/LayoutReader.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+
+class kqArenaHeroItem;
+namespace engine {
+class Label;
+class LabelAtlas;
+class Sprite;
+}  // namespace engine
+
+class kqArenaFightWnd : public kqBaseWnd {
+public:
+    using Json = nlohmann::ordered_json;
+    static constexpr const char* kLayout = "arena_confirmfight";
+    static constexpr int kTagTouch = 0, kTagPanel = 1;
+    static constexpr int kTagFrame = 1, kTagHead = 2, kTagName = 3, kTagLevel = 4, kTagRank = 5, kTagPower = 6,
+                         kTagCardFirst = 10, kTagClose = 31;
+    static constexpr int kCards = 5;
+    static constexpr float kPowerScale = 0.5f;
+
+    static engine::RefPtr<kqArenaFightWnd> create();
+    const char* kindName() const override { return "kqArenaFightWnd"; }
+
+    // Keeps the record (an arena player info record) and draws it as opened (EPlayerInfoType).
+    void setPlayerInfo(const Json& record, int type);
+    void refresh(int type);
+    // The server accepted a challenge: this window and the arena window hide.
+    void onArenaBattleReadyAck();
+    // The lineup window in its arena mode against the shown challenger; no control calls it.
+    void onChallenge();
+    void doDestroy() override;
+
+    Json playerInfo = Json::object();
+    engine::Node* panel = nullptr;
+    engine::Sprite* frame = nullptr;
+    engine::Sprite* head = nullptr;
+    engine::Label* lbName = nullptr;
+    engine::Label* lbLevel = nullptr;
+    engine::Label* lbRank = nullptr;
+    engine::RefPtr<engine::LabelAtlas> lbPower;
+    engine::ControlButton* btnClose = nullptr;
+    std::vector<engine::RefPtr<kqArenaHeroItem>> heroCards;
+
+private:
+    bool init();
+    engine::RefPtr<engine::LayoutReader> m_reader;
+};
