@@ -97,7 +97,7 @@ bool onScreen(const engine::Node* node) {
 }
 
 // The login scene shows once the fade into it is over and its account window is up.
-bool loginShown() { return g_LoginScene && g_LoginScene->wndAccount && onScreen(g_LoginScene->wndAccount->btnFastLogin); }
+bool loginShown() { return g_LoginScene && g_LoginScene->wndAccount() && onScreen(g_LoginScene->wndAccount()->btnFastLogin()); }
 
 double processCpuSeconds() {
     timespec t{};
@@ -329,12 +329,12 @@ private:
     }
     std::string logIn() {
         if (!run->frameUntil(loginShown, 3000)) return "the login scene never showed";
-        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return "no quick play";
+        if (!tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); })) return "no quick play";
         if (!tapWhenShown([]() -> engine::Node* {
-                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+                return g_LoginScene->wndServerNotice() ? g_LoginScene->wndServerNotice()->btnOk() : nullptr;
             }))
             return "no server notice after quick play";
-        if (!tapWhenShown([]() -> engine::Node* { return g_LoginScene->wndLogin ? g_LoginScene->wndLogin->btnLogin : nullptr; }))
+        if (!tapWhenShown([]() -> engine::Node* { return g_LoginScene->wndLogin() ? g_LoginScene->wndLogin()->btnLogin() : nullptr; }))
             return "no enter button";
         if (!run->frameUntil([] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; }, 400, 3ms))
             return "the game was not entered";
@@ -342,10 +342,10 @@ private:
         auto notice = []() -> kqSpecialSubjectWnd* {
             return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
         };
-        if (!tapWhenShown([&]() -> engine::Node* { return notice() ? notice()->btnKnow : nullptr; })) return "no notice in the city";
+        if (!tapWhenShown([&]() -> engine::Node* { return notice() ? notice()->btnKnow() : nullptr; })) return "no notice in the city";
         for (int i = 0; i < 10 && notice()->isShow(); ++i) {
             run->frameUntil([] { return false; }, 10, 3ms);
-            if (notice()->isShow()) tapWhenShown([&] { return notice()->btnKnow; });
+            if (notice()->isShow()) tapWhenShown([&] { return notice()->btnKnow(); });
         }
         if (notice()->isShow()) return "the notice did not close";
         // What the city asks for on entering is answered before the timing starts.

@@ -352,7 +352,7 @@ bool kqArenaWnd::init() {
     onClick(btnReset, [this] { onArenaCountReset(); });
 
     moneyPanel = createMoneyPanel({EResIconType::Rank, EResIconType::Gold, EResIconType::Diamond}, [this] { hide(); });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get());
+    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get());
     useBackground(false, false);
     setHideCallback([this] { doHide(); });
 
@@ -383,7 +383,7 @@ void kqArenaWnd::doDestroy() {
         if (c) c->free();
     if (moneyPanel) {
         moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
         moneyPanel = nullptr;
     }
 }

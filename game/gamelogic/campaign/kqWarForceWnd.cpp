@@ -414,7 +414,7 @@ bool kqWarForceWnd::init() {
     useBackground(false, false);
     moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
                                   [this] { onCustomHide(); });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { onBattleEnd(); }, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->registerEvent(this, [this] { updateStarPanel(); }, kqGameEvent::Event_ForceStarAwardObtain_Ack);
@@ -522,7 +522,7 @@ void kqWarForceWnd::setBackGroundUI(bool visible) {
     setShown(starLayer, visible);
     setShown(title, visible);
     if (pnlForce) setShown(pnlForce->panelNode, visible);
-    if (moneyPanel) setShown(moneyPanel->node.get(), visible);
+    if (moneyPanel) setShown(moneyPanel->node().get(), visible);
 }
 
 void kqWarForceWnd::onBattleEnd() {
@@ -541,7 +541,7 @@ void kqWarForceWnd::doDestroy() {
     }
     if (moneyPanel) {
         moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
         moneyPanel = nullptr;
     }
 }

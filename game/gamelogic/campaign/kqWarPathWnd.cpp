@@ -162,7 +162,7 @@ bool kqWarPathWnd::init() {
                                       engine::RefPtr<kqWarPathWnd> hold(this);
                                       hide();
                                   });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
     // One card per force of the table, in force order, built once.
     if (const kqForceTable* table = kqTables::find<kqForceTable>()) {
         for (const auto& [forceId, record] : table->records) {
@@ -234,7 +234,7 @@ void kqWarPathWnd::onFrameUpdate(double) {}
 void kqWarPathWnd::doDestroy() {
     if (moneyPanel) {
         moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
         moneyPanel = nullptr;
     }
 }

@@ -115,238 +115,238 @@ engine::RefPtr<kqBuilding> kqBuilding::create(engine::Node* buildingLayer, const
 kqBuilding::~kqBuilding() { free(); }
 
 bool kqBuilding::hasLevels() const {
-    return buildingType == EBuildingType_MainCity || buildingType == EBuildingType_Farm;
+    return m_buildingType == EBuildingType_MainCity || m_buildingType == EBuildingType_Farm;
 }
 
 void kqBuilding::init(engine::Node* buildingLayer, const kqBuildingDefine::BuildingConfig& entry) {
-    config = entry;
-    buildingType = entry.buildingType;
-    node = buildingLayer ? buildingLayer->getChildByTag(buildingType) : nullptr;
-    if (!node) {
-        engine::logLine("kqBuilding: the city layout has no building " + std::to_string(buildingType));
+    m_config = entry;
+    m_buildingType = entry.buildingType;
+    m_node = buildingLayer ? buildingLayer->getChildByTag(m_buildingType) : nullptr;
+    if (!m_node) {
+        engine::logLine("kqBuilding: the city layout has no building " + std::to_string(m_buildingType));
         return;
     }
-    btnTouch = dynamic_cast<engine::ControlButton*>(part(node.get(), "btnTouch", buildingType));
-    dummyAnimNode = part(node.get(), "dummyAnimNode", buildingType);
-    spriteBanner = part(node.get(), "spriteBanner", buildingType);
-    spriteHighlight = part(node.get(), "spriteHighlight", buildingType);
+    m_btnTouch = dynamic_cast<engine::ControlButton*>(part(m_node.get(), "btnTouch", m_buildingType));
+    m_dummyAnimNode = part(m_node.get(), "dummyAnimNode", m_buildingType);
+    m_spriteBanner = part(m_node.get(), "spriteBanner", m_buildingType);
+    m_spriteHighlight = part(m_node.get(), "spriteHighlight", m_buildingType);
     if (hasLevels()) {
-        levelup = part(node.get(), "levelup", buildingType);
-        if (levelup) {
-            levelup_fg = levelup->getChildByName("levelup_fg");
-            levelup_time = dynamic_cast<engine::Label*>(levelup->getChildByName("levelup_time"));
+        m_levelup = part(m_node.get(), "levelup", m_buildingType);
+        if (m_levelup) {
+            m_levelup_fg = m_levelup->getChildByName("levelup_fg");
+            m_levelup_time = dynamic_cast<engine::Label*>(m_levelup->getChildByName("levelup_time"));
         }
-        levy = part(node.get(), "levy", buildingType);
-        if (levy) {
-            levy_bj = dynamic_cast<engine::Sprite*>(levy->getChildByName("levy_bj"));
-            levy_btn = dynamic_cast<engine::ControlButton*>(levy->getChildByName("levy_btn"));
+        m_levy = part(m_node.get(), "levy", m_buildingType);
+        if (m_levy) {
+            m_levy_bj = dynamic_cast<engine::Sprite*>(m_levy->getChildByName("levy_bj"));
+            m_levy_btn = dynamic_cast<engine::ControlButton*>(m_levy->getChildByName("levy_btn"));
         }
     }
 
     // The idle animation in place of the holder's placeholder.
-    if (dummyAnimNode) {
-        engine::Node* placeholder = dummyAnimNode->getChildByName("animPlaceholder");
-        anim = createSkeletonAnimation(config.json, config.atlas);
-        if (anim) {
-            anim->setPosition(config.pos);
-            if (placeholder) anim->setAnchorPoint(placeholder->getAnchorPoint());
-            anim->setAnimation(0, "idle", true);
-            anim->setRotation(config.rotate);
-            dummyAnimNode->addChild(anim.get());
+    if (m_dummyAnimNode) {
+        engine::Node* placeholder = m_dummyAnimNode->getChildByName("animPlaceholder");
+        m_anim = createSkeletonAnimation(m_config.json, m_config.atlas);
+        if (m_anim) {
+            m_anim->setPosition(m_config.pos);
+            if (placeholder) m_anim->setAnchorPoint(placeholder->getAnchorPoint());
+            m_anim->setAnimation(0, "idle", true);
+            m_anim->setRotation(m_config.rotate);
+            m_dummyAnimNode->addChild(m_anim.get());
         }
         if (placeholder) placeholder->removeFromParent();
     }
-    if (hasLevels() && dummyAnimNode) {
-        fxChuizhi = createUIAnimation2();
-        fxChuizhi->refresh(kHammerSkeleton, kHammerAtlas);
-        fxChuizhi->setPosition(config.pos);
-        fxChuizhi->setRotation(config.rotate);
-        fxChuizhi->setVisible(false);
-        dummyAnimNode->addChild(fxChuizhi.get());
+    if (hasLevels() && m_dummyAnimNode) {
+        m_fxChuizhi = createUIAnimation2();
+        m_fxChuizhi->refresh(kHammerSkeleton, kHammerAtlas);
+        m_fxChuizhi->setPosition(m_config.pos);
+        m_fxChuizhi->setRotation(m_config.rotate);
+        m_fxChuizhi->setVisible(false);
+        m_dummyAnimNode->addChild(m_fxChuizhi.get());
     }
 
-    const bool hasRedDot = buildingType == EBuildingType_Pub || buildingType == EBuildingType_Smithy ||
-                           buildingType == EBuildingType_School || buildingType == EBuildingType_Arena ||
-                           buildingType == EBuildingType_BattleDrill || buildingType == EBuildingType_WorldArea ||
-                           buildingType == EBuildingType_GodEquip;
-    if (spriteBanner) {
+    const bool hasRedDot = m_buildingType == EBuildingType_Pub || m_buildingType == EBuildingType_Smithy ||
+                           m_buildingType == EBuildingType_School || m_buildingType == EBuildingType_Arena ||
+                           m_buildingType == EBuildingType_BattleDrill || m_buildingType == EBuildingType_WorldArea ||
+                           m_buildingType == EBuildingType_GodEquip;
+    if (m_spriteBanner) {
         // The banner names the building, so that a player tells the buildings apart.
-        const engine::Size size = spriteBanner->getContentSize();
-        if (auto* lbName = dynamic_cast<engine::Label*>(spriteBanner->getChildByName("lbName")))
-            if (const kqCsvRecord* record = getBuildingRecord(buildingType)) {
+        const engine::Size size = m_spriteBanner->getContentSize();
+        if (auto* lbName = dynamic_cast<engine::Label*>(m_spriteBanner->getChildByName("lbName")))
+            if (const kqCsvRecord* record = getBuildingRecord(m_buildingType)) {
                 lbName->setString(record->text("name").value_or(""));
                 // A long name shrinks to stay on its banner.
                 ui::fitLabelWidth(lbName, size.width - 2 * kBannerInset, lbName->getFontSize(), lbName->getFontSize() - 4);
             }
-        if (hasRedDot) spriteNotify = kqCityGates::addNotifyDot(spriteBanner, {size.width - 5, size.height - 5});
+        if (hasRedDot) m_spriteNotify = kqCityGates::addNotifyDot(m_spriteBanner, {size.width - 5, size.height - 5});
         if (hasLevels()) {
-            spriteLevelBg = engine::Sprite::create(kLevelBg);
-            if (spriteLevelBg) {
-                spriteLevelBg->setPosition({0, size.height / 2});
-                spriteLevelBg->setVisible(false);
-                const engine::Size bg = spriteLevelBg->getContentSize();
-                lbLevel = engine::Label::create("", "", 20);
-                lbLevel->setPosition({bg.width / 2, bg.height / 2});
-                ui::setTTFStroke(lbLevel.get());
-                spriteLevelBg->addChild(lbLevel.get());
-                spriteBanner->addChild(spriteLevelBg.get(), 1);
+            m_spriteLevelBg = engine::Sprite::create(kLevelBg);
+            if (m_spriteLevelBg) {
+                m_spriteLevelBg->setPosition({0, size.height / 2});
+                m_spriteLevelBg->setVisible(false);
+                const engine::Size bg = m_spriteLevelBg->getContentSize();
+                m_lbLevel = engine::Label::create("", "", 20);
+                m_lbLevel->setPosition({bg.width / 2, bg.height / 2});
+                ui::setTTFStroke(m_lbLevel.get());
+                m_spriteLevelBg->addChild(m_lbLevel.get());
+                m_spriteBanner->addChild(m_spriteLevelBg.get(), 1);
             }
         }
     }
 
-    if (levelup) levelup->setVisible(false);
-    if (levy_btn)
-        levy_btn->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_levelup) m_levelup->setVisible(false);
+    if (m_levy_btn)
+        m_levy_btn->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) { onLevy(); });
-    if (levy)
-        levy->runAction(swingForever(buildingType == EBuildingType_MainCity ? engine::Vec2{0, 2 * kBadgeSwing}
+    if (m_levy)
+        m_levy->runAction(swingForever(m_buildingType == EBuildingType_MainCity ? engine::Vec2{0, 2 * kBadgeSwing}
                                                                             : engine::Vec2{2 * kBadgeSwing, 0})
                             .get());
-    if (levy) levy->setPositionY(levy->getPositionY() - (buildingType == EBuildingType_MainCity ? kBadgeSwing : 0));
-    if (levy) levy->setPositionX(levy->getPositionX() - (buildingType == EBuildingType_Farm ? kBadgeSwing : 0));
+    if (m_levy) m_levy->setPositionY(m_levy->getPositionY() - (m_buildingType == EBuildingType_MainCity ? kBadgeSwing : 0));
+    if (m_levy) m_levy->setPositionX(m_levy->getPositionX() - (m_buildingType == EBuildingType_Farm ? kBadgeSwing : 0));
 
-    if (buildingType == EBuildingType_BattleDrill && dummyAnimNode) {
-        bgDouble = engine::Sprite::create(kDoubleBadge);
-        if (bgDouble) {
-            bgDouble->setRotation(45);
-            bgDouble->setPosition({config.pos.x + 40, config.pos.y + 60});
-            dummyAnimNode->addChild(bgDouble.get(), 3);
+    if (m_buildingType == EBuildingType_BattleDrill && m_dummyAnimNode) {
+        m_bgDouble = engine::Sprite::create(kDoubleBadge);
+        if (m_bgDouble) {
+            m_bgDouble->setRotation(45);
+            m_bgDouble->setPosition({m_config.pos.x + 40, m_config.pos.y + 60});
+            m_dummyAnimNode->addChild(m_bgDouble.get(), 3);
         }
     }
 
-    if (btnTouch) {
-        btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
+    if (m_btnTouch) {
+        m_btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
         // The map behind it takes the same touch, so a drag that starts on a building turns the city.
-        btnTouch->setSwallowsTouches(false);
-        btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+        m_btnTouch->setSwallowsTouches(false);
+        m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) { onTouch(); });
     }
-    if (spriteHighlight) spriteHighlight->setVisible(false);
+    if (m_spriteHighlight) m_spriteHighlight->setVisible(false);
 
     createBuildingLevelUpTag();
     createLevyEffects();
     if (hasLevels() && g_GameEventMgr) {
-        g_GameEventMgr->registerEvent(node.get(), [this] { onLevyAck(); }, kqGameEvent::Event_WealthIncome_Ack);
-        g_GameEventMgr->registerEvent(node.get(), [this] { onLevelUpAnimAck(); }, kqGameEvent::Event_BuildingLevelUpAnim);
+        g_GameEventMgr->registerEvent(m_node.get(), [this] { onLevyAck(); }, kqGameEvent::Event_WealthIncome_Ack);
+        g_GameEventMgr->registerEvent(m_node.get(), [this] { onLevelUpAnimAck(); }, kqGameEvent::Event_BuildingLevelUpAnim);
         m_registered = true;
     }
-    lastDoubleRefreshAccumTime = 0;
+    m_lastDoubleRefreshAccumTime = 0;
     refreshDoubleTitle();
 }
 
 void kqBuilding::free() {
-    if (!m_registered || !node) return;
+    if (!m_registered || !m_node) return;
     m_registered = false;
     if (g_GameEventMgr) {
-        g_GameEventMgr->unregisterEvent(node.get(), kqGameEvent::Event_WealthIncome_Ack);
-        g_GameEventMgr->unregisterEvent(node.get(), kqGameEvent::Event_BuildingLevelUpAnim);
+        g_GameEventMgr->unregisterEvent(m_node.get(), kqGameEvent::Event_WealthIncome_Ack);
+        g_GameEventMgr->unregisterEvent(m_node.get(), kqGameEvent::Event_BuildingLevelUpAnim);
     }
 }
 
 void kqBuilding::createBuildingLevelUpTag() {
-    if (!hasLevels() || !spriteBanner) return;
-    levelup_tag = engine::Sprite::create(kLevelUpTag);
-    if (!levelup_tag) return;
-    const engine::Size size = spriteBanner->getContentSize();
-    levelup_tag->setPosition({size.width + 12, size.height / 2 - kArrowSwing});
-    levelup_tag->setVisible(false);
-    levelup_tag->runAction(swingForever({0, 2 * kArrowSwing}).get());
-    spriteBanner->addChild(levelup_tag.get(), 1);
+    if (!hasLevels() || !m_spriteBanner) return;
+    m_levelup_tag = engine::Sprite::create(kLevelUpTag);
+    if (!m_levelup_tag) return;
+    const engine::Size size = m_spriteBanner->getContentSize();
+    m_levelup_tag->setPosition({size.width + 12, size.height / 2 - kArrowSwing});
+    m_levelup_tag->setVisible(false);
+    m_levelup_tag->runAction(swingForever({0, 2 * kArrowSwing}).get());
+    m_spriteBanner->addChild(m_levelup_tag.get(), 1);
 }
 
 void kqBuilding::createLevyEffects() {
-    if (!hasLevels() || !dummyAnimNode) return;
-    const bool palace = buildingType == EBuildingType_MainCity;
+    if (!hasLevels() || !m_dummyAnimNode) return;
+    const bool palace = m_buildingType == EBuildingType_MainCity;
     LayoutLoadResult fx =
         LayoutLoader(palace ? kLevyEffect : kHarvestEffect, engine::LayoutReader::create().get(), true, "", true);
     if (!fx) return;
-    fx.root->setPosition(config.pos);
-    fx.root->setRotation(config.rotate);
+    fx.root->setPosition(m_config.pos);
+    fx.root->setRotation(m_config.rotate);
     fx.root->setScale(kLevyFxScale);
     fx.root->setVisible(false);
     engine::ParticleSystem* particles = nullptr;
     for (const auto& child : fx.root->getChildren())
         if (auto* p = dynamic_cast<engine::ParticleSystem*>(child.get())) particles = p;
     if (particles) particles->stopSystem();
-    dummyAnimNode->addChild(fx.root.get(), 4);
+    m_dummyAnimNode->addChild(fx.root.get(), 4);
     if (palace) {
-        levyFxNode = fx.root;
-        particalLevy = particles;
+        m_levyFxNode = fx.root;
+        m_particalLevy = particles;
     } else {
-        harvestFxNode = fx.root;
-        particalHarvest = particles;
+        m_harvestFxNode = fx.root;
+        m_particalHarvest = particles;
     }
 }
 
 void kqBuilding::refreshDoubleTitle() {
-    if (!bgDouble) return;
+    if (!m_bgDouble) return;
     const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
     const bool on =
         season && (season->doActivityDrop(kBuildingFubenPata) || season->doActivityDrop(kBuildingFubenHeroTrial) ||
                    season->doActivityDrop(kBuildingFubenBgz));
-    bgDouble->setVisible(on);
+    m_bgDouble->setVisible(on);
 }
 
 void kqBuilding::onFrameUpdate(double dt) {
-    lastDoubleRefreshAccumTime += dt;
-    if (lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
-        lastDoubleRefreshAccumTime = 0;
+    m_lastDoubleRefreshAccumTime += dt;
+    if (m_lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
+        m_lastDoubleRefreshAccumTime = 0;
         refreshDoubleTitle();
     }
     updateBuilding();
     updateNotify();
 }
 
-bool kqBuilding::levyShows() const { return levy && levy->isVisible(); }
+bool kqBuilding::levyShows() const { return m_levy && m_levy->isVisible(); }
 
 void kqBuilding::updateBuilding() {
-    if (!hasLevels() || !node) return;
+    if (!hasLevels() || !m_node) return;
     const kqBuildingHandler* handler = g_Self ? g_Self->kBuildingHandler.get() : nullptr;
-    const Json* info = handler ? handler->getBuildingInfo(buildingType) : nullptr;
+    const Json* info = handler ? handler->getBuildingInfo(m_buildingType) : nullptr;
     const int level = playerLevel();
 
-    if (info && levelup) {
+    if (info && m_levelup) {
         const double left = info->contains("LeftTime") && (*info)["LeftTime"].is_number() ? (*info)["LeftTime"].get<double>() : 0;
-        const bool hammering = fxChuizhi && fxChuizhi->isVisible();
-        const bool bouncing = dummyAnimNode && dummyAnimNode->getScale() > 1.01f;
-        levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing);
+        const bool hammering = m_fxChuizhi && m_fxChuizhi->isVisible();
+        const bool bouncing = m_dummyAnimNode && m_dummyAnimNode->getScale() > 1.01f;
+        m_levelup->setVisible(level >= kFirstLevelOfTheDisplays && left > 0 && !hammering && !bouncing);
         if (left > 0) {
             double duration = 0;
             if (kqTables::find<kqBuildingUpgradeTable>())
-                if (auto up = kqTables::get<kqBuildingUpgradeTable>().getLevelUpInfo(buildingType, handler->getBuildingLevel(buildingType)))
+                if (auto up = kqTables::get<kqBuildingUpgradeTable>().getLevelUpInfo(m_buildingType, handler->getBuildingLevel(m_buildingType)))
                     duration = up->seconds.value_or(0);
-            if (levelup_fg) levelup_fg->setScaleX(duration > 0 ? static_cast<float>(std::clamp((duration - left) / duration, 0.0, 1.0)) : 0.f);
-            if (levelup_time) levelup_time->setString(kqUtil::SprintfHHMMSSNo24(std::round(left)));
+            if (m_levelup_fg) m_levelup_fg->setScaleX(duration > 0 ? static_cast<float>(std::clamp((duration - left) / duration, 0.0, 1.0)) : 0.f);
+            if (m_levelup_time) m_levelup_time->setString(kqUtil::SprintfHHMMSSNo24(std::round(left)));
         }
     }
 
     // The levy badge.
-    const bool palace = buildingType == EBuildingType_MainCity;
+    const bool palace = m_buildingType == EBuildingType_MainCity;
     const double gathered = wealthNumber(palace ? "GoldTm" : "FoodTm");
     const double share = gathered / std::max(resCap(palace ? "MaxGold" : "MaxFood"), 1.0);
-    std::string& pic = palace ? levySilverPic : levyFoodPic;
+    std::string& pic = palace ? m_levySilverPic : m_levyFoodPic;
     if (level >= kFirstLevelOfTheDisplays && share >= kqBuildingDefine::LEVY_PERCENT_TIP) {
-        if (levy) levy->setVisible(true);
+        if (m_levy) m_levy->setVisible(true);
         if (pic != kqBuildingDefine::LEVY_UN_FULL) {
-            if (levy_bj) levy_bj->setTexture(std::string(kqBuildingDefine::LEVY_UN_FULL));
+            if (m_levy_bj) m_levy_bj->setTexture(std::string(kqBuildingDefine::LEVY_UN_FULL));
             pic = kqBuildingDefine::LEVY_UN_FULL;
         }
     } else {
         pic.clear();
-        if (levy) levy->setVisible(false);
+        if (m_levy) m_levy->setVisible(false);
     }
 
-    if (levelup_tag) levelup_tag->setVisible(handler && handler->isCanLevelUp(buildingType));
-    if (spriteLevelBg && info) {
-        spriteLevelBg->setVisible(true);
-        if (lbLevel) lbLevel->setString(std::to_string(handler->getBuildingLevel(buildingType)));
+    if (m_levelup_tag) m_levelup_tag->setVisible(handler && handler->isCanLevelUp(m_buildingType));
+    if (m_spriteLevelBg && info) {
+        m_spriteLevelBg->setVisible(true);
+        if (m_lbLevel) m_lbLevel->setString(std::to_string(handler->getBuildingLevel(m_buildingType)));
     }
 }
 
 void kqBuilding::updateNotify() {
-    if (!spriteNotify) return;
+    if (!m_spriteNotify) return;
     bool on = false;
-    switch (buildingType) {
+    switch (m_buildingType) {
         case EBuildingType_Pub: on = noticeFlag(ENoticeEvent::BarFreeGame); break;
         case EBuildingType_School:
             on = noticeFlag(ENoticeEvent::TechUpgrade) || noticeFlag(ENoticeEvent::HeroSkillUpgrade);
@@ -362,11 +362,11 @@ void kqBuilding::updateNotify() {
             break;
         default: break;
     }
-    spriteNotify->setVisible(on);
+    m_spriteNotify->setVisible(on);
 }
 
 void kqBuilding::touchBegan(float x, float y) {
-    if (spriteHighlight) spriteHighlight->setVisible(btnTouch && ui::PointInCtrl(btnTouch, x, y));
+    if (m_spriteHighlight) m_spriteHighlight->setVisible(m_btnTouch && ui::PointInCtrl(m_btnTouch, x, y));
 }
 
 void kqBuilding::touchMoved(float x, float y) { touchBegan(x, y); }
@@ -374,14 +374,14 @@ void kqBuilding::touchMoved(float x, float y) { touchBegan(x, y); }
 void kqBuilding::touchEnded(float x, float y) {
     (void)x;
     (void)y;
-    if (spriteHighlight) spriteHighlight->setVisible(false);
+    if (m_spriteHighlight) m_spriteHighlight->setVisible(false);
 }
 
 void kqBuilding::onTouch() {
     if (!g_MainScene) return;
     engine::RefPtr<kqMainScene> scene = g_MainScene;
     const int level = playerLevel();
-    if (buildingType == EBuildingType_Legion) {
+    if (m_buildingType == EBuildingType_Legion) {
         if (level < OPEN_LEGION_LEVEL) {
             showToast(lockedText(OPEN_LEGION_LEVEL, kStrBuildingLegion));
             return;
@@ -392,7 +392,7 @@ void kqBuilding::onTouch() {
             kqWnd::showLegionNoJoinWnd(*scene);
         return;
     }
-    const kqCsvRecord* record = getBuildingRecord(buildingType);
+    const kqCsvRecord* record = getBuildingRecord(m_buildingType);
     if (record) {
         const double visibleMax = record->number("visibleMax").value_or(0);
         if (level < visibleMax) {
@@ -401,13 +401,13 @@ void kqBuilding::onTouch() {
             return;
         }
     }
-    switch (buildingType) {
+    switch (m_buildingType) {
         case EBuildingType_MainCity:
         case EBuildingType_Farm:
             if (levyShows())
                 onLevy();
             else
-                kqWnd::showBuilding(*scene, buildingType);
+                kqWnd::showBuilding(*scene, m_buildingType);
             return;
         case EBuildingType_Pub: kqWnd::showPub(*scene); return;
         case EBuildingType_Smithy: kqWnd::showDecomposeList(*scene); return;
@@ -437,15 +437,15 @@ void kqBuilding::onTouch() {
 }
 
 void kqBuilding::onLevy() {
-    if (buildingType == EBuildingType_MainCity) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Gold);
-    if (buildingType == EBuildingType_Farm) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Food);
+    if (m_buildingType == EBuildingType_MainCity) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Gold);
+    if (m_buildingType == EBuildingType_Farm) kqNetMsgBuilding::WealthIncome_Req(EAwardType_Food);
 }
 
 void kqBuilding::onLevelUpAnimAck() {
-    if (buildingType != g_LastUpgradeReqBuildingType || !dummyAnimNode) return;
-    dummyAnimNode->stopAllActions();
-    engine::RefPtr<kqUIAnimation2> hammer = fxChuizhi;
-    dummyAnimNode->runAction(engine::Sequence::create({
+    if (m_buildingType != g_LastUpgradeReqBuildingType || !m_dummyAnimNode) return;
+    m_dummyAnimNode->stopAllActions();
+    engine::RefPtr<kqUIAnimation2> hammer = m_fxChuizhi;
+    m_dummyAnimNode->runAction(engine::Sequence::create({
         engine::CallFunc::create([hammer] {
             if (!hammer) return;
             hammer->setAnimation("animation", true);
@@ -470,12 +470,12 @@ void kqBuilding::onLevyAck() {
                               : 0;
     engine::Node* fx = nullptr;
     engine::ParticleSystem* particles = nullptr;
-    if (moneyType == EAwardType_Gold && buildingType == EBuildingType_MainCity) {
-        fx = levyFxNode.get();
-        particles = particalLevy.get();
-    } else if (moneyType == EAwardType_Food && buildingType == EBuildingType_Farm) {
-        fx = harvestFxNode.get();
-        particles = particalHarvest.get();
+    if (moneyType == EAwardType_Gold && m_buildingType == EBuildingType_MainCity) {
+        fx = m_levyFxNode.get();
+        particles = m_particalLevy.get();
+    } else if (moneyType == EAwardType_Food && m_buildingType == EBuildingType_Farm) {
+        fx = m_harvestFxNode.get();
+        particles = m_particalHarvest.get();
     } else {
         return;
     }

@@ -78,35 +78,49 @@ public:
     // The levy badge shows (the palace's or the farm's).
     bool levyShows() const;
 
-    // --- parts ---------------------------------------------------------------------------------
-    kqBuildingDefine::BuildingConfig config;
-    int buildingType = 0;
-    engine::RefPtr<engine::Node> node;
-    engine::ControlButton* btnTouch = nullptr;
-    engine::RefPtr<engine::Node> dummyAnimNode;
-    engine::RefPtr<engine::SkeletonAnimation> anim;
-    engine::Node* spriteBanner = nullptr;
-    engine::Node* spriteHighlight = nullptr;
-    engine::RefPtr<engine::Sprite> spriteNotify;
-    engine::RefPtr<engine::Sprite> spriteLevelBg;
-    engine::RefPtr<engine::Label> lbLevel;
-    engine::RefPtr<engine::Sprite> levelup_tag;
-    engine::Node* levelup = nullptr;
-    engine::Node* levelup_fg = nullptr;
-    engine::Label* levelup_time = nullptr;
-    engine::Node* levy = nullptr;
-    engine::ControlButton* levy_btn = nullptr;
-    engine::Sprite* levy_bj = nullptr;
-    engine::RefPtr<kqUIAnimation2> fxChuizhi;
-    engine::RefPtr<engine::Node> levyFxNode;
-    engine::RefPtr<engine::ParticleSystem> particalLevy;
-    engine::RefPtr<engine::Node> harvestFxNode;
-    engine::RefPtr<engine::ParticleSystem> particalHarvest;
-    engine::RefPtr<engine::Sprite> bgDouble;
-    double lastDoubleRefreshAccumTime = 0;
-    std::string levySilverPic;
-    std::string levyFoodPic;
+    int buildingType() const { return m_buildingType; }
+    const engine::RefPtr<engine::Node>& node() const { return m_node; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
+    const engine::RefPtr<engine::Node>& dummyAnimNode() const { return m_dummyAnimNode; }
+    const engine::RefPtr<engine::SkeletonAnimation>& anim() const { return m_anim; }
+    engine::Node* spriteBanner() const { return m_spriteBanner; }
+    engine::Node* spriteHighlight() const { return m_spriteHighlight; }
+    const engine::RefPtr<engine::Sprite>& spriteNotify() const { return m_spriteNotify; }
+    engine::Node* levelup() const { return m_levelup; }
+    engine::Label* levelup_time() const { return m_levelup_time; }
+    engine::Node* levy() const { return m_levy; }
+    const engine::RefPtr<kqUIAnimation2>& fxChuizhi() const { return m_fxChuizhi; }
+    const engine::RefPtr<engine::Node>& levyFxNode() const { return m_levyFxNode; }
+    const engine::RefPtr<engine::Node>& harvestFxNode() const { return m_harvestFxNode; }
 
 private:
     bool m_registered = false;
+    // --- parts ---------------------------------------------------------------------------------
+    kqBuildingDefine::BuildingConfig m_config;
+    int m_buildingType = 0;
+    engine::RefPtr<engine::Node> m_node;
+    engine::ControlButton* m_btnTouch = nullptr;
+    engine::RefPtr<engine::Node> m_dummyAnimNode;
+    engine::RefPtr<engine::SkeletonAnimation> m_anim;
+    engine::Node* m_spriteBanner = nullptr;
+    engine::Node* m_spriteHighlight = nullptr;
+    engine::RefPtr<engine::Sprite> m_spriteNotify;
+    engine::RefPtr<engine::Sprite> m_spriteLevelBg;
+    engine::RefPtr<engine::Label> m_lbLevel;
+    engine::RefPtr<engine::Sprite> m_levelup_tag;
+    engine::Node* m_levelup = nullptr;
+    engine::Node* m_levelup_fg = nullptr;
+    engine::Label* m_levelup_time = nullptr;
+    engine::Node* m_levy = nullptr;
+    engine::ControlButton* m_levy_btn = nullptr;
+    engine::Sprite* m_levy_bj = nullptr;
+    engine::RefPtr<kqUIAnimation2> m_fxChuizhi;
+    engine::RefPtr<engine::Node> m_levyFxNode;
+    engine::RefPtr<engine::ParticleSystem> m_particalLevy;
+    engine::RefPtr<engine::Node> m_harvestFxNode;
+    engine::RefPtr<engine::ParticleSystem> m_particalHarvest;
+    engine::RefPtr<engine::Sprite> m_bgDouble;
+    double m_lastDoubleRefreshAccumTime = 0;
+    std::string m_levySilverPic;
+    std::string m_levyFoodPic;
 };

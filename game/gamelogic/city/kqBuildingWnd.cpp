@@ -92,62 +92,62 @@ engine::RefPtr<kqBuildingWnd> kqBuildingWnd::create() {
 kqBuildingWnd::~kqBuildingWnd() { kqGameEventMgr::unregisterAllEvents(this); }
 
 bool kqBuildingWnd::init() {
-    buildingType = -1;
+    m_buildingType = -1;
     LayoutLoadResult loaded = LayoutLoader(kLayout, engine::LayoutReader::create().get(), false, "");
     if (!loaded) return false;
     m_reader = loaded.reader;
     m_root = loaded.root;
     addChild(m_root.get());
     engine::Node* panel = m_root->getChildByTag(kTagPanel);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    spriteTitleName = child<engine::Sprite>(panel, kTagTitle);
-    spriteDesc = child<engine::Node>(panel, kTagDesc);
-    lbDesc1 = child<engine::Label>(spriteDesc, kTagDesc1);
-    lbDesc2 = child<engine::Label>(spriteDesc, kTagDesc2);
-    spriteCutDown = child<engine::Node>(panel, kTagCutDown);
-    nn_lbCountdown = child<engine::Label>(spriteCutDown, kTagLine);
-    setText(child<engine::Label>(spriteCutDown, kTagCutDownTitle), getStringTable(kStrCountDown));
-    spriteOutputIcon = child<engine::Sprite>(panel, kTagOutput);
-    nl_lbOutputPerHour = child<engine::Label>(spriteOutputIcon, kTagLine);
-    nl_lbOutputAdd = child<engine::Label>(spriteOutputIcon, kTagAdd);
-    spriteCapacityIcon = child<engine::Sprite>(panel, kTagCapacity);
-    nn_lbCapacity = child<engine::Label>(spriteCapacityIcon, kTagLine);
-    nl_lbCapacityAdd = child<engine::Label>(spriteCapacityIcon, kTagAdd);
-    miLevelUp = child<engine::ControlButton>(panel, kTagLevelUp);
-    miSpeed = child<engine::ControlButton>(panel, kTagSpeed);
-    miLevySilver = child<engine::ControlButton>(panel, kTagLevy);
-    spriteMoney = child<engine::Sprite>(panel, kTagMoneyIcon);
-    lbMoney = child<engine::Label>(panel, kTagMoney);
+    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
+    m_spriteTitleName = child<engine::Sprite>(panel, kTagTitle);
+    m_spriteDesc = child<engine::Node>(panel, kTagDesc);
+    m_lbDesc1 = child<engine::Label>(m_spriteDesc, kTagDesc1);
+    m_lbDesc2 = child<engine::Label>(m_spriteDesc, kTagDesc2);
+    m_spriteCutDown = child<engine::Node>(panel, kTagCutDown);
+    m_nn_lbCountdown = child<engine::Label>(m_spriteCutDown, kTagLine);
+    setText(child<engine::Label>(m_spriteCutDown, kTagCutDownTitle), getStringTable(kStrCountDown));
+    m_spriteOutputIcon = child<engine::Sprite>(panel, kTagOutput);
+    m_nl_lbOutputPerHour = child<engine::Label>(m_spriteOutputIcon, kTagLine);
+    m_nl_lbOutputAdd = child<engine::Label>(m_spriteOutputIcon, kTagAdd);
+    m_spriteCapacityIcon = child<engine::Sprite>(panel, kTagCapacity);
+    m_nn_lbCapacity = child<engine::Label>(m_spriteCapacityIcon, kTagLine);
+    m_nl_lbCapacityAdd = child<engine::Label>(m_spriteCapacityIcon, kTagAdd);
+    m_miLevelUp = child<engine::ControlButton>(panel, kTagLevelUp);
+    m_miSpeed = child<engine::ControlButton>(panel, kTagSpeed);
+    m_miLevySilver = child<engine::ControlButton>(panel, kTagLevy);
+    m_spriteMoney = child<engine::Sprite>(panel, kTagMoneyIcon);
+    m_lbMoney = child<engine::Label>(panel, kTagMoney);
 
     // The bitmap level takes the place of the layout's level text.
-    if (auto* levelText = child<engine::Label>(spriteDesc, kTagLine)) {
-        lbLevel = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
-        if (lbLevel) {
-            lbLevel->setScale(0.5);
-            lbLevel->setAnchorPoint({0, 0.5});
-            lbLevel->setPosition(levelText->getPosition());
-            spriteDesc->addChild(lbLevel.get());
+    if (auto* levelText = child<engine::Label>(m_spriteDesc, kTagLine)) {
+        m_lbLevel = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+        if (m_lbLevel) {
+            m_lbLevel->setScale(0.5);
+            m_lbLevel->setAnchorPoint({0, 0.5});
+            m_lbLevel->setPosition(levelText->getPosition());
+            m_spriteDesc->addChild(m_lbLevel.get());
         }
         levelText->removeFromParent();
     }
 
-    if (miLevelUp) ui::setButtonStroke(miLevelUp, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
-    if (miSpeed) ui::setButtonStroke(miSpeed, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
-    if (miLevySilver) ui::setButtonStroke(miLevySilver, engine::Color3B::white(), std::nullopt, BTN_GREEN_STOKE_COLOR);
-    onClick(miLevelUp, [this] { onLevelUp(); });
-    onClick(miSpeed, [this] { onMenuSpeed(); });
-    onClick(miLevySilver, [this] { onMenuLevySilver(); });
-    onClick(btnClose, [this] {
+    if (m_miLevelUp) ui::setButtonStroke(m_miLevelUp, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
+    if (m_miSpeed) ui::setButtonStroke(m_miSpeed, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
+    if (m_miLevySilver) ui::setButtonStroke(m_miLevySilver, engine::Color3B::white(), std::nullopt, BTN_GREEN_STOKE_COLOR);
+    onClick(m_miLevelUp, [this] { onLevelUp(); });
+    onClick(m_miSpeed, [this] { onMenuSpeed(); });
+    onClick(m_miLevySilver, [this] { onMenuLevySilver(); });
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqBuildingWnd> hold(this);
         hide();
     });
-    bindTouchTest(child<engine::ControlButton>(m_root.get(), kTagTouchTest), panel, btnClose);
+    bindTouchTest(child<engine::ControlButton>(m_root.get(), kTagTouchTest), panel, m_btnClose);
 
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond});
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get());
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond});
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get());
     useBackground(false, false);
     setHideCallback([this] {
-        if (moneyPanel) moneyPanel->stopAllEmitter();
+        if (m_moneyPanel) m_moneyPanel->stopAllEmitter();
     });
     if (g_GameEventMgr)
         for (const char* name : kBuildingEvents)
@@ -156,10 +156,10 @@ bool kqBuildingWnd::init() {
 }
 
 void kqBuildingWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
     if (g_GameEventMgr)
         for (const char* name : kBuildingEvents) g_GameEventMgr->unregisterEvent(this, name);
@@ -198,79 +198,79 @@ int kqBuildingWnd::finishPrice(double secondsLeft) {
 }
 
 double kqBuildingWnd::leftTime() const {
-    const Json* info = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingInfo(buildingType) : nullptr;
+    const Json* info = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingInfo(m_buildingType) : nullptr;
     return info ? kqRecord::number(*info, "LeftTime") : 0;
 }
 
 void kqBuildingWnd::refresh(int type) {
     if (!levels(type)) return;
-    buildingType = type;
-    setImage(spriteTitleName, getJsonAtlasPath(type));
-    setImage(spriteOutputIcon, getProductIconPath(type));
-    setImage(spriteCapacityIcon, getProductBagIconPath(type));
+    m_buildingType = type;
+    setImage(m_spriteTitleName, getJsonAtlasPath(type));
+    setImage(m_spriteOutputIcon, getProductIconPath(type));
+    setImage(m_spriteCapacityIcon, getProductBagIconPath(type));
 
-    level = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(type) : 0;
-    if (lbLevel) lbLevel->setString(std::to_string(level));
+    m_level = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(type) : 0;
+    if (m_lbLevel) m_lbLevel->setString(std::to_string(m_level));
     const kqCsvRecord* record = getBuildingRecord(type);
-    setText(lbDesc1, record ? record->text("description").value_or("") : "");
-    setText(lbDesc2, record ? record->text("description2").value_or("") : "");
+    setText(m_lbDesc1, record ? record->text("description").value_or("") : "");
+    setText(m_lbDesc2, record ? record->text("description2").value_or("") : "");
 
     const double bonus = getOutputPerHour(type == EBuildingType_MainCity ? kScienceGold : kScienceFood);
-    const auto [yield, size] = income(type, level);
+    const auto [yield, size] = income(type, m_level);
     const auto [name, gathered, cap] = getLevyValue(type);
-    setText(nl_lbOutputPerHour, name + getStringTable(kStrOutput) + roundedGrouped(yield) + " +" +
+    setText(m_nl_lbOutputPerHour, name + getStringTable(kStrOutput) + roundedGrouped(yield) + " +" +
                                     roundedGrouped(bonus) + getStringTable(kStrPerHour));
-    const auto [nextYield, nextSize] = income(type, level + 1);
-    setText(nl_lbOutputAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextYield - yield) + ")");
-    setText(nl_lbCapacityAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextSize - size) + ")");
-    setText(nn_lbCapacity,
+    const auto [nextYield, nextSize] = income(type, m_level + 1);
+    setText(m_nl_lbOutputAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextYield - yield) + ")");
+    setText(m_nl_lbCapacityAdd, getStringTable(kStrNextLevel) + "+" + roundedGrouped(nextSize - size) + ")");
+    setText(m_nn_lbCapacity,
             getStringTable(kStrStore) + roundedGrouped(size * gathered / cap) + " /" + roundedGrouped(size));
 
     const double left = leftTime();
     const bool upgrading = left > 0;
-    if (miLevelUp) miLevelUp->setVisible(!upgrading);
-    if (miSpeed) miSpeed->setVisible(upgrading);
-    if (miLevySilver) miLevySilver->setVisible(true);
+    if (m_miLevelUp) m_miLevelUp->setVisible(!upgrading);
+    if (m_miSpeed) m_miSpeed->setVisible(upgrading);
+    if (m_miLevySilver) m_miLevySilver->setVisible(true);
     if (upgrading) {
-        setImage(spriteMoney, kDiamondIcon);
-        setText(lbMoney, std::to_string(finishPrice(left)));
-        if (lbMoney) lbMoney->setColor(engine::Color3B::white());
+        setImage(m_spriteMoney, kDiamondIcon);
+        setText(m_lbMoney, std::to_string(finishPrice(left)));
+        if (m_lbMoney) m_lbMoney->setColor(engine::Color3B::white());
     } else {
-        const double cost = upgradeCost(type, level);
-        setImage(spriteMoney, kGoldIcon);
-        setText(lbMoney, roundedGrouped(cost));
-        if (lbMoney) lbMoney->setColor(cost <= kqRecord::number(wealth(), "MoneyGold") ? kPriceColor : kShortColor);
+        const double cost = upgradeCost(type, m_level);
+        setImage(m_spriteMoney, kGoldIcon);
+        setText(m_lbMoney, roundedGrouped(cost));
+        if (m_lbMoney) m_lbMoney->setColor(cost <= kqRecord::number(wealth(), "MoneyGold") ? kPriceColor : kShortColor);
     }
     onFrameUpdate(0);
 }
 
 void kqBuildingWnd::onFrameUpdate(double dt) {
     (void)dt;
-    if (!isShow() || !levels(buildingType)) return;
+    if (!isShow() || !levels(m_buildingType)) return;
     const double left = leftTime();
     const bool upgrading = left > 0;
-    if (spriteDesc) spriteDesc->setVisible(!upgrading);
-    if (spriteCutDown) spriteCutDown->setVisible(upgrading);
-    if (upgrading) setText(nn_lbCountdown, kqUtil::SprintfHHMMSSNo24(left));
-    if (miLevelUp) miLevelUp->setVisible(!upgrading);
-    if (miSpeed) miSpeed->setVisible(upgrading);
+    if (m_spriteDesc) m_spriteDesc->setVisible(!upgrading);
+    if (m_spriteCutDown) m_spriteCutDown->setVisible(upgrading);
+    if (upgrading) setText(m_nn_lbCountdown, kqUtil::SprintfHHMMSSNo24(left));
+    if (m_miLevelUp) m_miLevelUp->setVisible(!upgrading);
+    if (m_miSpeed) m_miSpeed->setVisible(upgrading);
 }
 
 void kqBuildingWnd::onLevelUp() {
     engine::RefPtr<kqBuildingWnd> hold(this);
-    const int held = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(buildingType) : 0;
+    const int held = g_Self && g_Self->kBuildingHandler ? g_Self->kBuildingHandler->getBuildingLevel(m_buildingType) : 0;
     if (!g_Self || held >= g_Self->getLevel()) {
         showToast(getStringTable(kqNetMsgBuilding::kStrBuildingAtLordLevel));
         return;
     }
-    kqNetMsgBuilding::UpgradeBuilding_Req(buildingType);
+    kqNetMsgBuilding::UpgradeBuilding_Req(m_buildingType);
     hide();
 }
 
 void kqBuildingWnd::onMenuSpeed() {
     if (!g_MessageBox) return;
     const int price = finishPrice(leftTime());
-    const int type = buildingType;
+    const int type = m_buildingType;
     g_MessageBox->showYesNo(getStringTable(kStrFinishTitle),
                             getStringTable(kStrFinishText) + std::to_string(price) + getStringTable(kStrFinishTextEnd),
                             [price, type] {
@@ -283,16 +283,16 @@ void kqBuildingWnd::onMenuSpeed() {
 }
 
 void kqBuildingWnd::onMenuLevySilver() {
-    const auto [name, gathered, cap] = getLevyValue(buildingType);
+    const auto [name, gathered, cap] = getLevyValue(m_buildingType);
     (void)name;
     (void)cap;
-    if (levels(buildingType) && gathered > kMinLevySeconds) {
-        kqNetMsgBuilding::WealthIncome_Req(buildingType == EBuildingType_MainCity ? EAwardType_Gold : EAwardType_Food);
+    if (levels(m_buildingType) && gathered > kMinLevySeconds) {
+        kqNetMsgBuilding::WealthIncome_Req(m_buildingType == EBuildingType_MainCity ? EAwardType_Gold : EAwardType_Food);
         return;
     }
     showToast(getStringTable(kStrNothingToLevy));
 }
 
 void kqBuildingWnd::onLevelUpAck() {
-    if (isShow()) refresh(buildingType);
+    if (isShow()) refresh(m_buildingType);
 }

@@ -55,28 +55,23 @@ public:
     // The building's LeftTime; 0 without an entry.
     double leftTime() const;
 
-    int buildingType = -1;
-    int level = 0;
-    engine::ControlButton* btnClose = nullptr;
-    engine::Sprite* spriteTitleName = nullptr;
-    engine::Node* spriteDesc = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbLevel;
-    engine::Label* lbDesc1 = nullptr;
-    engine::Label* lbDesc2 = nullptr;
-    engine::Node* spriteCutDown = nullptr;
-    engine::Label* nn_lbCountdown = nullptr;
-    engine::Sprite* spriteOutputIcon = nullptr;
-    engine::Label* nl_lbOutputPerHour = nullptr;
-    engine::Label* nl_lbOutputAdd = nullptr;
-    engine::Sprite* spriteCapacityIcon = nullptr;
-    engine::Label* nn_lbCapacity = nullptr;
-    engine::Label* nl_lbCapacityAdd = nullptr;
-    engine::ControlButton* miLevelUp = nullptr;
-    engine::ControlButton* miSpeed = nullptr;
-    engine::ControlButton* miLevySilver = nullptr;
-    engine::Sprite* spriteMoney = nullptr;
-    engine::Label* lbMoney = nullptr;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    engine::Sprite* spriteTitleName() const { return m_spriteTitleName; }
+    engine::Node* spriteDesc() const { return m_spriteDesc; }
+    const engine::RefPtr<engine::LabelAtlas>& lbLevel() const { return m_lbLevel; }
+    engine::Node* spriteCutDown() const { return m_spriteCutDown; }
+    engine::Label* nn_lbCountdown() const { return m_nn_lbCountdown; }
+    engine::Sprite* spriteOutputIcon() const { return m_spriteOutputIcon; }
+    engine::Label* nl_lbOutputPerHour() const { return m_nl_lbOutputPerHour; }
+    engine::Label* nl_lbOutputAdd() const { return m_nl_lbOutputAdd; }
+    engine::Sprite* spriteCapacityIcon() const { return m_spriteCapacityIcon; }
+    engine::Label* nn_lbCapacity() const { return m_nn_lbCapacity; }
+    engine::Label* nl_lbCapacityAdd() const { return m_nl_lbCapacityAdd; }
+    engine::ControlButton* miLevelUp() const { return m_miLevelUp; }
+    engine::ControlButton* miSpeed() const { return m_miSpeed; }
+    engine::ControlButton* miLevySilver() const { return m_miLevySilver; }
+    engine::Sprite* spriteMoney() const { return m_spriteMoney; }
+    engine::Label* lbMoney() const { return m_lbMoney; }
 
     static constexpr const char* kLayout = "building";
     static constexpr int kTagPanel = 1, kTagClose = 31, kTagTitle = 2, kTagDesc = 3, kTagCutDown = 4,
@@ -94,4 +89,26 @@ public:
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::RefPtr<engine::Node> m_root;
+    int m_buildingType = -1;
+    int m_level = 0;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::Sprite* m_spriteTitleName = nullptr;
+    engine::Node* m_spriteDesc = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbLevel;
+    engine::Label* m_lbDesc1 = nullptr;
+    engine::Label* m_lbDesc2 = nullptr;
+    engine::Node* m_spriteCutDown = nullptr;
+    engine::Label* m_nn_lbCountdown = nullptr;
+    engine::Sprite* m_spriteOutputIcon = nullptr;
+    engine::Label* m_nl_lbOutputPerHour = nullptr;
+    engine::Label* m_nl_lbOutputAdd = nullptr;
+    engine::Sprite* m_spriteCapacityIcon = nullptr;
+    engine::Label* m_nn_lbCapacity = nullptr;
+    engine::Label* m_nl_lbCapacityAdd = nullptr;
+    engine::ControlButton* m_miLevelUp = nullptr;
+    engine::ControlButton* m_miSpeed = nullptr;
+    engine::ControlButton* m_miLevySilver = nullptr;
+    engine::Sprite* m_spriteMoney = nullptr;
+    engine::Label* m_lbMoney = nullptr;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
 };

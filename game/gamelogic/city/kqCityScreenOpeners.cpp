@@ -51,16 +51,16 @@ void kqWnd::registerCityScreens() {
     kqScreens::handle<kqAskMusicScreens>([](const kqAskMusicScreens&) { return musicScreens(); });
     openOnWndStack<kqRotateScene>([](kqWndStack& stack, const kqRotateScene& request) {
         kqMainWnd* wnd = stack.getWnd<kqMainWnd>(kqWnd::Main);
-        if (!wnd || !wnd->mainScene) return;
+        if (!wnd || !wnd->mainScene()) return;
         std::optional<float> seconds;
         if (request.duration) seconds = static_cast<float>(*request.duration);
-        wnd->mainScene->rotateScene(static_cast<float>(request.angle), request.animated, seconds);
+        wnd->mainScene()->rotateScene(static_cast<float>(request.angle), request.animated, seconds);
     });
     openOnWndStack<kqRefreshTechDetail>([](kqWndStack& stack, const kqRefreshTechDetail& request) {
         kqTechWnd_New* wnd = stack.getWnd<kqTechWnd_New>(kqWnd::Tech);
         if (!wnd) return;
         engine::RefPtr<kqTechWnd_New> hold(wnd);
-        if (wnd->techItemDetail) wnd->techItemDetail->refresh(request.scienceId);
+        if (wnd->techItemDetail()) wnd->techItemDetail()->refresh(request.scienceId);
     });
     // The activeness experience's level-up (kind 3): closing it acknowledges the level.
     kqScreens::handle<kqShowNewRoleLevel>([](const kqShowNewRoleLevel& request) {

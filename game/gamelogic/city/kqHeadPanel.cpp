@@ -54,19 +54,19 @@ void openOnScene(void (*opener)(kqWndStack&)) {
 engine::RefPtr<kqHeadPanel> kqHeadPanel::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto panel = engine::make<kqHeadPanel>();
-    panel->node = layoutNode;
-    panel->lbName = child<engine::Label>(layoutNode, kTagName);
-    panel->lbLevel = digitsFor(layoutNode, kTagLevel, kNumbers, 10, 15);
+    panel->m_node = layoutNode;
+    panel->m_lbName = child<engine::Label>(layoutNode, kTagName);
+    panel->m_lbLevel = digitsFor(layoutNode, kTagLevel, kNumbers, 10, 15);
     // The stamina text holds ";", which the digit map lacks: it stays a text.
-    panel->lbVip = digitsFor(layoutNode, kTagVip, kVipNumbers, 13, 20, '0');
-    panel->lbGold = digitsFor(layoutNode, kTagGold, kNumbers, 10, 15);
-    panel->lbSilver = digitsFor(layoutNode, kTagSilver, kNumbers, 10, 15);
-    panel->lbFood = digitsFor(layoutNode, kTagFood, kNumbers, 10, 15);
-    panel->spriteStaminaBar = child<engine::Sprite>(layoutNode, kTagStaminaBar);
-    panel->btnHead = child<engine::ControlButton>(layoutNode, kTagHead);
+    panel->m_lbVip = digitsFor(layoutNode, kTagVip, kVipNumbers, 13, 20, '0');
+    panel->m_lbGold = digitsFor(layoutNode, kTagGold, kNumbers, 10, 15);
+    panel->m_lbSilver = digitsFor(layoutNode, kTagSilver, kNumbers, 10, 15);
+    panel->m_lbFood = digitsFor(layoutNode, kTagFood, kNumbers, 10, 15);
+    panel->m_spriteStaminaBar = child<engine::Sprite>(layoutNode, kTagStaminaBar);
+    panel->m_btnHead = child<engine::ControlButton>(layoutNode, kTagHead);
     // What the buttons lead to: the role window, the recharge window, and the gold touch for
     // silver and for food.
-    onClick(panel->btnHead, [] { openOnScene(kqWnd::showRoleDetail); });
+    onClick(panel->m_btnHead, [] { openOnScene(kqWnd::showRoleDetail); });
     onClick(child<engine::ControlButton>(layoutNode, kTagGoldButton), [] { openOnScene(kqWnd::showVipRecharge); });
     onClick(child<engine::ControlButton>(layoutNode, kTagSilverButton), [] { openOnScene(kqWnd::showGoldenTouch); });
     onClick(child<engine::ControlButton>(layoutNode, kTagFoodButton), [] { openOnScene(kqWnd::showGoldenTouch); });
@@ -82,7 +82,7 @@ engine::RefPtr<kqHeadPanel> kqHeadPanel::create(engine::Node* layoutNode) {
 kqHeadPanel::~kqHeadPanel() { kqGameEventMgr::unregisterAllEvents(this); }
 
 void kqHeadPanel::redrawName() {
-    if (lbName) lbName->setString(g_Self ? g_Self->Name : "");
+    if (m_lbName) m_lbName->setString(g_Self ? g_Self->Name : "");
 }
 
 void kqHeadPanel::update() {
@@ -90,24 +90,24 @@ void kqHeadPanel::update() {
     const auto& wealth = kqRecord::at(kqBaseInfo::record(), "Wealth");
     const double gold = kqRecord::number(wealth, "MoneyGold"), silver = kqRecord::number(wealth, "MoneySilver"),
                  food = kqRecord::number(wealth, "Food"), stamina = kqRecord::number(wealth, "Junling");
-    if (lbLevel)
-        lbLevel->setString(std::to_string(static_cast<long long>(kqRecord::number(kqBaseInfo::record(), "Level"))));
-    if (lbVip) lbVip->setString(std::to_string(g_Self ? g_Self->getVipLevel() : 0));
-    if (auto* text = child<engine::Label>(node, kTagStamina))
+    if (m_lbLevel)
+        m_lbLevel->setString(std::to_string(static_cast<long long>(kqRecord::number(kqBaseInfo::record(), "Level"))));
+    if (m_lbVip) m_lbVip->setString(std::to_string(g_Self ? g_Self->getVipLevel() : 0));
+    if (auto* text = child<engine::Label>(m_node, kTagStamina))
         text->setString(std::to_string(static_cast<long long>(stamina)) + ";" +
                         std::to_string(static_cast<long long>(kStaminaScale)));
-    if (spriteStaminaBar) {
+    if (m_spriteStaminaBar) {
         const float width = static_cast<float>(kBarWidth * std::clamp(stamina / kStaminaScale, 0.0, 1.0));
-        spriteStaminaBar->setTextureRect({0, 0, width, kBarHeight});
+        m_spriteStaminaBar->setTextureRect({0, 0, width, kBarHeight});
     }
     struct Amount { engine::LabelAtlas* label; double now; std::optional<double>& last; };
-    Amount amounts[] = {{lbGold.get(), gold, m_gold}, {lbSilver.get(), silver, m_silver}, {lbFood.get(), food, m_food}};
+    Amount amounts[] = {{m_lbGold.get(), gold, m_gold}, {m_lbSilver.get(), silver, m_silver}, {m_lbFood.get(), food, m_food}};
     for (Amount& a : amounts) {
         if (a.label) a.label->setString(kqUtil::foramatCurrency(static_cast<long long>(a.now)));
         if (a.last && *a.last != a.now && a.label) blink(a.label, *a.last, a.now);
         a.last = a.now;
     }
-    if (auto* text = child<engine::Label>(node, kTagStamina); m_stamina && *m_stamina != stamina)
+    if (auto* text = child<engine::Label>(m_node, kTagStamina); m_stamina && *m_stamina != stamina)
         blink(text, *m_stamina, stamina);
     m_stamina = stamina;
 }
@@ -127,27 +127,27 @@ void kqHeadPanel::blink(engine::Node* label, double oldAmount, double newAmount)
 }
 
 void kqHeadPanel::show() {
-    if (!node) return;
-    node->setVisible(true);
-    node->setOpacity(0);
-    node->runAction(engine::FadeIn::create(kFadeSeconds).get());
+    if (!m_node) return;
+    m_node->setVisible(true);
+    m_node->setOpacity(0);
+    m_node->runAction(engine::FadeIn::create(kFadeSeconds).get());
 }
 
 void kqHeadPanel::hide() {
-    if (!node) return;
-    node->stopAllActions();
-    node->runAction(engine::Sequence::create({engine::FadeOut::create(kFadeSeconds), engine::Hide::create()}).get());
+    if (!m_node) return;
+    m_node->stopAllActions();
+    m_node->runAction(engine::Sequence::create({engine::FadeOut::create(kFadeSeconds), engine::Hide::create()}).get());
 }
 
 void kqHeadPanel::setPriority(int priority) {
-    if (btnHead) btnHead->setTouchPriority(priority);
+    if (m_btnHead) m_btnHead->setTouchPriority(priority);
 }
 
 engine::RefPtr<kqLeftGuidePanel> kqLeftGuidePanel::create(engine::Node* layer) {
     if (!layer) return nullptr;
     auto panel = engine::make<kqLeftGuidePanel>();
-    panel->layer = layer;
-    panel->parent = layer->getParent();
+    panel->m_layer = layer;
+    panel->m_parent = layer->getParent();
     // The view button leads nowhere.
     onClick(child<engine::ControlButton>(layer, kTagView), [] {});
     layer->removeFromParent();
@@ -155,18 +155,18 @@ engine::RefPtr<kqLeftGuidePanel> kqLeftGuidePanel::create(engine::Node* layer) {
 }
 
 void kqLeftGuidePanel::show() {
-    if (!layer || !parent) return;
-    if (!layer->getParent()) parent->addChild(layer.get());
-    layer->setVisible(true);
-    layer->setOpacity(0);
-    layer->runAction(engine::FadeIn::create(kGuideFadeSeconds).get());
+    if (!m_layer || !m_parent) return;
+    if (!m_layer->getParent()) m_parent->addChild(m_layer.get());
+    m_layer->setVisible(true);
+    m_layer->setOpacity(0);
+    m_layer->runAction(engine::FadeIn::create(kGuideFadeSeconds).get());
 }
 
 void kqLeftGuidePanel::hide() {
-    if (!layer) return;
-    layer->stopAllActions();
-    engine::RefPtr<engine::Node> held = layer;
-    layer->runAction(engine::Sequence::create({engine::FadeOut::create(kGuideFadeSeconds), engine::CallFunc::create([held] {
+    if (!m_layer) return;
+    m_layer->stopAllActions();
+    engine::RefPtr<engine::Node> held = m_layer;
+    m_layer->runAction(engine::Sequence::create({engine::FadeOut::create(kGuideFadeSeconds), engine::CallFunc::create([held] {
                                                    held->removeFromParent();
                                                })}).get());
 }

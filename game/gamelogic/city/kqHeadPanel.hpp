@@ -38,15 +38,23 @@ public:
     // A lower amount flashes green, a higher one red: eight flashes in 3.2 s.
     static void blink(engine::Node* label, double oldAmount, double newAmount);
 
-    engine::Node* node = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbLevel, lbVip, lbGold, lbSilver, lbFood;
-    engine::Sprite* spriteStaminaBar = nullptr;
-    engine::ControlButton* btnHead = nullptr;
+    engine::Label* lbName() const { return m_lbName; }
+    const engine::RefPtr<engine::LabelAtlas>& lbLevel() const { return m_lbLevel; }
+    const engine::RefPtr<engine::LabelAtlas>& lbGold() const { return m_lbGold; }
+    engine::Sprite* spriteStaminaBar() const { return m_spriteStaminaBar; }
 
 private:
     void redrawName();
     std::optional<double> m_gold, m_silver, m_food, m_stamina;
+    engine::Node* m_node = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbLevel;
+    engine::RefPtr<engine::LabelAtlas> m_lbVip;
+    engine::RefPtr<engine::LabelAtlas> m_lbGold;
+    engine::RefPtr<engine::LabelAtlas> m_lbSilver;
+    engine::RefPtr<engine::LabelAtlas> m_lbFood;
+    engine::Sprite* m_spriteStaminaBar = nullptr;
+    engine::ControlButton* m_btnHead = nullptr;
 };
 
 // The guide tip panel: a layout layer (a tip text button, a view button, a touch button) taken
@@ -61,6 +69,7 @@ public:
     // Fades out over 0.2 s, then out of the parent again.
     void hide();
 
-    engine::RefPtr<engine::Node> layer;
-    engine::Node* parent = nullptr;
+private:
+    engine::RefPtr<engine::Node> m_layer;
+    engine::Node* m_parent = nullptr;
 };

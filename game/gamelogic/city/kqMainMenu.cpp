@@ -72,103 +72,103 @@ engine::RefPtr<engine::Sprite> kqMainMenu::notifyOn(engine::ControlButton* butto
 
 void kqMainMenu::init() {
     createMenu();
-    menuSize = kMenuSize;
-    lastShakeTime = 0;
+    m_menuSize = kMenuSize;
+    m_lastShakeTime = 0;
     m_warpathSequence = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
     m_trialSequence = doubleDrop({kMenuFubenPata, kMenuFubenHeroTrial, kMenuFubenBgz}) ? "mm_trial_double" : "mm_trial";
-    menuWarpath = item(m_warpathSequence, &kqMainMenu::onWarPath);
-    menuTrial = item(m_trialSequence, &kqMainMenu::onTrial);
-    menuWorld = item("mm_world", &kqMainMenu::onWorld);
-    menuPop = item("externbg", &kqMainMenu::onPopupMenu);
-    menuHero = item("mm_hero", &kqMainMenu::onHero);
-    menuBag = item("mm_bag", &kqMainMenu::onBag);
-    menuEquip = item("mm_equip", &kqMainMenu::onEquip);
-    menuFriend = item("mm_friend", &kqMainMenu::onFriend);
-    menuLegion = item("mm_legion", &kqMainMenu::onLegion);
-    menuMail = item("mm_mail", &kqMainMenu::onMail);
-    menuTask = item("mm_task", &kqMainMenu::onTask);
+    m_menuWarpath = item(m_warpathSequence, &kqMainMenu::onWarPath);
+    m_menuTrial = item(m_trialSequence, &kqMainMenu::onTrial);
+    m_menuWorld = item("mm_world", &kqMainMenu::onWorld);
+    m_menuPop = item("externbg", &kqMainMenu::onPopupMenu);
+    m_menuHero = item("mm_hero", &kqMainMenu::onHero);
+    m_menuBag = item("mm_bag", &kqMainMenu::onBag);
+    m_menuEquip = item("mm_equip", &kqMainMenu::onEquip);
+    m_menuFriend = item("mm_friend", &kqMainMenu::onFriend);
+    m_menuLegion = item("mm_legion", &kqMainMenu::onLegion);
+    m_menuMail = item("mm_mail", &kqMainMenu::onMail);
+    m_menuTask = item("mm_task", &kqMainMenu::onTask);
 
-    setMenuExtern(menuPop.get());
-    for (engine::ControlButton* row : {menuTask.get(), menuMail.get(), menuLegion.get(), menuFriend.get(),
-                                       menuEquip.get(), menuBag.get(), menuHero.get()})
+    setMenuExtern(m_menuPop.get());
+    for (engine::ControlButton* row : {m_menuTask.get(), m_menuMail.get(), m_menuLegion.get(), m_menuFriend.get(),
+                                       m_menuEquip.get(), m_menuBag.get(), m_menuHero.get()})
         addMenuItem(row);
-    for (engine::ControlButton* column : {menuWorld.get(), menuTrial.get(), menuWarpath.get()})
+    for (engine::ControlButton* column : {m_menuWorld.get(), m_menuTrial.get(), m_menuWarpath.get()})
         addMenuItem(column, std::nullopt, true);
-    if (menuPop) menuPop->setLocalZOrder(ZORDER_TOP);
+    if (m_menuPop) m_menuPop->setLocalZOrder(ZORDER_TOP);
 
-    notifyWarpath = notifyOn(menuWarpath.get());
-    notifyHero = notifyOn(menuHero.get());
-    notifyBag = notifyOn(menuBag.get());
-    notifyEquip = notifyOn(menuEquip.get());
-    notifyMail = notifyOn(menuMail.get());
-    notifyTask = notifyOn(menuTask.get());
-    notifyFriend = notifyOn(menuFriend.get());
-    notifyTrial = notifyOn(menuTrial.get());
-    notifyWorld = notifyOn(menuWorld.get());
-    notifyLegion = notifyOn(menuLegion.get());
-    if (menuPop) {
-        addTag = engine::Sprite::create(kAddTag);
-        if (addTag) {
-            const engine::Size size = menuPop->getContentSize();
-            addTag->setPosition({size.width / 2, size.height / 2});
-            menuPop->addChild(addTag.get(), 1);
+    m_notifyWarpath = notifyOn(m_menuWarpath.get());
+    m_notifyHero = notifyOn(m_menuHero.get());
+    m_notifyBag = notifyOn(m_menuBag.get());
+    m_notifyEquip = notifyOn(m_menuEquip.get());
+    m_notifyMail = notifyOn(m_menuMail.get());
+    m_notifyTask = notifyOn(m_menuTask.get());
+    m_notifyFriend = notifyOn(m_menuFriend.get());
+    m_notifyTrial = notifyOn(m_menuTrial.get());
+    m_notifyWorld = notifyOn(m_menuWorld.get());
+    m_notifyLegion = notifyOn(m_menuLegion.get());
+    if (m_menuPop) {
+        m_addTag = engine::Sprite::create(kAddTag);
+        if (m_addTag) {
+            const engine::Size size = m_menuPop->getContentSize();
+            m_addTag->setPosition({size.width / 2, size.height / 2});
+            m_menuPop->addChild(m_addTag.get(), 1);
         }
     }
     if (g_DataConfig) {
         if (const auto& cfg = kqTables::json<kqLegionContributionCfg>())
-            maxLegionConCount = kqRecord::number(*cfg, "dayCount");
+            m_maxLegionConCount = kqRecord::number(*cfg, "dayCount");
         if (const auto& cfg = kqTables::json<kqLegionGameCfg>()) {
-            maxTreasureOpenTimes = kqRecord::number(*cfg, "treasureOpenTimes");
-            maxTreasureMinLevel = kqRecord::number(*cfg, "treasureMinLevel");
+            m_maxTreasureOpenTimes = kqRecord::number(*cfg, "treasureOpenTimes");
+            m_maxTreasureMinLevel = kqRecord::number(*cfg, "treasureMinLevel");
         }
     }
-    lastDoubleRefreshAccumTime = 0;
+    m_lastDoubleRefreshAccumTime = 0;
     refreshDoubleTitle();
 }
 
 void kqMainMenu::setDummy(engine::Node* layer, engine::Node* anchor) {
-    uiLayer = layer;
-    parent = anchor;
+    m_uiLayer = layer;
+    m_parent = anchor;
     if (anchor) {
-        menuBg1 = anchor->getChildByName("mainMenyBg_1");
-        menuBg2 = anchor->getChildByName("mainMenyBg_2");
+        m_menuBg1 = anchor->getChildByName("mainMenyBg_1");
+        m_menuBg2 = anchor->getChildByName("mainMenyBg_2");
     }
-    if (!menuPopuped) shrinkAndextern();
+    if (!m_menuPopuped) shrinkAndextern();
 }
 
 void kqMainMenu::beginShrink() {
-    if (menuBg1) menuBg1->setVisible(false);
-    if (menuBg2) menuBg2->setVisible(false);
+    if (m_menuBg1) m_menuBg1->setVisible(false);
+    if (m_menuBg2) m_menuBg2->setVisible(false);
 }
 
 void kqMainMenu::endExtern() {
-    if (menuBg1) menuBg1->setVisible(true);
-    if (menuBg2) menuBg2->setVisible(true);
+    if (m_menuBg1) m_menuBg1->setVisible(true);
+    if (m_menuBg2) m_menuBg2->setVisible(true);
 }
 
 void kqMainMenu::refreshDoubleTitle() {
     const std::string warpath = doubleDrop({kFubenNormal, kFubenElite}) ? "mm_fuben_double" : "mm_fuben";
     const std::string trial =
         doubleDrop({kMenuFubenPata, kMenuFubenHeroTrial, kMenuFubenBgz}) ? "mm_trial_double" : "mm_trial";
-    if (engine::SkeletonAnimation* a = anim(menuWarpath.get())) a->setAnimation(0, warpath, false);
-    if (engine::SkeletonAnimation* a = anim(menuTrial.get())) a->setAnimation(0, trial, false);
+    if (engine::SkeletonAnimation* a = anim(m_menuWarpath.get())) a->setAnimation(0, warpath, false);
+    if (engine::SkeletonAnimation* a = anim(m_menuTrial.get())) a->setAnimation(0, trial, false);
     m_warpathSequence = warpath;
     m_trialSequence = trial;
 }
 
 void kqMainMenu::onFrameUpdate(double dt) {
-    lastDoubleRefreshAccumTime += dt;
-    if (lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
-        lastDoubleRefreshAccumTime = 0;
+    m_lastDoubleRefreshAccumTime += dt;
+    if (m_lastDoubleRefreshAccumTime > kDoubleRefreshSeconds) {
+        m_lastDoubleRefreshAccumTime = 0;
         refreshDoubleTitle();
     }
     onUpdateNotify();
-    lastShakeTime += dt;
-    if (lastShakeTime > kShakeEverySeconds && menuWarpath && menuWarpath->getNumberOfRunningActions() == 0) {
-        lastShakeTime = 0;
-        menuWarpath->stopAllActions();
-        engine::RefPtr<engine::ControlButton> button = menuWarpath;
-        menuWarpath->runAction(engine::Sequence::create({
+    m_lastShakeTime += dt;
+    if (m_lastShakeTime > kShakeEverySeconds && m_menuWarpath && m_menuWarpath->getNumberOfRunningActions() == 0) {
+        m_lastShakeTime = 0;
+        m_menuWarpath->stopAllActions();
+        engine::RefPtr<engine::ControlButton> button = m_menuWarpath;
+        m_menuWarpath->runAction(engine::Sequence::create({
             engine::DelayTime::create(0.1f),
             engine::RotateBy::create(0.1f, 10),
             engine::RotateBy::create(0.1f, -19),
@@ -184,31 +184,31 @@ bool kqMainMenu::legionHasSomethingToDo() const {
     const kqLegionHandler* legion = g_Self ? g_Self->kLegionHandler.get() : nullptr;
     if (!legion || !legion->legionData().is_object()) return false;
     if (legion->hasHeroTrainState()) return true;
-    if (kqRecord::number(kqRecord::at(legion->legionData(), "MyMemberInfo"), "DonationTimes") < maxLegionConCount)
+    if (kqRecord::number(kqRecord::at(legion->legionData(), "MyMemberInfo"), "DonationTimes") < m_maxLegionConCount)
         return true;
     const auto& treasure = legion->legionJumpTreasureState();
     if (!treasure.is_object()) return false;
     const double legionLevel = kqRecord::number(kqRecord::at(legion->legionData(), "LegionInfo"), "LegionLvl");
-    return maxTreasureMinLevel <= legionLevel && kqRecord::number(treasure, "OpenCount") < maxTreasureOpenTimes;
+    return m_maxTreasureMinLevel <= legionLevel && kqRecord::number(treasure, "OpenCount") < m_maxTreasureOpenTimes;
 }
 
 void kqMainMenu::onUpdateNotify() {
     const int level = playerLevel();
     using namespace ENoticeEvent;
-    setShown(notifyWarpath.get(), noticeFlag(ForceAward));
+    setShown(m_notifyWarpath.get(), noticeFlag(ForceAward));
     const kqHeroTrialHandler* trial = g_Self ? g_Self->kHerotrialHandler.get() : nullptr;
-    setShown(notifyTrial.get(), level >= OPEN_HEROTRIAL_LEVEL && trial && trial->hasHeroTrialRedNotify());
+    setShown(m_notifyTrial.get(), level >= OPEN_HEROTRIAL_LEVEL && trial && trial->hasHeroTrialRedNotify());
     const kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr;
-    setShown(notifyWorld.get(), level >= OPEN_WORLD_LEVEL && world && world->needShowRedNotify());
-    setShown(notifyHero.get(), noticeFlag(HeroFragCompose));
-    setShown(notifyBag.get(), noticeFlag(BagData) || noticeFlag(GodEquipFragData));
-    setShown(notifyEquip.get(), noticeFlag(ItemFragCompose));
-    setShown(notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (noticeFlag(FriendsApply) ||
+    setShown(m_notifyWorld.get(), level >= OPEN_WORLD_LEVEL && world && world->needShowRedNotify());
+    setShown(m_notifyHero.get(), noticeFlag(HeroFragCompose));
+    setShown(m_notifyBag.get(), noticeFlag(BagData) || noticeFlag(GodEquipFragData));
+    setShown(m_notifyEquip.get(), noticeFlag(ItemFragCompose));
+    setShown(m_notifyFriend.get(), level >= OPEN_FRIENDS_LEVEL && (noticeFlag(FriendsApply) ||
                                                                  noticeFlag(FriendsAction) || noticeFlag(FriendsData)));
-    setShown(notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (legionHasSomethingToDo() || noticeFlag(LegionJoin) ||
+    setShown(m_notifyLegion.get(), level >= OPEN_LEGION_LEVEL && (legionHasSomethingToDo() || noticeFlag(LegionJoin) ||
                                                                  noticeFlag(LegionBaseinfo)));
-    setShown(notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(MailNew));
-    setShown(notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(TaskHasAward));
+    setShown(m_notifyMail.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(MailNew));
+    setShown(m_notifyTask.get(), level >= OPEN_MAINTASK_LEVEL && noticeFlag(TaskHasAward));
 }
 
 // ---- The buttons -----------------------------------------------------------------------------
@@ -230,10 +230,10 @@ void kqMainMenu::onWorld() {
 
 void kqMainMenu::onPopupMenu() {
     shrinkAndextern();
-    if (!addTag) return;
-    addTag->stopAllActions();
-    engine::RefPtr<engine::Sprite> tag = addTag;
-    addTag->runAction(engine::Sequence::create(
+    if (!m_addTag) return;
+    m_addTag->stopAllActions();
+    engine::RefPtr<engine::Sprite> tag = m_addTag;
+    m_addTag->runAction(engine::Sequence::create(
         {engine::RotateBy::create(0.3f, 180), engine::CallFunc::create([tag] { tag->setRotation(0); })}).get());
 }
 
@@ -277,12 +277,12 @@ void kqMainMenu::onTask() {
 engine::Vec2 kqMainMenu::getMainMenuPos(int index) const {
     engine::Node* target = nullptr;
     if (index <= 6) {
-        if (index == 1) target = menuTask.get();
-        if (index == 2) target = menuMail.get();
-        if (index == 5) target = menuBag.get();
-        if (index == 6) target = menuHero.get();
+        if (index == 1) target = m_menuTask.get();
+        if (index == 2) target = m_menuMail.get();
+        if (index == 5) target = m_menuBag.get();
+        if (index == 6) target = m_menuHero.get();
     } else {
-        target = menuWarpath.get();
+        target = m_menuWarpath.get();
     }
     const engine::Vec2 p = target ? target->getPosition() : engine::Vec2{0, 0};
     const engine::Size frame = engine::Director::getInstance()->getWinSize();

@@ -48,19 +48,24 @@ public:
     // mail (2), bag (5), heroes (6), the campaign (7 and above); (0, 0) for any other index.
     engine::Vec2 getMainMenuPos(int index) const;
 
-    engine::RefPtr<engine::ControlButton> menuWarpath, menuTrial, menuWorld, menuPop, menuHero, menuBag, menuEquip,
-        menuFriend, menuLegion, menuMail, menuTask;
-    engine::RefPtr<engine::Sprite> notifyWarpath, notifyHero, notifyBag, notifyEquip, notifyMail, notifyTask,
-        notifyFriend, notifyTrial, notifyWorld, notifyLegion;
-    engine::RefPtr<engine::Sprite> addTag;
-    engine::Node* uiLayer = nullptr;
-    engine::Node* menuBg1 = nullptr;
-    engine::Node* menuBg2 = nullptr;
-    double lastDoubleRefreshAccumTime = 0;
-    double lastShakeTime = 0;
-    // The legion limits the legion dot compares with, copied from the legion tables at init:
+    const engine::RefPtr<engine::ControlButton>& menuWarpath() const { return m_menuWarpath; }
+    const engine::RefPtr<engine::ControlButton>& menuPop() const { return m_menuPop; }
+    const engine::RefPtr<engine::ControlButton>& menuHero() const { return m_menuHero; }
+    const engine::RefPtr<engine::ControlButton>& menuBag() const { return m_menuBag; }
+    const engine::RefPtr<engine::ControlButton>& menuTask() const { return m_menuTask; }
+    const engine::RefPtr<engine::Sprite>& notifyWarpath() const { return m_notifyWarpath; }
+    const engine::RefPtr<engine::Sprite>& notifyMail() const { return m_notifyMail; }
+    const engine::RefPtr<engine::Sprite>& notifyTask() const { return m_notifyTask; }
+    const engine::RefPtr<engine::Sprite>& notifyTrial() const { return m_notifyTrial; }
+    const engine::RefPtr<engine::Sprite>& notifyWorld() const { return m_notifyWorld; }
+    const engine::RefPtr<engine::Sprite>& notifyLegion() const { return m_notifyLegion; }
+    // The legion limits the legion dot compares with (init copies them from the legion tables):
     // donations a day, treasure openings a day, the least legion level for the treasure.
-    double maxLegionConCount = 0, maxTreasureOpenTimes = 0, maxTreasureMinLevel = 0;
+    void setLegionLimits(double donations, double treasureOpenings, double treasureMinLevel) {
+        m_maxLegionConCount = donations;
+        m_maxTreasureOpenTimes = treasureOpenings;
+        m_maxTreasureMinLevel = treasureMinLevel;
+    }
 
 private:
     engine::RefPtr<engine::ControlButton> item(const std::string& sequence, void (kqMainMenu::*action)());
@@ -70,4 +75,36 @@ private:
     bool legionHasSomethingToDo() const;
     std::string m_warpathSequence;
     std::string m_trialSequence;
+    engine::RefPtr<engine::ControlButton> m_menuWarpath;
+    engine::RefPtr<engine::ControlButton> m_menuTrial;
+    engine::RefPtr<engine::ControlButton> m_menuWorld;
+    engine::RefPtr<engine::ControlButton> m_menuPop;
+    engine::RefPtr<engine::ControlButton> m_menuHero;
+    engine::RefPtr<engine::ControlButton> m_menuBag;
+    engine::RefPtr<engine::ControlButton> m_menuEquip;
+    engine::RefPtr<engine::ControlButton> m_menuFriend;
+    engine::RefPtr<engine::ControlButton> m_menuLegion;
+    engine::RefPtr<engine::ControlButton> m_menuMail;
+    engine::RefPtr<engine::ControlButton> m_menuTask;
+    engine::RefPtr<engine::Sprite> m_notifyWarpath;
+    engine::RefPtr<engine::Sprite> m_notifyHero;
+    engine::RefPtr<engine::Sprite> m_notifyBag;
+    engine::RefPtr<engine::Sprite> m_notifyEquip;
+    engine::RefPtr<engine::Sprite> m_notifyMail;
+    engine::RefPtr<engine::Sprite> m_notifyTask;
+    engine::RefPtr<engine::Sprite> m_notifyFriend;
+    engine::RefPtr<engine::Sprite> m_notifyTrial;
+    engine::RefPtr<engine::Sprite> m_notifyWorld;
+    engine::RefPtr<engine::Sprite> m_notifyLegion;
+    engine::RefPtr<engine::Sprite> m_addTag;
+    engine::Node* m_uiLayer = nullptr;
+    engine::Node* m_menuBg1 = nullptr;
+    engine::Node* m_menuBg2 = nullptr;
+    double m_lastDoubleRefreshAccumTime = 0;
+    double m_lastShakeTime = 0;
+    // The legion limits the legion dot compares with, copied from the legion tables at init:
+    // donations a day, treasure openings a day, the least legion level for the treasure.
+    double m_maxLegionConCount = 0;
+    double m_maxTreasureOpenTimes = 0;
+    double m_maxTreasureMinLevel = 0;
 };

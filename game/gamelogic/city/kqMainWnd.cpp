@@ -87,41 +87,41 @@ void showPart(engine::Node* n, bool on) {
 void kqMainWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (layout) {
-        uiLayer = layout.root;
-        mapLayer = partOf(uiLayer.get(), "mapLayer");
-        headLayer = partOf(uiLayer.get(), "headLayer");
-        shortcutLayer = partOf(uiLayer.get(), "shortcutLayer");
-        darkLayer = partOf(uiLayer.get(), "darkLayer");
-        popupMenuDummyMain = partOf(uiLayer.get(), "popupMenuDummyMain");
-        if (popupMenuDummyMain) {
-            mainMenyBg_1 = popupMenuDummyMain->getChildByName("mainMenyBg_1");
-            mainMenyBg_2 = popupMenuDummyMain->getChildByName("mainMenyBg_2");
+        m_uiLayer = layout.root;
+        m_mapLayer = partOf(m_uiLayer.get(), "mapLayer");
+        m_headLayer = partOf(m_uiLayer.get(), "headLayer");
+        m_shortcutLayer = partOf(m_uiLayer.get(), "shortcutLayer");
+        m_darkLayer = partOf(m_uiLayer.get(), "darkLayer");
+        m_popupMenuDummyMain = partOf(m_uiLayer.get(), "popupMenuDummyMain");
+        if (m_popupMenuDummyMain) {
+            m_mainMenyBg_1 = m_popupMenuDummyMain->getChildByName("mainMenyBg_1");
+            m_mainMenyBg_2 = m_popupMenuDummyMain->getChildByName("mainMenyBg_2");
         }
-        layOnline = partOf(uiLayer.get(), "layOnline");
-        if (layOnline) {
-            btnOnline = dynamic_cast<engine::ControlButton*>(layOnline->getChildByName("btnOnline"));
-            lbCountDown = dynamic_cast<engine::Label*>(layOnline->getChildByName("lbCountDown"));
+        m_layOnline = partOf(m_uiLayer.get(), "layOnline");
+        if (m_layOnline) {
+            m_btnOnline = dynamic_cast<engine::ControlButton*>(m_layOnline->getChildByName("btnOnline"));
+            m_lbCountDown = dynamic_cast<engine::Label*>(m_layOnline->getChildByName("lbCountDown"));
         }
     }
-    showPart(darkLayer, false);
-    if (mapLayer) mainScene = kqMainWnd_Scene::createMainWndScene(mapLayer);
-    if (uiLayer) mainInfo = kqMainWnd_Info::createMainWndInfo(uiLayer.get());
-    if (shortcutLayer) mainShortcut = kqMainWnd_Shortcut::createMainWndShortcut(shortcutLayer);
+    showPart(m_darkLayer, false);
+    if (m_mapLayer) m_mainScene = kqMainWnd_Scene::createMainWndScene(m_mapLayer);
+    if (m_uiLayer) m_mainInfo = kqMainWnd_Info::createMainWndInfo(m_uiLayer.get());
+    if (m_shortcutLayer) m_mainShortcut = kqMainWnd_Shortcut::createMainWndShortcut(m_shortcutLayer);
 
-    mainMenu = kqMainMenu::create();
-    if (popupMenuDummyMain) mainMenu->setDummy(uiLayer.get(), popupMenuDummyMain);
+    m_mainMenu = kqMainMenu::create();
+    if (m_popupMenuDummyMain) m_mainMenu->setDummy(m_uiLayer.get(), m_popupMenuDummyMain);
 
-    if (btnOnline)
-        btnOnline->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnOnline)
+        m_btnOnline->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                               [this](engine::Control*, engine::ControlEvent) { onOnline(); });
-    if (lbCountDown) {
-        ui::setTTFStroke(lbCountDown);
-        timeLabelHelper = kqTimeLabel::create(lbCountDown, "", std::string(), true);
+    if (m_lbCountDown) {
+        ui::setTTFStroke(m_lbCountDown);
+        m_timeLabelHelper = kqTimeLabel::create(m_lbCountDown, "", std::string(), true);
     }
-    if (uiLayer) addChild(uiLayer.get());
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Tili, EResIconType::Diamond});
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get());
-    if (uiLayer) addBtnChat(uiLayer.get());
+    if (m_uiLayer) addChild(m_uiLayer.get());
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Tili, EResIconType::Diamond});
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get());
+    if (m_uiLayer) addBtnChat(m_uiLayer.get());
 
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { startTime(); }, kqGameEvent::Event_OnlineAward_Ack);
@@ -132,39 +132,39 @@ void kqMainWnd::init() {
 }
 
 void kqMainWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
-    if (mainInfo) mainInfo->free();
-    if (mainScene) mainScene->free();
+    if (m_mainInfo) m_mainInfo->free();
+    if (m_mainScene) m_mainScene->free();
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_OnlineAward_Ack);
     kqWnd::unwatchCityNotices(this);
-    timeLabelHelper.reset();
+    m_timeLabelHelper.reset();
 }
 
 void kqMainWnd::onFrameUpdate(double dt) {
-    if (mainInfo) mainInfo->onFrameUpdate(dt);
-    if (mainMenu) mainMenu->onFrameUpdate(dt);
-    if (mainScene) mainScene->onFrameUpdate(dt);
-    if (mainShortcut) mainShortcut->onFrameUpdate();
+    if (m_mainInfo) m_mainInfo->onFrameUpdate(dt);
+    if (m_mainMenu) m_mainMenu->onFrameUpdate(dt);
+    if (m_mainScene) m_mainScene->onFrameUpdate(dt);
+    if (m_mainShortcut) m_mainShortcut->onFrameUpdate();
     updateChatNotify();
     if (!isShow()) return;
-    setfxOnline(timeLabelHelper && timeLabelHelper->countdown == 0);
+    setfxOnline(m_timeLabelHelper && m_timeLabelHelper->countdown == 0);
 }
 
 bool kqMainWnd::isTouchOnUI(float x, float y) const {
-    if (mainMenu && mainMenu->isContained(x, y)) return true;
-    if (mainInfo && mainInfo->isContained(x, y)) return true;
-    if (mainShortcut && mainShortcut->isContained(x, y)) return true;
-    if (moneyPanel && moneyPanel->isInPanel(x, y)) return true;
+    if (m_mainMenu && m_mainMenu->isContained(x, y)) return true;
+    if (m_mainInfo && m_mainInfo->isContained(x, y)) return true;
+    if (m_mainShortcut && m_mainShortcut->isContained(x, y)) return true;
+    if (m_moneyPanel && m_moneyPanel->isInPanel(x, y)) return true;
     if (kqUtil::PointInCtrl(btnChat(), x, y)) return true;
-    return kqUtil::PointInCtrl(btnOnline, x, y);
+    return kqUtil::PointInCtrl(m_btnOnline, x, y);
 }
 
 void kqMainWnd::hideMainMenu() {
-    if (mainMenu) mainMenu->hide();
+    if (m_mainMenu) m_mainMenu->hide();
 }
 
 void kqMainWnd::onBuildingLevelup() {
@@ -178,26 +178,26 @@ void kqMainWnd::onRefreshBagEquip() {
 // ---- The window stack ------------------------------------------------------------------------
 
 void kqMainWnd::onDark(bool showHead, bool showRes) {
-    showPart(headLayer, showHead);
-    if (moneyPanel) showPart(moneyPanel->node.get(), showRes);
-    showPart(shortcutLayer, false);
-    showPart(popupMenuDummyMain, false);
+    showPart(m_headLayer, showHead);
+    if (m_moneyPanel) showPart(m_moneyPanel->node().get(), showRes);
+    showPart(m_shortcutLayer, false);
+    showPart(m_popupMenuDummyMain, false);
     showPart(btnChat(), false);
-    showPart(btnOnline, false);
-    showPart(lbCountDown, false);
-    showPart(darkLayer, true);
-    if (mainMenu) mainMenu->hide();
+    showPart(m_btnOnline, false);
+    showPart(m_lbCountDown, false);
+    showPart(m_darkLayer, true);
+    if (m_mainMenu) m_mainMenu->hide();
 }
 
 void kqMainWnd::onLight() {
-    showPart(headLayer, true);
-    if (moneyPanel) showPart(moneyPanel->node.get(), true);
-    showPart(shortcutLayer, true);
-    showPart(popupMenuDummyMain, true);
+    showPart(m_headLayer, true);
+    if (m_moneyPanel) showPart(m_moneyPanel->node().get(), true);
+    showPart(m_shortcutLayer, true);
+    showPart(m_popupMenuDummyMain, true);
     showPart(btnChat(), true);
-    showPart(btnOnline, true);
-    showPart(lbCountDown, true);
-    showPart(darkLayer, false);
+    showPart(m_btnOnline, true);
+    showPart(m_lbCountDown, true);
+    showPart(m_darkLayer, false);
 }
 
 // ---- The online award ------------------------------------------------------------------------
@@ -205,17 +205,17 @@ void kqMainWnd::onLight() {
 void kqMainWnd::startTime() {
     const kqRecord::Json& info = onlineAwardInfo();
     if (!kqRecord::hasNumber(info, "LeftTm")) {
-        if (layOnline) layOnline->setVisible(false);
+        if (m_layOnline) m_layOnline->setVisible(false);
         return;
     }
     const double leftTm = kqRecord::number(info, "LeftTm");
-    if (layOnline) layOnline->setVisible(leftTm >= 0);
-    if (timeLabelHelper) timeLabelHelper->start(leftTm);
+    if (m_layOnline) m_layOnline->setVisible(leftTm >= 0);
+    if (m_timeLabelHelper) m_timeLabelHelper->start(leftTm);
 }
 
 void kqMainWnd::onOnline() {
-    if (!timeLabelHelper) return;
-    const double countdown = timeLabelHelper->countdown;
+    if (!m_timeLabelHelper) return;
+    const double countdown = m_timeLabelHelper->countdown;
     if (countdown == 0) {
         kqNetMsgOnlineAward::OnlineAward_Req();
         return;
@@ -231,4 +231,4 @@ void kqMainWnd::onOnline() {
     kqWnd::showShowAward(*scene, awardGetListOf(*awards));
 }
 
-void kqMainWnd::setfxOnline(bool on) { kqMainWnd_Shortcut::setGlow(fxOnline, btnOnline, on); }
+void kqMainWnd::setfxOnline(bool on) { kqMainWnd_Shortcut::setGlow(m_fxOnline, m_btnOnline, on); }

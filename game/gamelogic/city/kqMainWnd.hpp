@@ -79,27 +79,43 @@ public:
     // Shows or hides the glow on the button; it is made on the first need and then kept.
     void setfxOnline(bool on);
 
-    // --- parts -----------------------------------------------------------------------------
-    engine::RefPtr<engine::Node> uiLayer;
-    engine::Node* mapLayer = nullptr;
-    engine::Node* headLayer = nullptr;
-    engine::Node* shortcutLayer = nullptr;
-    engine::Node* darkLayer = nullptr;
-    engine::Node* popupMenuDummyMain = nullptr;
-    engine::Node* mainMenyBg_1 = nullptr;
-    engine::Node* mainMenyBg_2 = nullptr;
-    engine::RefPtr<kqMainWnd_Scene> mainScene;
-    engine::RefPtr<kqMainWnd_Info> mainInfo;
-    engine::RefPtr<kqMainWnd_Shortcut> mainShortcut;
-    engine::RefPtr<kqMainMenu> mainMenu;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
-    engine::Node* layOnline = nullptr;
-    engine::ControlButton* btnOnline = nullptr;
-    engine::Label* lbCountDown = nullptr;
-    std::unique_ptr<kqTimeLabel> timeLabelHelper;
-    engine::RefPtr<engine::SkeletonAnimation> fxOnline;
+    engine::Node* headLayer() const { return m_headLayer; }
+    engine::Node* shortcutLayer() const { return m_shortcutLayer; }
+    engine::Node* darkLayer() const { return m_darkLayer; }
+    engine::Node* popupMenuDummyMain() const { return m_popupMenuDummyMain; }
+    const engine::RefPtr<kqMainWnd_Scene>& mainScene() const { return m_mainScene; }
+    const engine::RefPtr<kqMainWnd_Info>& mainInfo() const { return m_mainInfo; }
+    const engine::RefPtr<kqMainWnd_Shortcut>& mainShortcut() const { return m_mainShortcut; }
+    const engine::RefPtr<kqMainMenu>& mainMenu() const { return m_mainMenu; }
+    const engine::RefPtr<kqMoneyPanel>& moneyPanel() const { return m_moneyPanel; }
+    engine::Node* layOnline() const { return m_layOnline; }
+    engine::ControlButton* btnOnline() const { return m_btnOnline; }
+    engine::Label* lbCountDown() const { return m_lbCountDown; }
+    const std::unique_ptr<kqTimeLabel>& timeLabelHelper() const { return m_timeLabelHelper; }
+    const engine::RefPtr<engine::SkeletonAnimation>& fxOnline() const { return m_fxOnline; }
 
     static constexpr const char* kLayoutName = "main";
+
+protected:
+    // --- parts -----------------------------------------------------------------------------
+    engine::RefPtr<engine::Node> m_uiLayer;
+    engine::Node* m_mapLayer = nullptr;
+    engine::Node* m_headLayer = nullptr;
+    engine::Node* m_shortcutLayer = nullptr;
+    engine::Node* m_darkLayer = nullptr;
+    engine::Node* m_popupMenuDummyMain = nullptr;
+    engine::Node* m_mainMenyBg_1 = nullptr;
+    engine::Node* m_mainMenyBg_2 = nullptr;
+    engine::RefPtr<kqMainWnd_Scene> m_mainScene;
+    engine::RefPtr<kqMainWnd_Info> m_mainInfo;
+    engine::RefPtr<kqMainWnd_Shortcut> m_mainShortcut;
+    engine::RefPtr<kqMainMenu> m_mainMenu;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
+    engine::Node* m_layOnline = nullptr;
+    engine::ControlButton* m_btnOnline = nullptr;
+    engine::Label* m_lbCountDown = nullptr;
+    std::unique_ptr<kqTimeLabel> m_timeLabelHelper;
+    engine::RefPtr<engine::SkeletonAnimation> m_fxOnline;
 };
 
 namespace kqWnd {

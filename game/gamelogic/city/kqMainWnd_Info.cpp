@@ -47,45 +47,45 @@ engine::RefPtr<kqMainWnd_Info> kqMainWnd_Info::createMainWndInfo(engine::Node* u
 }
 
 void kqMainWnd_Info::init(engine::Node* uiLayer) {
-    mainLayer = uiLayer;
-    headLayer = uiLayer ? uiLayer->getChildByName("headLayer") : nullptr;
-    if (headLayer) {
-        btnHeadMenu = dynamic_cast<engine::ControlButton*>(headLayer->getChildByName("btnHeadMenu"));
-        name = dynamic_cast<engine::Label*>(headLayer->getChildByName("name"));
-        level = dynamic_cast<engine::Label*>(headLayer->getChildByName("level"));
-        lbExp = dynamic_cast<engine::Label*>(headLayer->getChildByName("lbExp"));
-        spritexp = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("spritexp"));
-        headFrame = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("headFrame"));
-        headIcon = dynamic_cast<engine::Sprite*>(headLayer->getChildByName("headIcon"));
-        for (engine::Label* l : {name, level, lbExp})
+    m_mainLayer = uiLayer;
+    m_headLayer = uiLayer ? uiLayer->getChildByName("headLayer") : nullptr;
+    if (m_headLayer) {
+        m_btnHeadMenu = dynamic_cast<engine::ControlButton*>(m_headLayer->getChildByName("btnHeadMenu"));
+        m_name = dynamic_cast<engine::Label*>(m_headLayer->getChildByName("name"));
+        m_level = dynamic_cast<engine::Label*>(m_headLayer->getChildByName("level"));
+        m_lbExp = dynamic_cast<engine::Label*>(m_headLayer->getChildByName("lbExp"));
+        m_spritexp = dynamic_cast<engine::Sprite*>(m_headLayer->getChildByName("spritexp"));
+        m_headFrame = dynamic_cast<engine::Sprite*>(m_headLayer->getChildByName("headFrame"));
+        m_headIcon = dynamic_cast<engine::Sprite*>(m_headLayer->getChildByName("headIcon"));
+        for (engine::Label* l : {m_name, m_level, m_lbExp})
             if (l) ui::setTTFStroke(l, std::nullopt, std::nullopt, TITLE_STROKE_COLOR);
-        if (spritexp)
+        if (m_spritexp)
             if (auto bar = engine::Sprite::create(kExpBar)) {
-                exppre = engine::ProgressTimer::create(bar.get());
-                exppre->setMidpoint({0, 0.5f});
-                exppre->setBarChangeRate({1, 0});
-                const engine::Size size = spritexp->getContentSize();
-                exppre->setPosition({size.width / 2, size.height / 2});
-                spritexp->addChild(exppre.get());
+                m_exppre = engine::ProgressTimer::create(bar.get());
+                m_exppre->setMidpoint({0, 0.5f});
+                m_exppre->setBarChangeRate({1, 0});
+                const engine::Size size = m_spritexp->getContentSize();
+                m_exppre->setPosition({size.width / 2, size.height / 2});
+                m_spritexp->addChild(m_exppre.get());
             }
-        if (engine::Node* vipPlace = headLayer->getChildByName("lbVip")) {
-            vipLevel = engine::LabelAtlas::create("0", kVipFont, kVipGlyphWidth, kVipGlyphHeight, '+');
-            if (vipLevel) {
-                vipLevel->setScale(kVipScale);
-                ui::replaceCtrl(vipPlace, vipLevel.get());
+        if (engine::Node* vipPlace = m_headLayer->getChildByName("lbVip")) {
+            m_vipLevel = engine::LabelAtlas::create("0", kVipFont, kVipGlyphWidth, kVipGlyphHeight, '+');
+            if (m_vipLevel) {
+                m_vipLevel->setScale(kVipScale);
+                ui::replaceCtrl(vipPlace, m_vipLevel.get());
             }
         }
     }
-    if (btnHeadMenu)
-        btnHeadMenu->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnHeadMenu)
+        m_btnHeadMenu->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                 [this](engine::Control*, engine::ControlEvent) { onMenu(); });
-    if (g_GameEventMgr && mainLayer) {
+    if (g_GameEventMgr && m_mainLayer) {
         using Handler = void (kqMainWnd_Info::*)();
         const Handler handlers[] = {&kqMainWnd_Info::onBaseInfoRefresh, &kqMainWnd_Info::onWealthChanged,
                                     &kqMainWnd_Info::onWealthChanged,   &kqMainWnd_Info::onUpdateHeadName,
                                     &kqMainWnd_Info::onUpdateHeadPhoto, &kqMainWnd_Info::onBaseInfoRefresh};
         for (size_t i = 0; i < std::size(kEvents); ++i)
-            g_GameEventMgr->registerEvent(mainLayer.get(), [this, h = handlers[i]] { (this->*h)(); }, kEvents[i]);
+            g_GameEventMgr->registerEvent(m_mainLayer.get(), [this, h = handlers[i]] { (this->*h)(); }, kEvents[i]);
         m_registered = true;
     }
     onRefresh();
@@ -95,30 +95,30 @@ void kqMainWnd_Info::free() {
     if (!m_registered) return;
     m_registered = false;
     if (g_GameEventMgr)
-        for (const char* e : kEvents) g_GameEventMgr->unregisterEvent(mainLayer.get(), e);
+        for (const char* e : kEvents) g_GameEventMgr->unregisterEvent(m_mainLayer.get(), e);
 }
 
 void kqMainWnd_Info::onRefresh() { onBaseInfoRefresh(); }
 
 void kqMainWnd_Info::onBaseInfoRefresh() {
     onUpdateHeadName();
-    if (level && g_Self) level->setString(std::to_string(g_Self->getLevel()));
+    if (m_level && g_Self) m_level->setString(std::to_string(g_Self->getLevel()));
     const double exp = baseNumber("Exp");
     double need = 0;
     if (kqTables::find<kqRoleLevelTable>())
         need = kqTables::get<kqRoleLevelTable>().getExpNeed(static_cast<int>(baseNumber("Level")));
-    if (lbExp) lbExp->setString(truncatedDigits(exp) + "/" + truncatedDigits(need));
-    if (exppre) exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
-    if (vipLevel) vipLevel->setString(truncatedDigits(baseNumber("VipLevel")));
+    if (m_lbExp) m_lbExp->setString(truncatedDigits(exp) + "/" + truncatedDigits(need));
+    if (m_exppre) m_exppre->setPercentage(need > 0 ? static_cast<float>(std::min(std::ceil(100 * exp / need), 100.0)) : 100.f);
+    if (m_vipLevel) m_vipLevel->setString(truncatedDigits(baseNumber("VipLevel")));
     onUpdateHeadPhoto();
 }
 
 void kqMainWnd_Info::onUpdateHeadName() {
-    if (name && g_Self) name->setString(g_Self->Name);
+    if (m_name && g_Self) m_name->setString(g_Self->Name);
 }
 
 void kqMainWnd_Info::onUpdateHeadPhoto() {
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(baseNumber("HeadIconId")), headFrame, headIcon);
+    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(baseNumber("HeadIconId")), m_headFrame, m_headIcon);
 }
 
 void kqMainWnd_Info::onMenu() {
@@ -127,4 +127,4 @@ void kqMainWnd_Info::onMenu() {
     kqWnd::showRoleDetail(*scene);
 }
 
-bool kqMainWnd_Info::isContained(float x, float y) const { return kqUtil::PointInCtrl(btnHeadMenu, x, y); }
+bool kqMainWnd_Info::isContained(float x, float y) const { return kqUtil::PointInCtrl(m_btnHeadMenu, x, y); }

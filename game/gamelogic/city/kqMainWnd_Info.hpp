@@ -32,18 +32,23 @@ public:
     // The point lies on the head button.
     bool isContained(float x, float y) const;
 
-    engine::Node* headLayer = nullptr;
-    engine::ControlButton* btnHeadMenu = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* level = nullptr;
-    engine::Label* lbExp = nullptr;
-    engine::Sprite* spritexp = nullptr;
-    engine::RefPtr<engine::ProgressTimer> exppre;
-    engine::RefPtr<engine::LabelAtlas> vipLevel;
-    engine::Sprite* headFrame = nullptr;
-    engine::Sprite* headIcon = nullptr;
-    engine::RefPtr<engine::Node> mainLayer;
+    engine::Label* name() const { return m_name; }
+    engine::Label* level() const { return m_level; }
+    engine::Label* lbExp() const { return m_lbExp; }
+    const engine::RefPtr<engine::ProgressTimer>& exppre() const { return m_exppre; }
+    const engine::RefPtr<engine::LabelAtlas>& vipLevel() const { return m_vipLevel; }
 
 private:
     bool m_registered = false;
+    engine::Node* m_headLayer = nullptr;
+    engine::ControlButton* m_btnHeadMenu = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Label* m_lbExp = nullptr;
+    engine::Sprite* m_spritexp = nullptr;
+    engine::RefPtr<engine::ProgressTimer> m_exppre;
+    engine::RefPtr<engine::LabelAtlas> m_vipLevel;
+    engine::Sprite* m_headFrame = nullptr;
+    engine::Sprite* m_headIcon = nullptr;
+    engine::RefPtr<engine::Node> m_mainLayer;
 };

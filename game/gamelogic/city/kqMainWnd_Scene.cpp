@@ -70,33 +70,33 @@ engine::RefPtr<kqMainScene_Building> kqMainScene_Building::createMainSceneBuildi
         if (engine::Node* earth = container->getChildByName("earthLayer")) buildingLayer = earth->getChildByName("buildingLayer");
     if (!buildingLayer) engine::logLine("kqMainScene_Building: the layout has no buildingLayer");
     for (const kqBuildingDefine::BuildingConfig& c : kqBuildingDefine::buildingConfig())
-        set->buildings.push_back(kqBuilding::create(buildingLayer, c));
+        set->m_buildings.push_back(kqBuilding::create(buildingLayer, c));
     return set;
 }
 
 void kqMainScene_Building::onFrameUpdate(double dt) {
-    for (const auto& b : buildings) b->onFrameUpdate(dt);
+    for (const auto& b : m_buildings) b->onFrameUpdate(dt);
 }
 
 void kqMainScene_Building::touchBegan(float x, float y) {
     m_start = {x, y};
-    for (const auto& b : buildings) b->touchBegan(x, y);
+    for (const auto& b : m_buildings) b->touchBegan(x, y);
 }
 
 void kqMainScene_Building::touchMoved(float x, float y) {
-    for (const auto& b : buildings) b->touchMoved(x, y);
+    for (const auto& b : m_buildings) b->touchMoved(x, y);
     const float dx = x - m_start.x, dy = y - m_start.y;
     if (dx * dx + dy * dy > kDragSquared && g_MainScene)
         if (kqMainWnd* wnd = g_MainScene->mainWnd()) wnd->hideMainMenu();
 }
 
 void kqMainScene_Building::touchEnded(float x, float y) {
-    for (const auto& b : buildings) b->touchEnded(x, y);
+    for (const auto& b : m_buildings) b->touchEnded(x, y);
 }
 
 void kqMainScene_Building::free() {
-    for (const auto& b : buildings) b->free();
-    buildings.clear();
+    for (const auto& b : m_buildings) b->free();
+    m_buildings.clear();
 }
 
 // ---- Day and night ---------------------------------------------------------------------------
@@ -106,8 +106,8 @@ engine::RefPtr<kqMainScene_Daytime> kqMainScene_Daytime::createMainSceneDaytime(
 }
 
 void kqMainScene_Daytime::enter(kqMainWnd_Scene& view) {
-    putSky(view.skyLayer, kSky);
-    if (view.cloudLayer) view.cloudLayer->setVisible(true);
+    putSky(view.skyLayer(), kSky);
+    if (view.cloudLayer()) view.cloudLayer()->setVisible(true);
 }
 
 engine::RefPtr<kqMainScene_Night> kqMainScene_Night::createMainSceneNight(engine::Node*) {
@@ -115,8 +115,8 @@ engine::RefPtr<kqMainScene_Night> kqMainScene_Night::createMainSceneNight(engine
 }
 
 void kqMainScene_Night::enter(kqMainWnd_Scene& view) {
-    putSky(view.skyLayer, kSky);
-    if (view.skyLayer) {
+    putSky(view.skyLayer(), kSky);
+    if (view.skyLayer()) {
         const std::pair<const char*, float> stars[] = {{kStar1, kStar1Seconds}, {kStar2, kStar2Seconds}};
         for (const auto& [image, seconds] : stars) {
             if (auto star = engine::Sprite::create(image)) {
@@ -125,31 +125,31 @@ void kqMainScene_Night::enter(kqMainWnd_Scene& view) {
                 star->setScale(kStarScale);
                 star->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     {engine::FadeTo::create(seconds, 0), engine::FadeTo::create(seconds, 255)})).get());
-                view.skyLayer->addChild(star.get());
+                view.skyLayer()->addChild(star.get());
             }
         }
         if (auto moon = engine::Sprite::create(kMoon)) {
             moon->setAnchorPoint({0, 1});
             moon->setPosition({305, 640});
-            view.skyLayer->addChild(moon.get());
+            view.skyLayer()->addChild(moon.get());
         }
     }
-    if (view.cloudLayer) view.cloudLayer->setVisible(false);
+    if (view.cloudLayer()) view.cloudLayer()->setVisible(false);
     onDark(view);
 }
 
 void kqMainScene_Night::onDark(kqMainWnd_Scene& view) {
     view.nightEffect();
-    if (view.buildingHandler)
-        for (const auto& b : view.buildingHandler->buildings)
-            if (b->anim) b->anim->setColor(kNightBuilding);
+    if (view.buildingHandler())
+        for (const auto& b : view.buildingHandler()->buildings())
+            if (b->anim()) b->anim()->setColor(kNightBuilding);
 }
 
 void kqMainScene_Night::exit(kqMainWnd_Scene& view) {
     view.dayEffect();
-    if (view.buildingHandler)
-        for (const auto& b : view.buildingHandler->buildings)
-            if (b->anim) b->anim->setColor(engine::Color3B::white());
+    if (view.buildingHandler())
+        for (const auto& b : view.buildingHandler()->buildings())
+            if (b->anim()) b->anim()->setColor(engine::Color3B::white());
 }
 
 // ---- The view --------------------------------------------------------------------------------
@@ -166,62 +166,62 @@ bool kqMainWnd_Scene::init(engine::Node* mapLayer) {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "", true);
     if (!layout) return false;
     m_root = layout.root;
-    container = dynamic_cast<engine::Layer*>(m_root->getChildByTag(0));
-    if (!container) {
+    m_container = dynamic_cast<engine::Layer*>(m_root->getChildByTag(0));
+    if (!m_container) {
         engine::logLine("kqMainWnd_Scene: the layout main_scene has no container layer of tag 0");
         return false;
     }
-    skyLayer = layerOf(container.get(), "skyLayer");
-    cloudLayer = layerOf(container.get(), "cloudLayer");
-    mountainLayer = layerOf(container.get(), "mountainLayer");
-    fenceLayer = layerOf(container.get(), "fenceLayer");
-    earthLayer = layerOf(container.get(), "earthLayer");
-    if (earthLayer) buildingLayer = earthLayer->getChildByName("buildingLayer");
+    m_skyLayer = layerOf(m_container.get(), "skyLayer");
+    m_cloudLayer = layerOf(m_container.get(), "cloudLayer");
+    m_mountainLayer = layerOf(m_container.get(), "mountainLayer");
+    m_fenceLayer = layerOf(m_container.get(), "fenceLayer");
+    m_earthLayer = layerOf(m_container.get(), "earthLayer");
+    if (m_earthLayer) m_buildingLayer = m_earthLayer->getChildByName("buildingLayer");
 
-    if (cloudLayer)
-        cloudLayer->runAction(engine::RepeatForever::create(engine::RotateBy::create(kCloudTurnSeconds, 360)).get());
-    for (int i = 0; i < 4 && cloudLayer; ++i) {
+    if (m_cloudLayer)
+        m_cloudLayer->runAction(engine::RepeatForever::create(engine::RotateBy::create(kCloudTurnSeconds, 360)).get());
+    for (int i = 0; i < 4 && m_cloudLayer; ++i) {
         if (auto cloud = engine::Sprite::create(kCloud)) {
             cloud->setAnchorPoint({1, 0});
             cloud->setPosition(kCentre);
             cloud->setScale(kCloudScale);
             cloud->setRotation(90.f * i);
-            cloudLayer->addChild(cloud.get(), -997);
-            cloudTex.push_back(cloud);
+            m_cloudLayer->addChild(cloud.get(), -997);
+            m_cloudTex.push_back(cloud);
         }
     }
-    if (auto m = maskedPicture(mountainLayer, kMountain, kMountainMask, -998, kMountainScale)) mountainTex.push_back(m);
-    if (auto f = maskedPicture(fenceLayer, kFence, kFenceMask, -999)) fenceTex.push_back(f);
-    if (auto e = maskedPicture(earthLayer, kEarth, kEarthMask, -1000)) earthTex.push_back(e);
+    if (auto m = maskedPicture(m_mountainLayer, kMountain, kMountainMask, -998, kMountainScale)) m_mountainTex.push_back(m);
+    if (auto f = maskedPicture(m_fenceLayer, kFence, kFenceMask, -999)) m_fenceTex.push_back(f);
+    if (auto e = maskedPicture(m_earthLayer, kEarth, kEarthMask, -1000)) m_earthTex.push_back(e);
 
-    container->removeFromParent();
-    if (mapLayer) mapLayer->addChild(container.get());
-    container->setSwallowsTouches(false);
-    container->setTouchCallbacks({
+    m_container->removeFromParent();
+    if (mapLayer) mapLayer->addChild(m_container.get());
+    m_container->setSwallowsTouches(false);
+    m_container->setTouchCallbacks({
         [this](engine::Touch& t) { return touchBegan(t.location.x, t.location.y); },
         [this](engine::Touch& t) { touchMoved(t.location.x, t.location.y); },
         [this](engine::Touch& t) { touchEnded(t.location.x, t.location.y); },
         [this](engine::Touch& t) { touchEnded(t.location.x, t.location.y); },
     });
-    container->setTouchEnabled(true);
+    m_container->setTouchEnabled(true);
 
-    buildingHandler = kqMainScene_Building::createMainSceneBuilding(container.get());
-    daytimeHandler = kqMainScene_Daytime::createMainSceneDaytime(container.get());
-    nightHandler = kqMainScene_Night::createMainSceneNight(container.get());
+    m_buildingHandler = kqMainScene_Building::createMainSceneBuilding(m_container.get());
+    m_daytimeHandler = kqMainScene_Daytime::createMainSceneDaytime(m_container.get());
+    m_nightHandler = kqMainScene_Night::createMainSceneNight(m_container.get());
     refreshTime();
     return true;
 }
 
 void kqMainWnd_Scene::onFrameUpdate(double dt) {
     refreshTime();
-    if (buildingHandler) buildingHandler->onFrameUpdate(dt);
+    if (m_buildingHandler) m_buildingHandler->onFrameUpdate(dt);
 }
 
-float kqMainWnd_Scene::landAngle() const { return earthLayer ? earthLayer->getRotation() : 0; }
+float kqMainWnd_Scene::landAngle() const { return m_earthLayer ? m_earthLayer->getRotation() : 0; }
 
 void kqMainWnd_Scene::rotateScene(float angle, bool animated, std::optional<float> duration) {
     const std::pair<engine::Node*, float> turns[] = {
-        {mountainLayer, angle * kMountainShare}, {fenceLayer, angle}, {earthLayer, angle}};
+        {m_mountainLayer, angle * kMountainShare}, {m_fenceLayer, angle}, {m_earthLayer, angle}};
     for (const auto& [layer, to] : turns) {
         if (!layer) continue;
         layer->stopAllActions();
@@ -233,15 +233,15 @@ void kqMainWnd_Scene::rotateScene(float angle, bool animated, std::optional<floa
 }
 
 void kqMainWnd_Scene::setTime(int t) {
-    if (curTime == t) return;
+    if (m_curTime == t) return;
     if (t == ESceneTime::Daytime) {
-        if (daytimeHandler) daytimeHandler->enter(*this);
-        if (nightHandler) nightHandler->exit(*this);
+        if (m_daytimeHandler) m_daytimeHandler->enter(*this);
+        if (m_nightHandler) m_nightHandler->exit(*this);
     } else {
-        if (nightHandler) nightHandler->enter(*this);
-        if (daytimeHandler) daytimeHandler->exit(*this);
+        if (m_nightHandler) m_nightHandler->enter(*this);
+        if (m_daytimeHandler) m_daytimeHandler->exit(*this);
     }
-    curTime = t;
+    m_curTime = t;
 }
 
 void kqMainWnd_Scene::refreshTime() {
@@ -250,46 +250,46 @@ void kqMainWnd_Scene::refreshTime() {
 }
 
 void kqMainWnd_Scene::nightEffect() {
-    tint(mountainTex, {120, 120, 120});
-    tint(fenceTex, {150, 150, 150});
-    tint(earthTex, {220, 220, 220});
+    tint(m_mountainTex, {120, 120, 120});
+    tint(m_fenceTex, {150, 150, 150});
+    tint(m_earthTex, {220, 220, 220});
 }
 
 void kqMainWnd_Scene::dayEffect() {
-    tint(mountainTex, engine::Color3B::white());
-    tint(fenceTex, engine::Color3B::white());
-    tint(earthTex, engine::Color3B::white());
+    tint(m_mountainTex, engine::Color3B::white());
+    tint(m_fenceTex, engine::Color3B::white());
+    tint(m_earthTex, engine::Color3B::white());
 }
 
 void kqMainWnd_Scene::free() {
-    if (buildingHandler) buildingHandler->free();
+    if (m_buildingHandler) m_buildingHandler->free();
 }
 
 bool kqMainWnd_Scene::touchBegan(float x, float y) {
-    touchMoveBegan = false;
+    m_touchMoveBegan = false;
     if (g_MainScene)
         if (kqMainWnd* wnd = g_MainScene->mainWnd(); wnd && wnd->isTouchOnUI(x, y)) return false;
-    touchMoveBegan = true;
-    startPos = {x, y};
-    startRotate = landAngle();
-    startTime = os_timenow();
-    if (buildingHandler) buildingHandler->touchBegan(x, y);
+    m_touchMoveBegan = true;
+    m_startPos = {x, y};
+    m_startRotate = landAngle();
+    m_startTime = os_timenow();
+    if (m_buildingHandler) m_buildingHandler->touchBegan(x, y);
     return true;
 }
 
 void kqMainWnd_Scene::touchMoved(float x, float y) {
-    if (!touchMoveBegan) return;
-    const float angle = std::clamp(startRotate + (x - startPos.x) / kPointsPerDegree, kMinAngle, kMaxAngle);
+    if (!m_touchMoveBegan) return;
+    const float angle = std::clamp(m_startRotate + (x - m_startPos.x) / kPointsPerDegree, kMinAngle, kMaxAngle);
     rotateScene(angle, false);
-    if (buildingHandler) buildingHandler->touchMoved(x, y);
+    if (m_buildingHandler) m_buildingHandler->touchMoved(x, y);
 }
 
 void kqMainWnd_Scene::touchEnded(float x, float y) {
-    if (!touchMoveBegan) return;
-    touchMoveBegan = false;
-    if (buildingHandler) buildingHandler->touchEnded(x, y);
-    const double duration = std::max(os_timenow() - startTime, kLeastFlingSeconds);
-    const double speed = (x - startPos.x) / duration;
+    if (!m_touchMoveBegan) return;
+    m_touchMoveBegan = false;
+    if (m_buildingHandler) m_buildingHandler->touchEnded(x, y);
+    const double duration = std::max(os_timenow() - m_startTime, kLeastFlingSeconds);
+    const double speed = (x - m_startPos.x) / duration;
     const float target = std::clamp(static_cast<float>(landAngle() + speed / kFlingDivisor), kMinAngle, kMaxAngle);
     rotateScene(target, true);
 }

@@ -28,10 +28,11 @@ public:
     void touchEnded(float x, float y);
     void free();
 
-    std::vector<engine::RefPtr<kqBuilding>> buildings;
+    const std::vector<engine::RefPtr<kqBuilding>>& buildings() const { return m_buildings; }
 
 private:
     engine::Vec2 m_start;
+    std::vector<engine::RefPtr<kqBuilding>> m_buildings;
 };
 
 class kqMainScene_Daytime : public engine::Ref {
@@ -104,26 +105,35 @@ public:
     void touchMoved(float x, float y);
     void touchEnded(float x, float y);
 
-    engine::RefPtr<engine::Layer> container;
-    engine::Node* skyLayer = nullptr;
-    engine::Node* cloudLayer = nullptr;
-    engine::Node* mountainLayer = nullptr;
-    engine::Node* fenceLayer = nullptr;
-    engine::Node* earthLayer = nullptr;
-    engine::Node* buildingLayer = nullptr;
-    std::vector<engine::RefPtr<engine::Sprite>> cloudTex, mountainTex, fenceTex, earthTex;
+    engine::Node* skyLayer() const { return m_skyLayer; }
+    engine::Node* cloudLayer() const { return m_cloudLayer; }
+    engine::Node* mountainLayer() const { return m_mountainLayer; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& earthTex() const { return m_earthTex; }
+    const std::optional<int>& curTime() const { return m_curTime; }
+    const engine::RefPtr<kqMainScene_Building>& buildingHandler() const { return m_buildingHandler; }
 
-    bool touchMoveBegan = false;
-    engine::Vec2 startPos;
-    float startRotate = 0;
-    double startTime = 0;
-    std::optional<int> curTime;
 
-    engine::RefPtr<kqMainScene_Building> buildingHandler;
-    engine::RefPtr<kqMainScene_Daytime> daytimeHandler;
-    engine::RefPtr<kqMainScene_Night> nightHandler;
 
 private:
     bool init(engine::Node* mapLayer);
     engine::RefPtr<engine::Node> m_root;
+    engine::RefPtr<engine::Layer> m_container;
+    engine::Node* m_skyLayer = nullptr;
+    engine::Node* m_cloudLayer = nullptr;
+    engine::Node* m_mountainLayer = nullptr;
+    engine::Node* m_fenceLayer = nullptr;
+    engine::Node* m_earthLayer = nullptr;
+    engine::Node* m_buildingLayer = nullptr;
+    std::vector<engine::RefPtr<engine::Sprite>> m_cloudTex;
+    std::vector<engine::RefPtr<engine::Sprite>> m_mountainTex;
+    std::vector<engine::RefPtr<engine::Sprite>> m_fenceTex;
+    std::vector<engine::RefPtr<engine::Sprite>> m_earthTex;
+    bool m_touchMoveBegan = false;
+    engine::Vec2 m_startPos;
+    float m_startRotate = 0;
+    double m_startTime = 0;
+    std::optional<int> m_curTime;
+    engine::RefPtr<kqMainScene_Building> m_buildingHandler;
+    engine::RefPtr<kqMainScene_Daytime> m_daytimeHandler;
+    engine::RefPtr<kqMainScene_Night> m_nightHandler;
 };

@@ -51,50 +51,50 @@ engine::RefPtr<kqMainWnd_Shortcut> kqMainWnd_Shortcut::createMainWndShortcut(eng
 }
 
 void kqMainWnd_Shortcut::init(engine::Node* shortcutLayer) {
-    node = shortcutLayer;
-    btnXuanShang = button(node, "btnXuanShang");
-    btnDaily = button(node, "btnDaily");
-    btnActivity = button(node, "btnActivity");
-    btnRecharge = button(node, "btnRecharge");
-    btnReward = button(node, "btnReward");
-    btnSeven = button(node, "btnSeven");
-    btnFiRecharge = button(node, "btnFiRecharge");
-    for (engine::ControlButton* hidden : {btnActivity, btnRecharge, btnReward, btnSeven, btnFiRecharge})
+    m_node = shortcutLayer;
+    m_btnXuanShang = button(m_node, "btnXuanShang");
+    m_btnDaily = button(m_node, "btnDaily");
+    m_btnActivity = button(m_node, "btnActivity");
+    m_btnRecharge = button(m_node, "btnRecharge");
+    m_btnReward = button(m_node, "btnReward");
+    m_btnSeven = button(m_node, "btnSeven");
+    m_btnFiRecharge = button(m_node, "btnFiRecharge");
+    for (engine::ControlButton* hidden : {m_btnActivity, m_btnRecharge, m_btnReward, m_btnSeven, m_btnFiRecharge})
         if (hidden) hidden->setVisible(false);
-    notifyXuanShang = kqCityGates::addNotifyDot(btnXuanShang, kShortcutNotifyPos);
-    notifyDaily = kqCityGates::addNotifyDot(btnDaily, kShortcutNotifyPos);
-    if (btnXuanShang)
-        btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_notifyXuanShang = kqCityGates::addNotifyDot(m_btnXuanShang, kShortcutNotifyPos);
+    m_notifyDaily = kqCityGates::addNotifyDot(m_btnDaily, kShortcutNotifyPos);
+    if (m_btnXuanShang)
+        m_btnXuanShang->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                  [this](engine::Control*, engine::ControlEvent) { onXuanShang(); });
-    if (btnDaily)
-        btnDaily->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnDaily)
+        m_btnDaily->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) { onDaily(); });
 }
 
 void kqMainWnd_Shortcut::onFrameUpdate() {
     const int level = playerLevel();
-    if (notifyXuanShang) notifyXuanShang->setVisible(noticeFlag(ENoticeEvent::RewardTaskHasAward));
+    if (m_notifyXuanShang) m_notifyXuanShang->setVisible(noticeFlag(ENoticeEvent::RewardTaskHasAward));
     const bool activeness = level >= OPEN_ACTIVENESS_LEVEL && noticeFlag(ENoticeEvent::ActiveTaskHasAward);
-    if (notifyDaily) notifyDaily->setVisible(activeness);
+    if (m_notifyDaily) m_notifyDaily->setVisible(activeness);
     setfxXuanShang(level >= OPEN_DAILYTASK_LEVEL && bountiesLeft());
     setfxDaily(activeness);
 }
 
 bool kqMainWnd_Shortcut::isContained(float x, float y) const {
-    for (engine::ControlButton* b : {btnXuanShang, btnDaily, btnActivity, btnRecharge, btnReward, btnSeven, btnFiRecharge})
+    for (engine::ControlButton* b : {m_btnXuanShang, m_btnDaily, m_btnActivity, m_btnRecharge, m_btnReward, m_btnSeven, m_btnFiRecharge})
         if (kqUtil::PointInCtrl(b, x, y)) return true;
     return false;
 }
 
 engine::Vec2 kqMainWnd_Shortcut::getShortcutMenuPos(int index) const {
     engine::ControlButton* target = nullptr;
-    if (index == 1) target = btnXuanShang;
-    if (index == 2) target = btnActivity;
-    if (index == 3) target = btnRecharge;
-    if (index == 5) target = btnReward;
-    if (index == 6) target = btnDaily;
+    if (index == 1) target = m_btnXuanShang;
+    if (index == 2) target = m_btnActivity;
+    if (index == 3) target = m_btnRecharge;
+    if (index == 5) target = m_btnReward;
+    if (index == 6) target = m_btnDaily;
     const engine::Vec2 p = target ? target->getPosition() : engine::Vec2{0, 0};
-    const float y = (node ? node->getPositionY() : 0) + 55;
+    const float y = (m_node ? m_node->getPositionY() : 0) + 55;
     if (g_Layout && g_Layout->isWHRatio4_3()) return {p.x, y};
     const engine::Size frame = engine::Director::getInstance()->getWinSize();
     const double w = frame.width, h = frame.height;
@@ -127,5 +127,5 @@ void kqMainWnd_Shortcut::setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, 
     if (fx) fx->setVisible(show);
 }
 
-void kqMainWnd_Shortcut::setfxXuanShang(bool on) { setGlow(fxXuanShang, btnXuanShang, on); }
-void kqMainWnd_Shortcut::setfxDaily(bool on) { setGlow(fxDaily, btnDaily, on); }
+void kqMainWnd_Shortcut::setfxXuanShang(bool on) { setGlow(m_fxXuanShang, m_btnXuanShang, on); }
+void kqMainWnd_Shortcut::setfxDaily(bool on) { setGlow(m_fxDaily, m_btnDaily, on); }

@@ -31,14 +31,19 @@ public:
     // files the button simply does not glow.
     static void setGlow(engine::RefPtr<engine::SkeletonAnimation>& fx, engine::ControlButton* button, bool on);
 
-    engine::Node* node = nullptr;
-    engine::ControlButton* btnXuanShang = nullptr;
-    engine::ControlButton* btnDaily = nullptr;
-    engine::ControlButton* btnActivity = nullptr;
-    engine::ControlButton* btnRecharge = nullptr;
-    engine::ControlButton* btnReward = nullptr;
-    engine::ControlButton* btnSeven = nullptr;
-    engine::ControlButton* btnFiRecharge = nullptr;
-    engine::RefPtr<engine::Sprite> notifyXuanShang, notifyDaily;
-    engine::RefPtr<engine::SkeletonAnimation> fxXuanShang, fxDaily;
+    engine::ControlButton* btnActivity() const { return m_btnActivity; }
+
+private:
+    engine::Node* m_node = nullptr;
+    engine::ControlButton* m_btnXuanShang = nullptr;
+    engine::ControlButton* m_btnDaily = nullptr;
+    engine::ControlButton* m_btnActivity = nullptr;
+    engine::ControlButton* m_btnRecharge = nullptr;
+    engine::ControlButton* m_btnReward = nullptr;
+    engine::ControlButton* m_btnSeven = nullptr;
+    engine::ControlButton* m_btnFiRecharge = nullptr;
+    engine::RefPtr<engine::Sprite> m_notifyXuanShang;
+    engine::RefPtr<engine::Sprite> m_notifyDaily;
+    engine::RefPtr<engine::SkeletonAnimation> m_fxXuanShang;
+    engine::RefPtr<engine::SkeletonAnimation> m_fxDaily;
 };

@@ -196,7 +196,7 @@ bool kqNewFuncOpen::takeWinResult(const kqBattleOutcome& outcome) {
     }
     if (shown(*scene, kqWnd::NewRoleLevel)) {
         auto* card = scene->getWnd<kqNewRoleLevelWnd>(kqWnd::NewRoleLevel);
-        if (card && card->wndType != 1) card->addFollowUp(afterCard);
+        if (card && card->wndType() != 1) card->addFollowUp(afterCard);
         return true;
     }
     if (shown(*scene, kqWnd::GodEquipNewGet)) return true;

@@ -33,25 +33,25 @@ bool hasFrame(const std::string& name) {
 bool kqNewFuncBanner::initLayout() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    card = root->getChildByTag(kTagCard);
-    if (!card) return false;
-    glow = child<engine::Sprite>(card, kTagGlow);
-    title = child<engine::Sprite>(card, kTagTitle);
-    buildingPart = card->getChildByTag(kTagBuilding);
-    iconPart = card->getChildByTag(kTagIcon);
-    for (int k = 0; k < 3; ++k) icons[k] = child<engine::Sprite>(iconPart, k + 1);
-    avatarPart = card->getChildByTag(kTagAvatar);
-    for (int k = 0; k < 4; ++k) levelLabels[k] = child<engine::Label>(avatarPart, k + 1);
-    pedestalPlace = avatarPart ? avatarPart->getChildByTag(5) : nullptr;
-    caption = child<engine::Label>(card, kTagCaption);
-    hint = child<engine::Label>(card, kTagHint);
-    btnTouch = child<engine::ControlButton>(root, kTagTouch);
-    btnClose = child<engine::ControlButton>(card, kTagClose);
-    onClick(btnTouch, [this] {
+    m_card = root->getChildByTag(kTagCard);
+    if (!m_card) return false;
+    m_glow = child<engine::Sprite>(m_card, kTagGlow);
+    m_title = child<engine::Sprite>(m_card, kTagTitle);
+    m_buildingPart = m_card->getChildByTag(kTagBuilding);
+    m_iconPart = m_card->getChildByTag(kTagIcon);
+    for (int k = 0; k < 3; ++k) icons[k] = child<engine::Sprite>(m_iconPart, k + 1);
+    m_avatarPart = m_card->getChildByTag(kTagAvatar);
+    for (int k = 0; k < 4; ++k) levelLabels[k] = child<engine::Label>(m_avatarPart, k + 1);
+    m_pedestalPlace = m_avatarPart ? m_avatarPart->getChildByTag(5) : nullptr;
+    m_caption = child<engine::Label>(m_card, kTagCaption);
+    m_hint = child<engine::Label>(m_card, kTagHint);
+    m_btnTouch = child<engine::ControlButton>(root, kTagTouch);
+    m_btnClose = child<engine::ControlButton>(m_card, kTagClose);
+    onClick(m_btnTouch, [this] {
         engine::RefPtr<kqNewFuncBanner> hold(this);
         onTouch();
     });
-    onClick(btnClose, [this] {
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqNewFuncBanner> hold(this);
         onClose();
     });
@@ -78,9 +78,9 @@ std::function<void()> kqNewFuncBanner::takeFollowUp() {
 }
 
 void kqNewFuncBanner::spinGlow() {
-    if (!glow) return;
-    glow->stopAllActions();
-    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kGlowDegreesPerSecond)).get());
+    if (!m_glow) return;
+    m_glow->stopAllActions();
+    m_glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kGlowDegreesPerSecond)).get());
 }
 
 void kqNewFuncBanner::onClose() { hide(); }
@@ -110,12 +110,12 @@ engine::RefPtr<kqNewFuncOpenWnd> kqNewFuncOpenWnd::create() {
 }
 
 void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
-    Id = rowId;
+    m_Id = rowId;
     m_followUp = std::move(followUp);
-    if (avatarPart) avatarPart->setVisible(false);
-    if (caption) caption->setVisible(false);
-    if (hint) hint->setVisible(false);
-    if (forceOpenAnim) forceOpenAnim->setVisible(false);
+    if (m_avatarPart) m_avatarPart->setVisible(false);
+    if (m_caption) m_caption->setVisible(false);
+    if (m_hint) m_hint->setVisible(false);
+    if (m_forceOpenAnim) m_forceOpenAnim->setVisible(false);
 
     const rvnewFuncRecord* row = nullptr;
     if (kqTables::find<kqNewFuncOpenTable>()) {
@@ -123,55 +123,55 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
         auto it = records.find(rowId);
         if (rowId > 0 && it != records.end()) row = &it->second;
     }
-    engine::Node* popTarget = iconPart;
+    engine::Node* popTarget = m_iconPart;
     if (!row) {
         // No row: the card, its glow and sound, nothing else.
-        if (buildingPart) buildingPart->setVisible(false);
-        if (iconPart) iconPart->setVisible(false);
-        type = 0;
-        link.clear();
+        if (m_buildingPart) m_buildingPart->setVisible(false);
+        if (m_iconPart) m_iconPart->setVisible(false);
+        m_type = 0;
+        m_link.clear();
     } else {
         const int kind = static_cast<int>(row->type.value_or(0));
         for (engine::Sprite* icon : icons)
             if (icon) icon->setVisible(false);
-        if (buildingPart) buildingPart->setVisible(kind == 1);
-        if (iconPart) iconPart->setVisible(kind >= 2 && kind <= 4);
-        if (hint) hint->setVisible(true);
+        if (m_buildingPart) m_buildingPart->setVisible(kind == 1);
+        if (m_iconPart) m_iconPart->setVisible(kind >= 2 && kind <= 4);
+        if (m_hint) m_hint->setVisible(true);
         if (kind == 1) {
-            dropAnim(buildingAnim);
-            buildingAnim = loadSkeleton(row->icon);
-            if (buildingAnim && buildingPart) {
-                const engine::Size area = buildingPart->getContentSize();
-                buildingAnim->setPosition({area.width / 2, area.height / 4});
-                buildingAnim->setAnimation(0, ANIMATION_SEQUENCE_IDLE, true);
-                buildingPart->addChild(buildingAnim.get());
+            dropAnim(m_buildingAnim);
+            m_buildingAnim = loadSkeleton(row->icon);
+            if (m_buildingAnim && m_buildingPart) {
+                const engine::Size area = m_buildingPart->getContentSize();
+                m_buildingAnim->setPosition({area.width / 2, area.height / 4});
+                m_buildingAnim->setAnimation(0, ANIMATION_SEQUENCE_IDLE, true);
+                m_buildingPart->addChild(m_buildingAnim.get());
                 // Pops: from half size up past its size, then settling.
-                buildingAnim->setScale(0.5f);
-                buildingAnim->runAction(engine::Sequence::create({engine::ScaleTo::create(0.4f, 1.7f),
+                m_buildingAnim->setScale(0.5f);
+                m_buildingAnim->runAction(engine::Sequence::create({engine::ScaleTo::create(0.4f, 1.7f),
                                                                   engine::ScaleTo::create(0.2f, 1.5f),
                                                                   engine::DelayTime::create(0.4f)})
                                             .get());
             }
-            popTarget = buildingAnim ? static_cast<engine::Node*>(buildingAnim.get()) : buildingPart;
-            if (title) title->setTexture("image/newfunc/newBuilding1_1.png");
+            popTarget = m_buildingAnim ? static_cast<engine::Node*>(m_buildingAnim.get()) : m_buildingPart;
+            if (m_title) m_title->setTexture("image/newfunc/newBuilding1_1.png");
         } else if (kind == 2) {
             if (engine::Sprite* tag = icons[0]) {
                 tag->setVisible(true);
                 tag->setTexture(row->icon);
                 if (!row->iconMask.empty())
                     tag->setMaskTexture(engine::Director::getInstance()->getTextureCache()->addImage(row->iconMask).get());
-                if (!forceOpenAnim) {
-                    forceOpenAnim = loadSkeleton(kForceOpenSkeleton);
-                    if (forceOpenAnim && iconPart) iconPart->addChild(forceOpenAnim.get(), 5);
+                if (!m_forceOpenAnim) {
+                    m_forceOpenAnim = loadSkeleton(kForceOpenSkeleton);
+                    if (m_forceOpenAnim && m_iconPart) m_iconPart->addChild(m_forceOpenAnim.get(), 5);
                 }
-                if (forceOpenAnim) {
-                    forceOpenAnim->setScale(0.9f);
-                    forceOpenAnim->setPosition(tag->getPosition());
-                    forceOpenAnim->setVisible(false);
+                if (m_forceOpenAnim) {
+                    m_forceOpenAnim->setScale(0.9f);
+                    m_forceOpenAnim->setPosition(tag->getPosition());
+                    m_forceOpenAnim->setVisible(false);
                 }
             }
-            if (title) title->setTexture("image/newfunc/newForce1_1.png");
-            if (hint) hint->setVisible(false);
+            if (m_title) m_title->setTexture("image/newfunc/newForce1_1.png");
+            if (m_hint) m_hint->setVisible(false);
         } else if (kind == 3) {
             if (engine::Sprite* icon = icons[1]) {
                 icon->setVisible(true);
@@ -183,21 +183,21 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
                 }
                 icon->setScale(1.5f);
             }
-            if (title) title->setTexture("image/newfunc/newFunc1_1.png");
+            if (m_title) m_title->setTexture("image/newfunc/newFunc1_1.png");
         } else if (kind == 4) {
             if (engine::Sprite* icon = icons[2]) {
                 icon->setVisible(true);
                 const std::string frame = rowId == 20 ? "activity3.png" : "activity2.png";
                 if (!(hasFrame(frame) && icon->setSpriteFrame(frame))) icon->setTexture("image/yanwuchang/" + frame);
             }
-            if (title) title->setTexture("image/newfunc/newFunc1_1.png");
+            if (m_title) m_title->setTexture("image/newfunc/newFunc1_1.png");
         }
-        type = kind;
-        Id = static_cast<int>(row->id.value_or(rowId));
-        link = row->linkUrl;
-        if (caption) {
-            caption->setString(row->linkName);
-            caption->setVisible(true);
+        m_type = kind;
+        m_Id = static_cast<int>(row->id.value_or(rowId));
+        m_link = row->linkUrl;
+        if (m_caption) {
+            m_caption->setString(row->linkName);
+            m_caption->setVisible(true);
         }
     }
     engine::Node* target = popTarget ? popTarget : this;
@@ -207,16 +207,16 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
 }
 
 void kqNewFuncOpenWnd::playEffect() {
-    if (type == 2 && forceOpenAnim) {
-        forceOpenAnim->setVisible(true);
-        forceOpenAnim->setAnimation(0, "animation", false);
+    if (m_type == 2 && m_forceOpenAnim) {
+        m_forceOpenAnim->setVisible(true);
+        m_forceOpenAnim->setAnimation(0, "animation", false);
     }
     playSuccessSound();
 }
 
 void kqNewFuncOpenWnd::onTouch() {
-    if (Id <= 0 || m_followUp) return;
-    const std::string target = link;
+    if (m_Id <= 0 || m_followUp) return;
+    const std::string target = m_link;
     if (g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
         scene->hideAll();
@@ -225,7 +225,7 @@ void kqNewFuncOpenWnd::onTouch() {
 }
 
 void kqNewFuncOpenWnd::doHide() {
-    dropAnim(buildingAnim);
-    dropAnim(forceOpenAnim);
+    dropAnim(m_buildingAnim);
+    dropAnim(m_forceOpenAnim);
     if (auto followUp = takeFollowUp()) followUp();
 }

@@ -35,19 +35,13 @@ public:
     void addFollowUp(std::function<void()> followUp);
     bool hasFollowUp() const { return static_cast<bool>(m_followUp); }
 
-    engine::Node* card = nullptr;
-    engine::Sprite* glow = nullptr;
-    engine::Sprite* title = nullptr;
-    engine::Node* buildingPart = nullptr;
-    engine::Node* iconPart = nullptr;
+    engine::Node* buildingPart() const { return m_buildingPart; }
+    engine::Node* iconPart() const { return m_iconPart; }
+    engine::Node* avatarPart() const { return m_avatarPart; }
+    engine::Label* caption() const { return m_caption; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
     engine::Sprite* icons[3] = {nullptr, nullptr, nullptr};
-    engine::Node* avatarPart = nullptr;
     engine::Label* levelLabels[4] = {nullptr, nullptr, nullptr, nullptr};
-    engine::Node* pedestalPlace = nullptr;
-    engine::Label* caption = nullptr;
-    engine::Label* hint = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
-    engine::ControlButton* btnClose = nullptr;
 
 protected:
     bool initLayout();
@@ -66,6 +60,19 @@ protected:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+
+protected:
+    engine::Node* m_card = nullptr;
+    engine::Sprite* m_glow = nullptr;
+    engine::Sprite* m_title = nullptr;
+    engine::Node* m_buildingPart = nullptr;
+    engine::Node* m_iconPart = nullptr;
+    engine::Node* m_avatarPart = nullptr;
+    engine::Node* m_pedestalPlace = nullptr;
+    engine::Label* m_caption = nullptr;
+    engine::Label* m_hint = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };
 
 class kqNewFuncOpenWnd : public kqNewFuncBanner {
@@ -81,12 +88,15 @@ public:
     void onTouch() override;
     void playEffect();
 
-    int Id = 0;
-    int type = 0;
-    std::string link;
-    engine::RefPtr<engine::SkeletonAnimation> buildingAnim;
-    engine::RefPtr<engine::SkeletonAnimation> forceOpenAnim;
+    int Id() const { return m_Id; }
+    int type() const { return m_type; }
+    const engine::RefPtr<engine::SkeletonAnimation>& buildingAnim() const { return m_buildingAnim; }
 
 private:
     void doHide();
+    int m_Id = 0;
+    int m_type = 0;
+    std::string m_link;
+    engine::RefPtr<engine::SkeletonAnimation> m_buildingAnim;
+    engine::RefPtr<engine::SkeletonAnimation> m_forceOpenAnim;
 };

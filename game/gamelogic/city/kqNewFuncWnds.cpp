@@ -38,7 +38,7 @@ void showNewRoleLevel(kqWndStack& stack, int id, int kind, nlohmann::ordered_jso
 
 void showNewRoleLevelAfterWin(kqWndStack& stack, const kqBattleOutcome& outcome) {
     showNewRoleLevel(stack, 0, 1);
-    if (auto* wnd = stack.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->wonBattle = outcome;
+    if (auto* wnd = stack.getWnd<kqNewRoleLevelWnd>(NewRoleLevel)) wnd->setWonBattle(outcome);
 }
 
 void showGodEquipNewGet(kqWndStack& stack, int godEquipId, std::function<void()> followUp) {

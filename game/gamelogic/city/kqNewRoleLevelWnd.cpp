@@ -31,45 +31,45 @@ engine::RefPtr<kqNewRoleLevelWnd> kqNewRoleLevelWnd::create() {
 }
 
 void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, std::function<void()> followUp) {
-    wndType = kind;
-    wonBattle = {};
-    wndData = std::move(data);
-    Id = id;
+    m_wndType = kind;
+    m_wonBattle = {};
+    m_wndData = std::move(data);
+    m_Id = id;
     m_followUp = std::move(followUp);
-    if (!pedestal) {
-        pedestal = loadSkeleton(kPedestalSkeleton);
-        if (pedestal && pedestalPlace) {
-            pedestal->setAnimation(0, "animation", true);
-            pedestalPlace->addChild(pedestal.get());
+    if (!m_pedestal) {
+        m_pedestal = loadSkeleton(kPedestalSkeleton);
+        if (m_pedestal && m_pedestalPlace) {
+            m_pedestal->setAnimation(0, "animation", true);
+            m_pedestalPlace->addChild(m_pedestal.get());
         }
     }
-    if (!avatar && g_Self && kqTables::find<kqAvatarTable>()) {
+    if (!m_avatar && g_Self && kqTables::find<kqAvatarTable>()) {
         if (const kqAvatarRecord* record = kqTables::get<kqAvatarTable>().getRecord(g_Self->getAvatarId()))
-            avatar = engine::SkeletonAnimation::create(record->skeleton, record->texture);
-        if (avatar && pedestalPlace) {
-            avatar->setScaleX(-1.4f);
-            avatar->setScaleY(1.4f);
-            avatar->setAnimation(0, avatar->hasAnimation("animation") ? "animation" : ANIMATION_SEQUENCE_IDLE, true);
-            pedestalPlace->addChild(avatar.get(), 1);
+            m_avatar = engine::SkeletonAnimation::create(record->skeleton, record->texture);
+        if (m_avatar && m_pedestalPlace) {
+            m_avatar->setScaleX(-1.4f);
+            m_avatar->setScaleY(1.4f);
+            m_avatar->setAnimation(0, m_avatar->hasAnimation("animation") ? "animation" : ANIMATION_SEQUENCE_IDLE, true);
+            m_pedestalPlace->addChild(m_avatar.get(), 1);
         }
     }
-    if (buildingPart) buildingPart->setVisible(false);
-    if (iconPart) iconPart->setVisible(false);
-    if (caption) caption->setVisible(false);
-    if (hint) hint->setVisible(false);
-    if (avatarPart) avatarPart->setVisible(false);
+    if (m_buildingPart) m_buildingPart->setVisible(false);
+    if (m_iconPart) m_iconPart->setVisible(false);
+    if (m_caption) m_caption->setVisible(false);
+    if (m_hint) m_hint->setVisible(false);
+    if (m_avatarPart) m_avatarPart->setVisible(false);
     const std::string level = std::to_string(g_Self ? g_Self->getLevel() : 0);
     for (int k = 0; k < 3; ++k)
         if (levelLabels[k]) levelLabels[k]->setString(level);
     if (levelLabels[3]) levelLabels[3]->setString(std::to_string(static_cast<long long>(g_Self ? g_Self->getMaxJunling() : 0)));
-    if (title) title->setTexture("image/newfunc/newLevel1_1.png");
+    if (m_title) m_title->setTexture("image/newfunc/newLevel1_1.png");
 
     kqNewRoleLevelWnd* self = this;
-    engine::Node* target = avatar ? static_cast<engine::Node*>(avatar.get()) : this;
+    engine::Node* target = m_avatar ? static_cast<engine::Node*>(m_avatar.get()) : this;
     target->runAction(engine::Sequence::create({engine::CallFunc::create([self] { self->playEffect(); }),
                                                 engine::DelayTime::create(0.3f), engine::DelayTime::create(0.4f),
                                                 engine::CallFunc::create([self] {
-                                                    if (self->avatarPart) self->avatarPart->setVisible(true);
+                                                    if (self->avatarPart()) self->avatarPart()->setVisible(true);
                                                 })})
                           .get());
     spinGlow();
@@ -77,10 +77,10 @@ void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, s
 
 void kqNewRoleLevelWnd::playEffect() {
     UIEffectLayout effect = createUIEffect(kSuccessEffect);
-    if (effect && card) {
-        effect.root->setPosition(buildingPart ? buildingPart->getPosition() : engine::Vec2{});
+    if (effect && m_card) {
+        effect.root->setPosition(m_buildingPart ? m_buildingPart->getPosition() : engine::Vec2{});
         effect.root->setAnchorPoint({0.5f, 0.5f});
-        card->addChild(effect.root.get(), 10);
+        m_card->addChild(effect.root.get(), 10);
         if (effect.animMgr) effect.animMgr->runAnimationsForSequenceNamed("Default Timeline");
         effect.root->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::RemoveSelf::create()}).get());
     }
@@ -88,11 +88,11 @@ void kqNewRoleLevelWnd::playEffect() {
 }
 
 void kqNewRoleLevelWnd::closeHide() {
-    if (Id != 0) return;
+    if (m_Id != 0) return;
     std::function<void()> followUp = takeFollowUp();
-    if (wndType == 1 && g_MainScene) {
+    if (m_wndType == 1 && g_MainScene) {
         engine::RefPtr<kqMainScene> scene = g_MainScene;
-        kqWnd::showBalanceWin(*scene, wonBattle, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
+        kqWnd::showBalanceWin(*scene, m_wonBattle, std::string(kqGameEvent::Event_Update_BaseLevelOpenAck));
     }
     if (followUp) followUp();
 }
@@ -104,7 +104,7 @@ void kqNewRoleLevelWnd::onClose() {
 }
 
 void kqNewRoleLevelWnd::doHide() {
-    Id = -1;
-    dropAnim(pedestal);
-    dropAnim(avatar);
+    m_Id = -1;
+    dropAnim(m_pedestal);
+    dropAnim(m_avatar);
 }

@@ -19,15 +19,18 @@ public:
     void closeHide();
     void playEffect();
 
-    int Id = -1;
-    int wndType = 0;
-    nlohmann::ordered_json wndData;
-    // The battle a card of kind 1 follows (kqWnd::showNewRoleLevelAfterWin).
-    kqBattleOutcome wonBattle;
-    engine::RefPtr<engine::SkeletonAnimation> pedestal;
-    engine::RefPtr<engine::SkeletonAnimation> avatar;
+    int wndType() const { return m_wndType; }
+    // The battle whose won window follows the level-up popup.
+    void setWonBattle(const kqBattleOutcome& outcome) { m_wonBattle = outcome; }
 
 private:
     void onClose() override;
     void doHide();
+    int m_Id = -1;
+    int m_wndType = 0;
+    nlohmann::ordered_json m_wndData;
+    // The battle a card of kind 1 follows (kqWnd::showNewRoleLevelAfterWin).
+    kqBattleOutcome m_wonBattle;
+    engine::RefPtr<engine::SkeletonAnimation> m_pedestal;
+    engine::RefPtr<engine::SkeletonAnimation> m_avatar;
 };

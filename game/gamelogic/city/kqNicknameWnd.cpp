@@ -62,23 +62,23 @@ bool kqNicknameWnd::init() {
     kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
     if (!dialog.root) return false;
     m_reader = dialog.reader;
-    panel = dialog.panel;
-    btnClose = dialog.close;
+    m_panel = dialog.panel;
+    m_btnClose = dialog.close;
 
-    if (engine::Node* slot = child<engine::Node>(panel, kTagNameSlot)) {
+    if (engine::Node* slot = child<engine::Node>(m_panel, kTagNameSlot)) {
         const std::string hint = kqUtil::formatString(getStringTable(kStrNicknameNameHint), {kMaxNameChars});
-        editName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
-        if (editName) slot->addChild(editName.get());
+        m_editName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
+        if (m_editName) slot->addChild(m_editName.get());
     }
-    btnRandom = child<engine::ControlButton>(panel, kTagRandom);
-    ui::setButtonPic(btnRandom, randomImage, randomImage);
-    onClick(btnRandom, [this] { onRandom(); });
-    if (auto* diamond = child<engine::Sprite>(panel, kTagDiamond)) diamond->setTexture(std::string(kDiamondImage));
-    lbCost = child<engine::Label>(panel, kTagCost);
-    if (lbCost) lbCost->setString(std::to_string(renameCost()));
-    btnChange = child<engine::ControlButton>(panel, kTagChange);
-    if (btnChange) ui::setButtonStroke(btnChange);
-    onClick(btnChange, [this] { onChangeReq(); });
+    m_btnRandom = child<engine::ControlButton>(m_panel, kTagRandom);
+    ui::setButtonPic(m_btnRandom, m_randomImage, m_randomImage);
+    onClick(m_btnRandom, [this] { onRandom(); });
+    if (auto* diamond = child<engine::Sprite>(m_panel, kTagDiamond)) diamond->setTexture(std::string(kDiamondImage));
+    m_lbCost = child<engine::Label>(m_panel, kTagCost);
+    if (m_lbCost) m_lbCost->setString(std::to_string(renameCost()));
+    m_btnChange = child<engine::ControlButton>(m_panel, kTagChange);
+    if (m_btnChange) ui::setButtonStroke(m_btnChange);
+    onClick(m_btnChange, [this] { onChangeReq(); });
 
     if (g_GameEventMgr)
         g_GameEventMgr->registerEvent(this, [this] { onPlayerNameChangeAck(); },
@@ -92,17 +92,17 @@ void kqNicknameWnd::doDestroy() {
 }
 
 void kqNicknameWnd::refresh() {
-    if (editName) editName->setText(g_Self ? g_Self->Name : "");
+    if (m_editName) m_editName->setText(g_Self ? g_Self->Name : "");
 }
 
 void kqNicknameWnd::onRandom() {
-    if (editName && g_NameUtil) editName->setText(g_NameUtil->randomName());
-    randomImage = std::strcmp(randomImage, kRandomImageFirst) == 0 ? kRandomImageSecond : kRandomImageFirst;
-    ui::setButtonPic(btnRandom, randomImage, randomImage);
+    if (m_editName && g_NameUtil) m_editName->setText(g_NameUtil->randomName());
+    m_randomImage = std::strcmp(m_randomImage, kRandomImageFirst) == 0 ? kRandomImageSecond : kRandomImageFirst;
+    ui::setButtonPic(m_btnRandom, m_randomImage, m_randomImage);
 }
 
 void kqNicknameWnd::onChangeReq() {
-    const std::string name = kqLoginWndKit::trimBlanks(editName ? editName->getText() : "");
+    const std::string name = kqLoginWndKit::trimBlanks(m_editName ? m_editName->getText() : "");
     if (name.empty()) return showToast(kStrNicknameEmptyName);
     if (!g_MessageBox) return;
     const std::string text =
@@ -110,7 +110,7 @@ void kqNicknameWnd::onChangeReq() {
     g_MessageBox->showYesNo(getStringTable(kStrNicknameConfirmTitle), text, [name] {
         if (g_NameUtil && !g_NameUtil->isValidText(name)) {
             showToast(kStrNicknameBadName);
-            if (kqNicknameWnd* wnd = openNicknameWnd(); wnd && wnd->editName) wnd->editName->setText("");
+            if (kqNicknameWnd* wnd = openNicknameWnd(); wnd && wnd->m_editName) wnd->m_editName->setText("");
             return;
         }
         kqNetMsgPlayer::PlayerNameChange_Req(name);

@@ -31,15 +31,12 @@ public:
     // The rename's cost in diamonds, from the common settings; 0 without one.
     static int renameCost();
 
-    // --- parts ------------------------------------------------------------------------------
-    engine::Node* panel = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::RefPtr<engine::EditBox> editName;
-    engine::ControlButton* btnRandom = nullptr;
-    engine::Label* lbCost = nullptr;
-    engine::ControlButton* btnChange = nullptr;
-    // The picture the random button shows now.
-    const char* randomImage = kRandomImageFirst;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const engine::RefPtr<engine::EditBox>& editName() const { return m_editName; }
+    engine::ControlButton* btnRandom() const { return m_btnRandom; }
+    engine::Label* lbCost() const { return m_lbCost; }
+    engine::ControlButton* btnChange() const { return m_btnChange; }
+    const char* randomImage() const { return m_randomImage; }
 
     // --- the layout "nickname" --------------------------------------------------------------
     static constexpr const char* kLayout = "nickname";
@@ -51,4 +48,13 @@ public:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // --- parts ------------------------------------------------------------------------------
+    engine::Node* m_panel = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::RefPtr<engine::EditBox> m_editName;
+    engine::ControlButton* m_btnRandom = nullptr;
+    engine::Label* m_lbCost = nullptr;
+    engine::ControlButton* m_btnChange = nullptr;
+    // The picture the random button shows now.
+    const char* m_randomImage = kRandomImageFirst;
 };

@@ -45,20 +45,20 @@ engine::RefPtr<kqRoleHeadIconItem> kqRoleHeadIconItem::create() {
     item->m_reader = layout.reader;
     item->addChild(layout.root.get());
     item->setContentSize(layout.root->getContentSize());
-    item->content = layout.root->getChildByTag(kTagContent);
-    item->button = child<engine::ControlButton>(item->content, kTagButton);
-    item->spriteFrame = child<engine::Sprite>(item->content, kTagFrame);
-    item->spriteHead = child<engine::Sprite>(item->content, kTagHead);
-    item->selectMark = child<engine::Node>(item->content, kTagMark);
-    item->stars = child<engine::Node>(item->content, kTagStars);
+    item->m_content = layout.root->getChildByTag(kTagContent);
+    item->m_button = child<engine::ControlButton>(item->m_content, kTagButton);
+    item->m_spriteFrame = child<engine::Sprite>(item->m_content, kTagFrame);
+    item->m_spriteHead = child<engine::Sprite>(item->m_content, kTagHead);
+    item->m_selectMark = child<engine::Node>(item->m_content, kTagMark);
+    item->m_stars = child<engine::Node>(item->m_content, kTagStars);
     kqRoleHeadIconItem* raw = item.get();
-    onClick(item->button, [raw] { raw->onTouch(); });
+    onClick(item->m_button, [raw] { raw->onTouch(); });
     return item;
 }
 
 void kqRoleHeadIconItem::refresh(int lordAvatarId) {
-    hero.reset();
-    HeadIconId = lordAvatarId;
+    m_hero.reset();
+    m_HeadIconId = lordAvatarId;
     show(0);
 }
 
@@ -70,33 +70,33 @@ void kqRoleHeadIconItem::refresh(const Json& heroEntry) {
         echo("error hero template id: " + std::to_string(templateId));
         return;
     }
-    hero = heroEntry;
-    HeadIconId = static_cast<int>(record->avatarId.value_or(0));
+    m_hero = heroEntry;
+    m_HeadIconId = static_cast<int>(record->avatarId.value_or(0));
     show(static_cast<int>(kqRecord::number(heroEntry, "Star")));
 }
 
 void kqRoleHeadIconItem::show(int starCount) {
-    const bool known = kqTables::find<kqAvatarTable>() && kqTables::get<kqAvatarTable>().isValidAvatar(HeadIconId);
-    if (content) content->setVisible(known);
+    const bool known = kqTables::find<kqAvatarTable>() && kqTables::get<kqAvatarTable>().isValidAvatar(m_HeadIconId);
+    if (m_content) m_content->setVisible(known);
     if (!known) return;
-    kqUIEffect::refreshHeadFrameIcon(HeadIconId, spriteFrame, spriteHead);
-    const bool current = HeadIconId == currentHeadIcon();
-    if (selectMark) selectMark->setVisible(current);
-    if (button) button->setEnabled(!current);
-    if (!stars) return;
-    RefreshHeroStar(stars, starCount);
+    kqUIEffect::refreshHeadFrameIcon(m_HeadIconId, m_spriteFrame, m_spriteHead);
+    const bool current = m_HeadIconId == currentHeadIcon();
+    if (m_selectMark) m_selectMark->setVisible(current);
+    if (m_button) m_button->setEnabled(!current);
+    if (!m_stars) return;
+    RefreshHeroStar(m_stars, starCount);
     std::vector<engine::Node*> shown;
     for (int tag = 1; tag <= 5; ++tag)
-        if (engine::Node* star = stars->getChildByTag(tag); star && star->isVisible()) shown.push_back(star);
+        if (engine::Node* star = m_stars->getChildByTag(tag); star && star->isVisible()) shown.push_back(star);
     kqUIEffect::centerStar(shown, 0);
 }
 
 void kqRoleHeadIconItem::onTouch() {
-    if (hero && kqRecord::number(*hero, "Star") < kMinStars) {
+    if (m_hero && kqRecord::number(*m_hero, "Star") < kMinStars) {
         if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrTooFewStars));
         return;
     }
-    kqNetMsgPlayer::PlayerHeadIconChange_Req(HeadIconId);
+    kqNetMsgPlayer::PlayerHeadIconChange_Req(m_HeadIconId);
     if (kqBaseWnd* chooser = kqWndStack::runningWnd(kqWnd::RoleHeadIcon)) {
         engine::RefPtr<kqBaseWnd> hold(chooser);
         chooser->hide();
@@ -120,7 +120,7 @@ engine::RefPtr<kqRoleHeadIconList> kqRoleHeadIconList::create() {
 }
 
 void kqRoleHeadIconList::refresh(int rowNumber, const std::vector<Json>& heros) {
-    index = rowNumber;
+    m_index = rowNumber;
     for (int cell = 0; cell < 4; ++cell) {
         kqRoleHeadIconItem* item = items[cell].get();
         if (!item) continue;
@@ -150,9 +150,9 @@ bool kqRoleHeadIconWnd::init() {
     kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
     if (!dialog.root) return false;
     m_reader = dialog.reader;
-    panel = dialog.panel;
-    btnClose = dialog.close;
-    listArea = child<engine::Node>(panel, kTagListArea);
+    m_panel = dialog.panel;
+    m_btnClose = dialog.close;
+    m_listArea = child<engine::Node>(m_panel, kTagListArea);
     return true;
 }
 
@@ -168,29 +168,29 @@ std::vector<Json> kqRoleHeadIconWnd::getSortedHerosByType() {
 }
 
 void kqRoleHeadIconWnd::refresh() {
-    for (auto& row : items)
+    for (auto& row : m_items)
         if (row) row->removeFromParentAndCleanup(false);
-    if (listView) {
-        listView->removeFromParentAndCleanup(true);
-        listView.reset();
+    if (m_listView) {
+        m_listView->removeFromParentAndCleanup(true);
+        m_listView.reset();
     }
-    if (!listArea) return;
-    heros = getSortedHerosByType();
-    const int rows = rowCount(heros.size());
-    const engine::Size area = listArea->getContentSize();
-    listView = engine::ScrollView::create(area);
-    listView->setDirection(engine::ScrollDirection::Vertical);
-    listView->setAnchorPoint({0, 0});
-    listView->setPosition(0, 0);
+    if (!m_listArea) return;
+    m_heros = getSortedHerosByType();
+    const int rows = rowCount(m_heros.size());
+    const engine::Size area = m_listArea->getContentSize();
+    m_listView = engine::ScrollView::create(area);
+    m_listView->setDirection(engine::ScrollDirection::Vertical);
+    m_listView->setAnchorPoint({0, 0});
+    m_listView->setPosition(0, 0);
     const float height = kRowHeight * static_cast<float>(rows);
-    listView->setContentSize({area.width, height});
-    while (items.size() < static_cast<size_t>(rows)) items.push_back(kqRoleHeadIconList::create());
+    m_listView->setContentSize({area.width, height});
+    while (m_items.size() < static_cast<size_t>(rows)) m_items.push_back(kqRoleHeadIconList::create());
     for (int i = 1; i <= rows; ++i) {
-        kqRoleHeadIconList* row = items[static_cast<size_t>(i - 1)].get();
-        row->refresh(i, heros);
+        kqRoleHeadIconList* row = m_items[static_cast<size_t>(i - 1)].get();
+        row->refresh(i, m_heros);
         row->setPosition(0, height - kRowHeight * static_cast<float>(i));
-        listView->getContainer()->addChild(row);
+        m_listView->getContainer()->addChild(row);
     }
-    listView->setContentOffset({0, area.height - height});
-    listArea->addChild(listView.get());
+    m_listView->setContentOffset({0, area.height - height});
+    m_listArea->addChild(m_listView.get());
 }

@@ -30,16 +30,12 @@ public:
     // Below 3 stars: toast 500207; otherwise the change is sent and the chooser hides.
     void onTouch();
 
-    // The hero entry offered (none for a lord icon) and the avatar id offered.
-    std::optional<Json> hero;
-    int HeadIconId = 0;
+    const std::optional<Json>& hero() const { return m_hero; }
+    int HeadIconId() const { return m_HeadIconId; }
+    engine::ControlButton* button() const { return m_button; }
+    engine::Node* selectMark() const { return m_selectMark; }
+    engine::Node* stars() const { return m_stars; }
 
-    engine::Node* content = nullptr;
-    engine::ControlButton* button = nullptr;
-    engine::Sprite* spriteFrame = nullptr;
-    engine::Sprite* spriteHead = nullptr;
-    engine::Node* selectMark = nullptr;
-    engine::Node* stars = nullptr;
 
     static constexpr const char* kLayout = "tb_headicon_line4";
     static constexpr int kTagContent = 1, kTagButton = 2, kTagFrame = 3, kTagHead = 4, kTagMark = 5, kTagStars = 6;
@@ -50,6 +46,15 @@ private:
     // Shows the offered avatar's head, the mark of the current icon, and the stars.
     void show(int stars);
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // The hero entry offered (none for a lord icon) and the avatar id offered.
+    std::optional<Json> m_hero;
+    int m_HeadIconId = 0;
+    engine::Node* m_content = nullptr;
+    engine::ControlButton* m_button = nullptr;
+    engine::Sprite* m_spriteFrame = nullptr;
+    engine::Sprite* m_spriteHead = nullptr;
+    engine::Node* m_selectMark = nullptr;
+    engine::Node* m_stars = nullptr;
 };
 
 // One row of four cells.
@@ -62,13 +67,13 @@ public:
     void refresh(int rowNumber, const std::vector<nlohmann::ordered_json>& heros);
 
     engine::RefPtr<kqRoleHeadIconItem> items[4];
-    int index = 0;
 
     static constexpr const char* kLayout = "tb_head_icon";
     static constexpr int kLordIcons[2] = {112211, 112212};
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    int m_index = 0;
 };
 
 class kqRoleHeadIconWnd : public kqBaseWnd {
@@ -86,12 +91,10 @@ public:
     // ceil((heroes + 2) / 4).
     static int rowCount(size_t heroes) { return static_cast<int>((heroes + 2 + 3) / 4); }
 
-    std::vector<nlohmann::ordered_json> heros;
-    std::vector<engine::RefPtr<kqRoleHeadIconList>> items;
-    engine::RefPtr<engine::ScrollView> listView;
-    engine::Node* panel = nullptr;
-    engine::Node* listArea = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    const std::vector<nlohmann::ordered_json>& heros() const { return m_heros; }
+    const std::vector<engine::RefPtr<kqRoleHeadIconList>>& items() const { return m_items; }
+    const engine::RefPtr<engine::ScrollView>& listView() const { return m_listView; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
     static constexpr const char* kLayout = "head_icon";
     static constexpr int kTagListArea = 2;
@@ -99,4 +102,10 @@ public:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::vector<nlohmann::ordered_json> m_heros;
+    std::vector<engine::RefPtr<kqRoleHeadIconList>> m_items;
+    engine::RefPtr<engine::ScrollView> m_listView;
+    engine::Node* m_panel = nullptr;
+    engine::Node* m_listArea = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };

@@ -54,29 +54,29 @@ bool kqRoleWnd::init() {
     kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
     if (!dialog.root) return false;
     m_reader = dialog.reader;
-    panel = dialog.panel;
-    btnClose = dialog.close;
+    m_panel = dialog.panel;
+    m_btnClose = dialog.close;
 
-    spriteFrame = child<engine::Sprite>(panel, kTagFrame);
-    spriteHead = child<engine::Sprite>(panel, kTagHead);
-    lbName = child<engine::Label>(panel, kTagName);
-    lbServer = child<engine::Label>(panel, kTagServer);
-    lbLevel = child<engine::Label>(panel, kTagLevel);
-    lbExp = child<engine::Label>(panel, kTagExp);
-    lbVip = child<engine::Label>(panel, kTagVip);
-    lbFight = child<engine::Label>(panel, kTagFight);
-    lbPlayerId = child<engine::Label>(panel, kTagPlayerId);
-    lbAccount = child<engine::Label>(panel, kTagAccount);
-    btnRename = child<engine::ControlButton>(panel, kTagRename);
-    btnHeadIcon = child<engine::ControlButton>(panel, kTagHeadIcon);
-    btnSetting = child<engine::ControlButton>(panel, kTagSetting);
-    btnLogout = child<engine::ControlButton>(panel, kTagLogout);
-    for (engine::ControlButton* button : {btnRename, btnHeadIcon, btnSetting, btnLogout})
+    m_spriteFrame = child<engine::Sprite>(m_panel, kTagFrame);
+    m_spriteHead = child<engine::Sprite>(m_panel, kTagHead);
+    m_lbName = child<engine::Label>(m_panel, kTagName);
+    m_lbServer = child<engine::Label>(m_panel, kTagServer);
+    m_lbLevel = child<engine::Label>(m_panel, kTagLevel);
+    m_lbExp = child<engine::Label>(m_panel, kTagExp);
+    m_lbVip = child<engine::Label>(m_panel, kTagVip);
+    m_lbFight = child<engine::Label>(m_panel, kTagFight);
+    m_lbPlayerId = child<engine::Label>(m_panel, kTagPlayerId);
+    m_lbAccount = child<engine::Label>(m_panel, kTagAccount);
+    m_btnRename = child<engine::ControlButton>(m_panel, kTagRename);
+    m_btnHeadIcon = child<engine::ControlButton>(m_panel, kTagHeadIcon);
+    m_btnSetting = child<engine::ControlButton>(m_panel, kTagSetting);
+    m_btnLogout = child<engine::ControlButton>(m_panel, kTagLogout);
+    for (engine::ControlButton* button : {m_btnRename, m_btnHeadIcon, m_btnSetting, m_btnLogout})
         if (button) ui::setButtonStroke(button);
-    onClick(btnRename, [this] { onRename(); });
-    onClick(btnHeadIcon, [this] { onModifyHeadIcon(); });
-    onClick(btnSetting, [this] { onSetting(); });
-    onClick(btnLogout, [this] { onLogout(); });
+    onClick(m_btnRename, [this] { onRename(); });
+    onClick(m_btnHeadIcon, [this] { onModifyHeadIcon(); });
+    onClick(m_btnSetting, [this] { onSetting(); });
+    onClick(m_btnLogout, [this] { onLogout(); });
 
     if (g_GameEventMgr)
         for (const char* name : kRefreshEvents) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, name);
@@ -92,18 +92,18 @@ void kqRoleWnd::refresh() {
     static const Json none;
     const Json& base = g_GameData ? kqRecord::at(*g_GameData, "BaseInfo") : none;
     const int level = static_cast<int>(kqRecord::number(base, "Level"));
-    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(base, "HeadIconId")), spriteFrame, spriteHead);
-    setText(lbName, g_Self ? g_Self->Name : "");
+    kqUIEffect::refreshHeadFrameIcon(static_cast<int>(kqRecord::number(base, "HeadIconId")), m_spriteFrame, m_spriteHead);
+    setText(m_lbName, g_Self ? g_Self->Name : "");
     const Json* server = g_Login ? g_Login->getCurServer() : nullptr;
-    setText(lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");
-    setText(lbLevel, std::to_string(level));
+    setText(m_lbServer, server ? kqLoginWndKit::textField(*server, "ServerName") : "");
+    setText(m_lbLevel, std::to_string(level));
     const double expNeed = kqTables::find<kqRoleLevelTable>() ? kqTables::get<kqRoleLevelTable>().getExpNeed(level) : 0;
-    setText(lbExp, truncatedGrouped(kqRecord::number(base, "Exp")) + "/" + truncatedGrouped(expNeed));
-    setText(lbVip, truncatedGrouped(kqRecord::number(base, "VipLevel")));
-    setText(lbFight, truncatedGrouped(g_Self ? g_Self->getFightValue() : 0));
+    setText(m_lbExp, truncatedGrouped(kqRecord::number(base, "Exp")) + "/" + truncatedGrouped(expNeed));
+    setText(m_lbVip, truncatedGrouped(kqRecord::number(base, "VipLevel")));
+    setText(m_lbFight, truncatedGrouped(g_Self ? g_Self->getFightValue() : 0));
     const Json& playerId = kqRecord::at(base, "PlayerId");
-    setText(lbPlayerId, playerId.is_string() ? playerId.get<std::string>() : playerId.is_number() ? playerId.dump() : "");
-    setText(lbAccount, g_Login ? g_Login->account() : "");
+    setText(m_lbPlayerId, playerId.is_string() ? playerId.get<std::string>() : playerId.is_number() ? playerId.dump() : "");
+    setText(m_lbAccount, g_Login ? g_Login->account() : "");
 }
 
 void kqRoleWnd::openChild(void (*opener)(kqWndStack&), kqWndId id) {

@@ -31,23 +31,16 @@ public:
     // Asks; yes sends the logout and switches to the login state at once.
     void onLogout();
 
-    // --- parts ------------------------------------------------------------------------------
-    engine::Node* panel = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::Sprite* spriteFrame = nullptr;
-    engine::Sprite* spriteHead = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::Label* lbServer = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Label* lbExp = nullptr;
-    engine::Label* lbVip = nullptr;
-    engine::Label* lbFight = nullptr;
-    engine::Label* lbPlayerId = nullptr;
-    engine::Label* lbAccount = nullptr;
-    engine::ControlButton* btnRename = nullptr;
-    engine::ControlButton* btnHeadIcon = nullptr;
-    engine::ControlButton* btnSetting = nullptr;
-    engine::ControlButton* btnLogout = nullptr;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    engine::Sprite* spriteHead() const { return m_spriteHead; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbServer() const { return m_lbServer; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Label* lbExp() const { return m_lbExp; }
+    engine::Label* lbVip() const { return m_lbVip; }
+    engine::Label* lbPlayerId() const { return m_lbPlayerId; }
+    engine::Label* lbAccount() const { return m_lbAccount; }
+    engine::ControlButton* btnLogout() const { return m_btnLogout; }
 
     // --- the layout "role" ------------------------------------------------------------------
     static constexpr const char* kLayout = "role";
@@ -61,4 +54,21 @@ private:
     void openChild(void (*opener)(kqWndStack&), kqWndId id);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // --- parts ------------------------------------------------------------------------------
+    engine::Node* m_panel = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::Sprite* m_spriteFrame = nullptr;
+    engine::Sprite* m_spriteHead = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbServer = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Label* m_lbExp = nullptr;
+    engine::Label* m_lbVip = nullptr;
+    engine::Label* m_lbFight = nullptr;
+    engine::Label* m_lbPlayerId = nullptr;
+    engine::Label* m_lbAccount = nullptr;
+    engine::ControlButton* m_btnRename = nullptr;
+    engine::ControlButton* m_btnHeadIcon = nullptr;
+    engine::ControlButton* m_btnSetting = nullptr;
+    engine::ControlButton* m_btnLogout = nullptr;
 };

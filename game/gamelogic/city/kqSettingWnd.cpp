@@ -40,8 +40,8 @@ bool kqSettingWnd::init() {
     kqWnd::RoleDialog dialog = kqWnd::loadRoleDialog(*this, kLayout);
     if (!dialog.root) return false;
     m_reader = dialog.reader;
-    panel = dialog.panel;
-    btnClose = dialog.close;
+    m_panel = dialog.panel;
+    m_btnClose = dialog.close;
     onClick(rowButton(kRowMusic), [this] { onMusic(); });
     onClick(rowButton(kRowSound), [this] { onSound(); });
     for (int row = 3; row <= kRowCount; ++row) {
@@ -55,11 +55,11 @@ bool kqSettingWnd::init() {
 }
 
 engine::ControlButton* kqSettingWnd::rowButton(int row) const {
-    return child<engine::ControlButton>(child<engine::Node>(panel, kTagRowBase + row), kTagRowButton);
+    return child<engine::ControlButton>(child<engine::Node>(m_panel, kTagRowBase + row), kTagRowButton);
 }
 
 engine::Node* kqSettingWnd::rowTick(int row) const {
-    return child<engine::Node>(child<engine::Node>(panel, kTagRowBase + row), kTagRowTick);
+    return child<engine::Node>(child<engine::Node>(m_panel, kTagRowBase + row), kTagRowTick);
 }
 
 void kqSettingWnd::showRow(int row, bool on) {
@@ -72,14 +72,14 @@ void kqSettingWnd::refresh() {
     showRow(kRowSound, !(g_Audio && g_Audio->isSoundMute()));
     kqGameCore& store = kqGameCore::Instance();
     for (int row = 3; row <= kRowCount; ++row) {
-        notifyFlag[row] = store.getConfigValue(reminderKey(row)).value_or("");
-        showRow(row, notifyFlag[row] != kOff);
+        m_notifyFlag[row] = store.getConfigValue(reminderKey(row)).value_or("");
+        showRow(row, m_notifyFlag[row] != kOff);
     }
     for (int row : kFixedOffRows) {
         showRow(row, false);
         if (engine::ControlButton* button = rowButton(row)) button->setEnabled(false);
         store.setConfigValue(reminderKey(row), kOff);
-        notifyFlag[row] = kOff;
+        m_notifyFlag[row] = kOff;
     }
     store.saveConfig();
 }
@@ -97,10 +97,10 @@ void kqSettingWnd::onSound() {
 void kqSettingWnd::onButton(int row) {
     const char* key = reminderKey(row);
     if (!key) return;
-    const bool turnOn = notifyFlag[row] == kOff;
+    const bool turnOn = m_notifyFlag[row] == kOff;
     showRow(row, turnOn);
     kqGameCore& store = kqGameCore::Instance();
     store.setConfigValue(key, turnOn ? kOn : kOff);
     store.saveConfig();
-    notifyFlag[row] = turnOn ? kOn : kOff;
+    m_notifyFlag[row] = turnOn ? kOn : kOff;
 }

@@ -35,11 +35,8 @@ public:
     // The configuration key of a reminder row (3 to 7); nullptr for another row.
     static const char* reminderKey(int row);
 
-    // The last value read or stored of each reminder row.
-    std::map<int, std::string> notifyFlag;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
-    engine::Node* panel = nullptr;
-    engine::ControlButton* btnClose = nullptr;
 
     static constexpr const char* kLayout = "setting";
     // Row r is the panel's child 10 + r, holding its button (1) and its tick (2).
@@ -49,4 +46,8 @@ public:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // The last value read or stored of each reminder row.
+    std::map<int, std::string> m_notifyFlag;
+    engine::Node* m_panel = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };

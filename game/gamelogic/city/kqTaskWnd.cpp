@@ -65,9 +65,9 @@ engine::RefPtr<kqMainTaskItem> kqMainTaskItem::create(engine::Node* layoutNode) 
     if (!layoutNode) return item;
     item->addChild(layoutNode);
     engine::Node* c = layoutNode->getChildByTag(kTagContent);
-    item->taskIcon = child<engine::Sprite>(c, kTagIcon);
-    item->title = child<engine::Label>(c, kTagTitle);
-    item->desc = child<engine::Label>(c, kTagDesc);
+    item->m_taskIcon = child<engine::Sprite>(c, kTagIcon);
+    item->m_title = child<engine::Label>(c, kTagTitle);
+    item->m_desc = child<engine::Label>(c, kTagDesc);
     for (int k = 0; k < 3; ++k) {
         AwardSlot& slot = item->awards[k];
         slot.node = c ? c->getChildByTag(kTagAward1 + k) : nullptr;
@@ -75,18 +75,18 @@ engine::RefPtr<kqMainTaskItem> kqMainTaskItem::create(engine::Node* layoutNode) 
         slot.icon = child<engine::Sprite>(slot.node, 2);
         slot.count = child<engine::Label>(slot.node, 3);
     }
-    item->btnAward = child<engine::ControlButton>(c, kTagMark);
-    item->btnGo = child<engine::ControlButton>(c, kTagGo);
-    item->progress = child<engine::Label>(c, kTagProgress);
-    if (item->progress) item->progressPosition = item->progress->getPosition();
+    item->m_btnAward = child<engine::ControlButton>(c, kTagMark);
+    item->m_btnGo = child<engine::ControlButton>(c, kTagGo);
+    item->m_progress = child<engine::Label>(c, kTagProgress);
+    if (item->m_progress) item->m_progressPosition = item->m_progress->getPosition();
     kqMainTaskItem* self = item.get();
-    listButton(item->btnAward);
-    listButton(item->btnGo);
-    onClick(item->btnAward, [self] {
+    listButton(item->m_btnAward);
+    listButton(item->m_btnGo);
+    onClick(item->m_btnAward, [self] {
         engine::RefPtr<kqMainTaskItem> hold(self);
         self->onGetAward();
     });
-    onClick(item->btnGo, [self] {
+    onClick(item->m_btnGo, [self] {
         engine::RefPtr<kqMainTaskItem> hold(self);
         self->onGotoTask();
     });
@@ -96,10 +96,10 @@ engine::RefPtr<kqMainTaskItem> kqMainTaskItem::create(engine::Node* layoutNode) 
 void kqMainTaskItem::refresh(const Json& taskEntry) {
     const kqCsvRecord* row = recordOf(taskEntry);
     if (!row) return;
-    task = taskEntry;
-    record = row;
-    if (title) title->setString(row->text("title").value_or(""));
-    if (desc) desc->setString(row->text("desc").value_or(""));
+    m_task = taskEntry;
+    m_record = row;
+    if (m_title) m_title->setString(row->text("title").value_or(""));
+    if (m_desc) m_desc->setString(row->text("desc").value_or(""));
     for (AwardSlot& slot : awards)
         if (slot.node) slot.node->setVisible(false);
     if (const kqAwardList* list = row->awards("awardItem")) {
@@ -112,29 +112,29 @@ void kqMainTaskItem::refresh(const Json& taskEntry) {
                                             award.number, slot.count, slot.icon, slot.frame);
         }
     }
-    if (taskIcon) {
-        taskIcon->setTexture(row->text("taskIcon").value_or(""));
-        if (MASK_NOMRML_TEX) taskIcon->setMaskTexture(MASK_NOMRML_TEX);
+    if (m_taskIcon) {
+        m_taskIcon->setTexture(row->text("taskIcon").value_or(""));
+        if (MASK_NOMRML_TEX) m_taskIcon->setMaskTexture(MASK_NOMRML_TEX);
     }
-    if (progress)
-        progress->setString(std::to_string(taskNumber(taskEntry, "CurFinishCount")) + "/" +
+    if (m_progress)
+        m_progress->setString(std::to_string(taskNumber(taskEntry, "CurFinishCount")) + "/" +
                             std::to_string(taskNumber(taskEntry, "AimFinishCount")));
     const bool done = finished(taskEntry);
     const bool hasLink = !row->text("linkUrl").value_or("").empty();
-    if (btnAward) btnAward->setVisible(done);
-    if (btnGo) btnGo->setVisible(!done && hasLink);
-    if (progress) {
-        progress->setVisible(!done);
+    if (m_btnAward) m_btnAward->setVisible(done);
+    if (m_btnGo) m_btnGo->setVisible(!done && hasLink);
+    if (m_progress) {
+        m_progress->setVisible(!done);
         // Without a go button the progress takes its room.
-        progress->setPosition(hasLink ? progressPosition : engine::Vec2{progressPosition.x, progressPosition.y - kProgressDrop});
+        m_progress->setPosition(hasLink ? m_progressPosition : engine::Vec2{m_progressPosition.x, m_progressPosition.y - kProgressDrop});
     }
 }
 
 void kqMainTaskItem::onGetAward() {
-    if (!record || !finished(task)) return;
+    if (!m_record || !finished(m_task)) return;
     if (kqTaskHandler* t = tasks()) {
         Json heroes = Json::array();
-        if (const kqAwardList* list = record->awards("awardItem"))
+        if (const kqAwardList* list = m_record->awards("awardItem"))
             for (const kqAwardEntry& award : *list) {
                 if (award.type.value_or(0) != static_cast<double>(EAwardType_Hero)) continue;
                 const int templateId = static_cast<int>(award.value.value_or(0));
@@ -145,12 +145,12 @@ void kqMainTaskItem::onGetAward() {
             }
         t->holdAwardHeroes(std::move(heroes));
     }
-    kqNetMsgTask::MainTaskAward_Req(taskNumber(task, "TaskId"));
+    kqNetMsgTask::MainTaskAward_Req(taskNumber(m_task, "TaskId"));
 }
 
 void kqMainTaskItem::onGotoTask() {
-    if (!record) return;
-    const std::string link = record->text("linkUrl").value_or("");
+    if (!m_record) return;
+    const std::string link = m_record->text("linkUrl").value_or("");
     if (!g_QuickLink || !g_QuickLink->execLink(link)) return;
     if (kqBaseWnd* wnd = kqWndStack::runningWnd(kqWnd::Task)) wnd->hide();
 }
@@ -161,17 +161,17 @@ engine::RefPtr<kqTaskWnd_MainTask> kqTaskWnd_MainTask::createMainTask(engine::No
                                                                       engine::Node* downMask, engine::Node* scrollBarNode,
                                                                       engine::ControlButton* priorityButton) {
     auto panel = engine::make<kqTaskWnd_MainTask>();
-    panel->listLayer = listLayer;
-    panel->upMask = upMask;
-    panel->downMask = downMask;
-    panel->scrollBarNode = scrollBarNode;
-    panel->priorityButton = priorityButton;
+    panel->m_listLayer = listLayer;
+    panel->m_upMask = upMask;
+    panel->m_downMask = downMask;
+    panel->m_scrollBarNode = scrollBarNode;
+    panel->m_priorityButton = priorityButton;
     panel->init();
     return panel;
 }
 
 void kqTaskWnd_MainTask::init() {
-    haveLoadTaskNum = 0;
+    m_haveLoadTaskNum = 0;
     refresh();
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_Task_MainTask);
 }
@@ -197,18 +197,18 @@ void kqTaskWnd_MainTask::sortTask(Json& list) {
 
 bool kqTaskWnd_MainTask::refreshLoadItems(bool keep) {
     const int total = static_cast<int>(taskList().size());
-    const int before = haveLoadTaskNum;
+    const int before = m_haveLoadTaskNum;
     if (keep)
-        haveLoadTaskNum = haveLoadTaskNum > 0 ? std::min(haveLoadTaskNum, total) : std::min(total, kPageSize);
+        m_haveLoadTaskNum = m_haveLoadTaskNum > 0 ? std::min(m_haveLoadTaskNum, total) : std::min(total, kPageSize);
     else
-        haveLoadTaskNum = std::min(haveLoadTaskNum + kPageSize, total);
-    return haveLoadTaskNum != before;
+        m_haveLoadTaskNum = std::min(m_haveLoadTaskNum + kPageSize, total);
+    return m_haveLoadTaskNum != before;
 }
 
 void kqTaskWnd_MainTask::makeItems(size_t count) {
-    while (items.size() < count) {
+    while (m_items.size() < count) {
         auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqMainTaskItem::kLayout);
-        items.push_back(kqMainTaskItem::create(node ? node.get() : nullptr));
+        m_items.push_back(kqMainTaskItem::create(node ? node.get() : nullptr));
     }
 }
 
@@ -217,54 +217,54 @@ void kqTaskWnd_MainTask::addRows(int from, int to) {
     for (int k = from; k < to && k < static_cast<int>(list.size()); ++k) {
         // A task without a row is left out; its place stays empty at the bottom.
         if (!recordOf(list[k])) continue;
-        items[k]->refresh(list[k]);
-        tableViewHelper->addCell(items[k].get());
+        m_items[k]->refresh(list[k]);
+        m_tableViewHelper->addCell(m_items[k].get());
     }
 }
 
 void kqTaskWnd_MainTask::refresh() {
-    for (auto& item : items)
+    for (auto& item : m_items)
         if (item->getParent()) item->removeFromParentAndCleanup(false);
-    if (tableView) {
-        if (tableViewHelper) tableViewHelper->clear();
-        tableView->removeFromParentAndCleanup(true);
-        tableView = nullptr;
+    if (m_tableView) {
+        if (m_tableViewHelper) m_tableViewHelper->clear();
+        m_tableView->removeFromParentAndCleanup(true);
+        m_tableView = nullptr;
     }
-    if (!listLayer) return;
+    if (!m_listLayer) return;
     sortTask(taskList());
     refreshLoadItems(true);
-    const engine::Size area = listLayer->getContentSize();
-    tableViewHelper = kqTableViewHelper::create();
-    tableView = tableViewHelper->createTableView({area.width, kqMainTaskItem::TaskItem_Height * haveLoadTaskNum}, area, 1, this);
-    tableView->setPosition({0, 0});
-    listLayer->addChild(tableView);
-    tableViewHelper->setMaskPanel(nullptr, nullptr, upMask, downMask);
-    makeItems(static_cast<size_t>(haveLoadTaskNum));
-    addRows(0, haveLoadTaskNum);
-    tableViewHelper->refreshTabelView();
-    scrollBar = ui::createScrollBarView(tableView, scrollBarNode, kScrollBarHeight, [this] { loadViewItems(); });
-    if (priorityButton) tableViewHelper->setTouchPriority(priorityButton->getTouchPriority());
+    const engine::Size area = m_listLayer->getContentSize();
+    m_tableViewHelper = kqTableViewHelper::create();
+    m_tableView = m_tableViewHelper->createTableView({area.width, kqMainTaskItem::TaskItem_Height * m_haveLoadTaskNum}, area, 1, this);
+    m_tableView->setPosition({0, 0});
+    m_listLayer->addChild(m_tableView);
+    m_tableViewHelper->setMaskPanel(nullptr, nullptr, m_upMask, m_downMask);
+    makeItems(static_cast<size_t>(m_haveLoadTaskNum));
+    addRows(0, m_haveLoadTaskNum);
+    m_tableViewHelper->refreshTabelView();
+    m_scrollBar = ui::createScrollBarView(m_tableView, m_scrollBarNode, kScrollBarHeight, [this] { loadViewItems(); });
+    if (m_priorityButton) m_tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
 }
 
 void kqTaskWnd_MainTask::loadViewItems() {
-    const int before = haveLoadTaskNum;
-    if (!refreshLoadItems() || !tableViewHelper) return;
-    makeItems(static_cast<size_t>(haveLoadTaskNum));
-    addRows(before, haveLoadTaskNum);
-    tableViewHelper->refreshTabelView();
-    if (scrollBar) scrollBar->refreshViewOffset();
-    if (priorityButton) tableViewHelper->setTouchPriority(priorityButton->getTouchPriority());
+    const int before = m_haveLoadTaskNum;
+    if (!refreshLoadItems() || !m_tableViewHelper) return;
+    makeItems(static_cast<size_t>(m_haveLoadTaskNum));
+    addRows(before, m_haveLoadTaskNum);
+    m_tableViewHelper->refreshTabelView();
+    if (m_scrollBar) m_scrollBar->refreshViewOffset();
+    if (m_priorityButton) m_tableViewHelper->setTouchPriority(m_priorityButton->getTouchPriority());
 }
 
 void kqTaskWnd_MainTask::frame() {
-    if (scrollBar) scrollBar->update();
+    if (m_scrollBar) m_scrollBar->update();
 }
 
 void kqTaskWnd_MainTask::free() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_Task_MainTask);
-    if (tableViewHelper) tableViewHelper->clear();
-    items.clear();
-    scrollBar = nullptr;
+    if (m_tableViewHelper) m_tableViewHelper->clear();
+    m_items.clear();
+    m_scrollBar = nullptr;
 }
 
 // ---- kqTaskWnd ------------------------------------------------------------------------------
@@ -281,36 +281,36 @@ bool kqTaskWnd::init() {
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
     if (!panel) return false;
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] {
+    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqTaskWnd> hold(this);
         hide();
     });
     useBackground(false, false);
     // One way out: the panel's own close button, which the task guide points at. A money bar
     // with a close action of its own would put a second one beside it.
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond});
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
-    module[ETaskTab::MainTask] = kqTaskWnd_MainTask::createMainTask(panel->getChildByTag(kTagList), nullptr, nullptr,
-                                                                    panel->getChildByTag(kTagScrollBar), btnClose);
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond});
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
+    m_module[ETaskTab::MainTask] = kqTaskWnd_MainTask::createMainTask(panel->getChildByTag(kTagList), nullptr, nullptr,
+                                                                    panel->getChildByTag(kTagScrollBar), m_btnClose);
     return true;
 }
 
 void kqTaskWnd::onFrameUpdate(double) {
     if (!isShow()) return;
-    for (auto& [tab, panel] : module)
+    for (auto& [tab, panel] : m_module)
         if (panel) panel->frame();
 }
 
 void kqTaskWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
-    for (auto& [tab, panel] : module)
+    for (auto& [tab, panel] : m_module)
         if (panel) panel->free();
-    module.clear();
+    m_module.clear();
 }
 
 namespace kqWnd {

@@ -45,11 +45,13 @@ public:
     // Follows the task's link; hides the task window when it led somewhere.
     void onGotoTask();
 
-    nlohmann::ordered_json task;
-    const kqCsvRecord* record = nullptr;
-    engine::Sprite* taskIcon = nullptr;
-    engine::Label* title = nullptr;
-    engine::Label* desc = nullptr;
+    const nlohmann::ordered_json& task() const { return m_task; }
+    engine::Label* title() const { return m_title; }
+    engine::Label* desc() const { return m_desc; }
+    engine::ControlButton* btnAward() const { return m_btnAward; }
+    engine::ControlButton* btnGo() const { return m_btnGo; }
+    engine::Label* progress() const { return m_progress; }
+    const engine::Vec2& progressPosition() const { return m_progressPosition; }
     struct AwardSlot {
         engine::Node* node = nullptr;
         engine::Sprite* frame = nullptr;
@@ -57,10 +59,17 @@ public:
         engine::Label* count = nullptr;
     };
     AwardSlot awards[3];
-    engine::ControlButton* btnAward = nullptr;  // the finished mark
-    engine::ControlButton* btnGo = nullptr;
-    engine::Label* progress = nullptr;
-    engine::Vec2 progressPosition;
+
+private:
+    nlohmann::ordered_json m_task;
+    const kqCsvRecord* m_record = nullptr;
+    engine::Sprite* m_taskIcon = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_desc = nullptr;
+    engine::ControlButton* m_btnAward = nullptr;
+    engine::ControlButton* m_btnGo = nullptr;
+    engine::Label* m_progress = nullptr;
+    engine::Vec2 m_progressPosition;
 };
 
 class kqTaskWnd_MainTask : public engine::Ref {
@@ -86,16 +95,9 @@ public:
     static void sortTask(nlohmann::ordered_json& taskList);
     void free();
 
-    std::vector<engine::RefPtr<kqMainTaskItem>> items;
-    int haveLoadTaskNum = 0;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<Scrollbar> scrollBar;
-    engine::Node* listLayer = nullptr;
-    engine::Node* scrollBarNode = nullptr;
-    engine::Node* upMask = nullptr;
-    engine::Node* downMask = nullptr;
-    engine::ControlButton* priorityButton = nullptr;
+    const std::vector<engine::RefPtr<kqMainTaskItem>>& items() const { return m_items; }
+    int haveLoadTaskNum() const { return m_haveLoadTaskNum; }
+    engine::ScrollView* tableView() const { return m_tableView; }
 
 private:
     // The player's task list (an empty array when none is held).
@@ -103,6 +105,16 @@ private:
     void makeItems(size_t count);
     // Adds the rows of positions [from, to) that have a maintask row.
     void addRows(int from, int to);
+    std::vector<engine::RefPtr<kqMainTaskItem>> m_items;
+    int m_haveLoadTaskNum = 0;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<Scrollbar> m_scrollBar;
+    engine::Node* m_listLayer = nullptr;
+    engine::Node* m_scrollBarNode = nullptr;
+    engine::Node* m_upMask = nullptr;
+    engine::Node* m_downMask = nullptr;
+    engine::ControlButton* m_priorityButton = nullptr;
 };
 
 class kqTaskWnd : public kqBaseWnd {
@@ -116,14 +128,17 @@ public:
     void onFrameUpdate(double dt) override;
     void doDestroy() override;
 
-    engine::ControlButton* btnClose = nullptr;
-    // Panels by ETaskTab.
-    std::map<int, engine::RefPtr<kqTaskWnd_MainTask>> module;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const std::map<int, engine::RefPtr<kqTaskWnd_MainTask>>& module() const { return m_module; }
+    const engine::RefPtr<kqMoneyPanel>& moneyPanel() const { return m_moneyPanel; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::ControlButton* m_btnClose = nullptr;
+    // Panels by ETaskTab.
+    std::map<int, engine::RefPtr<kqTaskWnd_MainTask>> m_module;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
 };
 
 namespace kqWnd {

@@ -126,40 +126,40 @@ engine::RefPtr<kqTechItem> kqTechItem::create(engine::Node* content, int science
                                               engine::Node* parentNode, engine::Vec2 point) {
     if (!content) return nullptr;
     auto item = engine::make<kqTechItem>();
-    item->id = scienceId;
-    item->point = point;
-    item->parentNode = parentNode;
+    item->m_id = scienceId;
+    item->m_point = point;
+    item->m_parentNode = parentNode;
     item->m_panel = panel;
-    item->ccNode = content;
+    item->m_ccNode = content;
     item->addChild(content);
     item->setPosition(point);
-    item->btnFrame = child<engine::ControlButton>(content, kTagFrame);
-    item->spriteIcon = child<engine::Sprite>(content, kTagIcon);
-    item->spriteUpHint = child<engine::Sprite>(content, kTagUpHint);
-    setFrame(item->btnFrame, item->spriteIcon, kqTechRules::record(scienceId));
+    item->m_btnFrame = child<engine::ControlButton>(content, kTagFrame);
+    item->m_spriteIcon = child<engine::Sprite>(content, kTagIcon);
+    item->m_spriteUpHint = child<engine::Sprite>(content, kTagUpHint);
+    setFrame(item->m_btnFrame, item->m_spriteIcon, kqTechRules::record(scienceId));
     if (auto* levelText = child<engine::Label>(content, kTagLevel)) {
-        item->lbLevel = engine::LabelAtlas::create("0", kDigits, 31, 47, '+');
-        if (item->lbLevel) {
-            item->lbLevel->setScale(0.4f);
-            item->lbLevel->setAnchorPoint(levelText->getAnchorPoint());
-            item->lbLevel->setPosition(levelText->getPosition());
-            content->addChild(item->lbLevel.get(), levelText->getLocalZOrder());
+        item->m_lbLevel = engine::LabelAtlas::create("0", kDigits, 31, 47, '+');
+        if (item->m_lbLevel) {
+            item->m_lbLevel->setScale(0.4f);
+            item->m_lbLevel->setAnchorPoint(levelText->getAnchorPoint());
+            item->m_lbLevel->setPosition(levelText->getPosition());
+            content->addChild(item->m_lbLevel.get(), levelText->getLocalZOrder());
         }
         levelText->removeFromParent();
     }
-    if (item->spriteUpHint) {
-        const engine::Vec2 at = item->spriteUpHint->getPosition();
-        item->spriteUpHint->setPosition({at.x, at.y - kHintSwing});
-        item->spriteUpHint->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    if (item->m_spriteUpHint) {
+        const engine::Vec2 at = item->m_spriteUpHint->getPosition();
+        item->m_spriteUpHint->setPosition({at.x, at.y - kHintSwing});
+        item->m_spriteUpHint->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::MoveBy::create(kHintSeconds, {0, 2 * kHintSwing}),
              engine::MoveBy::create(kHintSeconds, {0, -2 * kHintSwing})})).get());
     }
-    if (item->btnFrame) {
-        item->btnFrame->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+    if (item->m_btnFrame) {
+        item->m_btnFrame->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
         // The panel below takes the same touch.
-        item->btnFrame->setSwallowsTouches(false);
+        item->m_btnFrame->setSwallowsTouches(false);
         kqTechItem* self = item.get();
-        kqNodeKit::onClick(item->btnFrame, [self] {
+        kqNodeKit::onClick(item->m_btnFrame, [self] {
             engine::RefPtr<kqTechItem> hold(self);
             self->onTouch(self->m_panel);
         });
@@ -168,27 +168,27 @@ engine::RefPtr<kqTechItem> kqTechItem::create(engine::Node* content, int science
 }
 
 bool kqTechItem::refresh() {
-    const kqTechRecord* r = kqTechRules::record(id);
-    const std::optional<double> level = kqTechRules::learntLevel(id);
+    const kqTechRecord* r = kqTechRules::record(m_id);
+    const std::optional<double> level = kqTechRules::learntLevel(m_id);
     const int player = kqTechRules::playerLevel();
     bool raisable = false;
     bool grey = true;
     if (level) {
         raisable = r && r->canRise(*level, player);
-        if (lbLevel) lbLevel->setString(number(*level));
-        setShown(lbLevel.get(), true);
+        if (m_lbLevel) m_lbLevel->setString(number(*level));
+        setShown(m_lbLevel.get(), true);
         grey = false;
-    } else if (kqTechRules::isSupport(id)) {
-        if (lbLevel) lbLevel->setString("0");
-        setShown(lbLevel.get(), true);
+    } else if (kqTechRules::isSupport(m_id)) {
+        if (m_lbLevel) m_lbLevel->setString("0");
+        setShown(m_lbLevel.get(), true);
         const bool out = r && player >= r->comeOutLevel.value_or(0);
         grey = !out;
         raisable = out;
     } else {
-        setShown(lbLevel.get(), false);
+        setShown(m_lbLevel.get(), false);
     }
-    if (spriteIcon) spriteIcon->setGray(grey);
-    setShown(spriteUpHint, raisable);
+    if (m_spriteIcon) m_spriteIcon->setGray(grey);
+    setShown(m_spriteUpHint, raisable);
     return raisable;
 }
 
@@ -201,20 +201,20 @@ void kqTechItem::onTouch(kqTechPanel* panel) {
 
 engine::RefPtr<kqTechItemDetail> createTechItemDetail(engine::Node* layer) {
     auto detail = engine::make<kqTechItemDetail>();
-    detail->layer = layer;
-    detail->btnFrame = child<engine::ControlButton>(layer, kqTechItemDetail::kTagFrame);
-    detail->spriteIcon = child<engine::Sprite>(layer, kqTechItemDetail::kTagIcon);
-    detail->lbName = child<engine::Label>(layer, kqTechItemDetail::kTagName);
-    detail->lbLevel = child<engine::Label>(layer, kqTechItemDetail::kTagLevel);
-    detail->lbTotalGain = child<engine::Label>(layer, kqTechItemDetail::kTagTotalGain);
-    detail->lbInfoDes = child<engine::Label>(layer, kqTechItemDetail::kTagInfoDes);
-    detail->lbOneLevelGain = child<engine::Label>(layer, kqTechItemDetail::kTagOneLevelGain);
-    detail->lbPrice = child<engine::Label>(layer, kqTechItemDetail::kTagPrice);
-    detail->lbLevelLimit = child<engine::Label>(layer, kqTechItemDetail::kTagLevelLimit);
-    detail->btnUp = child<engine::ControlButton>(layer, kqTechItemDetail::kTagUp);
-    detail->spritePriceIcon = layer ? layer->getChildByTag(kqTechItemDetail::kTagPriceIcon) : nullptr;
+    detail->m_layer = layer;
+    detail->m_btnFrame = child<engine::ControlButton>(layer, kqTechItemDetail::kTagFrame);
+    detail->m_spriteIcon = child<engine::Sprite>(layer, kqTechItemDetail::kTagIcon);
+    detail->m_lbName = child<engine::Label>(layer, kqTechItemDetail::kTagName);
+    detail->m_lbLevel = child<engine::Label>(layer, kqTechItemDetail::kTagLevel);
+    detail->m_lbTotalGain = child<engine::Label>(layer, kqTechItemDetail::kTagTotalGain);
+    detail->m_lbInfoDes = child<engine::Label>(layer, kqTechItemDetail::kTagInfoDes);
+    detail->m_lbOneLevelGain = child<engine::Label>(layer, kqTechItemDetail::kTagOneLevelGain);
+    detail->m_lbPrice = child<engine::Label>(layer, kqTechItemDetail::kTagPrice);
+    detail->m_lbLevelLimit = child<engine::Label>(layer, kqTechItemDetail::kTagLevelLimit);
+    detail->m_btnUp = child<engine::ControlButton>(layer, kqTechItemDetail::kTagUp);
+    detail->m_spritePriceIcon = layer ? layer->getChildByTag(kqTechItemDetail::kTagPriceIcon) : nullptr;
     kqTechItemDetail* self = detail.get();
-    kqNodeKit::onClick(detail->btnUp, [self] {
+    kqNodeKit::onClick(detail->btnUp(), [self] {
         engine::RefPtr<kqTechItemDetail> hold(self);
         self->onLevelUp();
     });
@@ -245,73 +245,73 @@ std::string kqTechItemDetail::totalGainText(const kqTechRecord& r, double level)
 }
 
 bool kqTechItemDetail::refresh(int scienceId) {
-    id = scienceId;
+    m_id = scienceId;
     const kqTechRecord* r = kqTechRules::record(scienceId);
     const int player = kqTechRules::playerLevel();
-    setShown(lbLevelLimit, true);
-    setShown(lbPrice, true);
-    setShown(spritePriceIcon, true);
-    setShown(btnUp, true);
-    setText(lbName, r ? r->name : "");
-    setText(lbOneLevelGain, r ? r->description : "");
-    setText(lbInfoDes, r ? r->history : "");
-    setText(lbLevel, "0");
-    setFrame(btnFrame, spriteIcon, r);
+    setShown(m_lbLevelLimit, true);
+    setShown(m_lbPrice, true);
+    setShown(m_spritePriceIcon, true);
+    setShown(m_btnUp, true);
+    setText(m_lbName, r ? r->name : "");
+    setText(m_lbOneLevelGain, r ? r->description : "");
+    setText(m_lbInfoDes, r ? r->history : "");
+    setText(m_lbLevel, "0");
+    setFrame(m_btnFrame, m_spriteIcon, r);
 
-    techLevel = kqTechRules::learntLevel(scienceId);
+    m_techLevel = kqTechRules::learntLevel(scienceId);
     const bool support = kqTechRules::isSupport(scienceId);
-    if (techLevel && r) {
-        const double required = r->requiredLevel(*techLevel, player);
-        setText(lbLevelLimit, needLevelText(required));
-        setText(lbLevel, number(*techLevel));
+    if (m_techLevel && r) {
+        const double required = r->requiredLevel(*m_techLevel, player);
+        setText(m_lbLevelLimit, needLevelText(required));
+        setText(m_lbLevel, number(*m_techLevel));
         if (player < required) {
-            if (lbLevelLimit) lbLevelLimit->setColor(kRed);
-            canUp = false;
+            if (m_lbLevelLimit) m_lbLevelLimit->setColor(kRed);
+            m_canUp = false;
         } else {
-            setShown(lbLevelLimit, false);
-            canUp = true;
+            setShown(m_lbLevelLimit, false);
+            m_canUp = true;
         }
-        if (*techLevel >= r->maxLevel.value_or(0)) {
-            setShown(lbLevelLimit, false);
-            setShown(lbPrice, false);
-            setShown(spritePriceIcon, false);
-            setShown(btnUp, false);
-            canUp = false;
+        if (*m_techLevel >= r->maxLevel.value_or(0)) {
+            setShown(m_lbLevelLimit, false);
+            setShown(m_lbPrice, false);
+            setShown(m_spritePriceIcon, false);
+            setShown(m_btnUp, false);
+            m_canUp = false;
         }
-        const std::string total = totalGainText(*r, *techLevel);
-        setShown(lbTotalGain, !total.empty());
-        setText(lbTotalGain, total);
+        const std::string total = totalGainText(*r, *m_techLevel);
+        setShown(m_lbTotalGain, !total.empty());
+        setText(m_lbTotalGain, total);
     } else {
-        setShown(lbTotalGain, false);
-        setText(lbLevelLimit, needLevelText(r ? r->comeOutLevel.value_or(0) : 0));
-        if (lbLevelLimit) lbLevelLimit->setColor(kRed);
-        canUp = false;
+        setShown(m_lbTotalGain, false);
+        setText(m_lbLevelLimit, needLevelText(r ? r->comeOutLevel.value_or(0) : 0));
+        if (m_lbLevelLimit) m_lbLevelLimit->setColor(kRed);
+        m_canUp = false;
     }
     const double cost = kqTechRules::price(scienceId);
-    setText(lbPrice, number(cost));
-    if (lbPrice) lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
+    setText(m_lbPrice, number(cost));
+    if (m_lbPrice) m_lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
 
-    if (!techLevel && support && r) {
+    if (!m_techLevel && support && r) {
         // A support science is bought before the list holds it.
-        canUp = player >= r->comeOutLevel.value_or(0);
-        setShown(lbLevelLimit, !canUp);
+        m_canUp = player >= r->comeOutLevel.value_or(0);
+        setShown(m_lbLevelLimit, !m_canUp);
     }
-    if (btnUp) btnUp->setEnabled(canUp);
-    greyButton(btnUp, !canUp);
-    if (spriteIcon) spriteIcon->setGray(!techLevel && !canUp);
-    return canUp && techLevel.has_value();
+    if (m_btnUp) m_btnUp->setEnabled(m_canUp);
+    greyButton(m_btnUp, !m_canUp);
+    if (m_spriteIcon) m_spriteIcon->setGray(!m_techLevel && !m_canUp);
+    return m_canUp && m_techLevel.has_value();
 }
 
 void kqTechItemDetail::freshColor() {
-    if (!techLevel || !lbPrice) return;
-    const double cost = getTechUpgradeCost(id, static_cast<int>(*techLevel));
-    lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
+    if (!m_techLevel || !m_lbPrice) return;
+    const double cost = getTechUpgradeCost(m_id, static_cast<int>(*m_techLevel));
+    m_lbPrice->setColor(cost <= kqTechRules::food() ? engine::Color3B::white() : kRed);
 }
 
 void kqTechItemDetail::onLevelUp() {
-    if (!kqTechRules::record(id)) return showToast(kStrNoScience);
-    if (!canUp) return showToast(kStrNotAllowed);
+    if (!kqTechRules::record(m_id)) return showToast(kStrNoScience);
+    if (!m_canUp) return showToast(kStrNotAllowed);
     // The price of the level held now (or of level 1 for a support science not yet bought).
-    if (kqTechRules::price(id) > kqTechRules::food()) return showToast(kStrFoodShort);
-    kqNetMsgScience::UpgradeScience_Req(id);
+    if (kqTechRules::price(m_id) > kqTechRules::food()) return showToast(kStrFoodShort);
+    kqNetMsgScience::UpgradeScience_Req(m_id);
 }

@@ -52,17 +52,22 @@ public:
     // Selects the item on its panel and shows it in the window's detail.
     void onTouch(kqTechPanel* panel);
 
-    int id = 0;
-    engine::Vec2 point;
-    engine::Node* parentNode = nullptr;
-    engine::RefPtr<engine::Node> ccNode;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbLevel;
-    engine::Sprite* spriteUpHint = nullptr;
+    int id() const { return m_id; }
+    const engine::Vec2& point() const { return m_point; }
+    engine::Sprite* spriteIcon() const { return m_spriteIcon; }
+    const engine::RefPtr<engine::LabelAtlas>& lbLevel() const { return m_lbLevel; }
+    engine::Sprite* spriteUpHint() const { return m_spriteUpHint; }
 
 private:
     kqTechPanel* m_panel = nullptr;
+    int m_id = 0;
+    engine::Vec2 m_point;
+    engine::Node* m_parentNode = nullptr;
+    engine::RefPtr<engine::Node> m_ccNode;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbLevel;
+    engine::Sprite* m_spriteUpHint = nullptr;
 };
 
 // The detail panel over the window layout's detail layer: name, icon, level, total gain,
@@ -84,22 +89,35 @@ public:
     // The total gain of a learnt science at `level`; "" without attribute 1.
     static std::string totalGainText(const kqTechRecord& record, double level);
 
-    int id = -1;
-    bool canUp = false;
+    int id() const { return m_id; }
+    bool canUp() const { return m_canUp; }
+    engine::Node* layer() const { return m_layer; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Sprite* spriteIcon() const { return m_spriteIcon; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Label* lbPrice() const { return m_lbPrice; }
+    engine::Label* lbLevelLimit() const { return m_lbLevelLimit; }
+    engine::ControlButton* btnUp() const { return m_btnUp; }
+
+private:
+    int m_id = -1;
+    bool m_canUp = false;
     // The learnt entry's level of the science shown, or nothing.
-    std::optional<double> techLevel;
-    engine::Node* layer = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Label* lbTotalGain = nullptr;
-    engine::Label* lbInfoDes = nullptr;
-    engine::Label* lbOneLevelGain = nullptr;
-    engine::Label* lbPrice = nullptr;
-    engine::Label* lbLevelLimit = nullptr;
-    engine::ControlButton* btnUp = nullptr;
-    engine::Node* spritePriceIcon = nullptr;
+    std::optional<double> m_techLevel;
+    engine::Node* m_layer = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Label* m_lbTotalGain = nullptr;
+    engine::Label* m_lbInfoDes = nullptr;
+    engine::Label* m_lbOneLevelGain = nullptr;
+    engine::Label* m_lbPrice = nullptr;
+    engine::Label* m_lbLevelLimit = nullptr;
+    engine::ControlButton* m_btnUp = nullptr;
+    engine::Node* m_spritePriceIcon = nullptr;
+    friend engine::RefPtr<kqTechItemDetail> createTechItemDetail(engine::Node* detailLayer);
 };
 
 // Binds the detail layer; the panel shows nothing until its first refresh.

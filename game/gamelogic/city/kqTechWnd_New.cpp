@@ -64,12 +64,12 @@ using kqCityGates::noticeFlag;
 
 void kqTechPanel::create(kqTechWnd_New* wnd, engine::Node* layer, int type, int firstId) {
     m_wnd = wnd;
-    node = layer;
-    techType = type;
-    currId = firstId;
-    items.clear();
+    m_node = layer;
+    m_techType = type;
+    m_currId = firstId;
+    m_items.clear();
     if (!layer) return;
-    spriteSelect = layer->getChildByTag(kTagSelect);
+    m_spriteSelect = layer->getChildByTag(kTagSelect);
     if (!kqTables::find<kqTechTable>()) return;
     auto cells = kqTableViewHelper::create();
     if (!cells->loadLayoutFile(kqTechItem::kLayout)) return;
@@ -84,37 +84,37 @@ void kqTechPanel::create(kqTechWnd_New* wnd, engine::Node* layer, int type, int 
         if (!item) continue;
         layer->addChild(item.get(), placeholder->getLocalZOrder());
         placeholder->removeFromParent();
-        items.push_back(item);
-        if (id == currId && spriteSelect) spriteSelect->setPosition(item->point);
+        m_items.push_back(item);
+        if (id == m_currId && m_spriteSelect) m_spriteSelect->setPosition(item->point());
     }
 }
 
 bool kqTechPanel::refresh() {
     bool any = false;
-    for (const auto& item : items) any = item->refresh() || any;
+    for (const auto& item : m_items) any = item->refresh() || any;
     return any;
 }
 
 void kqTechPanel::ontouch() {
-    if (m_wnd && m_wnd->techItemDetail) m_wnd->techItemDetail->refresh(currId);
+    if (m_wnd && m_wnd->techItemDetail()) m_wnd->techItemDetail()->refresh(m_currId);
 }
 
 void kqTechPanel::select(kqTechItem* item) {
     if (!item) return;
-    if (spriteSelect) spriteSelect->setPosition(item->point);
-    currId = item->id;
+    if (m_spriteSelect) m_spriteSelect->setPosition(item->point());
+    m_currId = item->id();
     ontouch();
 }
 
 bool kqTechWnd_Hero::refresh() {
     const bool any = kqTechPanel::refresh();
-    for (size_t i = 0; i < totals.size(); ++i) {
-        if (!totals[i] && node) totals[i] = child<engine::Label>(node, kTagTotals + static_cast<int>(i));
+    for (size_t i = 0; i < m_totals.size(); ++i) {
+        if (!m_totals[i] && m_node) m_totals[i] = child<engine::Label>(m_node, kTagTotals + static_cast<int>(i));
         const kqTechRecord* r = kqTechRules::record(kHeroTotals[i]);
-        if (!totals[i] || !r || r->attrType1.value_or(0) == 0) continue;
+        if (!m_totals[i] || !r || r->attrType1.value_or(0) == 0) continue;
         const double level = kqTechRules::learntLevel(kHeroTotals[i]).value_or(0);
         const double gain = level * r->attrGrowth1.value_or(0) + r->attrBase1.value_or(0);
-        totals[i]->setString(getItemPropStr(static_cast<int>(r->attrType1.value_or(0))) + " +" +
+        m_totals[i]->setString(getItemPropStr(static_cast<int>(r->attrType1.value_or(0))) + " +" +
                              kqGameCore::formatNumber(gain));
     }
     return any;
@@ -137,15 +137,15 @@ engine::RefPtr<kqTechWnd_New> kqTechWnd_New::create() {
 kqTechWnd_New::~kqTechWnd_New() { kqGameEventMgr::unregisterAllEvents(this); }
 
 kqTechPanel* kqTechWnd_New::panel(int tab) const {
-    return tab >= 1 && tab <= 4 ? layerList[tab - 1].get() : nullptr;
+    return tab >= 1 && tab <= 4 ? m_layerList[tab - 1].get() : nullptr;
 }
 
 bool kqTechWnd_New::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
 
-    techItemDetail = createTechItemDetail(root->getChildByTag(kTagDetail));
-    techItemDetail->refresh(kFirstId[0]);
+    m_techItemDetail = createTechItemDetail(root->getChildByTag(kTagDetail));
+    m_techItemDetail->refresh(kFirstId[0]);
 
     std::vector<engine::ControlButton*> buttons;
     std::vector<engine::Node*> layers;
@@ -154,20 +154,20 @@ bool kqTechWnd_New::init() {
         engine::Node* layer = root->getChildByTag(kTagTabLayer + tab - 1);
         buttons.push_back(button);
         layers.push_back(layer);
-        notify[tab - 1] = addDot(button);
+        m_notify[tab - 1] = addDot(button);
     }
-    layerList = {engine::make<kqTechWnd_Hero>(), engine::make<kqTechWnd_Func>(), engine::make<kqTechWnd_Formation>(),
+    m_layerList = {engine::make<kqTechWnd_Hero>(), engine::make<kqTechWnd_Func>(), engine::make<kqTechWnd_Formation>(),
                  engine::make<kqTechWnd_Support>()};
     // The science kinds are numbered as the tabs are.
     for (int tab = ETechTab::Hero; tab <= ETechTab::Support; ++tab)
-        layerList[tab - 1]->create(this, layers[tab - 1], tab, kFirstId[tab - 1]);
+        m_layerList[tab - 1]->create(this, layers[tab - 1], tab, kFirstId[tab - 1]);
     initTab(buttons, layers, [this](int tab) -> std::optional<bool> { return switchTabCheck(tab); });
 
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqTechWnd_New> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
     setShowCallback([this] { doShow(); });
     if (g_GameEventMgr)
@@ -186,30 +186,30 @@ bool kqTechWnd_New::switchTabCheck(int tab) {
 void kqTechWnd_New::doSelectTab() {
     // While the window is being made the detail already shows the hero tab's first science.
     if (!g_MainScene || g_MainScene->getWnd(kqWnd::Tech) != this) return;
-    if (kqTechPanel* p = panel(currTab)) p->ontouch();
+    if (kqTechPanel* p = panel(m_currTab)) p->ontouch();
 }
 
 void kqTechWnd_New::doShow() {
     selectTab(ETechTab::Hero);
     for (int tab : {ETechTab::Hero, ETechTab::Func, ETechTab::Support}) {
         const bool up = panel(tab) && panel(tab)->refresh();
-        if (notify[tab - 1]) notify[tab - 1]->setVisible(up);
+        if (m_notify[tab - 1]) m_notify[tab - 1]->setVisible(up);
     }
-    if (notify[ETechTab::Formation - 1]) notify[ETechTab::Formation - 1]->setVisible(false);
+    if (m_notify[ETechTab::Formation - 1]) m_notify[ETechTab::Formation - 1]->setVisible(false);
 }
 
 void kqTechWnd_New::onFrameUpdate(double) {
     if (!isShow()) return;
     onRefreshData();
-    if (techItemDetail) techItemDetail->freshColor();
+    if (m_techItemDetail) m_techItemDetail->freshColor();
 }
 
 void kqTechWnd_New::onRefreshData() {
     if (!isShow()) return;
-    kqTechPanel* p = panel(currTab);
+    kqTechPanel* p = panel(m_currTab);
     if (!p) return;
     const bool up = p->refresh();
-    if (currTab != ETechTab::Formation && notify[currTab - 1]) notify[currTab - 1]->setVisible(up);
+    if (m_currTab != ETechTab::Formation && m_notify[m_currTab - 1]) m_notify[m_currTab - 1]->setVisible(up);
 }
 
 void kqTechWnd_New::playerUpgradeEffect() {
@@ -217,10 +217,10 @@ void kqTechWnd_New::playerUpgradeEffect() {
 }
 
 void kqTechWnd_New::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
     if (g_GameEventMgr)
         for (const char* name : kWndEvents) g_GameEventMgr->unregisterEvent(this, name);
@@ -241,26 +241,26 @@ bool kqTechMenuWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
-    btntouch = child<engine::ControlButton>(root, kTagTouch);
-    btnTech = child<engine::ControlButton>(panel, kTagTech);
-    btnTrain = child<engine::ControlButton>(panel, kTagTrain);
+    m_btntouch = child<engine::ControlButton>(root, kTagTouch);
+    m_btnTech = child<engine::ControlButton>(panel, kTagTech);
+    m_btnTrain = child<engine::ControlButton>(panel, kTagTrain);
     // A tap beside the two entries closes the menu.
-    onClick(btntouch, [this] {
+    onClick(m_btntouch, [this] {
         engine::RefPtr<kqTechMenuWnd> hold(this);
         hide();
     });
-    onClick(btnTech, [this] { onShowTech(); });
-    onClick(btnTrain, [this] { onShowTrain(); });
+    onClick(m_btnTech, [this] { onShowTech(); });
+    onClick(m_btnTrain, [this] { onShowTrain(); });
     useBackground();
-    notifyTech = addDot(btnTech);
-    notifyHeroTrain = addDot(btnTrain);
+    m_notifyTech = addDot(m_btnTech);
+    m_notifyHeroTrain = addDot(m_btnTrain);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_Update_Hero);
     return true;
 }
 
 void kqTechMenuWnd::refresh() {
-    if (notifyTech) notifyTech->setVisible(noticeFlag(ENoticeEvent::TechUpgrade));
-    if (notifyHeroTrain) notifyHeroTrain->setVisible(noticeFlag(ENoticeEvent::HeroSkillUpgrade));
+    if (m_notifyTech) m_notifyTech->setVisible(noticeFlag(ENoticeEvent::TechUpgrade));
+    if (m_notifyHeroTrain) m_notifyHeroTrain->setVisible(noticeFlag(ENoticeEvent::HeroSkillUpgrade));
 }
 
 void kqTechMenuWnd::onShowTech() {

@@ -34,14 +34,15 @@ public:
     // The selection frame moves to the item, which becomes currId and shows in the detail.
     void select(kqTechItem* item);
 
-    engine::Node* node = nullptr;
-    int currId = 0;
-    int techType = 0;
-    std::vector<engine::RefPtr<kqTechItem>> items;
-    engine::Node* spriteSelect = nullptr;
+    const std::vector<engine::RefPtr<kqTechItem>>& items() const { return m_items; }
 
 protected:
     kqTechWnd_New* m_wnd = nullptr;
+    engine::Node* m_node = nullptr;
+    int m_currId = 0;
+    int m_techType = 0;
+    std::vector<engine::RefPtr<kqTechItem>> m_items;
+    engine::Node* m_spriteSelect = nullptr;
 };
 
 // The hero tab also shows the five totals (1001 to 1005) at their learnt levels.
@@ -49,7 +50,10 @@ class kqTechWnd_Hero : public kqTechPanel {
 public:
     static constexpr int kTagTotals = 101;  // 101..105 for 1001..1005
     bool refresh() override;
-    std::array<engine::Label*, 5> totals{};  // lbPOff, lbSOff, lbBlood, lbPDef, lbSDef
+    const std::array<engine::Label*, 5>& totals() const { return m_totals; }
+
+private:
+    std::array<engine::Label*, 5> m_totals{};
 };
 class kqTechWnd_Func : public kqTechPanel {};
 // Below level 15 the formation tab does nothing and gives false.
@@ -86,13 +90,15 @@ public:
 
     kqTechPanel* panel(int tab) const;
 
-    engine::RefPtr<kqTechItemDetail> techItemDetail;
-    std::array<engine::RefPtr<engine::Sprite>, 4> notify;
-    std::array<engine::RefPtr<kqTechPanel>, 4> layerList;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    const engine::RefPtr<kqTechItemDetail>& techItemDetail() const { return m_techItemDetail; }
+    const std::array<engine::RefPtr<engine::Sprite>, 4>& notify() const { return m_notify; }
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::RefPtr<kqTechItemDetail> m_techItemDetail;
+    std::array<engine::RefPtr<engine::Sprite>, 4> m_notify;
+    std::array<engine::RefPtr<kqTechPanel>, 4> m_layerList;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
 };
 
 // The academy menu: the science entry (from level 6) and the hero-training entry (from 16),
@@ -113,12 +119,14 @@ public:
     void onShowTrain();
     void doDestroy() override;
 
-    engine::ControlButton* btnTech = nullptr;
-    engine::ControlButton* btnTrain = nullptr;
-    engine::ControlButton* btntouch = nullptr;
-    engine::RefPtr<engine::Sprite> notifyTech;
-    engine::RefPtr<engine::Sprite> notifyHeroTrain;
+    const engine::RefPtr<engine::Sprite>& notifyTech() const { return m_notifyTech; }
+    const engine::RefPtr<engine::Sprite>& notifyHeroTrain() const { return m_notifyHeroTrain; }
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::ControlButton* m_btnTech = nullptr;
+    engine::ControlButton* m_btnTrain = nullptr;
+    engine::ControlButton* m_btntouch = nullptr;
+    engine::RefPtr<engine::Sprite> m_notifyTech;
+    engine::RefPtr<engine::Sprite> m_notifyHeroTrain;
 };

@@ -25,43 +25,43 @@ std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* pa
         LayoutLoader(kqGuideFirstCombatPanel::kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return nullptr;
     std::shared_ptr<kqGuideFirstCombatPanel> panel(new kqGuideFirstCombatPanel());
-    panel->layer = layout.root;
+    panel->m_layer = layout.root;
     panel->m_reader = layout.reader;
-    panel->nodeDark = layout.root->getChildByTag(kDarkTag);
-    panel->nodeGuide = layout.root->getChildByTag(kGuideTag);
-    panel->nodeFinger = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kGuideFingerTag) : nullptr;
-    panel->nodeDialog = panel->nodeGuide ? panel->nodeGuide->getChildByTag(kDialogTag) : nullptr;
-    panel->lbDialog =
-        panel->nodeDialog ? dynamic_cast<engine::Label*>(panel->nodeDialog->getChildByTag(kGuideLabelTag)) : nullptr;
-    if (!panel->nodeDark || !panel->nodeFinger || !panel->lbDialog) {
+    panel->m_nodeDark = layout.root->getChildByTag(kDarkTag);
+    panel->m_nodeGuide = layout.root->getChildByTag(kGuideTag);
+    panel->m_nodeFinger = panel->m_nodeGuide ? panel->m_nodeGuide->getChildByTag(kGuideFingerTag) : nullptr;
+    panel->m_nodeDialog = panel->m_nodeGuide ? panel->m_nodeGuide->getChildByTag(kDialogTag) : nullptr;
+    panel->m_lbDialog =
+        panel->m_nodeDialog ? dynamic_cast<engine::Label*>(panel->m_nodeDialog->getChildByTag(kGuideLabelTag)) : nullptr;
+    if (!panel->m_nodeDark || !panel->m_nodeFinger || !panel->m_lbDialog) {
         echo("kqGuideFirstCombatPanel: the layout lacks its finger group");
         return nullptr;
     }
-    panel->nodeDark->setVisible(false);
-    panel->nodeGuide->setVisible(false);
-    panel->nodeFinger->setLocalZOrder(ZORDER_TOP);
-    panel->nodeDialog->setLocalZOrder(ZORDER_TOP);
-    if (parent) parent->addChild(panel->layer.get(), ZORDER_TOP - 1);
+    panel->m_nodeDark->setVisible(false);
+    panel->m_nodeGuide->setVisible(false);
+    panel->m_nodeFinger->setLocalZOrder(ZORDER_TOP);
+    panel->m_nodeDialog->setLocalZOrder(ZORDER_TOP);
+    if (parent) parent->addChild(panel->m_layer.get(), ZORDER_TOP - 1);
     return panel;
 }
 
 kqGuideFirstCombatPanel::~kqGuideFirstCombatPanel() {
-    if (layer) layer->removeFromParentAndCleanup(true);
+    if (m_layer) m_layer->removeFromParentAndCleanup(true);
 }
 
-bool kqGuideFirstCombatPanel::isGuideShown() const { return nodeGuide && nodeGuide->isVisible(); }
+bool kqGuideFirstCombatPanel::isGuideShown() const { return m_nodeGuide && m_nodeGuide->isVisible(); }
 
 void kqGuideFirstCombatPanel::pointAt(engine::Vec2 position, engine::Vec2 dialogPosition, int textId) {
     kqCombatCalls::pause();
-    lbDialog->setString(getStringTable(textId));
-    nodeGuide->setPosition(position);
+    m_lbDialog->setString(getStringTable(textId));
+    m_nodeGuide->setPosition(position);
     // The text box keeps to the screen: a ball near the right edge (where the enemies fall)
     // would put it past that edge, so it moves left, under the finger, as far as it must.
-    const float width = nodeDialog->getContentSize().width;
-    const float screenWidth = layer ? layer->getContentSize().width : width;
+    const float width = m_nodeDialog->getContentSize().width;
+    const float screenWidth = m_layer ? m_layer->getContentSize().width : width;
     const float most = screenWidth - kDialogMargin - width - position.x;
-    nodeDialog->setPosition({std::max(std::min(dialogPosition.x, most), kDialogMargin - position.x), dialogPosition.y});
-    nodeGuide->setVisible(true);
+    m_nodeDialog->setPosition({std::max(std::min(dialogPosition.x, most), kDialogMargin - position.x), dialogPosition.y});
+    m_nodeGuide->setVisible(true);
 }
 
 void kqGuideFirstCombatPanel::showGodEquipBallGuide(engine::Vec2 position) {
@@ -82,5 +82,5 @@ void kqGuideFirstCombatPanel::showGodEquipSkill() { pointAt(kTreasurePoint, kTre
 void kqGuideFirstCombatPanel::hideGodEquipGuide() {
     if (!isGuideShown()) return;
     kqCombatCalls::resume();
-    nodeGuide->setVisible(false);
+    m_nodeGuide->setVisible(false);
 }

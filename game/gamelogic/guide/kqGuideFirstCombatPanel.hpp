@@ -31,12 +31,10 @@ public:
     // The finger group shows.
     bool isGuideShown() const;
 
-    engine::RefPtr<engine::Node> layer;
-    engine::Node* nodeDark = nullptr;
-    engine::Node* nodeGuide = nullptr;
-    engine::Node* nodeFinger = nullptr;
-    engine::Node* nodeDialog = nullptr;
-    engine::Label* lbDialog = nullptr;
+    const engine::RefPtr<engine::Node>& layer() const { return m_layer; }
+    engine::Node* nodeGuide() const { return m_nodeGuide; }
+    engine::Node* nodeDialog() const { return m_nodeDialog; }
+    engine::Label* lbDialog() const { return m_lbDialog; }
 
 private:
     friend std::shared_ptr<kqGuideFirstCombatPanel> createFirstCombatPanel(engine::Node* parent);
@@ -46,6 +44,12 @@ private:
 
     bool bhideBall = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::RefPtr<engine::Node> m_layer;
+    engine::Node* m_nodeDark = nullptr;
+    engine::Node* m_nodeGuide = nullptr;
+    engine::Node* m_nodeFinger = nullptr;
+    engine::Node* m_nodeDialog = nullptr;
+    engine::Label* m_lbDialog = nullptr;
 };
 
 // The panel over `parent` (the battle screen); nothing (logged by the loader) when the layout

@@ -103,7 +103,7 @@ bool kqHeroDetailWnd::init() {
         engine::RefPtr<kqHeroDetailWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
     useBackground(false, false);
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { onUpdateHero(); }, kqGameEvent::Event_Update_Hero);
@@ -125,7 +125,7 @@ bool kqHeroDetailWnd::switchTabCheck(int tab) {
 }
 
 void kqHeroDetailWnd::doSelectTab() {
-    const int tab = currTab;
+    const int tab = m_currTab;
     if (tab < 1 || tab > 5 || !refreshTag[tab - 1]) return;
     // At creation no hero is known yet: the tab is refreshed with the first one.
     if (!hasHero() && tab == EHeroDetailTab::Detail) return;
@@ -150,7 +150,7 @@ void kqHeroDetailWnd::refresh(int templateId) {
     const std::vector<Json> list = handler->getSortedHerosByType(EHeroType::EHeroType_All, true);
     for (size_t k = 0; k < list.size(); ++k)
         if (templateOf(list[k]) == templateId) curIndex = static_cast<int>(k) + 1;
-    if (kqHeroDetailPanel* p = panel(currTab)) p->refresh(&hero);
+    if (kqHeroDetailPanel* p = panel(m_currTab)) p->refresh(&hero);
     for (engine::Node* arrow : arrows) setShown(arrow, list.size() > 1);
     layerAvatar->refreshDetail(&hero);
     layerBase->refresh(&hero);
@@ -203,9 +203,9 @@ void kqHeroDetailWnd::onUpdateHero() {
     }
     hero = *found;
     refreshTag.fill(true);
-    if (kqHeroDetailPanel* p = panel(currTab)) {
+    if (kqHeroDetailPanel* p = panel(m_currTab)) {
         p->refresh(&hero);
-        refreshTag[currTab - 1] = false;
+        refreshTag[m_currTab - 1] = false;
     }
     layerAvatar->refreshDetail(&hero);
     layerBase->refresh(&hero);
@@ -226,7 +226,7 @@ void kqHeroDetailWnd::onSkillLevelUp() {
 
 void kqHeroDetailWnd::setWndVisible(bool visible) {
     setShown(layer, visible);
-    if (moneyPanel && moneyPanel->node) moneyPanel->node->setVisible(visible);
+    if (moneyPanel && moneyPanel->node()) moneyPanel->node()->setVisible(visible);
 }
 
 void kqHeroDetailWnd::openEquipSelect(int itemSubType) {
@@ -254,7 +254,7 @@ void kqHeroDetailWnd::onFrameUpdate(double dt) {
 void kqHeroDetailWnd::doDestroy() {
     if (moneyPanel) {
         moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
         moneyPanel = nullptr;
     }
     for (auto& panel : module)

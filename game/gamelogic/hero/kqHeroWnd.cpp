@@ -471,7 +471,7 @@ bool kqHeroWnd::init() {
         engine::RefPtr<kqHeroWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node) addChild(moneyPanel->node.get(), 5);
+    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
     useBackground(false, false);
     setShowCallback([this] { doShow(); });
     setVisibleStateCallback([this] { doSelectTab(); });
@@ -492,9 +492,9 @@ void kqHeroWnd::refresh() {
         refreshTag.fill(true);
         return;
     }
-    if (kqHeroList* l = list(currTab)) {
+    if (kqHeroList* l = list(m_currTab)) {
         l->refresh();
-        refreshTag[currTab - 1] = false;
+        refreshTag[m_currTab - 1] = false;
     }
 }
 
@@ -513,7 +513,7 @@ void kqHeroWnd::refreshNew() {
 }
 
 void kqHeroWnd::doSelectTab() {
-    const int tab = currTab;
+    const int tab = m_currTab;
     kqHeroList* l = list(tab);
     if (!l || !refreshTag[tab - 1]) return;
     l->refresh();
@@ -521,15 +521,15 @@ void kqHeroWnd::doSelectTab() {
 }
 
 void kqHeroWnd::onFrameUpdate(double) {
-    if (kqHeroList* l = list(currTab)) l->frame();
+    if (kqHeroList* l = list(m_currTab)) l->frame();
 }
 
-bool kqHeroWnd::isAllHeroPanelShow() const { return currTab == EHeroTab::All; }
+bool kqHeroWnd::isAllHeroPanelShow() const { return m_currTab == EHeroTab::All; }
 
 void kqHeroWnd::doDestroy() {
     if (moneyPanel) {
         moneyPanel->free();
-        if (moneyPanel->node) moneyPanel->node->removeFromParent();
+        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
         moneyPanel = nullptr;
     }
     if (g_GameEventMgr) {

@@ -55,16 +55,16 @@ void kqAccountWnd::init() {
     if (!layout) return;
     addChild(layout.root.get());
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountAccountHint, false);
-    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrAccountPwdHint, true);
-    btnLogin = child<engine::ControlButton>(panel, kTagLogin);
-    btnRegister = child<engine::ControlButton>(panel, kTagRegister);
-    btnFastLogin = child<engine::ControlButton>(panel, kTagFastLogin);
-    btnForgetPwd = child<engine::ControlButton>(panel, kTagForgetPwd);
-    onClick(btnLogin, [this] { onLogin(); });
-    onClick(btnRegister, [this] { onRegister(); });
-    onClick(btnFastLogin, [this] { onFastlogin(); });
-    onClick(btnForgetPwd, [this] { onForgetPwd(); });
+    m_editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrAccountAccountHint, false);
+    m_editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrAccountPwdHint, true);
+    m_btnLogin = child<engine::ControlButton>(panel, kTagLogin);
+    m_btnRegister = child<engine::ControlButton>(panel, kTagRegister);
+    m_btnFastLogin = child<engine::ControlButton>(panel, kTagFastLogin);
+    m_btnForgetPwd = child<engine::ControlButton>(panel, kTagForgetPwd);
+    onClick(m_btnLogin, [this] { onLogin(); });
+    onClick(m_btnRegister, [this] { onRegister(); });
+    onClick(m_btnFastLogin, [this] { onFastlogin(); });
+    onClick(m_btnForgetPwd, [this] { onForgetPwd(); });
     setShowCallback([this] { onShowCallback(); });
 }
 
@@ -84,18 +84,18 @@ void kqAccountWnd::onShowCallback() {
 }
 
 void kqAccountWnd::setAccountInfo(const std::string& account, const std::string& pwd) {
-    if (editAccount) editAccount->setText(account);
-    if (editPwd) editPwd->setText(pwd);
+    if (m_editAccount) m_editAccount->setText(account);
+    if (m_editPwd) m_editPwd->setText(pwd);
 }
 
 void kqAccountWnd::onLogin() {
-    const std::string name = trimBlanks(editAccount ? editAccount->getText() : "");
+    const std::string name = trimBlanks(m_editAccount ? m_editAccount->getText() : "");
     if (name.empty()) {
         if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrAccountEmptyAccount));
         return;
     }
     if (!g_Login) return;
-    std::string password = trimBlanks(editPwd ? editPwd->getText() : "");
+    std::string password = trimBlanks(m_editPwd ? m_editPwd->getText() : "");
     if (password.empty()) password = kqLogin::defaultPassword();
     const std::string token = name + ";" + password;
     showLoginEntry(true);

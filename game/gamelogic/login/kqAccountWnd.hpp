@@ -45,12 +45,18 @@ public:
     static constexpr int kMaxInput = 20;
     static constexpr const char* kBoxBackground = "image/common/button_transparent.png";
 
-    engine::RefPtr<engine::EditBox> editAccount;
-    engine::RefPtr<engine::EditBox> editPwd;
-    engine::ControlButton* btnLogin = nullptr;
-    engine::ControlButton* btnRegister = nullptr;
-    engine::ControlButton* btnFastLogin = nullptr;
-    engine::ControlButton* btnForgetPwd = nullptr;
+    const engine::RefPtr<engine::EditBox>& editAccount() const { return m_editAccount; }
+    const engine::RefPtr<engine::EditBox>& editPwd() const { return m_editPwd; }
+    engine::ControlButton* btnLogin() const { return m_btnLogin; }
+    engine::ControlButton* btnFastLogin() const { return m_btnFastLogin; }
+
+private:
+    engine::RefPtr<engine::EditBox> m_editAccount;
+    engine::RefPtr<engine::EditBox> m_editPwd;
+    engine::ControlButton* m_btnLogin = nullptr;
+    engine::ControlButton* m_btnRegister = nullptr;
+    engine::ControlButton* m_btnFastLogin = nullptr;
+    engine::ControlButton* m_btnForgetPwd = nullptr;
 };
 
 // A single-line box of the account forms in its layout slot; password boxes hide their text.

@@ -16,20 +16,20 @@ engine::RefPtr<kqLoginScene> createLoginScene() {
 }
 
 void kqLoginScene::init() {
-    wndLogin.reset();
-    wndAccount.reset();
-    wndRegister.reset();
-    wndServerList.reset();
-    wndServerNotice.reset();
-    wndOvantaAccount.reset();
-    wndOvantaRegister.reset();
-    wndOvantaForgetPwd.reset();
-    wndOvantaBangding.reset();
-    wndOvantaFindPwd.reset();
+    m_wndLogin.reset();
+    m_wndAccount.reset();
+    m_wndRegister.reset();
+    m_wndServerList.reset();
+    m_wndServerNotice.reset();
+    m_wndOvantaAccount.reset();
+    m_wndOvantaRegister.reset();
+    m_wndOvantaForgetPwd.reset();
+    m_wndOvantaBangding.reset();
+    m_wndOvantaFindPwd.reset();
 
-    layerScene = kqCombatScene::create();
-    layerScene->load(COMBAT_SCENE_LOGIN);
-    addChild(layerScene.get());
+    m_layerScene = kqCombatScene::create();
+    m_layerScene->load(COMBAT_SCENE_LOGIN);
+    addChild(m_layerScene.get());
     // After the background, so that the bars cover it.
     addUpDownBorder();
     setUpdateCallback([this](float) { tmpUpdate(); });
@@ -38,25 +38,25 @@ void kqLoginScene::init() {
 
 void kqLoginScene::tmpUpdate() {
     if (g_MusicState) g_MusicState->update();
-    if (wndLogin) wndLogin->onFrameUpdate();
-    if (wndServerNotice) wndServerNotice->onFrameUpdate();
+    if (m_wndLogin) m_wndLogin->onFrameUpdate();
+    if (m_wndServerNotice) m_wndServerNotice->onFrameUpdate();
 }
 
 void kqLoginScene::free() {
     engine::RefPtr<kqLoginScene> hold(this);
     unscheduleUpdate();
-    if (layerScene) layerScene->free();
-    layerScene.reset();
-    kqUtil::freeWnd(wndLogin);
-    kqUtil::freeWnd(wndAccount);
-    kqUtil::freeWnd(wndRegister);
-    kqUtil::freeWnd(wndServerList);
-    kqUtil::freeWnd(wndServerNotice);
-    kqUtil::freeWnd(wndOvantaAccount);
-    kqUtil::freeWnd(wndOvantaRegister);
-    kqUtil::freeWnd(wndOvantaForgetPwd);
-    kqUtil::freeWnd(wndOvantaBangding);
-    kqUtil::freeWnd(wndOvantaFindPwd);
+    if (m_layerScene) m_layerScene->free();
+    m_layerScene.reset();
+    kqUtil::freeWnd(m_wndLogin);
+    kqUtil::freeWnd(m_wndAccount);
+    kqUtil::freeWnd(m_wndRegister);
+    kqUtil::freeWnd(m_wndServerList);
+    kqUtil::freeWnd(m_wndServerNotice);
+    kqUtil::freeWnd(m_wndOvantaAccount);
+    kqUtil::freeWnd(m_wndOvantaRegister);
+    kqUtil::freeWnd(m_wndOvantaForgetPwd);
+    kqUtil::freeWnd(m_wndOvantaBangding);
+    kqUtil::freeWnd(m_wndOvantaFindPwd);
     removeAllChildrenWithCleanup(true);
     if (m_heldBySelf) {
         m_heldBySelf = false;
@@ -72,22 +72,22 @@ Wnd* kqLoginScene::showWnd(engine::RefPtr<Wnd>& field, bool modal) {
     return field.get();
 }
 
-void kqLoginScene::showLogin() { showWnd(wndLogin, false); }
-void kqLoginScene::showAccount() { showWnd(wndAccount, true); }
-void kqLoginScene::showRegister() { showWnd(wndRegister, true); }
-void kqLoginScene::showServerList() { showWnd(wndServerList, true); }
-void kqLoginScene::showServerNotice() { showWnd(wndServerNotice, true)->refresh(); }
-void kqLoginScene::showOvantaAccount() { showWnd(wndOvantaAccount, true); }
-void kqLoginScene::showOvantaRegister() { showWnd(wndOvantaRegister, true); }
-void kqLoginScene::showOvantaForgetPwd() { showWnd(wndOvantaForgetPwd, true); }
-void kqLoginScene::showOvantaBangding(int mode) { showWnd(wndOvantaBangding, true)->refresh(mode); }
-void kqLoginScene::showOvantaFindPwd(int step) { showWnd(wndOvantaFindPwd, true)->refresh(step); }
+void kqLoginScene::showLogin() { showWnd(m_wndLogin, false); }
+void kqLoginScene::showAccount() { showWnd(m_wndAccount, true); }
+void kqLoginScene::showRegister() { showWnd(m_wndRegister, true); }
+void kqLoginScene::showServerList() { showWnd(m_wndServerList, true); }
+void kqLoginScene::showServerNotice() { showWnd(m_wndServerNotice, true)->refresh(); }
+void kqLoginScene::showOvantaAccount() { showWnd(m_wndOvantaAccount, true); }
+void kqLoginScene::showOvantaRegister() { showWnd(m_wndOvantaRegister, true); }
+void kqLoginScene::showOvantaForgetPwd() { showWnd(m_wndOvantaForgetPwd, true); }
+void kqLoginScene::showOvantaBangding(int mode) { showWnd(m_wndOvantaBangding, true)->refresh(mode); }
+void kqLoginScene::showOvantaFindPwd(int step) { showWnd(m_wndOvantaFindPwd, true)->refresh(step); }
 
 // The window must exist: the registration window and the server list hide themselves.
 void kqLoginScene::hideRegisteWnd() {
-    if (wndRegister) wndRegister->hide();
+    if (m_wndRegister) m_wndRegister->hide();
 }
 
 void kqLoginScene::hideServerList() {
-    if (wndServerList) wndServerList->hide();
+    if (m_wndServerList) m_wndServerList->hide();
 }

@@ -9,6 +9,8 @@
 // Every show operation creates its window when the field is absent, makes it modal (all but
 // the login window), shows it over the scene and runs its extra step; showing a window that
 // is already shown changes nothing but the extra step.
+#include <utility>
+
 #include "game/gamebase/SceneExtend.hpp"
 #include "game/gamelogic/battle/kqCombatScene.hpp"
 #include "game/gamelogic/login/kqAccountWnd.hpp"
@@ -53,23 +55,36 @@ public:
     // Shows the password reset on its phone (1) or mail (2) step.
     void showOvantaFindPwd(int step);
 
-    engine::RefPtr<kqCombatScene> layerScene;
-    engine::RefPtr<kqLoginWnd> wndLogin;
-    engine::RefPtr<kqAccountWnd> wndAccount;
-    engine::RefPtr<kqRegisterWnd> wndRegister;
-    engine::RefPtr<kqServerListWnd> wndServerList;
-    engine::RefPtr<kqServerNoticeWnd> wndServerNotice;
-    engine::RefPtr<kqOvantaAccountWnd> wndOvantaAccount;
-    engine::RefPtr<kqOvantaRegisterWnd> wndOvantaRegister;
-    engine::RefPtr<kqOvantaForgetPwdWnd> wndOvantaForgetPwd;
-    engine::RefPtr<kqOvantaBangdingWnd> wndOvantaBangding;
-    engine::RefPtr<kqOvantaFindPwdWnd> wndOvantaFindPwd;
+    const engine::RefPtr<kqCombatScene>& layerScene() const { return m_layerScene; }
+    const engine::RefPtr<kqLoginWnd>& wndLogin() const { return m_wndLogin; }
+    const engine::RefPtr<kqAccountWnd>& wndAccount() const { return m_wndAccount; }
+    const engine::RefPtr<kqRegisterWnd>& wndRegister() const { return m_wndRegister; }
+    const engine::RefPtr<kqServerListWnd>& wndServerList() const { return m_wndServerList; }
+    const engine::RefPtr<kqServerNoticeWnd>& wndServerNotice() const { return m_wndServerNotice; }
+    const engine::RefPtr<kqOvantaAccountWnd>& wndOvantaAccount() const { return m_wndOvantaAccount; }
+    const engine::RefPtr<kqOvantaRegisterWnd>& wndOvantaRegister() const { return m_wndOvantaRegister; }
+    const engine::RefPtr<kqOvantaForgetPwdWnd>& wndOvantaForgetPwd() const { return m_wndOvantaForgetPwd; }
+    const engine::RefPtr<kqOvantaBangdingWnd>& wndOvantaBangding() const { return m_wndOvantaBangding; }
+    const engine::RefPtr<kqOvantaFindPwdWnd>& wndOvantaFindPwd() const { return m_wndOvantaFindPwd; }
+    // Puts another server-notice window in place of the scene's own.
+    void setServerNoticeWnd(engine::RefPtr<kqServerNoticeWnd> wnd) { m_wndServerNotice = std::move(wnd); }
 
 private:
     friend engine::RefPtr<kqLoginScene> createLoginScene();
     template <class Wnd>
     Wnd* showWnd(engine::RefPtr<Wnd>& field, bool modal);
     bool m_heldBySelf = false;
+    engine::RefPtr<kqCombatScene> m_layerScene;
+    engine::RefPtr<kqLoginWnd> m_wndLogin;
+    engine::RefPtr<kqAccountWnd> m_wndAccount;
+    engine::RefPtr<kqRegisterWnd> m_wndRegister;
+    engine::RefPtr<kqServerListWnd> m_wndServerList;
+    engine::RefPtr<kqServerNoticeWnd> m_wndServerNotice;
+    engine::RefPtr<kqOvantaAccountWnd> m_wndOvantaAccount;
+    engine::RefPtr<kqOvantaRegisterWnd> m_wndOvantaRegister;
+    engine::RefPtr<kqOvantaForgetPwdWnd> m_wndOvantaForgetPwd;
+    engine::RefPtr<kqOvantaBangdingWnd> m_wndOvantaBangding;
+    engine::RefPtr<kqOvantaFindPwdWnd> m_wndOvantaFindPwd;
 };
 
 // Makes the scene, holds it (one reference, given up by free), runs init and returns it.

@@ -61,22 +61,22 @@ void kqLoginWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* root = layout.root.get();
-        lbVersion = child<engine::Label>(root, kTagVersion);
-        btnLogin = child<engine::ControlButton>(root, kTagEnter);
-        serverRoot = root->getChildByTag(kTagServerRoot);
-        lbServerNum = child<engine::Label>(serverRoot, kTagServerNum);
-        lbServerName = child<engine::Label>(serverRoot, kTagServerName);
-        btnServer = child<engine::ControlButton>(serverRoot, kTagServerButton);
-        btnNotice = child<engine::ControlButton>(root, kTagNotice);
-        btnSwitchAccount = child<engine::ControlButton>(root, kTagSwitchAccount);
-        if (btnLogin) {
-            btnLogin->setSoundTag(SOUNDTAG_ENTERGAME);
-            kqUtil::setHighlightSprite(btnLogin, kEnterPressedImage);
+        m_lbVersion = child<engine::Label>(root, kTagVersion);
+        m_btnLogin = child<engine::ControlButton>(root, kTagEnter);
+        m_serverRoot = root->getChildByTag(kTagServerRoot);
+        m_lbServerNum = child<engine::Label>(m_serverRoot, kTagServerNum);
+        m_lbServerName = child<engine::Label>(m_serverRoot, kTagServerName);
+        m_btnServer = child<engine::ControlButton>(m_serverRoot, kTagServerButton);
+        m_btnNotice = child<engine::ControlButton>(root, kTagNotice);
+        m_btnSwitchAccount = child<engine::ControlButton>(root, kTagSwitchAccount);
+        if (m_btnLogin) {
+            m_btnLogin->setSoundTag(SOUNDTAG_ENTERGAME);
+            kqUtil::setHighlightSprite(m_btnLogin, kEnterPressedImage);
         }
-        onClick(btnLogin, [this] { onLogin(); });
-        onClick(btnServer, [this] { onServerListReq(); });
-        onClick(btnSwitchAccount, [this] { onSwitchAccount(); });
-        onClick(btnNotice, [] {
+        onClick(m_btnLogin, [this] { onLogin(); });
+        onClick(m_btnServer, [this] { onServerListReq(); });
+        onClick(m_btnSwitchAccount, [this] { onSwitchAccount(); });
+        onClick(m_btnNotice, [] {
             if (g_LoginScene) g_LoginScene->showServerNotice();
         });
     }
@@ -97,10 +97,10 @@ void kqLoginWnd::doShow() {
     std::string version = kqGameCore::Instance().getConfigValue(kVersionKey).value_or("");
     if (version.empty() || version.size() >= kMaxVersionBytes) version = "1.1";
     if (g_Login) g_Login->useResVersion(version);
-    if (lbVersion) lbVersion->setString(getStringTable(kStrVersion) + version);
+    if (m_lbVersion) m_lbVersion->setString(getStringTable(kStrVersion) + version);
     // The server box shows the server to enter.
-    serverNumText.clear();
-    serverNameText.clear();
+    m_serverNumText.clear();
+    m_serverNameText.clear();
     showServerBox();
     if (!g_Login) return;
     // The in-house platform and channel until a channel login says otherwise.
@@ -129,7 +129,7 @@ void kqLoginWnd::onSwitchAccount() {
     // The account logged in no longer holds, nor does anything still asked for under it.
     if (g_Login) g_Login->logout();
     if (g_NetMsgHandler) g_NetMsgHandler->abandonRequests();
-    bSendLoginServer = false;
+    m_bSendLoginServer = false;
     showAccountStep();
 }
 
@@ -137,10 +137,10 @@ void kqLoginWnd::onFrameUpdate() {
     if (!g_Login) return;
     const bool sdkUser = kqGlobalUtil::Instance().getLoginState();
     if (!sdkUser) g_Login->sdkUserLeft();
-    if (bSendLoginServer || g_Login->isLogined() || g_Login->havelogin()) return;
+    if (m_bSendLoginServer || g_Login->isLogined() || g_Login->havelogin()) return;
     if (sdkUser && onIosChannel()) {
         // Once per window: the channel's user is taken to the login server.
-        bSendLoginServer = true;
+        m_bSendLoginServer = true;
         takeIosChannel(*g_Login);
         kqChannelUtil::onLoginReqByChanelType(kIosChannel);
     }
@@ -152,7 +152,7 @@ void kqLoginWnd::onLogin() {
     const std::string platform = util.getTargetPlatform();
     const std::string channelId = util.getChannelType();
     if (platform == TARGET_PLATFORM_ANDROID && channelId != kDefaultChannel && channelId != kqLogin::kPublisherChannel) {
-        bSendLoginServer = true;
+        m_bSendLoginServer = true;
         kqChannelUtil::onLoginGameSdkReq();
         return;
     }
@@ -184,7 +184,7 @@ void kqLoginWnd::onServerListReq() {
 void kqLoginWnd::onRefreshServerList() {
     onSelectServer();
     if (!g_LoginScene) return;
-    if (g_LoginScene->wndServerList && g_LoginScene->wndServerList->isShow()) return;
+    if (g_LoginScene->wndServerList() && g_LoginScene->wndServerList()->isShow()) return;
     g_LoginScene->showServerNotice();
 }
 
@@ -212,21 +212,21 @@ void kqLoginWnd::onSelectServer() {
         }
     }
     if (!server) return;
-    serverNumText = kqLoginWndKit::serverNumber(*server);
-    serverNameText = kqLoginWndKit::textField(*server, "ServerName");
-    serverColor = kqLoginWndKit::serverColor(*server);
-    serverGreyed = kqLoginWndKit::isGreyed(*server);
+    m_serverNumText = kqLoginWndKit::serverNumber(*server);
+    m_serverNameText = kqLoginWndKit::textField(*server, "ServerName");
+    m_serverColor = kqLoginWndKit::serverColor(*server);
+    m_serverGreyed = kqLoginWndKit::isGreyed(*server);
     showServerBox();
 }
 
 void kqLoginWnd::showServerBox() {
-    const engine::Color3B drawn = kqLoginWndKit::drawnColor(serverColor, serverGreyed);
-    if (lbServerNum) {
-        lbServerNum->setString(serverNumText);
-        lbServerNum->setColor(drawn);
+    const engine::Color3B drawn = kqLoginWndKit::drawnColor(m_serverColor, m_serverGreyed);
+    if (m_lbServerNum) {
+        m_lbServerNum->setString(m_serverNumText);
+        m_lbServerNum->setColor(drawn);
     }
-    if (lbServerName) {
-        lbServerName->setString(serverNameText);
-        lbServerName->setColor(drawn);
+    if (m_lbServerName) {
+        m_lbServerName->setString(m_serverNameText);
+        m_lbServerName->setColor(drawn);
     }
 }

@@ -36,13 +36,17 @@ public:
     // Chooses the server to show and shows it.
     void onSelectServer();
 
-    // What the server box shows: "S<SortID>", the name, their state colour and whether greyed.
-    std::string serverNumText;
-    std::string serverNameText;
-    engine::Color3B serverColor{255, 255, 255};
-    bool serverGreyed = false;
-    // True once a channel login was started from this window.
-    bool bSendLoginServer = false;
+    const std::string& serverNumText() const { return m_serverNumText; }
+    const std::string& serverNameText() const { return m_serverNameText; }
+    const engine::Color3B& serverColor() const { return m_serverColor; }
+    bool serverGreyed() const { return m_serverGreyed; }
+    engine::Label* lbVersion() const { return m_lbVersion; }
+    engine::ControlButton* btnLogin() const { return m_btnLogin; }
+    engine::Node* serverRoot() const { return m_serverRoot; }
+    engine::Label* lbServerNum() const { return m_lbServerNum; }
+    engine::Label* lbServerName() const { return m_lbServerName; }
+    engine::ControlButton* btnServer() const { return m_btnServer; }
+    engine::ControlButton* btnSwitchAccount() const { return m_btnSwitchAccount; }
 
     // --- the layout "login" ----------------------------------------------------------------
     static constexpr const char* kLayout = "login";
@@ -55,15 +59,6 @@ public:
     static constexpr size_t kMaxVersionBytes = 50;
     static constexpr const char* kVersionKey = "current-version-code";
 
-    engine::Label* lbVersion = nullptr;
-    engine::ControlButton* btnLogin = nullptr;
-    engine::Node* serverRoot = nullptr;
-    engine::Label* lbServerNum = nullptr;
-    engine::Label* lbServerName = nullptr;
-    engine::ControlButton* btnServer = nullptr;
-    engine::ControlButton* btnNotice = nullptr;
-    // Back to the account step, beside the server box: another account, or quick play.
-    engine::ControlButton* btnSwitchAccount = nullptr;
     void onSwitchAccount();
 
 private:
@@ -72,4 +67,20 @@ private:
     void showAccountStep();
     // Puts the fields above into the two server labels.
     void showServerBox();
+    // What the server box shows: "S<SortID>", the name, their state colour and whether greyed.
+    std::string m_serverNumText;
+    std::string m_serverNameText;
+    engine::Color3B m_serverColor{255, 255, 255};
+    bool m_serverGreyed = false;
+    // True once a channel login was started from this window.
+    bool m_bSendLoginServer = false;
+    engine::Label* m_lbVersion = nullptr;
+    engine::ControlButton* m_btnLogin = nullptr;
+    engine::Node* m_serverRoot = nullptr;
+    engine::Label* m_lbServerNum = nullptr;
+    engine::Label* m_lbServerName = nullptr;
+    engine::ControlButton* m_btnServer = nullptr;
+    engine::ControlButton* m_btnNotice = nullptr;
+    // Back to the account step, beside the server box: another account, or quick play.
+    engine::ControlButton* m_btnSwitchAccount = nullptr;
 };

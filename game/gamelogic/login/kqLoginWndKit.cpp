@@ -12,11 +12,11 @@ namespace kqLoginWndKit {
 using Json = nlohmann::ordered_json;
 
 void showLoginEntry(bool visible) {
-    if (!g_LoginScene || !g_LoginScene->wndLogin) return;
-    kqLoginWnd& login = *g_LoginScene->wndLogin;
-    if (login.btnLogin) login.btnLogin->setVisible(visible);
-    if (login.serverRoot) login.serverRoot->setVisible(visible);
-    if (login.btnSwitchAccount) login.btnSwitchAccount->setVisible(visible);
+    if (!g_LoginScene || !g_LoginScene->wndLogin()) return;
+    kqLoginWnd& login = *g_LoginScene->wndLogin();
+    if (login.btnLogin()) login.btnLogin()->setVisible(visible);
+    if (login.serverRoot()) login.serverRoot()->setVisible(visible);
+    if (login.btnSwitchAccount()) login.btnSwitchAccount()->setVisible(visible);
 }
 
 std::string trimBlanks(std::string_view text) {

@@ -48,8 +48,8 @@ void hideIfShown(kqBaseWnd* wnd) {
 // The account and registration windows give way once an account is logged in.
 void hideAccountWindows() {
     if (!g_LoginScene) return;
-    hideIfShown(g_LoginScene->wndAccount.get());
-    hideIfShown(g_LoginScene->wndRegister.get());
+    hideIfShown(g_LoginScene->wndAccount().get());
+    hideIfShown(g_LoginScene->wndRegister().get());
 }
 
 std::string textOf(const Json& msg, const char* key) {
@@ -104,8 +104,8 @@ void WS_LoginIn_Req(kqNetMsgHandler& net) {
 // window's enter button and server box, which the login shows again, stay covered under it.
 void keepLoginEntryCovered() {
     if (!g_LoginScene) return;
-    const bool covered = (g_LoginScene->wndAccount && g_LoginScene->wndAccount->isShow()) ||
-                         (g_LoginScene->wndRegister && g_LoginScene->wndRegister->isShow());
+    const bool covered = (g_LoginScene->wndAccount() && g_LoginScene->wndAccount()->isShow()) ||
+                         (g_LoginScene->wndRegister() && g_LoginScene->wndRegister()->isShow());
     if (covered) kqLoginWndKit::showLoginEntry(false);
 }
 
@@ -169,11 +169,11 @@ void LS_FastGameUserAck(const Json& msg) {
 void LS_FastRegUserAck(const Json&) {
     echoInfo("LS_FastRegUserAck");
     if (g_Bubble) g_Bubble->bubbleInfo(getStringTable(kStrRegistered));
-    if (!g_LoginScene || !g_LoginScene->wndRegister) return;
+    if (!g_LoginScene || !g_LoginScene->wndRegister()) return;
     g_LoginScene->hideRegisteWnd();
     g_LoginScene->showAccount();
-    if (g_LoginScene->wndAccount && g_Login) {
-        g_LoginScene->wndAccount->setAccountAndPwd(g_Login->register_Account().value_or(""),
+    if (g_LoginScene->wndAccount() && g_Login) {
+        g_LoginScene->wndAccount()->setAccountAndPwd(g_Login->register_Account().value_or(""),
                                                    g_Login->register_Pwd().value_or(""));
     }
 }

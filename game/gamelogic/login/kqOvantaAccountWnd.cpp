@@ -45,16 +45,16 @@ void kqOvantaAccountWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-        inputName = kit::makeBox(child<engine::Node>(panel, kTagNameSlot), getStringTable(kStrOvantaAccountHint), 40);
-        inputPwd = kit::makeBox(child<engine::Node>(panel, kTagPwdSlot), getStringTable(kStrOvantaPwdHint), 20, true);
-        btnLogin = child<engine::ControlButton>(panel, kTagLogin);
-        btnRegister = child<engine::ControlButton>(panel, kTagRegister);
-        btnFastlogin = child<engine::ControlButton>(panel, kTagFastlogin);
-        btnForgetPwd = child<engine::ControlButton>(panel, kTagForgetPwd);
-        onClick(btnLogin, [this] { onLogin(); });
-        onClick(btnRegister, [this] { onRegister(); });
-        onClick(btnFastlogin, [this] { onFastlogin(); });
-        onClick(btnForgetPwd, [this] { onForgetPwd(); });
+        m_inputName = kit::makeBox(child<engine::Node>(panel, kTagNameSlot), getStringTable(kStrOvantaAccountHint), 40);
+        m_inputPwd = kit::makeBox(child<engine::Node>(panel, kTagPwdSlot), getStringTable(kStrOvantaPwdHint), 20, true);
+        m_btnLogin = child<engine::ControlButton>(panel, kTagLogin);
+        m_btnRegister = child<engine::ControlButton>(panel, kTagRegister);
+        m_btnFastlogin = child<engine::ControlButton>(panel, kTagFastlogin);
+        m_btnForgetPwd = child<engine::ControlButton>(panel, kTagForgetPwd);
+        onClick(m_btnLogin, [this] { onLogin(); });
+        onClick(m_btnRegister, [this] { onRegister(); });
+        onClick(m_btnFastlogin, [this] { onFastlogin(); });
+        onClick(m_btnForgetPwd, [this] { onForgetPwd(); });
     }
     setShowCallback([this] { onShowCallback(); });
     if (!g_GameEventMgr) return;
@@ -75,11 +75,11 @@ void kqOvantaAccountWnd::doDestroy() {
 void kqOvantaAccountWnd::onShowCallback() {
     const std::string account = kit::stored(kit::kAccountKey);
     const std::string pwd = kit::stored(kit::kPwdKey);
-    if (inputName) inputName->setText("");
-    if (inputPwd) inputPwd->setText("");
+    if (m_inputName) m_inputName->setText("");
+    if (m_inputPwd) m_inputPwd->setText("");
     if (!account.empty() && !pwd.empty()) {
-        if (inputName) inputName->setText(account);
-        if (inputPwd) inputPwd->setText(pwd);
+        if (m_inputName) m_inputName->setText(account);
+        if (m_inputPwd) m_inputPwd->setText(pwd);
     }
     m_state.accountLogin = account.empty() ? std::nullopt : std::optional<std::string>(account);
     m_state.pwdLogin = pwd.empty() ? std::nullopt : std::optional<std::string>(pwd);
@@ -88,7 +88,7 @@ void kqOvantaAccountWnd::onShowCallback() {
 
 void kqOvantaAccountWnd::onLogin() {
     const std::string guest = kit::stored(kit::kGuestKey);
-    if (!guest.empty() && guest == kit::text(inputName)) {
+    if (!guest.empty() && guest == kit::text(m_inputName)) {
         onFastlogin();
         // A guest typed in by hand is not reminded to bind.
         m_state.isOneKeyLogin = false;
@@ -98,11 +98,11 @@ void kqOvantaAccountWnd::onLogin() {
 }
 
 void kqOvantaAccountWnd::onOvantaGameLogin() {
-    const std::string name = kit::text(inputName);
+    const std::string name = kit::text(m_inputName);
     if (kit::refuse(name.size() < kMinNameBytes, kStrNameTooShort)) return;
     m_state.isOneKeyLogin = false;
     m_state.accountLogin = name;
-    m_state.pwdLogin = kit::text(inputPwd);
+    m_state.pwdLogin = kit::text(m_inputPwd);
     if (!g_Login) return;
     kqOvantaPost::send(kqOvantaPost::logon(*g_Login, name, *m_state.pwdLogin, kqOvantaPost::accountMode(name),
                                            kqOvantaPost::now()),
@@ -167,8 +167,8 @@ void kqOvantaAccountWnd::onKeptGuestRefused() {
     kit::storeValue(kit::kGuestKey, "");
     if (!g_MessageBox) return;
     g_MessageBox->showYesNo(getStringTable(kStrGuestTitle), getStringTable(kStrNewGuest), [] {
-        if (!g_LoginScene || !g_LoginScene->wndOvantaAccount) return;
-        engine::RefPtr<kqOvantaAccountWnd> wnd = g_LoginScene->wndOvantaAccount;
+        if (!g_LoginScene || !g_LoginScene->wndOvantaAccount()) return;
+        engine::RefPtr<kqOvantaAccountWnd> wnd = g_LoginScene->wndOvantaAccount();
         wnd->onFastlogin();
     });
 }

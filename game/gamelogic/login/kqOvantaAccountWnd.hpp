@@ -60,12 +60,8 @@ public:
     static constexpr int kTagNameSlot = 2, kTagPwdSlot = 3;
     static constexpr int kTagLogin = 4, kTagRegister = 5, kTagFastlogin = 6, kTagForgetPwd = 7;
 
-    engine::RefPtr<engine::EditBox> inputName;
-    engine::RefPtr<engine::EditBox> inputPwd;
-    engine::ControlButton* btnLogin = nullptr;
-    engine::ControlButton* btnRegister = nullptr;
-    engine::ControlButton* btnFastlogin = nullptr;
-    engine::ControlButton* btnForgetPwd = nullptr;
+    const engine::RefPtr<engine::EditBox>& inputName() const { return m_inputName; }
+    const engine::RefPtr<engine::EditBox>& inputPwd() const { return m_inputPwd; }
 
 private:
     struct State {
@@ -75,4 +71,10 @@ private:
         bool isOneKeyLogin = false;
     };
     State m_state;
+    engine::RefPtr<engine::EditBox> m_inputName;
+    engine::RefPtr<engine::EditBox> m_inputPwd;
+    engine::ControlButton* m_btnLogin = nullptr;
+    engine::ControlButton* m_btnRegister = nullptr;
+    engine::ControlButton* m_btnFastlogin = nullptr;
+    engine::ControlButton* m_btnForgetPwd = nullptr;
 };

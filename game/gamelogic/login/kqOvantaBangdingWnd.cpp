@@ -66,10 +66,10 @@ void kqOvantaBangdingWnd::onSure() {
                        E_OVANTAGAME_MSG_TOURISTTOUSER);
 }
 
-void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(mobile.name), kBindCodeTexts); }
+void kqOvantaBangdingWnd::onGetCode() { kit::requestMobileCode(kit::text(m_mobile.name), kBindCodeTexts); }
 
 void kqOvantaBangdingWnd::onGetCodeMail() {
-    kit::requestMailCode(kit::text(mail.name), kBindCodeTexts, &m_state.account);
+    kit::requestMailCode(kit::text(m_mail.name), kBindCodeTexts, &m_state.account);
 }
 
 void kqOvantaBangdingWnd::onRegistUserOk() {

@@ -35,7 +35,7 @@ void kqOvantaFindPwdWnd::init() {
     m_state = State();
     buildPages(kLayout, {{kStrFindPwdPhoneHint, 20}, {kStrFindPwdPleaseCode, 20}, {kStrNewPwdHint, 20}},
                {{kStrFindPwdMailHint, 40}, {kStrFindPwdPleaseCode, 10}, {kStrNewPwdHint, 20}});
-    if (mail.layer) mail.layer->setVisible(false);
+    if (m_mail.layer) m_mail.layer->setVisible(false);
     setShowCallback([this] { onShowCallback(); });
     if (g_GameEventMgr)
         g_GameEventMgr->registerEvent(this, [this] { onGetNewPwdOk(); }, kqGameEvent::Event_OvantaGame_NewPwdOk);
@@ -46,11 +46,11 @@ void kqOvantaFindPwdWnd::doDestroy() {
 }
 
 void kqOvantaFindPwdWnd::onGetCode() {
-    kit::requestMobileCode(kit::text(mobile.name), kFindPwdCodeTexts);
+    kit::requestMobileCode(kit::text(m_mobile.name), kFindPwdCodeTexts);
 }
 
 void kqOvantaFindPwdWnd::onGetCodeMail() {
-    kit::requestMailCode(kit::text(mail.name), kFindPwdCodeTexts, &m_state.account);
+    kit::requestMailCode(kit::text(m_mail.name), kFindPwdCodeTexts, &m_state.account);
 }
 
 void kqOvantaFindPwdWnd::onConfirmEnterGame() {

@@ -21,28 +21,28 @@ void kqOvantaForgetPwdWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-        typeLayer = child<engine::Node>(panel, kTagTypeLayer);
-        kefuLayer = child<engine::Node>(panel, kTagKefuLayer);
-        btnTabMobile = child<engine::ControlButton>(typeLayer, kTagTabMobile);
-        btnTabMail = child<engine::ControlButton>(typeLayer, kTagTabMail);
-        btnTabKefu = child<engine::ControlButton>(typeLayer, kTagTabKefu);
-        btnReturn = child<engine::ControlButton>(typeLayer, kTagReturn);
-        btnAddFriend = child<engine::ControlButton>(kefuLayer, kTagAddFriend);
-        btnKefuBack = child<engine::ControlButton>(kefuLayer, kTagKefuBack);
-        onClick(btnTabMobile, [this] { onMobileTab(); });
-        onClick(btnTabMail, [this] { onMailTap(); });
-        onClick(btnTabKefu, [this] { onKefuTap(); });
-        onClick(btnReturn, [this] { onReturnAccount(); });
-        onClick(btnAddFriend, [this] { onAddFriend(); });
-        onClick(btnKefuBack, [this] { onReturn(); });
+        m_typeLayer = child<engine::Node>(panel, kTagTypeLayer);
+        m_kefuLayer = child<engine::Node>(panel, kTagKefuLayer);
+        m_btnTabMobile = child<engine::ControlButton>(m_typeLayer, kTagTabMobile);
+        m_btnTabMail = child<engine::ControlButton>(m_typeLayer, kTagTabMail);
+        m_btnTabKefu = child<engine::ControlButton>(m_typeLayer, kTagTabKefu);
+        m_btnReturn = child<engine::ControlButton>(m_typeLayer, kTagReturn);
+        m_btnAddFriend = child<engine::ControlButton>(m_kefuLayer, kTagAddFriend);
+        m_btnKefuBack = child<engine::ControlButton>(m_kefuLayer, kTagKefuBack);
+        onClick(m_btnTabMobile, [this] { onMobileTab(); });
+        onClick(m_btnTabMail, [this] { onMailTap(); });
+        onClick(m_btnTabKefu, [this] { onKefuTap(); });
+        onClick(m_btnReturn, [this] { onReturnAccount(); });
+        onClick(m_btnAddFriend, [this] { onAddFriend(); });
+        onClick(m_btnKefuBack, [this] { onReturn(); });
     }
     showKefu(false);
     setShowCallback([this] { onShowCallback(); });
 }
 
 void kqOvantaForgetPwdWnd::showKefu(bool on) {
-    if (typeLayer) typeLayer->setVisible(!on);
-    if (kefuLayer) kefuLayer->setVisible(on);
+    if (m_typeLayer) m_typeLayer->setVisible(!on);
+    if (m_kefuLayer) m_kefuLayer->setVisible(on);
 }
 
 void kqOvantaForgetPwdWnd::leaveFor(int type) {

@@ -26,16 +26,18 @@ public:
     static constexpr int kTagTypeLayer = 10, kTagTabMobile = 11, kTagTabMail = 12, kTagTabKefu = 13, kTagReturn = 14;
     static constexpr int kTagKefuLayer = 20, kTagQQ = 21, kTagAddFriend = 22, kTagKefuBack = 23;
 
-    engine::Node* typeLayer = nullptr;
-    engine::Node* kefuLayer = nullptr;
-    engine::ControlButton* btnTabMobile = nullptr;
-    engine::ControlButton* btnTabMail = nullptr;
-    engine::ControlButton* btnTabKefu = nullptr;
-    engine::ControlButton* btnReturn = nullptr;
-    engine::ControlButton* btnAddFriend = nullptr;
-    engine::ControlButton* btnKefuBack = nullptr;
+    engine::Node* typeLayer() const { return m_typeLayer; }
+    engine::Node* kefuLayer() const { return m_kefuLayer; }
 
 private:
     void showKefu(bool on);
     void leaveFor(int type);
+    engine::Node* m_typeLayer = nullptr;
+    engine::Node* m_kefuLayer = nullptr;
+    engine::ControlButton* m_btnTabMobile = nullptr;
+    engine::ControlButton* m_btnTabMail = nullptr;
+    engine::ControlButton* m_btnTabKefu = nullptr;
+    engine::ControlButton* m_btnReturn = nullptr;
+    engine::ControlButton* m_btnAddFriend = nullptr;
+    engine::ControlButton* m_btnKefuBack = nullptr;
 };

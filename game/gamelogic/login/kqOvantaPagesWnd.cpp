@@ -13,23 +13,23 @@ void kqOvantaPagesWnd::buildPages(const char* layoutName, PageTexts phone, PageT
     if (!layout) return;
     addChild(layout.root.get());
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-    mobile = kit::makePage(panel, kTagLayerMobile, phone.name, phone.code, phone.pwd);
-    mail = kit::makePage(panel, kTagLayerMail, mailPage.name, mailPage.code, mailPage.pwd);
-    btnTabMobile = child<engine::ControlButton>(panel, kTagTabMobile);
-    btnTabMail = child<engine::ControlButton>(panel, kTagTabMail);
-    btnReturn = child<engine::ControlButton>(panel, kTagReturn);
-    btnSure = child<engine::ControlButton>(panel, kTagSure);
-    onClick(btnTabMobile, [this] { onSelectedTab(kPhonePage); });
-    onClick(btnTabMail, [this] { onSelectedTab(kMailPage); });
-    onClick(btnReturn, [this] { onReturn(); });
-    onClick(btnSure, [this] { onSure(); });
-    onClick(mobile.getCode, [this] { onGetCode(); });
-    onClick(mail.getCode, [this] { onGetCodeMail(); });
+    m_mobile = kit::makePage(panel, kTagLayerMobile, phone.name, phone.code, phone.pwd);
+    m_mail = kit::makePage(panel, kTagLayerMail, mailPage.name, mailPage.code, mailPage.pwd);
+    m_btnTabMobile = child<engine::ControlButton>(panel, kTagTabMobile);
+    m_btnTabMail = child<engine::ControlButton>(panel, kTagTabMail);
+    m_btnReturn = child<engine::ControlButton>(panel, kTagReturn);
+    m_btnSure = child<engine::ControlButton>(panel, kTagSure);
+    onClick(m_btnTabMobile, [this] { onSelectedTab(kPhonePage); });
+    onClick(m_btnTabMail, [this] { onSelectedTab(kMailPage); });
+    onClick(m_btnReturn, [this] { onReturn(); });
+    onClick(m_btnSure, [this] { onSure(); });
+    onClick(m_mobile.getCode, [this] { onGetCode(); });
+    onClick(m_mail.getCode, [this] { onGetCodeMail(); });
 }
 
 void kqOvantaPagesWnd::selectPage(int type) {
     m_page = type;
-    kit::selectPage(type, mobile, mail, btnTabMobile, btnTabMail);
+    kit::selectPage(type, m_mobile, m_mail, m_btnTabMobile, m_btnTabMail);
 }
 
 bool kqOvantaPagesWnd::confirmChecks(const ConfirmTexts& t) const {

@@ -23,12 +23,8 @@ public:
     static constexpr int kTagPanel = 1, kTagTabMobile = 2, kTagTabMail = 3, kTagReturn = 4, kTagSure = 5;
     static constexpr int kTagLayerMobile = 10, kTagLayerMail = 20;
 
-    kqOvantaWndKit::Page mobile;
-    kqOvantaWndKit::Page mail;
-    engine::ControlButton* btnTabMobile = nullptr;
-    engine::ControlButton* btnTabMail = nullptr;
-    engine::ControlButton* btnReturn = nullptr;
-    engine::ControlButton* btnSure = nullptr;
+    const kqOvantaWndKit::Page& mobile() const { return m_mobile; }
+    const kqOvantaWndKit::Page& mail() const { return m_mail; }
 
 protected:
     struct PageTexts {
@@ -39,7 +35,7 @@ protected:
     // Type 1 shows the phone page (its tab button disabled), any other the mail page.
     void selectPage(int type);
     int page() const { return m_page; }
-    const kqOvantaWndKit::Page& shownPage() const { return m_page == kPhonePage ? mobile : mail; }
+    const kqOvantaWndKit::Page& shownPage() const { return m_page == kPhonePage ? m_mobile : m_mail; }
 
     // The bubbles of the confirm checks, in their order: the account empty, shorter than 6
     // bytes, the code shorter than 4 bytes; the phone page's password shorter than 6 bytes,
@@ -54,4 +50,12 @@ protected:
 
 private:
     int m_page = 0;
+
+protected:
+    kqOvantaWndKit::Page m_mobile;
+    kqOvantaWndKit::Page m_mail;
+    engine::ControlButton* m_btnTabMobile = nullptr;
+    engine::ControlButton* m_btnTabMail = nullptr;
+    engine::ControlButton* m_btnReturn = nullptr;
+    engine::ControlButton* m_btnSure = nullptr;
 };

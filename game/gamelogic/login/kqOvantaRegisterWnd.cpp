@@ -57,11 +57,11 @@ void kqOvantaRegisterWnd::onSure() {
 }
 
 void kqOvantaRegisterWnd::onGetCode() {
-    kit::requestMobileCode(kit::text(mobile.name), kOvantaRegisterCodeTexts);
+    kit::requestMobileCode(kit::text(m_mobile.name), kOvantaRegisterCodeTexts);
 }
 
 void kqOvantaRegisterWnd::onGetCodeMail() {
-    kit::requestMailCode(kit::text(mail.name), kOvantaRegisterCodeTexts, &m_state.account);
+    kit::requestMailCode(kit::text(m_mail.name), kOvantaRegisterCodeTexts, &m_state.account);
 }
 
 void kqOvantaRegisterWnd::onRegistOk() {

@@ -40,30 +40,30 @@ void kqRegisterWnd::init() {
     if (!layout) return;
     addChild(layout.root.get());
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-    editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrRegisterAccountHint, false);
-    editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrRegisterPwdHint, true);
-    editRepeat = createAccountBox(child<engine::Node>(panel, kTagRepeatSlot), kStrRepeatHint, true);
-    btnReturn = child<engine::ControlButton>(panel, kTagReturn);
-    btnSure = child<engine::ControlButton>(panel, kTagSure);
-    btnFastGame = child<engine::ControlButton>(panel, kTagFastGame);
-    if (btnReturn) ui::setButtonStroke(btnReturn);
-    if (btnSure) ui::setButtonStroke(btnSure);
-    onClick(btnReturn, [this] { onReturn(); });
-    onClick(btnSure, [this] { onSure(); });
-    onClick(btnFastGame, [this] { onFastGame(); });
+    m_editAccount = createAccountBox(child<engine::Node>(panel, kTagAccountSlot), kStrRegisterAccountHint, false);
+    m_editPwd = createAccountBox(child<engine::Node>(panel, kTagPwdSlot), kStrRegisterPwdHint, true);
+    m_editRepeat = createAccountBox(child<engine::Node>(panel, kTagRepeatSlot), kStrRepeatHint, true);
+    m_btnReturn = child<engine::ControlButton>(panel, kTagReturn);
+    m_btnSure = child<engine::ControlButton>(panel, kTagSure);
+    m_btnFastGame = child<engine::ControlButton>(panel, kTagFastGame);
+    if (m_btnReturn) ui::setButtonStroke(m_btnReturn);
+    if (m_btnSure) ui::setButtonStroke(m_btnSure);
+    onClick(m_btnReturn, [this] { onReturn(); });
+    onClick(m_btnSure, [this] { onSure(); });
+    onClick(m_btnFastGame, [this] { onFastGame(); });
     // Each opening starts empty: what the last one typed would otherwise be typed onto.
     setShowCallback([this] {
-        for (engine::EditBox* box : {editAccount.get(), editPwd.get(), editRepeat.get()})
+        for (engine::EditBox* box : {m_editAccount.get(), m_editPwd.get(), m_editRepeat.get()})
             if (box) box->setText("");
     });
 }
 
 void kqRegisterWnd::onSure() {
-    const std::string name = trimBlanks(editAccount ? editAccount->getText() : "");
+    const std::string name = trimBlanks(m_editAccount ? m_editAccount->getText() : "");
     if (name.empty()) return showToast(kStrRegisterEmptyAccount);
     if (name.size() < kMinNameBytes) return showToast(kStrShortAccount);
-    const std::string password = trimBlanks(editPwd ? editPwd->getText() : "");
-    const std::string repeat = trimBlanks(editRepeat ? editRepeat->getText() : "");
+    const std::string password = trimBlanks(m_editPwd ? m_editPwd->getText() : "");
+    const std::string repeat = trimBlanks(m_editRepeat ? m_editRepeat->getText() : "");
     if (password.empty() || repeat.empty()) return showToast(kStrEmptyPwd);
     if (password != repeat) return showToast(kStrPwdMismatch);
     if (!kqUtil::isValidNameWith_1to9And_AtoZ(name).first) return showToast(kStrRegisterBadAccount);

@@ -27,10 +27,15 @@ public:
     // The shortest account name, in bytes of the trimmed text.
     static constexpr size_t kMinNameBytes = 6;
 
-    engine::RefPtr<engine::EditBox> editAccount;
-    engine::RefPtr<engine::EditBox> editPwd;
-    engine::RefPtr<engine::EditBox> editRepeat;
-    engine::ControlButton* btnReturn = nullptr;
-    engine::ControlButton* btnSure = nullptr;
-    engine::ControlButton* btnFastGame = nullptr;
+    const engine::RefPtr<engine::EditBox>& editAccount() const { return m_editAccount; }
+    const engine::RefPtr<engine::EditBox>& editPwd() const { return m_editPwd; }
+    const engine::RefPtr<engine::EditBox>& editRepeat() const { return m_editRepeat; }
+
+private:
+    engine::RefPtr<engine::EditBox> m_editAccount;
+    engine::RefPtr<engine::EditBox> m_editPwd;
+    engine::RefPtr<engine::EditBox> m_editRepeat;
+    engine::ControlButton* m_btnReturn = nullptr;
+    engine::ControlButton* m_btnSure = nullptr;
+    engine::ControlButton* m_btnFastGame = nullptr;
 };

@@ -11,7 +11,7 @@
 
 engine::RefPtr<kqRoleCreateItem> kqRoleCreateItem::create(int roleId) {
     auto item = engine::make<kqRoleCreateItem>();
-    item->roleId = roleId;
+    item->m_roleId = roleId;
     item->refresh();
     return item;
 }
@@ -19,9 +19,9 @@ engine::RefPtr<kqRoleCreateItem> kqRoleCreateItem::create(int roleId) {
 void kqRoleCreateItem::refresh() {
     free();
     const rvRoleRecord* role =
-        kqTables::find<kqRoleTable>() ? kqTables::get<kqRoleTable>().getRecord(roleId) : nullptr;
+        kqTables::find<kqRoleTable>() ? kqTables::get<kqRoleTable>().getRecord(m_roleId) : nullptr;
     if (!role) {
-        echo("warning: can not find roleId: " + std::to_string(roleId));
+        echo("warning: can not find roleId: " + std::to_string(m_roleId));
         return;
     }
     const int avatarId = static_cast<int>(role->avatarId.value_or(0));
@@ -31,41 +31,41 @@ void kqRoleCreateItem::refresh() {
         echo("warning: can not find avatarId: " + std::to_string(avatarId));
         return;
     }
-    pingTai = createUIAnimation2();
-    pingTai->refresh(kPedestalSkeleton, kPedestalAtlas);
-    pingTai->setAnimation(kPedestalSequence, true);
-    addChild(pingTai.get());
+    m_pingTai = createUIAnimation2();
+    m_pingTai->refresh(kPedestalSkeleton, kPedestalAtlas);
+    m_pingTai->setAnimation(kPedestalSequence, true);
+    addChild(m_pingTai.get());
 
-    avatar = createUIAnimation2();
-    avatar->refresh(record->skeleton, record->texture);
-    avatar->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
-    avatar->setPosition(0, kFigureHeight);
-    avatar->setScale(kFigureScale);
-    addChild(avatar.get());
-    avatarTemplateId = static_cast<int>(record->templateID.value_or(0));
+    m_avatar = createUIAnimation2();
+    m_avatar->refresh(record->skeleton, record->texture);
+    m_avatar->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
+    m_avatar->setPosition(0, kFigureHeight);
+    m_avatar->setScale(kFigureScale);
+    addChild(m_avatar.get());
+    m_avatarTemplateId = static_cast<int>(record->templateID.value_or(0));
 }
 
 void kqRoleCreateItem::free() {
-    for (engine::RefPtr<kqUIAnimation2>* part : {&pingTai, &avatar}) {
+    for (engine::RefPtr<kqUIAnimation2>* part : {&m_pingTai, &m_avatar}) {
         if (!*part) continue;
         (*part)->free();
         (*part)->removeFromParentAndCleanup(true);
         part->reset();
     }
-    avatarTemplateId = 0;
+    m_avatarTemplateId = 0;
 }
 
 void kqRoleCreateItem::onTouch() {
-    if (!avatar) return;
-    avatar->playAnimationOnce(ANIMATION_SEQUENCE_SHOW, ANIMATION_SEQUENCE_IDLE, kMixSeconds);
+    if (!m_avatar) return;
+    m_avatar->playAnimationOnce(ANIMATION_SEQUENCE_SHOW, ANIMATION_SEQUENCE_IDLE, kMixSeconds);
     if (!kqTables::find<kqAvatarSoundTable>() || !g_Audio) return;
-    const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(avatarTemplateId, ANIMATION_SEQUENCE_SHOW);
+    const std::string sound = kqTables::get<kqAvatarSoundTable>().getSound(m_avatarTemplateId, ANIMATION_SEQUENCE_SHOW);
     if (!sound.empty()) g_Audio->playSound(sound);
 }
 
 void kqRoleCreateItem::setSelect(bool flag) {
     const engine::Color3B color = flag ? kSelectedColor : kUnselectedColor;
-    for (kqUIAnimation2* part : {pingTai.get(), avatar.get()})
+    for (kqUIAnimation2* part : {m_pingTai.get(), m_avatar.get()})
         if (part && part->skeleton) part->skeleton->setColor(color);
     setScale(flag ? kSelectedScale : 1.0f);
 }

@@ -21,11 +21,8 @@ public:
     void onTouch();
     void setSelect(bool flag);
 
-    int roleId = 0;
-    engine::RefPtr<kqUIAnimation2> pingTai;
-    engine::RefPtr<kqUIAnimation2> avatar;
-    // The avatar record's template, for its sounds; 0 without a figure.
-    int avatarTemplateId = 0;
+    const engine::RefPtr<kqUIAnimation2>& pingTai() const { return m_pingTai; }
+    const engine::RefPtr<kqUIAnimation2>& avatar() const { return m_avatar; }
 
     static constexpr const char* kPedestalSkeleton = "animation/misc/rolecreate_dizuo/scence_dizuo.json";
     static constexpr const char* kPedestalAtlas = "animation/misc/rolecreate_dizuo/scence_dizuo.atlas";
@@ -37,4 +34,11 @@ public:
     static constexpr float kMixSeconds = 0.15f;
     static constexpr engine::Color3B kSelectedColor{255, 255, 255};
     static constexpr engine::Color3B kUnselectedColor{120, 120, 120};
+
+private:
+    int m_roleId = 0;
+    engine::RefPtr<kqUIAnimation2> m_pingTai;
+    engine::RefPtr<kqUIAnimation2> m_avatar;
+    // The avatar record's template, for its sounds; 0 without a figure.
+    int m_avatarTemplateId = 0;
 };

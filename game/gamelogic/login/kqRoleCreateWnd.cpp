@@ -72,30 +72,30 @@ bool kqRoleCreateWnd::init() {
         if (engine::Node* arrow = root->getChildByTag(tag)) arrow->setVisible(false);
 
     engine::Node* bottom = root->getChildByTag(kTagBottom);
-    btnBottom = child<engine::ControlButton>(bottom, kTagBottomButton);
-    btnRandom = child<engine::ControlButton>(bottom, kTagRandom);
-    btnCreate = child<engine::ControlButton>(bottom, kTagCreate);
+    m_btnBottom = child<engine::ControlButton>(bottom, kTagBottomButton);
+    m_btnRandom = child<engine::ControlButton>(bottom, kTagRandom);
+    m_btnCreate = child<engine::ControlButton>(bottom, kTagCreate);
     // The panel takes the touches that land on it, so nothing behind it reacts.
-    onClick(btnBottom, [] {});
-    onClick(btnRandom, [this] { onRandomNameCall(); });
-    onClick(btnCreate, [this] { onCreateReq(); });
-    if (btnCreate) ui::setButtonStroke(btnCreate);
+    onClick(m_btnBottom, [] {});
+    onClick(m_btnRandom, [this] { onRandomNameCall(); });
+    onClick(m_btnCreate, [this] { onCreateReq(); });
+    if (m_btnCreate) ui::setButtonStroke(m_btnCreate);
     if (engine::Node* slot = child<engine::Node>(bottom, kTagNameSlot)) {
         const std::string hint = kqUtil::formatString(getStringTable(kStrRoleCreateNameHint), {kMaxNameChars});
-        inputName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
-        if (inputName) slot->addChild(inputName.get());
+        m_inputName = kqUtil::createEditBox(slot, hint, kMaxNameChars, kNameBoxBackground, 22, FONT_COLOR_GREEN);
+        if (m_inputName) slot->addChild(m_inputName.get());
     }
     const std::pair<engine::Control*, int> priorities[] = {
-        {btnBottom, kPriorityBottom}, {btnRandom, kPriorityRandom}, {btnCreate, kPriorityCreate},
-        {inputName.get(), kPriorityName}};
+        {m_btnBottom, kPriorityBottom}, {m_btnRandom, kPriorityRandom}, {m_btnCreate, kPriorityCreate},
+        {m_inputName.get(), kPriorityName}};
     for (auto [control, priority] : priorities) {
         if (!control) continue;
         control->setTouchPriority(priority);
         control->setSwallowsTouches(true);
     }
 
-    layerDim = root->getChildByTag(kTagDim);
-    spriteEye = root->getChildByTag(kTagEye);
+    m_layerDim = root->getChildByTag(kTagDim);
+    m_spriteEye = root->getChildByTag(kTagEye);
     for (int i = 0; i < 4; ++i) blackCovers[i] = root->getChildByTag(kTagBlackFirst + i);
 
     setShowCallback([this] { doShow(); });
@@ -124,46 +124,46 @@ void kqRoleCreateWnd::freeItems() {
 }
 
 void kqRoleCreateWnd::showControls(bool visible) {
-    for (engine::Node* node : {static_cast<engine::Node*>(btnRandom), static_cast<engine::Node*>(btnCreate),
-                               static_cast<engine::Node*>(inputName.get())})
+    for (engine::Node* node : {static_cast<engine::Node*>(m_btnRandom), static_cast<engine::Node*>(m_btnCreate),
+                               static_cast<engine::Node*>(m_inputName.get())})
         if (node) node->setVisible(visible);
 }
 
 void kqRoleCreateWnd::refresh() {
-    onSelect(selectIndex);
+    onSelect(m_selectIndex);
     onRandomName();
 }
 
 void kqRoleCreateWnd::doShow() {
     // Shown again after a hide: the figures come back.
     makeItems();
-    onSelect(selectIndex);
-    if (spriteEye) spriteEye->setVisible(true);
+    onSelect(m_selectIndex);
+    if (m_spriteEye) m_spriteEye->setVisible(true);
     for (engine::Node* cover : blackCovers)
         if (cover) cover->setVisible(true);
     showControls(false);
-    if (layerDim) {
-        layerDim->stopAllActions();
-        layerDim->setVisible(true);
-        layerDim->setOpacity(kDimOpacity);
-        layerDim->runAction(engine::FadeOut::create(kDimFadeSeconds).get());
+    if (m_layerDim) {
+        m_layerDim->stopAllActions();
+        m_layerDim->setVisible(true);
+        m_layerDim->setOpacity(kDimOpacity);
+        m_layerDim->runAction(engine::FadeOut::create(kDimFadeSeconds).get());
     }
     auto done = engine::CallFunc::create([this] {
-        if (spriteEye) spriteEye->setVisible(false);
+        if (m_spriteEye) m_spriteEye->setVisible(false);
         for (engine::Node* cover : blackCovers)
             if (cover) cover->setVisible(false);
-        if (layerDim) layerDim->setVisible(false);
+        if (m_layerDim) m_layerDim->setVisible(false);
         showControls(true);
     });
     stopAllActions();
-    if (spriteEye) {
-        spriteEye->stopAllActions();
-        spriteEye->setScaleY(2);
+    if (m_spriteEye) {
+        m_spriteEye->stopAllActions();
+        m_spriteEye->setScaleY(2);
     }
     // The eye opens in four strokes, 2.8 s in all; the controls come at its end.
     runAction(engine::Sequence::create({engine::DelayTime::create(kOpeningSeconds), done}).get());
-    if (spriteEye)
-        spriteEye->runAction(engine::Sequence::create({engine::ScaleBy::create(0.8f, 1, 1.1f),
+    if (m_spriteEye)
+        m_spriteEye->runAction(engine::Sequence::create({engine::ScaleBy::create(0.8f, 1, 1.1f),
                                                        engine::ScaleBy::create(1.0f, 1, 0.7f),
                                                        engine::ScaleBy::create(0.5f, 1, 1.3f),
                                                        engine::ScaleBy::create(0.5f, 1, 2.1f)})
@@ -179,7 +179,7 @@ void kqRoleCreateWnd::doDestroy() {
 
 void kqRoleCreateWnd::btnAvatar(int role) {
     if (role < 1 || role > Count) return;
-    if (role == selectIndex) {
+    if (role == m_selectIndex) {
         if (avatarItems[role]) avatarItems[role]->onTouch();
         return;
     }
@@ -189,26 +189,26 @@ void kqRoleCreateWnd::btnAvatar(int role) {
 
 void kqRoleCreateWnd::onSelect(int index) {
     if (index < 1 || index > Count) return;
-    selectIndex = index;
+    m_selectIndex = index;
     if (avatarItems[index]) avatarItems[index]->setSelect(true);
     if (avatarItems[Count + 1 - index]) avatarItems[Count + 1 - index]->setSelect(false);
 }
 
 void kqRoleCreateWnd::onRandomName() {
-    if (inputName && g_NameUtil) inputName->setText(g_NameUtil->randomName());
+    if (m_inputName && g_NameUtil) m_inputName->setText(g_NameUtil->randomName());
 }
 
 void kqRoleCreateWnd::onRandomNameCall() {
     onRandomName();
-    if (!btnRandom) return;
-    engine::ControlButton* button = btnRandom;
+    if (!m_btnRandom) return;
+    engine::ControlButton* button = m_btnRandom;
     button->stopAllActions();
     button->setRotation(0);
     auto spin = engine::EaseSineOut::create(engine::RotateTo::create(kSpinSeconds, kSpinDegrees));
     auto swap = engine::CallFunc::create([this] {
-        ++randomCount;
-        const char* image = randomCount % 2 == 0 ? kRandomImage1 : kRandomImage2;
-        ui::setButtonPic(btnRandom, image, image);
+        ++m_randomCount;
+        const char* image = m_randomCount % 2 == 0 ? kRandomImage1 : kRandomImage2;
+        ui::setButtonPic(m_btnRandom, image, image);
     });
     button->runAction(engine::Sequence::create({spin, swap}).get());
 }
@@ -220,15 +220,15 @@ int kqRoleCreateWnd::headIconOf(int role) {
 }
 
 void kqRoleCreateWnd::onCreateReq() {
-    const std::string name = kqLoginWndKit::trimBlanks(inputName ? inputName->getText() : "");
+    const std::string name = kqLoginWndKit::trimBlanks(m_inputName ? m_inputName->getText() : "");
     if (name.empty()) return showToast(kStrRoleCreateEmptyName);
     if (g_NameUtil && !g_NameUtil->isValidText(name)) {
         showToast(kStrRoleCreateBadName);
-        if (inputName) inputName->setText("");
+        if (m_inputName) m_inputName->setText("");
         return;
     }
     if (!g_MessageBox) return;
-    const int role = selectIndex;
+    const int role = m_selectIndex;
     const std::string text =
         getStringTable(kStrRoleCreateConfirmBefore) + name + getStringTable(kStrRoleCreateConfirmAfter);
     g_MessageBox->showYesNo(getStringTable(kStrRoleCreateConfirmTitle), text, [name, role] {

@@ -56,18 +56,17 @@ public:
 
     // --- parts ------------------------------------------------------------------------------
     static constexpr int Count = 2;
-    int selectIndex = 1;
-    int randomCount = 0;
+    int selectIndex() const { return m_selectIndex; }
+    int randomCount() const { return m_randomCount; }
+    const engine::RefPtr<engine::EditBox>& inputName() const { return m_inputName; }
+    engine::ControlButton* btnRandom() const { return m_btnRandom; }
+    engine::ControlButton* btnCreate() const { return m_btnCreate; }
+    engine::Node* layerDim() const { return m_layerDim; }
+    engine::Node* spriteEye() const { return m_spriteEye; }
     // By role number (index 0 unused).
     engine::RefPtr<kqRoleCreateItem> avatarItems[Count + 1];
     engine::ControlButton* avatarBtn[Count + 1] = {};
     engine::Node* avatarSlot[Count + 1] = {};
-    engine::RefPtr<engine::EditBox> inputName;
-    engine::ControlButton* btnRandom = nullptr;
-    engine::ControlButton* btnCreate = nullptr;
-    engine::ControlButton* btnBottom = nullptr;
-    engine::Node* layerDim = nullptr;
-    engine::Node* spriteEye = nullptr;
     engine::Node* blackCovers[4] = {};
 
     // --- the layout "role_create" -----------------------------------------------------------
@@ -101,4 +100,12 @@ private:
     engine::RefPtr<engine::LayoutReader> m_reader;
     std::optional<std::string> m_sentName;
     int m_sentRole = 1;
+    int m_selectIndex = 1;
+    int m_randomCount = 0;
+    engine::RefPtr<engine::EditBox> m_inputName;
+    engine::ControlButton* m_btnRandom = nullptr;
+    engine::ControlButton* m_btnCreate = nullptr;
+    engine::ControlButton* m_btnBottom = nullptr;
+    engine::Node* m_layerDim = nullptr;
+    engine::Node* m_spriteEye = nullptr;
 };

@@ -47,33 +47,33 @@ using kqNodeKit::setShown;
 engine::RefPtr<kqServerListItem> kqServerListItem::create(engine::Node* cellNode, int group) {
     if (!cellNode) return nullptr;
     auto item = engine::make<kqServerListItem>();
-    item->index = group;
+    item->m_index = group;
     item->addChild(cellNode);
-    item->lbTitle = child<engine::Label>(cellNode, kTagTitle);
-    item->spriteSelected = cellNode->getChildByTag(kTagSelected);
-    item->btnTouch = child<engine::ControlButton>(cellNode, kTagButton);
-    if (item->lbTitle)
-        item->lbTitle->setString(rangeTitle((group - 1) * 10 + 1, group * 10, "--"));
+    item->m_lbTitle = child<engine::Label>(cellNode, kTagTitle);
+    item->m_spriteSelected = cellNode->getChildByTag(kTagSelected);
+    item->m_btnTouch = child<engine::ControlButton>(cellNode, kTagButton);
+    if (item->m_lbTitle)
+        item->m_lbTitle->setString(rangeTitle((group - 1) * 10 + 1, group * 10, "--"));
     item->setItemSelected(false);
     item->setContentSize({kWidth, kHeight});
-    if (item->btnTouch) {
-        item->btnTouch->setSwallowsTouches(false);
-        item->btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
+    if (item->m_btnTouch) {
+        item->m_btnTouch->setSwallowsTouches(false);
+        item->m_btnTouch->setMoveThreshold(MOVE_TEST_DELTA);
         kqServerListItem* self = item.get();
-        item->btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+        item->m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                                    [self](engine::Control*, engine::ControlEvent) { self->onTouchDown(); });
     }
     return item;
 }
 
-void kqServerListItem::setItemSelected(bool flag) { setShown(spriteSelected, flag); }
+void kqServerListItem::setItemSelected(bool flag) { setShown(m_spriteSelected, flag); }
 
 void kqServerListItem::setAreaTitle(int count) {
-    if (lbTitle) lbTitle->setString(rangeTitle((index - 1) * 10 + 1, (index - 1) * 10 + count, "--"));
+    if (m_lbTitle) m_lbTitle->setString(rangeTitle((m_index - 1) * 10 + 1, (m_index - 1) * 10 + count, "--"));
 }
 
 void kqServerListItem::onTouchDown() {
-    if (g_LoginScene && g_LoginScene->wndServerList) g_LoginScene->wndServerList->onSelAllServerList(index);
+    if (g_LoginScene && g_LoginScene->wndServerList()) g_LoginScene->wndServerList()->onSelAllServerList(m_index);
 }
 
 // ---- kqServerListWnd ----------------------------------------------------------------------
@@ -90,24 +90,24 @@ void kqServerListWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* panel = layout.root->getChildByTag(kTagPanel);
-        groupArea = child<engine::Node>(panel, kTagGroupArea);
-        upMark = child<engine::Node>(panel, kTagUpMark);
-        downMark = child<engine::Node>(panel, kTagDownMark);
-        lbGroupTitle = child<engine::Label>(panel, kTagGroupTitle);
+        m_groupArea = child<engine::Node>(panel, kTagGroupArea);
+        m_upMark = child<engine::Node>(panel, kTagUpMark);
+        m_downMark = child<engine::Node>(panel, kTagDownMark);
+        m_lbGroupTitle = child<engine::Label>(panel, kTagGroupTitle);
         engine::Node* last = child<engine::Node>(panel, kTagLastPanel);
-        lbLastTitle = child<engine::Label>(last, kTagLastTitle);
-        lbLastNum = child<engine::Label>(last, kTagNum);
-        lbLastName = child<engine::Label>(last, kTagName);
-        lbLastState = child<engine::Label>(last, kTagState);
-        btnLastServer = child<engine::ControlButton>(last, kTagLastButton);
-        onClick(btnLastServer, [this] { onLastServer(); });
-        btnClose = child<engine::ControlButton>(panel, kTagClose);
-        onClick(btnClose, [this] {
+        m_lbLastTitle = child<engine::Label>(last, kTagLastTitle);
+        m_lbLastNum = child<engine::Label>(last, kTagNum);
+        m_lbLastName = child<engine::Label>(last, kTagName);
+        m_lbLastState = child<engine::Label>(last, kTagState);
+        m_btnLastServer = child<engine::ControlButton>(last, kTagLastButton);
+        onClick(m_btnLastServer, [this] { onLastServer(); });
+        m_btnClose = child<engine::ControlButton>(panel, kTagClose);
+        onClick(m_btnClose, [this] {
             engine::RefPtr<kqServerListWnd> hold(this);
             hide();
         });
         for (int i = 0; i < kRowsPerGroup; ++i) {
-            Row& row = rows[i];
+            Row& row = m_rows[i];
             row.root = child<engine::Node>(panel, kTagFirstRow + i);
             row.button = child<engine::ControlButton>(row.root, kTagRowButton);
             row.num = child<engine::Label>(row.root, kTagNum);
@@ -120,7 +120,7 @@ void kqServerListWnd::init() {
                                            onSelCurServerList(sender);
                                        });
         }
-        for (engine::Node* mark : {upMark, downMark}) {
+        for (engine::Node* mark : {m_upMark, m_downMark}) {
             if (!mark) continue;
             mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
                                                               {engine::FadeTo::create(kBlinkSeconds, 0),
@@ -146,10 +146,10 @@ void kqServerListWnd::doShow() {
 }
 
 void kqServerListWnd::cleanupAllServerList() {
-    for (Row& row : rows) setShown(row.root, false);
-    setShown(lbLastNum, false);
-    setShown(lbLastName, false);
-    setShown(lbLastState, false);
+    for (Row& row : m_rows) setShown(row.root, false);
+    setShown(m_lbLastNum, false);
+    setShown(m_lbLastName, false);
+    setShown(m_lbLastState, false);
 }
 
 int kqServerListWnd::serverCount() const {
@@ -171,18 +171,18 @@ void kqServerListWnd::refresh() {
     const int r = n % kRowsPerGroup;
     const int full = (n - r) / kRowsPerGroup;
     // A fresh list of group cells.
-    allServerList_item.clear();
-    if (groupList) {
-        if (engine::ScrollView* old = groupList->getTableView()) old->removeFromParentAndCleanup(true);
-        groupList->clear();
+    m_allServerList_item.clear();
+    if (m_groupList) {
+        if (engine::ScrollView* old = m_groupList->getTableView()) old->removeFromParentAndCleanup(true);
+        m_groupList->clear();
     }
-    groupList = kqTableViewHelper::create();
-    const engine::Size area = groupArea ? groupArea->getContentSize() : engine::Size(kqServerListItem::kWidth, 400);
+    m_groupList = kqTableViewHelper::create();
+    const engine::Size area = m_groupArea ? m_groupArea->getContentSize() : engine::Size(kqServerListItem::kWidth, 400);
     const int groups = full + (r > 0 ? 1 : 0);
-    engine::ScrollView* view = groupList->createTableView(
+    engine::ScrollView* view = m_groupList->createTableView(
         engine::Size(area.width, kqServerListItem::kHeight * static_cast<float>(groups)), area, 1, this);
-    if (view && groupArea) groupArea->addChild(view);
-    groupList->setMaskPanel(nullptr, nullptr, upMark, downMark);
+    if (view && m_groupArea) m_groupArea->addChild(view);
+    m_groupList->setMaskPanel(nullptr, nullptr, m_upMark, m_downMark);
     auto cells = kqTableViewHelper::create();
     cells->loadCCBFile(kqServerListItem::kLayout);
     // One cell a group; the last one is titled by the servers it holds.
@@ -190,56 +190,56 @@ void kqServerListWnd::refresh() {
         auto item = kqServerListItem::create(cells->readCCBNode().get(), g);
         if (!item) continue;
         if (g > full) item->setAreaTitle(r);
-        allServerList_item[g] = item;
-        groupList->addCell(item.get());
+        m_allServerList_item[g] = item;
+        m_groupList->addCell(item.get());
     }
-    groupList->refreshTabelView();
-    if (btnLastServer) groupList->setTouchPriority(btnLastServer->getTouchPriority());
+    m_groupList->refreshTabelView();
+    if (m_btnLastServer) m_groupList->setTouchPriority(m_btnLastServer->getTouchPriority());
     // The last server, else the recommended one, and its group selected.
-    setShown(lbLastNum, true);
-    setShown(lbLastName, true);
-    setShown(lbLastState, true);
+    setShown(m_lbLastNum, true);
+    setShown(m_lbLastName, true);
+    setShown(m_lbLastState, true);
     const Json* entry = g_Login->getServerById(g_Login->lastServerId());
     if (entry) {
-        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrLastServer));
+        if (m_lbLastTitle) m_lbLastTitle->setString(getStringTable(kStrLastServer));
         onSelAllServerList(groupOfServerId(g_Login->lastServerId()));
     } else {
         const int def = intField(*g_Login->areaInfo(), "DefaultServerID", -1);
         entry = g_Login->getServerById(def);
-        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrRecommended));
+        if (m_lbLastTitle) m_lbLastTitle->setString(getStringTable(kStrRecommended));
         onSelAllServerList(groupOfServerId(def));
     }
     // Its number, name and state in the state's colour; with neither, "no server".
     if (entry) {
         const engine::Color3B color = kqLoginWndKit::serverColor(*entry);
         const std::pair<engine::Label*, std::string> labels[] = {
-            {lbLastNum, kqLoginWndKit::serverNumber(*entry)},
-            {lbLastName, kqLoginWndKit::textField(*entry, "ServerName")},
-            {lbLastState, EServerStateName(intField(*entry, "ServerStatus", 0))},
+            {m_lbLastNum, kqLoginWndKit::serverNumber(*entry)},
+            {m_lbLastName, kqLoginWndKit::textField(*entry, "ServerName")},
+            {m_lbLastState, EServerStateName(intField(*entry, "ServerStatus", 0))},
         };
         for (const auto& [label, text] : labels) {
             if (!label) continue;
             label->setString(text);
             label->setColor(color);
         }
-        layOutRow(lbLastNum, lbLastName, lbLastState);
+        layOutRow(m_lbLastNum, m_lbLastName, m_lbLastState);
     } else {
-        if (lbLastTitle) lbLastTitle->setString(getStringTable(kStrNoServer));
-        setShown(lbLastNum, false);
-        setShown(lbLastName, false);
-        setShown(lbLastState, false);
+        if (m_lbLastTitle) m_lbLastTitle->setString(getStringTable(kStrNoServer));
+        setShown(m_lbLastNum, false);
+        setShown(m_lbLastName, false);
+        setShown(m_lbLastState, false);
     }
     // Which servers hold a role of the account comes in its own answer.
     g_Login->reqAreaRoleInfo();
 }
 
 void kqServerListWnd::onSelAllServerList(int group) {
-    for (auto& [g, item] : allServerList_item) item->setItemSelected(g == group);
+    for (auto& [g, item] : m_allServerList_item) item->setItemSelected(g == group);
     refreshCurServers(group);
 }
 
 void kqServerListWnd::refreshCurServers(int group) {
-    for (Row& row : rows) setShown(row.root, false);
+    for (Row& row : m_rows) setShown(row.root, false);
     const Json* list = serverList();
     const int n = list ? static_cast<int>(list->size()) : 0;
     const int offset = (group - 1) * kRowsPerGroup;
@@ -248,7 +248,7 @@ void kqServerListWnd::refreshCurServers(int group) {
         const int p = offset + i;
         if (p < 1 || p > n) continue;
         const Json& entry = (*list)[p - 1];
-        Row& row = rows[i - 1];
+        Row& row = m_rows[i - 1];
         setShown(row.root, true);
         if (row.button) row.button->setTag(intField(entry, "ServerID", -1));
         const std::string state = intField(entry, "OnlineStatus", 1) == 0
@@ -262,7 +262,7 @@ void kqServerListWnd::refreshCurServers(int group) {
         ++count;
     }
     refreshServerRole();
-    if (lbGroupTitle) lbGroupTitle->setString(rangeTitle(offset + 1, offset + count, "-"));
+    if (m_lbGroupTitle) m_lbGroupTitle->setString(rangeTitle(offset + 1, offset + count, "-"));
 }
 
 void kqServerListWnd::layOutRow(engine::Label* num, engine::Label* name, engine::Label* state) {
@@ -291,7 +291,7 @@ void kqServerListWnd::refreshServerRole() {
         auto it = info.find("RoleList");
         if (it != info.end() && it->is_array()) roles = &*it;
     }
-    for (Row& row : rows) {
+    for (Row& row : m_rows) {
         if (!row.root || !row.root->isVisible() || !row.button) continue;
         const int serverId = row.button->getTag();
         const bool hasRole = roles && std::any_of(roles->begin(), roles->end(), [serverId](const Json& role) {

@@ -31,10 +31,15 @@ public:
     static constexpr const char* kLayout = "tb_server_index";
     static constexpr int kTagTitle = 2, kTagSelected = 3, kTagButton = 4;
 
-    int index = 0;
-    engine::Label* lbTitle = nullptr;
-    engine::Node* spriteSelected = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
+    engine::Label* lbTitle() const { return m_lbTitle; }
+    engine::Node* spriteSelected() const { return m_spriteSelected; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
+
+private:
+    int m_index = 0;
+    engine::Label* m_lbTitle = nullptr;
+    engine::Node* m_spriteSelected = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };
 
 class kqServerListWnd : public kqBaseWnd {
@@ -90,22 +95,30 @@ public:
         engine::Label* state = nullptr;
         engine::Node* roleMark = nullptr;
     };
-    std::array<Row, kRowsPerGroup> rows;
-    engine::Node* groupArea = nullptr;
-    engine::Node* upMark = nullptr;
-    engine::Node* downMark = nullptr;
-    engine::Label* lbGroupTitle = nullptr;
-    engine::Label* lbLastTitle = nullptr;
-    engine::Label* lbLastNum = nullptr;
-    engine::Label* lbLastName = nullptr;
-    engine::Label* lbLastState = nullptr;
-    engine::ControlButton* btnLastServer = nullptr;
-    // Closes the list and leaves the chosen server as it was.
-    engine::ControlButton* btnClose = nullptr;
-    // The group cells by group number, and the list that holds them.
-    std::map<int, engine::RefPtr<kqServerListItem>> allServerList_item;
-    engine::RefPtr<kqTableViewHelper> groupList;
+    const std::array<Row, kRowsPerGroup>& rows() const { return m_rows; }
+    engine::Label* lbGroupTitle() const { return m_lbGroupTitle; }
+    engine::Label* lbLastTitle() const { return m_lbLastTitle; }
+    engine::Label* lbLastNum() const { return m_lbLastNum; }
+    engine::Label* lbLastName() const { return m_lbLastName; }
+    engine::Label* lbLastState() const { return m_lbLastState; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const std::map<int, engine::RefPtr<kqServerListItem>>& allServerList_item() const { return m_allServerList_item; }
 
 private:
     int serverCount() const;
+    std::array<Row, kRowsPerGroup> m_rows;
+    engine::Node* m_groupArea = nullptr;
+    engine::Node* m_upMark = nullptr;
+    engine::Node* m_downMark = nullptr;
+    engine::Label* m_lbGroupTitle = nullptr;
+    engine::Label* m_lbLastTitle = nullptr;
+    engine::Label* m_lbLastNum = nullptr;
+    engine::Label* m_lbLastName = nullptr;
+    engine::Label* m_lbLastState = nullptr;
+    engine::ControlButton* m_btnLastServer = nullptr;
+    // Closes the list and leaves the chosen server as it was.
+    engine::ControlButton* m_btnClose = nullptr;
+    // The group cells by group number, and the list that holds them.
+    std::map<int, engine::RefPtr<kqServerListItem>> m_allServerList_item;
+    engine::RefPtr<kqTableViewHelper> m_groupList;
 };

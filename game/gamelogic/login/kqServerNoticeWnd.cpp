@@ -31,15 +31,15 @@ void kqServerNoticeWnd::init() {
     if (layout) {
         addChild(layout.root.get());
         engine::Node* root = layout.root.get();
-        panel = root->getChildByTag(kTagPanel);
-        scrollView = child<engine::ScrollView>(panel, kTagScroll);
-        scrollBarNode = child<engine::Node>(panel, kTagScrollBar);
-        btnOk = child<engine::ControlButton>(panel, kTagOk);
-        btnClose = child<engine::ControlButton>(panel, kTagClose);
-        if (btnOk) ui::setButtonStroke(btnOk);
-        onClick(btnOk, [this] { onClose(); });
-        onClick(btnClose, [this] { onClose(); });
-        bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), panel, btnClose);
+        m_panel = root->getChildByTag(kTagPanel);
+        m_scrollView = child<engine::ScrollView>(m_panel, kTagScroll);
+        m_scrollBarNode = child<engine::Node>(m_panel, kTagScrollBar);
+        m_btnOk = child<engine::ControlButton>(m_panel, kTagOk);
+        m_btnClose = child<engine::ControlButton>(m_panel, kTagClose);
+        if (m_btnOk) ui::setButtonStroke(m_btnOk);
+        onClick(m_btnOk, [this] { onClose(); });
+        onClick(m_btnClose, [this] { onClose(); });
+        bindTouchTest(child<engine::ControlButton>(root, kTagTouchTest), m_panel, m_btnClose);
     }
     setShowCallback([this] { doShow(); });
 }
@@ -53,14 +53,14 @@ void kqServerNoticeWnd::onClose() {
 }
 
 void kqServerNoticeWnd::onTouchTest() {
-    if (!panel) return;
+    if (!m_panel) return;
     const engine::Vec2 p = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
-    if (kqUtil::PointInCtrl(panel, p.x, p.y)) return;
+    if (kqUtil::PointInCtrl(m_panel, p.x, p.y)) return;
     onClose();
 }
 
 void kqServerNoticeWnd::onFrameUpdate() {
-    if (scrollBar) scrollBar->update();
+    if (m_scrollBar) m_scrollBar->update();
 }
 
 std::vector<std::string> kqServerNoticeWnd::stringSplit(const std::string& text) {
@@ -104,14 +104,14 @@ std::string kqServerNoticeWnd::removeColorTags(const std::string& text) {
 }
 
 void kqServerNoticeWnd::refresh() {
-    ++refreshCount;
-    if (!scrollView) return;
+    ++m_refreshCount;
+    if (!m_scrollView) return;
     std::string text;
     if (const kqLogin::Json* area = g_Login ? g_Login->areaInfo() : nullptr; area && area->is_object())
         text = kqLoginWndKit::textField(*area, "AreaNotice");
 
     // The detail layer is the scroll view's content.
-    engine::Node* detail = scrollView->getContainer();
+    engine::Node* detail = m_scrollView->getContainer();
     if (!detail) return;
     detail->removeAllChildrenWithCleanup(true);
     std::vector<engine::RefPtr<engine::Label>> labels;
@@ -128,14 +128,14 @@ void kqServerNoticeWnd::refresh() {
         labels.push_back(label);
     }
     const float detailHeight = height + 10;
-    scrollView->setContentSize({kDetailWidth, detailHeight});
+    m_scrollView->setContentSize({kDetailWidth, detailHeight});
     float y = detailHeight - 10;
     for (auto& label : labels) {
         label->setPosition({5, y});
         y -= label->getContentSize().height;
         detail->addChild(label.get());
     }
-    scrollView->setBounceable(false);
-    scrollView->setContentOffset({0, kViewHeight - detailHeight});
-    scrollBar = ui::createScrollBarView(scrollView, scrollBarNode, kViewHeight);
+    m_scrollView->setBounceable(false);
+    m_scrollView->setContentOffset({0, kViewHeight - detailHeight});
+    m_scrollBar = ui::createScrollBarView(m_scrollView, m_scrollBarNode, kViewHeight);
 }

@@ -34,8 +34,10 @@ public:
     // The piece without its colour tags ("[color=0x" letters or digits "]", "[/color]").
     static std::string removeColorTags(const std::string& text);
 
-    // How often the text has been rebuilt.
-    int refreshCount = 0;
+    int refreshCount() const { return m_refreshCount; }
+    engine::ScrollView* scrollView() const { return m_scrollView; }
+    engine::ControlButton* btnOk() const { return m_btnOk; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
     // --- the layout "servernotice" ---------------------------------------------------------
     static constexpr const char* kLayout = "servernotice";
@@ -44,10 +46,14 @@ public:
     static constexpr float kTextWidth = 620, kLineHeight = 30, kDetailWidth = 630, kViewHeight = 270;
     static constexpr float kFirstFontSize = 22, kFontSize = 20;
 
-    engine::Node* panel = nullptr;
-    engine::ScrollView* scrollView = nullptr;
-    engine::Node* scrollBarNode = nullptr;
-    engine::ControlButton* btnOk = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::RefPtr<Scrollbar> scrollBar;
+
+protected:
+    // How often the text has been rebuilt.
+    int m_refreshCount = 0;
+    engine::Node* m_panel = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    engine::Node* m_scrollBarNode = nullptr;
+    engine::ControlButton* m_btnOk = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::RefPtr<Scrollbar> m_scrollBar;
 };

@@ -37,28 +37,28 @@ bool kqLimitVipPopWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* content = root->getChildByTag(kTagContent);
-    title_sp = child<engine::Sprite>(content, kTagTitle);
-    layer_vip = content ? content->getChildByTag(kTagVipLayer) : nullptr;
-    btn_vip = child<engine::ControlButton>(layer_vip, kTagVip);
-    sure = child<engine::ControlButton>(layer_vip, kTagSure);
-    btnClose = child<engine::ControlButton>(content, kTagClose);
-    if (sure) sure->setVisible(false);
-    for (engine::ControlButton* button : {btn_vip, sure})
+    m_title_sp = child<engine::Sprite>(content, kTagTitle);
+    m_layer_vip = content ? content->getChildByTag(kTagVipLayer) : nullptr;
+    m_btn_vip = child<engine::ControlButton>(m_layer_vip, kTagVip);
+    m_sure = child<engine::ControlButton>(m_layer_vip, kTagSure);
+    m_btnClose = child<engine::ControlButton>(content, kTagClose);
+    if (m_sure) m_sure->setVisible(false);
+    for (engine::ControlButton* button : {m_btn_vip, m_sure})
         if (button) ui::setButtonStroke(button, engine::Color3B::white(), std::nullopt, BTN_YELLOW_STOKE_COLOR);
-    onClick(btn_vip, [this] { onVip(); });
-    onClick(btnClose, [this] {
+    onClick(m_btn_vip, [this] { onVip(); });
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqLimitVipPopWnd> hold(this);
         hide();
     });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), content, btnClose);
+    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), content, m_btnClose);
     return true;
 }
 
 void kqLimitVipPopWnd::refresh(E_VipHint hint) {
     const char* frame = titleFrame(hint);
-    if (!frame || !title_sp) return;
+    if (!frame || !m_title_sp) return;
     if (engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(frame))
-        title_sp->setSpriteFrame(frame);
+        m_title_sp->setSpriteFrame(frame);
 }
 
 void kqLimitVipPopWnd::onVip() {

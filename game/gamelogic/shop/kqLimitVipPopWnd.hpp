@@ -29,12 +29,16 @@ public:
     // The title frame of a kind; nullptr for none.
     static const char* titleFrame(E_VipHint hint);
 
-    engine::Sprite* title_sp = nullptr;
-    engine::Node* layer_vip = nullptr;
-    engine::ControlButton* btn_vip = nullptr;
-    engine::ControlButton* sure = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    engine::Sprite* title_sp() const { return m_title_sp; }
+    engine::ControlButton* btn_vip() const { return m_btn_vip; }
+    engine::ControlButton* sure() const { return m_sure; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Sprite* m_title_sp = nullptr;
+    engine::Node* m_layer_vip = nullptr;
+    engine::ControlButton* m_btn_vip = nullptr;
+    engine::ControlButton* m_sure = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };

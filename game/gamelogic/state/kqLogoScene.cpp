@@ -14,24 +14,24 @@ engine::RefPtr<kqLogoScene> createLogoScene() {
 }
 
 void kqLogoScene::init() {
-    wndLogo.reset();
+    m_wndLogo.reset();
     showLogo();
     addUpDownBorder();
-    nodeFrame = engine::Node::create();
-    addChild(nodeFrame.get());
-    engine::Node* frame = nodeFrame.get();
-    nodeFrame->setUpdateCallback([this, frame](float) {
-        if (!wndLogo || !wndLogo->isFadeOver()) return;
+    m_nodeFrame = engine::Node::create();
+    addChild(m_nodeFrame.get());
+    engine::Node* frame = m_nodeFrame.get();
+    m_nodeFrame->setUpdateCallback([this, frame](float) {
+        if (!m_wndLogo || !m_wndLogo->isFadeOver()) return;
         engine::RefPtr<kqLogoScene> hold(this);
         if (g_GameStateMachine) g_GameStateMachine->setStateImmediate(GameState_Login);
         frame->unscheduleUpdate();
     });
-    nodeFrame->scheduleUpdate(0);
+    m_nodeFrame->scheduleUpdate(0);
 }
 
 void kqLogoScene::showLogo() {
-    if (!wndLogo) wndLogo = kqLogoWnd::create();
-    wndLogo->show(this);
+    if (!m_wndLogo) m_wndLogo = kqLogoWnd::create();
+    m_wndLogo->show(this);
 }
 
-void kqLogoScene::free() { kqUtil::freeWnd(wndLogo); }
+void kqLogoScene::free() { kqUtil::freeWnd(m_wndLogo); }

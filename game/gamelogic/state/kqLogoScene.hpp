@@ -13,8 +13,11 @@ public:
     // Frees the logo window.
     void free();
 
-    engine::RefPtr<kqLogoWnd> wndLogo;
-    engine::RefPtr<engine::Node> nodeFrame;
+    const engine::RefPtr<kqLogoWnd>& wndLogo() const { return m_wndLogo; }
+
+private:
+    engine::RefPtr<kqLogoWnd> m_wndLogo;
+    engine::RefPtr<engine::Node> m_nodeFrame;
 };
 
 // Makes the scene and runs its init.

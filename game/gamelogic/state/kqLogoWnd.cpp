@@ -13,14 +13,14 @@ engine::RefPtr<kqLogoWnd> kqLogoWnd::create() {
 void kqLogoWnd::init() {
     LayoutLoadResult layout = LayoutLoader("logo", engine::LayoutReader::create().get(), false, "");
     if (!layout) return;
-    layerAlpha = layout.root->getChildByTag(1);
-    if (layerAlpha) layerAlpha->setCascadeOpacityEnabled(true);
-    animMgr = layout.reader->getAnimationManager();
+    m_layerAlpha = layout.root->getChildByTag(1);
+    if (m_layerAlpha) m_layerAlpha->setCascadeOpacityEnabled(true);
+    m_animMgr = layout.reader->getAnimationManager();
     addChild(layout.root.get());
-    if (animMgr) animMgr->runAnimationsForSequenceNamed("Default Timeline");
+    if (m_animMgr) m_animMgr->runAnimationsForSequenceNamed("Default Timeline");
 }
 
 bool kqLogoWnd::isFadeOver() const {
-    if (!layerAlpha) return true;
-    return layerAlpha->getScaleX() < 1;
+    if (!m_layerAlpha) return true;
+    return m_layerAlpha->getScaleX() < 1;
 }

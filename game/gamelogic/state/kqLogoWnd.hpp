@@ -16,6 +16,7 @@ public:
     bool isFadeOver() const;
     void doDestroy() override {}
 
-    engine::Node* layerAlpha = nullptr;  // the layout's sprite tagged 1
-    engine::RefPtr<engine::AnimationManager> animMgr;
+private:
+    engine::Node* m_layerAlpha = nullptr;
+    engine::RefPtr<engine::AnimationManager> m_animMgr;
 };

@@ -48,48 +48,48 @@ void LabelTTFStroke::setStrokeString(engine::Label* label, const std::string& te
     label->setDimensions(label->getTxtBound(label->getDimensions().width));
 
     const engine::Size size = label->getContentSize();
-    renderTexture =
+    m_renderTexture =
         engine::RenderTexture::create(renderTargetSide(size.width + 2 * r), renderTargetSide(size.height + 2 * r));
-    if (!renderTexture) return;
+    if (!m_renderTexture) return;
     const engine::Vec2 centre(size.width / 2 + r, size.height / 2 + r);
 
-    renderTexture->begin();
+    m_renderTexture->begin();
     {
         LabelStamp stamp(label);
         stamp.centred();
         for (int deg = 0; deg <= 360; deg += 15) {
             const double a = deg * std::numbers::pi / 180.0;
-            stamp.at(renderTexture.get(),
+            stamp.at(m_renderTexture.get(),
                      {centre.x + static_cast<float>(std::sin(a)) * r, centre.y + static_cast<float>(std::cos(a)) * r},
                      strokeColor);
         }
         const float d = 0.1f * r;
         for (engine::Vec2 o : {engine::Vec2(-d, 0), engine::Vec2(0, -d), engine::Vec2(d, 0), engine::Vec2(0, d)})
-            stamp.at(renderTexture.get(), {centre.x + o.x, centre.y + o.y}, engine::Color3B::white());
-        stamp.at(renderTexture.get(), centre, engine::Color3B::white());
+            stamp.at(m_renderTexture.get(), {centre.x + o.x, centre.y + o.y}, engine::Color3B::white());
+        stamp.at(m_renderTexture.get(), centre, engine::Color3B::white());
     }
-    renderTexture->end();
-    renderTexture->setAntiAliasTexParameters();
-    addChild(renderTexture->getSprite());
+    m_renderTexture->end();
+    m_renderTexture->setAntiAliasTexParameters();
+    addChild(m_renderTexture->getSprite());
 }
 
 void LabelTTFStroke::setStrokeStringEx(engine::Label* label, engine::Color3B fillColor, float r,
                                        engine::Color3B strokeColor) {
     if (!label) return;
     const engine::Size size = label->getContentSize();
-    renderTexture =
+    m_renderTexture =
         engine::RenderTexture::create(renderTargetSide(size.width + 2 * r), renderTargetSide(size.height + 2 * r));
-    if (!renderTexture) return;
+    if (!m_renderTexture) return;
     const engine::Vec2 p = label->getPosition();
 
-    renderTexture->begin();
+    m_renderTexture->begin();
     {
         LabelStamp stamp(label);
         for (engine::Vec2 o : {engine::Vec2(-r, 0), engine::Vec2(0, -r), engine::Vec2(r, 0), engine::Vec2(0, r)})
-            stamp.at(renderTexture.get(), {p.x + o.x, p.y + o.y}, strokeColor);
-        stamp.at(renderTexture.get(), p, fillColor);
+            stamp.at(m_renderTexture.get(), {p.x + o.x, p.y + o.y}, strokeColor);
+        stamp.at(m_renderTexture.get(), p, fillColor);
     }
-    renderTexture->end();
-    renderTexture->getSprite()->setOpacity(255);
-    addChild(renderTexture->getSprite());
+    m_renderTexture->end();
+    m_renderTexture->getSprite()->setOpacity(255);
+    addChild(m_renderTexture->getSprite());
 }

@@ -26,5 +26,8 @@ public:
     void setStrokeStringEx(engine::Label* label, engine::Color3B fillColor, float strokeWidth,
                            engine::Color3B strokeColor);
 
-    engine::RefPtr<engine::RenderTexture> renderTexture;
+    const engine::RefPtr<engine::RenderTexture>& renderTexture() const { return m_renderTexture; }
+
+private:
+    engine::RefPtr<engine::RenderTexture> m_renderTexture;
 };

@@ -118,42 +118,42 @@ std::optional<std::string> kqUIEffectGroup_1::bannerImage(int type) {
 }
 
 void kqUIEffectGroup_1::init(int effectType, engine::Node* parentNode) {
-    type = effectType;
-    parent = parentNode;
+    m_type = effectType;
+    m_parent = parentNode;
     UIEffectLayout effect = createUIEffect(kEffectLayout);
-    effectNode = effect.root ? effect.root : engine::Node::create();
-    effectAnimMgr = effect.animMgr;
+    m_effectNode = effect.root ? effect.root : engine::Node::create();
+    m_effectAnimMgr = effect.animMgr;
 
-    if (auto image = bannerImage(type)) {
-        texture = engine::Sprite::create(*image);
-        const std::string base = std::string("image/uieffect/") + bannerName(type);
-        if (texture) kqUtil::setSpriteAndroidTex(texture.get(), base + ".jpg", base + "_mask.jpg");
+    if (auto image = bannerImage(m_type)) {
+        m_texture = engine::Sprite::create(*image);
+        const std::string base = std::string("image/uieffect/") + bannerName(m_type);
+        if (m_texture) kqUtil::setSpriteAndroidTex(m_texture.get(), base + ".jpg", base + "_mask.jpg");
     }
-    if (g_Layout) effectNode->setPositionY(effectNode->getPositionY() - static_cast<float>(g_Layout->fullScreenWndOffsetY()));
+    if (g_Layout) m_effectNode->setPositionY(m_effectNode->getPositionY() - static_cast<float>(g_Layout->fullScreenWndOffsetY()));
 
-    if (parent) {
-        parent->addChild(effectNode.get());
-        if (texture) parent->addChild(texture.get());
+    if (m_parent) {
+        m_parent->addChild(m_effectNode.get());
+        if (m_texture) m_parent->addChild(m_texture.get());
     }
-    effectNode->setVisible(false);
-    if (texture) texture->setVisible(false);
+    m_effectNode->setVisible(false);
+    if (m_texture) m_texture->setVisible(false);
 }
 
 void kqUIEffectGroup_1::play(bool withEffect, std::function<void()> onDone) {
-    if (texture) {
-        texture->stopAllActions();
-        texture->setVisible(true);
-        texture->setScale(0.1f);
-        texture->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.4f, 1.0f)).get());
+    if (m_texture) {
+        m_texture->stopAllActions();
+        m_texture->setVisible(true);
+        m_texture->setScale(0.1f);
+        m_texture->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.4f, 1.0f)).get());
     }
     if (withEffect) {
-        effectNode->setVisible(true);
-        if (effectAnimMgr) effectAnimMgr->runAnimationsForSequenceNamed("Default Timeline");
+        m_effectNode->setVisible(true);
+        if (m_effectAnimMgr) m_effectAnimMgr->runAnimationsForSequenceNamed("Default Timeline");
     }
     // The timer runs on the effect node, which the banner's own pop never stops.
-    engine::RefPtr<engine::Sprite> banner = texture;
-    engine::Node* effect = effectNode.get();
-    effectNode->runAction(engine::Sequence::create({engine::DelayTime::create(kShowSeconds),
+    engine::RefPtr<engine::Sprite> banner = m_texture;
+    engine::Node* effect = m_effectNode.get();
+    m_effectNode->runAction(engine::Sequence::create({engine::DelayTime::create(kShowSeconds),
                                                     engine::CallFunc::create([effect, banner] {
                                                         effect->setVisible(false);
                                                         if (banner) banner->setVisible(false);
@@ -165,9 +165,9 @@ void kqUIEffectGroup_1::play(bool withEffect, std::function<void()> onDone) {
 }
 
 void kqUIEffectGroup_1::stop() {
-    effectNode->stopAllActions();
-    effectNode->setVisible(false);
-    if (texture) texture->setVisible(false);
+    m_effectNode->stopAllActions();
+    m_effectNode->setVisible(false);
+    if (m_texture) m_texture->setVisible(false);
 }
 
 engine::RefPtr<kqUIEffectGroup_1> createUIEffectGroup_1(int type, engine::Node* parent) {

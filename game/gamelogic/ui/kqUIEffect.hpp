@@ -63,13 +63,18 @@ public:
     // Hides both at once; the pending end of a play (and its onDone) never comes.
     void stop();
 
-    engine::Node* parent = nullptr;
-    int type = 0;
+    const engine::RefPtr<engine::Node>& effectNode() const { return m_effectNode; }
+    const engine::RefPtr<engine::AnimationManager>& effectAnimMgr() const { return m_effectAnimMgr; }
+    const engine::RefPtr<engine::Sprite>& texture() const { return m_texture; }
+
+private:
+    engine::Node* m_parent = nullptr;
+    int m_type = 0;
     // The effect layout's root (an empty node when the layout cannot be read, so that the
     // timer of a play still has a node to run on) and its timeline player.
-    engine::RefPtr<engine::Node> effectNode;
-    engine::RefPtr<engine::AnimationManager> effectAnimMgr;
-    engine::RefPtr<engine::Sprite> texture;  // the banner
+    engine::RefPtr<engine::Node> m_effectNode;
+    engine::RefPtr<engine::AnimationManager> m_effectAnimMgr;
+    engine::RefPtr<engine::Sprite> m_texture;
 };
 
 // Nothing for a type without a banner or without a parent.

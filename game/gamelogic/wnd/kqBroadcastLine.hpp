@@ -22,6 +22,10 @@ public:
     float refresh(const std::string& text);
 
     engine::Label* labels[5] = {};  // tags 1 to 4 at [1] to [4]
-    engine::RefPtr<engine::Node> layer;
-    engine::RefPtr<RichLabelTTF> richText;
+    const engine::RefPtr<engine::Node>& layer() const { return m_layer; }
+    const engine::RefPtr<RichLabelTTF>& richText() const { return m_richText; }
+
+private:
+    engine::RefPtr<engine::Node> m_layer;
+    engine::RefPtr<RichLabelTTF> m_richText;
 };

@@ -53,28 +53,28 @@ void kqBubble::releaseBubble(kqBubble*& bubble) {
 }
 
 bool kqBubble::init() {
-    noticeMsg.clear();
-    curIndex = 0;
+    m_noticeMsg.clear();
+    m_curIndex = 0;
     s_lastNoticeCheck = os_timenow();
     retain();
     setLocalZOrder(ZORDER_TOP);
 
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
-    reader = layout.reader;
-    layerInfo = layout.root->getChildByTag(kToastTag);
-    layerNotice = layout.root->getChildByTag(kNoticeTag);
-    if (layerInfo) {
-        spriteBg = layerInfo->getChildByTag(kBubbleBgTag);
-        lbContent = labelOf(layerInfo);
-        layerInfo->setVisible(false);
-        layerInfo->setCascadeOpacityEnabled(true);
+    m_reader = layout.reader;
+    m_layerInfo = layout.root->getChildByTag(kToastTag);
+    m_layerNotice = layout.root->getChildByTag(kNoticeTag);
+    if (m_layerInfo) {
+        m_spriteBg = m_layerInfo->getChildByTag(kBubbleBgTag);
+        m_lbContent = labelOf(m_layerInfo);
+        m_layerInfo->setVisible(false);
+        m_layerInfo->setCascadeOpacityEnabled(true);
     }
-    if (layerNotice) {
-        layerNotice->setVisible(false);
-        layerNotice->setCascadeOpacityEnabled(true);
+    if (m_layerNotice) {
+        m_layerNotice->setVisible(false);
+        m_layerNotice->setCascadeOpacityEnabled(true);
         for (int k = 1; k <= 2; ++k) {
-            nodeNotice[k] = layerNotice->getChildByTag(k);
+            nodeNotice[k] = m_layerNotice->getChildByTag(k);
             if (!nodeNotice[k]) continue;
             spriteNoticeBg[k] = nodeNotice[k]->getChildByTag(kBubbleBgTag);
             lbNotice[k] = labelOf(nodeNotice[k]);
@@ -82,7 +82,7 @@ bool kqBubble::init() {
         }
     }
     addChild(layout.root.get());
-    if (!layerInfo || !spriteBg || !lbContent || !layerNotice) {
+    if (!m_layerInfo || !m_spriteBg || !m_lbContent || !m_layerNotice) {
         echo(std::string("kqBubble: the layout ") + kLayoutName + " lacks the toast or the notice holder");
         return false;
     }
@@ -99,17 +99,17 @@ void kqBubble::attachToRunningScene() {
 }
 
 void kqBubble::bubbleMsg(const std::string& text) {
-    lastBubbleText = text;
-    if (!layerInfo || !spriteBg || !lbContent) return;
-    lbContent->setString(text);
-    const float width = kToastMargin + lbContent->getContentSize().width + kToastMargin;
-    spriteBg->setContentSize({width, spriteBg->getContentSize().height});
-    spriteBg->setPositionX(-width / 2);
-    lbContent->setPositionX(spriteBg->getPositionX() + kToastMargin);
+    m_lastBubbleText = text;
+    if (!m_layerInfo || !m_spriteBg || !m_lbContent) return;
+    m_lbContent->setString(text);
+    const float width = kToastMargin + m_lbContent->getContentSize().width + kToastMargin;
+    m_spriteBg->setContentSize({width, m_spriteBg->getContentSize().height});
+    m_spriteBg->setPositionX(-width / 2);
+    m_lbContent->setPositionX(m_spriteBg->getPositionX() + kToastMargin);
 
-    layerInfo->setVisible(true);
-    layerInfo->stopAllActions();
-    layerInfo->runAction(engine::Sequence::create({engine::FadeIn::create(kToastFadeIn),
+    m_layerInfo->setVisible(true);
+    m_layerInfo->stopAllActions();
+    m_layerInfo->runAction(engine::Sequence::create({engine::FadeIn::create(kToastFadeIn),
                                                    engine::DelayTime::create(kToastStay),
                                                    engine::FadeOut::create(kToastFadeOut), engine::Hide::create()})
                              .get());
@@ -117,8 +117,8 @@ void kqBubble::bubbleMsg(const std::string& text) {
 }
 
 void kqBubble::bubbleNoticeInfo(const std::string& text) {
-    noticeMsg.push_back(text);
-    if (layerNotice) layerNotice->setVisible(true);
+    m_noticeMsg.push_back(text);
+    if (m_layerNotice) m_layerNotice->setVisible(true);
 }
 
 int kqBubble::insertBubbleMsg(const std::string& text, int index) {
@@ -152,10 +152,10 @@ void kqBubble::onFrameUpdate(double) {
     // A clock behind the last check (a fresh director) counts as time passed.
     if (now >= s_lastNoticeCheck && now - s_lastNoticeCheck < kNoticeInterval) return;
     s_lastNoticeCheck = now;
-    if (noticeMsg.empty()) return;
-    std::string text = std::move(noticeMsg.front());
-    noticeMsg.pop_front();
-    curIndex = insertBubbleMsg(text, curIndex);
+    if (m_noticeMsg.empty()) return;
+    std::string text = std::move(m_noticeMsg.front());
+    m_noticeMsg.pop_front();
+    m_curIndex = insertBubbleMsg(text, m_curIndex);
 }
 
 void registerBubbleScreens() {

@@ -52,24 +52,34 @@ public:
     // the bubble lives from start-up to exit and moves from scene to scene.
     void cleanup() override {}
 
-    // --- parts and state ----------------------------------------------------------------
-    engine::RefPtr<engine::LayoutReader> reader;
-    engine::Node* layerInfo = nullptr;
-    engine::Node* spriteBg = nullptr;
-    engine::Label* lbContent = nullptr;
-    engine::Node* layerNotice = nullptr;
+    engine::Node* layerInfo() const { return m_layerInfo; }
+    engine::Node* spriteBg() const { return m_spriteBg; }
+    engine::Label* lbContent() const { return m_lbContent; }
+    engine::Node* layerNotice() const { return m_layerNotice; }
+    const std::deque<std::string>& noticeMsg() const { return m_noticeMsg; }
+    const std::string& lastBubbleText() const { return m_lastBubbleText; }
+    // Forgets the last toast's text, so a check sees only what comes after.
+    void clearLastBubbleText() { m_lastBubbleText.clear(); }
     // Slots 1 and 2 at [1] and [2].
     engine::Node* nodeNotice[3] = {};
     engine::Node* spriteNoticeBg[3] = {};
     engine::Label* lbNotice[3] = {};
-    std::deque<std::string> noticeMsg;
-    // The slot of the last notice: 0 before the first, then 1 or 2.
-    int curIndex = 0;
-    // The text of the last toast.
-    std::string lastBubbleText;
 
 private:
     void attachToRunningScene();
+
+protected:
+    // --- parts and state ----------------------------------------------------------------
+    engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerInfo = nullptr;
+    engine::Node* m_spriteBg = nullptr;
+    engine::Label* m_lbContent = nullptr;
+    engine::Node* m_layerNotice = nullptr;
+    std::deque<std::string> m_noticeMsg;
+    // The slot of the last notice: 0 before the first, then 1 or 2.
+    int m_curIndex = 0;
+    // The text of the last toast.
+    std::string m_lastBubbleText;
 };
 
 extern kqBubble* g_Bubble;

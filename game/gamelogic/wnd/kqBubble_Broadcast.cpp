@@ -212,8 +212,8 @@ void kqBubble_Broadcast::releaseTicker(kqBubble_Broadcast*& ticker) {
 }
 
 bool kqBubble_Broadcast::init() {
-    noticeMsg.clear();
-    itemsState = 0;
+    m_noticeMsg.clear();
+    m_itemsState = 0;
     retain();
     setLocalZOrder(ZORDER_TOP);
     // It floats above everything: the main scene's hide-all leaves it alone.
@@ -221,16 +221,16 @@ bool kqBubble_Broadcast::init() {
 
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
-    reader = layout.reader;
-    layerInfo = layout.root->getChildByTag(kBannerTag);
-    if (layerInfo) {
-        spriteBg = layerInfo->getChildByTag(kTickerBgTag);
-        layerBroad = layerInfo->getChildByTag(kTextAreaTag);
-        layerInfo->setVisible(false);
-        layerInfo->setCascadeOpacityEnabled(true);
+    m_reader = layout.reader;
+    m_layerInfo = layout.root->getChildByTag(kBannerTag);
+    if (m_layerInfo) {
+        m_spriteBg = m_layerInfo->getChildByTag(kTickerBgTag);
+        m_layerBroad = m_layerInfo->getChildByTag(kTextAreaTag);
+        m_layerInfo->setVisible(false);
+        m_layerInfo->setCascadeOpacityEnabled(true);
     }
     addChild(layout.root.get());
-    if (!layerInfo || !layerBroad) {
+    if (!m_layerInfo || !m_layerBroad) {
         echo(std::string("kqBubble_Broadcast: the layout ") + kLayoutName + " lacks the banner or its text area");
         return false;
     }
@@ -239,27 +239,27 @@ bool kqBubble_Broadcast::init() {
 }
 
 void kqBubble_Broadcast::refresh() {
-    if (!layerBroad) return;
-    for (auto& line : items)
+    if (!m_layerBroad) return;
+    for (auto& line : m_items)
         if (line->getParent()) line->removeFromParentAndCleanup(false);
-    if (tableView) {
-        tableView->removeFromParent();
-        tableView = nullptr;
+    if (m_tableView) {
+        m_tableView->removeFromParent();
+        m_tableView = nullptr;
     }
-    const engine::Size area = layerBroad->getContentSize();
-    tableViewHelper = kqTableViewHelper::create();
-    tableView = tableViewHelper->createTableView(area, area, 0, this);
-    tableView->setPosition(0, 0);
-    layerBroad->addChild(tableView);
-    if (items.empty()) {
-        if (tableViewHelper->loadLayoutFile(kqBroadcastLine::kLayoutName)) {
-            if (engine::RefPtr<engine::Node> cell = tableViewHelper->readLayoutNode())
-                items.push_back(kqBroadcastLine::create(cell.get()));
+    const engine::Size area = m_layerBroad->getContentSize();
+    m_tableViewHelper = kqTableViewHelper::create();
+    m_tableView = m_tableViewHelper->createTableView(area, area, 0, this);
+    m_tableView->setPosition(0, 0);
+    m_layerBroad->addChild(m_tableView);
+    if (m_items.empty()) {
+        if (m_tableViewHelper->loadLayoutFile(kqBroadcastLine::kLayoutName)) {
+            if (engine::RefPtr<engine::Node> cell = m_tableViewHelper->readLayoutNode())
+                m_items.push_back(kqBroadcastLine::create(cell.get()));
         }
     }
-    for (auto& line : items) tableViewHelper->addCell(line.get());
-    tableViewHelper->refreshTabelView();
-    tableViewHelper->setCanMove(false);
+    for (auto& line : m_items) m_tableViewHelper->addCell(line.get());
+    m_tableViewHelper->refreshTabelView();
+    m_tableViewHelper->setCanMove(false);
 }
 
 void kqBubble_Broadcast::attachToRunningScene() {
@@ -281,8 +281,8 @@ void kqBubble_Broadcast::bubbleBroadcast(const Json& notice) {
     if (notice.is_null()) return;
     const std::string text = broadcastText(notice);
     if (text.empty()) return;
-    if (layerInfo) layerInfo->setVisible(true);
-    noticeMsg.push_back(text);
+    if (m_layerInfo) m_layerInfo->setVisible(true);
+    m_noticeMsg.push_back(text);
     if (getHaveFreeText())
         refreshBroadcast();
     else if (!isRunning())
@@ -291,15 +291,15 @@ void kqBubble_Broadcast::bubbleBroadcast(const Json& notice) {
 }
 
 void kqBubble_Broadcast::insertBubbleMsg(const std::string& text) {
-    if (items.empty() || !layerInfo) return;
-    layerInfo->setVisible(true);
-    kqBroadcastLine* line = items.front().get();
+    if (m_items.empty() || !m_layerInfo) return;
+    m_layerInfo->setVisible(true);
+    kqBroadcastLine* line = m_items.front().get();
     line->stopAllActions();
     const float w = std::max(kMinLineWidth, line->refresh(text));
     line->setPositionX(w);
     const float y = line->getPositionY();
 
-    itemsState = 1;
+    m_itemsState = 1;
     line->setVisible(true);
     engine::RefPtr<kqBroadcastLine> keep(line);
     line->runAction(
@@ -308,8 +308,8 @@ void kqBubble_Broadcast::insertBubbleMsg(const std::string& text) {
              engine::DelayTime::create(kStayTime), engine::MoveTo::create(kLeaveSeconds * w / kLeaveWidth, {-w, y}),
              engine::CallFunc::create([this, keep] {
                  keep->setVisible(false);
-                 if (layerInfo) layerInfo->setVisible(false);
-                 itemsState = 0;
+                 if (m_layerInfo) m_layerInfo->setVisible(false);
+                 m_itemsState = 0;
                  refreshBroadcast();
              })})
             .get());
@@ -318,7 +318,7 @@ void kqBubble_Broadcast::insertBubbleMsg(const std::string& text) {
 
 void kqBubble_Broadcast::insertSystemNotic(std::shared_ptr<kqSystemNotice> notice) {
     if (!notice) return;
-    noticeMsg.push_front(notice->Msg);
+    m_noticeMsg.push_front(notice->Msg);
     if (getHaveFreeText()) refreshBroadcast();
     notice->RepeatNum -= 1;
 
@@ -333,15 +333,15 @@ void kqBubble_Broadcast::insertSystemNotic(std::shared_ptr<kqSystemNotice> notic
 }
 
 void kqBubble_Broadcast::resetBroadCast() {
-    noticeMsg.clear();
-    for (auto& line : items) line->stopAllActions();
-    itemsState = 0;
+    m_noticeMsg.clear();
+    for (auto& line : m_items) line->stopAllActions();
+    m_itemsState = 0;
 }
 
 void kqBubble_Broadcast::refreshBroadcast() {
-    if (noticeMsg.empty()) return;
-    std::string text = std::move(noticeMsg.front());
-    noticeMsg.pop_front();
+    if (m_noticeMsg.empty()) return;
+    std::string text = std::move(m_noticeMsg.front());
+    m_noticeMsg.pop_front();
     insertBubbleMsg(text);
 }
 

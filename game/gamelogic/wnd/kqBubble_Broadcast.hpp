@@ -80,8 +80,8 @@ public:
     void refreshBroadcast();
     // Runs the oldest pending system notice, if any.
     void refreshSystemNotic();
-    bool getHaveFreeText() const { return itemsState == 0; }
-    size_t getMsgCount() const { return noticeMsg.size(); }
+    bool getHaveFreeText() const { return m_itemsState == 0; }
+    size_t getMsgCount() const { return m_noticeMsg.size(); }
     // Builds the text area: a one-cell horizontal table view that clips the moving line.
     void refresh();
 
@@ -91,20 +91,25 @@ public:
     // the ticker lives from start-up to exit and moves from scene to scene.
     void cleanup() override {}
 
-    // --- parts and state ----------------------------------------------------------------
-    engine::RefPtr<engine::LayoutReader> reader;
-    engine::Node* layerInfo = nullptr;  // the banner
-    engine::Node* spriteBg = nullptr;
-    engine::Node* layerBroad = nullptr;  // the text area
-    std::deque<std::string> noticeMsg;
-    int itemsState = 0;  // 0 idle, 1 a line is running
-    std::vector<engine::RefPtr<kqBroadcastLine>> items;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    engine::Node* layerInfo() const { return m_layerInfo; }
+    engine::Node* layerBroad() const { return m_layerBroad; }
+    const std::vector<engine::RefPtr<kqBroadcastLine>>& items() const { return m_items; }
+    engine::ScrollView* tableView() const { return m_tableView; }
+    const engine::RefPtr<kqTableViewHelper>& tableViewHelper() const { return m_tableViewHelper; }
 
 private:
     void attachToRunningScene();
     SystemNoticeSource m_systemNotices;
+    // --- parts and state ----------------------------------------------------------------
+    engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerInfo = nullptr;
+    engine::Node* m_spriteBg = nullptr;
+    engine::Node* m_layerBroad = nullptr;
+    std::deque<std::string> m_noticeMsg;
+    int m_itemsState = 0;
+    std::vector<engine::RefPtr<kqBroadcastLine>> m_items;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
 };
 
 extern kqBubble_Broadcast* g_BubbleBroadcast;

@@ -45,14 +45,18 @@ public:
     // The button only.
     void setTabButtonVisible(int i, bool visible);
 
-    // --- state ----------------------------------------------------------------------------
-    std::vector<engine::RefPtr<engine::ControlButton>> tabButtons;  // tab i at [i - 1]
-    std::vector<engine::RefPtr<engine::Node>> tabLayers;            // parallel to the buttons
-    int tabCount = 0;
-    int currTab = -1;  // -1 before the first selection
-    SwitchCallback switchCB;
+    int tabCount() const { return m_tabCount; }
+    int currTab() const { return m_currTab; }
 
 private:
     engine::ControlButton* buttonAt(int i) const;
     engine::Node* layerAt(int i) const;
+
+protected:
+    // --- state ----------------------------------------------------------------------------
+    std::vector<engine::RefPtr<engine::ControlButton>> m_tabButtons;
+    std::vector<engine::RefPtr<engine::Node>> m_tabLayers;
+    int m_tabCount = 0;
+    int m_currTab = -1;
+    SwitchCallback m_switchCB;
 };

@@ -358,7 +358,7 @@ TEST_F(ArenaStandInTest, TheArenaRequestsTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         const size_t from = ui.events.size();
         c.send();
         settle();

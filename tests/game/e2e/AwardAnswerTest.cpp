@@ -121,18 +121,18 @@ TEST_F(AwardAnswerTest, DiamondsAndTwoItemsEndInTheRewardsPopupInTheOrderOfTheAn
         kqCommonAwardShowWnd* wnd = popup();
         ASSERT_TRUE(wnd) << "the rewards popup opened";
         EXPECT_TRUE(wnd->isShow());
-        ASSERT_EQ(wnd->cells.size(), 5u);
-        for (size_t k = 0; k < wnd->cells.size(); ++k) {
-            kqForceAwardItem* cell = wnd->cells[k];
+        ASSERT_EQ(wnd->cells().size(), 5u);
+        for (size_t k = 0; k < wnd->cells().size(); ++k) {
+            kqForceAwardItem* cell = wnd->cells()[k];
             if (k >= c.cells.size()) {
                 EXPECT_FALSE(cell->isVisible()) << k;
                 continue;
             }
             EXPECT_TRUE(cell->isVisible()) << k;
-            EXPECT_EQ(cell->awardType, c.cells[k].type) << k;
-            EXPECT_EQ(cell->awardId, c.cells[k].id) << k;
-            EXPECT_EQ(cell->awardNum, c.cells[k].count) << k;
-            EXPECT_EQ(cell->lbName->getString(), c.cells[k].name) << k;
+            EXPECT_EQ(cell->awardType(), c.cells[k].type) << k;
+            EXPECT_EQ(cell->awardId(), c.cells[k].id) << k;
+            EXPECT_EQ(cell->awardNum(), c.cells[k].count) << k;
+            EXPECT_EQ(cell->lbName()->getString(), c.cells[k].name) << k;
         }
         EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], 150) << "the wealth was applied";
     }
@@ -154,14 +154,14 @@ TEST_F(AwardAnswerTest, TheServersOnlineAwardEndsInTheRewardsPopupCurrencyFirst)
     const std::vector<ShownCell> expected = {{EAwardType_Diamond, -1, 50, getStringTable(400041) + " X50"},
                                              {EAwardType_Item, 9000001, 2, "Sweep ticket X2"},
                                              {EAwardType_Item, 1001001, 1, "Iron sword"}};
-    for (size_t k = 0; k < wnd->cells.size(); ++k) {
-        kqForceAwardItem* cell = wnd->cells[k];
+    for (size_t k = 0; k < wnd->cells().size(); ++k) {
+        kqForceAwardItem* cell = wnd->cells()[k];
         EXPECT_EQ(cell->isVisible(), k < expected.size()) << k;
         if (k >= expected.size()) continue;
-        EXPECT_EQ(cell->awardType, expected[k].type) << k;
-        EXPECT_EQ(cell->awardId, expected[k].id) << k;
-        EXPECT_EQ(cell->awardNum, expected[k].count) << k;
-        EXPECT_EQ(cell->lbName->getString(), expected[k].name) << k;
+        EXPECT_EQ(cell->awardType(), expected[k].type) << k;
+        EXPECT_EQ(cell->awardId(), expected[k].id) << k;
+        EXPECT_EQ(cell->awardNum(), expected[k].count) << k;
+        EXPECT_EQ(cell->lbName()->getString(), expected[k].name) << k;
     }
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
     EXPECT_EQ(server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50)

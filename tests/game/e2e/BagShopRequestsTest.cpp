@@ -148,7 +148,7 @@ TEST_F(BagShopRequestsTest, ShopListBuyAndRefresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         const size_t popups = shown.popups.size();
         const size_t first = shown.events.size();
         g_Self->kShopHandler->setHeroList(c.heroList);

@@ -75,9 +75,9 @@ protected:
 TEST_F(BattleAfterBattleTest, TenCampaignBattlesInOneRunLeaveNothingBehind) {
     ASSERT_TRUE(enter()) << lastBubble();
     auto notice = [] { return wnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject); };
-    ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
+    ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow()); }));
     for (int i = 0; i < 10 && notice()->isShow(); ++i) {
-        h.tapNode(notice()->btnKnow);
+        h.tapNode(notice()->btnKnow());
         h.stepFrames(10);
     }
     battletest::Held afterFirst{};

@@ -209,7 +209,7 @@ TEST_F(CampaignTowerTest, SweepsStarAwardsAndNewRoundsTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         const size_t eventsBefore = modes.events.size();
         firstSent = sentCount();
         c.send();

@@ -55,8 +55,8 @@ protected:
     long long shownStore(int type) {
         kqWnd::showBuilding(*scene, type);
         kqBuildingWnd* w = scene->getWnd<kqBuildingWnd>(kqWnd::Building);
-        if (!w || !w->nn_lbCapacity) return -1;
-        const std::string text = w->nn_lbCapacity->getString();
+        if (!w || !w->nn_lbCapacity()) return -1;
+        const std::string text = w->nn_lbCapacity()->getString();
         const std::string prefix = getStringTable(400601);
         const size_t slash = text.find(" /");
         if (text.rfind(prefix, 0) != 0 || slash == std::string::npos) return -1;
@@ -91,8 +91,8 @@ TEST_F(CityLevyTest, ALevyAfterAWaitPaysWhatTheWindowShowed) {
         ASSERT_GT(stored, 0);
         const long long before = held(c.currency);
         kqBuildingWnd* w = scene->getWnd<kqBuildingWnd>(kqWnd::Building);
-        ASSERT_TRUE(w && w->miLevySilver);
-        h.tapNode(w->miLevySilver);
+        ASSERT_TRUE(w && w->miLevySilver());
+        h.tapNode(w->miLevySilver());
         flush();
         EXPECT_EQ(held(c.currency) - before, stored);
         EXPECT_EQ(shownStore(c.type), 0) << "the levy emptied the store";

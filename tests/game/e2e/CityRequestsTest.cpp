@@ -120,7 +120,7 @@ TEST_F(CityRequestsTest, IncomeOfEachKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moneyType);
         shown.popups.clear();
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         kqNetMsgBuilding::WealthIncome_Req(c.moneyType);
         flush();
         EXPECT_EQ(msgTemplate("WealthIncomeReq")["MoneyType"], c.moneyType) << "kept for the levy effects";

@@ -88,13 +88,13 @@ protected:
     }
     // Quick play, the server notice, enter: until the game data has come.
     bool enter() {
-        if (!pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount; })) return false;
-        if (!tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; })) return false;
+        if (!pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount(); })) return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); })) return false;
         if (!tapWhenShown([]() -> engine::Node* {
-                return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+                return g_LoginScene->wndServerNotice() ? g_LoginScene->wndServerNotice()->btnOk() : nullptr;
             }))
             return false;
-        if (!tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; })) return false;
+        if (!tapWhenShown([] { return g_LoginScene->wndLogin()->btnLogin(); })) return false;
         return pumpUntil([&] { return g_GameStateMachine->getCurrStateId() == GameState_Scene; });
     }
     // Quick play into the city, the entry's picture page closed: the road a player takes to
@@ -105,9 +105,9 @@ protected:
         auto notice = []() -> kqSpecialSubjectWnd* {
             return g_MainScene ? g_MainScene->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject) : nullptr;
         };
-        ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow); }));
+        ASSERT_TRUE(pumpUntil([&] { return notice() && onScreen(notice()->btnKnow()); }));
         for (int i = 0; i < 10 && notice()->isShow(); ++i) {
-            h.tapNode(notice()->btnKnow);
+            h.tapNode(notice()->btnKnow());
             h.stepFrames(10);
         }
         ASSERT_FALSE(notice()->isShow());
@@ -118,7 +118,7 @@ protected:
             if (r.msgId == msgId) ++n;
         return n;
     }
-    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
+    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText() : ""; }
 
     std::unique_ptr<kqserver::GameServer> server;
 };

@@ -140,7 +140,7 @@ TEST_F(EquipRequestsTest, RefusedForgeRequestsChangeNothing) {
     const Json before = game();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         c.send();
         flush();
         EXPECT_NE(lastBubble().find("[" + std::to_string(c.code) + "]"), std::string::npos) << lastBubble();

@@ -120,7 +120,7 @@ public:
         if (adjust) adjust(fixture);
         featureListening.reset();
         ui = FeatureScreens{};
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         begin();
     }
     Json& serverPart(const char* key) { return const_cast<Json&>(server->state.fixture())[key]; }

@@ -37,7 +37,7 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroAndTakingOffTheMountPutsItI
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
         kqMainWnd* city = g_MainScene->mainWnd();
-        return city && city->mainMenu ? city->mainMenu->menuHero.get() : nullptr;
+        return city && city->mainMenu() ? city->mainMenu()->menuHero().get() : nullptr;
     }));
     ASSERT_TRUE(pumpUntil([] { return roster() && roster()->isShow(); }));
     // The first card, then the card of the role's own hero, which wears the fixture's pieces.

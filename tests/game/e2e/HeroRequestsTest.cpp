@@ -131,7 +131,7 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
     // The cases run in turn on one player: each starts from what the ones before left.
     for (const HeroCase& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         const size_t first = shown.events.size();
         c.send(*this);
         flush();

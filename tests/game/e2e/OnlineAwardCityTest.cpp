@@ -47,9 +47,9 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
     // The fixture's player may take the award at once: the button shows and glows.
     kqMainWnd* city = g_MainScene->mainWnd();
     ASSERT_TRUE(city);
-    ASSERT_TRUE(pumpUntil([&] { return onScreen(city->fxOnline.get()); })) << "the button glows";
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(city->fxOnline().get()); })) << "the button glows";
     const long long diamonds = server->player()["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"].get<long long>();
-    h.tapNode(city->btnOnline);
+    h.tapNode(city->btnOnline());
 
     auto popup = [] { return g_MainScene->getWnd<kqCommonAwardShowWnd>(kqWnd::CommonAwardShow); };
     ASSERT_TRUE(pumpUntil([&] { return popup() && popup()->isShow(); })) << lastBubble();
@@ -59,21 +59,21 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
         long long id, count;
     };
     const std::vector<Award> expected = {{EAwardType_Diamond, -1, 50}, {EAwardType_Item, 9000001, 2}, {EAwardType_Item, 1001001, 1}};
-    for (size_t k = 0; k < popup()->cells.size(); ++k) {
+    for (size_t k = 0; k < popup()->cells().size(); ++k) {
         SCOPED_TRACE(k);
-        kqForceAwardItem* cell = popup()->cells[k];
+        kqForceAwardItem* cell = popup()->cells()[k];
         EXPECT_EQ(cell->isVisible(), k < expected.size());
         if (k >= expected.size()) continue;
-        EXPECT_EQ(cell->awardType, expected[k].type);
-        EXPECT_EQ(cell->awardId, expected[k].id);
-        EXPECT_EQ(cell->awardNum, expected[k].count);
+        EXPECT_EQ(cell->awardType(), expected[k].type);
+        EXPECT_EQ(cell->awardId(), expected[k].id);
+        EXPECT_EQ(cell->awardNum(), expected[k].count);
     }
     EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"], diamonds + 50);
 
     // A tap outside the popup, on the bag button of the menu under it, closes the popup and
     // opens nothing else.
-    ASSERT_TRUE(city->mainMenu && city->mainMenu->menuBag);
-    h.tapNode(city->mainMenu->menuBag.get());
+    ASSERT_TRUE(city->mainMenu() && city->mainMenu()->menuBag());
+    h.tapNode(city->mainMenu()->menuBag().get());
     EXPECT_FALSE(popup()->isShow());
     h.stepFrames(10);
     EXPECT_FALSE(g_MainScene->getWnd(kqWnd::Bag) && g_MainScene->getWnd(kqWnd::Bag)->isShow())
@@ -82,16 +82,16 @@ TEST_F(OnlineAwardCityTest, TheReadyOnlineButtonEndsInTheRewardsPopupWithTheServ
     // Taken: the next award of the table counts down, so a second press only shows what it holds.
     ASSERT_TRUE(pumpUntil([&] { return !popup()->isShow(); }));
     EXPECT_GT((*g_GameData)["OnlineAwardInfo"]["LeftTm"].get<long long>(), 0);
-    EXPECT_FALSE(city->fxOnline->isVisible()) << "no glow while it counts down";
-    EXPECT_FALSE(city->lbCountDown->getString().empty());
-    h.tapNode(city->btnOnline);
+    EXPECT_FALSE(city->fxOnline()->isVisible()) << "no glow while it counts down";
+    EXPECT_FALSE(city->lbCountDown()->getString().empty());
+    h.tapNode(city->btnOnline());
     h.stepFrames(30);
     EXPECT_EQ(requestsOf(MSG_ID::OnlineAward_Req), 1u);
 
     // The three rewards look different, and each picture carries its label (white glyphs).
     std::vector<const engine::Texture*> icons;
     for (size_t k = 0; k < expected.size(); ++k) {
-        engine::Sprite* icon = popup()->cells[k]->spriteIcon;
+        engine::Sprite* icon = popup()->cells()[k]->spriteIcon();
         ASSERT_TRUE(icon && icon->getTexture()) << k;
         icons.push_back(icon->getTexture());
         const std::vector<uint8_t>& px = icon->getTexture()->getPixels();

@@ -63,9 +63,9 @@ protected:
     }
     static kqBuilding* building(int type) {
         kqMainWnd* city = g_MainScene ? g_MainScene->mainWnd() : nullptr;
-        if (!city || !city->mainScene) return nullptr;
-        for (const auto& b : city->mainScene->buildingHandler->buildings)
-            if (b->buildingType == type) return b.get();
+        if (!city || !city->mainScene()) return nullptr;
+        for (const auto& b : city->mainScene()->buildingHandler()->buildings())
+            if (b->buildingType() == type) return b.get();
         return nullptr;
     }
     static size_t bagCount() {
@@ -123,7 +123,7 @@ TEST_F(MidStageTest, TheLegionBuildingOpensTheRolesLegionAndTheArenaAndWorldOpen
     building(EBuildingType_Arena)->onTouch();
     ASSERT_TRUE(pumpUntil([&] { return shows("kqArenaWnd"); })) << lastBubble();
     EXPECT_GT(shownWindows().size(), before);
-    g_MainScene->mainWnd()->mainMenu->onWorld();
+    g_MainScene->mainWnd()->mainMenu()->onWorld();
     EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() > before + 1; })) << lastBubble();
 }
 
@@ -135,9 +135,9 @@ protected:
 TEST_F(RoleLevelTest, LevelEighteenOnEarlyOpensTheTrialAndTheLegion) {
     ASSERT_TRUE(enter()) << lastBubble();
     EXPECT_EQ(g_Self->getLevel(), 18);
-    g_MainScene->mainWnd()->mainMenu->onLegion();
+    g_MainScene->mainWnd()->mainMenu()->onLegion();
     EXPECT_TRUE(pumpUntil([&] { return shows("kqLegionNoWnd"); })) << lastBubble();
-    g_MainScene->mainWnd()->mainMenu->onTrial();
+    g_MainScene->mainWnd()->mainMenu()->onTrial();
     EXPECT_TRUE(pumpUntil([&] { return shownWindows().size() >= 2; })) << lastBubble();
 }
 

@@ -67,7 +67,7 @@ TEST_F(TowerWindowTest, TheLinkOpensTheFloorAndASweepPassesIt) {
         EXPECT_TRUE(onScreen(door.btnFight));
         EXPECT_FALSE(door.btnFightSingle->isVisible());
         ASSERT_TRUE(onScreen(door.awardRow->getChildByTag(1)));
-        EXPECT_DOUBLE_EQ(door.cells[0]->awardNum, counts[d]);
+        EXPECT_DOUBLE_EQ(door.cells[0]->awardNum(), counts[d]);
         EXPECT_FALSE(door.awardRow->getChildByTag(2)->isVisible());
     }
 

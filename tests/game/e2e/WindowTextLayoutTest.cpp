@@ -227,21 +227,21 @@ protected:
             return {{name + " of the palace", thenHeld(row.id, [] { kqWnd::showBuilding(city(), EBuildingType_MainCity); })},
                     {name + " of the farm", thenHeld(row.id, [] { kqWnd::showBuilding(city(), EBuildingType_Farm); })}};
         if (row.id == kqWnd::Task)
-            return {{name, byTapOn(row.id, [main]() -> engine::Node* { return main->mainMenu->menuTask.get(); })}};
+            return {{name, byTapOn(row.id, [main]() -> engine::Node* { return main->mainMenu()->menuTask().get(); })}};
         if (row.id == kqWnd::Formation) return {{name, thenHeld(row.id, [] { kqWnd::showFormation(city()); })}};
         if (row.id == kqWnd::NewRoleLevel)
             return {{name + " after a won battle", thenHeld(row.id, [] { kqWnd::showNewRoleLevel(city(), 0, 1); })}};
         if (row.id == kqWnd::ShowAward) {
             // The next online award: the ready one taken and its popup closed, the button again.
             return {{name + " of the next online award", [this, main, id = row.id]() -> engine::Node* {
-                         h.tapNode(main->btnOnline);
+                         h.tapNode(main->btnOnline());
                          auto* taken = city().getWnd(kqWnd::CommonAwardShow);
                          if (!pumpUntil([&] { return (taken = city().getWnd(kqWnd::CommonAwardShow)) && taken->isShow(); }))
                              return nullptr;
                          h.stepFrames(30);
                          h.tap({20, 20});
                          h.stepFrames(30);
-                         h.tapNode(main->btnOnline);
+                         h.tapNode(main->btnOnline());
                          pumpUntil([id] { return city().getWnd(id) && city().getWnd(id)->isShow(); });
                          return city().getWnd(id);
                      }}};
@@ -260,15 +260,15 @@ protected:
     Opening badNameToast() {
         return {"the bad-name toast", [this]() -> engine::Node* {
                     auto* wnd = city().openWnd<kqNicknameWnd>(kqWnd::Nickname);
-                    if (!wnd || !wnd->editName || !wnd->btnChange) return nullptr;
+                    if (!wnd || !wnd->editName() || !wnd->btnChange()) return nullptr;
                     h.stepFrames(30);
-                    wnd->editName->setText("Tào Tháo vcl");
-                    h.tapNode(wnd->btnChange);
+                    wnd->editName()->setText("Tào Tháo vcl");
+                    h.tapNode(wnd->btnChange());
                     h.stepFrames(30);
                     // The question that follows: yes.
                     if (!tapWhenShown([] { return buttonTitled(director()->getRunningScene(), "Đồng ý"); })) return nullptr;
                     h.stepFrames(6);  // in, and still showing
-                    return g_Bubble && g_Bubble->lbContent && !g_Bubble->lbContent->getString().empty() ? g_Bubble : nullptr;
+                    return g_Bubble && g_Bubble->lbContent() && !g_Bubble->lbContent()->getString().empty() ? g_Bubble : nullptr;
                 }};
     }
 };

@@ -43,7 +43,7 @@ public:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const size_t from = ui.events.size();
-            g_Bubble->lastBubbleText.clear();
+            g_Bubble->clearLastBubbleText();
             c.send();
             flush();
             c.check(*this, from);

@@ -90,7 +90,7 @@ protected:
         kqNetMsgLogin::Logout_Req();
         g_GameStateMachine->setStateImmediate(GameState_Login);
         return pumpUntil([&] {
-            return !L().isLogined() && g_LoginScene && g_LoginScene->wndAccount && !director()->isInTransition();
+            return !L().isLogined() && g_LoginScene && g_LoginScene->wndAccount() && !director()->isInTransition();
         });
     }
     bool roleListArrived() {
@@ -176,14 +176,14 @@ TEST_F(kqLoginEndToEndTest, QuickPlayPicksAServerEntersTheCityAndLogsOutToTheLog
 // The old guest can never log in again, so one press of quick play forgets it, with one line,
 // and plays on a new guest account into the city.
 TEST_F(kqLoginEndToEndTest, AQuickPlayAccountWhosePasswordCannotBeReadIsForgottenAndANewOneEntersTheCity) {
-    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount(); }));
     // One press of quick play, the notice closed, the login button: the city.
     auto quickPlayIntoTheCity = [&] {
-        return tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }) &&
+        return tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }) &&
                tapWhenShown([]() -> engine::Node* {
-                   return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+                   return g_LoginScene->wndServerNotice() ? g_LoginScene->wndServerNotice()->btnOk() : nullptr;
                }) &&
-               tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }) &&
+               tapWhenShown([] { return g_LoginScene->wndLogin()->btnLogin(); }) &&
                pumpUntil([&] { return state() == GameState_Scene; });
     };
     ASSERT_TRUE(quickPlayIntoTheCity()) << lastBubble();
@@ -207,8 +207,8 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAccountWhosePasswordCannotBeReadIsForgotte
 // quick-play account: quick play sends it once, the refusal forgets it and says so, and the
 // next quick play makes a new account there and enters the city.
 TEST_F(kqLoginEndToEndTest, AQuickPlayAccountAServerRefusesIsForgottenWithAMessageAndTheNextQuickPlayMakesANewOne) {
-    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount(); }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     const std::string first = L().account();
     pick(listedServer(true));
@@ -223,14 +223,14 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAccountAServerRefusesIsForgottenWithAMessa
     kqGameCore& store = kqGameCore::Instance();
     ASSERT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), first) << "one host, one kept account";
 
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(pumpUntil([&] { return lastBubble() == getStringTable(400920); })) << lastBubble();
     EXPECT_FALSE(L().isLogined());
     EXPECT_EQ(requestsOf(MSG_ID::LS_Login_Req), 1u);
     EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FIRST_FASTGAME)), "false");
     EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), "");
 
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::LS_FastGameUser_Req), 1u);
     EXPECT_EQ(store.getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTACCOUNT)), L().account());
@@ -288,13 +288,13 @@ TEST_F(kqLoginEndToEndTest, ARegisteredAccountNeedsItsPasswordAndAnOpenServer) {
 
 TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationThenTheCity) {
     restartServerWithANewRole();
-    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount(); }));
     // Quick play in the account window, OK in the server notice, enter in the login window.
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
-        return g_LoginScene->wndServerNotice ? g_LoginScene->wndServerNotice->btnOk : nullptr;
+        return g_LoginScene->wndServerNotice() ? g_LoginScene->wndServerNotice()->btnOk() : nullptr;
     })) << lastBubble();
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndLogin->btnLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndLogin()->btnLogin(); }));
     ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Scene; })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::Enter_Game_Req), 1u);
 
@@ -349,8 +349,8 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     auto* roleCreate = dynamic_cast<kqRoleCreateWnd*>(create);
     ASSERT_TRUE(roleCreate);
     ASSERT_TRUE(tapWhenShown([&] { return roleCreate->avatarBtn[2]; }));
-    roleCreate->inputName->setText("Triệu Vân");
-    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->btnCreate; }));
+    roleCreate->inputName()->setText("Triệu Vân");
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->btnCreate(); }));
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
         return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
     }));
@@ -377,33 +377,33 @@ TEST_F(kqLoginEndToEndTest, TheRoleWindowShowsTheRoleAndItsLogoutLeavesForTheLog
     auto* role = g_MainScene->getWnd<kqRoleWnd>(kqWnd::RoleDetail);
     ASSERT_TRUE(role && role->isShow());
     const Json base = server->player()["EnterGame"]["BaseInfo"];
-    EXPECT_EQ(role->lbName->getString(), base["RoleName"].get<std::string>());
-    EXPECT_EQ(role->lbServer->getString(), (*L().getCurServer())["ServerName"].get<std::string>());
-    EXPECT_EQ(role->lbAccount->getString(), L().account());
+    EXPECT_EQ(role->lbName()->getString(), base["RoleName"].get<std::string>());
+    EXPECT_EQ(role->lbServer()->getString(), (*L().getCurServer())["ServerName"].get<std::string>());
+    EXPECT_EQ(role->lbAccount()->getString(), L().account());
 
     // Logout, yes: the login scene comes at once; the answer ends the login after it.
-    ASSERT_TRUE(tapWhenShown([&] { return role->btnLogout; }));
+    ASSERT_TRUE(tapWhenShown([&] { return role->btnLogout(); }));
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
         return g_MessageBox->m_yesnoMsgBox ? g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._frame->getChildByTag(2) : nullptr;
     }));
     EXPECT_EQ(state(), GameState_Login);
     EXPECT_EQ(g_MainScene, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::Login_Out_Req) == 1u && !L().isLogined(); }));
-    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount && !director()->isInTransition(); }));
+    ASSERT_TRUE(pumpUntil([&] { return g_LoginScene && g_LoginScene->wndAccount() && !director()->isInTransition(); }));
     EXPECT_FALSE(h.logged("Script error"));
 }
 
 TEST_F(kqLoginEndToEndTest, NoUrlTheClientSendsHoldsAPasswordATokenOrATicket) {
-    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount(); }));
     const std::string password = "Thuong Son;1";
     kqNetMsgLogin::LS_FastRegUserReq("zhaoyun", password, password);
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::LS_FastRegUser_Req) == 1 && !lastBubble().empty(); }));
     ASSERT_EQ(lastBubble(), getStringTable(400214));
 
     // A typed login, and entering a server with its ticket.
-    kqAccountWnd& account = *g_LoginScene->wndAccount;
+    kqAccountWnd& account = *g_LoginScene->wndAccount();
     account.setAccountAndPwd("zhaoyun", password);
-    ASSERT_TRUE(tapWhenShown([&] { return account.btnLogin; }));
+    ASSERT_TRUE(tapWhenShown([&] { return account.btnLogin(); }));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     std::vector<std::string> secrets = {password, "Thuong", L().ticket(), kqLogin::quickPlayDeviceId()};
     pick(listedServer(true));
@@ -412,7 +412,7 @@ TEST_F(kqLoginEndToEndTest, NoUrlTheClientSendsHoldsAPasswordATokenOrATicket) {
     // Quick play on this device, twice: a new account, then the stored pair.
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(logOutToTheAccountWindow());
-        ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+        ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
         ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
         secrets.push_back(L().ticket());
         secrets.push_back(*kqGameCore::Instance().getConfigValue(L().quickPlayKey(CONFIG_KEY_FASTPWD)));
@@ -441,11 +441,11 @@ TEST_F(kqLoginEndToEndTest, NoUrlTheClientSendsHoldsAPasswordATokenOrATicket) {
 }
 
 TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenItComes) {
-    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount; }));
+    ASSERT_TRUE(pumpUntil([&] { return state() == GameState_Login && g_LoginScene && g_LoginScene->wndAccount(); }));
     // The first quick play is answered only after the client has timed it out and the
     // player has played again; the login server made its account all the same.
     server->script(kqserver::Step::answer(MSG_ID::LS_FastGameUser_Req, Json()).after(4s));
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(server->waitForRequests(1));
     h.stepSeconds(kqNetMsgHandler::kMaxTimeOut + 0.5);
     auto& windows = dynamic_cast<kqNetWindows&>(*net().screen());
@@ -453,7 +453,7 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenI
     ASSERT_FALSE(L().isLogined()) << "the first answer came before its time-out";
 
     ASSERT_TRUE(tapWhenShown([&] { return windows.responseFailedWnd()->closeButton(); }));
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     pick(listedServer(true));
     ASSERT_TRUE(enterAndReachTheCity()) << lastBubble();
@@ -479,7 +479,7 @@ TEST_F(kqLoginEndToEndTest, AQuickPlayAnsweredAfterItsTimeOutChangesNothingWhenI
 
     // The stored pair is the entered account's: the next quick play logs in to it.
     ASSERT_TRUE(logOutToTheAccountWindow());
-    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount->btnFastLogin; }));
+    ASSERT_TRUE(tapWhenShown([] { return g_LoginScene->wndAccount()->btnFastLogin(); }));
     ASSERT_TRUE(loggedInWithAreaList()) << lastBubble();
     EXPECT_EQ(L().account(), entered);
 }

@@ -41,7 +41,7 @@ TEST_F(WealthHandlerTest, CollectingListsEachCurrencyThatRoseInTheFixedOrderWith
     wealth().updateWealth(with({{"MoneyGold", 1100}, {"MoneyDiamond", 150}, {"Food", 400}, {"Soal", 7}}), nullptr,
                           true);
     EXPECT_EQ(awards(), (kqAwardGetList{{EAwardType_Diamond, -1, 50}, {EAwardType_Gold, -1, 100}}));
-    EXPECT_EQ(g_Bubble->lastBubbleText, "");
+    EXPECT_EQ(g_Bubble->lastBubbleText(), "");
     EXPECT_EQ(held()["MoneyGold"], 1100);
     EXPECT_EQ(sent(kqGameEvent::Event_Update_Wealth), 1);
 }
@@ -56,7 +56,7 @@ TEST_F(WealthHandlerTest, StaminaIsListedOnlyWithThePointsTheAnswerGave) {
 
 TEST_F(WealthHandlerTest, APrefixTurnsTheGainsIntoOneBubbleAndNoAwards) {
     wealth().updateWealth(with({{"MoneyDiamond", 150}, {"MoneyGold", 1100}, {"Junling", 3960}}), "+", true, 1);
-    EXPECT_EQ(g_Bubble->lastBubbleText,
+    EXPECT_EQ(g_Bubble->lastBubbleText(),
               "+50" + getStringTable(400041) + "100" + getStringTable(400043) + "1" + getStringTable(400053));
     EXPECT_TRUE(awards().empty());
 }

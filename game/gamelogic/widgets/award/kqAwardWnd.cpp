@@ -45,23 +45,23 @@ bool kqAwardWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kAwardContentTag);
-    if (!nodeContent) return false;
-    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kAwardTitleTag));
-    btnOk = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kOkTag));
-    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kAwardCloseTag));
-    if (!kqBalanceItem::placeOnPlaceholders(nodeContent, kCellCount, true, cells)) return false;
+    m_nodeContent = layout.root->getChildByTag(kAwardContentTag);
+    if (!m_nodeContent) return false;
+    m_lbTitle = dynamic_cast<engine::Label*>(m_nodeContent->getChildByTag(kAwardTitleTag));
+    m_btnOk = dynamic_cast<engine::ControlButton*>(m_nodeContent->getChildByTag(kOkTag));
+    m_btnClose = dynamic_cast<engine::ControlButton*>(m_nodeContent->getChildByTag(kAwardCloseTag));
+    if (!kqBalanceItem::placeOnPlaceholders(m_nodeContent, kCellCount, true, m_cells)) return false;
     // The buttons are children of this window, so it outlives their handlers.
-    if (btnOk) {
-        ui::setButtonStroke(btnOk, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
-        btnOk->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnOk) {
+        ui::setButtonStroke(m_btnOk, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
+        m_btnOk->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                           [this](engine::Control*, engine::ControlEvent) {
                               engine::RefPtr<kqAwardWnd> hold(this);
                               onOk();
                           });
     }
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqAwardWnd> hold(this);
                                  hide();
@@ -71,21 +71,21 @@ bool kqAwardWnd::init() {
 }
 
 void kqAwardWnd::refresh(const nlohmann::ordered_json& list, std::optional<std::string> title) {
-    if (title && lbTitle) lbTitle->setString(*title);
-    for (kqBalanceItem* cell : cells) cell->setVisible(false);
+    if (title && m_lbTitle) m_lbTitle->setString(*title);
+    for (kqBalanceItem* cell : m_cells) cell->setVisible(false);
     size_t shown = 0;
     kqRecord::forEach(list, [&](const nlohmann::ordered_json& e) {
-        if (shown >= cells.size()) return;
-        kqBalanceItem* cell = cells[shown++];
+        if (shown >= m_cells.size()) return;
+        kqBalanceItem* cell = m_cells[shown++];
         cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
                       kqRecord::number(e, "AwardCount"));
         cell->setVisible(true);
     });
 
-    if (lbTitle) popIn(lbTitle, 0, 1.2f);
-    for (size_t k = 0; k < shown; ++k) popIn(cells[k], kStep * static_cast<float>(k + 1), 1.1f);
+    if (m_lbTitle) popIn(m_lbTitle, 0, 1.2f);
+    for (size_t k = 0; k < shown; ++k) popIn(m_cells[k], kStep * static_cast<float>(k + 1), 1.1f);
     const float buttonsAt = kStep * static_cast<float>(shown + 1);
-    for (engine::Node* button : {static_cast<engine::Node*>(btnOk), static_cast<engine::Node*>(btnClose)}) {
+    for (engine::Node* button : {static_cast<engine::Node*>(m_btnOk), static_cast<engine::Node*>(m_btnClose)}) {
         if (!button) continue;
         button->stopAllActions();
         button->setVisible(false);

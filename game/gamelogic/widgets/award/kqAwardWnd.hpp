@@ -31,11 +31,10 @@ public:
     // The OK button's action: nothing here; subclasses give it one.
     virtual void onOk() {}
 
-    engine::Node* nodeContent = nullptr;
-    engine::Label* lbTitle = nullptr;
-    engine::ControlButton* btnOk = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    std::vector<kqBalanceItem*> cells;
+    engine::Label* lbTitle() const { return m_lbTitle; }
+    engine::ControlButton* btnOk() const { return m_btnOk; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const std::vector<kqBalanceItem*>& cells() const { return m_cells; }
 
 protected:
     // Loads the layout and takes the controls; false when something is missing.
@@ -43,6 +42,13 @@ protected:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+
+protected:
+    engine::Node* m_nodeContent = nullptr;
+    engine::Label* m_lbTitle = nullptr;
+    engine::ControlButton* m_btnOk = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    std::vector<kqBalanceItem*> m_cells;
 };
 
 // The tower sweep-award window: the award list window whose OK closes it.

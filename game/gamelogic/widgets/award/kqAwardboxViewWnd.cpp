@@ -28,20 +28,20 @@ bool kqAwardboxViewWnd::init() {
     m_reader = layout.reader;
     engine::Node* panel = layout.root->getChildByTag(kBoxPanelTag);
     if (panel) {
-        layerItem = panel->getChildByTag(kListAreaTag);
+        m_layerItem = panel->getChildByTag(kListAreaTag);
         if (engine::Node* plate = panel->getChildByTag(kTitlePlateTag))
-            title = dynamic_cast<engine::Label*>(plate->getChildByTag(kBoxTitleTag));
-        scrollNode = panel->getChildByTag(kScrollNodeTag);
-        btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kBoxCloseTag));
+            m_title = dynamic_cast<engine::Label*>(plate->getChildByTag(kBoxTitleTag));
+        m_scrollNode = panel->getChildByTag(kScrollNodeTag);
+        m_btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kBoxCloseTag));
     }
-    if (!layerItem) {
+    if (!m_layerItem) {
         echo("kqAwardboxViewWnd: the layout lacks the list area");
         return false;
     }
-    if (title) ui::setTTFStroke(title);
-    if (scrollNode) scrollNode->setVisible(false);
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_title) ui::setTTFStroke(m_title);
+    if (m_scrollNode) m_scrollNode->setVisible(false);
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) { doHide(); });
     addChild(layout.root.get());
     useBackground();
@@ -51,59 +51,59 @@ bool kqAwardboxViewWnd::init() {
 void kqAwardboxViewWnd::refresh(int nodeId) {
     engine::RefPtr<kqAwardboxViewWnd> hold(this);
     // The rows are kept for the next list.
-    for (auto& line : lines)
+    for (auto& line : m_lines)
         if (line->getParent()) line->removeFromParentAndCleanup(false);
-    if (tableView) tableView->removeFromParentAndCleanup(true);
-    tableView = nullptr;
-    tableViewHelper.reset();
-    scrollBar.reset();
+    if (m_tableView) m_tableView->removeFromParentAndCleanup(true);
+    m_tableView = nullptr;
+    m_tableViewHelper.reset();
+    m_scrollBar.reset();
 
-    const engine::Size area = layerItem->getContentSize();
-    tableViewHelper = kqTableViewHelper::create();
-    tableView = tableViewHelper->createTableView(area, area, 1, this);
-    tableView->setAnchorPoint({0, 0});
-    tableView->setPosition({0, 0});
-    tableViewHelper->createListView(kRowLayout);
-    layerItem->addChild(tableView);
-    scrollBar = ui::createScrollBarView(tableView, scrollNode, kScrollBarHeight);
+    const engine::Size area = m_layerItem->getContentSize();
+    m_tableViewHelper = kqTableViewHelper::create();
+    m_tableView = m_tableViewHelper->createTableView(area, area, 1, this);
+    m_tableView->setAnchorPoint({0, 0});
+    m_tableView->setPosition({0, 0});
+    m_tableViewHelper->createListView(kRowLayout);
+    m_layerItem->addChild(m_tableView);
+    m_scrollBar = ui::createScrollBarView(m_tableView, m_scrollNode, kScrollBarHeight);
 
     const std::vector<rvWorldCityRewardRecord> rewards = kqWorldCityRewardTable::fromDataConfig().getAwardByNodeId(nodeId);
     const size_t rows = (rewards.size() + kCellsPerRow - 1) / kCellsPerRow;
-    for (size_t r = 0; r < std::min(rows, lines.size()); ++r) tableViewHelper->addCell(lines[r].get());
-    if (rows > lines.size()) {
+    for (size_t r = 0; r < std::min(rows, m_lines.size()); ++r) m_tableViewHelper->addCell(m_lines[r].get());
+    if (rows > m_lines.size()) {
         auto cells = kqTableViewHelper::create();
         if (cells->loadLayoutFile(kCellLayout)) {
-            while (lines.size() < rows) {
-                engine::RefPtr<engine::Node> line = tableViewHelper->addListItem();
+            while (m_lines.size() < rows) {
+                engine::RefPtr<engine::Node> line = m_tableViewHelper->addListItem();
                 if (!line) break;
                 line->setAnchorPoint({0, 0});
                 line->setContentSize({EquipCard_WidthSel * kCellsPerRow, EquipCard_HeightSel});
-                tableViewHelper->addCell(line.get());
-                lines.push_back(line);
+                m_tableViewHelper->addCell(line.get());
+                m_lines.push_back(line);
                 for (int c = 0; c < kCellsPerRow; ++c) {
                     auto cell = kqAwardboxviewItem::create(cells->readLayoutNode().get());
                     if (!cell) continue;
                     cell->setAnchorPoint({0, 0});
                     cell->setPosition({EquipCard_WidthSel * static_cast<float>(c), 0});
                     line->addChild(cell.get());
-                    items.push_back(cell);
+                    m_items.push_back(cell);
                 }
             }
         }
     }
-    for (size_t k = 0; k < items.size(); ++k) {
+    for (size_t k = 0; k < m_items.size(); ++k) {
         if (k < rewards.size())
-            items[k]->refresh(kqAwardboxInfo{rewards[k].awardType, rewards[k].awardId, rewards[k].num});
+            m_items[k]->refresh(kqAwardboxInfo{rewards[k].awardType, rewards[k].awardId, rewards[k].num});
         else
-            items[k]->refresh(std::nullopt);
+            m_items[k]->refresh(std::nullopt);
     }
-    tableViewHelper->refreshTabelView();
-    if (scrollBar) scrollBar->refreshViewSize();
-    if (btnClose) tableViewHelper->setTouchPriority(btnClose->getTouchPriority());
+    m_tableViewHelper->refreshTabelView();
+    if (m_scrollBar) m_scrollBar->refreshViewSize();
+    if (m_btnClose) m_tableViewHelper->setTouchPriority(m_btnClose->getTouchPriority());
 }
 
 void kqAwardboxViewWnd::onFrameUpdate(double) {
-    if (scrollBar) scrollBar->update();
+    if (m_scrollBar) m_scrollBar->update();
 }
 
-void kqAwardboxViewWnd::doDestroy() { scrollBar.reset(); }
+void kqAwardboxViewWnd::doDestroy() { m_scrollBar.reset(); }

@@ -37,18 +37,23 @@ public:
     static constexpr const char* kCellLayout = "tb_balance_item_scale";
     static constexpr const char* kRowLayout = "tb_line";
 
-    // --- state ----------------------------------------------------------------------------
-    std::vector<engine::RefPtr<engine::Node>> lines;
-    std::vector<engine::RefPtr<kqAwardboxviewItem>> items;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
-    engine::Node* scrollNode = nullptr;
-    engine::RefPtr<Scrollbar> scrollBar;
-    engine::Node* layerItem = nullptr;
-    engine::Label* title = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    const std::vector<engine::RefPtr<engine::Node>>& lines() const { return m_lines; }
+    const std::vector<engine::RefPtr<kqAwardboxviewItem>>& items() const { return m_items; }
+    const engine::RefPtr<kqTableViewHelper>& tableViewHelper() const { return m_tableViewHelper; }
+    engine::Node* scrollNode() const { return m_scrollNode; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // --- state ----------------------------------------------------------------------------
+    std::vector<engine::RefPtr<engine::Node>> m_lines;
+    std::vector<engine::RefPtr<kqAwardboxviewItem>> m_items;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
+    engine::Node* m_scrollNode = nullptr;
+    engine::RefPtr<Scrollbar> m_scrollBar;
+    engine::Node* m_layerItem = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };

@@ -29,20 +29,20 @@ constexpr float kBoxItemGlowScale = 0.8f;
 engine::RefPtr<kqAwardboxviewItem> kqAwardboxviewItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqAwardboxviewItem>();
-    cell->layerContent = layoutNode->getChildByTag(kBoxItemContentTag);
-    if (engine::Node* c = cell->layerContent) {
-        cell->btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kBoxItemFrameTag));
-        cell->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kBoxItemIconTag));
-        cell->spriteHeroFrag = c->getChildByTag(kHeroFragTag);
-        cell->spriteEquipFrag = c->getChildByTag(kEquipFragTag);
-        cell->lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemCountTag));
-        cell->lbName = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemNameTag));
+    cell->m_layerContent = layoutNode->getChildByTag(kBoxItemContentTag);
+    if (engine::Node* c = cell->m_layerContent) {
+        cell->m_btnFrame = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kBoxItemFrameTag));
+        cell->m_spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kBoxItemIconTag));
+        cell->m_spriteHeroFrag = c->getChildByTag(kHeroFragTag);
+        cell->m_spriteEquipFrag = c->getChildByTag(kEquipFragTag);
+        cell->m_lbCount = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemCountTag));
+        cell->m_lbName = dynamic_cast<engine::Label*>(c->getChildByTag(kBoxItemNameTag));
     }
-    cell->m_tipAnchor = cell->layerContent;
+    cell->m_tipAnchor = cell->m_layerContent;
     cell->addChild(layoutNode);
-    if (cell->lbCount) ui::setTTFStroke(cell->lbCount);
+    if (cell->m_lbCount) ui::setTTFStroke(cell->m_lbCount);
     // The preview's cells keep the button's own touch handling: no move tolerance is set.
-    cell->routeFrameTouches(cell->btnFrame);
+    cell->routeFrameTouches(cell->m_btnFrame);
     cell->setContentSize({kWidth, kHeight});
     return cell;
 }
@@ -67,42 +67,42 @@ kqAwardboxviewItem::NameGlow kqAwardboxviewItem::nameAndGlow(int type, int id) {
 }
 
 void kqAwardboxviewItem::refresh(const std::optional<kqAwardboxInfo>& info) {
-    if (layerContent) layerContent->setVisible(info.has_value());
+    if (m_layerContent) m_layerContent->setVisible(info.has_value());
     // Hidden content takes no touches.
-    if (btnFrame) btnFrame->setEnabled(info.has_value());
+    if (m_btnFrame) m_btnFrame->setEnabled(info.has_value());
     // An empty cell keeps its last award: its hidden content is all that makes it empty.
     if (!info) return;
-    awardInfo = info;
-    if (!awardInfo->awardCount) {
-        awardInfo->awardCount = 0;
-        if (lbCount) lbCount->setVisible(false);
-    } else if (lbCount) {
-        lbCount->setVisible(true);
+    m_awardInfo = info;
+    if (!m_awardInfo->awardCount) {
+        m_awardInfo->awardCount = 0;
+        if (m_lbCount) m_lbCount->setVisible(false);
+    } else if (m_lbCount) {
+        m_lbCount->setVisible(true);
     }
-    awardType = awardInfo->awardType;
-    awardId = awardInfo->awardId;
-    if (texiao) {
-        texiao->removeFromParentAndCleanup(true);
-        texiao.reset();
+    m_awardType = m_awardInfo->awardType;
+    m_awardId = m_awardInfo->awardId;
+    if (m_texiao) {
+        m_texiao->removeFromParentAndCleanup(true);
+        m_texiao.reset();
     }
-    const NameGlow nameGlow = nameAndGlow(awardType, awardId);
-    if (nameGlow.glow && texiaoVisible && layerContent) {
-        const bool frag = awardType == EAwardType_HeroFrag || awardType == EAwardType_ItemFrag;
+    const NameGlow nameGlow = nameAndGlow(m_awardType, m_awardId);
+    if (nameGlow.glow && m_texiaoVisible && m_layerContent) {
+        const bool frag = m_awardType == EAwardType_HeroFrag || m_awardType == EAwardType_ItemFrag;
         if (auto anim = engine::SkeletonAnimation::create(frag ? kFragGlowSkeleton : kGlowSkeleton,
                                                           frag ? kFragGlowAtlas : kGlowAtlas)) {
             anim->setPosition(kGlowPosition);
             anim->setScale(kBoxItemGlowScale);
             anim->setAnimation(0, "animation", true);
-            layerContent->addChild(anim.get());
-            texiao = anim;
+            m_layerContent->addChild(anim.get());
+            m_texiao = anim;
         }
     }
-    kqAwardHelper::refreshAwardIcon(awardType, awardId, btnFrame, spriteIcon, nullptr, nullptr, nullptr,
-                                    awardInfo->awardCount, spriteHeroFrag, spriteEquipFrag, lbCount);
-    if (lbName) lbName->setString(nameGlow.name);
+    kqAwardHelper::refreshAwardIcon(m_awardType, m_awardId, m_btnFrame, m_spriteIcon, nullptr, nullptr, nullptr,
+                                    m_awardInfo->awardCount, m_spriteHeroFrag, m_spriteEquipFrag, m_lbCount);
+    if (m_lbName) m_lbName->setString(nameGlow.name);
 }
 
-bool kqAwardboxviewItem::isEmpty() const { return !awardInfo || (layerContent && !layerContent->isVisible()); }
+bool kqAwardboxviewItem::isEmpty() const { return !m_awardInfo || (m_layerContent && !m_layerContent->isVisible()); }
 
 void kqAwardboxviewItem::onTouchDown() {
     if (isEmpty()) return;

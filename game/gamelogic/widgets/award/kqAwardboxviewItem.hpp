@@ -27,7 +27,7 @@ public:
 
     // Shows one award, or with no info an empty cell.
     void refresh(const std::optional<kqAwardboxInfo>& info);
-    void setTexiaoVisible(bool flag) { texiaoVisible = flag; }
+    void setTexiaoVisible(bool flag) { m_texiaoVisible = flag; }
     void onTouchDown() override;
     // No award shown: never given one, or refreshed without one since.
     bool isEmpty() const;
@@ -41,18 +41,28 @@ public:
     };
     static NameGlow nameAndGlow(int awardType, int awardId);
 
-    // The last award given; an empty cell keeps it (hidden).
-    std::optional<kqAwardboxInfo> awardInfo;
-    bool texiaoVisible = false;
-    engine::RefPtr<engine::Node> texiao;
+    const std::optional<kqAwardboxInfo>& awardInfo() const { return m_awardInfo; }
+    const engine::RefPtr<engine::Node>& texiao() const { return m_texiao; }
+    engine::Node* layerContent() const { return m_layerContent; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Node* spriteHeroFrag() const { return m_spriteHeroFrag; }
+    engine::Node* spriteEquipFrag() const { return m_spriteEquipFrag; }
+    engine::Label* lbCount() const { return m_lbCount; }
+    engine::Label* lbName() const { return m_lbName; }
 
-    engine::Node* layerContent = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Node* spriteHeroFrag = nullptr;
-    engine::Node* spriteEquipFrag = nullptr;
-    engine::Label* lbCount = nullptr;
-    engine::Label* lbName = nullptr;
 
     static constexpr float kWidth = 130, kHeight = 130;
+
+private:
+    // The last award given; an empty cell keeps it (hidden).
+    std::optional<kqAwardboxInfo> m_awardInfo;
+    bool m_texiaoVisible = false;
+    engine::RefPtr<engine::Node> m_texiao;
+    engine::Node* m_layerContent = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Node* m_spriteHeroFrag = nullptr;
+    engine::Node* m_spriteEquipFrag = nullptr;
+    engine::Label* m_lbCount = nullptr;
+    engine::Label* m_lbName = nullptr;
 };

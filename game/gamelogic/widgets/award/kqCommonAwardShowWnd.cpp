@@ -42,28 +42,28 @@ bool kqCommonAwardShowWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kCommonLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerContent = layout.root->getChildByTag(kCommonContentTag);
-    if (!layerContent) return false;
-    spriteBg = layerContent->getChildByTag(kCommonBgTag);
-    nodeCrit = layerContent->getChildByTag(kCommonCritTag);
-    if (nodeCrit) {
-        engine::Node* old = nodeCrit->getChildByTag(kCommonCritNumberTag);
+    m_layerContent = layout.root->getChildByTag(kCommonContentTag);
+    if (!m_layerContent) return false;
+    m_spriteBg = m_layerContent->getChildByTag(kCommonBgTag);
+    m_nodeCrit = m_layerContent->getChildByTag(kCommonCritTag);
+    if (m_nodeCrit) {
+        engine::Node* old = m_nodeCrit->getChildByTag(kCommonCritNumberTag);
         auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
         if (number) {
             if (old) {
                 number->setPosition(old->getPosition());
                 number->setAnchorPoint(old->getAnchorPoint());
-                nodeCrit->removeChild(old);
+                m_nodeCrit->removeChild(old);
             }
-            nodeCrit->addChild(number.get(), 0, kCommonCritNumberTag);
-            lbCrit = number.get();
+            m_nodeCrit->addChild(number.get(), 0, kCommonCritNumberTag);
+            m_lbCrit = number.get();
         }
     }
-    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kCommonCellSize, kCommonCellScale,
-                                               kCommonCellNameFontSize, cells))
+    if (!kqForceAwardItem::placeOnPlaceholders(m_layerContent, kCellCount, kCommonCellSize, kCommonCellScale,
+                                               kCommonCellNameFontSize, m_cells))
         return false;
-    rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
-    initPos = layerContent->getPosition();
+    m_rowCentre = (m_cells[0]->getPosition().x + m_cells[2]->getPosition().x) / 2;
+    m_initPos = m_layerContent->getPosition();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     // A tap while it shows dismisses it, and presses nothing under it.
@@ -77,37 +77,37 @@ void kqCommonAwardShowWnd::refresh(const kqAwardGetList& list, std::optional<dou
         hide();
         return;
     }
-    if (nodeCrit) nodeCrit->setVisible(false);
-    if (critRate && *critRate > 1 && nodeCrit) {
-        if (lbCrit) lbCrit->setString(multipleText(*critRate));
-        nodeCrit->setVisible(true);
+    if (m_nodeCrit) m_nodeCrit->setVisible(false);
+    if (critRate && *critRate > 1 && m_nodeCrit) {
+        if (m_lbCrit) m_lbCrit->setString(multipleText(*critRate));
+        m_nodeCrit->setVisible(true);
     }
 
-    for (kqForceAwardItem* cell : cells) cell->setVisible(false);
-    for (size_t k = 0; k < list.size() && k < cells.size(); ++k) {
+    for (kqForceAwardItem* cell : m_cells) cell->setVisible(false);
+    for (size_t k = 0; k < list.size() && k < m_cells.size(); ++k) {
         const kqAwardGetEntry& e = list[k];
-        cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
-        cells[k]->setVisible(true);
+        m_cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
+        m_cells[k]->setVisible(true);
     }
-    kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+    kqUIEffect::centerStar(std::vector<engine::Node*>(m_cells.begin(), m_cells.end()), m_rowCentre);
     if (g_Audio) g_Audio->playSound(kAwardSound);
 
-    if (spriteBg) {
-        spriteBg->stopAllActions();
-        spriteBg->setOpacity(255);
+    if (m_spriteBg) {
+        m_spriteBg->stopAllActions();
+        m_spriteBg->setOpacity(255);
     }
-    layerContent->stopAllActions();
-    layerContent->setPosition(initPos);
+    m_layerContent->stopAllActions();
+    m_layerContent->setPosition(m_initPos);
 
     // The band fades while the content rises; both start together after the hold.
-    if (spriteBg)
-        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kCommonHold),
+    if (m_spriteBg)
+        m_spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kCommonHold),
                                                       engine::FadeTo::create(kCommonFade, kCommonFadedBgOpacity)})
                                 .get());
     engine::RefPtr<kqCommonAwardShowWnd> self(this);
-    layerContent->runAction(
+    m_layerContent->runAction(
         engine::Sequence::create({engine::DelayTime::create(kCommonHold),
-                                  engine::MoveTo::create(kCommonFade, {initPos.x, initPos.y + kCommonRise}),
+                                  engine::MoveTo::create(kCommonFade, {m_initPos.x, m_initPos.y + kCommonRise}),
                                   engine::CallFunc::create([self] { self->hide(); })})
             .get());
 }

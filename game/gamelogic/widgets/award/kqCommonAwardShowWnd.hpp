@@ -27,15 +27,22 @@ public:
     // hides it at once.
     void refresh(const kqAwardGetList& list, std::optional<double> critRate = std::nullopt);
 
-    engine::Node* layerContent = nullptr;
-    engine::Node* spriteBg = nullptr;
-    engine::Node* nodeCrit = nullptr;
-    engine::LabelAtlas* lbCrit = nullptr;
-    std::vector<kqForceAwardItem*> cells;
-    engine::Vec2 initPos;
-    float rowCentre = 0;
+    engine::Node* layerContent() const { return m_layerContent; }
+    engine::Node* spriteBg() const { return m_spriteBg; }
+    engine::Node* nodeCrit() const { return m_nodeCrit; }
+    engine::LabelAtlas* lbCrit() const { return m_lbCrit; }
+    const std::vector<kqForceAwardItem*>& cells() const { return m_cells; }
+    const engine::Vec2& initPos() const { return m_initPos; }
+    float rowCentre() const { return m_rowCentre; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerContent = nullptr;
+    engine::Node* m_spriteBg = nullptr;
+    engine::Node* m_nodeCrit = nullptr;
+    engine::LabelAtlas* m_lbCrit = nullptr;
+    std::vector<kqForceAwardItem*> m_cells;
+    engine::Vec2 m_initPos;
+    float m_rowCentre = 0;
 };

@@ -34,37 +34,37 @@ bool kqItemAwardCommonWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kItemAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kItemAwardContentTag);
-    if (!nodeContent) return false;
-    btnGet = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kGetTag));
-    btnClose = dynamic_cast<engine::ControlButton*>(nodeContent->getChildByTag(kItemAwardCloseTag));
-    if (engine::Node* plate = nodeContent->getChildByTag(kPlateTag))
-        lbBoxName = dynamic_cast<engine::Label*>(plate->getChildByTag(kPlateLabelTag));
-    lbHint = nodeContent->getChildByTag(kItemAwardHintTag);
-    if (lbHint) lbHint->setVisible(false);
-    if (lbBoxName) {
-        lbBoxName->setString(getStringTable(400654));
-        ui::setTTFStroke(lbBoxName);
+    m_nodeContent = layout.root->getChildByTag(kItemAwardContentTag);
+    if (!m_nodeContent) return false;
+    m_btnGet = dynamic_cast<engine::ControlButton*>(m_nodeContent->getChildByTag(kGetTag));
+    m_btnClose = dynamic_cast<engine::ControlButton*>(m_nodeContent->getChildByTag(kItemAwardCloseTag));
+    if (engine::Node* plate = m_nodeContent->getChildByTag(kPlateTag))
+        m_lbBoxName = dynamic_cast<engine::Label*>(plate->getChildByTag(kPlateLabelTag));
+    m_lbHint = m_nodeContent->getChildByTag(kItemAwardHintTag);
+    if (m_lbHint) m_lbHint->setVisible(false);
+    if (m_lbBoxName) {
+        m_lbBoxName->setString(getStringTable(400654));
+        ui::setTTFStroke(m_lbBoxName);
     }
-    if (!kqForceAwardItem::placeOnPlaceholders(nodeContent, kCellCount, kItemAwardCellSize, 1, 0, cells)) return false;
-    rowCentre = (cells[1]->getPosition().x + cells[2]->getPosition().x) / 2;
+    if (!kqForceAwardItem::placeOnPlaceholders(m_nodeContent, kCellCount, kItemAwardCellSize, 1, 0, m_cells)) return false;
+    m_rowCentre = (m_cells[1]->getPosition().x + m_cells[2]->getPosition().x) / 2;
 
     // The buttons are children of this window, so it outlives their handlers.
-    if (btnGet) {
-        ui::setButtonStroke(btnGet, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
-        btnGet->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnGet) {
+        ui::setButtonStroke(m_btnGet, engine::Color3B{255, 255, 255}, 24, BTN_YELLOW_STOKE_COLOR);
+        m_btnGet->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                            [this](engine::Control*, engine::ControlEvent) {
                                engine::RefPtr<kqItemAwardCommonWnd> hold(this);
                                onGetAward();
                            });
     }
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqItemAwardCommonWnd> hold(this);
                                  hide();
                              });
-    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kItemAwardTouchTag)), nodeContent,
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kItemAwardTouchTag)), m_nodeContent,
                   nullptr);
     addChild(layout.root.get());
     return true;
@@ -73,31 +73,31 @@ bool kqItemAwardCommonWnd::init() {
 void kqItemAwardCommonWnd::refresh(int kind, const Json& list, const Json& info) {
     if (list.is_null()) {
         // Nothing to claim until a box with a list is shown again.
-        rewardList = Json();
+        m_rewardList = Json();
         echo("self.rewardList == nil");
         return;
     }
-    listType = kind;
-    rewardList = list;
-    dataInfo = info;
-    if (lbBoxName) lbBoxName->setString(getStringTable(400654));
+    m_listType = kind;
+    m_rewardList = list;
+    m_dataInfo = info;
+    if (m_lbBoxName) m_lbBoxName->setString(getStringTable(400654));
 
-    for (kqForceAwardItem* cell : cells) cell->setVisible(false);
+    for (kqForceAwardItem* cell : m_cells) cell->setVisible(false);
     size_t shown = 0;
-    kqRecord::forEach(rewardList, [&](const Json& e) {
-        if (shown >= cells.size()) return;
-        kqForceAwardItem* cell = cells[shown++];
+    kqRecord::forEach(m_rewardList, [&](const Json& e) {
+        if (shown >= m_cells.size()) return;
+        kqForceAwardItem* cell = m_cells[shown++];
         cell->refresh(static_cast<int>(kqRecord::number(e, "AwardType")), static_cast<int>(kqRecord::number(e, "AwardId")),
                       kqRecord::number(e, "AwardCount"));
         cell->setVisible(true);
     });
-    kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+    kqUIEffect::centerStar(std::vector<engine::Node*>(m_cells.begin(), m_cells.end()), m_rowCentre);
 }
 
 void kqItemAwardCommonWnd::onGetAward() {
-    if (rewardList.is_null()) return;
+    if (m_rewardList.is_null()) return;
     engine::RefPtr<kqItemAwardCommonWnd> hold(this);
-    switch (listType) {
+    switch (m_listType) {
         case EGiftBoxAwardType::YuanZhengGift: onGetAwardYuanzheng(); break;
         case EGiftBoxAwardType::RewardAward: onGetAwardRewardTask(); break;
         case EGiftBoxAwardType::WorldTask: onGetAwardWorldTask(); break;
@@ -122,10 +122,10 @@ void kqItemAwardCommonWnd::onGetAwardYuanzheng() {
 }
 
 void kqItemAwardCommonWnd::onGetAwardRewardTask() {
-    if (!dataInfo.is_null() && g_NetMsgHandler) {
+    if (!m_dataInfo.is_null() && g_NetMsgHandler) {
         // The task's type stays with the caller; only its index goes out.
         Json& body = msgTemplateOf(MSG_ID::RewardTaskAward_Req);
-        body["RewardTaskIndex"] = kqRecord::at(dataInfo, "RewardTaskIndex");
+        body["RewardTaskIndex"] = kqRecord::at(m_dataInfo, "RewardTaskIndex");
         g_NetMsgHandler->PackMsg(body, MSG_ID::RewardTaskAward_Req);
         echoInfo("RewardTaskAward_Req");
     }
@@ -133,8 +133,8 @@ void kqItemAwardCommonWnd::onGetAwardRewardTask() {
 }
 
 void kqItemAwardCommonWnd::onGetAwardWorldTask() {
-    if (!dataInfo.is_null() && g_NetMsgHandler) {
-        g_NetMsgHandler->PackMsg(dataInfo, MSG_ID::CompleteTask_Req);
+    if (!m_dataInfo.is_null() && g_NetMsgHandler) {
+        g_NetMsgHandler->PackMsg(m_dataInfo, MSG_ID::CompleteTask_Req);
         echoInfo("CompleteTask_Req");
     }
     hide();

@@ -37,17 +37,13 @@ public:
     // keeps no step yet, so the box counts as not reached (index 0).
     virtual std::pair<int, int> yuanZhengStep() const { return {0, 0}; }
 
-    engine::Node* nodeContent = nullptr;
-    engine::ControlButton* btnGet = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::Label* lbBoxName = nullptr;
-    engine::Node* lbHint = nullptr;
-    std::vector<kqForceAwardItem*> cells;
-    float rowCentre = 0;
+    engine::ControlButton* btnGet() const { return m_btnGet; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    engine::Label* lbBoxName() const { return m_lbBoxName; }
+    engine::Node* lbHint() const { return m_lbHint; }
+    const std::vector<kqForceAwardItem*>& cells() const { return m_cells; }
+    float rowCentre() const { return m_rowCentre; }
 
-    int listType = 0;
-    Json rewardList;
-    Json dataInfo;
 
 protected:
     // Loads the layout and takes the controls; false when something is missing.
@@ -55,4 +51,14 @@ protected:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_nodeContent = nullptr;
+    engine::ControlButton* m_btnGet = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::Label* m_lbBoxName = nullptr;
+    engine::Node* m_lbHint = nullptr;
+    std::vector<kqForceAwardItem*> m_cells;
+    float m_rowCentre = 0;
+    int m_listType = 0;
+    Json m_rewardList;
+    Json m_dataInfo;
 };

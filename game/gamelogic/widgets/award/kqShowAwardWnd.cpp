@@ -22,23 +22,23 @@ bool kqShowAwardWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kShowAwardLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    nodeContent = layout.root->getChildByTag(kShowAwardContentTag);
-    if (!nodeContent) return false;
-    lbTitle = dynamic_cast<engine::Label*>(nodeContent->getChildByTag(kShowAwardTitleTag));
-    if (lbTitle) ui::setTTFStroke(lbTitle);
-    nodeCells = nodeContent->getChildByTag(kRowTag);
-    if (!kqBalanceItem::placeOnPlaceholders(nodeCells, kCellCount, false, cells)) return false;
-    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kShowAwardTouchTag)), nodeContent,
+    m_nodeContent = layout.root->getChildByTag(kShowAwardContentTag);
+    if (!m_nodeContent) return false;
+    m_lbTitle = dynamic_cast<engine::Label*>(m_nodeContent->getChildByTag(kShowAwardTitleTag));
+    if (m_lbTitle) ui::setTTFStroke(m_lbTitle);
+    m_nodeCells = m_nodeContent->getChildByTag(kRowTag);
+    if (!kqBalanceItem::placeOnPlaceholders(m_nodeCells, kCellCount, false, m_cells)) return false;
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kShowAwardTouchTag)), m_nodeContent,
                   nullptr);
     addChild(layout.root.get());
     return true;
 }
 
 void kqShowAwardWnd::refresh(const kqAwardGetList& list) {
-    for (kqBalanceItem* cell : cells) cell->setVisible(false);
-    for (size_t k = 0; k < list.size() && k < cells.size(); ++k) {
+    for (kqBalanceItem* cell : m_cells) cell->setVisible(false);
+    for (size_t k = 0; k < list.size() && k < m_cells.size(); ++k) {
         const kqAwardGetEntry& e = list[k];
-        cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum));
-        cells[k]->setVisible(true);
+        m_cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum));
+        m_cells[k]->setVisible(true);
     }
 }

@@ -23,15 +23,16 @@ public:
     // Gives entry k to cell k; entries beyond the third are not shown.
     void refresh(const kqAwardGetList& list);
 
-    engine::Node* nodeContent = nullptr;
-    engine::Label* lbTitle = nullptr;
-    engine::Node* nodeCells = nullptr;
-    std::vector<kqBalanceItem*> cells;
-    // Kept for the windows that open this popup; nothing reads them.
-    int levelMode = -1;
-    int forceId = -1;
+    const std::vector<kqBalanceItem*>& cells() const { return m_cells; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_nodeContent = nullptr;
+    engine::Label* m_lbTitle = nullptr;
+    engine::Node* m_nodeCells = nullptr;
+    std::vector<kqBalanceItem*> m_cells;
+    // Kept for the windows that open this popup; nothing reads them.
+    int m_levelMode = -1;
+    int m_forceId = -1;
 };

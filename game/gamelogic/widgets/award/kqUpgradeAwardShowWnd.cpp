@@ -29,15 +29,15 @@ bool kqUpgradeAwardShowWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kUpgradeLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerContent = layout.root->getChildByTag(kUpgradeContentTag);
-    if (!layerContent) return false;
-    spriteBg = layerContent->getChildByTag(kUpgradeBgTag);
-    lbDesc = dynamic_cast<engine::Label*>(layerContent->getChildByTag(kUpgradeDescTag));
-    if (!kqForceAwardItem::placeOnPlaceholders(layerContent, kCellCount, kUpgradeCellSize, kUpgradeCellScale,
-                                               kUpgradeCellNameFontSize, cells))
+    m_layerContent = layout.root->getChildByTag(kUpgradeContentTag);
+    if (!m_layerContent) return false;
+    m_spriteBg = m_layerContent->getChildByTag(kUpgradeBgTag);
+    m_lbDesc = dynamic_cast<engine::Label*>(m_layerContent->getChildByTag(kUpgradeDescTag));
+    if (!kqForceAwardItem::placeOnPlaceholders(m_layerContent, kCellCount, kUpgradeCellSize, kUpgradeCellScale,
+                                               kUpgradeCellNameFontSize, m_cells))
         return false;
-    rowCentre = (cells[0]->getPosition().x + cells[2]->getPosition().x) / 2;
-    initPos = layerContent->getPosition();
+    m_rowCentre = (m_cells[0]->getPosition().x + m_cells[2]->getPosition().x) / 2;
+    m_initPos = m_layerContent->getPosition();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     // A tap while it shows dismisses it, and presses nothing under it.
@@ -47,33 +47,33 @@ bool kqUpgradeAwardShowWnd::init() {
 }
 
 void kqUpgradeAwardShowWnd::refresh(const kqAwardGetList& list, const std::string& text) {
-    if (lbDesc) lbDesc->setString(text);
+    if (m_lbDesc) m_lbDesc->setString(text);
     if (list.empty()) {
         hide();
         return;
     }
-    for (kqForceAwardItem* cell : cells) cell->setVisible(false);
-    for (size_t k = 0; k < list.size() && k < cells.size(); ++k) {
+    for (kqForceAwardItem* cell : m_cells) cell->setVisible(false);
+    for (size_t k = 0; k < list.size() && k < m_cells.size(); ++k) {
         const kqAwardGetEntry& e = list[k];
-        cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
-        cells[k]->setVisible(true);
+        m_cells[k]->refresh(e.awardType, static_cast<int>(e.awardId), static_cast<double>(e.awardNum), false);
+        m_cells[k]->setVisible(true);
     }
-    kqUIEffect::centerStar(std::vector<engine::Node*>(cells.begin(), cells.end()), rowCentre);
+    kqUIEffect::centerStar(std::vector<engine::Node*>(m_cells.begin(), m_cells.end()), m_rowCentre);
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
 
-    if (spriteBg) {
-        spriteBg->stopAllActions();
-        spriteBg->setOpacity(255);
-        spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kUpgradeHold),
+    if (m_spriteBg) {
+        m_spriteBg->stopAllActions();
+        m_spriteBg->setOpacity(255);
+        m_spriteBg->runAction(engine::Sequence::create({engine::DelayTime::create(kUpgradeHold),
                                                       engine::FadeTo::create(kUpgradeFade, kUpgradeFadedBgOpacity)})
                                 .get());
     }
-    layerContent->stopAllActions();
-    layerContent->setPosition(initPos);
+    m_layerContent->stopAllActions();
+    m_layerContent->setPosition(m_initPos);
     engine::RefPtr<kqUpgradeAwardShowWnd> self(this);
-    layerContent->runAction(
+    m_layerContent->runAction(
         engine::Sequence::create({engine::DelayTime::create(kUpgradeHold),
-                                  engine::MoveTo::create(kUpgradeFade, {initPos.x, initPos.y + kUpgradeRise}),
+                                  engine::MoveTo::create(kUpgradeFade, {m_initPos.x, m_initPos.y + kUpgradeRise}),
                                   engine::CallFunc::create([self] { self->hide(); })})
             .get());
 }

@@ -25,14 +25,17 @@ public:
     // the timeline; an empty list hides the toast at once.
     void refresh(const kqAwardGetList& list, const std::string& text);
 
-    engine::Node* layerContent = nullptr;
-    engine::Node* spriteBg = nullptr;
-    engine::Label* lbDesc = nullptr;
-    std::vector<kqForceAwardItem*> cells;
-    engine::Vec2 initPos;
-    float rowCentre = 0;
+    engine::Label* lbDesc() const { return m_lbDesc; }
+    const std::vector<kqForceAwardItem*>& cells() const { return m_cells; }
+    float rowCentre() const { return m_rowCentre; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerContent = nullptr;
+    engine::Node* m_spriteBg = nullptr;
+    engine::Label* m_lbDesc = nullptr;
+    std::vector<kqForceAwardItem*> m_cells;
+    engine::Vec2 m_initPos;
+    float m_rowCentre = 0;
 };

@@ -49,15 +49,15 @@ bool kqUseItemResult::init() {
     LayoutLoadResult layout = LayoutLoader(kUseItemLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPanel = layout.root->getChildByTag(kUseItemPanelTag);
-    if (!layerPanel) return false;
-    spriteFrame = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kUseItemFrameTag));
-    spriteIcon = dynamic_cast<engine::Sprite*>(layerPanel->getChildByTag(kUseItemIconTag));
-    lbLine1 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine1Tag));
-    lbLine2 = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kLine2Tag));
-    if (spriteIcon) spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    layerPanel->setCascadeOpacityEnabled(true);
-    initPos = layerPanel->getPosition();
+    m_layerPanel = layout.root->getChildByTag(kUseItemPanelTag);
+    if (!m_layerPanel) return false;
+    m_spriteFrame = dynamic_cast<engine::Sprite*>(m_layerPanel->getChildByTag(kUseItemFrameTag));
+    m_spriteIcon = dynamic_cast<engine::Sprite*>(m_layerPanel->getChildByTag(kUseItemIconTag));
+    m_lbLine1 = dynamic_cast<engine::Label*>(m_layerPanel->getChildByTag(kLine1Tag));
+    m_lbLine2 = dynamic_cast<engine::Label*>(m_layerPanel->getChildByTag(kLine2Tag));
+    if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
+    m_layerPanel->setCascadeOpacityEnabled(true);
+    m_initPos = m_layerPanel->getPosition();
     setLocalZOrder(ZORDER_TOP);
     // A tap while it shows dismisses it, and presses nothing under it.
     setClosedByAnyTouch(true);
@@ -69,29 +69,29 @@ void kqUseItemResult::refresh(int kind, int itemId, double count, double delay) 
     const int text = gainText(kind);
     const rvItemRecord* item =
         text && kqTables::find<kqItemTable>() ? kqTables::get<kqItemTable>().getRecord(itemId) : nullptr;
-    layerPanel->stopAllActions();
-    layerPanel->setVisible(false);
-    layerPanel->setPosition(initPos);
-    layerPanel->setOpacity(255);
+    m_layerPanel->stopAllActions();
+    m_layerPanel->setVisible(false);
+    m_layerPanel->setPosition(m_initPos);
+    m_layerPanel->setOpacity(255);
     if (!item) {
         hide();
         return;
     }
-    if (spriteFrame) spriteFrame->setTexture(kqColor::getEquipFrameTex(static_cast<int>(item->quality.value_or(0))));
-    if (spriteIcon && !item->getIconPath().empty()) spriteIcon->setTexture(item->getIconPath());
-    if (lbLine1) lbLine1->setString(item->name + " X" + numberText(count));
-    if (lbLine2) lbLine2->setString(getStringTable(text) + numberText(item->containsNumber().value_or(0) * count));
+    if (m_spriteFrame) m_spriteFrame->setTexture(kqColor::getEquipFrameTex(static_cast<int>(item->quality.value_or(0))));
+    if (m_spriteIcon && !item->getIconPath().empty()) m_spriteIcon->setTexture(item->getIconPath());
+    if (m_lbLine1) m_lbLine1->setString(item->name + " X" + numberText(count));
+    if (m_lbLine2) m_lbLine2->setString(getStringTable(text) + numberText(item->containsNumber().value_or(0) * count));
 
     engine::RefPtr<kqUseItemResult> self(this);
-    engine::Node* panel = layerPanel;
-    layerPanel->runAction(
+    engine::Node* panel = m_layerPanel;
+    m_layerPanel->runAction(
         engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)), engine::Show::create(),
                                   engine::DelayTime::create(kUseItemHold),
                                   engine::Spawn::create({engine::FadeOut::create(kUseItemFade),
                                                          engine::MoveBy::create(kUseItemFade, {0, kUseItemRise})}),
                                   engine::CallFunc::create([self, panel] {
                                       panel->setVisible(false);
-                                      panel->setPosition(self->initPos);
+                                      panel->setPosition(self->m_initPos);
                                       panel->setOpacity(255);
                                       self->hide();
                                   })})

@@ -19,14 +19,18 @@ public:
     // kind, or an item the item table does not know, shows nothing and hides the window.
     void refresh(int kind, int itemId, double count, double delay);
 
-    engine::Node* layerPanel = nullptr;
-    engine::Sprite* spriteFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* lbLine1 = nullptr;
-    engine::Label* lbLine2 = nullptr;
-    engine::Vec2 initPos;
+    engine::Node* layerPanel() const { return m_layerPanel; }
+    engine::Label* lbLine1() const { return m_lbLine1; }
+    engine::Label* lbLine2() const { return m_lbLine2; }
+    const engine::Vec2& initPos() const { return m_initPos; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerPanel = nullptr;
+    engine::Sprite* m_spriteFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_lbLine1 = nullptr;
+    engine::Label* m_lbLine2 = nullptr;
+    engine::Vec2 m_initPos;
 };

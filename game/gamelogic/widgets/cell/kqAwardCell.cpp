@@ -56,12 +56,12 @@ void kqAwardCell::routeFrameTouches(engine::ControlButton* button) {
 }
 
 void kqAwardCell::onTouchDown() {
-    lastDownTouch = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().getLocation();
+    m_lastDownTouch = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().getLocation();
     engine::Node* top = m_tipAnchor ? m_tipAnchor : this;
     while (top->getParent()) top = top->getParent();
-    const engine::Vec2 point = top->convertToNodeSpace(lastDownTouch);
+    const engine::Vec2 point = top->convertToNodeSpace(m_lastDownTouch);
     engine::RefPtr<kqAwardCell> keep(this);
-    if (showTip()) showTip()(awardType, awardId, point);
+    if (showTip()) showTip()(m_awardType, m_awardId, point);
 }
 
 void kqAwardCell::onTouchEnd() {

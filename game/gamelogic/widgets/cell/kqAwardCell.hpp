@@ -23,10 +23,8 @@ public:
 
     const char* kindName() const override { return "kqAwardCell"; }
 
-    int awardType = -1;
-    int awardId = -1;
-    // Where the finger went down, in world space, while a touch is down.
-    engine::Vec2 lastDownTouch;
+    int awardType() const { return m_awardType; }
+    int awardId() const { return m_awardId; }
 
     virtual void onTouchDown();
     virtual void onTouchEnd();
@@ -40,4 +38,8 @@ protected:
     void routeFrameTouches(engine::ControlButton* button);
     // The node the tip's point is converted from (the cell's content node).
     engine::Node* m_tipAnchor = nullptr;
+    int m_awardType = -1;
+    int m_awardId = -1;
+    // Where the finger went down, in world space, while a touch is down.
+    engine::Vec2 m_lastDownTouch;
 };

@@ -30,11 +30,16 @@ public:
     // Draws the award and shows the cell.
     void refresh(int awardType, int awardId, std::optional<double> count);
 
-    engine::Node* layerContent = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Node* spriteHeroFrag = nullptr;
-    engine::Node* spriteEquipFrag = nullptr;
-    engine::Label* lbCount = nullptr;
-    engine::Label* lbName = nullptr;
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Node* spriteEquipFrag() const { return m_spriteEquipFrag; }
+    engine::Label* lbName() const { return m_lbName; }
+
+private:
+    engine::Node* m_layerContent = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Node* m_spriteHeroFrag = nullptr;
+    engine::Node* m_spriteEquipFrag = nullptr;
+    engine::Label* m_lbCount = nullptr;
+    engine::Label* m_lbName = nullptr;
 };

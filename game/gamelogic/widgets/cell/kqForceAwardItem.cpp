@@ -15,33 +15,33 @@ engine::RefPtr<kqForceAwardItem> kqForceAwardItem::create(engine::Node* layoutNo
 }
 
 void kqForceAwardItem::init(engine::Node* layoutNode) {
-    awardType = -1;
-    awardId = -1;
-    awardNum = 0;
-    canShowTips = true;
-    layerDetail = layoutNode->getChildByTag(1);
-    if (layerDetail) {
-        btnFrame = dynamic_cast<engine::ControlButton*>(layerDetail->getChildByTag(1));
-        spriteIcon = dynamic_cast<engine::Sprite*>(layerDetail->getChildByTag(2));
-        lbName = dynamic_cast<engine::Label*>(layerDetail->getChildByTag(3));
+    m_awardType = -1;
+    m_awardId = -1;
+    m_awardNum = 0;
+    m_canShowTips = true;
+    m_layerDetail = layoutNode->getChildByTag(1);
+    if (m_layerDetail) {
+        m_btnFrame = dynamic_cast<engine::ControlButton*>(m_layerDetail->getChildByTag(1));
+        m_spriteIcon = dynamic_cast<engine::Sprite*>(m_layerDetail->getChildByTag(2));
+        m_lbName = dynamic_cast<engine::Label*>(m_layerDetail->getChildByTag(3));
     }
-    m_tipAnchor = layerDetail;
-    wireFrameButton(btnFrame);
+    m_tipAnchor = m_layerDetail;
+    wireFrameButton(m_btnFrame);
     addChild(layoutNode);
-    if (layerDetail) layerDetail->setVisible(true);
+    if (m_layerDetail) m_layerDetail->setVisible(true);
     setContentSize({110, 110});
 }
 
 void kqForceAwardItem::refresh(int type, int id, std::optional<double> count, std::optional<bool> showTips) {
-    awardType = type;
-    awardId = id;
-    awardNum = count.value_or(0);
-    if (showTips) canShowTips = *showTips;
-    kqAwardHelper::refreshAwardIcon(type, id, btnFrame, spriteIcon, lbName, nullptr, nullptr, count);
+    m_awardType = type;
+    m_awardId = id;
+    m_awardNum = count.value_or(0);
+    if (showTips) m_canShowTips = *showTips;
+    kqAwardHelper::refreshAwardIcon(type, id, m_btnFrame, m_spriteIcon, m_lbName, nullptr, nullptr, count);
 }
 
 void kqForceAwardItem::onTouchDown() {
-    if (!canShowTips) return;
+    if (!m_canShowTips) return;
     kqAwardCell::onTouchDown();
 }
 
@@ -55,7 +55,7 @@ bool kqForceAwardItem::placeOnPlaceholders(engine::Node* content, int count, eng
         if (!cell) return false;
         cell->setContentSize(size);
         cell->setScale(scale);
-        if (cell->lbName && nameFontSize > 0) cell->lbName->setFontSize(nameFontSize);
+        if (cell->m_lbName && nameFontSize > 0) cell->m_lbName->setFontSize(nameFontSize);
         if (place) {
             cell->setPosition(place->getPosition());
             place->setVisible(false);

@@ -32,14 +32,19 @@ public:
                  std::optional<bool> canShowTips = std::nullopt);
     void onTouchDown() override;
 
-    double awardNum = 0;
-    bool canShowTips = true;
+    double awardNum() const { return m_awardNum; }
+    bool canShowTips() const { return m_canShowTips; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Sprite* spriteIcon() const { return m_spriteIcon; }
+    engine::Label* lbName() const { return m_lbName; }
 
-    engine::Node* layerDetail = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* lbName = nullptr;
 
 private:
     void init(engine::Node* layoutNode);
+    double m_awardNum = 0;
+    bool m_canShowTips = true;
+    engine::Node* m_layerDetail = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_lbName = nullptr;
 };

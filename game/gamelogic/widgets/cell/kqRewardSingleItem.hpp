@@ -19,13 +19,21 @@ public:
 
     void refresh(int awardType, int awardId, std::optional<double> count);
 
-    double awardNum = 0;
-    int type = 0;
+    double awardNum() const { return m_awardNum; }
+    int type() const { return m_type; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Node* spriteFragHeroTag() const { return m_spriteFragHeroTag; }
+    engine::Node* spriteFragEquipTag() const { return m_spriteFragEquipTag; }
+    engine::Label* lbCount() const { return m_lbCount; }
 
-    engine::Node* layerContent = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Node* spriteFragHeroTag = nullptr;
-    engine::Node* spriteFragEquipTag = nullptr;
-    engine::Label* lbCount = nullptr;
+
+private:
+    double m_awardNum = 0;
+    int m_type = 0;
+    engine::Node* m_layerContent = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Node* m_spriteFragHeroTag = nullptr;
+    engine::Node* m_spriteFragEquipTag = nullptr;
+    engine::Label* m_lbCount = nullptr;
 };

@@ -31,16 +31,19 @@ public:
     // Experience is not shown by this cell.
     void refreshExp(double) {}
 
-    int itemTemplateId = -1;
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Label* lbNum() const { return m_lbNum; }
+    engine::Node* spriteDouble() const { return m_spriteDouble; }
 
-    engine::Node* layerContent = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Node* spriteHeroFrag = nullptr;
-    engine::Node* spriteEquipFrag = nullptr;
-    engine::Label* lbNum = nullptr;
-    engine::Node* spriteDouble = nullptr;
 
 private:
     void refreshDouble(int type, const nlohmann::ordered_json* dropInfo);
+    int m_itemTemplateId = -1;
+    engine::Node* m_layerContent = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Node* m_spriteHeroFrag = nullptr;
+    engine::Node* m_spriteEquipFrag = nullptr;
+    engine::Label* m_lbNum = nullptr;
+    engine::Node* m_spriteDouble = nullptr;
 };

@@ -28,19 +28,19 @@ bool kqEffectUIPlayWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kEffectLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    effectRoot = layout.root->getChildByTag(kEffectRootTag);
-    nodeBaoji = layout.root->getChildByTag(kEffectCritTag);
-    if (!effectRoot || !nodeBaoji) return false;
+    m_effectRoot = layout.root->getChildByTag(kEffectRootTag);
+    m_nodeBaoji = layout.root->getChildByTag(kEffectCritTag);
+    if (!m_effectRoot || !m_nodeBaoji) return false;
     auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
     if (number) {
-        engine::Node* placeholder = nodeBaoji->getChildByTag(kEffectCritNumberTag);
+        engine::Node* placeholder = m_nodeBaoji->getChildByTag(kEffectCritNumberTag);
         if (placeholder)
             ui::replaceCtrl(placeholder, number.get());
         else
-            nodeBaoji->addChild(number.get());
-        lbValue = number.get();
+            m_nodeBaoji->addChild(number.get());
+        m_lbValue = number.get();
     }
-    nodeBaoji->setVisible(false);
+    m_nodeBaoji->setVisible(false);
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
@@ -48,30 +48,30 @@ bool kqEffectUIPlayWnd::init() {
 }
 
 void kqEffectUIPlayWnd::initEffect(int effectId) {
-    if (effect.count(effectId)) return;
-    if (auto group = createUIEffectGroup_1(effectId, effectRoot)) effect[effectId] = group;
+    if (m_effect.count(effectId)) return;
+    if (auto group = createUIEffectGroup_1(effectId, m_effectRoot)) m_effect[effectId] = group;
 }
 
 void kqEffectUIPlayWnd::stopEffect(int effectId) {
-    auto it = effect.find(effectId);
-    if (it != effect.end()) it->second->stop();
+    auto it = m_effect.find(effectId);
+    if (it != m_effect.end()) it->second->stop();
 }
 
 void kqEffectUIPlayWnd::playEffect(int effectId, std::optional<double> critValue) {
     if (effectId <= 0) return;
     initEffect(effectId);
-    auto it = effect.find(effectId);
-    if (it == effect.end()) return;
+    auto it = m_effect.find(effectId);
+    if (it == m_effect.end()) return;
     engine::RefPtr<kqEffectUIPlayWnd> self(this);
     it->second->play(true, [self] {
-        if (self->nodeBaoji) self->nodeBaoji->setVisible(false);
+        if (self->m_nodeBaoji) self->m_nodeBaoji->setVisible(false);
     });
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_EQUIP_UPGRADE);
     if (critValue && *critValue > 0) {
-        if (lbValue) lbValue->setString(kqNumberText(*critValue));
-        nodeBaoji->setVisible(true);
+        if (m_lbValue) m_lbValue->setString(kqNumberText(*critValue));
+        m_nodeBaoji->setVisible(true);
     } else {
-        nodeBaoji->setVisible(false);
+        m_nodeBaoji->setVisible(false);
     }
     // Above the content of whichever scene the player is on; actions kept through the move.
     if (getParent()) removeFromParentAndCleanup(false);

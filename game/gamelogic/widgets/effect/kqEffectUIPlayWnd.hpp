@@ -35,13 +35,16 @@ public:
     // Stops that effect's banner and burst at once.
     void stopEffect(int effectId);
 
-    // The groups made so far, by effect id.
-    std::map<int, engine::RefPtr<kqUIEffectGroup_1>> effect;
-    engine::Node* effectRoot = nullptr;
-    engine::Node* nodeBaoji = nullptr;
-    engine::LabelAtlas* lbValue = nullptr;
+    const std::map<int, engine::RefPtr<kqUIEffectGroup_1>>& effect() const { return m_effect; }
+    engine::Node* nodeBaoji() const { return m_nodeBaoji; }
+    engine::LabelAtlas* lbValue() const { return m_lbValue; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // The groups made so far, by effect id.
+    std::map<int, engine::RefPtr<kqUIEffectGroup_1>> m_effect;
+    engine::Node* m_effectRoot = nullptr;
+    engine::Node* m_nodeBaoji = nullptr;
+    engine::LabelAtlas* m_lbValue = nullptr;
 };

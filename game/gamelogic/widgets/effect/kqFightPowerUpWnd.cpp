@@ -35,22 +35,22 @@ bool kqFightPowerUpWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kPowerLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPower = layout.root->getChildByTag(kPowerPanelTag);
-    if (!layerPower) return false;
-    lbPower = dynamic_cast<engine::Label*>(layerPower->getChildByTag(kPowerLabelTag));
+    m_layerPower = layout.root->getChildByTag(kPowerPanelTag);
+    if (!m_layerPower) return false;
+    m_lbPower = dynamic_cast<engine::Label*>(m_layerPower->getChildByTag(kPowerLabelTag));
     auto number = engine::LabelAtlas::create(kNumberGlyphs, "font/rank_num.png", kGlyphWidth, kGlyphHeight, '+');
     if (number) {
         number->setAnchorPoint({0, 0.5f});
-        if (lbPower) number->setPosition(lbPower->getPosition());
-        layerPower->addChild(number.get());
-        lbPowerAtl = number.get();
+        if (m_lbPower) number->setPosition(m_lbPower->getPosition());
+        m_layerPower->addChild(number.get());
+        m_lbPowerAtl = number.get();
     }
-    if (lbPower) lbPower->setVisible(false);
-    initPos = layerPower->getPosition();
-    maxPower = 0;
-    curPower = 0;
-    step = 1;
-    gotoEnd = true;
+    if (m_lbPower) m_lbPower->setVisible(false);
+    m_initPos = m_layerPower->getPosition();
+    m_maxPower = 0;
+    m_curPower = 0;
+    m_step = 1;
+    m_gotoEnd = true;
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     addChild(layout.root.get());
@@ -58,24 +58,24 @@ bool kqFightPowerUpWnd::init() {
 }
 
 void kqFightPowerUpWnd::showPower() {
-    if (lbPowerAtl) lbPowerAtl->setString(std::to_string(static_cast<long long>(std::llround(curPower))));
+    if (m_lbPowerAtl) m_lbPowerAtl->setString(std::to_string(static_cast<long long>(std::llround(m_curPower))));
 }
 
 void kqFightPowerUpWnd::refresh() {
-    gotoEnd = true;
-    maxPower = g_Self ? g_Self->getFightValue() : 0;
-    if (curPower == 0 && g_Self) curPower = g_Self->initFightPower;
-    if (curPower >= maxPower) {
-        curPower = maxPower;
+    m_gotoEnd = true;
+    m_maxPower = g_Self ? g_Self->getFightValue() : 0;
+    if (m_curPower == 0 && g_Self) m_curPower = g_Self->initFightPower;
+    if (m_curPower >= m_maxPower) {
+        m_curPower = m_maxPower;
         hide();
         return;
     }
     showPower();
-    layerPower->setPosition(initPos + engine::Vec2(0, kDropStart));
-    layerPower->stopAllActions();
-    auto to = [this](float seconds, float dy) { return engine::MoveTo::create(seconds, initPos + engine::Vec2(0, dy)); };
+    m_layerPower->setPosition(m_initPos + engine::Vec2(0, kDropStart));
+    m_layerPower->stopAllActions();
+    auto to = [this](float seconds, float dy) { return engine::MoveTo::create(seconds, m_initPos + engine::Vec2(0, dy)); };
     // The window owns its panel, so the panel's actions never outlive it.
-    layerPower->runAction(engine::Sequence::create({to(0.15f, 90), to(0.12f, 70), to(0.1f, 40), to(0.08f, -40),
+    m_layerPower->runAction(engine::Sequence::create({to(0.15f, 90), to(0.12f, 70), to(0.1f, 40), to(0.08f, -40),
                                                     to(0.1f, -20), engine::DelayTime::create(0.2f),
                                                     engine::CallFunc::create([this] { doShowPower(); })})
                               .get());
@@ -83,25 +83,25 @@ void kqFightPowerUpWnd::refresh() {
 
 void kqFightPowerUpWnd::doShowPower() {
     // A fortieth of the gain, divided rather than multiplied so that whole fortieths stay exact.
-    step = std::max(1.0, std::ceil((maxPower - curPower) / kStepFrames));
-    gotoEnd = false;
+    m_step = std::max(1.0, std::ceil((m_maxPower - m_curPower) / kStepFrames));
+    m_gotoEnd = false;
 }
 
 void kqFightPowerUpWnd::onFrameUpdate(double) {
-    if (gotoEnd) return;
+    if (m_gotoEnd) return;
     const std::uint64_t frame = engine::Director::getInstance()->getTotalFrames();
     if (m_counted && frame == m_countedFrame) return;
     m_counted = true;
     m_countedFrame = frame;
-    if (curPower != maxPower) {
-        curPower = std::min(curPower + step, maxPower);
+    if (m_curPower != m_maxPower) {
+        m_curPower = std::min(m_curPower + m_step, m_maxPower);
         showPower();
         return;
     }
-    gotoEnd = true;
-    layerPower->stopAllActions();
-    auto to = [this](float seconds, float dy) { return engine::MoveTo::create(seconds, initPos + engine::Vec2(0, dy)); };
-    layerPower->runAction(engine::Sequence::create({engine::DelayTime::create(0.6f), to(0.15f, -50), to(0.12f, -10),
+    m_gotoEnd = true;
+    m_layerPower->stopAllActions();
+    auto to = [this](float seconds, float dy) { return engine::MoveTo::create(seconds, m_initPos + engine::Vec2(0, dy)); };
+    m_layerPower->runAction(engine::Sequence::create({engine::DelayTime::create(0.6f), to(0.15f, -50), to(0.12f, -10),
                                                     to(0.1f, 40), to(0.05f, 100), engine::CallFunc::create([this] {
                                                         engine::RefPtr<kqFightPowerUpWnd> keep(this);
                                                         hide();

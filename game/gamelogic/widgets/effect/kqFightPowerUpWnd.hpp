@@ -33,17 +33,14 @@ public:
     // starts the exit (1.02 s), which hides the window.
     void onFrameUpdate(double dt) override;
 
-    // The moving panel, the layout's hidden number label (it gives the place) and the shown
-    // number over the number font.
-    engine::Node* layerPower = nullptr;
-    engine::Label* lbPower = nullptr;
-    engine::LabelAtlas* lbPowerAtl = nullptr;
-    engine::Vec2 initPos;
-    double maxPower = 0;
-    double curPower = 0;
-    double step = 1;
-    // True while not counting.
-    bool gotoEnd = true;
+    engine::Node* layerPower() const { return m_layerPower; }
+    engine::Label* lbPower() const { return m_lbPower; }
+    engine::LabelAtlas* lbPowerAtl() const { return m_lbPowerAtl; }
+    const engine::Vec2& initPos() const { return m_initPos; }
+    double maxPower() const { return m_maxPower; }
+    double curPower() const { return m_curPower; }
+    double step() const { return m_step; }
+    bool gotoEnd() const { return m_gotoEnd; }
 
 private:
     bool init();
@@ -52,4 +49,15 @@ private:
     // The director frame of the last counting step; a second call in that frame does nothing.
     std::uint64_t m_countedFrame = 0;
     bool m_counted = false;
+    // The moving panel, the layout's hidden number label (it gives the place) and the shown
+    // number over the number font.
+    engine::Node* m_layerPower = nullptr;
+    engine::Label* m_lbPower = nullptr;
+    engine::LabelAtlas* m_lbPowerAtl = nullptr;
+    engine::Vec2 m_initPos;
+    double m_maxPower = 0;
+    double m_curPower = 0;
+    double m_step = 1;
+    // True while not counting.
+    bool m_gotoEnd = true;
 };

@@ -22,12 +22,12 @@ bool kqTipEventCompleteWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    animMgr = m_reader->getAnimationManager();
-    spriteBg = layout.root->getChildByTag(kEventBackgroundTag);
-    if (spriteBg) {
+    m_animMgr = m_reader->getAnimationManager();
+    m_spriteBg = layout.root->getChildByTag(kEventBackgroundTag);
+    if (m_spriteBg) {
         // The timeline fades the banner; the text fades with it.
-        spriteBg->setCascadeOpacityEnabled(true);
-        lbTip = dynamic_cast<engine::Label*>(spriteBg->getChildByTag(kEventLabelTag));
+        m_spriteBg->setCascadeOpacityEnabled(true);
+        m_lbTip = dynamic_cast<engine::Label*>(m_spriteBg->getChildByTag(kEventLabelTag));
     }
     addChild(layout.root.get());
     setLocalZOrder(ZORDER_TOP);
@@ -39,7 +39,7 @@ void kqTipEventCompleteWnd::popup(const std::string& text) {
     engine::RefPtr<kqTipEventCompleteWnd> hold(this);
     kqWndStack* stack = kqWndStack::running();
     show(stack ? &stack->stackNode() : nullptr);
-    if (lbTip) lbTip->setString(text);
-    if (animMgr) animMgr->runAnimationsForSequenceNamed(kTimeline);
+    if (m_lbTip) m_lbTip->setString(text);
+    if (m_animMgr) m_animMgr->runAnimationsForSequenceNamed(kTimeline);
     if (g_Audio) g_Audio->playSound(AudioDefine::UI_BUILDING_UPGRADE_FINISH);
 }

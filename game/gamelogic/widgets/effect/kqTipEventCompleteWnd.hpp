@@ -22,9 +22,9 @@ public:
     // the text, runs the banner's timeline from its start and plays the finish sound.
     void popup(const std::string& text);
 
-    engine::Node* spriteBg = nullptr;
-    engine::Label* lbTip = nullptr;
-    engine::AnimationManager* animMgr = nullptr;
+    engine::Node* spriteBg() const { return m_spriteBg; }
+    engine::Label* lbTip() const { return m_lbTip; }
+    engine::AnimationManager* animMgr() const { return m_animMgr; }
 
     // The layout of the welcome-back toast, shared.
     static constexpr const char* kLayoutName = "welcomeback";
@@ -33,4 +33,7 @@ public:
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_spriteBg = nullptr;
+    engine::Label* m_lbTip = nullptr;
+    engine::AnimationManager* m_animMgr = nullptr;
 };

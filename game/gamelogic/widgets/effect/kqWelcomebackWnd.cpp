@@ -24,11 +24,11 @@ bool kqWelcomebackWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kWelcomeLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    background = layout.root->getChildByTag(kWelcomeBackgroundTag);
-    if (!background) return false;
-    background->setCascadeOpacityEnabled(true);
-    lbTip = dynamic_cast<engine::Label*>(background->getChildByTag(kWelcomeTipTag));
-    animMgr = m_reader->getAnimationManager();
+    m_background = layout.root->getChildByTag(kWelcomeBackgroundTag);
+    if (!m_background) return false;
+    m_background->setCascadeOpacityEnabled(true);
+    m_lbTip = dynamic_cast<engine::Label*>(m_background->getChildByTag(kWelcomeTipTag));
+    m_animMgr = m_reader->getAnimationManager();
     setMainLayer(true);
     setLocalZOrder(ZORDER_TOP);
     // A showing that did not come through popup greets all the same, and a nameless player's
@@ -43,8 +43,8 @@ bool kqWelcomebackWnd::init() {
 
 bool kqWelcomebackWnd::greet() {
     if (!g_Self || g_Self->Name.empty()) return false;
-    if (lbTip) lbTip->setString(getStringTable(kGreetingText) + g_Self->Name);
-    if (animMgr) animMgr->runAnimationsForSequenceNamed(kTimeline);
+    if (m_lbTip) m_lbTip->setString(getStringTable(kGreetingText) + g_Self->Name);
+    if (m_animMgr) m_animMgr->runAnimationsForSequenceNamed(kTimeline);
     return true;
 }
 

@@ -26,9 +26,9 @@ public:
     // a name, nothing.
     void popup(engine::Node* parent);
 
-    engine::Node* background = nullptr;
-    engine::Label* lbTip = nullptr;
-    engine::AnimationManager* animMgr = nullptr;
+    engine::Node* background() const { return m_background; }
+    engine::Label* lbTip() const { return m_lbTip; }
+    engine::AnimationManager* animMgr() const { return m_animMgr; }
 
     static constexpr const char* kTimeline = "Default Timeline";
 
@@ -38,4 +38,7 @@ private:
     bool greet();
     engine::RefPtr<engine::LayoutReader> m_reader;
     bool m_inPopup = false;
+    engine::Node* m_background = nullptr;
+    engine::Label* m_lbTip = nullptr;
+    engine::AnimationManager* m_animMgr = nullptr;
 };

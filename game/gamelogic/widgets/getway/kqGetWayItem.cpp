@@ -185,19 +185,19 @@ void kqGetWaySources::setCurrent(std::unique_ptr<kqGetWaySources> sources) {
 engine::RefPtr<kqGetWayItem> kqGetWayItem::create(engine::Node* layoutNode, kqGetWay_Sub* panel) {
     if (!layoutNode) return nullptr;
     auto item = engine::make<kqGetWayItem>();
-    item->parentWnd = panel;
+    item->m_parentWnd = panel;
     item->setContentSize({GetWayItem_Width, GetWayItem_Height});
     item->addChild(layoutNode);
-    item->layerContent = layoutNode->getChildByTag(kWayItemContentTag);
-    if (engine::Node* c = item->layerContent) {
-        item->bmForceName = dynamic_cast<engine::Label*>(c->getChildByTag(kWayItemNameTag));
-        item->lbLevelName = dynamic_cast<engine::Label*>(c->getChildByTag(kLevelNameTag));
-        item->lbTagJing = dynamic_cast<engine::Label*>(c->getChildByTag(kTagTag));
-        item->btnTouch = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kWayItemTouchTag));
+    item->m_layerContent = layoutNode->getChildByTag(kWayItemContentTag);
+    if (engine::Node* c = item->m_layerContent) {
+        item->m_bmForceName = dynamic_cast<engine::Label*>(c->getChildByTag(kWayItemNameTag));
+        item->m_lbLevelName = dynamic_cast<engine::Label*>(c->getChildByTag(kLevelNameTag));
+        item->m_lbTagJing = dynamic_cast<engine::Label*>(c->getChildByTag(kTagTag));
+        item->m_btnTouch = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kWayItemTouchTag));
     }
-    for (engine::Label* label : {item->bmForceName, item->lbLevelName, item->lbTagJing})
+    for (engine::Label* label : {item->m_bmForceName, item->m_lbLevelName, item->m_lbTagJing})
         if (label) ui::setTTFStroke(label);
-    if (engine::ControlButton* button = item->btnTouch) {
+    if (engine::ControlButton* button = item->m_btnTouch) {
         button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
         button->setSwallowsTouches(false);
         // The button is the item's child, so the item outlives its handler.
@@ -212,50 +212,50 @@ engine::RefPtr<kqGetWayItem> kqGetWayItem::create(engine::Node* layoutNode, kqGe
 }
 
 void kqGetWayItem::refresh(const kqItemWay& w) {
-    way = w;
-    passed = false;
-    if (way.wayType != EItemGetWayType::GetWay_WarPath) {
-        if (lbTagJing) lbTagJing->setVisible(false);
-        if (lbLevelName) lbLevelName->setVisible(false);
-        const int title = wayTitle(way.wayType);
-        if (bmForceName) bmForceName->setString(title ? getStringTable(title) : "");
+    m_way = w;
+    m_passed = false;
+    if (m_way.wayType != EItemGetWayType::GetWay_WarPath) {
+        if (m_lbTagJing) m_lbTagJing->setVisible(false);
+        if (m_lbLevelName) m_lbLevelName->setVisible(false);
+        const int title = wayTitle(m_way.wayType);
+        if (m_bmForceName) m_bmForceName->setString(title ? getStringTable(title) : "");
         setGrey(false);
         return;
     }
 
-    if (bmForceName) bmForceName->setString(forceName(way.forceId));
+    if (m_bmForceName) m_bmForceName->setString(forceName(m_way.forceId));
     if (g_Self && g_Self->kWarPathHandler) {
-        if (const kqLevelMode* mode = g_Self->kWarPathHandler->mode(way.levelMode))
-            passed = way.forceId <= mode->curForceId && way.levelId <= mode->curLevelId;
+        if (const kqLevelMode* mode = g_Self->kWarPathHandler->mode(m_way.levelMode))
+            m_passed = m_way.forceId <= mode->curForceId && m_way.levelId <= mode->curLevelId;
     }
-    if (lbLevelName) {
-        lbLevelName->setString(levelName(way.levelId));
-        lbLevelName->setVisible(true);
+    if (m_lbLevelName) {
+        m_lbLevelName->setString(levelName(m_way.levelId));
+        m_lbLevelName->setVisible(true);
     }
-    if (lbTagJing) {
-        if (way.levelMode == ELevelMode::ELevelMode_Elite) {
-            lbTagJing->setString(getStringTable(400319));
-            lbTagJing->setTextColor(FONT_COLOR_PURPLE);
-        } else if (way.levelMode == ELevelMode::ELevelMode_Nightmare) {
-            lbTagJing->setString(getStringTable(400320));
-            lbTagJing->setTextColor(FONT_COLOR_RED);
+    if (m_lbTagJing) {
+        if (m_way.levelMode == ELevelMode::ELevelMode_Elite) {
+            m_lbTagJing->setString(getStringTable(400319));
+            m_lbTagJing->setTextColor(FONT_COLOR_PURPLE);
+        } else if (m_way.levelMode == ELevelMode::ELevelMode_Nightmare) {
+            m_lbTagJing->setString(getStringTable(400320));
+            m_lbTagJing->setTextColor(FONT_COLOR_RED);
         } else {
-            lbTagJing->setString(getStringTable(400321));
-            lbTagJing->setTextColor(FONT_COLOR_GREEN);
+            m_lbTagJing->setString(getStringTable(400321));
+            m_lbTagJing->setTextColor(FONT_COLOR_GREEN);
         }
-        lbTagJing->setVisible(true);
+        m_lbTagJing->setVisible(true);
     }
-    setGrey(!passed);
+    setGrey(!m_passed);
 }
 
 void kqGetWayItem::setGrey(bool on) {
-    grey = on;
+    m_grey = on;
     std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setGray(on);
         if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) nine->setGray(on);
         for (const auto& child : node->getChildren()) walk(child.get());
     };
-    if (layerContent) walk(layerContent);
+    if (m_layerContent) walk(m_layerContent);
 }
 
 void kqGetWayItem::onTouch() {
@@ -264,7 +264,7 @@ void kqGetWayItem::onTouch() {
         return;
     }
     const int level = g_Self ? g_Self->getLevel() : 0;
-    const std::string refused = gateBubble(way, passed, level);
+    const std::string refused = gateBubble(m_way, m_passed, level);
     if (!refused.empty()) {
         if (g_Bubble) g_Bubble->bubbleInfo(refused);
         return;
@@ -272,7 +272,7 @@ void kqGetWayItem::onTouch() {
 
     using namespace EItemGetWayType;
     kqGetWaySources& sources = kqGetWaySources::current();
-    const kqItemWay target = way;
+    const kqItemWay target = m_way;
     switch (target.wayType) {
     case GetWay_WarPath:
         hidingJump(kqWnd::WarForce, [&] {

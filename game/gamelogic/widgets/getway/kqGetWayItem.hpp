@@ -55,18 +55,25 @@ public:
     // The tap on the line.
     void onTouch();
 
-    kqItemWay way;
-    // A campaign line whose level the player has reached.
-    bool passed = false;
-    // Whether the line is drawn grey (a campaign level not reached yet).
-    bool grey = false;
-    kqGetWay_Sub* parentWnd = nullptr;
-    engine::Node* layerContent = nullptr;
-    engine::Label* bmForceName = nullptr;
-    engine::Label* lbLevelName = nullptr;
-    engine::Label* lbTagJing = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
+    const kqItemWay& way() const { return m_way; }
+    bool passed() const { return m_passed; }
+    bool grey() const { return m_grey; }
+    kqGetWay_Sub* parentWnd() const { return m_parentWnd; }
+    engine::Label* bmForceName() const { return m_bmForceName; }
+    engine::Label* lbTagJing() const { return m_lbTagJing; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
 
 private:
     void setGrey(bool on);
+    kqItemWay m_way;
+    // A campaign line whose level the player has reached.
+    bool m_passed = false;
+    // Whether the line is drawn grey (a campaign level not reached yet).
+    bool m_grey = false;
+    kqGetWay_Sub* m_parentWnd = nullptr;
+    engine::Node* m_layerContent = nullptr;
+    engine::Label* m_bmForceName = nullptr;
+    engine::Label* m_lbLevelName = nullptr;
+    engine::Label* m_lbTagJing = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };

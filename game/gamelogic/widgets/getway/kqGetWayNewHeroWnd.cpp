@@ -69,7 +69,7 @@ engine::RefPtr<kqGetWayNewHeroWnd> kqGetWayNewHeroWnd::create() {
 }
 
 bool kqGetWayNewHeroWnd::initHero() {
-    engine::Node* panel = wayDetail->panelNode;
+    engine::Node* panel = m_wayDetail->panelNode();
     for (int k = 0; k < kSkillCount; ++k) {
         engine::Node* placeholder = panel->getChildByTag(kFirstSkillTag + k);
         if (!placeholder) continue;
@@ -79,38 +79,38 @@ bool kqGetWayNewHeroWnd::initHero() {
             card->setScale(kSkillScale);
             card->setPosition(placeholder->getPosition());
             panel->addChild(card.get());
-            skillItems[k] = card;
+            m_skillItems[k] = card;
         }
         panel->removeChild(placeholder);
     }
 
-    btnFate = dynamic_cast<engine::ControlButton*>(layerTouchTest->getChildByTag(kFateButtonTag));
-    layerFate = layerTouchTest->getChildByTag(kFatePanelTag);
-    if (layerFate) {
-        layerFate->setVisible(false);
-        lbHint = dynamic_cast<engine::Label*>(layerFate->getChildByTag(kNewHeroHintTag));
-        spriteBg = layerFate->getChildByTag(kNewHeroBgTag);
+    m_btnFate = dynamic_cast<engine::ControlButton*>(m_layerTouchTest->getChildByTag(kFateButtonTag));
+    m_layerFate = m_layerTouchTest->getChildByTag(kFatePanelTag);
+    if (m_layerFate) {
+        m_layerFate->setVisible(false);
+        m_lbHint = dynamic_cast<engine::Label*>(m_layerFate->getChildByTag(kNewHeroHintTag));
+        m_spriteBg = m_layerFate->getChildByTag(kNewHeroBgTag);
         for (int k = 0; k < kFateLineCount; ++k) {
-            FateLine& line = fateLines[k];
-            line.node = layerFate->getChildByTag(kFirstLineTag + k);
+            FateLine& line = m_fateLines[k];
+            line.node = m_layerFate->getChildByTag(kFirstLineTag + k);
             if (!line.node) continue;
             line.fateTitle = dynamic_cast<engine::Label*>(line.node->getChildByTag(kLineTitleTag));
             line.fateHero = dynamic_cast<engine::Label*>(line.node->getChildByTag(kLineHeroTag));
             if (line.fateHero) line.fateHero->setVisible(false);
         }
     }
-    if (btnFate) {
-        btnFate->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
-        btnFate->setSwallowsTouches(false);
-        btnFate->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
+    if (m_btnFate) {
+        m_btnFate->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+        m_btnFate->setSwallowsTouches(false);
+        m_btnFate->addHandler(engine::eventMask(engine::ControlEvent::TouchDown),
                             [this](engine::Control*, engine::ControlEvent) {
                                 engine::RefPtr<kqBaseWnd> keep(this);
-                                freshFate(templateId);
-                                if (layerFate) layerFate->setVisible(true);
+                                freshFate(m_templateId);
+                                if (m_layerFate) m_layerFate->setVisible(true);
                             });
-        btnFate->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
+        m_btnFate->addHandler(engine::eventMask(engine::ControlEvent::TouchEnd),
                             [this](engine::Control*, engine::ControlEvent) {
-                                if (layerFate) layerFate->setVisible(false);
+                                if (m_layerFate) m_layerFate->setVisible(false);
                             });
     }
     return true;
@@ -118,27 +118,27 @@ bool kqGetWayNewHeroWnd::initHero() {
 
 void kqGetWayNewHeroWnd::refreshHeroWay(int id) {
     kqGetWayWnd::refreshHeroWay(id);
-    for (auto& card : skillItems)
+    for (auto& card : m_skillItems)
         if (card) card->refresh(id);
 }
 
 void kqGetWayNewHeroWnd::freshFate(int heroTemplateId) {
-    for (FateLine& line : fateLines)
+    for (FateLine& line : m_fateLines)
         if (line.node) line.node->setVisible(false);
-    if (lbHint) lbHint->setVisible(false);
+    if (m_lbHint) m_lbHint->setVisible(false);
 
     std::vector<kqFateRecord>* fates = nullptr;
     if (g_DataConfig && g_DataConfig->find<kqFateTable>())
         fates = g_DataConfig->edit<kqFateTable>().getRecord(heroTemplateId);
     if (!fates || fates->empty()) {
-        if (lbHint) lbHint->setVisible(true);
-        if (spriteBg) spriteBg->setContentSize({kFateWidth, kNoFateHeight});
+        if (m_lbHint) m_lbHint->setVisible(true);
+        if (m_spriteBg) m_spriteBg->setContentSize({kFateWidth, kNoFateHeight});
         return;
     }
     int listed = 0;
     for (const kqFateRecord& fate : *fates) {
         if (listed == kFateLineCount) break;
-        FateLine& line = fateLines[listed++];
+        FateLine& line = m_fateLines[listed++];
         if (line.fateTitle)
             line.fateTitle->setString(EFateAttrTypeName(static_cast<int>(fate.fateAttr.value_or(0))) + "+" +
                                       kqNumberText(fate.growthPercent.value_or(0) * 100) + "%");
@@ -149,7 +149,7 @@ void kqGetWayNewHeroWnd::freshFate(int heroTemplateId) {
         }
         if (line.node) line.node->setVisible(true);
     }
-    if (spriteBg) spriteBg->setContentSize({kFateWidth, kFateBaseHeight + kFateLineHeight * (listed - 1)});
+    if (m_spriteBg) m_spriteBg->setContentSize({kFateWidth, kFateBaseHeight + kFateLineHeight * (listed - 1)});
 }
 
 RichLabelTTF* kqGetWayNewHeroWnd::refreshRichText(engine::Label* templateLabel, RichLabelTTF* oldRich) {

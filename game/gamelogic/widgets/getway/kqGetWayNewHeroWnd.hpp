@@ -45,13 +45,19 @@ public:
         std::string fateText;
     };
 
-    std::array<engine::RefPtr<kqHeroSkillCard>, kSkillCount> skillItems;
-    engine::ControlButton* btnFate = nullptr;
-    engine::Node* layerFate = nullptr;
-    engine::Label* lbHint = nullptr;
-    engine::Node* spriteBg = nullptr;
-    std::array<FateLine, kFateLineCount> fateLines;
+    const std::array<engine::RefPtr<kqHeroSkillCard>, kSkillCount>& skillItems() const { return m_skillItems; }
+    engine::ControlButton* btnFate() const { return m_btnFate; }
+    engine::Node* layerFate() const { return m_layerFate; }
+    engine::Label* lbHint() const { return m_lbHint; }
+    engine::Node* spriteBg() const { return m_spriteBg; }
+    const std::array<FateLine, kFateLineCount>& fateLines() const { return m_fateLines; }
 
 private:
     bool initHero();
+    std::array<engine::RefPtr<kqHeroSkillCard>, kSkillCount> m_skillItems;
+    engine::ControlButton* m_btnFate = nullptr;
+    engine::Node* m_layerFate = nullptr;
+    engine::Label* m_lbHint = nullptr;
+    engine::Node* m_spriteBg = nullptr;
+    std::array<FateLine, kFateLineCount> m_fateLines;
 };

@@ -14,21 +14,21 @@ bool kqGetWayWnd::initLayout(const std::string& layoutName) {
     LayoutLoadResult layout = LayoutLoader(layoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layoutRoot = layout.root.get();
-    layerTouchTest = layoutRoot->getChildByTag(kFrameTag);
-    if (!layerTouchTest) return false;
-    btnClose = dynamic_cast<engine::ControlButton*>(layerTouchTest->getChildByTag(kCloseTag));
-    wayDetail = kqGetWay_Sub::create(layerTouchTest->getChildByTag(kPanelTag));
-    if (!wayDetail) return false;
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_layoutRoot = layout.root.get();
+    m_layerTouchTest = m_layoutRoot->getChildByTag(kFrameTag);
+    if (!m_layerTouchTest) return false;
+    m_btnClose = dynamic_cast<engine::ControlButton*>(m_layerTouchTest->getChildByTag(kCloseTag));
+    m_wayDetail = kqGetWay_Sub::create(m_layerTouchTest->getChildByTag(kPanelTag));
+    if (!m_wayDetail) return false;
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqBaseWnd> keep(this);
                                  hide();
                              });
-    bindTouchTest(dynamic_cast<engine::ControlButton*>(layoutRoot->getChildByTag(kTouchTestTag)), layerTouchTest,
-                  btnClose);
-    addChild(layoutRoot);
+    bindTouchTest(dynamic_cast<engine::ControlButton*>(m_layoutRoot->getChildByTag(kTouchTestTag)), m_layerTouchTest,
+                  m_btnClose);
+    addChild(m_layoutRoot);
     return true;
 }
 
@@ -38,11 +38,11 @@ void kqGetWayWnd::onTouchTest() {
 }
 
 void kqGetWayWnd::refreshEquipWay(int id) {
-    templateId = id;
-    wayDetail->refreshEquipWay(id);
+    m_templateId = id;
+    m_wayDetail->refreshEquipWay(id);
 }
 
 void kqGetWayWnd::refreshHeroWay(int id) {
-    templateId = id;
-    wayDetail->refreshHeroWay(id);
+    m_templateId = id;
+    m_wayDetail->refreshHeroWay(id);
 }

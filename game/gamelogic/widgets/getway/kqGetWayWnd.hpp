@@ -26,15 +26,17 @@ public:
     // the tap that made the jump ends on the full-screen button too, after the line's button.
     void onTouchTest() override;
 
-    int templateId = -1;
-    engine::RefPtr<kqGetWay_Sub> wayDetail;
-    engine::ControlButton* btnClose = nullptr;
-    engine::Node* layerTouchTest = nullptr;
-    engine::Node* layoutRoot = nullptr;
+    const engine::RefPtr<kqGetWay_Sub>& wayDetail() const { return m_wayDetail; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 protected:
     // Loads the layout and wires the close button and the tap outside the panel.
     bool initLayout(const std::string& layoutName);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
+    int m_templateId = -1;
+    engine::RefPtr<kqGetWay_Sub> m_wayDetail;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::Node* m_layerTouchTest = nullptr;
+    engine::Node* m_layoutRoot = nullptr;
 };

@@ -74,31 +74,31 @@ engine::Node* visibleCloseButton() {
 engine::RefPtr<kqGetWay_Sub> kqGetWay_Sub::create(engine::Node* node) {
     if (!node) return nullptr;
     auto sub = engine::make<kqGetWay_Sub>();
-    sub->panelNode = node;
+    sub->m_panelNode = node;
     node->addChild(sub.get());
-    sub->lbtitle = labelAt(node, kWayTitleTag);
-    sub->lbItemName = labelAt(node, kWayNameTag);
-    sub->lbNum = labelAt(node, kNumTag);
-    sub->lbTemp = labelAt(node, kTempTag);
-    sub->lbZhu = labelAt(node, kZhuTag);
-    sub->lbCi = labelAt(node, kCiTag);
-    sub->lbDesc = labelAt(node, kWayDescTag);
-    sub->lbEmpty = labelAt(node, kEmptyTag);
-    sub->layerWayList = node->getChildByTag(kWayListTag);
+    sub->m_lbtitle = labelAt(node, kWayTitleTag);
+    sub->m_lbItemName = labelAt(node, kWayNameTag);
+    sub->m_lbNum = labelAt(node, kNumTag);
+    sub->m_lbTemp = labelAt(node, kTempTag);
+    sub->m_lbZhu = labelAt(node, kZhuTag);
+    sub->m_lbCi = labelAt(node, kCiTag);
+    sub->m_lbDesc = labelAt(node, kWayDescTag);
+    sub->m_lbEmpty = labelAt(node, kEmptyTag);
+    sub->m_layerWayList = node->getChildByTag(kWayListTag);
     if (engine::Node* icon = node->getChildByTag(kWayIconTag)) {
         // The cell takes the icon node as its content, in the icon node's place.
         engine::RefPtr<engine::Node> hold(icon);
         const engine::Vec2 at = icon->getPosition();
         icon->removeFromParentAndCleanup(false);
         icon->setPosition({0, 0});
-        sub->detailItem = kqTbItem::create(icon);
-        if (sub->detailItem) {
-            sub->detailItem->setPosition(at);
-            node->addChild(sub->detailItem.get(), 0, kWayIconTag);
+        sub->m_detailItem = kqTbItem::create(icon);
+        if (sub->m_detailItem) {
+            sub->m_detailItem->setPosition(at);
+            node->addChild(sub->m_detailItem.get(), 0, kWayIconTag);
         }
     }
-    for (engine::Label* label : {sub->lbtitle, sub->lbItemName, sub->lbNum, sub->lbTemp, sub->lbZhu, sub->lbCi,
-                                 sub->lbDesc, sub->lbEmpty})
+    for (engine::Label* label : {sub->m_lbtitle, sub->m_lbItemName, sub->m_lbNum, sub->m_lbTemp, sub->m_lbZhu, sub->m_lbCi,
+                                 sub->m_lbDesc, sub->m_lbEmpty})
         setLabel(label);
     return sub;
 }
@@ -108,15 +108,15 @@ void kqGetWay_Sub::setLabel(engine::Label* label) {
 }
 
 void kqGetWay_Sub::refreshEquipWay(int id) {
-    templateId = id;
+    m_templateId = id;
     const kqItemWays ways = refreshWaylist();
     bool frags = givesAs(ways, EAwardType_ItemFrag);
 
     const rvItemRecord* record = kqModelTables::item(id);
     if (!record) return;
-    if (lbItemName) {
-        lbItemName->setString(record->name);
-        lbItemName->setTextColor(kqColor::getEquipColor(static_cast<int>(record->quality.value_or(0))).first);
+    if (m_lbItemName) {
+        m_lbItemName->setString(record->name);
+        m_lbItemName->setTextColor(kqColor::getEquipColor(static_cast<int>(record->quality.value_or(0))).first);
     }
 
     const int itemClass = static_cast<int>(record->itemClass.value_or(0));
@@ -134,112 +134,112 @@ void kqGetWay_Sub::refreshEquipWay(int id) {
                     "%";
         else
             value = kqNumberText(roundHalfUp(record->mainPropValue.value_or(0) + record->mainPropGrouth.value_or(0)));
-        if (lbZhu) {
-            lbZhu->setString(attr + "+" + value);
-            lbZhu->setVisible(true);
+        if (m_lbZhu) {
+            m_lbZhu->setString(attr + "+" + value);
+            m_lbZhu->setVisible(true);
         }
         break;
     }
     case EItemType::EItemType_GodEquipPart:
-        if (lbZhu) {
-            lbZhu->setString(attr + "+" + kqNumberText(roundHalfUp(record->mainPropValue.value_or(0))));
-            lbZhu->setVisible(true);
+        if (m_lbZhu) {
+            m_lbZhu->setString(attr + "+" + kqNumberText(roundHalfUp(record->mainPropValue.value_or(0))));
+            m_lbZhu->setVisible(true);
         }
         if (fragHandler) held = fragHandler->getEquipFragCount(id);
         frags = true;
         break;
     case EItemType::EItemType_Gem:
-        if (lbZhu) {
-            lbZhu->setString(attr + "+" + kqNumberText(record->mainPropRelaBasePer.value_or(0) * 100) + "%");
-            lbZhu->setVisible(true);
+        if (m_lbZhu) {
+            m_lbZhu->setString(attr + "+" + kqNumberText(record->mainPropRelaBasePer.value_or(0) * 100) + "%");
+            m_lbZhu->setVisible(true);
         }
         if (g_Self && g_Self->kBagHandler) held = g_Self->kBagHandler->getItemCountByTemplateId(id);
         break;
     case EItemType::EItemType_Res:
-    case EItemType::EItemType_Other: showLabel(lbZhu, false); break;
+    case EItemType::EItemType_Other: showLabel(m_lbZhu, false); break;
     default: break;
     }
 
-    if (detailItem) detailItem->refresh(frags ? EAwardType_ItemFrag : EAwardType_Item, id, std::nullopt);
-    showLabel(lbNum, frags);
-    showLabel(lbTemp, frags);
-    if (lbNum) lbNum->setString(countText(held, fragHandler ? fragHandler->getEquipComposeNeeds(id).first : 0));
+    if (m_detailItem) m_detailItem->refresh(frags ? EAwardType_ItemFrag : EAwardType_Item, id, std::nullopt);
+    showLabel(m_lbNum, frags);
+    showLabel(m_lbTemp, frags);
+    if (m_lbNum) m_lbNum->setString(countText(held, fragHandler ? fragHandler->getEquipComposeNeeds(id).first : 0));
 
-    if (lbCi) {
+    if (m_lbCi) {
         std::string text;
         if (record->subPropValue)
             for (const kqAwardEntry& entry : *record->subPropValue)
                 text += getItemPropStr(static_cast<int>(entry.type.value_or(0))) + "+" +
                         kqNumberText(entry.value.value_or(0)) + "  ";
-        lbCi->setString(text);
+        m_lbCi->setString(text);
     }
 }
 
 void kqGetWay_Sub::refreshHeroWay(int id) {
-    templateId = id;
+    m_templateId = id;
     const kqItemWays ways = refreshWaylist();
     const bool frags = givesAs(ways, EAwardType_HeroFrag);
     kqFragHandler* fragHandler = g_Self ? g_Self->kFragHandler.get() : nullptr;
     const double held = fragHandler ? fragHandler->getHeroFragCount(id) : 0;
-    if (detailItem) detailItem->refresh(frags ? EAwardType_HeroFrag : EAwardType_Hero, id, std::nullopt);
-    if (fragHandler && lbNum) lbNum->setString(countText(held, fragHandler->getHeroComposeNeeds(id).needFrag));
+    if (m_detailItem) m_detailItem->refresh(frags ? EAwardType_HeroFrag : EAwardType_Hero, id, std::nullopt);
+    if (fragHandler && m_lbNum) m_lbNum->setString(countText(held, fragHandler->getHeroComposeNeeds(id).needFrag));
 
     const rvHeroRecord* record = kqModelTables::hero(id);
     if (!record) return;
-    if (lbItemName) {
-        lbItemName->setString(record->name);
-        lbItemName->setTextColor(kqColor::getHeroColor(static_cast<int>(record->quality.value_or(0))).first);
+    if (m_lbItemName) {
+        m_lbItemName->setString(record->name);
+        m_lbItemName->setTextColor(kqColor::getHeroColor(static_cast<int>(record->quality.value_or(0))).first);
     }
-    if (lbDesc) lbDesc->setString(record->description);
+    if (m_lbDesc) m_lbDesc->setString(record->description);
 }
 
 kqItemWays kqGetWay_Sub::refreshWaylist() {
-    for (auto& line : lines) line->removeFromParentAndCleanup(false);
-    if (tableView) {
-        if (tableViewHelper) tableViewHelper->clear();
-        tableView->removeFromParentAndCleanup(true);
-        tableView = nullptr;
+    for (auto& line : m_lines) line->removeFromParentAndCleanup(false);
+    if (m_tableView) {
+        if (m_tableViewHelper) m_tableViewHelper->clear();
+        m_tableView->removeFromParentAndCleanup(true);
+        m_tableView = nullptr;
     }
-    tableViewHelper = kqTableViewHelper::create();
-    const engine::Size area = layerWayList ? layerWayList->getContentSize() : engine::Size{0, 0};
-    tableView = tableViewHelper->createTableView(area, area, 1, this);
-    tableViewHelper->createListView(kLineLayout);
-    if (layerWayList) {
-        tableView->setPosition({0, 0});
-        layerWayList->addChild(tableView);
+    m_tableViewHelper = kqTableViewHelper::create();
+    const engine::Size area = m_layerWayList ? m_layerWayList->getContentSize() : engine::Size{0, 0};
+    m_tableView = m_tableViewHelper->createTableView(area, area, 1, this);
+    m_tableViewHelper->createListView(kLineLayout);
+    if (m_layerWayList) {
+        m_tableView->setPosition({0, 0});
+        m_layerWayList->addChild(m_tableView);
     }
 
-    const kqItemWays ways = waysOf(templateId);
+    const kqItemWays ways = waysOf(m_templateId);
     const size_t n = ways.ways.size();
-    showLabel(lbEmpty, n == 0);
+    showLabel(m_lbEmpty, n == 0);
 
-    for (size_t k = 0; k < std::min(n, lines.size()); ++k) tableViewHelper->addCell(lines[k].get());
-    while (lines.size() < n) {
-        engine::RefPtr<engine::Node> row = tableViewHelper->addListItem();
+    for (size_t k = 0; k < std::min(n, m_lines.size()); ++k) m_tableViewHelper->addCell(m_lines[k].get());
+    while (m_lines.size() < n) {
+        engine::RefPtr<engine::Node> row = m_tableViewHelper->addListItem();
         if (!row) row = engine::Node::create();
         row->setContentSize({kqGetWayItem::GetWayItem_Width, kqGetWayItem::GetWayItem_Height});
         row->setAnchorPoint({0, 0});
-        tableViewHelper->addCell(row.get());
+        m_tableViewHelper->addCell(row.get());
         auto layout = engine::LayoutReader::create()->readNodeGraphFromFile(kqGetWayItem::kLayoutName);
         engine::RefPtr<kqGetWayItem> item = kqGetWayItem::create(layout.get(), this);
         if (!item) item = kqGetWayItem::create(engine::Node::create().get(), this);
         item->setPosition({0, 0});
         row->addChild(item.get());
-        lines.push_back(row);
-        items.push_back(item);
+        m_lines.push_back(row);
+        m_items.push_back(item);
     }
-    for (auto& line : lines) line->setContentSize({kqGetWayItem::GetWayItem_Width, kqGetWayItem::GetWayItem_Height});
+    for (auto& line : m_lines) line->setContentSize({kqGetWayItem::GetWayItem_Width, kqGetWayItem::GetWayItem_Height});
 
-    for (size_t k = 0; k < items.size(); ++k) {
+    for (size_t k = 0; k < m_items.size(); ++k) {
         if (k < n) {
-            items[k]->refresh(ways.ways[k]);
-            items[k]->setVisible(true);
+            m_items[k]->refresh(ways.ways[k]);
+            m_items[k]->setVisible(true);
         } else {
-            items[k]->setVisible(false);
+            m_items[k]->setVisible(false);
         }
     }
-    tableViewHelper->refreshTabelView();
+    m_tableViewHelper->refreshTabelView();
     if (auto* close = dynamic_cast<engine::ControlButton*>(visibleCloseButton()))
-        tableViewHelper->setTouchPriority(close->getTouchPriority());
+        m_tableViewHelper->setTouchPriority(close->getTouchPriority());
     return ways;
 }

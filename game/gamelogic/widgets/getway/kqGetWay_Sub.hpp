@@ -38,20 +38,31 @@ public:
     // The standard stroke, when the label is present.
     static void setLabel(engine::Label* label);
 
-    int templateId = -1;
-    engine::Node* panelNode = nullptr;
-    engine::RefPtr<kqTbItem> detailItem;
-    engine::Label* lbtitle = nullptr;
-    engine::Label* lbItemName = nullptr;
-    engine::Label* lbNum = nullptr;
-    engine::Label* lbTemp = nullptr;
-    engine::Label* lbZhu = nullptr;
-    engine::Label* lbCi = nullptr;
-    engine::Label* lbDesc = nullptr;
-    engine::Label* lbEmpty = nullptr;
-    engine::Node* layerWayList = nullptr;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
-    std::vector<engine::RefPtr<engine::Node>> lines;
-    std::vector<engine::RefPtr<kqGetWayItem>> items;
+    engine::Node* panelNode() const { return m_panelNode; }
+    const engine::RefPtr<kqTbItem>& detailItem() const { return m_detailItem; }
+    engine::Label* lbItemName() const { return m_lbItemName; }
+    engine::Label* lbNum() const { return m_lbNum; }
+    engine::Label* lbZhu() const { return m_lbZhu; }
+    engine::Label* lbDesc() const { return m_lbDesc; }
+    engine::Label* lbEmpty() const { return m_lbEmpty; }
+    engine::ScrollView* tableView() const { return m_tableView; }
+    const std::vector<engine::RefPtr<kqGetWayItem>>& items() const { return m_items; }
+
+private:
+    int m_templateId = -1;
+    engine::Node* m_panelNode = nullptr;
+    engine::RefPtr<kqTbItem> m_detailItem;
+    engine::Label* m_lbtitle = nullptr;
+    engine::Label* m_lbItemName = nullptr;
+    engine::Label* m_lbNum = nullptr;
+    engine::Label* m_lbTemp = nullptr;
+    engine::Label* m_lbZhu = nullptr;
+    engine::Label* m_lbCi = nullptr;
+    engine::Label* m_lbDesc = nullptr;
+    engine::Label* m_lbEmpty = nullptr;
+    engine::Node* m_layerWayList = nullptr;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
+    std::vector<engine::RefPtr<engine::Node>> m_lines;
+    std::vector<engine::RefPtr<kqGetWayItem>> m_items;
 };

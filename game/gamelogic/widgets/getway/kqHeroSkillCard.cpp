@@ -21,18 +21,18 @@ constexpr int kHeroFragMarkTag = 3, kEquipFragMarkTag = 4, kCardCountTag = 5, kD
 engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int slot) {
     if (!node) return nullptr;
     auto card = engine::make<kqHeroSkillCard>();
-    card->slot = slot;
-    card->layout = node;
+    card->m_slot = slot;
+    card->m_layout = node;
     card->addChild(node);
     if (engine::Node* content = node->getChildByTag(1)) {
-        card->btnFrame = dynamic_cast<engine::ControlButton*>(content->getChildByTag(1));
-        card->spriteIcon = dynamic_cast<engine::Sprite*>(content->getChildByTag(2));
+        card->m_btnFrame = dynamic_cast<engine::ControlButton*>(content->getChildByTag(1));
+        card->m_spriteIcon = dynamic_cast<engine::Sprite*>(content->getChildByTag(2));
         // A skill has no count, fragment or double-drop mark.
         for (int tag : {kHeroFragMarkTag, kEquipFragMarkTag, kCardCountTag, kDoubleMarkTag})
             if (engine::Node* mark = content->getChildByTag(tag)) mark->setVisible(false);
         card->setContentSize(content->getContentSize());
     }
-    if (engine::ControlButton* button = card->btnFrame) {
+    if (engine::ControlButton* button = card->m_btnFrame) {
         button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
         button->setSwallowsTouches(false);
         kqHeroSkillCard* self = card.get();
@@ -45,22 +45,22 @@ engine::RefPtr<kqHeroSkillCard> kqHeroSkillCard::create(engine::Node* node, int 
 }
 
 void kqHeroSkillCard::refresh(int heroTemplateId) {
-    skillId.reset();
+    m_skillId.reset();
     // Slot n is the template's skill entry n-1.
     if (kqTables::find<kqHeroTable>()) {
-        const int id = kqTables::get<kqHeroTable>().getHeroSkillId(heroTemplateId, slot);
-        if (id > 0) skillId = id;
+        const int id = kqTables::get<kqHeroTable>().getHeroSkillId(heroTemplateId, m_slot);
+        if (id > 0) m_skillId = id;
     }
-    if (layout) layout->setVisible(skillId.has_value());
-    if (!skillId || !spriteIcon || !kqTables::find<kqSkillTable>()) return;
-    spriteIcon->setTexture(kqTables::get<kqSkillTable>().getRecord(*skillId).icon);
+    if (m_layout) m_layout->setVisible(m_skillId.has_value());
+    if (!m_skillId || !m_spriteIcon || !kqTables::find<kqSkillTable>()) return;
+    m_spriteIcon->setTexture(kqTables::get<kqSkillTable>().getRecord(*m_skillId).icon);
 }
 
 void kqHeroSkillCard::onTouchDown() {
-    if (!skillId || !kqWndStack::running() || !kqTables::find<kqSkillTable>()) return;
+    if (!m_skillId || !kqWndStack::running() || !kqTables::find<kqSkillTable>()) return;
     engine::RefPtr<kqHeroSkillCard> keep(this);
     onWndStack([&](kqWndStack& stack) {
-        kqWnd::showSkillDescTips(stack, 0, kqTables::get<kqSkillTable>().getRecord(*skillId), 0);
+        kqWnd::showSkillDescTips(stack, 0, kqTables::get<kqSkillTable>().getRecord(*m_skillId), 0);
     });
 }
 

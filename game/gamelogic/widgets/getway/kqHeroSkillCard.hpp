@@ -21,14 +21,18 @@ public:
     // hero (or its template) has none there.
     void refresh(int heroTemplateId);
 
-    int slot = 1;
-    // The skill shown; absent while the layout is hidden.
-    std::optional<int> skillId;
-    engine::Node* layout = nullptr;
-    engine::ControlButton* btnFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
+    const std::optional<int>& skillId() const { return m_skillId; }
+    engine::Node* layout() const { return m_layout; }
+    engine::ControlButton* btnFrame() const { return m_btnFrame; }
+    engine::Sprite* spriteIcon() const { return m_spriteIcon; }
 
 private:
     void onTouchDown();
     void onTouchEnd();
+    int m_slot = 1;
+    // The skill shown; absent while the layout is hidden.
+    std::optional<int> m_skillId;
+    engine::Node* m_layout = nullptr;
+    engine::ControlButton* m_btnFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
 };

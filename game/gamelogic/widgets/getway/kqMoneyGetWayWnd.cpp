@@ -49,13 +49,13 @@ engine::RefPtr<kqMoneyGetWayItem> kqMoneyGetWayItem::create(engine::Node* node) 
     auto card = engine::make<kqMoneyGetWayItem>();
     card->setContentSize({MoneyGetWayItem_Width, MoneyGetWayItem_Height});
     card->addChild(node);
-    card->layerContent = node->getChildByTag(1);
-    if (engine::Node* c = card->layerContent) {
-        card->spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kMoneyWayIconTag));
-        card->bmTitle = dynamic_cast<engine::Label*>(c->getChildByTag(kCardTitleTag));
-        card->btnLink = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kLinkTag));
+    card->m_layerContent = node->getChildByTag(1);
+    if (engine::Node* c = card->m_layerContent) {
+        card->m_spriteIcon = dynamic_cast<engine::Sprite*>(c->getChildByTag(kMoneyWayIconTag));
+        card->m_bmTitle = dynamic_cast<engine::Label*>(c->getChildByTag(kCardTitleTag));
+        card->m_btnLink = dynamic_cast<engine::ControlButton*>(c->getChildByTag(kLinkTag));
     }
-    if (engine::ControlButton* button = card->btnLink) {
+    if (engine::ControlButton* button = card->m_btnLink) {
         ui::setButtonStroke(button, FONT_COLOR_WHITE, 24, BTN_YELLOW_STOKE_COLOR);
         button->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
         button->setSwallowsTouches(false);
@@ -70,24 +70,24 @@ engine::RefPtr<kqMoneyGetWayItem> kqMoneyGetWayItem::create(engine::Node* node) 
 }
 
 void kqMoneyGetWayItem::refresh(const kqMoneyGetWay& way, float width) {
-    getWayItem = way;
-    if (spriteIcon) {
+    m_getWayItem = way;
+    if (m_spriteIcon) {
         engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-        spriteIcon->setTexture(way.icon + "1.jpg");
-        spriteIcon->setMaskTexture(cache->addImage(way.icon + "2.jpg").get());
+        m_spriteIcon->setTexture(way.icon + "1.jpg");
+        m_spriteIcon->setMaskTexture(cache->addImage(way.icon + "2.jpg").get());
     }
-    if (bmTitle) bmTitle->setString(way.title);
+    if (m_bmTitle) m_bmTitle->setString(way.title);
     if (width > 0) {
         setContentSize({width, MoneyGetWayItem_Height});
-        if (layerContent) {
-            layerContent->setAnchorPoint({0.5f, 0.5f});
-            layerContent->setPosition({width / 2, MoneyGetWayItem_Height / 2});
+        if (m_layerContent) {
+            m_layerContent->setAnchorPoint({0.5f, 0.5f});
+            m_layerContent->setPosition({width / 2, MoneyGetWayItem_Height / 2});
         }
     }
 }
 
 void kqMoneyGetWayItem::onLink() {
-    if (!g_QuickLink || !g_QuickLink->execLink(getWayItem.link)) return;
+    if (!g_QuickLink || !g_QuickLink->execLink(m_getWayItem.link)) return;
     if (kqBaseWnd* wnd = kqWndStack::runningWnd(kqWnd::MoneyGetWay)) wnd->hide();
 }
 
@@ -106,15 +106,15 @@ bool kqMoneyGetWayWnd::init() {
     m_reader = layout.reader;
     engine::Node* panel = layout.root->getChildByTag(kMoneyWayPanelTag);
     if (!panel) return false;
-    bmTitle = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayTitleTag));
-    bmHint = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayHintTag));
-    layerContent = panel->getChildByTag(kMoneyWayListTag);
-    maskLeft = panel->getChildByTag(kMaskLeftTag);
-    maskRight = panel->getChildByTag(kMaskRightTag);
-    btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kMoneyWayCloseTag));
-    if (!layerContent) return false;
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_bmTitle = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayTitleTag));
+    m_bmHint = dynamic_cast<engine::Label*>(panel->getChildByTag(kMoneyWayHintTag));
+    m_layerContent = panel->getChildByTag(kMoneyWayListTag);
+    m_maskLeft = panel->getChildByTag(kMaskLeftTag);
+    m_maskRight = panel->getChildByTag(kMaskRightTag);
+    m_btnClose = dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kMoneyWayCloseTag));
+    if (!m_layerContent) return false;
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqBaseWnd> keep(this);
                                  hide();
@@ -125,42 +125,42 @@ bool kqMoneyGetWayWnd::init() {
 }
 
 void kqMoneyGetWayWnd::refresh(int awardType) {
-    for (auto& card : moneyGetWay)
+    for (auto& card : m_moneyGetWay)
         if (card->getParent()) card->removeFromParentAndCleanup(false);
-    if (tableView) {
-        if (tableViewHelper) tableViewHelper->clear();
-        tableView->removeFromParentAndCleanup(true);
-        tableView = nullptr;
+    if (m_tableView) {
+        if (m_tableViewHelper) m_tableViewHelper->clear();
+        m_tableView->removeFromParentAndCleanup(true);
+        m_tableView = nullptr;
     }
 
     const std::vector<kqMoneyGetWay> ways =
         (g_Self && g_Self->kGetWayHandler) ? g_Self->kGetWayHandler->getMoneyGetWays(awardType)
                                            : std::vector<kqMoneyGetWay>{};
     const size_t n = ways.size();
-    const engine::Size area = layerContent->getContentSize();
-    tableViewHelper = kqTableViewHelper::create();
-    tableView = tableViewHelper->createTableView(
+    const engine::Size area = m_layerContent->getContentSize();
+    m_tableViewHelper = kqTableViewHelper::create();
+    m_tableView = m_tableViewHelper->createTableView(
         {static_cast<float>(n) * kqMoneyGetWayItem::MoneyGetWayItem_Width, kqMoneyGetWayItem::MoneyGetWayItem_Height},
         area, 0, this);
-    tableView->setPosition({0, 0});
-    layerContent->addChild(tableView);
-    tableViewHelper->setMaskPanel(maskLeft, maskRight, nullptr, nullptr);
+    m_tableView->setPosition({0, 0});
+    m_layerContent->addChild(m_tableView);
+    m_tableViewHelper->setMaskPanel(m_maskLeft, m_maskRight, nullptr, nullptr);
 
-    while (moneyGetWay.size() < n) {
+    while (m_moneyGetWay.size() < n) {
         auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqMoneyGetWayItem::kLayoutName);
         auto card = kqMoneyGetWayItem::create(node ? node.get() : engine::Node::create().get());
-        moneyGetWay.push_back(card);
+        m_moneyGetWay.push_back(card);
     }
     const float width = n == 0 ? kqMoneyGetWayItem::MoneyGetWayItem_Width : area.width / static_cast<float>(n);
     for (size_t k = 0; k < n; ++k) {
-        moneyGetWay[k]->refresh(ways[k], width);
-        tableViewHelper->addCell(moneyGetWay[k].get());
+        m_moneyGetWay[k]->refresh(ways[k], width);
+        m_tableViewHelper->addCell(m_moneyGetWay[k].get());
     }
-    tableViewHelper->refreshTabelView();
-    if (btnClose) tableViewHelper->setTouchPriority(btnClose->getTouchPriority());
+    m_tableViewHelper->refreshTabelView();
+    if (m_btnClose) m_tableViewHelper->setTouchPriority(m_btnClose->getTouchPriority());
 
     if (const Texts* texts = awardTexts(awardType)) {
-        if (bmTitle) bmTitle->setString(getStringTable(texts->title));
-        if (bmHint) bmHint->setString(getStringTable(texts->hint));
+        if (m_bmTitle) m_bmTitle->setString(getStringTable(texts->title));
+        if (m_bmHint) m_bmHint->setString(getStringTable(texts->hint));
     }
 }

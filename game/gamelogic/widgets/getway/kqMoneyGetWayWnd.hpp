@@ -32,11 +32,15 @@ public:
     void refresh(const kqMoneyGetWay& way, float width = 0);
     void onLink();
 
-    kqMoneyGetWay getWayItem;
-    engine::Node* layerContent = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* bmTitle = nullptr;
-    engine::ControlButton* btnLink = nullptr;
+    engine::Label* bmTitle() const { return m_bmTitle; }
+    engine::ControlButton* btnLink() const { return m_btnLink; }
+
+private:
+    kqMoneyGetWay m_getWayItem;
+    engine::Node* m_layerContent = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_bmTitle = nullptr;
+    engine::ControlButton* m_btnLink = nullptr;
 };
 
 class kqMoneyGetWayWnd : public kqBaseWnd {
@@ -50,17 +54,22 @@ public:
     // and leaves the title and hint as they were.
     void refresh(int awardType);
 
-    std::vector<engine::RefPtr<kqMoneyGetWayItem>> moneyGetWay;
-    engine::Node* layerContent = nullptr;
-    engine::Label* bmTitle = nullptr;
-    engine::Label* bmHint = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::Node* maskLeft = nullptr;
-    engine::Node* maskRight = nullptr;
-    engine::ScrollView* tableView = nullptr;
-    engine::RefPtr<kqTableViewHelper> tableViewHelper;
+    const std::vector<engine::RefPtr<kqMoneyGetWayItem>>& moneyGetWay() const { return m_moneyGetWay; }
+    engine::Node* layerContent() const { return m_layerContent; }
+    engine::Label* bmTitle() const { return m_bmTitle; }
+    engine::Label* bmHint() const { return m_bmHint; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::vector<engine::RefPtr<kqMoneyGetWayItem>> m_moneyGetWay;
+    engine::Node* m_layerContent = nullptr;
+    engine::Label* m_bmTitle = nullptr;
+    engine::Label* m_bmHint = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::Node* m_maskLeft = nullptr;
+    engine::Node* m_maskRight = nullptr;
+    engine::ScrollView* m_tableView = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_tableViewHelper;
 };

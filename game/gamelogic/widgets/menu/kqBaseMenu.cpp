@@ -53,63 +53,63 @@ engine::SkeletonAnimation* kqBaseMenu::anim(const engine::Node* item) const {
     return it == m_anims.end() ? nullptr : it->second.get();
 }
 
-engine::Vec2 kqBaseMenu::togglePosition() const { return {-menuSize / 2, 0}; }
-engine::Vec2 kqBaseMenu::horizontalPosition(int n) const { return {-n * menuSize - menuSize / 2, 0}; }
-engine::Vec2 kqBaseMenu::verticalPosition(int n) const { return {-menuSize / 2, n * menuSize}; }
+engine::Vec2 kqBaseMenu::togglePosition() const { return {-m_menuSize / 2, 0}; }
+engine::Vec2 kqBaseMenu::horizontalPosition(int n) const { return {-n * m_menuSize - m_menuSize / 2, 0}; }
+engine::Vec2 kqBaseMenu::verticalPosition(int n) const { return {-m_menuSize / 2, n * m_menuSize}; }
 
 void kqBaseMenu::setMenuExtern(engine::Node* item) {
-    if (!item || !menus) return;
+    if (!item || !m_menus) return;
     item->setPosition(togglePosition());
-    menus->addChild(item);
+    m_menus->addChild(item);
 }
 
 void kqBaseMenu::addMenuItem(engine::Node* item, std::optional<bool> enabled, bool vertical) {
-    if (!item || !menus) return;
-    menus->addChild(item);
+    if (!item || !m_menus) return;
+    m_menus->addChild(item);
     if (enabled) setItemGray(item, !*enabled);
     if (vertical) {
-        yDirItemList.emplace_back(item);
-        item->setPositionY(static_cast<float>(yDirItemList.size()) * menuSize);
+        m_yDirItemList.emplace_back(item);
+        item->setPositionY(static_cast<float>(m_yDirItemList.size()) * m_menuSize);
     } else {
-        xDirItemList.emplace_back(item);
-        item->setPositionX(horizontalPosition(static_cast<int>(xDirItemList.size())).x);
+        m_xDirItemList.emplace_back(item);
+        item->setPositionX(horizontalPosition(static_cast<int>(m_xDirItemList.size())).x);
     }
 }
 
 void kqBaseMenu::createMenu() {
-    menuSize = kDefaultMenuSize;
-    menuPopuped = false;
-    if (menus) menus->removeFromParentAndCleanup(true);
-    menus = engine::Node::create();
-    menus->setAnchorPoint({0, 0});
-    menus->setPosition(0, menuSize / 2);
-    menus->setCascadeOpacityEnabled(true);
+    m_menuSize = kDefaultMenuSize;
+    m_menuPopuped = false;
+    if (m_menus) m_menus->removeFromParentAndCleanup(true);
+    m_menus = engine::Node::create();
+    m_menus->setAnchorPoint({0, 0});
+    m_menus->setPosition(0, m_menuSize / 2);
+    m_menus->setCascadeOpacityEnabled(true);
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    addChild(menus.get());
-    xDirItemList.clear();
-    yDirItemList.clear();
+    addChild(m_menus.get());
+    m_xDirItemList.clear();
+    m_yDirItemList.clear();
 }
 
 void kqBaseMenu::shrinkAndextern() {
-    if (menuPopuped)
+    if (m_menuPopuped)
         shrink();
     else
         externMenu();
 }
 
 void kqBaseMenu::externMenu() {
-    if (menuPopuped || !menus) return;
+    if (m_menuPopuped || !m_menus) return;
     engine::RefPtr<kqBaseMenu> hold(this);
     // Re-adding puts the menu in front of the anchor's other children.
-    if (parent) {
+    if (m_parent) {
         if (getParent()) removeFromParentAndCleanup(false);
-        menus->stopAllActions();
-        menus->setOpacity(255);
-        parent->addChild(this);
+        m_menus->stopAllActions();
+        m_menus->setOpacity(255);
+        m_parent->addChild(this);
     } else {
-        menus->stopAllActions();
-        menus->setOpacity(255);
+        m_menus->stopAllActions();
+        m_menus->setOpacity(255);
     }
     auto open = [](engine::Node* item, engine::Vec2 target, float seconds) {
         item->stopAllActions();
@@ -118,30 +118,30 @@ void kqBaseMenu::externMenu() {
         item->setRotation(0);
         item->setVisible(true);
     };
-    for (size_t i = 0; i < xDirItemList.size(); ++i) {
-        engine::Node* item = xDirItemList[i].get();
+    for (size_t i = 0; i < m_xDirItemList.size(); ++i) {
+        engine::Node* item = m_xDirItemList[i].get();
         item->setOpacity(0);
         item->setPositionY(0);
         open(item, horizontalPosition(static_cast<int>(i + 1)), kHorizontalSeconds);
     }
-    for (size_t i = 0; i < yDirItemList.size(); ++i) {
-        engine::Node* item = yDirItemList[i].get();
+    for (size_t i = 0; i < m_yDirItemList.size(); ++i) {
+        engine::Node* item = m_yDirItemList[i].get();
         item->setOpacity(0);
         item->setPositionX(togglePosition().x);
         open(item, verticalPosition(static_cast<int>(i + 1)), kVerticalSeconds);
     }
-    menuPopuped = true;
+    m_menuPopuped = true;
     // The menu owns its container, so the container's actions never outlive it.
-    menus->stopAllActions();
-    menus->runAction(engine::Sequence::create({engine::CallFunc::create([this] { beginExtern(); }),
+    m_menus->stopAllActions();
+    m_menus->runAction(engine::Sequence::create({engine::CallFunc::create([this] { beginExtern(); }),
                                                engine::DelayTime::create(kEndHookSeconds),
                                                engine::CallFunc::create([this] { endExtern(); })})
                          .get());
 }
 
 void kqBaseMenu::shrink() {
-    if (!menuPopuped || !menus) return;
-    menuPopuped = false;
+    if (!m_menuPopuped || !m_menus) return;
+    m_menuPopuped = false;
     // The moves start from wherever the items are, their running actions left alone.
     auto close = [this](engine::Node* item, float seconds) {
         item->runAction(
@@ -149,22 +149,22 @@ void kqBaseMenu::shrink() {
                 .get());
         item->setRotation(0);
     };
-    for (auto& item : xDirItemList) close(item.get(), kHorizontalSeconds);
-    for (auto& item : yDirItemList) close(item.get(), kVerticalSeconds);
-    menus->stopAllActions();
-    menus->runAction(engine::Sequence::create({engine::CallFunc::create([this] { beginShrink(); }),
+    for (auto& item : m_xDirItemList) close(item.get(), kHorizontalSeconds);
+    for (auto& item : m_yDirItemList) close(item.get(), kVerticalSeconds);
+    m_menus->stopAllActions();
+    m_menus->runAction(engine::Sequence::create({engine::CallFunc::create([this] { beginShrink(); }),
                                                engine::DelayTime::create(kEndHookSeconds),
                                                engine::CallFunc::create([this] {
-                                                   for (auto& item : yDirItemList) item->setVisible(false);
-                                                   for (auto& item : xDirItemList) item->setVisible(false);
+                                                   for (auto& item : m_yDirItemList) item->setVisible(false);
+                                                   for (auto& item : m_xDirItemList) item->setVisible(false);
                                                    endShrink();
                                                })})
                          .get());
 }
 
 bool kqBaseMenu::isContained(float x, float y) const {
-    if (!menus || menus->getChildren().empty()) return false;
-    for (const auto& child : menus->getChildren())
+    if (!m_menus || m_menus->getChildren().empty()) return false;
+    for (const auto& child : m_menus->getChildren())
         if (child->isVisible() && kqUtil::PointInCtrl(child.get(), x, y)) return true;
     return false;
 }

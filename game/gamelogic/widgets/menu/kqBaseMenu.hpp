@@ -91,21 +91,27 @@ public:
     engine::Vec2 horizontalPosition(int n) const;
     engine::Vec2 verticalPosition(int n) const;
 
-    // --- state ------------------------------------------------------------------------------
-    // Holds the toggle and every item; its opacity cascades to them.
-    engine::RefPtr<engine::Node> menus;
-    // The step between items, in design units.
-    float menuSize = kDefaultMenuSize;
-    bool menuPopuped = false;
-    // Item 1 nearest the toggle, in the order added.
-    std::vector<engine::RefPtr<engine::Node>> xDirItemList;
-    std::vector<engine::RefPtr<engine::Node>> yDirItemList;
-    // The anchor the menu attaches itself to when it opens (set by setDummy). Not held: the
-    // anchor holds the menu while it is open, and outlives it.
-    engine::Node* parent = nullptr;
+    const engine::RefPtr<engine::Node>& menus() const { return m_menus; }
+    bool menuPopuped() const { return m_menuPopuped; }
+    const std::vector<engine::RefPtr<engine::Node>>& xDirItemList() const { return m_xDirItemList; }
+    const std::vector<engine::RefPtr<engine::Node>>& yDirItemList() const { return m_yDirItemList; }
 
 private:
     // Every item ever made stays alive for the menu's life.
     std::vector<engine::RefPtr<engine::Node>> m_items;
     std::map<const engine::Node*, engine::RefPtr<engine::SkeletonAnimation>> m_anims;
+
+protected:
+    // --- state ------------------------------------------------------------------------------
+    // Holds the toggle and every item; its opacity cascades to them.
+    engine::RefPtr<engine::Node> m_menus;
+    // The step between items, in design units.
+    float m_menuSize = kDefaultMenuSize;
+    bool m_menuPopuped = false;
+    // Item 1 nearest the toggle, in the order added.
+    std::vector<engine::RefPtr<engine::Node>> m_xDirItemList;
+    std::vector<engine::RefPtr<engine::Node>> m_yDirItemList;
+    // The anchor the menu attaches itself to when it opens (set by setDummy). Not held: the
+    // anchor holds the menu while it is open, and outlives it.
+    engine::Node* m_parent = nullptr;
 };

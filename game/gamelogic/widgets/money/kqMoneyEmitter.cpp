@@ -20,7 +20,7 @@ const char* pieceImage(int kind) {
 
 engine::RefPtr<kqMoneyEmitter> kqMoneyEmitter::create(int kind) {
     auto e = engine::make<kqMoneyEmitter>();
-    e->moneyType = kind;
+    e->m_moneyType = kind;
     e->setLocalZOrder(ZORDER_TOP);
     return e;
 }
@@ -33,46 +33,46 @@ float kqMoneyEmitter::flightDuration(engine::Vec2 from, engine::Vec2 to) {
 float kqMoneyEmitter::flightEaseRate(float duration) { return duration > 1 ? 2 * duration : 2; }
 
 void kqMoneyEmitter::checkParticleExist() {
-    if (!spriteParticles.empty()) return;
-    const std::string image = pieceImage(moneyType);
+    if (!m_spriteParticles.empty()) return;
+    const std::string image = pieceImage(m_moneyType);
     for (int i = 0; i < kMaxPieces; ++i) {
         // A missing picture is logged by the sprite; the piece still exists so flights keep
         // their count.
         engine::RefPtr<engine::Sprite> piece = image.empty() ? nullptr : engine::Sprite::create(image);
         if (!piece) piece = engine::Sprite::create();
-        spriteParticles.push_back(piece);
+        m_spriteParticles.push_back(piece);
     }
 }
 
 void kqMoneyEmitter::emit(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int n) {
     if (!parent) return;
     checkParticleExist();
-    srcPos = from;
-    dstPos = to;
-    count = std::clamp(n, 0, kMaxPieces);
+    m_srcPos = from;
+    m_dstPos = to;
+    m_count = std::clamp(n, 0, kMaxPieces);
     engine::RefPtr<kqMoneyEmitter> keep(this);
     if (getParent()) removeFromParentAndCleanup(false);
     parent->addChild(this);
-    for (auto& piece : spriteParticles)
+    for (auto& piece : m_spriteParticles)
         if (piece->getParent()) piece->removeFromParentAndCleanup(true);
-    for (int i = 1; i <= count; ++i) emitSingle(i);
+    for (int i = 1; i <= m_count; ++i) emitSingle(i);
 }
 
 void kqMoneyEmitter::emitSingle(int i) {
-    if (i < 1 || i > static_cast<int>(spriteParticles.size())) return;
-    engine::Sprite* piece = spriteParticles[i - 1].get();
+    if (i < 1 || i > static_cast<int>(m_spriteParticles.size())) return;
+    engine::Sprite* piece = m_spriteParticles[i - 1].get();
 
     engine::BezierConfig curve;
-    curve.controlPoint_1 = {srcPos.x + kqUtil::random(-100, 100), srcPos.y + kqUtil::random(-100, 100)};
-    curve.controlPoint_2 = {dstPos.x + kqUtil::random(-100, 0), dstPos.y + kqUtil::random(-100, 50)};
-    curve.endPosition = dstPos;
-    const float d = flightDuration(srcPos, dstPos);
+    curve.controlPoint_1 = {m_srcPos.x + kqUtil::random(-100, 100), m_srcPos.y + kqUtil::random(-100, 100)};
+    curve.controlPoint_2 = {m_dstPos.x + kqUtil::random(-100, 0), m_dstPos.y + kqUtil::random(-100, 50)};
+    curve.endPosition = m_dstPos;
+    const float d = flightDuration(m_srcPos, m_dstPos);
 
     piece->stopAllActions();
     piece->setCascadeOpacityEnabled(true);
     piece->setOpacity(0);
     piece->setScale(0.7f);
-    piece->setPosition({srcPos.x + kqUtil::random(-10, 10), srcPos.y + kqUtil::random(-10, 10)});
+    piece->setPosition({m_srcPos.x + kqUtil::random(-10, 10), m_srcPos.y + kqUtil::random(-10, 10)});
     addChild(piece);
 
     std::vector<engine::ActionPtr> steps = {
@@ -82,7 +82,7 @@ void kqMoneyEmitter::emitSingle(int i) {
                                engine::RotateBy::create(1.5f, 360.0f)}),
         engine::FadeOut::create(0.125f),
     };
-    if (i == count) {
+    if (i == m_count) {
         engine::RefPtr<kqMoneyEmitter> self(this);
         steps.push_back(engine::CallFunc::create([self] {
             if (self->getParent()) self->removeFromParentAndCleanup(false);
@@ -92,8 +92,8 @@ void kqMoneyEmitter::emitSingle(int i) {
 }
 
 void kqMoneyEmitter::stopEmitter() {
-    for (int i = 0; i < count && i < static_cast<int>(spriteParticles.size()); ++i) {
-        spriteParticles[i]->stopAllActions();
-        if (spriteParticles[i]->getParent()) spriteParticles[i]->removeFromParentAndCleanup(true);
+    for (int i = 0; i < m_count && i < static_cast<int>(m_spriteParticles.size()); ++i) {
+        m_spriteParticles[i]->stopAllActions();
+        if (m_spriteParticles[i]->getParent()) m_spriteParticles[i]->removeFromParentAndCleanup(true);
     }
 }

@@ -36,9 +36,14 @@ public:
     static float flightDuration(engine::Vec2 from, engine::Vec2 to);
     static float flightEaseRate(float duration);
 
-    int moneyType = 0;
-    int count = 0;
-    engine::Vec2 srcPos;
-    engine::Vec2 dstPos;
-    std::vector<engine::RefPtr<engine::Sprite>> spriteParticles;
+    int count() const { return m_count; }
+    const engine::Vec2& srcPos() const { return m_srcPos; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& spriteParticles() const { return m_spriteParticles; }
+
+private:
+    int m_moneyType = 0;
+    int m_count = 0;
+    engine::Vec2 m_srcPos;
+    engine::Vec2 m_dstPos;
+    std::vector<engine::RefPtr<engine::Sprite>> m_spriteParticles;
 };

@@ -72,11 +72,11 @@ engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel
     if (!slotNode) return nullptr;
     auto item = engine::make<kqMoneyItem>();
     item->m_parent = panel;
-    item->node = slotNode;
-    item->moneyIcon = dynamic_cast<engine::Sprite*>(slotNode->getChildByTag(kqMoneyItem::kIconTag));
-    item->lbmoneyNum = dynamic_cast<engine::Label*>(slotNode->getChildByTag(kqMoneyItem::kCountTag));
-    item->moneyBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kSlotButtonTag));
-    item->moneyAddBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kAddButtonTag));
+    item->m_node = slotNode;
+    item->m_moneyIcon = dynamic_cast<engine::Sprite*>(slotNode->getChildByTag(kqMoneyItem::kIconTag));
+    item->m_lbmoneyNum = dynamic_cast<engine::Label*>(slotNode->getChildByTag(kqMoneyItem::kCountTag));
+    item->m_moneyBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kSlotButtonTag));
+    item->m_moneyAddBtn = dynamic_cast<engine::ControlButton*>(slotNode->getChildByTag(kqMoneyItem::kAddButtonTag));
 
     // The handlers hold the counter: the slot nodes may outlive the bar in their window.
     engine::RefPtr<kqMoneyItem> keep = item;
@@ -84,13 +84,13 @@ engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel
         return [keep, fn](engine::Control*, engine::ControlEvent) { ((*keep).*fn)(); };
     };
     using engine::ControlEvent;
-    if (item->moneyBtn) {
-        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
-        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchDown), on(&kqMoneyItem::onTouchDown));
-        item->moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchEnd), on(&kqMoneyItem::onTouchEnd));
+    if (item->m_moneyBtn) {
+        item->m_moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
+        item->m_moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchDown), on(&kqMoneyItem::onTouchDown));
+        item->m_moneyBtn->addHandler(engine::eventMask(ControlEvent::TouchEnd), on(&kqMoneyItem::onTouchEnd));
     }
-    if (item->moneyAddBtn)
-        item->moneyAddBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
+    if (item->m_moneyAddBtn)
+        item->m_moneyAddBtn->addHandler(engine::eventMask(ControlEvent::TouchUpInside), on(&kqMoneyItem::onAddMoney));
     return item;
 }
 
@@ -108,23 +108,23 @@ long long kqMoneyItem::amountOf(int kind) {
 long long kqMoneyItem::staminaMax() { return g_Self ? static_cast<long long>(g_Self->getMaxJunling()) : 0; }
 
 std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setLabel) {
-    if (node) {
-        node->stopAllActions();
-        node->setVisible(true);
+    if (m_node) {
+        m_node->stopAllActions();
+        m_node->setVisible(true);
     }
-    if (lbmoneyNum) lbmoneyNum->setVisible(true);
+    if (m_lbmoneyNum) m_lbmoneyNum->setVisible(true);
 
     const std::string icon = kqAwardHelper::getPayMonetyTex(kind).icon;
-    if (moneyIcon && !icon.empty()) moneyIcon->setTexture(icon);
-    if (moneyIcon && !fxIcon) {
+    if (m_moneyIcon && !icon.empty()) m_moneyIcon->setTexture(icon);
+    if (m_moneyIcon && !m_fxIcon) {
         // Without the animation's files the counter simply has no shine.
-        fxIcon = engine::SkeletonAnimation::create(kShineSkeleton, kShineAtlas);
-        if (fxIcon) {
-            fxIcon->setPosition({21, 25});
-            fxIcon->setVisible(false);
-            moneyIcon->addChild(fxIcon.get());
-            engine::RefPtr<engine::SkeletonAnimation> fx = fxIcon;
-            moneyIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        m_fxIcon = engine::SkeletonAnimation::create(kShineSkeleton, kShineAtlas);
+        if (m_fxIcon) {
+            m_fxIcon->setPosition({21, 25});
+            m_fxIcon->setVisible(false);
+            m_moneyIcon->addChild(m_fxIcon.get());
+            engine::RefPtr<engine::SkeletonAnimation> fx = m_fxIcon;
+            m_moneyIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
                 engine::CallFunc::create([fx] {
                     fx->setVisible(true);
                     fx->setAnimation(0, "animation", false);
@@ -137,36 +137,36 @@ std::pair<long long, std::string> kqMoneyItem::initMoneyItem(int kind, bool setL
     }
 
     const long long amount = amountOf(kind);
-    if (moneyAddBtn) moneyAddBtn->setVisible(kqMoneyRules::hasAddButton(kind));
+    if (m_moneyAddBtn) m_moneyAddBtn->setVisible(kqMoneyRules::hasAddButton(kind));
     if (setLabel) {
-        if (lbmoneyNum) lbmoneyNum->setString(kqMoneyRules::amountText(kind, amount, staminaMax()));
-        moneyNum = amount;
-        moneyType = kind;
+        if (m_lbmoneyNum) m_lbmoneyNum->setString(kqMoneyRules::amountText(kind, amount, staminaMax()));
+        m_moneyNum = amount;
+        m_moneyType = kind;
     }
     return {amount, moneyKindTexts(kind).name};
 }
 
 void kqMoneyItem::refresh(int kind) {
-    const long long old = moneyNum;
+    const long long old = m_moneyNum;
     const long long now = initMoneyItem(kind, false).first;
-    kqMoneyRules::showChange(node, lbmoneyNum, kind, old, now, staminaMax());
-    moneyNum = now;
-    moneyType = kind;
+    kqMoneyRules::showChange(m_node, m_lbmoneyNum, kind, old, now, staminaMax());
+    m_moneyNum = now;
+    m_moneyType = kind;
 }
 
 void kqMoneyItem::stopSlot() {
-    if (node) node->stopAllActions();
-    if (lbmoneyNum && moneyType != -1)
-        lbmoneyNum->setString(kqMoneyRules::amountText(moneyType, moneyNum, staminaMax()));
+    if (m_node) m_node->stopAllActions();
+    if (m_lbmoneyNum && m_moneyType != -1)
+        m_lbmoneyNum->setString(kqMoneyRules::amountText(m_moneyType, m_moneyNum, staminaMax()));
 }
 
 void kqMoneyItem::onAddMoney() {
-    if (showTips) return;
+    if (m_showTips) return;
     stopSlot();
-    const std::string field = kqMoneyRules::goldTouchCountField(moneyType);
+    const std::string field = kqMoneyRules::goldTouchCountField(m_moneyType);
     const double left = field.empty() ? 0 : kqRecord::number(kqRecord::at(kqBaseInfo::record(), "GoldTouch"), field);
     const kqMoneyRules::AddMoneyAction action =
-        kqMoneyRules::addMoneyAction(moneyType, left, g_Self ? g_Self->getLevel() : 0);
+        kqMoneyRules::addMoneyAction(m_moneyType, left, g_Self ? g_Self->getLevel() : 0);
     if (action.refusedLevel > 0) {
         if (g_Bubble)
             g_Bubble->bubbleInfo(getStringTable(400193) + std::to_string(action.refusedLevel) +
@@ -189,32 +189,32 @@ void kqMoneyItem::onAddMoney() {
 }
 
 bool kqMoneyItem::isInCtrl(float x, float y) const {
-    return kqUtil::PointInCtrl(moneyBtn, x, y) || kqUtil::PointInCtrl(moneyAddBtn, x, y);
+    return kqUtil::PointInCtrl(m_moneyBtn, x, y) || kqUtil::PointInCtrl(m_moneyAddBtn, x, y);
 }
 
 void kqMoneyItem::onTouchDown() {
     stopSlot();
-    if (!node) return;
+    if (!m_node) return;
     engine::RefPtr<kqMoneyItem> self(this);
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(kTipDelay),
+    m_node->runAction(engine::Sequence::create({engine::DelayTime::create(kTipDelay),
                                               engine::CallFunc::create([self] { self->onShowTips(); })})
                         .get());
 }
 
 void kqMoneyItem::onShowTips() {
-    showTips = true;
+    m_showTips = true;
     kqMoneyPanel* parent = m_parent;
-    if (!parent || !parent->moneyTips) return;
-    KindTexts texts = moneyKindTexts(moneyType);
-    if (moneyType == EResIconType::Tili) texts.name += getStringTable(400606);
-    if (parent->moneyName) parent->moneyName->setString(texts.name);
-    if (parent->moneyDesc) parent->moneyDesc->setString(texts.description);
-    if (node) parent->moneyTips->setPosition(node->getPosition());
-    parent->moneyTips->setVisible(true);
+    if (!parent || !parent->moneyTips()) return;
+    KindTexts texts = moneyKindTexts(m_moneyType);
+    if (m_moneyType == EResIconType::Tili) texts.name += getStringTable(400606);
+    if (parent->moneyName()) parent->moneyName()->setString(texts.name);
+    if (parent->moneyDesc()) parent->moneyDesc()->setString(texts.description);
+    if (m_node) parent->moneyTips()->setPosition(m_node->getPosition());
+    parent->moneyTips()->setVisible(true);
 }
 
 void kqMoneyItem::onTouchEnd() {
-    if (node) node->stopAllActions();
-    showTips = false;
-    if (m_parent && m_parent->moneyTips) m_parent->moneyTips->setVisible(false);
+    if (m_node) m_node->stopAllActions();
+    m_showTips = false;
+    if (m_parent && m_parent->moneyTips()) m_parent->moneyTips()->setVisible(false);
 }

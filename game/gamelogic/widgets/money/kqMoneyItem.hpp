@@ -48,15 +48,15 @@ public:
     // The bar is being destroyed: the counter stops reaching it.
     void forgetPanel() { m_parent = nullptr; }
 
-    int moneyType = -1;
-    long long moneyNum = 0;
-    bool showTips = false;
-    engine::Node* node = nullptr;
-    engine::Sprite* moneyIcon = nullptr;
-    engine::Label* lbmoneyNum = nullptr;
-    engine::ControlButton* moneyBtn = nullptr;
-    engine::ControlButton* moneyAddBtn = nullptr;
-    engine::RefPtr<engine::SkeletonAnimation> fxIcon;
+    int moneyType() const { return m_moneyType; }
+    long long moneyNum() const { return m_moneyNum; }
+    bool showTips() const { return m_showTips; }
+    engine::Node* node() const { return m_node; }
+    engine::Sprite* moneyIcon() const { return m_moneyIcon; }
+    engine::Label* lbmoneyNum() const { return m_lbmoneyNum; }
+    engine::ControlButton* moneyBtn() const { return m_moneyBtn; }
+    engine::ControlButton* moneyAddBtn() const { return m_moneyAddBtn; }
+    const engine::RefPtr<engine::SkeletonAnimation>& fxIcon() const { return m_fxIcon; }
 
 private:
     // Stops the slot's running sequence (a pending tip or a count-up) and writes the exact
@@ -64,6 +64,15 @@ private:
     void stopSlot();
     kqMoneyPanel* m_parent = nullptr;
     friend engine::RefPtr<kqMoneyItem> createMoneyItem(engine::Node* slotNode, kqMoneyPanel* panel);
+    int m_moneyType = -1;
+    long long m_moneyNum = 0;
+    bool m_showTips = false;
+    engine::Node* m_node = nullptr;
+    engine::Sprite* m_moneyIcon = nullptr;
+    engine::Label* m_lbmoneyNum = nullptr;
+    engine::ControlButton* m_moneyBtn = nullptr;
+    engine::ControlButton* m_moneyAddBtn = nullptr;
+    engine::RefPtr<engine::SkeletonAnimation> m_fxIcon;
 };
 
 // Takes the slot's controls and wires its touches. Null without a slot node.

@@ -164,25 +164,25 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
     LayoutLoadResult layout = LayoutLoader(kPanelLayout, engine::LayoutReader::create().get(), true, "", true, true);
     if (!layout) return nullptr;
     auto panel = engine::make<kqMoneyPanel>();
-    panel->node = layout.root;
-    panel->moneyTypeList = std::move(typeList);
+    panel->m_node = layout.root;
+    panel->m_moneyTypeList = std::move(typeList);
     for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
-        panel->moneyItemList[i] = createMoneyItem(panel->node->getChildByTag(i + 1), panel.get());
-        if (!panel->moneyItemList[i]) {
+        panel->m_moneyItemList[i] = createMoneyItem(panel->m_node->getChildByTag(i + 1), panel.get());
+        if (!panel->m_moneyItemList[i]) {
             engine::logLine("createMoneyPanel: the layout moneypanel has no slot " + std::to_string(i + 1));
             return nullptr;
         }
     }
-    panel->moneyTips = panel->node->getChildByTag(kqMoneyPanel::kTipTag);
-    if (panel->moneyTips) {
-        panel->moneyName = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipNameTag));
-        panel->moneyDesc = dynamic_cast<engine::Label*>(panel->moneyTips->getChildByTag(kqMoneyPanel::kTipDescTag));
-        panel->moneyTips->setVisible(false);
+    panel->m_moneyTips = panel->m_node->getChildByTag(kqMoneyPanel::kTipTag);
+    if (panel->m_moneyTips) {
+        panel->m_moneyName = dynamic_cast<engine::Label*>(panel->m_moneyTips->getChildByTag(kqMoneyPanel::kTipNameTag));
+        panel->m_moneyDesc = dynamic_cast<engine::Label*>(panel->m_moneyTips->getChildByTag(kqMoneyPanel::kTipDescTag));
+        panel->m_moneyTips->setVisible(false);
     }
-    panel->btnClose = dynamic_cast<engine::ControlButton*>(panel->node->getChildByTag(kqMoneyPanel::kCloseTag));
-    panel->emitterGold = kqMoneyEmitter::create(EMIT_MONEY_GOLD);
-    panel->emitterSilver = kqMoneyEmitter::create(EMIT_MONEY_SILVER);
-    panel->emitterFood = kqMoneyEmitter::create(EMIT_MONEY_FOOD);
+    panel->m_btnClose = dynamic_cast<engine::ControlButton*>(panel->m_node->getChildByTag(kqMoneyPanel::kCloseTag));
+    panel->m_emitterGold = kqMoneyEmitter::create(EMIT_MONEY_GOLD);
+    panel->m_emitterSilver = kqMoneyEmitter::create(EMIT_MONEY_SILVER);
+    panel->m_emitterFood = kqMoneyEmitter::create(EMIT_MONEY_FOOD);
 
     // Placing: the top right corner of the frame, below the letterbox bar.
     const engine::Size frame = engine::Director::getInstance()->getWinSize();
@@ -190,25 +190,25 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
     const float d = g_Layout ? static_cast<float>(g_Layout->fullScreenWndOffsetY()) : 0.0f;
     if (w > 960) {
         for (int i = 0; i < kqMoneyPanel::kSlots; ++i) {
-            engine::Node* slot = panel->moneyItemList[i]->node;
+            engine::Node* slot = panel->m_moneyItemList[i]->node();
             const engine::Vec2 p = slot->getPosition();
             slot->setPosition({p.x - 15.0f * (i + 1), p.y});
         }
     }
     if (closeCallback) {
-        panel->node->setPosition({w, hgt - 30.0f * (hgt - d) / 640.0f - d});
-        if (panel->btnClose) {
-            panel->btnClose->setVisible(true);
-            panel->btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+        panel->m_node->setPosition({w, hgt - 30.0f * (hgt - d) / 640.0f - d});
+        if (panel->m_btnClose) {
+            panel->m_btnClose->setVisible(true);
+            panel->m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                         [cb = std::move(closeCallback)](engine::Control*, engine::ControlEvent) { cb(); });
         }
     } else {
-        panel->node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
-        if (panel->btnClose) panel->btnClose->setVisible(false);
+        panel->m_node->setPosition({w + 80.0f * w / 1136.0f, hgt - 25.0f * (hgt - d) / 640.0f - d});
+        if (panel->m_btnClose) panel->m_btnClose->setVisible(false);
     }
     // The slots run left from the corner over the design width: a narrower frame shrinks them
     // with it, towards the corner, so the first stays on screen and clear of the head panel.
-    if (w < kqLayout::DESIGN_WIDTH) panel->node->setScale(w / static_cast<float>(kqLayout::DESIGN_WIDTH));
+    if (w < kqLayout::DESIGN_WIDTH) panel->m_node->setScale(w / static_cast<float>(kqLayout::DESIGN_WIDTH));
 
     panel->onWealthInit();
     panel->registerEvents();
@@ -217,70 +217,70 @@ engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int> typeList, std::fu
 
 kqMoneyPanel::~kqMoneyPanel() {
     unRegisterEvents();
-    for (auto& item : moneyItemList)
+    for (auto& item : m_moneyItemList)
         if (item) item->forgetPanel();
 }
 
 void kqMoneyPanel::registerEvents() {
-    if (!g_GameEventMgr || !node) return;
-    for (const char* name : kPanelEvents) g_GameEventMgr->registerEvent(node.get(), [this] { onWealthChanged(); }, name);
+    if (!g_GameEventMgr || !m_node) return;
+    for (const char* name : kPanelEvents) g_GameEventMgr->registerEvent(m_node.get(), [this] { onWealthChanged(); }, name);
     m_registered = true;
 }
 
 void kqMoneyPanel::unRegisterEvents() {
     if (!m_registered) return;
     m_registered = false;
-    if (!node) return;
+    if (!m_node) return;
     if (g_GameEventMgr)
-        for (const char* name : kPanelEvents) g_GameEventMgr->unregisterEvent(node.get(), name);
+        for (const char* name : kPanelEvents) g_GameEventMgr->unregisterEvent(m_node.get(), name);
     else
-        kqGameEventMgr::unregisterAllEvents(node.get());
+        kqGameEventMgr::unregisterAllEvents(m_node.get());
 }
 
 void kqMoneyPanel::free() {
     unRegisterEvents();
     stopAllEmitter();
-    for (auto* e : {&emitterGold, &emitterSilver, &emitterFood}) {
+    for (auto* e : {&m_emitterGold, &m_emitterSilver, &m_emitterFood}) {
         if (*e && (*e)->getParent()) (*e)->removeFromParentAndCleanup(true);
         *e = nullptr;
     }
 }
 
 void kqMoneyPanel::setMoneyTypeList(std::vector<int> typeList) {
-    moneyTypeList = std::move(typeList);
+    m_moneyTypeList = std::move(typeList);
     onWealthInit();
 }
 
 void kqMoneyPanel::onWealthInit() {
-    for (auto& item : moneyItemList) item->node->setVisible(false);
-    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
-        if (moneyTypeList[i] > 0) moneyItemList[i]->initMoneyItem(moneyTypeList[i], true);
+    for (auto& item : m_moneyItemList) item->node()->setVisible(false);
+    for (size_t i = 0; i < m_moneyTypeList.size() && i < m_moneyItemList.size(); ++i)
+        if (m_moneyTypeList[i] > 0) m_moneyItemList[i]->initMoneyItem(m_moneyTypeList[i], true);
 }
 
 void kqMoneyPanel::onWealthChanged() {
     engine::RefPtr<kqMoneyPanel> hold(this);
-    engine::Node* owner = node ? node->getParent() : nullptr;
+    engine::Node* owner = m_node ? m_node->getParent() : nullptr;
     auto* wnd = dynamic_cast<kqBaseWnd*>(owner);
     if (!owner || (wnd && !wnd->visibleState())) {
         onWealthInit();
         return;
     }
-    for (auto& item : moneyItemList) item->node->setVisible(false);
-    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i)
-        if (moneyTypeList[i] > 0) moneyItemList[i]->refresh(moneyTypeList[i]);
+    for (auto& item : m_moneyItemList) item->node()->setVisible(false);
+    for (size_t i = 0; i < m_moneyTypeList.size() && i < m_moneyItemList.size(); ++i)
+        if (m_moneyTypeList[i] > 0) m_moneyItemList[i]->refresh(m_moneyTypeList[i]);
 }
 
 bool kqMoneyPanel::isInPanel(float x, float y) const {
-    for (const auto& item : moneyItemList)
+    for (const auto& item : m_moneyItemList)
         if (item->isInCtrl(x, y)) return true;
     return false;
 }
 
 kqMoneyEmitter* kqMoneyPanel::getEmitter(int kind) const {
     switch (kind) {
-        case EMIT_MONEY_GOLD: return emitterGold.get();
-        case EMIT_MONEY_SILVER: return emitterSilver.get();
-        case EMIT_MONEY_FOOD: return emitterFood.get();
+        case EMIT_MONEY_GOLD: return m_emitterGold.get();
+        case EMIT_MONEY_SILVER: return m_emitterSilver.get();
+        case EMIT_MONEY_FOOD: return m_emitterFood.get();
         default: return nullptr;
     }
 }
@@ -289,9 +289,9 @@ std::optional<engine::Vec2> kqMoneyPanel::getEmitterEndPos(engine::Node* window,
     (void)window;
     const int currency = kqMoneyRules::kindForEmitter(kind);
     if (currency == 0) return std::nullopt;
-    for (size_t i = 0; i < moneyTypeList.size() && i < moneyItemList.size(); ++i) {
-        if (moneyTypeList[i] != currency) continue;
-        const engine::Node* icon = moneyItemList[i]->moneyIcon;
+    for (size_t i = 0; i < m_moneyTypeList.size() && i < m_moneyItemList.size(); ++i) {
+        if (m_moneyTypeList[i] != currency) continue;
+        const engine::Node* icon = m_moneyItemList[i]->moneyIcon();
         if (!icon || !icon->getParent()) return std::nullopt;
         return icon->getParent()->convertToWorldSpace(icon->getPosition());
     }
@@ -308,6 +308,6 @@ void kqMoneyPanel::emit(engine::Node* window, int kind, engine::Vec2 fromPositio
 }
 
 void kqMoneyPanel::stopAllEmitter() {
-    for (kqMoneyEmitter* e : {emitterGold.get(), emitterSilver.get(), emitterFood.get()})
+    for (kqMoneyEmitter* e : {m_emitterGold.get(), m_emitterSilver.get(), m_emitterFood.get()})
         if (e) e->stopEmitter();
 }

@@ -112,20 +112,30 @@ public:
     void stopAllEmitter();
     void unRegisterEvents();
 
-    engine::RefPtr<engine::Node> node;
-    // EResIconType kinds by position; 0 is an empty position.
-    std::vector<int> moneyTypeList;
-    std::array<engine::RefPtr<kqMoneyItem>, kSlots> moneyItemList;
-    engine::Node* moneyTips = nullptr;
-    engine::Label* moneyName = nullptr;
-    engine::Label* moneyDesc = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::RefPtr<kqMoneyEmitter> emitterGold, emitterSilver, emitterFood;
+    const engine::RefPtr<engine::Node>& node() const { return m_node; }
+    const std::array<engine::RefPtr<kqMoneyItem>, kSlots>& moneyItemList() const { return m_moneyItemList; }
+    engine::Node* moneyTips() const { return m_moneyTips; }
+    engine::Label* moneyName() const { return m_moneyName; }
+    engine::Label* moneyDesc() const { return m_moneyDesc; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const engine::RefPtr<kqMoneyEmitter>& emitterGold() const { return m_emitterGold; }
+    const engine::RefPtr<kqMoneyEmitter>& emitterFood() const { return m_emitterFood; }
 
 private:
     friend engine::RefPtr<kqMoneyPanel> createMoneyPanel(std::vector<int>, std::function<void()>);
     void registerEvents();
     bool m_registered = false;
+    engine::RefPtr<engine::Node> m_node;
+    // EResIconType kinds by position; 0 is an empty position.
+    std::vector<int> m_moneyTypeList;
+    std::array<engine::RefPtr<kqMoneyItem>, kSlots> m_moneyItemList;
+    engine::Node* m_moneyTips = nullptr;
+    engine::Label* m_moneyName = nullptr;
+    engine::Label* m_moneyDesc = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::RefPtr<kqMoneyEmitter> m_emitterGold;
+    engine::RefPtr<kqMoneyEmitter> m_emitterSilver;
+    engine::RefPtr<kqMoneyEmitter> m_emitterFood;
 };
 
 // Loads the layout, makes the counters and emitters, places the bar in the top right corner

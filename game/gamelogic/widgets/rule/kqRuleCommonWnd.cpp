@@ -61,42 +61,42 @@ bool kqRuleCommonWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     engine::Node* root = layout.root.get();
-    layerPanel = root->getChildByTag(kRulePanelTag);
-    if (!layerPanel) return false;
-    lbTitle = dynamic_cast<engine::Label*>(layerPanel->getChildByTag(kRuleTitleTag));
-    if (lbTitle) ui::setTTFStroke(lbTitle, FONT_COLOR_WHITE, kTitleFontSize);
-    layerDetail = layerPanel->getChildByTag(kRuleDetailTag);
-    if (!layerDetail) return false;
-    layerDetail->setOpacity(0);
-    lbText = dynamic_cast<engine::Label*>(layerDetail->getChildByTag(kRuleTextTag));
-    if (!lbText) return false;
+    m_layerPanel = root->getChildByTag(kRulePanelTag);
+    if (!m_layerPanel) return false;
+    m_lbTitle = dynamic_cast<engine::Label*>(m_layerPanel->getChildByTag(kRuleTitleTag));
+    if (m_lbTitle) ui::setTTFStroke(m_lbTitle, FONT_COLOR_WHITE, kTitleFontSize);
+    m_layerDetail = m_layerPanel->getChildByTag(kRuleDetailTag);
+    if (!m_layerDetail) return false;
+    m_layerDetail->setOpacity(0);
+    m_lbText = dynamic_cast<engine::Label*>(m_layerDetail->getChildByTag(kRuleTextTag));
+    if (!m_lbText) return false;
 
     // The detail layer leaves the panel and becomes the content of a scroll view in its place.
-    engine::RefPtr<engine::Node> detail(layerDetail);
-    const engine::Size viewSize = layerDetail->getContentSize();
-    const engine::Vec2 at = layerDetail->getPosition();
-    const int z = layerDetail->getLocalZOrder();
-    layerDetail->removeFromParentAndCleanup(false);
-    scrollView = engine::ScrollView::create(viewSize);
-    scrollView->setContainer(layerDetail);
-    scrollView->setDirection(engine::ScrollDirection::Vertical);
-    scrollView->setAnchorPoint({0, 0});
-    scrollView->setPosition(at);
-    scrollView->setBounceable(false);
-    layerPanel->addChild(scrollView.get(), z, kRuleDetailTag);
-    scrollView->setContentOffset({0, 0});
+    engine::RefPtr<engine::Node> detail(m_layerDetail);
+    const engine::Size viewSize = m_layerDetail->getContentSize();
+    const engine::Vec2 at = m_layerDetail->getPosition();
+    const int z = m_layerDetail->getLocalZOrder();
+    m_layerDetail->removeFromParentAndCleanup(false);
+    m_scrollView = engine::ScrollView::create(viewSize);
+    m_scrollView->setContainer(m_layerDetail);
+    m_scrollView->setDirection(engine::ScrollDirection::Vertical);
+    m_scrollView->setAnchorPoint({0, 0});
+    m_scrollView->setPosition(at);
+    m_scrollView->setBounceable(false);
+    m_layerPanel->addChild(m_scrollView.get(), z, kRuleDetailTag);
+    m_scrollView->setContentOffset({0, 0});
 
-    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kRuleCloseTag));
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnClose = dynamic_cast<engine::ControlButton*>(m_layerPanel->getChildByTag(kRuleCloseTag));
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqBaseWnd> keep(this);
                                  hide();
                              });
-    btnBackground = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kRuleBackgroundTag));
-    if (btnBackground) {
-        btnBackground->setSoundTag(SOUNDTAG_NOSOUND);
-        btnBackground->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnBackground = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kRuleBackgroundTag));
+    if (m_btnBackground) {
+        m_btnBackground->setSoundTag(SOUNDTAG_NOSOUND);
+        m_btnBackground->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                                   [this](engine::Control*, engine::ControlEvent) {
                                       engine::RefPtr<kqBaseWnd> keep(this);
                                       onTouchTest();
@@ -113,7 +113,7 @@ void kqRuleCommonWnd::onEnter() {
     callbacks.began = [this](engine::Touch& touch) {
         // Any touch that starts outside the panel closes the window, and is spent on that: the
         // player meant to close it, not to press what lay under it.
-        if (isShow() && !kqUtil::PointInCtrl(layerPanel, touch.location.x, touch.location.y)) {
+        if (isShow() && !kqUtil::PointInCtrl(m_layerPanel, touch.location.x, touch.location.y)) {
             engine::RefPtr<kqBaseWnd> keep(this);
             hide();
             return true;
@@ -121,7 +121,7 @@ void kqRuleCommonWnd::onEnter() {
         return false;
     };
     m_panelHandler = engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(
-        layerPanel, kPanelTouchPriority, true, std::move(callbacks));
+        m_layerPanel, kPanelTouchPriority, true, std::move(callbacks));
 }
 
 void kqRuleCommonWnd::onExit() {
@@ -133,8 +133,8 @@ void kqRuleCommonWnd::onExit() {
 void kqRuleCommonWnd::onTouchTest() {
     if (!isShow()) return;
     const engine::Vec2 p = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().location;
-    if (kqUtil::PointInCtrl(layerPanel, p.x, p.y)) return;
-    if (btnClose && kqUtil::PointInCtrl(btnClose, p.x, p.y)) return;
+    if (kqUtil::PointInCtrl(m_layerPanel, p.x, p.y)) return;
+    if (m_btnClose && kqUtil::PointInCtrl(m_btnClose, p.x, p.y)) return;
     hide();
 }
 
@@ -144,14 +144,14 @@ void kqRuleCommonWnd::refreshRuleType(int ruleType) {
         echo(getStringTable(400696));
         return;
     }
-    lbText->setString(*text);
+    m_lbText->setString(*text);
     const float width =
         kqGlobalUtil::Instance().getTargetPlatform() == TARGET_PLATFORM_ANDROID ? kAndroidWrapWidth : kWrapWidth;
-    const engine::Size bound = lbText->getTxtBound(width, 0);
-    lbText->setDimensions(bound);
-    lbText->setAnchorPoint({0, 0});
-    lbText->setPosition({0, 0});
-    layerDetail->setContentSize({kDetailWidth, bound.height});
-    scrollView->setContentSize({kDetailWidth, bound.height});
-    scrollView->setContentOffset({0, kViewHeight - bound.height});
+    const engine::Size bound = m_lbText->getTxtBound(width, 0);
+    m_lbText->setDimensions(bound);
+    m_lbText->setAnchorPoint({0, 0});
+    m_lbText->setPosition({0, 0});
+    m_layerDetail->setContentSize({kDetailWidth, bound.height});
+    m_scrollView->setContentSize({kDetailWidth, bound.height});
+    m_scrollView->setContentOffset({0, kViewHeight - bound.height});
 }

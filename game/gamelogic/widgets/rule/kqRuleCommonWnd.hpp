@@ -35,16 +35,21 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    engine::Node* layerPanel = nullptr;
-    engine::Label* lbTitle = nullptr;
-    engine::Node* layerDetail = nullptr;
-    engine::Label* lbText = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::ControlButton* btnBackground = nullptr;
-    engine::RefPtr<engine::ScrollView> scrollView;
+    engine::Node* layerPanel() const { return m_layerPanel; }
+    engine::Node* layerDetail() const { return m_layerDetail; }
+    engine::Label* lbText() const { return m_lbText; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const engine::RefPtr<engine::ScrollView>& scrollView() const { return m_scrollView; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::TouchDispatcher::HandlerId m_panelHandler = 0;
+    engine::Node* m_layerPanel = nullptr;
+    engine::Label* m_lbTitle = nullptr;
+    engine::Node* m_layerDetail = nullptr;
+    engine::Label* m_lbText = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::ControlButton* m_btnBackground = nullptr;
+    engine::RefPtr<engine::ScrollView> m_scrollView;
 };

@@ -26,7 +26,7 @@ void kqRuleLegionBossWnd::refreshRuleType(int ruleType) {
         echo("kqRuleLegionBossWnd: loại quy tắc không hợp lệ");
         return;
     }
-    engine::Node* awardsNode = layerDetail->getChildByTag(kAwardNodeTag);
+    engine::Node* awardsNode = m_layerDetail->getChildByTag(kAwardNodeTag);
     if (!awardsNode || !g_DataConfig) return;
     for (int r = 1; r <= kRankCount; ++r) {
         engine::Node* rankNode = awardsNode->getChildByTag(r * 100);

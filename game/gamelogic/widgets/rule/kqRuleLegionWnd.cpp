@@ -71,33 +71,33 @@ bool kqRuleLegionWnd::initFrame(const std::string& layoutName) {
     LayoutLoadResult layout = LayoutLoader(layoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerPanel = layout.root->getChildByTag(kLegionRulePanelTag);
-    if (!layerPanel) return false;
-    layerTouchTest = layerPanel->getChildByTag(kTouchTestTag);
-    scrollView = dynamic_cast<engine::ScrollView*>(layerPanel->getChildByTag(kScrollTag));
-    if (engine::Node* titleNode = layerPanel->getChildByTag(kTitleNodeTag))
-        lbTitle = child<engine::Label>(titleNode, kLegionRuleTitleTag);
-    if (lbTitle) ui::setTTFStroke(lbTitle);
-    layerDetail = layerPanel->getChildByTag(kLegionRuleDetailTag);
-    if (!layerDetail || !scrollView) return false;
-    lbText = child<engine::Label>(layerDetail, kLegionRuleTextTag);
-    btnClose = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kLegionRuleCloseTag));
-    btnTouch = dynamic_cast<engine::ControlButton*>(layerPanel->getChildByTag(kLegionRuleTouchTag));
-    if (btnClose)
-        btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_layerPanel = layout.root->getChildByTag(kLegionRulePanelTag);
+    if (!m_layerPanel) return false;
+    m_layerTouchTest = m_layerPanel->getChildByTag(kTouchTestTag);
+    m_scrollView = dynamic_cast<engine::ScrollView*>(m_layerPanel->getChildByTag(kScrollTag));
+    if (engine::Node* titleNode = m_layerPanel->getChildByTag(kTitleNodeTag))
+        m_lbTitle = child<engine::Label>(titleNode, kLegionRuleTitleTag);
+    if (m_lbTitle) ui::setTTFStroke(m_lbTitle);
+    m_layerDetail = m_layerPanel->getChildByTag(kLegionRuleDetailTag);
+    if (!m_layerDetail || !m_scrollView) return false;
+    m_lbText = child<engine::Label>(m_layerDetail, kLegionRuleTextTag);
+    m_btnClose = dynamic_cast<engine::ControlButton*>(m_layerPanel->getChildByTag(kLegionRuleCloseTag));
+    m_btnTouch = dynamic_cast<engine::ControlButton*>(m_layerPanel->getChildByTag(kLegionRuleTouchTag));
+    if (m_btnClose)
+        m_btnClose->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                              [this](engine::Control*, engine::ControlEvent) {
                                  engine::RefPtr<kqBaseWnd> keep(this);
                                  hide();
                              });
 
     // The detail layer leaves the panel and becomes the scroll view's content, its top first.
-    engine::RefPtr<engine::Node> detail(layerDetail);
-    layerDetail->removeFromParentAndCleanup(false);
-    layerDetail->setPosition({0, 0});
-    scrollView->setContainer(layerDetail);
-    scrollView->setContentSize(layerDetail->getContentSize());
-    scrollView->setBounceable(false);
-    scrollView->setContentOffset({0, kViewHeight - layerDetail->getContentSize().height});
+    engine::RefPtr<engine::Node> detail(m_layerDetail);
+    m_layerDetail->removeFromParentAndCleanup(false);
+    m_layerDetail->setPosition({0, 0});
+    m_scrollView->setContainer(m_layerDetail);
+    m_scrollView->setContentSize(m_layerDetail->getContentSize());
+    m_scrollView->setBounceable(false);
+    m_scrollView->setContentOffset({0, kViewHeight - m_layerDetail->getContentSize().height});
     addChild(layout.root.get());
     return true;
 }
@@ -107,11 +107,11 @@ void kqRuleLegionWnd::refreshRuleType(int ruleType) {
         echo(getStringTable(400696));
         return;
     }
-    if (lbText) lbText->setString(scheduleText());
+    if (m_lbText) m_lbText->setString(scheduleText());
     const Json* cfg = kqTables::json<kqLegionBattleCfg>();
     const char* lists[kTableCount] = {"LegionLeaderAward", "legionRankAward", "memberRankAward"};
     for (int t = 0; t < kTableCount; ++t) {
-        engine::Node* table = layerDetail->getChildByTag(kFirstTableTag + t);
+        engine::Node* table = m_layerDetail->getChildByTag(kFirstTableTag + t);
         const Json* brackets = memberAt(cfg, lists[t]);
         if (!table || !brackets || !brackets->is_array()) continue;
         for (int i = 0; i < kRowCount && i < static_cast<int>(brackets->size()); ++i) {

@@ -36,14 +36,10 @@ public:
 
     virtual void refreshRuleType(int ruleType);
 
-    engine::Node* layerPanel = nullptr;
-    engine::Node* layerTouchTest = nullptr;
-    engine::ScrollView* scrollView = nullptr;
-    engine::Label* lbTitle = nullptr;
-    engine::Node* layerDetail = nullptr;
-    engine::Label* lbText = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
+    engine::ScrollView* scrollView() const { return m_scrollView; }
+    engine::Node* layerDetail() const { return m_layerDetail; }
+    engine::Label* lbText() const { return m_lbText; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 protected:
     // Loads the layout and sets up the frame both legion rule windows share.
@@ -51,4 +47,14 @@ protected:
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+
+protected:
+    engine::Node* m_layerPanel = nullptr;
+    engine::Node* m_layerTouchTest = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    engine::Label* m_lbTitle = nullptr;
+    engine::Node* m_layerDetail = nullptr;
+    engine::Label* m_lbText = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };

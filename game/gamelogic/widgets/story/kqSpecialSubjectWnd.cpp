@@ -33,15 +33,15 @@ bool kqSpecialSubjectWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     if (engine::Node* holder = layout.root->getChildByTag(kHolderTag)) {
-        spritePage = dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPageTag));
-        btnKnow = dynamic_cast<engine::ControlButton*>(holder->getChildByTag(kSubjectButtonTag));
+        m_spritePage = dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPageTag));
+        m_btnKnow = dynamic_cast<engine::ControlButton*>(holder->getChildByTag(kSubjectButtonTag));
     }
-    if (!spritePage || !btnKnow) {
+    if (!m_spritePage || !m_btnKnow) {
         echo("kqSpecialSubjectWnd: the layout lacks the page or its button");
         return false;
     }
-    kqUtil::setHighlightSprite(btnKnow, kKnowHighlight);
-    btnKnow->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    kqUtil::setHighlightSprite(m_btnKnow, kKnowHighlight);
+    m_btnKnow->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                         [this](engine::Control*, engine::ControlEvent) { onKnow(); });
     addChild(layout.root.get());
     useBackground(false, false);
@@ -54,15 +54,15 @@ bool kqSpecialSubjectWnd::init() {
 
 void kqSpecialSubjectWnd::refresh() {
     engine::SpriteSheet::load(kSheet);
-    btnCount = 1;
+    m_btnCount = 1;
     showPage();
 }
 
 void kqSpecialSubjectWnd::onKnow() {
     engine::RefPtr<kqSpecialSubjectWnd> hold(this);
     engine::SpriteSheet::load(kSheet);
-    ++btnCount;
-    if (btnCount > static_cast<int>(pages().size())) {
+    ++m_btnCount;
+    if (m_btnCount > static_cast<int>(pages().size())) {
         hide();
         frameCache()->removeSpriteFramesFromFile(kSheet);
         return;
@@ -71,9 +71,9 @@ void kqSpecialSubjectWnd::onKnow() {
 }
 
 void kqSpecialSubjectWnd::showPage() {
-    if (btnCount < 1 || btnCount > static_cast<int>(pages().size())) return;
-    const std::string& frame = pages()[btnCount - 1];
-    if (frameCache()->getSpriteFrameByName(frame)) spritePage->setSpriteFrame(frame);
+    if (m_btnCount < 1 || m_btnCount > static_cast<int>(pages().size())) return;
+    const std::string& frame = pages()[m_btnCount - 1];
+    if (frameCache()->getSpriteFrameByName(frame)) m_spritePage->setSpriteFrame(frame);
 }
 
 void kqSpecialSubjectWnd::doHide() {

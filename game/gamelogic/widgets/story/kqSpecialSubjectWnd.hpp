@@ -25,10 +25,9 @@ public:
     // Lets the tutorial run again.
     void doHide();
 
-    // The page on screen, 1-based.
-    int btnCount = 1;
-    engine::Sprite* spritePage = nullptr;
-    engine::ControlButton* btnKnow = nullptr;
+    int btnCount() const { return m_btnCount; }
+    engine::Sprite* spritePage() const { return m_spritePage; }
+    engine::ControlButton* btnKnow() const { return m_btnKnow; }
 
     static constexpr const char* kLayoutName = "specialSubject";
     static constexpr const char* kSheet = "ui/image/plist/special_1.plist";
@@ -40,4 +39,8 @@ private:
     bool init();
     void showPage();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // The page on screen, 1-based.
+    int m_btnCount = 1;
+    engine::Sprite* m_spritePage = nullptr;
+    engine::ControlButton* m_btnKnow = nullptr;
 };

@@ -46,41 +46,41 @@ bool kqSubtitleWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerBlack = layout.root->getChildByTag(kSubtitleBlackTag);
-    layerText = layout.root->getChildByTag(kSubtitleTextTag);
-    if (layerText) {
-        lbSubtitle = dynamic_cast<engine::Label*>(layerText->getChildByTag(kSubtitleLabelTag));
-        lbContinue = dynamic_cast<engine::Label*>(layerText->getChildByTag(kContinueLabelTag));
+    m_layerBlack = layout.root->getChildByTag(kSubtitleBlackTag);
+    m_layerText = layout.root->getChildByTag(kSubtitleTextTag);
+    if (m_layerText) {
+        m_lbSubtitle = dynamic_cast<engine::Label*>(m_layerText->getChildByTag(kSubtitleLabelTag));
+        m_lbContinue = dynamic_cast<engine::Label*>(m_layerText->getChildByTag(kContinueLabelTag));
     }
-    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kSubtitleTouchTag));
-    if (!lbSubtitle || !btnTouch) {
+    m_btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kSubtitleTouchTag));
+    if (!m_lbSubtitle || !m_btnTouch) {
         echo("kqSubtitleWnd: the layout lacks the subtitle label or the touch button");
         return false;
     }
-    btnTouch->setSoundTag(SOUNDTAG_GUIDE);
+    m_btnTouch->setSoundTag(SOUNDTAG_GUIDE);
     // The button is a child of this window, so the window outlives its handler.
-    btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                          [this](engine::Control*, engine::ControlEvent) { onTouch(); });
-    if (lbContinue)
-        lbContinue->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    if (m_lbContinue)
+        m_lbContinue->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::FadeTo::create(kPulseSeconds, 255), engine::FadeTo::create(kPulseSeconds, 128)}))
                                 .get());
     addChild(layout.root.get());
     setShowCallback([this] {
-        oldMusicMute = g_Audio && g_Audio->isMusicMute();
+        m_oldMusicMute = g_Audio && g_Audio->isMusicMute();
         if (g_Audio) g_Audio->setMusicMute(true);
     });
     setHideCallback([this] {
-        if (g_Audio) g_Audio->setMusicMute(oldMusicMute);
+        if (g_Audio) g_Audio->setMusicMute(m_oldMusicMute);
     });
     return true;
 }
 
 void kqSubtitleWnd::start(int id, std::function<void()> callback) {
     engine::RefPtr<kqSubtitleWnd> hold(this);
-    talkOverCallback = std::move(callback);
-    storyId = id;
-    curStep = 0;
+    m_talkOverCallback = std::move(callback);
+    m_storyId = id;
+    m_curStep = 0;
     const nlohmann::ordered_json* talk = getSubtitle(id, g_DataConfig);
     m_hasStory = talk != nullptr;
     m_lines = talk ? storyLines(*talk) : std::vector<std::string>{};
@@ -94,7 +94,7 @@ void kqSubtitleWnd::start(int id, std::function<void()> callback) {
 
 bool kqSubtitleWnd::gotoStep(int step) {
     engine::RefPtr<kqSubtitleWnd> hold(this);
-    curStep = step;
+    m_curStep = step;
     if (!m_hasStory || step < 1 || step > static_cast<int>(m_lines.size())) {
         // The story has ended: the music comes back with the hide, then the caller goes on.
         m_hasStory = false;
@@ -103,13 +103,13 @@ bool kqSubtitleWnd::gotoStep(int step) {
         execTalkOverCallback();
         return false;
     }
-    lbSubtitle->setString(removeColorMarkup(m_lines[step - 1]));
+    m_lbSubtitle->setString(removeColorMarkup(m_lines[step - 1]));
     return true;
 }
 
 void kqSubtitleWnd::execTalkOverCallback() {
     // Taken first: the callback runs once, and may start another story.
-    std::function<void()> callback = std::exchange(talkOverCallback, nullptr);
+    std::function<void()> callback = std::exchange(m_talkOverCallback, nullptr);
     if (callback) callback();
 }
 

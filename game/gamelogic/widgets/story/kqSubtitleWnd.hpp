@@ -26,7 +26,7 @@ public:
     void start(int storyId, std::function<void()> callback);
     // Shows line `step` (1-based); past the last line the story ends. True when a line showed.
     bool gotoStep(int step);
-    void nextStep() { gotoStep(curStep + 1); }
+    void nextStep() { gotoStep(m_curStep + 1); }
     // A tap anywhere on the window.
     void onTouch() { nextStep(); }
     void execTalkOverCallback();
@@ -36,18 +36,12 @@ public:
     // removed, the rest unchanged (the rich label's stripColorTags).
     static std::string removeColorMarkup(const std::string& text);
 
-    // --- state ----------------------------------------------------------------------------
-    int storyId = 0;
-    // The line on screen, 1-based; 0 before the first.
-    int curStep = 0;
-    std::function<void()> talkOverCallback;
-    bool oldMusicMute = false;
+    int storyId() const { return m_storyId; }
+    int curStep() const { return m_curStep; }
+    engine::Label* lbSubtitle() const { return m_lbSubtitle; }
+    engine::Label* lbContinue() const { return m_lbContinue; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
 
-    engine::Node* layerBlack = nullptr;
-    engine::Node* layerText = nullptr;
-    engine::Label* lbSubtitle = nullptr;
-    engine::Label* lbContinue = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
 
     static constexpr const char* kLayoutName = "subtitle";
     static constexpr float kPulseSeconds = 1.5f;
@@ -58,4 +52,15 @@ private:
     std::vector<std::string> m_lines;
     bool m_hasStory = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // --- state ----------------------------------------------------------------------------
+    int m_storyId = 0;
+    // The line on screen, 1-based; 0 before the first.
+    int m_curStep = 0;
+    std::function<void()> m_talkOverCallback;
+    bool m_oldMusicMute = false;
+    engine::Node* m_layerBlack = nullptr;
+    engine::Node* m_layerText = nullptr;
+    engine::Label* m_lbSubtitle = nullptr;
+    engine::Label* m_lbContinue = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };

@@ -53,11 +53,11 @@ const char* kqEquipForgeDetail_Gem_Item::markImage(int holeShape) {
 engine::RefPtr<kqEquipForgeDetail_Gem_Item> kqEquipForgeDetail_Gem_Item::create(engine::Node* layoutNode, int index) {
     if (!layoutNode) return nullptr;
     auto cell = engine::make<kqEquipForgeDetail_Gem_Item>();
-    cell->index = index;
-    cell->spriteFrame = dynamic_cast<engine::Sprite*>(layoutNode->getChildByTag(kFrameTag));
-    cell->spriteIcon = dynamic_cast<engine::Sprite*>(layoutNode->getChildByTag(kIconTag));
-    cell->lbName = dynamic_cast<engine::Label*>(layoutNode->getChildByTag(kNameTag));
-    cell->btn = dynamic_cast<engine::ControlButton*>(layoutNode->getChildByTag(kButtonTag));
+    cell->m_index = index;
+    cell->m_spriteFrame = dynamic_cast<engine::Sprite*>(layoutNode->getChildByTag(kFrameTag));
+    cell->m_spriteIcon = dynamic_cast<engine::Sprite*>(layoutNode->getChildByTag(kIconTag));
+    cell->m_lbName = dynamic_cast<engine::Label*>(layoutNode->getChildByTag(kNameTag));
+    cell->m_btn = dynamic_cast<engine::ControlButton*>(layoutNode->getChildByTag(kButtonTag));
     cell->setContentSize(layoutNode->getContentSize());
     cell->addChild(layoutNode);
     return cell;
@@ -68,17 +68,17 @@ void kqEquipForgeDetail_Gem_Item::refreshTip(const nlohmann::ordered_json& gemEn
     if (!gem) return;
     const int shape = intMember(gemEntry, "HoleShape");
     auto* textures = engine::Director::getInstance()->getTextureCache();
-    if (spriteIcon) {
-        spriteIcon->setMaskTexture(nullptr);
+    if (m_spriteIcon) {
+        m_spriteIcon->setMaskTexture(nullptr);
         const char* mark = markImage(shape);
-        if (*mark) spriteIcon->setMaskTexture(textures->addImage(mark).get());
-        if (!gem->getIconPath().empty()) spriteIcon->setTexture(gem->getIconPath());
+        if (*mark) m_spriteIcon->setMaskTexture(textures->addImage(mark).get());
+        if (!gem->getIconPath().empty()) m_spriteIcon->setTexture(gem->getIconPath());
     }
-    if (spriteFrame) {
-        spriteFrame->setVisible(true);
-        spriteFrame->setTexture("image/icon/gemstone/frame/" + std::string(framePrefix(shape)) +
+    if (m_spriteFrame) {
+        m_spriteFrame->setVisible(true);
+        m_spriteFrame->setTexture("image/icon/gemstone/frame/" + std::string(framePrefix(shape)) +
                                 std::to_string(static_cast<int>(gem->quality.value_or(0))) + ".png");
     }
-    if (lbName) lbName->setVisible(false);
-    if (btn) btn->setVisible(false);
+    if (m_lbName) m_lbName->setVisible(false);
+    if (m_btn) m_btn->setVisible(false);
 }

@@ -30,9 +30,14 @@ public:
     static const char* framePrefix(int holeShape);
     static const char* markImage(int holeShape);
 
-    int index = 0;
-    engine::Sprite* spriteFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::ControlButton* btn = nullptr;
+    engine::Sprite* spriteFrame() const { return m_spriteFrame; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::ControlButton* btn() const { return m_btn; }
+
+private:
+    int m_index = 0;
+    engine::Sprite* m_spriteFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::ControlButton* m_btn = nullptr;
 };

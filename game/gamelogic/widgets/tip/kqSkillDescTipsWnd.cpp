@@ -53,37 +53,37 @@ bool kqSkillDescTipsWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kSkillTipLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerTip = layout.root->getChildByTag(kSkillTipTipTag);
-    if (!layerTip) return false;
-    spriteBg = dynamic_cast<engine::Scale9Sprite*>(layerTip->getChildByTag(kSkillTipBgTag));
-    spriteFrame = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kSkillTipFrameTag));
-    spriteIcon = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kSkillTipIconTag));
-    if (spriteIcon) spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    lbName = labelOf(layerTip, kSkillTipNameTag);
-    nodeLevel = layerTip->getChildByTag(kLevelTag);
-    lbClass = labelOf(layerTip, kClassTag);
-    spriteUnlearned = dynamic_cast<engine::Sprite*>(layerTip->getChildByTag(kUnlearnedTag));
-    nodeMaxLevel = layerTip->getChildByTag(kMaxLevelTag);
+    m_layerTip = layout.root->getChildByTag(kSkillTipTipTag);
+    if (!m_layerTip) return false;
+    m_spriteBg = dynamic_cast<engine::Scale9Sprite*>(m_layerTip->getChildByTag(kSkillTipBgTag));
+    m_spriteFrame = dynamic_cast<engine::Sprite*>(m_layerTip->getChildByTag(kSkillTipFrameTag));
+    m_spriteIcon = dynamic_cast<engine::Sprite*>(m_layerTip->getChildByTag(kSkillTipIconTag));
+    if (m_spriteIcon) m_spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
+    m_lbName = labelOf(m_layerTip, kSkillTipNameTag);
+    m_nodeLevel = m_layerTip->getChildByTag(kLevelTag);
+    m_lbClass = labelOf(m_layerTip, kClassTag);
+    m_spriteUnlearned = dynamic_cast<engine::Sprite*>(m_layerTip->getChildByTag(kUnlearnedTag));
+    m_nodeMaxLevel = m_layerTip->getChildByTag(kMaxLevelTag);
 
     if (auto number = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+')) {
         number->setScale(kLevelNumberScale);
-        if (engine::Node* placeholder = nodeLevel ? nodeLevel->getChildByTag(kLevelNumberTag) : nullptr)
+        if (engine::Node* placeholder = m_nodeLevel ? m_nodeLevel->getChildByTag(kLevelNumberTag) : nullptr)
             ui::replaceCtrl(placeholder, number.get());
-        else if (nodeLevel)
-            nodeLevel->addChild(number.get());
-        if (number->getParent()) lbLevel = number.get();
+        else if (m_nodeLevel)
+            m_nodeLevel->addChild(number.get());
+        if (number->getParent()) m_lbLevel = number.get();
     }
 
     // The texts scroll: the detail layer becomes the content of a vertical view of its own
     // designed size, in its place.
-    engine::RefPtr<engine::Node> detail(layerTip->getChildByTag(kSkillTipDetailTag));
-    layerDetail = detail.get();
+    engine::RefPtr<engine::Node> detail(m_layerTip->getChildByTag(kSkillTipDetailTag));
+    m_layerDetail = detail.get();
     if (detail) {
-        lbDescBase = labelOf(layerDetail, kDescBaseTag);
-        lbCurTitle = labelOf(layerDetail, kCurTitleTag);
-        lbCurDesc = labelOf(layerDetail, kCurDescTag);
-        lbNextTitle = labelOf(layerDetail, kNextTitleTag);
-        lbNextDesc = labelOf(layerDetail, kNextDescTag);
+        m_lbDescBase = labelOf(m_layerDetail, kDescBaseTag);
+        m_lbCurTitle = labelOf(m_layerDetail, kCurTitleTag);
+        m_lbCurDesc = labelOf(m_layerDetail, kCurDescTag);
+        m_lbNextTitle = labelOf(m_layerDetail, kNextTitleTag);
+        m_lbNextDesc = labelOf(m_layerDetail, kNextDescTag);
         const engine::Vec2 place = detail->getPosition();
         detail->removeFromParentAndCleanup(false);
         auto view = engine::ScrollView::create(detail->getContentSize(), detail.get());
@@ -92,10 +92,10 @@ bool kqSkillDescTipsWnd::init() {
         view->setAnchorPoint({0, 0});
         view->setPosition(place);
         view->setContentOffset({0, 0});
-        layerTip->addChild(view.get());
-        scrollView = view.get();
+        m_layerTip->addChild(view.get());
+        m_scrollView = view.get();
     }
-    layerPoint = layerTip->getPosition();
+    m_layerPoint = m_layerTip->getPosition();
 
     auto* touch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kSkillTipTouchTag));
     bindTouchTest(touch, nullptr, nullptr);
@@ -106,52 +106,52 @@ bool kqSkillDescTipsWnd::init() {
 void kqSkillDescTipsWnd::onTouchTest() { hide(); }
 
 void kqSkillDescTipsWnd::refresh(int skillLevel, const kqSkillRecord& skillRecord, int heroLevel) {
-    if (spriteIcon && !skillRecord.icon.empty()) spriteIcon->setTexture(skillRecord.icon);
-    setText(lbClass, skillClassText(static_cast<int>(skillRecord.skillClass.value_or(0))));
-    setText(lbName, skillRecord.name);
-    if (lbLevel) lbLevel->setString(std::to_string(skillLevel));
-    setText(lbDescBase, skillRecord.descBase);
-    setText(lbNextTitle, "");
-    setText(lbNextDesc, "");
-    setText(lbCurDesc, skillRecord.getDescriptionLevel(skillLevel));
+    if (m_spriteIcon && !skillRecord.icon.empty()) m_spriteIcon->setTexture(skillRecord.icon);
+    setText(m_lbClass, skillClassText(static_cast<int>(skillRecord.skillClass.value_or(0))));
+    setText(m_lbName, skillRecord.name);
+    if (m_lbLevel) m_lbLevel->setString(std::to_string(skillLevel));
+    setText(m_lbDescBase, skillRecord.descBase);
+    setText(m_lbNextTitle, "");
+    setText(m_lbNextDesc, "");
+    setText(m_lbCurDesc, skillRecord.getDescriptionLevel(skillLevel));
 
     if (skillLevel == 0) {
-        setShown(spriteUnlearned, true);
-        setShown(nodeLevel, false);
-        setShown(nodeMaxLevel, false);
-        setText(lbCurTitle, getStringTable(kUnlearnedTitle));
-        setShown(lbNextTitle, false);
-        setShown(lbNextDesc, false);
+        setShown(m_spriteUnlearned, true);
+        setShown(m_nodeLevel, false);
+        setShown(m_nodeMaxLevel, false);
+        setText(m_lbCurTitle, getStringTable(kUnlearnedTitle));
+        setShown(m_lbNextTitle, false);
+        setShown(m_lbNextDesc, false);
         const bool highEnough = heroLevel >= skillRecord.upNeedHeroLvl[0].value_or(0);
-        if (spriteUnlearned) spriteUnlearned->setTexture(highEnough ? kLearnableImage : kUnlearnedImage);
+        if (m_spriteUnlearned) m_spriteUnlearned->setTexture(highEnough ? kLearnableImage : kUnlearnedImage);
     } else {
-        setText(lbCurTitle, getStringTable(kCurrentTitle));
-        setShown(spriteUnlearned, false);
+        setText(m_lbCurTitle, getStringTable(kCurrentTitle));
+        setShown(m_spriteUnlearned, false);
         if (skillLevel >= skillRecord.maxLevel.value_or(0)) {
-            setShown(nodeMaxLevel, true);
-            setShown(lbNextTitle, false);
-            setShown(lbNextDesc, false);
-            setShown(nodeLevel, false);
+            setShown(m_nodeMaxLevel, true);
+            setShown(m_lbNextTitle, false);
+            setShown(m_lbNextDesc, false);
+            setShown(m_nodeLevel, false);
         } else {
-            setShown(nodeLevel, true);
-            setShown(nodeMaxLevel, false);
-            setShown(lbNextTitle, true);
-            setShown(lbNextDesc, true);
-            setText(lbNextTitle, getStringTable(kNextTitle));
-            setText(lbNextDesc, skillRecord.getDescriptionLevel(skillLevel + 1));
+            setShown(m_nodeLevel, true);
+            setShown(m_nodeMaxLevel, false);
+            setShown(m_lbNextTitle, true);
+            setShown(m_lbNextDesc, true);
+            setText(m_lbNextTitle, getStringTable(kNextTitle));
+            setText(m_lbNextDesc, skillRecord.getDescriptionLevel(skillLevel + 1));
         }
     }
 
     const float height =
-        ui::adjustLableHeightSkill({lbNextDesc, lbNextTitle, lbCurDesc, lbCurTitle, lbDescBase}, kTextWidth, kTextGap);
-    if (spriteBg) spriteBg->setPreferredSize({kBackgroundWidth, kBackgroundExtra + height});
-    if (layerDetail) layerDetail->setContentSize({kDetailWidth, height});
-    if (scrollView) scrollView->setContentOffset({0, kViewHeight - height});
+        ui::adjustLableHeightSkill({m_lbNextDesc, m_lbNextTitle, m_lbCurDesc, m_lbCurTitle, m_lbDescBase}, kTextWidth, kTextGap);
+    if (m_spriteBg) m_spriteBg->setPreferredSize({kBackgroundWidth, kBackgroundExtra + height});
+    if (m_layerDetail) m_layerDetail->setContentSize({kDetailWidth, height});
+    if (m_scrollView) m_scrollView->setContentOffset({0, kViewHeight - height});
 
     if (heroLevel == 0) {
-        layerTip->setPosition(layerPoint - engine::Vec2(kTemplateShiftX, 0));
-        setShown(spriteUnlearned, false);
+        m_layerTip->setPosition(m_layerPoint - engine::Vec2(kTemplateShiftX, 0));
+        setShown(m_spriteUnlearned, false);
     } else {
-        layerTip->setPosition(layerPoint);
+        m_layerTip->setPosition(m_layerPoint);
     }
 }

@@ -41,26 +41,42 @@ public:
     static constexpr const char* kUnlearnedImage = "image/herodetail/unactive.png";
     static constexpr const char* kLearnableImage = "image/herodetail/active.png";
 
-    engine::Node* layerTip = nullptr;
-    engine::Scale9Sprite* spriteBg = nullptr;
-    engine::Sprite* spriteFrame = nullptr;
-    engine::Sprite* spriteIcon = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::Node* nodeLevel = nullptr;
-    engine::LabelAtlas* lbLevel = nullptr;
-    engine::Node* layerDetail = nullptr;
-    engine::Label* lbDescBase = nullptr;
-    engine::Label* lbCurTitle = nullptr;
-    engine::Label* lbCurDesc = nullptr;
-    engine::Label* lbNextTitle = nullptr;
-    engine::Label* lbNextDesc = nullptr;
-    engine::Label* lbClass = nullptr;
-    engine::Sprite* spriteUnlearned = nullptr;
-    engine::Node* nodeMaxLevel = nullptr;
-    engine::ScrollView* scrollView = nullptr;
-    engine::Vec2 layerPoint;
+    engine::Node* layerTip() const { return m_layerTip; }
+    engine::Scale9Sprite* spriteBg() const { return m_spriteBg; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Node* nodeLevel() const { return m_nodeLevel; }
+    engine::LabelAtlas* lbLevel() const { return m_lbLevel; }
+    engine::Node* layerDetail() const { return m_layerDetail; }
+    engine::Label* lbDescBase() const { return m_lbDescBase; }
+    engine::Label* lbCurTitle() const { return m_lbCurTitle; }
+    engine::Label* lbCurDesc() const { return m_lbCurDesc; }
+    engine::Label* lbNextTitle() const { return m_lbNextTitle; }
+    engine::Label* lbNextDesc() const { return m_lbNextDesc; }
+    engine::Label* lbClass() const { return m_lbClass; }
+    engine::Sprite* spriteUnlearned() const { return m_spriteUnlearned; }
+    engine::Node* nodeMaxLevel() const { return m_nodeMaxLevel; }
+    engine::ScrollView* scrollView() const { return m_scrollView; }
+    const engine::Vec2& layerPoint() const { return m_layerPoint; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerTip = nullptr;
+    engine::Scale9Sprite* m_spriteBg = nullptr;
+    engine::Sprite* m_spriteFrame = nullptr;
+    engine::Sprite* m_spriteIcon = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::Node* m_nodeLevel = nullptr;
+    engine::LabelAtlas* m_lbLevel = nullptr;
+    engine::Node* m_layerDetail = nullptr;
+    engine::Label* m_lbDescBase = nullptr;
+    engine::Label* m_lbCurTitle = nullptr;
+    engine::Label* m_lbCurDesc = nullptr;
+    engine::Label* m_lbNextTitle = nullptr;
+    engine::Label* m_lbNextDesc = nullptr;
+    engine::Label* m_lbClass = nullptr;
+    engine::Sprite* m_spriteUnlearned = nullptr;
+    engine::Node* m_nodeMaxLevel = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    engine::Vec2 m_layerPoint;
 };

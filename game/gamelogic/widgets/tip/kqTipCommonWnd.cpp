@@ -49,13 +49,13 @@ bool kqTipCommonWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     engine::Node* root = layout.root.get();
-    layerMoney = createTipCommonWndMoney(root->getChildByTag(1), root);
-    layerItem = createTipCommonWndItem(root->getChildByTag(2), root);
-    layerEquip = createTipCommonWndEquip(root->getChildByTag(3), root);
-    layerFrag = createTipCommonWndFrag(root->getChildByTag(4), root);
-    layerSkill = createTipCommonWndSkill(root->getChildByTag(5), root);
-    layerGodequipSkill = createTipCommonWndgodEquipSkill(root->getChildByTag(6), root);
-    if (!layerMoney || !layerItem || !layerEquip || !layerFrag || !layerSkill || !layerGodequipSkill) {
+    m_layerMoney = createTipCommonWndMoney(root->getChildByTag(1), root);
+    m_layerItem = createTipCommonWndItem(root->getChildByTag(2), root);
+    m_layerEquip = createTipCommonWndEquip(root->getChildByTag(3), root);
+    m_layerFrag = createTipCommonWndFrag(root->getChildByTag(4), root);
+    m_layerSkill = createTipCommonWndSkill(root->getChildByTag(5), root);
+    m_layerGodequipSkill = createTipCommonWndgodEquipSkill(root->getChildByTag(6), root);
+    if (!m_layerMoney || !m_layerItem || !m_layerEquip || !m_layerFrag || !m_layerSkill || !m_layerGodequipSkill) {
         echo("kqTipCommonWnd: the layout \"" + std::string(kTipLayoutName) + "\" lacks a panel");
         return false;
     }
@@ -67,60 +67,60 @@ bool kqTipCommonWnd::init() {
 }
 
 void kqTipCommonWnd::hideLayer() {
-    for (engine::Node* layer : {layerMoney->layer, layerItem->layer, layerEquip->layer, layerFrag->layer,
-                                layerSkill->layer, layerGodequipSkill->layer})
+    for (engine::Node* layer : {m_layerMoney->layer, m_layerItem->layer, m_layerEquip->layer, m_layerFrag->layer,
+                                m_layerSkill->layer, m_layerGodequipSkill->layer})
         if (layer) layer->setVisible(false);
 }
 
 void kqTipCommonWnd::showTipsByAwardType(int awardType, int id) {
     hideLayer();
     if (isCurrency(awardType)) {
-        layerMoney->refresh(awardType);
-        copySize(*layerMoney);
+        m_layerMoney->refresh(awardType);
+        copySize(*m_layerMoney);
     } else if (awardType == EAwardType_Hero) {
-        layerItem->refreshHeroTemplate(awardType, id);
-        copySize(*layerItem);
+        m_layerItem->refreshHeroTemplate(awardType, id);
+        copySize(*m_layerItem);
     } else if (awardType == EAwardType_Item) {
         const bool consumable = kqTables::find<kqItemTable>() && kqTables::get<kqItemTable>().IsConsumItem(id);
         if (consumable) {
-            layerItem->refresh(awardType, id);
-            copySize(*layerItem);
+            m_layerItem->refresh(awardType, id);
+            copySize(*m_layerItem);
         } else {
-            layerEquip->refresh(awardType, id);
-            copySize(*layerEquip);
+            m_layerEquip->refresh(awardType, id);
+            copySize(*m_layerEquip);
         }
     } else if (awardType == EAwardType_HeroFrag || awardType == EAwardType_ItemFrag) {
-        layerFrag->refresh(awardType, id);
-        copySize(*layerFrag);
+        m_layerFrag->refresh(awardType, id);
+        copySize(*m_layerFrag);
     }
     // Any other award type (equipment money, role experience, prestige) has no panel.
 }
 
 void kqTipCommonWnd::showHeroInfo(const Json* hero) {
     hideLayer();
-    layerItem->refreshHero(hero);
-    copySize(*layerItem);
+    m_layerItem->refreshHero(hero);
+    copySize(*m_layerItem);
 }
 
 void kqTipCommonWnd::showEquipTips(const Json* equip) {
     hideLayer();
     if (!equip || !equip->is_object()) return;
-    layerEquip->refreshEquip(*equip);
-    copySize(*layerEquip);
+    m_layerEquip->refreshEquip(*equip);
+    copySize(*m_layerEquip);
 }
 
 void kqTipCommonWnd::showSkillTips(std::optional<int> skillId, std::optional<int> level) {
     hideLayer();
     if (!skillId || !level) return;
-    layerSkill->refresh(*skillId, *level);
-    copySize(*layerSkill);
+    m_layerSkill->refresh(*skillId, *level);
+    copySize(*m_layerSkill);
 }
 
 void kqTipCommonWnd::showgodEquipSkillTips(const Json* godEquip, std::optional<int> skillId) {
     hideLayer();
     if (!skillId) return;
-    layerGodequipSkill->refresh(godEquip, *skillId);
-    copySize(*layerGodequipSkill);
+    m_layerGodequipSkill->refresh(godEquip, *skillId);
+    copySize(*m_layerGodequipSkill);
 }
 
 engine::Vec2 kqTipCommonWnd::placeBeside(engine::Vec2 point, float W, float Hc, float raise) {

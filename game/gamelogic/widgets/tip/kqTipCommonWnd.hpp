@@ -61,8 +61,12 @@ public:
     // A currency award type (the other types leave the owned line empty).
     void refresh(int awardType);
 
-    engine::Label* lbOwn = nullptr;
-    engine::Label* lbDesc = nullptr;
+    engine::Label* lbOwn() const { return m_lbOwn; }
+    engine::Label* lbDesc() const { return m_lbDesc; }
+
+private:
+    engine::Label* m_lbOwn = nullptr;
+    engine::Label* m_lbDesc = nullptr;
 };
 
 class kqTipCommonWnd_Item : public kqTipPanel {
@@ -75,19 +79,26 @@ public:
     // An owned hero record {TemplateId, Level, Quality, Star} (absent: the panel hides).
     void refreshHero(const nlohmann::ordered_json* hero);
 
-    engine::Label* lbOwn = nullptr;
-    engine::Label* lbDesc = nullptr;
-    engine::Sprite* spriteCoin = nullptr;
-    engine::Label* lbPrice = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Node* nodeStars = nullptr;
-    engine::Node* nodeTags = nullptr;
-    // The fifth star's x in the layout: the right end the stars line up against.
-    float starRightX = 0;
+    engine::Label* lbOwn() const { return m_lbOwn; }
+    engine::Label* lbDesc() const { return m_lbDesc; }
+    engine::Sprite* spriteCoin() const { return m_spriteCoin; }
+    engine::Label* lbPrice() const { return m_lbPrice; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Node* nodeStars() const { return m_nodeStars; }
+    float starRightX() const { return m_starRightX; }
 
 private:
     // What both hero forms share once the template is known.
     void fillHero(int heroTemplateId, int frameQuality, int stars);
+    engine::Label* m_lbOwn = nullptr;
+    engine::Label* m_lbDesc = nullptr;
+    engine::Sprite* m_spriteCoin = nullptr;
+    engine::Label* m_lbPrice = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Node* m_nodeStars = nullptr;
+    engine::Node* m_nodeTags = nullptr;
+    // The fifth star's x in the layout: the right end the stars line up against.
+    float m_starRightX = 0;
 };
 
 class kqTipCommonWnd_Equip : public kqTipPanel {
@@ -100,27 +111,39 @@ public:
     // The owned form {TemplateId, Level, MainAttributeValue, GemList}.
     void refreshEquip(const nlohmann::ordered_json& equip);
 
-    engine::Label* lbOwn = nullptr;
-    engine::Label* lbDesc = nullptr;
-    engine::Label* lbMainAttr = nullptr;
-    engine::Label* lbSubAttr = nullptr;
-    engine::Label* lbFate = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Node* nodeGems = nullptr;
-    engine::Node* nodeGemLine = nullptr;
-    std::array<engine::Node*, kGemRows> gemRows{};
-    std::array<engine::Label*, kGemRows> gemLabels{};
-    std::array<engine::RefPtr<kqEquipForgeDetail_Gem_Item>, kGemRows> gemCells{};
-    engine::Node* nodeSet = nullptr;
-    std::array<engine::Label*, 3> setLabels{};
-    engine::Vec2 gemBlockPos, setBlockPos;
-    // The background's height at the last fill, before any scale.
-    float backgroundHeight = 0;
+    engine::Label* lbMainAttr() const { return m_lbMainAttr; }
+    engine::Label* lbSubAttr() const { return m_lbSubAttr; }
+    engine::Label* lbFate() const { return m_lbFate; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Node* nodeGems() const { return m_nodeGems; }
+    const std::array<engine::Node*, kGemRows>& gemRows() const { return m_gemRows; }
+    const std::array<engine::Label*, kGemRows>& gemLabels() const { return m_gemLabels; }
+    const std::array<engine::RefPtr<kqEquipForgeDetail_Gem_Item>, kGemRows>& gemCells() const { return m_gemCells; }
+    engine::Node* nodeSet() const { return m_nodeSet; }
+    const std::array<engine::Label*, 3>& setLabels() const { return m_setLabels; }
+    const engine::Vec2& setBlockPos() const { return m_setBlockPos; }
 
 private:
     // The lines both forms fill; false when the template has no record (the fill stops).
     bool fillCommon(int awardType, int templateId, const std::string& mainValue);
     void arrange(int gemRowCount, bool owned);
+    engine::Label* m_lbOwn = nullptr;
+    engine::Label* m_lbDesc = nullptr;
+    engine::Label* m_lbMainAttr = nullptr;
+    engine::Label* m_lbSubAttr = nullptr;
+    engine::Label* m_lbFate = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Node* m_nodeGems = nullptr;
+    engine::Node* m_nodeGemLine = nullptr;
+    std::array<engine::Node*, kGemRows> m_gemRows{};
+    std::array<engine::Label*, kGemRows> m_gemLabels{};
+    std::array<engine::RefPtr<kqEquipForgeDetail_Gem_Item>, kGemRows> m_gemCells{};
+    engine::Node* m_nodeSet = nullptr;
+    std::array<engine::Label*, 3> m_setLabels{};
+    engine::Vec2 m_gemBlockPos;
+    engine::Vec2 m_setBlockPos;
+    // The background's height at the last fill, before any scale.
+    float m_backgroundHeight = 0;
 };
 
 class kqTipCommonWnd_Frag : public kqTipPanel {
@@ -129,13 +152,22 @@ public:
     // EAwardType_HeroFrag or EAwardType_ItemFrag.
     void refresh(int awardType, int templateId);
 
-    engine::Sprite* spriteFragMark = nullptr;
-    engine::Label* lbOwn = nullptr;
-    engine::Label* lbNeed = nullptr;
-    engine::Label* lbDesc = nullptr;
-    engine::Label* lbMainAttr = nullptr;
-    engine::Node* nodeFate = nullptr;
-    engine::Label* lbFate = nullptr;
+    engine::Sprite* spriteFragMark() const { return m_spriteFragMark; }
+    engine::Label* lbOwn() const { return m_lbOwn; }
+    engine::Label* lbNeed() const { return m_lbNeed; }
+    engine::Label* lbDesc() const { return m_lbDesc; }
+    engine::Label* lbMainAttr() const { return m_lbMainAttr; }
+    engine::Node* nodeFate() const { return m_nodeFate; }
+    engine::Label* lbFate() const { return m_lbFate; }
+
+private:
+    engine::Sprite* m_spriteFragMark = nullptr;
+    engine::Label* m_lbOwn = nullptr;
+    engine::Label* m_lbNeed = nullptr;
+    engine::Label* m_lbDesc = nullptr;
+    engine::Label* m_lbMainAttr = nullptr;
+    engine::Node* m_nodeFate = nullptr;
+    engine::Label* m_lbFate = nullptr;
 };
 
 class kqTipCommonWnd_Skill : public kqTipPanel {
@@ -144,16 +176,22 @@ public:
     // Level 0: not learnt. A skill id of 0 or less does nothing.
     void refresh(int skillId, int level);
 
-    engine::Label* lbLevel = nullptr;
-    engine::Label* lbCurDesc = nullptr;
-    engine::Label* lbCaption = nullptr;
-    engine::Label* lbNextDesc = nullptr;
-    engine::Vec2 captionPos, nextDescPos;
-    float backgroundHeight = 0;
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Label* lbCurDesc() const { return m_lbCurDesc; }
+    engine::Label* lbCaption() const { return m_lbCaption; }
+    engine::Label* lbNextDesc() const { return m_lbNextDesc; }
+    const engine::Vec2& nextDescPos() const { return m_nextDescPos; }
 
 private:
     // Lines the text takes at a width, measured on the caption label.
     int lineCount(const std::string& text, float width);
+    engine::Label* m_lbLevel = nullptr;
+    engine::Label* m_lbCurDesc = nullptr;
+    engine::Label* m_lbCaption = nullptr;
+    engine::Label* m_lbNextDesc = nullptr;
+    engine::Vec2 m_captionPos;
+    engine::Vec2 m_nextDescPos;
+    float m_backgroundHeight = 0;
 };
 
 class kqTipCommonWnd_godEquipSkill : public kqTipPanel {
@@ -162,8 +200,12 @@ public:
     // A skill id of 0 or less does nothing.
     void refresh(const nlohmann::ordered_json* godEquip, int skillId);
 
-    engine::Label* lbType = nullptr;
-    engine::Label* lbDesc = nullptr;
+    engine::Label* lbType() const { return m_lbType; }
+    engine::Label* lbDesc() const { return m_lbDesc; }
+
+private:
+    engine::Label* m_lbType = nullptr;
+    engine::Label* m_lbDesc = nullptr;
 };
 
 std::unique_ptr<kqTipCommonWnd_Money> createTipCommonWndMoney(engine::Node* node, engine::Node* root);
@@ -204,12 +246,12 @@ public:
     void hideTips();
     void hideLayer();
 
-    std::unique_ptr<kqTipCommonWnd_Money> layerMoney;
-    std::unique_ptr<kqTipCommonWnd_Item> layerItem;
-    std::unique_ptr<kqTipCommonWnd_Equip> layerEquip;
-    std::unique_ptr<kqTipCommonWnd_Frag> layerFrag;
-    std::unique_ptr<kqTipCommonWnd_Skill> layerSkill;
-    std::unique_ptr<kqTipCommonWnd_godEquipSkill> layerGodequipSkill;
+    const std::unique_ptr<kqTipCommonWnd_Money>& layerMoney() const { return m_layerMoney; }
+    const std::unique_ptr<kqTipCommonWnd_Item>& layerItem() const { return m_layerItem; }
+    const std::unique_ptr<kqTipCommonWnd_Equip>& layerEquip() const { return m_layerEquip; }
+    const std::unique_ptr<kqTipCommonWnd_Frag>& layerFrag() const { return m_layerFrag; }
+    const std::unique_ptr<kqTipCommonWnd_Skill>& layerSkill() const { return m_layerSkill; }
+    const std::unique_ptr<kqTipCommonWnd_godEquipSkill>& layerGodequipSkill() const { return m_layerGodequipSkill; }
     // Size in design units of the panel filled last; 0 until the first fill.
     float contentSizeWidth() const { return m_contentSizeWidth; }
     float contentSizeHeight() const { return m_contentSizeHeight; }
@@ -223,4 +265,10 @@ private:
     }
     float m_contentSizeWidth = 0, m_contentSizeHeight = 0;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::unique_ptr<kqTipCommonWnd_Money> m_layerMoney;
+    std::unique_ptr<kqTipCommonWnd_Item> m_layerItem;
+    std::unique_ptr<kqTipCommonWnd_Equip> m_layerEquip;
+    std::unique_ptr<kqTipCommonWnd_Frag> m_layerFrag;
+    std::unique_ptr<kqTipCommonWnd_Skill> m_layerSkill;
+    std::unique_ptr<kqTipCommonWnd_godEquipSkill> m_layerGodequipSkill;
 };

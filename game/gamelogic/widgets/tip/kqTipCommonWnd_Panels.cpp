@@ -195,8 +195,8 @@ void kqTipPanel::initPanel(engine::Node* node, engine::Node* root, bool scaled) 
 
 void kqTipCommonWnd_Money::init(engine::Node* node, engine::Node* root) {
     initPanel(node, root);
-    lbOwn = childOf<engine::Label>(node, 5);
-    lbDesc = childOf<engine::Label>(node, 6);
+    m_lbOwn = childOf<engine::Label>(node, 5);
+    m_lbDesc = childOf<engine::Label>(node, 6);
 }
 
 void kqTipCommonWnd_Money::refresh(int awardType) {
@@ -212,18 +212,18 @@ void kqTipCommonWnd_Money::refresh(int awardType) {
     };
     setShown(layer, true);
     fillHeader(header, awardType, -1);
-    setShown(lbOwn, true);
+    setShown(m_lbOwn, true);
     for (const Line& l : lines) {
         if (l.type != awardType) continue;
-        setText(lbDesc, getStringTable(l.desc));
+        setText(m_lbDesc, getStringTable(l.desc));
         // Skill points have no owned line; stamina is owned in whole points.
         if (awardType == EAwardType_Skillpoint) {
-            setShown(lbOwn, false);
+            setShown(m_lbOwn, false);
             return;
         }
         const double amount = awardType == EAwardType_Junling ? (g_Self ? g_Self->getCurJunling() : 0)
                                                               : kqWealthHandler::getWealthMoneyByType(awardType).first;
-        setText(lbOwn, getStringTable(400197) + kqNumberText(amount));
+        setText(m_lbOwn, getStringTable(400197) + kqNumberText(amount));
         return;
     }
 }
@@ -232,54 +232,54 @@ void kqTipCommonWnd_Money::refresh(int awardType) {
 
 void kqTipCommonWnd_Item::init(engine::Node* node, engine::Node* root) {
     initPanel(node, root);
-    lbOwn = childOf<engine::Label>(node, 5);
-    lbDesc = childOf<engine::Label>(node, 6);
-    spriteCoin = childOf<engine::Sprite>(node, 7);
-    lbPrice = childOf<engine::Label>(node, 8);
-    lbLevel = childOf<engine::Label>(node, 9);
-    nodeStars = childOf<engine::Node>(node, 10);
-    nodeTags = childOf<engine::Node>(node, 11);
+    m_lbOwn = childOf<engine::Label>(node, 5);
+    m_lbDesc = childOf<engine::Label>(node, 6);
+    m_spriteCoin = childOf<engine::Sprite>(node, 7);
+    m_lbPrice = childOf<engine::Label>(node, 8);
+    m_lbLevel = childOf<engine::Label>(node, 9);
+    m_nodeStars = childOf<engine::Node>(node, 10);
+    m_nodeTags = childOf<engine::Node>(node, 11);
     // Read once: lining the stars up moves the fifth one too.
-    if (engine::Node* fifth = nodeStars ? nodeStars->getChildByTag(5) : nullptr) starRightX = fifth->getPositionX();
+    if (engine::Node* fifth = m_nodeStars ? m_nodeStars->getChildByTag(5) : nullptr) m_starRightX = fifth->getPositionX();
 }
 
 void kqTipCommonWnd_Item::refresh(int awardType, int templateId) {
     setShown(layer, true);
-    setShown(nodeStars, false);
-    setShown(nodeTags, false);
-    setShown(lbOwn, true);
-    setShown(spriteCoin, true);
-    setShown(lbPrice, true);
+    setShown(m_nodeStars, false);
+    setShown(m_nodeTags, false);
+    setShown(m_lbOwn, true);
+    setShown(m_spriteCoin, true);
+    setShown(m_lbPrice, true);
     fillHeader(header, awardType, templateId);
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!item) return;
-    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
-    setText(lbDesc, item->description);
-    setText(lbPrice, kqNumberText(item->sellPrice.value_or(0)));
-    setShown(lbLevel, false);
+    setText(m_lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
+    setText(m_lbDesc, item->description);
+    setText(m_lbPrice, kqNumberText(item->sellPrice.value_or(0)));
+    setShown(m_lbLevel, false);
 }
 
 void kqTipCommonWnd_Item::fillHero(int heroTemplateId, int frameQuality, int stars) {
     const rvHeroRecord* hero = kqModelTables::hero(heroTemplateId);
     if (!hero) return;
     setText(header.lbName, hero->name);
-    setText(lbDesc, hero->description + "  " + hero->description2);
+    setText(m_lbDesc, hero->description + "  " + hero->description2);
     setIcon(header.spriteIcon, hero->getIconPath());
     const std::string frame = kqColor::getHeroFrameTex(frameQuality);
     ui::setButtonPic(header.btnFrame, frame, frame, frame);
-    if (nodeStars) {
-        RefreshHeroStar(nodeStars, stars);
+    if (m_nodeStars) {
+        RefreshHeroStar(m_nodeStars, stars);
         std::vector<engine::Node*> list;
-        for (int tag = 1; tag <= 5; ++tag) list.push_back(nodeStars->getChildByTag(tag));
-        kqUIEffect::rightStar(list, starRightX);
+        for (int tag = 1; tag <= 5; ++tag) list.push_back(m_nodeStars->getChildByTag(tag));
+        kqUIEffect::rightStar(list, m_starRightX);
     }
-    if (nodeTags) {
-        for (int tag = 1; tag <= 5; ++tag) setShown(nodeTags->getChildByTag(tag), false);
+    if (m_nodeTags) {
+        for (int tag = 1; tag <= 5; ++tag) setShown(m_nodeTags->getChildByTag(tag), false);
         const std::vector<std::string> icons =
             kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getHeroTagIconList(heroTemplateId, true)
                                                       : std::vector<std::string>{};
         for (size_t k = 0; k < icons.size() && k < 5; ++k) {
-            auto* slot = childOf<engine::Sprite>(nodeTags, static_cast<int>(k) + 1);
+            auto* slot = childOf<engine::Sprite>(m_nodeTags, static_cast<int>(k) + 1);
             if (!slot) continue;
             slot->setTexture(icons[k]);
             slot->setVisible(true);
@@ -290,12 +290,12 @@ void kqTipCommonWnd_Item::fillHero(int heroTemplateId, int frameQuality, int sta
 void kqTipCommonWnd_Item::refreshHeroTemplate(int awardType, int heroTemplateId) {
     (void)awardType;
     setShown(layer, true);
-    setShown(nodeStars, true);
-    setShown(nodeTags, true);
-    setShown(lbOwn, false);
-    setShown(spriteCoin, false);
-    setShown(lbPrice, false);
-    setShown(lbLevel, false);
+    setShown(m_nodeStars, true);
+    setShown(m_nodeTags, true);
+    setShown(m_lbOwn, false);
+    setShown(m_spriteCoin, false);
+    setShown(m_lbPrice, false);
+    setShown(m_lbLevel, false);
     const rvHeroRecord* hero = kqModelTables::hero(heroTemplateId);
     if (!hero) {
         setShown(layer, false);
@@ -310,103 +310,103 @@ void kqTipCommonWnd_Item::refreshHero(const Json* hero) {
         return;
     }
     setShown(layer, true);
-    setShown(nodeStars, true);
-    setShown(nodeTags, true);
-    setShown(lbOwn, false);
-    setShown(spriteCoin, false);
-    setShown(lbPrice, false);
-    setShown(lbLevel, false);
+    setShown(m_nodeStars, true);
+    setShown(m_nodeTags, true);
+    setShown(m_lbOwn, false);
+    setShown(m_spriteCoin, false);
+    setShown(m_lbPrice, false);
+    setShown(m_lbLevel, false);
     const int templateId = static_cast<int>(numberAt(hero, "TemplateId"));
     if (!kqModelTables::hero(templateId)) return;
     fillHero(templateId, static_cast<int>(numberAt(hero, "Quality")), static_cast<int>(numberAt(hero, "Star")));
-    setShown(lbLevel, true);
-    setText(lbLevel, "Lv." + kqNumberText(numberAt(hero, "Level")));
+    setShown(m_lbLevel, true);
+    setText(m_lbLevel, "Lv." + kqNumberText(numberAt(hero, "Level")));
 }
 
 // ---- Equipment --------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Equip::init(engine::Node* node, engine::Node* root) {
     initPanel(node, root);
-    lbOwn = childOf<engine::Label>(node, 5);
-    lbDesc = childOf<engine::Label>(node, 6);
-    lbMainAttr = childOf<engine::Label>(node, 7);
-    lbSubAttr = childOf<engine::Label>(node, 8);
-    lbFate = childOf<engine::Label>(node, 11);
-    lbLevel = childOf<engine::Label>(node, 13);
-    nodeGems = childOf<engine::Node>(node, 9);
-    nodeSet = childOf<engine::Node>(node, 12);
-    if (nodeGems) gemBlockPos = nodeGems->getPosition();
-    if (nodeSet) setBlockPos = nodeSet->getPosition();
-    backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
+    m_lbOwn = childOf<engine::Label>(node, 5);
+    m_lbDesc = childOf<engine::Label>(node, 6);
+    m_lbMainAttr = childOf<engine::Label>(node, 7);
+    m_lbSubAttr = childOf<engine::Label>(node, 8);
+    m_lbFate = childOf<engine::Label>(node, 11);
+    m_lbLevel = childOf<engine::Label>(node, 13);
+    m_nodeGems = childOf<engine::Node>(node, 9);
+    m_nodeSet = childOf<engine::Node>(node, 12);
+    if (m_nodeGems) m_gemBlockPos = m_nodeGems->getPosition();
+    if (m_nodeSet) m_setBlockPos = m_nodeSet->getPosition();
+    m_backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
 
     // Every label of the panel but the gem rows gets the standard outline.
     for (const auto& child : node->getChildren())
         if (auto* label = dynamic_cast<engine::Label*>(child.get())) ui::setTTFStroke(label);
     for (int k = 1; k <= 3; ++k) {
-        setLabels[k - 1] = childOf<engine::Label>(nodeSet, k);
-        if (setLabels[k - 1]) ui::setTTFStroke(setLabels[k - 1]);
+        m_setLabels[k - 1] = childOf<engine::Label>(m_nodeSet, k);
+        if (m_setLabels[k - 1]) ui::setTTFStroke(m_setLabels[k - 1]);
     }
 
-    if (!nodeGems) return;
-    nodeGemLine = nodeGems->getChildByTag(6);
+    if (!m_nodeGems) return;
+    m_nodeGemLine = m_nodeGems->getChildByTag(6);
     auto cells = kqTableViewHelper::create();
     const bool haveCellLayout = cells->loadLayoutFile("tb_equip_forge_gem");
     for (int k = 1; k <= kGemRows; ++k) {
-        engine::Node* row = nodeGems->getChildByTag(k);
-        gemRows[k - 1] = row;
-        gemLabels[k - 1] = childOf<engine::Label>(row, 1);
+        engine::Node* row = m_nodeGems->getChildByTag(k);
+        m_gemRows[k - 1] = row;
+        m_gemLabels[k - 1] = childOf<engine::Label>(row, 1);
         engine::Node* placeholder = row ? row->getChildByTag(2) : nullptr;
         if (!placeholder || !haveCellLayout) continue;
         auto cell = kqEquipForgeDetail_Gem_Item::create(cells->readLayoutNode().get(), k);
         if (!cell) continue;
         ui::replaceCtrl(placeholder, cell.get());
         cell->setScale(0.3f);
-        gemCells[k - 1] = cell;
+        m_gemCells[k - 1] = cell;
     }
 }
 
 bool kqTipCommonWnd_Equip::fillCommon(int awardType, int templateId, const std::string& mainValue) {
     fillHeader(header, awardType, templateId);
-    setShown(lbLevel, false);
+    setShown(m_lbLevel, false);
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!item) return false;
-    setText(lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
-    setText(lbDesc, item->description);
-    setText(lbMainAttr, mainAttrLine(*item, mainValue));
-    setText(lbSubAttr, subAttrLine(*item));
-    setText(lbFate, fateNames(templateId));
+    setText(m_lbOwn, getStringTable(400197) + kqNumberText(bagCount(templateId)));
+    setText(m_lbDesc, item->description);
+    setText(m_lbMainAttr, mainAttrLine(*item, mainValue));
+    setText(m_lbSubAttr, subAttrLine(*item));
+    setText(m_lbFate, fateNames(templateId));
     const int setId = intOf(item->emboitement);
-    setShown(nodeSet, setId > 0);
+    setShown(m_nodeSet, setId > 0);
     if (setId > 0 && kqTables::find<kqEmboitementTable>()) {
         // A set without a record keeps the lines of the last fill.
         if (const rvEmboitementRecord* set = kqTables::get<kqEmboitementTable>().getRecord(setId)) {
-            setText(setLabels[0], setEffectLine(set->abilityTwo));
-            setText(setLabels[1], setEffectLine(set->abilityThr));
-            setText(setLabels[2], setEffectLine(set->abilityFour));
+            setText(m_setLabels[0], setEffectLine(set->abilityTwo));
+            setText(m_setLabels[1], setEffectLine(set->abilityThr));
+            setText(m_setLabels[2], setEffectLine(set->abilityFour));
         }
     }
     return true;
 }
 
 void kqTipCommonWnd_Equip::arrange(int n, bool owned) {
-    const bool withSet = nodeSet && nodeSet->isVisible();
+    const bool withSet = m_nodeSet && m_nodeSet->isVisible();
     const float H = 350.0f + 25.0f * n + (withSet ? 110.0f : 0.0f);
-    backgroundHeight = H;
+    m_backgroundHeight = H;
     if (header.spriteBg) header.spriteBg->setContentSize({365, H});
-    if (nodeGems) {
-        nodeGems->setVisible(n >= 1);
+    if (m_nodeGems) {
+        m_nodeGems->setVisible(n >= 1);
         if (n >= 1) {
-            nodeGems->setPosition(gemBlockPos.x, 45.0f + 25.0f * (kGemRows - n));
-            if (nodeGemLine) nodeGemLine->setPosition(0, 25.0f * n - 10.0f);
-        } else if (gemCells[0]) {
-            gemCells[0]->setVisible(false);
+            m_nodeGems->setPosition(m_gemBlockPos.x, 45.0f + 25.0f * (kGemRows - n));
+            if (m_nodeGemLine) m_nodeGemLine->setPosition(0, 25.0f * n - 10.0f);
+        } else if (m_gemCells[0]) {
+            m_gemCells[0]->setVisible(false);
         }
     }
-    if (nodeSet) {
+    if (m_nodeSet) {
         if (owned)
-            nodeSet->setPositionY(25.0f * (kGemRows - n) - 115.0f);
+            m_nodeSet->setPositionY(25.0f * (kGemRows - n) - 115.0f);
         else
-            nodeSet->setPosition(setBlockPos);
+            m_nodeSet->setPosition(m_setBlockPos);
     }
     layer->setPosition(-175.0f, H - 500.0f);
     const float bgScale = header.spriteBg ? header.spriteBg->getScaleY() : 1.0f;
@@ -417,7 +417,7 @@ void kqTipCommonWnd_Equip::refresh(int awardType, int templateId) {
     setShown(layer, true);
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!fillCommon(awardType, templateId, item ? templateMainValue(*item) : "")) return;
-    setShown(nodeGems, false);
+    setShown(m_nodeGems, false);
     arrange(0, false);
 }
 
@@ -427,7 +427,7 @@ void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
     const rvItemRecord* item = kqModelTables::item(templateId);
     if (!fillCommon(EAwardType_Item, templateId, item ? ownedMainValue(*item, equip) : "")) return;
 
-    for (engine::Node* row : gemRows) setShown(row, false);
+    for (engine::Node* row : m_gemRows) setShown(row, false);
     int n = 0;
     const Json* gems = equip.contains("GemList") ? &equip["GemList"] : nullptr;
     if (gems && (gems->is_array() || gems->is_object())) {
@@ -437,19 +437,19 @@ void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
             const rvItemRecord* gem = kqModelTables::item(static_cast<int>(numberAt(&entry, "TemplateId")));
             // A gem the item table does not know has nothing to show.
             if (!gem) continue;
-            engine::Node* row = gemRows[n];
+            engine::Node* row = m_gemRows[n];
             if (row) {
                 row->setVisible(true);
-                const float x = gemRows[0] ? gemRows[0]->getPositionX() : row->getPositionX();
+                const float x = m_gemRows[0] ? m_gemRows[0]->getPositionX() : row->getPositionX();
                 row->setPosition(x, 25.0f * n - 5.0f);
             }
-            if (engine::Label* label = gemLabels[n]) {
+            if (engine::Label* label = m_gemLabels[n]) {
                 label->setString(gemRowText(*gem));
                 label->setTextColor(kqColor::getEquipColor(intOf(gem->quality)).first);
             }
-            if (gemCells[n]) {
-                gemCells[n]->setVisible(true);
-                gemCells[n]->refreshTip(entry);
+            if (m_gemCells[n]) {
+                m_gemCells[n]->setVisible(true);
+                m_gemCells[n]->refreshTip(entry);
             }
             ++n;
         }
@@ -461,18 +461,18 @@ void kqTipCommonWnd_Equip::refreshEquip(const Json& equip) {
 
 void kqTipCommonWnd_Frag::init(engine::Node* node, engine::Node* root) {
     initPanel(node, root);
-    spriteFragMark = childOf<engine::Sprite>(node, 5);
-    lbOwn = childOf<engine::Label>(node, 6);
-    lbNeed = childOf<engine::Label>(node, 7);
-    lbDesc = childOf<engine::Label>(node, 8);
-    lbMainAttr = childOf<engine::Label>(node, 9);
-    nodeFate = childOf<engine::Node>(node, 10);
-    lbFate = childOf<engine::Label>(nodeFate, 2);
+    m_spriteFragMark = childOf<engine::Sprite>(node, 5);
+    m_lbOwn = childOf<engine::Label>(node, 6);
+    m_lbNeed = childOf<engine::Label>(node, 7);
+    m_lbDesc = childOf<engine::Label>(node, 8);
+    m_lbMainAttr = childOf<engine::Label>(node, 9);
+    m_nodeFate = childOf<engine::Node>(node, 10);
+    m_lbFate = childOf<engine::Label>(m_nodeFate, 2);
 }
 
 void kqTipCommonWnd_Frag::refresh(int awardType, int templateId) {
     setShown(layer, true);
-    fillHeader(header, awardType, templateId, spriteFragMark, spriteFragMark);
+    fillHeader(header, awardType, templateId, m_spriteFragMark, m_spriteFragMark);
     const bool heroFrag = awardType == EAwardType_HeroFrag;
     const rvHeroRecord* hero = heroFrag ? kqModelTables::hero(templateId) : nullptr;
     const rvItemRecord* item = heroFrag ? nullptr : kqModelTables::item(templateId);
@@ -481,47 +481,47 @@ void kqTipCommonWnd_Frag::refresh(int awardType, int templateId) {
     kqColor::refreshEquipFragFrameTex(header.btnFrame, intOf(hero ? hero->quality : item->quality));
     if (header.spriteIcon) header.spriteIcon->setTexture(hero ? hero->getIconPath() : item->getIconPath());
     setText(header.lbName, hero ? hero->name : item->name);
-    setShown(lbMainAttr, false);
-    setShown(nodeFate, false);
+    setShown(m_lbMainAttr, false);
+    setShown(m_nodeFate, false);
 
     const kqFragHandler* frags = g_Self ? g_Self->kFragHandler.get() : nullptr;
     double need = 0;
     if (hero) {
         need = frags ? frags->getHeroComposeNeeds(templateId).needFrag : 0;
-        setText(lbOwn, kqNumberText(frags ? frags->getHeroFragCount(templateId) : 0));
-        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400199) + hero->name + ".");
+        setText(m_lbOwn, kqNumberText(frags ? frags->getHeroFragCount(templateId) : 0));
+        setText(m_lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400199) + hero->name + ".");
     } else {
         need = frags ? frags->getEquipComposeNeeds(templateId).first : 0;
-        setText(lbOwn, kqNumberText(frags ? frags->getEquipFragCount(templateId) : 0));
-        setShown(nodeFate, true);
-        setText(lbFate, fateNames(templateId));
-        setText(lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400200) + item->name + ".");
+        setText(m_lbOwn, kqNumberText(frags ? frags->getEquipFragCount(templateId) : 0));
+        setShown(m_nodeFate, true);
+        setText(m_lbFate, fateNames(templateId));
+        setText(m_lbDesc, getStringTable(400198) + kqNumberText(need) + getStringTable(400200) + item->name + ".");
         if (intOf(item->itemClass) == EItemType::EItemType_Equip) {
-            setShown(lbMainAttr, true);
-            setText(lbMainAttr, mainAttrLine(*item, templateMainValue(*item)));
+            setShown(m_lbMainAttr, true);
+            setText(m_lbMainAttr, mainAttrLine(*item, templateMainValue(*item)));
         }
     }
-    setText(lbNeed, "/" + std::to_string(static_cast<long long>(need)));
+    setText(m_lbNeed, "/" + std::to_string(static_cast<long long>(need)));
 }
 
 // ---- Skill ------------------------------------------------------------------------------------
 
 void kqTipCommonWnd_Skill::init(engine::Node* node, engine::Node* root) {
     initPanel(node, root);
-    lbLevel = childOf<engine::Label>(node, 5);
-    lbCurDesc = childOf<engine::Label>(node, 6);
-    lbCaption = childOf<engine::Label>(node, 7);
-    lbNextDesc = childOf<engine::Label>(node, 8);
-    if (lbCaption) captionPos = lbCaption->getPosition();
-    if (lbNextDesc) nextDescPos = lbNextDesc->getPosition();
+    m_lbLevel = childOf<engine::Label>(node, 5);
+    m_lbCurDesc = childOf<engine::Label>(node, 6);
+    m_lbCaption = childOf<engine::Label>(node, 7);
+    m_lbNextDesc = childOf<engine::Label>(node, 8);
+    if (m_lbCaption) m_captionPos = m_lbCaption->getPosition();
+    if (m_lbNextDesc) m_nextDescPos = m_lbNextDesc->getPosition();
     if (header.spriteIcon) header.spriteIcon->setMaskTexture(MASK_NOMRML_TEX);
-    backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
+    m_backgroundHeight = header.spriteBg ? header.spriteBg->getContentSize().height : 0;
 }
 
 int kqTipCommonWnd_Skill::lineCount(const std::string& text, float width) {
-    if (!lbCaption || width <= 0) return 0;
-    lbCaption->setString(text);
-    const float single = lbCaption->getTxtBound(0).width;
+    if (!m_lbCaption || width <= 0) return 0;
+    m_lbCaption->setString(text);
+    const float single = m_lbCaption->getTxtBound(0).width;
     return static_cast<int>(std::ceil(single / width));
 }
 
@@ -533,15 +533,15 @@ void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
     setText(header.lbName, record->name);
     if (header.spriteIcon && !record->icon.empty()) header.spriteIcon->setTexture(record->icon);
 
-    const float curWidth = lbCurDesc ? lbCurDesc->getDimensions().width : 0;
-    const float nextWidth = lbNextDesc ? lbNextDesc->getDimensions().width : 0;
+    const float curWidth = m_lbCurDesc ? m_lbCurDesc->getDimensions().width : 0;
+    const float nextWidth = m_lbNextDesc ? m_lbNextDesc->getDimensions().width : 0;
     int L1 = 0;
     if (level >= 1) {
         const std::string current = skillLevelDesc(*record, level).first;
         L1 = lineCount(current, curWidth);
-        if (lbCurDesc) {
-            lbCurDesc->setDimensions(curWidth, 25.0f * L1);
-            lbCurDesc->setString(current);
+        if (m_lbCurDesc) {
+            m_lbCurDesc->setDimensions(curWidth, 25.0f * L1);
+            m_lbCurDesc->setString(current);
         }
     }
     const int N = level + 1;
@@ -554,42 +554,42 @@ void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
     const int maxLevel = intOf(record->maxLevel);
     float H = 0;
     auto placeNext = [&](const std::string& caption, float rise) {
-        setShown(lbCaption, true);
-        setShown(lbNextDesc, true);
-        setText(lbCaption, caption);
-        if (lbCaption) lbCaption->setPosition(captionPos.x, captionPos.y + rise);
-        if (lbNextDesc) {
-            lbNextDesc->setString(T);
-            lbNextDesc->setPosition(nextDescPos.x, nextDescPos.y + rise);
-            lbNextDesc->setDimensions(nextWidth, 25.0f * L2);
+        setShown(m_lbCaption, true);
+        setShown(m_lbNextDesc, true);
+        setText(m_lbCaption, caption);
+        if (m_lbCaption) m_lbCaption->setPosition(m_captionPos.x, m_captionPos.y + rise);
+        if (m_lbNextDesc) {
+            m_lbNextDesc->setString(T);
+            m_lbNextDesc->setPosition(m_nextDescPos.x, m_nextDescPos.y + rise);
+            m_lbNextDesc->setDimensions(nextWidth, 25.0f * L2);
         }
     };
     if (N == 1) {
-        setShown(lbCurDesc, false);
+        setShown(m_lbCurDesc, false);
         placeNext(getStringTable(400112), 205);
         H = 130.0f + 25.0f * L2;
     } else if (N <= maxLevel) {
-        setShown(lbCurDesc, true);
+        setShown(m_lbCurDesc, true);
         placeNext(C, 205.0f - 25.0f * L1);
         H = 130.0f + 25.0f * L1 + 25.0f * L2;
     } else {
-        setShown(lbCurDesc, true);
-        setShown(lbCaption, false);
-        setShown(lbNextDesc, false);
+        setShown(m_lbCurDesc, true);
+        setShown(m_lbCaption, false);
+        setShown(m_lbNextDesc, false);
         H = 130.0f + 25.0f * L1;
     }
-    backgroundHeight = H;
+    m_backgroundHeight = H;
     if (header.spriteBg) header.spriteBg->setContentSize({345, H});
     layer->setPosition(-156.0f, H - 520.0f);
     const float bgScale = header.spriteBg ? header.spriteBg->getScaleY() : 1.0f;
     contentSizeHeight = H * bgScale * rootScaleY;
 
     if (level <= 0)
-        setText(lbLevel, getStringTable(400209));
+        setText(m_lbLevel, getStringTable(400209));
     else if (level < maxLevel)
-        setText(lbLevel, "Lv" + std::to_string(level));
+        setText(m_lbLevel, "Lv" + std::to_string(level));
     else
-        setText(lbLevel, getStringTable(400210));
+        setText(m_lbLevel, getStringTable(400210));
 }
 
 // ---- God-equipment skill ----------------------------------------------------------------------
@@ -597,8 +597,8 @@ void kqTipCommonWnd_Skill::refresh(int skillId, int level) {
 void kqTipCommonWnd_godEquipSkill::init(engine::Node* node, engine::Node* root) {
     // This panel alone keeps its node's size unscaled.
     initPanel(node, root, false);
-    lbType = childOf<engine::Label>(node, 5);
-    lbDesc = childOf<engine::Label>(node, 6);
+    m_lbType = childOf<engine::Label>(node, 5);
+    m_lbDesc = childOf<engine::Label>(node, 6);
 }
 
 void kqTipCommonWnd_godEquipSkill::refresh(const Json* godEquip, int skillId) {
@@ -608,8 +608,8 @@ void kqTipCommonWnd_godEquipSkill::refresh(const Json* godEquip, int skillId) {
     setShown(layer, true);
     setText(header.lbName, record->name);
     setIcon(header.spriteIcon, record->icon);
-    setText(lbDesc, godEquipSkillDesc(godEquip, skillId, *record));
-    setText(lbType, "(" + ESkillClassname(intOf(record->skillClass)) + ")");
+    setText(m_lbDesc, godEquipSkillDesc(godEquip, skillId, *record));
+    setText(m_lbType, "(" + ESkillClassname(intOf(record->skillClass)) + ")");
 }
 
 // ---- Factories --------------------------------------------------------------------------------

@@ -22,17 +22,17 @@ engine::RefPtr<kqTipHeroTagWnd> kqTipHeroTagWnd::create() {
 }
 
 bool kqTipHeroTagWnd::init() {
-    contentSizeWidth = 0;
-    contentSizeHeight = 0;
+    m_contentSizeWidth = 0;
+    m_contentSizeHeight = 0;
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "", true);
     if (!layout) return false;
     m_reader = layout.reader;
-    node = layout.root->getChildByTag(kNodeTag);
-    if (node) {
-        scale9_sp = dynamic_cast<engine::Scale9Sprite*>(node->getChildByTag(kHeroTagBackgroundTag));
-        container = node->getChildByTag(kContainerTag);
+    m_node = layout.root->getChildByTag(kNodeTag);
+    if (m_node) {
+        m_scale9_sp = dynamic_cast<engine::Scale9Sprite*>(m_node->getChildByTag(kHeroTagBackgroundTag));
+        m_container = m_node->getChildByTag(kContainerTag);
     }
-    if (!node || !container) {
+    if (!m_node || !m_container) {
         echo("kqTipHeroTagWnd: the layout lacks the tip node or its row container");
         return false;
     }
@@ -42,7 +42,7 @@ bool kqTipHeroTagWnd::init() {
 
 void kqTipHeroTagWnd::refresh(const TagList& list) {
     if (list.empty()) return;
-    container->removeAllChildrenWithCleanup(true);
+    m_container->removeAllChildrenWithCleanup(true);
     float widest = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const float row = kRowHeight * static_cast<float>(i);
@@ -50,35 +50,35 @@ void kqTipHeroTagWnd::refresh(const TagList& list) {
             if (auto icon = engine::Sprite::create(*list[i].icon)) {
                 icon->setAnchorPoint({0, 0});
                 icon->setPosition({kIconX, row + kIconY});
-                container->addChild(icon.get());
+                m_container->addChild(icon.get());
             }
         }
         auto label = engine::Label::create(list[i].desc.value_or(""), DefaultFontTypeName, kFontSize);
         label->setTextColor(kTextColor);
         label->setAnchorPoint({0, 0});
         label->setPosition({kTextX, row + kTextY});
-        container->addChild(label.get());
+        m_container->addChild(label.get());
         widest = std::max(widest, label->getContentSize().width);
     }
-    contentSizeWidth = kWidthMargin + widest;
-    contentSizeHeight = kRowHeight * static_cast<float>(list.size()) + kHeightMargin;
-    if (scale9_sp) {
-        scale9_sp->setAnchorPoint({0, 0});
-        scale9_sp->setPosition({0, 0});
-        scale9_sp->setContentSize({contentSizeWidth, contentSizeHeight});
+    m_contentSizeWidth = kWidthMargin + widest;
+    m_contentSizeHeight = kRowHeight * static_cast<float>(list.size()) + kHeightMargin;
+    if (m_scale9_sp) {
+        m_scale9_sp->setAnchorPoint({0, 0});
+        m_scale9_sp->setPosition({0, 0});
+        m_scale9_sp->setContentSize({m_contentSizeWidth, m_contentSizeHeight});
     }
     // The window's position is the middle of the tip's lower edge.
-    node->setPosition({-contentSizeWidth / 2, 0});
-    setContentSize({contentSizeWidth, contentSizeHeight});
+    m_node->setPosition({-m_contentSizeWidth / 2, 0});
+    setContentSize({m_contentSizeWidth, m_contentSizeHeight});
 }
 
 void kqTipHeroTagWnd::refreshPos(engine::Vec2 point) {
     // Unlike the common tip, not raised above the finger.
-    setPosition(kqTipCommonWnd::placeBeside(point, contentSizeWidth, contentSizeHeight, 0));
+    setPosition(kqTipCommonWnd::placeBeside(point, m_contentSizeWidth, m_contentSizeHeight, 0));
 }
 
 void kqTipHeroTagWnd::hideTips() {
     engine::RefPtr<kqTipHeroTagWnd> hold(this);
-    if (container) container->removeAllChildrenWithCleanup(true);
+    if (m_container) m_container->removeAllChildrenWithCleanup(true);
     hide();
 }

@@ -30,11 +30,9 @@ public:
     // Empties the rows and hides the tip.
     void hideTips();
 
-    engine::Node* node = nullptr;
-    engine::Scale9Sprite* scale9_sp = nullptr;
-    engine::Node* container = nullptr;
-    float contentSizeWidth = 0;
-    float contentSizeHeight = 0;
+    engine::Scale9Sprite* scale9_sp() const { return m_scale9_sp; }
+    engine::Node* container() const { return m_container; }
+    float contentSizeWidth() const { return m_contentSizeWidth; }
 
     static constexpr const char* kLayoutName = "herotagTip";
     static constexpr float kRowHeight = 45;
@@ -46,4 +44,9 @@ public:
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_node = nullptr;
+    engine::Scale9Sprite* m_scale9_sp = nullptr;
+    engine::Node* m_container = nullptr;
+    float m_contentSizeWidth = 0;
+    float m_contentSizeHeight = 0;
 };

@@ -193,7 +193,7 @@ protected:
     kqNetWindows& windows() { return dynamic_cast<kqNetWindows&>(*g_NetMsgHandler->screen()); }
     bool spinnerShows() const { return g_NetMsgHandler->connectTitle()->isShow(); }
     bool flag(int notice) const { return g_Self->kNotifyHandler->getEvent(notice); }
-    std::string lastBubble() const { return g_Bubble->lastBubbleText; }
+    std::string lastBubble() const { return g_Bubble->lastBubbleText(); }
     // The native layer reports the channel open, then the server the channel login.
     void openAndLogIn() {
         net().wsOnOpen();

@@ -101,11 +101,11 @@ TEST_F(NetLateAnswerTest, ATimedOutBattleResultsLateAnswersNeitherSettleNorResen
     const kqNetUtil::RequestId resend = latest();
 
     // The native client's own time-out of the first send comes later: no third send.
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().onAnswer(first, kqNetUtil::kFailureText);
     EXPECT_EQ(result->sends, 2);
     EXPECT_TRUE(result->breqCombatResult);
-    EXPECT_EQ(lastBubble(), "unchanged");
+    EXPECT_EQ(lastBubble(), "");
     // Nor does an answer to it count as the server having taken the result, as any awaited
     // answer does.
     net().onAnswer(first, answerText(MSG_ID::GetNotice_Ack, retMsg(0)));

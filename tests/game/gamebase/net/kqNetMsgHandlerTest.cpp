@@ -79,7 +79,7 @@ TEST_F(NetMsgHandlerTest, TheSpinnerFollowsTheRunningScene) {
 
 TEST_F(NetMsgHandlerTest, TheNativeFailureTextShowsTheFailureBubble) {
     kqNetMsgPlayer::GetNotice_Req();
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().HandlerMsg("response failed");
     EXPECT_FALSE(spinnerShows());
     EXPECT_EQ(lastBubble(), getStringTable(500014));
@@ -117,7 +117,7 @@ TEST_F(NetMsgHandlerTest, ShortKeyExpansionKeepsUnknownKeysAndListPositions) {
 }
 
 TEST_F(NetMsgHandlerTest, AnAnswerThatExpandsToNoHeaderShowsTheUnreadableBubble) {
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().HandlerMsg(R"({"zz":{"A0":1}})");
     EXPECT_EQ(lastBubble(), getStringTable(500015));
 }
@@ -139,7 +139,7 @@ TEST_F(NetMsgHandlerTest, AnAnswerThatIsNoMessageShowsTheUnreadableBubbleAndTheN
     ASSERT_FALSE(getStringTable(500015).empty());
     int n = 0;
     for (const Case& c : cases) {
-        g_Bubble->lastBubbleText = "unchanged";
+        g_Bubble->clearLastBubbleText();
         net().HandlerMsg(c.text);
         EXPECT_EQ(lastBubble(), getStringTable(500015)) << c.why;
         EXPECT_TRUE(h.logged("faild return value: answer of " + std::to_string(c.text.size()) + " bytes refused, " + c.why))
@@ -163,11 +163,11 @@ TEST_F(NetMsgHandlerTest, AnAnswerNestedUpToTheLimitIsDispatchedInEitherFormOneL
     auto refusals = [&] { return countLogs("nested deeper than the limit"); };
     for (bool shortKeys : {false, true}) {
         g_Self->Name = "";
-        g_Bubble->lastBubbleText = "unchanged";
+        g_Bubble->clearLastBubbleText();
         const auto before = refusals();
         net().HandlerMsg(answer(shortKeys, upToTheLimit));
         EXPECT_EQ(g_Self->Name, "Bàng Đức") << shortKeys;
-        EXPECT_EQ(lastBubble(), "unchanged") << shortKeys;
+        EXPECT_EQ(lastBubble(), "") << shortKeys;
         EXPECT_EQ(refusals(), before) << shortKeys;  // neither the reading nor the log lines refused it
 
         net().HandlerMsg(answer(shortKeys, upToTheLimit + 1));
@@ -253,11 +253,11 @@ TEST_F(NetMsgHandlerTest, AnOrdinaryRequestThatTimesOutOpensTheWindowAt15s) {
 
 TEST_F(NetMsgHandlerTest, AFailedResultRequestIsSentOnceMoreAndNoLongerPending) {
     nettest::SendingResult* result = startPendingResult();
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().HandlerMsg("response failed");
     EXPECT_EQ(result->sends, 2);
     EXPECT_FALSE(result->breqCombatResult);
-    EXPECT_EQ(lastBubble(), "unchanged");
+    EXPECT_EQ(lastBubble(), "");
     // A second failure has nothing pending to send again.
     net().HandlerMsg("response failed");
     EXPECT_EQ(result->sends, 2);
@@ -297,10 +297,10 @@ TEST_F(NetMsgHandlerTest, AnAnswerAfterItsTimeOutIsStillDispatched) {
 TEST_F(NetMsgHandlerTest, APostAnswerIsReadByTheLatestPostsType) {
     net().SendPostMsg("http://account.test/OAuth1/User/Logon", "account=a", 0);
     EXPECT_TRUE(spinnerShows());
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().HandlerPostMsg(R"({"state":3,"message":"Sai mật khẩu"})");
     EXPECT_FALSE(spinnerShows());
-    EXPECT_EQ(lastBubble(), "unchanged");  // a statistics report's answer is ignored
+    EXPECT_EQ(lastBubble(), "");  // a statistics report's answer is ignored
     net().SendPostMsg("http://account.test/OAuth1/User/Logon", "account=a", 2);
     net().HandlerPostMsg(R"({"state":3,"message":"Sai mật khẩu"})");
     EXPECT_EQ(lastBubble(), "Sai mật khẩu");
@@ -310,7 +310,7 @@ TEST_F(NetMsgHandlerTest, APostAnswerIsReadByTheLatestPostsType) {
 TEST_F(NetMsgHandlerTest, APostAnswerThatIsNoMessageShowsTheUnreadableBubble) {
     loadStringTable();
     net().SendPostMsg("http://account.test/OAuth1/User/Logon", "account=a", 2);
-    g_Bubble->lastBubbleText = "unchanged";
+    g_Bubble->clearLastBubbleText();
     net().HandlerPostMsg("<html>Service Unavailable</html>");
     EXPECT_EQ(lastBubble(), getStringTable(500015));
     EXPECT_TRUE(h.logged("faild return value: form-post answer of 32 bytes refused, not valid JSON"));

@@ -67,7 +67,7 @@ TEST_F(kqNetMsgPostTest, ASuccessDoesWhatItsPostTypeSays) {
     for (const Case& c : cases) {
         g_Login->setTokenOvanta("");
         g_Login->setOvantaAccount("");
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         events.clear();
         net().onPostAnswer(post(c.type), success());
         EXPECT_EQ(lastBubble(), c.bubble ? getStringTable(c.bubble) : "") << c.type;
@@ -80,7 +80,7 @@ TEST_F(kqNetMsgPostTest, ASuccessDoesWhatItsPostTypeSays) {
 TEST_F(kqNetMsgPostTest, ASuccessWithoutTheTokenItsTypeReadsChangesNothing) {
     g_Login->setTokenOvanta("alt");
     for (int type : {E_OVANTAGAME_MSG_LOGIN, E_OVANTAGAME_MSG_GETNEWPWD, E_OVANTAGAME_MSG_GETINFOTOURIST}) {
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         net().onPostAnswer(post(type), R"({"state":0,"data":{"token":""}})");
         net().onPostAnswer(post(type), R"({"state":0})");
         EXPECT_EQ(lastBubble(), "") << type;
@@ -94,7 +94,7 @@ TEST_F(kqNetMsgPostTest, ARefusalShowsTheServicesMessageOnlyAndNothingWithoutOne
     EXPECT_EQ(lastBubble(), "Sai mật khẩu");
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(g_Login->tokenOvanta(), "");
-    g_Bubble->lastBubbleText.clear();
+    g_Bubble->clearLastBubbleText();
     net().onPostAnswer(post(E_OVANTAGAME_MSG_LOGIN), R"({"state":3})");
     EXPECT_EQ(lastBubble(), "");
 }
@@ -112,7 +112,7 @@ TEST_F(kqNetMsgPostTest, AnAnswerToAPostALaterOneOvertookIsDroppedAndTheLaterOne
     EXPECT_EQ(lastBubble(), getStringTable(400215));
     EXPECT_FALSE(net().awaitsPostAnswer());
     // Its answer came: the same number again is dropped too.
-    g_Bubble->lastBubbleText.clear();
+    g_Bubble->clearLastBubbleText();
     net().onPostAnswer(second, R"({"state":0})");
     EXPECT_EQ(lastBubble(), "");
 }

@@ -109,7 +109,7 @@ TEST_F(WebSocketTest, AFrameThatIsNoMessageShowsTheUnreadableBubbleAndTheChannel
     loadStringTable();
     net().wsOnOpen();
     for (const Case& c : cases) {
-        g_Bubble->lastBubbleText = "unchanged";
+        g_Bubble->clearLastBubbleText();
         net().wsOnMessage(c.text);
         EXPECT_EQ(lastBubble(), getStringTable(500015)) << c.why;
         EXPECT_TRUE(h.logged("faild return value: channel message of " + std::to_string(c.text.size()) +

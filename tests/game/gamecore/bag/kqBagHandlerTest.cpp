@@ -113,7 +113,7 @@ TEST_F(BagHandlerTest, WithNotifyEachLossIsBubbled) {
                                         "Del": {"IdList": [{"Id": 2}]}})"),
                         false, true);
     const std::string lead = getStringTable(400076);
-    EXPECT_EQ(std::vector<std::string>(g_Bubble->noticeMsg.begin(), g_Bubble->noticeMsg.end()),
+    EXPECT_EQ(std::vector<std::string>(g_Bubble->noticeMsg().begin(), g_Bubble->noticeMsg().end()),
               (std::vector<std::string>{lead + "item4001 X2", lead + "item4002 X9"}));
 }
 

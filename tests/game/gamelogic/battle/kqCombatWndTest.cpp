@@ -220,7 +220,7 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     // Against the computer, before normal level 1-15 has a star: the button takes the tap and
     // says why it refuses.
     h.tapNode(screen->btnAuto);
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500140));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500140));
     EXPECT_FALSE(system.isAutoCombat());
 
     // Against another player, every such kind names itself before the refusal.
@@ -231,9 +231,9 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     for (const auto& [kind, name] : kinds) {
         SCOPED_TRACE(kind);
         system.combatType = kind;
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         h.tapNode(screen->btnAuto);
-        EXPECT_EQ(g_Bubble->lastBubbleText, (name ? getStringTable(name) : std::string()) + getStringTable(500139));
+        EXPECT_EQ(g_Bubble->lastBubbleText(), (name ? getStringTable(name) : std::string()) + getStringTable(500139));
         EXPECT_FALSE(system.isAutoCombat());
     }
 
@@ -244,10 +244,10 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     normal.curLevelId = 20001;
     h.tapNode(screen->btnAuto);
     EXPECT_TRUE(system.isAutoCombat());
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500141));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500141));
     h.tapNode(screen->btnAuto);
     EXPECT_FALSE(system.isAutoCombat());
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500142));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500142));
     screen->hide();
     delete g_CombatSystem;
     g_CombatSystem = nullptr;

@@ -61,7 +61,7 @@ TEST_F(EmbattleWndTest, AnEmptyLineupIsRefusedAndNothingIsSent) {
     wnd->tmpFormation->reset();
     wnd->show(scene.get());
     h.tapNode(wnd->btnFight);
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500128));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500128));
     EXPECT_TRUE(sent->envelopes.empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(EmbattleWndTest, ACampaignForceAboveThePlayersLevelIsRefusedElseItsLevelP
     wnd->refreshLevel(1, 2, 20003);
     wnd->tmpFormation->replace(5, 1001);
     wnd->onFight();
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(400413) + "30" + getStringTable(400414));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400413) + "30" + getStringTable(400414));
     EXPECT_TRUE(sent->envelopes.empty());
 
     data()["BaseInfo"]["Level"] = 30;
@@ -140,7 +140,7 @@ TEST_F(EmbattleWndTest, TheTreasureButtonWithoutGodEquipmentSaysSo) {
     wnd->show(scene.get());
     EXPECT_FALSE(wnd->nodeGodEquip->isVisible());  // no current god equipment: the area hides
     h.tapNode(wnd->btnGodEquip);
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500131));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500131));
     EXPECT_FALSE(scene->getWnd(kqWnd::GodSelect));
 
     data()["GodEquipsInfo"] = Json::parse(R"({"TemplateId": 7001, "GodEquipListLen": 1,

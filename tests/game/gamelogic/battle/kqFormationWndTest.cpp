@@ -147,7 +147,7 @@ TEST_F(FormationWndTest, ALineupThatMayBeEmptyLetsItsLastFighterGoButNotToAPartn
     ASSERT_EQ(lineup->leastHero, 0);
     lineup->replaceSlots({0, 0, 0, 0, 1005, 0, 0, 0, 0, 0, 0, 0});
     drag(at(slot(wnd, 5)), at(slot(wnd, 10)));
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500127));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500127));
     EXPECT_EQ(lineup->slots[4], 1005);
     EXPECT_EQ(lineup->slots[9], 0);
 
@@ -159,9 +159,9 @@ TEST_F(FormationWndTest, ALineupThatMayBeEmptyLetsItsLastFighterGoButNotToAPartn
     kqFormationWnd* campaign = open(FormationType_WarPath);
     kqBaseFormation* kept = campaign->getCurFormation();
     kept->replaceSlots({0, 0, 0, 0, 1005, 0, 0, 0, 0, 0, 0, 0});
-    g_Bubble->lastBubbleText.clear();
+    g_Bubble->clearLastBubbleText();
     drag(at(slot(wnd, 5)), at(wnd->layerGarbages()[1]));
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500127));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500127));
     EXPECT_EQ(kept->slots[4], 1005);
 }
 
@@ -171,7 +171,7 @@ TEST_F(FormationWndTest, PlacedHeroesSwapAndAFullLineupRefusesAPartnerOnAnEmptyC
     kqBaseFormation* lineup = wnd->getCurFormation();
     lineup->replaceSlots({0, 1001, 0, 1002, 1003, 1004, 0, 1005, 0, 1006, 0, 0});
     drag(at(slot(wnd, 10)), at(slot(wnd, 1)));
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500156));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500156));
     EXPECT_EQ(lineup->slots[9], 1006);
     // Onto an occupied cell: the two swap.
     drag(at(slot(wnd, 10)), at(slot(wnd, 2)));
@@ -183,7 +183,7 @@ TEST_F(FormationWndTest, PlacedHeroesSwapAndAFullLineupRefusesAPartnerOnAnEmptyC
     EXPECT_EQ(lineup->slots, before);
     // A locked partner slot says when it opens.
     h.tap(at(slot(wnd, 11)));
-    EXPECT_EQ(g_Bubble->lastBubbleText, kqUtil::formatString(getStringTable(500154), {30}));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), kqUtil::formatString(getStringTable(500154), {30}));
 }
 
 TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
@@ -207,10 +207,10 @@ TEST_F(FormationWndTest, HeroCardsKeepTheTrialLimits) {
     // Any other cell is refused; the lone fighter's own cell takes him.
     for (Case c : {Case{4, false}, Case{10, false}, Case{5, true}}) {
         SCOPED_TRACE(c.target);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         drag(at(other), at(slot(wnd, c.target)));
         EXPECT_EQ(wnd->getCurFormation()->slots[c.target - 1] == 1002, c.accepted);
-        EXPECT_EQ(g_Bubble->lastBubbleText, c.accepted ? "" : getStringTable(400437));
+        EXPECT_EQ(g_Bubble->lastBubbleText(), c.accepted ? "" : getStringTable(400437));
     }
     EXPECT_EQ(wnd->getCurFormation()->getWorkingHeroCount(), 1);
     wnd->onCloseWnd();
@@ -265,7 +265,7 @@ TEST_F(FormationWndTest, AnEmptiedArenaDefenceIsRestoredFromTheServerAndNothingI
     ASSERT_EQ(wnd->getCurFormation(), arena.curShieldFormation().get());
     wnd->getCurFormation()->reset();
     wnd->onCloseWnd();
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500164));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500164));
     EXPECT_TRUE(sent->envelopes.empty());
     // The hero no longer owned stays out.
     EXPECT_EQ(wnd->getCurFormation()->slots, (std::array<int, 12>{0, 0, 0, 0, 1004, 0, 0, 0, 0, 0, 0, 0}));

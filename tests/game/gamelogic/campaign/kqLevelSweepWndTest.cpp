@@ -163,7 +163,7 @@ TEST_F(LevelSweepWndTest, ARoundShowsItsItemsThenItsGoldInTheNextCell) {
         row->refresh(round(c.items, c.gold), 3, false);
         const auto cells = row->shownCells();
         ASSERT_EQ(cells.size(), c.cells);
-        EXPECT_EQ(cells.back()->awardType == 1, c.goldShown);
+        EXPECT_EQ(cells.back()->awardType() == 1, c.goldShown);
         EXPECT_EQ(row->award.title->getString(), "Lần quét thứ 3");
     }
 }

@@ -71,7 +71,7 @@ protected:
     static std::string picture(const engine::Sprite* sprite) {
         return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : "";
     }
-    void clearBubble() { g_Bubble->lastBubbleText.clear(); }
+    void clearBubble() { g_Bubble->clearLastBubbleText(); }
     // What a sweep or a purchase sent: nothing, or the one request.
     std::vector<int> sentAfter(const std::function<void()>& act) {
         transport->sent.clear();
@@ -295,11 +295,11 @@ TEST_F(LevelWndTest, TheAwardCellsHoldTheItemsThenTheGoldWithItsDoubleDropMark) 
     ASSERT_EQ(wnd->awardItems.size(), 6u);
     // Stage 10003's list: gold 50, item 1001003, type 8; then the stage's own gold, 130.
     EXPECT_TRUE(visible(wnd->awardItems[0]));
-    EXPECT_EQ(wnd->awardItems[1]->awardId, 1001003);
+    EXPECT_EQ(wnd->awardItems[1]->awardId(), 1001003);
     EXPECT_TRUE(visible(wnd->awardItems[3]));
-    EXPECT_EQ(wnd->awardItems[3]->awardType, 1);
-    EXPECT_EQ(wnd->awardItems[3]->lbNum->getString(), "130");
-    EXPECT_FALSE(visible(wnd->awardItems[3]->spriteDouble));
+    EXPECT_EQ(wnd->awardItems[3]->awardType(), 1);
+    EXPECT_EQ(wnd->awardItems[3]->lbNum()->getString(), "130");
+    EXPECT_FALSE(visible(wnd->awardItems[3]->spriteDouble()));
     EXPECT_FALSE(visible(wnd->awardItems[4]));
     EXPECT_EQ(wnd->lbHeroExp->getString(), "+23");
     EXPECT_EQ(wnd->lbRoleExp->getString(), "+10");
@@ -310,19 +310,19 @@ TEST_F(LevelWndTest, TheAwardCellsHoldTheItemsThenTheGoldWithItsDoubleDropMark) 
         {"DoubleDropList", Json::array({{{"StartTime", "0"}, {"EndTime", "9"},
                                          {"FubenList", Json::array({{{"FubenType", 1}, {"DropTypeInfo", {1}}}})}}})}};
     wnd = open(ELevelMode_Normal, 10003);
-    EXPECT_TRUE(visible(wnd->awardItems[3]->spriteDouble));
+    EXPECT_TRUE(visible(wnd->awardItems[3]->spriteDouble()));
 
     // No items: the gold in the first cell; five: the gold in the sixth.
     auto& awards = const_cast<kqForceLevelAwardTable&>(*kqTables::find<kqForceLevelAwardTable>());
     awards.records[10103].awardList.clear();
     wnd = open(ELevelMode_Normal, 10003);
-    EXPECT_EQ(wnd->awardItems[0]->awardType, 1);
-    EXPECT_EQ(wnd->awardItems[0]->lbNum->getString(), "130");
+    EXPECT_EQ(wnd->awardItems[0]->awardType(), 1);
+    EXPECT_EQ(wnd->awardItems[0]->lbNum()->getString(), "130");
     EXPECT_FALSE(visible(wnd->awardItems[1]));
     awards.records[10103].awardList.assign(5, kqForceAwardEntry{6, 1001003, 1, 1});
     wnd = open(ELevelMode_Normal, 10003);
     EXPECT_TRUE(visible(wnd->awardItems[4]));
-    EXPECT_EQ(wnd->awardItems[5]->awardType, 1);
+    EXPECT_EQ(wnd->awardItems[5]->awardType(), 1);
     EXPECT_TRUE(visible(wnd->awardItems[5]));
 }
 

@@ -49,7 +49,7 @@ protected:
         return wnd && wnd->isShow();
     }
     static bool visible(const engine::Node* node) { return node && node->isVisible(); }
-    void clearBubble() { g_Bubble->lastBubbleText.clear(); }
+    void clearBubble() { g_Bubble->clearLastBubbleText(); }
 };
 
 TEST_F(WarPathWndTest, ItOpensInNormalModeAndARefusedEliteSwitchBubblesAndStaysNormal) {

@@ -67,37 +67,37 @@ TEST_F(BuildingWndTest, ThePalaceIdleShowsLevelYieldStoreAndTheGoldPrice) {
     ASSERT_TRUE(w.isShow());
     EXPECT_NE(w.modelLayer(), nullptr);
     EXPECT_TRUE(w.layerBackGround() && !w.layerBackGroundShowHead() && !w.layerBackGroundShowRes());
-    EXPECT_EQ(imageOf(w.spriteTitleName), "image/main/building/title01.png");
-    EXPECT_EQ(imageOf(w.spriteOutputIcon), "image/common/money_gold.png");
-    EXPECT_EQ(imageOf(w.spriteCapacityIcon), "image/common/money_bag_gold.png");
-    ASSERT_TRUE(w.lbLevel);
-    EXPECT_EQ(w.lbLevel->getString(), "10");
-    EXPECT_FLOAT_EQ(w.lbLevel->getScale(), 0.5f);
+    EXPECT_EQ(imageOf(w.spriteTitleName()), "image/main/building/title01.png");
+    EXPECT_EQ(imageOf(w.spriteOutputIcon()), "image/common/money_gold.png");
+    EXPECT_EQ(imageOf(w.spriteCapacityIcon()), "image/common/money_bag_gold.png");
+    ASSERT_TRUE(w.lbLevel());
+    EXPECT_EQ(w.lbLevel()->getString(), "10");
+    EXPECT_FLOAT_EQ(w.lbLevel()->getScale(), 0.5f);
 
     const auto [yield, size] = config->edit<kqBuildingIncomeTable>().getIncome(EBuildingType_MainCity, 10);
     const auto [nextYield, nextSize] = config->edit<kqBuildingIncomeTable>().getIncome(EBuildingType_MainCity, 11);
     EXPECT_EQ(yield, 29 * 60);
-    EXPECT_EQ(textOf(w.nl_lbOutputPerHour), getStringTable(999999) + getStringTable(400598) + "1740 +0" +
+    EXPECT_EQ(textOf(w.nl_lbOutputPerHour()), getStringTable(999999) + getStringTable(400598) + "1740 +0" +
                                                  getStringTable(400599));
-    EXPECT_EQ(textOf(w.nl_lbOutputAdd), getStringTable(400600) + "+" + std::to_string(static_cast<int>(nextYield - yield)) + ")");
-    EXPECT_EQ(textOf(w.nl_lbCapacityAdd), getStringTable(400600) + "+" + std::to_string(static_cast<int>(nextSize - size)) + ")");
+    EXPECT_EQ(textOf(w.nl_lbOutputAdd()), getStringTable(400600) + "+" + std::to_string(static_cast<int>(nextYield - yield)) + ")");
+    EXPECT_EQ(textOf(w.nl_lbCapacityAdd()), getStringTable(400600) + "+" + std::to_string(static_cast<int>(nextSize - size)) + ")");
     // 300 of 600 seconds gathered: half the store, rounded.
-    EXPECT_EQ(textOf(w.nn_lbCapacity), getStringTable(400601) + std::to_string(std::llround(size / 2)) + " /" +
+    EXPECT_EQ(textOf(w.nn_lbCapacity()), getStringTable(400601) + std::to_string(std::llround(size / 2)) + " /" +
                                            std::to_string(static_cast<int>(size)));
 
     frame();
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteDesc));
-    EXPECT_FALSE(roletest::RoleTest::onScreen(w.spriteCutDown));
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevelUp));
-    EXPECT_FALSE(roletest::RoleTest::onScreen(w.miSpeed));
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevySilver));
-    EXPECT_EQ(imageOf(w.spriteMoney), "image/common/money_gold.png");
-    EXPECT_EQ(textOf(w.lbMoney), "1570");
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteDesc()));
+    EXPECT_FALSE(roletest::RoleTest::onScreen(w.spriteCutDown()));
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevelUp()));
+    EXPECT_FALSE(roletest::RoleTest::onScreen(w.miSpeed()));
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevySilver()));
+    EXPECT_EQ(imageOf(w.spriteMoney()), "image/common/money_gold.png");
+    EXPECT_EQ(textOf(w.lbMoney()), "1570");
     // 1,000 gold held, 1,570 asked: red.
-    EXPECT_EQ(w.lbMoney->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(w.lbMoney()->getColor(), (engine::Color3B{255, 0, 0}));
     wealth()["MoneyGold"] = 1570;
     kqWnd::showBuilding(*scene, EBuildingType_MainCity);
-    EXPECT_EQ(w.lbMoney->getColor(), (engine::Color3B{255, 245, 160}));
+    EXPECT_EQ(w.lbMoney()->getColor(), (engine::Color3B{255, 245, 160}));
 }
 
 TEST_F(BuildingWndTest, TheYieldAndStoreLinesAndThePriceDoNotOverlap) {
@@ -106,8 +106,8 @@ TEST_F(BuildingWndTest, TheYieldAndStoreLinesAndThePriceDoNotOverlap) {
             setBuildings(10, type == EBuildingType_MainCity ? left : 0, 10, type == EBuildingType_Farm ? left : 0);
             kqBuildingWnd& w = open(type);
             const std::pair<const char*, engine::Node*> parts[] = {
-                {"yield", w.nl_lbOutputPerHour}, {"yield next", w.nl_lbOutputAdd}, {"store", w.nn_lbCapacity},
-                {"store next", w.nl_lbCapacityAdd}, {"price icon", w.spriteMoney}, {"price", w.lbMoney}};
+                {"yield", w.nl_lbOutputPerHour()}, {"yield next", w.nl_lbOutputAdd()}, {"store", w.nn_lbCapacity()},
+                {"store next", w.nl_lbCapacityAdd()}, {"price icon", w.spriteMoney()}, {"price", w.lbMoney()}};
             for (size_t i = 0; i < std::size(parts); ++i)
                 for (size_t j = i + 1; j < std::size(parts); ++j) {
                     ASSERT_TRUE(parts[i].second && parts[j].second);
@@ -121,12 +121,12 @@ TEST_F(BuildingWndTest, TheYieldAndStoreLinesAndThePriceDoNotOverlap) {
 TEST_F(BuildingWndTest, TheFarmShowsItsOwnImagesAndTheScienceBonus) {
     (*g_GameData)["ScienceInfo"] = Json{{"ScienceInfoList", Json::array({{{"ScienceId", 3002}, {"Level", 4}}})}};
     kqBuildingWnd& w = open(EBuildingType_Farm);
-    EXPECT_EQ(imageOf(w.spriteTitleName), "image/main/building/title02.png");
-    EXPECT_EQ(imageOf(w.spriteOutputIcon), "image/common/money_food.png");
-    EXPECT_EQ(imageOf(w.spriteCapacityIcon), "image/common/money_bag_food.png");
+    EXPECT_EQ(imageOf(w.spriteTitleName()), "image/main/building/title02.png");
+    EXPECT_EQ(imageOf(w.spriteOutputIcon()), "image/common/money_food.png");
+    EXPECT_EQ(imageOf(w.spriteCapacityIcon()), "image/common/money_bag_food.png");
     // 4 levels of 0.5 food a minute: 120 an hour.
     EXPECT_EQ(kqBuildingWnd::getOutputPerHour(3002), 120);
-    EXPECT_NE(textOf(w.nl_lbOutputPerHour).find(" +120"), std::string::npos) << textOf(w.nl_lbOutputPerHour);
+    EXPECT_NE(textOf(w.nl_lbOutputPerHour()).find(" +120"), std::string::npos) << textOf(w.nl_lbOutputPerHour());
     EXPECT_EQ(kqBuildingWnd::getOutputPerHour(3003), 0) << "not learnt";
 }
 
@@ -143,7 +143,7 @@ TEST_F(BuildingWndTest, TheStoreWithNothingGatheredOrACapOfZero) {
         wealth()["FoodTm"] = c.gathered;
         (*g_GameData)["BaseInfo"]["BaseResInfo"]["MaxFood"] = c.cap;
         kqBuildingWnd& w = open(EBuildingType_Farm);
-        EXPECT_EQ(textOf(w.nn_lbCapacity), getStringTable(400601) + c.stored + " /" +
+        EXPECT_EQ(textOf(w.nn_lbCapacity()), getStringTable(400601) + c.stored + " /" +
                                                std::to_string(static_cast<long long>(size)));
     }
     EXPECT_EQ(std::get<2>(kqBuildingWnd::getLevyValue(EBuildingType_Farm)), 1);
@@ -161,7 +161,7 @@ TEST_F(BuildingWndTest, TheLevyNeedsMoreThanTenSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.gathered));
         transport->sent.clear();
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         wealth()[c.type == EBuildingType_Farm ? "FoodTm" : "GoldTm"] = c.gathered;
         kqBuildingWnd& w = open(c.type);
         w.onMenuLevySilver();
@@ -187,7 +187,7 @@ TEST_F(BuildingWndTest, TheUpgradeAtTheLordsLevelIsRefusedAndShortGoldStillSends
     // The farm at 10 asks 1,050 gold; 1,000 held: red, and the press still sends.
     wealth()["MoneyGold"] = 1000;
     open(EBuildingType_Farm);
-    EXPECT_EQ(w.lbMoney->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(w.lbMoney()->getColor(), (engine::Color3B{255, 0, 0}));
     w.onLevelUp();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::UpgradeBuilding_Req});
     EXPECT_EQ(lastSentMsg()["BuildingId"], EBuildingType_Farm);
@@ -205,11 +205,11 @@ TEST_F(BuildingWndTest, FinishingNowWithTooFewDiamondsOpensTheDiamondPromptAfter
     wealth()["MoneyDiamond"] = 9;
     kqBuildingWnd& w = open(EBuildingType_MainCity);
     frame();
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miSpeed));
-    EXPECT_FALSE(roletest::RoleTest::onScreen(w.miLevelUp));
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteCutDown));
-    EXPECT_EQ(textOf(w.lbMoney), "10");
-    EXPECT_EQ(imageOf(w.spriteMoney), "image/common/diamond.png");
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miSpeed()));
+    EXPECT_FALSE(roletest::RoleTest::onScreen(w.miLevelUp()));
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteCutDown()));
+    EXPECT_EQ(textOf(w.lbMoney()), "10");
+    EXPECT_EQ(imageOf(w.spriteMoney()), "image/common/diamond.png");
     w.onMenuSpeed();
     ASSERT_TRUE(boxShown());
     answerYes();
@@ -230,23 +230,23 @@ TEST_F(BuildingWndTest, ACountDownEndingWhileOpenSwitchesAtOnceAndTheAnswerBring
     setBuildings(10, 0.05, 10, 0);
     kqBuildingWnd& w = open(EBuildingType_MainCity);
     frame();
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miSpeed));
-    EXPECT_EQ(textOf(w.nn_lbCountdown), "00:00:00");
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miSpeed()));
+    EXPECT_EQ(textOf(w.nn_lbCountdown()), "00:00:00");
     // The handler runs the count-down out.
     g_Self->kBuildingHandler->update(0.1);
     frame();
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevelUp));
-    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteDesc));
-    EXPECT_EQ(imageOf(w.spriteMoney), "image/common/diamond.png") << "the price waits for the answer";
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.miLevelUp()));
+    EXPECT_TRUE(roletest::RoleTest::onScreen(w.spriteDesc()));
+    EXPECT_EQ(imageOf(w.spriteMoney()), "image/common/diamond.png") << "the price waits for the answer";
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::BuildingInfoSyn_Req});
 
     setBuildings(11, 0, 10, 0);
     Json info = (*g_GameData)["BuildingInfo"];
     setBuildings(10, 0, 10, 0);
     net().HandlerMsg(nettest::answerText(MSG_ID::BuildingInfoSyn_Ack, nettest::retMsg(0, {{"BuildingInfo", info}})));
-    EXPECT_EQ(w.lbLevel->getString(), "11");
-    EXPECT_EQ(imageOf(w.spriteMoney), "image/common/money_gold.png");
-    EXPECT_EQ(textOf(w.lbMoney), "2365");
+    EXPECT_EQ(w.lbLevel()->getString(), "11");
+    EXPECT_EQ(imageOf(w.spriteMoney()), "image/common/money_gold.png");
+    EXPECT_EQ(textOf(w.lbMoney()), "2365");
 }
 
 TEST_F(BuildingWndTest, WhileHiddenTheWindowKeepsItsContentAndIgnoresEvents) {
@@ -255,18 +255,18 @@ TEST_F(BuildingWndTest, WhileHiddenTheWindowKeepsItsContentAndIgnoresEvents) {
     setBuildings(11, 0, 10, 0);
     Json info = (*g_GameData)["BuildingInfo"];
     net().HandlerMsg(nettest::answerText(MSG_ID::BuildingInfoSyn_Ack, nettest::retMsg(0, {{"BuildingInfo", info}})));
-    EXPECT_EQ(w.lbLevel->getString(), "10");
+    EXPECT_EQ(w.lbLevel()->getString(), "10");
     open(EBuildingType_MainCity);
-    EXPECT_EQ(w.lbLevel->getString(), "11");
+    EXPECT_EQ(w.lbLevel()->getString(), "11");
 }
 
 TEST_F(BuildingWndTest, ARefusedUpgradeLeavesTheWindowAsItWas) {
     kqBuildingWnd& w = open(EBuildingType_Farm);
-    const std::string price = textOf(w.lbMoney);
+    const std::string price = textOf(w.lbMoney());
     net().HandlerMsg(nettest::answerText(MSG_ID::ErrorCode_Ack, Json{{"RetCode", 3}}));
     EXPECT_TRUE(w.isShow());
-    EXPECT_EQ(textOf(w.lbMoney), price);
-    EXPECT_EQ(w.lbLevel->getString(), "10");
+    EXPECT_EQ(textOf(w.lbMoney()), price);
+    EXPECT_EQ(w.lbLevel()->getString(), "10");
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(FeatureWndsTest, TheRevealsCloseLeadsOnOnceAndOnlyForItsOwnOpening) {
     kqScreens::show(kqShowNewRoleLevel{[&] { ++levelUps; }});
     auto* banner = scene->getWnd<kqNewRoleLevelWnd>(kqWnd::NewRoleLevel);
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->wndType, 3);
-    h.tapNode(banner->btnClose);
+    EXPECT_EQ(banner->wndType(), 3);
+    h.tapNode(banner->btnClose());
     EXPECT_EQ(levelUps, 1);
 }
 

@@ -38,7 +38,7 @@ protected:
     // The colour the gold shows a quarter of the way into its first flash.
     engine::Color3B goldMidFlash() {
         h.stepFrames(3);
-        return panel->lbGold->getColor();
+        return panel->lbGold()->getColor();
     }
 
     engine::RefPtr<engine::Node> root;
@@ -46,23 +46,23 @@ protected:
 };
 
 TEST_F(HeadPanelTest, ItDrawsThePlayerAndBlinksNothingAtFirst) {
-    ASSERT_TRUE(panel && panel->lbGold && panel->lbLevel);
+    ASSERT_TRUE(panel && panel->lbGold() && panel->lbLevel());
     panel->update();
-    EXPECT_EQ(panel->lbName->getString(), "Lưu Bị");
-    EXPECT_EQ(panel->lbLevel->getString(), "12");
-    EXPECT_EQ(panel->lbGold->getString(), "1,200");
+    EXPECT_EQ(panel->lbName()->getString(), "Lưu Bị");
+    EXPECT_EQ(panel->lbLevel()->getString(), "12");
+    EXPECT_EQ(panel->lbGold()->getString(), "1,200");
     auto* stamina = dynamic_cast<engine::Label*>(root->getChildByTag(kqHeadPanel::kTagStamina));
     ASSERT_NE(stamina, nullptr);
     EXPECT_EQ(stamina->getString(), "128;256");
-    EXPECT_FLOAT_EQ(panel->spriteStaminaBar->getTextureRect().size.width, 48);
-    EXPECT_EQ(panel->lbGold->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(panel->spriteStaminaBar()->getTextureRect().size.width, 48);
+    EXPECT_EQ(panel->lbGold()->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(HeadPanelTest, AFallFlashesGreenAndARiseRed) {
     panel->update();
     wealth()["MoneyGold"] = 900;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_Update_Wealth);
-    EXPECT_EQ(panel->lbGold->getString(), "900");
+    EXPECT_EQ(panel->lbGold()->getString(), "900");
     const engine::Color3B fall = goldMidFlash();
     EXPECT_EQ(fall.g, 255);
     EXPECT_LT(fall.r, 255);
@@ -76,7 +76,7 @@ TEST_F(HeadPanelTest, AFallFlashesGreenAndARiseRed) {
     EXPECT_LT(rise.b, 255);
     // Eight flashes in 3.2 s, then white again.
     h.stepSeconds(3.3);
-    EXPECT_EQ(panel->lbGold->getColor(), engine::Color3B::white());
+    EXPECT_EQ(panel->lbGold()->getColor(), engine::Color3B::white());
 }
 
 TEST_F(HeadPanelTest, TheGuidePanelLeavesItsParentUntilShown) {

@@ -99,10 +99,10 @@ protected:
         scene->updateWnds(1.0 / 30);
     }
     void setLevel(int level) { (*g_GameData)["BaseInfo"]["Level"] = level; }
-    kqMainWnd_Scene& map() { return *city->mainScene; }
+    kqMainWnd_Scene& map() { return *city->mainScene(); }
     kqBuilding& building(int type) {
-        for (const auto& b : map().buildingHandler->buildings)
-            if (b->buildingType == type) return *b;
+        for (const auto& b : map().buildingHandler()->buildings())
+            if (b->buildingType() == type) return *b;
         throw std::logic_error("no building");
     }
     static bool onScreen(const engine::Node* node) {
@@ -137,16 +137,16 @@ protected:
 };
 
 TEST_F(MainCityTest, TheCityIsBuiltWithItsTwelveNamedBuildings) {
-    ASSERT_TRUE(city->mainScene && city->mainInfo && city->mainMenu && city->mainShortcut && city->moneyPanel);
-    ASSERT_EQ(map().buildingHandler->buildings.size(), 12u);
-    for (const auto& b : map().buildingHandler->buildings) {
-        SCOPED_TRACE(b->buildingType);
-        ASSERT_TRUE(b->node && b->anim && b->btnTouch && b->spriteBanner);
-        auto* name = dynamic_cast<engine::Label*>(b->spriteBanner->getChildByName("lbName"));
+    ASSERT_TRUE(city->mainScene() && city->mainInfo() && city->mainMenu() && city->mainShortcut() && city->moneyPanel());
+    ASSERT_EQ(map().buildingHandler()->buildings().size(), 12u);
+    for (const auto& b : map().buildingHandler()->buildings()) {
+        SCOPED_TRACE(b->buildingType());
+        ASSERT_TRUE(b->node() && b->anim() && b->btnTouch() && b->spriteBanner());
+        auto* name = dynamic_cast<engine::Label*>(b->spriteBanner()->getChildByName("lbName"));
         ASSERT_TRUE(name);
-        EXPECT_EQ(name->getString(), "Building" + std::to_string(b->buildingType));
+        EXPECT_EQ(name->getString(), "Building" + std::to_string(b->buildingType()));
     }
-    EXPECT_TRUE(city->mainMenu->menuPopuped) << "the display opens with the menu unfolded";
+    EXPECT_TRUE(city->mainMenu()->menuPopuped()) << "the display opens with the menu unfolded";
 }
 
 TEST_F(MainCityTest, DragsAreClampedAndFlingsAddTheirSpeed) {
@@ -168,7 +168,7 @@ TEST_F(MainCityTest, DragsAreClampedAndFlingsAddTheirSpeed) {
         ASSERT_TRUE(map().touchBegan(x, y));
         map().touchMoved(x + c.dx, y);
         EXPECT_FLOAT_EQ(map().landAngle(), c.whileMoving);
-        EXPECT_FLOAT_EQ(map().mountainLayer->getRotation(), c.whileMoving * 0.6f);
+        EXPECT_FLOAT_EQ(map().mountainLayer()->getRotation(), c.whileMoving * 0.6f);
         h.stepSeconds(c.seconds);
         map().touchEnded(x + c.dx, y);
         h.stepSeconds(0.2);
@@ -177,8 +177,8 @@ TEST_F(MainCityTest, DragsAreClampedAndFlingsAddTheirSpeed) {
 }
 
 TEST_F(MainCityTest, ATouchOnTheMenuToggleDoesNotTurnTheCity) {
-    const engine::Vec2 toggle = city->mainMenu->menuPop->convertToWorldSpace(
-        {city->mainMenu->menuPop->getContentSize().width / 2, city->mainMenu->menuPop->getContentSize().height / 2});
+    const engine::Vec2 toggle = city->mainMenu()->menuPop()->convertToWorldSpace(
+        {city->mainMenu()->menuPop()->getContentSize().width / 2, city->mainMenu()->menuPop()->getContentSize().height / 2});
     EXPECT_FALSE(map().touchBegan(toggle.x, toggle.y));
     map().touchMoved(toggle.x - 300, toggle.y);
     EXPECT_FLOAT_EQ(map().landAngle(), 0);
@@ -194,12 +194,12 @@ TEST_F(MainCityTest, NightRunsFromSevenInTheEveningToSixInTheMorning) {
         SCOPED_TRACE(c.seconds);
         g_Self->kSeasonHandler->setServerTime(86400 * 20000 + c.seconds);
         frame();
-        EXPECT_EQ(map().curTime, c.night ? ESceneTime::Night : ESceneTime::Daytime);
-        EXPECT_EQ(map().cloudLayer->isVisible(), !c.night);
-        ASSERT_FALSE(map().earthTex.empty());
-        const engine::Color3B land = map().earthTex[0]->getColor();
+        EXPECT_EQ(map().curTime(), c.night ? ESceneTime::Night : ESceneTime::Daytime);
+        EXPECT_EQ(map().cloudLayer()->isVisible(), !c.night);
+        ASSERT_FALSE(map().earthTex().empty());
+        const engine::Color3B land = map().earthTex()[0]->getColor();
         EXPECT_EQ(land.r, c.night ? 220 : 255);
-        EXPECT_EQ(building(EBuildingType_MainCity).anim->getColor().r, c.night ? 235 : 255);
+        EXPECT_EQ(building(EBuildingType_MainCity).anim()->getColor().r, c.night ? 235 : 255);
     }
 }
 
@@ -219,10 +219,10 @@ TEST_F(MainCityTest, CountDownAndLevyBadgeShowFromLevelFour) {
         (*g_GameData)["BaseInfo"]["Wealth"]["FoodTm"] = c.foodTm;
         (*g_GameData)["BaseInfo"]["BaseResInfo"]["MaxFood"] = c.maxFood;
         frame();
-        EXPECT_EQ(onScreen(building(EBuildingType_MainCity).levelup), c.countDown);
-        EXPECT_EQ(onScreen(building(EBuildingType_Farm).levy), c.badge);
+        EXPECT_EQ(onScreen(building(EBuildingType_MainCity).levelup()), c.countDown);
+        EXPECT_EQ(onScreen(building(EBuildingType_Farm).levy()), c.badge);
     }
-    EXPECT_EQ(building(EBuildingType_MainCity).levelup_time->getString(), "00:05:00");
+    EXPECT_EQ(building(EBuildingType_MainCity).levelup_time()->getString(), "00:05:00");
 }
 
 TEST_F(MainCityTest, ATapOnThePalaceWithItsBadgeLeviesGoldAndOpensNothing) {
@@ -255,9 +255,9 @@ TEST_F(MainCityTest, TheBuildingsOpeningBubbles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.building);
         setLevel(c.level);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         building(c.building).onTouch();
-        EXPECT_EQ(g_Bubble->lastBubbleText, c.bubble);
+        EXPECT_EQ(g_Bubble->lastBubbleText(), c.bubble);
         EXPECT_TRUE(shownWindows().empty());
     }
     EXPECT_FALSE(getStringTable(500208).empty());
@@ -282,35 +282,35 @@ TEST_F(MainCityTest, OnlyTheBuildingLastAskedToRisePlaysTheHammer) {
     g_LastUpgradeReqBuildingType = EBuildingType_Farm;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);
     frame();
-    EXPECT_TRUE(building(EBuildingType_Farm).fxChuizhi->isVisible());
-    EXPECT_FALSE(building(EBuildingType_MainCity).fxChuizhi->isVisible());
+    EXPECT_TRUE(building(EBuildingType_Farm).fxChuizhi()->isVisible());
+    EXPECT_FALSE(building(EBuildingType_MainCity).fxChuizhi()->isVisible());
     h.stepSeconds(1.5);
     frame();
-    EXPECT_FALSE(building(EBuildingType_Farm).fxChuizhi->isVisible());
-    EXPECT_FLOAT_EQ(building(EBuildingType_Farm).dummyAnimNode->getScale(), 1);
+    EXPECT_FALSE(building(EBuildingType_Farm).fxChuizhi()->isVisible());
+    EXPECT_FLOAT_EQ(building(EBuildingType_Farm).dummyAnimNode()->getScale(), 1);
 }
 
 TEST_F(MainCityTest, TheUpgradeCountDownHidesWhileTheHammerPlaysAndTheBuildingBounces) {
     // The palace's upgrade runs (300 s left): its count-down shows, until the answer's animation.
     kqBuilding& palace = building(EBuildingType_MainCity);
     frame();
-    ASSERT_TRUE(palace.levelup);
-    EXPECT_TRUE(palace.levelup->isVisible());
+    ASSERT_TRUE(palace.levelup());
+    EXPECT_TRUE(palace.levelup()->isVisible());
     g_LastUpgradeReqBuildingType = EBuildingType_MainCity;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_BuildingLevelUpAnim);
     frame();
-    EXPECT_TRUE(palace.fxChuizhi->isVisible());
-    EXPECT_FALSE(palace.levelup->isVisible()) << "the hammer plays";
+    EXPECT_TRUE(palace.fxChuizhi()->isVisible());
+    EXPECT_FALSE(palace.levelup()->isVisible()) << "the hammer plays";
     // 11/12 s of hammer, then the holder grows to 1.15 in 0.25 s and back to 1 in 0.15 s.
     h.stepSeconds(11.0 / 12 + 0.1);
     frame();
-    EXPECT_FALSE(palace.fxChuizhi->isVisible());
-    EXPECT_GT(palace.dummyAnimNode->getScale(), 1.01f);
-    EXPECT_FALSE(palace.levelup->isVisible()) << "the building bounces";
+    EXPECT_FALSE(palace.fxChuizhi()->isVisible());
+    EXPECT_GT(palace.dummyAnimNode()->getScale(), 1.01f);
+    EXPECT_FALSE(palace.levelup()->isVisible()) << "the building bounces";
     h.stepSeconds(0.5);
     frame();
-    EXPECT_FLOAT_EQ(palace.dummyAnimNode->getScale(), 1);
-    EXPECT_TRUE(palace.levelup->isVisible());
+    EXPECT_FLOAT_EQ(palace.dummyAnimNode()->getScale(), 1);
+    EXPECT_TRUE(palace.levelup()->isVisible());
 }
 
 TEST_F(MainCityTest, EachBuildingsRedDotFollowsItsOwnSource) {
@@ -323,21 +323,21 @@ TEST_F(MainCityTest, EachBuildingsRedDotFollowsItsOwnSource) {
                          Case{EBuildingType_School, HeroSkillUpgrade}, Case{EBuildingType_Arena, ArenaFreeChallenge}}) {
         SCOPED_TRACE(c.flag);
         frame();
-        EXPECT_FALSE(building(c.building).spriteNotify->isVisible());
+        EXPECT_FALSE(building(c.building).spriteNotify()->isVisible());
         g_Self->kNotifyHandler->setEvent(c.flag, true);
         frame();
-        EXPECT_TRUE(building(c.building).spriteNotify->isVisible());
+        EXPECT_TRUE(building(c.building).spriteNotify()->isVisible());
         g_Self->kNotifyHandler->setEvent(c.flag, false);
     }
     // The airship: the world's new log; the training ground: the tower from level 18.
     g_Self->kWorldHandler->raiseNotice(kqWorldHandler::Notice::Log);
     frame();
-    EXPECT_TRUE(building(EBuildingType_WorldArea).spriteNotify->isVisible());
-    EXPECT_FALSE(building(EBuildingType_Smithy).spriteNotify->isVisible()) << "the furnace never";
+    EXPECT_TRUE(building(EBuildingType_WorldArea).spriteNotify()->isVisible());
+    EXPECT_FALSE(building(EBuildingType_Smithy).spriteNotify()->isVisible()) << "the furnace never";
 }
 
 TEST_F(MainCityTest, TheMenusAndShortcutsLevelGates) {
-    kqMainMenu& menu = *city->mainMenu;
+    kqMainMenu& menu = *city->mainMenu();
     struct Case {
         int level;
         void (kqMainMenu::*button)();
@@ -350,24 +350,24 @@ TEST_F(MainCityTest, TheMenusAndShortcutsLevelGates) {
     };
     for (const Case& c : cases) {
         setLevel(c.level);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         (menu.*c.button)();
-        EXPECT_EQ(g_Bubble->lastBubbleText, c.bubble) << c.level;
+        EXPECT_EQ(g_Bubble->lastBubbleText(), c.bubble) << c.level;
     }
     EXPECT_TRUE(shownWindows().empty());
     setLevel(10);
-    g_Bubble->lastBubbleText.clear();
-    city->mainShortcut->onXuanShang();
-    EXPECT_EQ(g_Bubble->lastBubbleText, locked(11, 500087));
+    g_Bubble->clearLastBubbleText();
+    city->mainShortcut()->onXuanShang();
+    EXPECT_EQ(g_Bubble->lastBubbleText(), locked(11, 500087));
     setLevel(7);
-    city->mainShortcut->onDaily();
-    EXPECT_EQ(g_Bubble->lastBubbleText, locked(8, 500212));
+    city->mainShortcut()->onDaily();
+    EXPECT_EQ(g_Bubble->lastBubbleText(), locked(8, 500212));
 }
 
 TEST_F(MainCityTest, TheWorldButtonAsksForTheMapWhileNoneIsHeld) {
     setLevel(15);
     transport->sent.clear();
-    city->mainMenu->onWorld();
+    city->mainMenu()->onWorld();
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::WorldMap_Req}) << "the answer opens the world";
     EXPECT_TRUE(shownWindows().empty());
 }
@@ -377,26 +377,26 @@ TEST_F(MainCityTest, MailAndTaskDotsWaitForLevelFive) {
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::TaskHasAward, true);
     setLevel(4);
     frame();
-    EXPECT_FALSE(city->mainMenu->notifyMail->isVisible());
-    EXPECT_FALSE(city->mainMenu->notifyTask->isVisible());
-    city->mainMenu->onMail();
+    EXPECT_FALSE(city->mainMenu()->notifyMail()->isVisible());
+    EXPECT_FALSE(city->mainMenu()->notifyTask()->isVisible());
+    city->mainMenu()->onMail();
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"kqMailWnd"}) << "mail opens all the same";
     setLevel(5);
     frame();
-    EXPECT_TRUE(city->mainMenu->notifyMail->isVisible());
-    EXPECT_TRUE(city->mainMenu->notifyTask->isVisible());
+    EXPECT_TRUE(city->mainMenu()->notifyMail()->isVisible());
+    EXPECT_TRUE(city->mainMenu()->notifyTask()->isVisible());
 }
 
 TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
-    kqMainMenu& menu = *city->mainMenu;
+    kqMainMenu& menu = *city->mainMenu();
     setLevel(26);
     // The campaign: its notice flag.
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::ForceAward, true);
     frame();
-    EXPECT_TRUE(menu.notifyWarpath->isVisible());
+    EXPECT_TRUE(menu.notifyWarpath()->isVisible());
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::ForceAward, false);
     frame();
-    EXPECT_FALSE(menu.notifyWarpath->isVisible());
+    EXPECT_FALSE(menu.notifyWarpath()->isVisible());
 
     // The trial: a trial with fights left, from level 27 only.
     config->put<kqVipLevelDescTable>();
@@ -404,80 +404,78 @@ TEST_F(MainCityTest, TheCampaignTrialWorldAndLegionDotsFollowTheirSources) {
     (*g_GameData)["BaseInfo"]["VipLevel"] = 0;
     (*g_GameData)["HeroTrialInfo"] = Json{{"HeroTrialList", {{{"HeroTrialType", 1}, {"CombatCount", 1}}}}};
     frame();
-    EXPECT_FALSE(menu.notifyTrial->isVisible()) << "level 26";
+    EXPECT_FALSE(menu.notifyTrial()->isVisible()) << "level 26";
     setLevel(27);
     frame();
-    EXPECT_TRUE(menu.notifyTrial->isVisible());
+    EXPECT_TRUE(menu.notifyTrial()->isVisible());
     (*g_GameData)["HeroTrialInfo"]["HeroTrialList"][0]["CombatCount"] = 2;
     frame();
-    EXPECT_FALSE(menu.notifyTrial->isVisible()) << "no fight left";
+    EXPECT_FALSE(menu.notifyTrial()->isVisible()) << "no fight left";
 
     // The world: a new log or a task to take, from level 15.
     g_Self->kWorldHandler->raiseNotice(kqWorldHandler::Notice::Log);
     frame();
-    EXPECT_TRUE(menu.notifyWorld->isVisible());
+    EXPECT_TRUE(menu.notifyWorld()->isVisible());
     setLevel(14);
     frame();
-    EXPECT_FALSE(menu.notifyWorld->isVisible());
+    EXPECT_FALSE(menu.notifyWorld()->isVisible());
     g_Self->kWorldHandler->updateWorldLogData(nullptr);  // the log came
 
     // The legion, from level 18 with its data loaded: donations left today (3 in the shipped
     // data), then a treasure opening left (5 a day, from legion level 4).
     setLevel(18);
     frame();
-    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "no legion data";
-    menu.maxLegionConCount = 3;
-    menu.maxTreasureOpenTimes = 5;
-    menu.maxTreasureMinLevel = 4;
+    EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "no legion data";
+    menu.setLegionLimits(3, 5, 4);
     kqLegionHandler& legion = *g_Self->kLegionHandler;
     legion.updateLegionReqData(Json{{"LegionInfo", {{"LegionLvl", 3}}}, {"MyMemberInfo", {{"DonationTimes", 2}}}});
     frame();
-    EXPECT_TRUE(menu.notifyLegion->isVisible()) << "a donation left";
+    EXPECT_TRUE(menu.notifyLegion()->isVisible()) << "a donation left";
     legion.updateMyMemberInfo(Json{{"DonationTimes", 3}});
     frame();
-    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "three donations and nothing else pending";
+    EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "three donations and nothing else pending";
     legion.setLegionJumpTreasureState(Json{{"OpenCount", 4}});
     frame();
-    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "the legion is below the treasure's level";
+    EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "the legion is below the treasure's level";
     legion.updateLegionDetailData(Json{{"LegionLvl", 4}});
     frame();
-    EXPECT_TRUE(menu.notifyLegion->isVisible()) << "a treasure opening left";
+    EXPECT_TRUE(menu.notifyLegion()->isVisible()) << "a treasure opening left";
     legion.setLegionJumpTreasureState(Json{{"OpenCount", 5}});
     frame();
-    EXPECT_FALSE(menu.notifyLegion->isVisible());
+    EXPECT_FALSE(menu.notifyLegion()->isVisible());
     setLevel(17);
     legion.updateMyMemberInfo(Json{{"DonationTimes", 0}});
     frame();
-    EXPECT_FALSE(menu.notifyLegion->isVisible()) << "below the legion's level";
+    EXPECT_FALSE(menu.notifyLegion()->isVisible()) << "below the legion's level";
 }
 
 TEST_F(MainCityTest, TheHeadPanel) {
-    kqMainWnd_Info& info = *city->mainInfo;
-    EXPECT_EQ(info.name->getString(), "Lưu Bị");
-    EXPECT_EQ(info.level->getString(), "12");
-    EXPECT_EQ(info.lbExp->getString(), "340/1000");
-    EXPECT_FLOAT_EQ(info.exppre->getPercentage(), 34);
-    EXPECT_EQ(info.vipLevel->getString(), "0");
+    kqMainWnd_Info& info = *city->mainInfo();
+    EXPECT_EQ(info.name()->getString(), "Lưu Bị");
+    EXPECT_EQ(info.level()->getString(), "12");
+    EXPECT_EQ(info.lbExp()->getString(), "340/1000");
+    EXPECT_FLOAT_EQ(info.exppre()->getPercentage(), 34);
+    EXPECT_EQ(info.vipLevel()->getString(), "0");
     // A level without a row needs nothing: the bar is full.
     (*g_GameData)["BaseInfo"]["Level"] = 13;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_Update_BaseInfo);
-    EXPECT_EQ(info.lbExp->getString(), "340/0");
-    EXPECT_FLOAT_EQ(info.exppre->getPercentage(), 100);
+    EXPECT_EQ(info.lbExp()->getString(), "340/0");
+    EXPECT_FLOAT_EQ(info.exppre()->getPercentage(), 100);
 }
 
 TEST_F(MainCityTest, DarkeningKeepsWhatTheCoveringWindowAsks) {
     city->onDark(false, true);
-    EXPECT_FALSE(onScreen(city->headLayer));
-    EXPECT_TRUE(onScreen(city->moneyPanel->node.get()));
-    EXPECT_FALSE(onScreen(city->shortcutLayer));
-    EXPECT_FALSE(onScreen(city->popupMenuDummyMain));
-    EXPECT_TRUE(onScreen(city->darkLayer));
-    EXPECT_TRUE(city->mainMenu->menuPopuped) << "the menu keeps its state";
+    EXPECT_FALSE(onScreen(city->headLayer()));
+    EXPECT_TRUE(onScreen(city->moneyPanel()->node().get()));
+    EXPECT_FALSE(onScreen(city->shortcutLayer()));
+    EXPECT_FALSE(onScreen(city->popupMenuDummyMain()));
+    EXPECT_TRUE(onScreen(city->darkLayer()));
+    EXPECT_TRUE(city->mainMenu()->menuPopuped()) << "the menu keeps its state";
     city->onLight();
-    EXPECT_TRUE(onScreen(city->headLayer));
-    EXPECT_TRUE(onScreen(city->moneyPanel->node.get()));
-    EXPECT_TRUE(onScreen(city->shortcutLayer));
-    EXPECT_FALSE(onScreen(city->darkLayer));
+    EXPECT_TRUE(onScreen(city->headLayer()));
+    EXPECT_TRUE(onScreen(city->moneyPanel()->node().get()));
+    EXPECT_TRUE(onScreen(city->shortcutLayer()));
+    EXPECT_FALSE(onScreen(city->darkLayer()));
 }
 
 TEST_F(MainCityTest, TurningToABuildingTurnsTheLand) {
@@ -494,38 +492,38 @@ namespace {
 
 TEST_F(MainCityTest, TheHighlightFollowsTheFingerOnTheBuilding) {
     kqBuilding& palace = building(EBuildingType_MainCity);
-    const engine::Size size = palace.btnTouch->getContentSize();
-    const engine::Vec2 on = palace.btnTouch->convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Size size = palace.btnTouch()->getContentSize();
+    const engine::Vec2 on = palace.btnTouch()->convertToWorldSpace({size.width / 2, size.height / 2});
     map().touchBegan(on.x, on.y);
-    EXPECT_TRUE(palace.spriteHighlight->isVisible());
-    EXPECT_FALSE(building(EBuildingType_Farm).spriteHighlight->isVisible());
+    EXPECT_TRUE(palace.spriteHighlight()->isVisible());
+    EXPECT_FALSE(building(EBuildingType_Farm).spriteHighlight()->isVisible());
     map().touchMoved(on.x + 400, on.y + 400);
-    EXPECT_FALSE(palace.spriteHighlight->isVisible()) << "slid off";
+    EXPECT_FALSE(palace.spriteHighlight()->isVisible()) << "slid off";
     map().touchMoved(on.x, on.y);
     map().touchEnded(on.x, on.y);
-    EXPECT_FALSE(palace.spriteHighlight->isVisible()) << "lifted";
+    EXPECT_FALSE(palace.spriteHighlight()->isVisible()) << "lifted";
 }
 
 TEST_F(MainCityTest, ALevyAnswerPlaysTheEffectOfTheBuildingLevied) {
     kqNetMsgBuilding::WealthIncome_Req(EAwardType_Food);
     net().HandlerMsg(nettest::answerText(MSG_ID::WealthIncome_Ack, nettest::retMsg(0, Json::parse(R"({"Wealth": {
         "MoneyDiamond": 100, "MoneyGold": 1000, "Food": 1500, "Junling": 3600, "FoodTm": 0}})"))));
-    ASSERT_TRUE(building(EBuildingType_Farm).harvestFxNode && building(EBuildingType_MainCity).levyFxNode);
-    EXPECT_TRUE(building(EBuildingType_Farm).harvestFxNode->isVisible());
-    EXPECT_FALSE(building(EBuildingType_MainCity).levyFxNode->isVisible());
+    ASSERT_TRUE(building(EBuildingType_Farm).harvestFxNode() && building(EBuildingType_MainCity).levyFxNode());
+    EXPECT_TRUE(building(EBuildingType_Farm).harvestFxNode()->isVisible());
+    EXPECT_FALSE(building(EBuildingType_MainCity).levyFxNode()->isVisible());
 }
 
 TEST_F(MainCityTest, TheTutorialsPlacesOfTheMenuAndTheShortcuts) {
-    kqMainMenu& menu = *city->mainMenu;
+    kqMainMenu& menu = *city->mainMenu();
     // At 1136 x 640 the fitting leaves x as it is (less 240 x the rounding of 16:9).
     const float shift = static_cast<float>(240 * (1.777 - 1136.0 / 640));
-    EXPECT_NEAR(menu.getMainMenuPos(1).x, menu.menuTask->getPositionX() - shift, 0.01);
+    EXPECT_NEAR(menu.getMainMenuPos(1).x, menu.menuTask()->getPositionX() - shift, 0.01);
     EXPECT_FLOAT_EQ(menu.getMainMenuPos(1).y, 110);
     EXPECT_NEAR(menu.getMainMenuPos(4).x, -shift, 0.01) << "no item: the point (0, 0)";
-    EXPECT_FLOAT_EQ(menu.getMainMenuPos(7).y, menu.menuWarpath->getPositionY() + 110);
-    kqMainWnd_Shortcut& bar = *city->mainShortcut;
-    EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity->getPositionX() - shift, 0.01) << "hidden, still placed";
-    EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer->getPositionY() + 55);
+    EXPECT_FLOAT_EQ(menu.getMainMenuPos(7).y, menu.menuWarpath()->getPositionY() + 110);
+    kqMainWnd_Shortcut& bar = *city->mainShortcut();
+    EXPECT_NEAR(bar.getShortcutMenuPos(2).x, bar.btnActivity()->getPositionX() - shift, 0.01) << "hidden, still placed";
+    EXPECT_FLOAT_EQ(bar.getShortcutMenuPos(2).y, city->shortcutLayer()->getPositionY() + 55);
 }
 
 TEST_F(MainCityTest, TheChatButtonsTagShowsWhileChatArrivedUnseen) {

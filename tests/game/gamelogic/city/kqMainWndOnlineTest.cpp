@@ -88,8 +88,8 @@ protected:
             if (!node->isVisible()) return false;
         return true;
     }
-    bool glows() const { return city->fxOnline && onScreen(city->fxOnline.get()); }
-    std::string countDown() const { return city->lbCountDown->getString(); }
+    bool glows() const { return city->fxOnline() && onScreen(city->fxOnline().get()); }
+    std::string countDown() const { return city->lbCountDown()->getString(); }
     std::vector<int> sentIds() const {
         std::vector<int> ids;
         for (size_t i = 0; i < transport->sent.size(); ++i) ids.push_back(transport->msgIdOf(i));
@@ -121,8 +121,8 @@ TEST_F(MainWndOnlineTest, TheLayerAndTheGlowFollowLeftTm) {
         g_GameData->erase("OnlineAwardInfo");
         scene->freeWnd(kqWnd::Main);
         kqMainWnd& wnd = openCity(c.info);
-        ASSERT_TRUE(wnd.layOnline && wnd.btnOnline && wnd.lbCountDown) << "the layout's online parts";
-        EXPECT_EQ(onScreen(wnd.layOnline), c.layerShows);
+        ASSERT_TRUE(wnd.layOnline() && wnd.btnOnline() && wnd.lbCountDown()) << "the layout's online parts";
+        EXPECT_EQ(onScreen(wnd.layOnline()), c.layerShows);
         EXPECT_EQ(countDown(), c.label);
         for (int i = 0; i < 3; ++i) frame();
         EXPECT_EQ(glows(), c.glows);
@@ -141,12 +141,12 @@ TEST_F(MainWndOnlineTest, TheCountDownRunsToZeroAndThenTheButtonGlows) {
     frame();
     EXPECT_EQ(countDown(), "");
     EXPECT_TRUE(glows());
-    EXPECT_EQ(city->timeLabelHelper->countdown, 0);
+    EXPECT_EQ(city->timeLabelHelper()->countdown, 0);
 }
 
 TEST_F(MainWndOnlineTest, AtZeroTheButtonAsksForTheAwardAndTheAnswerEndsInTheRewardsPopup) {
     openCity(Json{{"LeftTm", 0}, {"OnlineIndex", 5}});
-    h.tapNode(city->btnOnline);
+    h.tapNode(city->btnOnline());
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::OnlineAward_Req});
     EXPECT_FALSE(transport->envelope(0).contains("Msg")) << "no body";
 
@@ -164,43 +164,43 @@ TEST_F(MainWndOnlineTest, AtZeroTheButtonAsksForTheAwardAndTheAnswerEndsInTheRew
     EXPECT_TRUE(popup->isShow());
     const std::vector<Award> expected = {{EAwardType_Diamond, -1, 50}, {EAwardType_Item, 201, 2}, {EAwardType_Item, 202, 1}};
     const std::vector<std::string> names = {getStringTable(400041) + " X50", "Sword X2", "Shield"};
-    ASSERT_EQ(popup->cells.size(), 5u);
-    for (size_t k = 0; k < popup->cells.size(); ++k) {
+    ASSERT_EQ(popup->cells().size(), 5u);
+    for (size_t k = 0; k < popup->cells().size(); ++k) {
         SCOPED_TRACE(k);
-        kqForceAwardItem* cell = popup->cells[k];
+        kqForceAwardItem* cell = popup->cells()[k];
         EXPECT_EQ(cell->isVisible(), k < expected.size());
         if (k >= expected.size()) continue;
-        EXPECT_EQ(cell->awardType, expected[k].type);
-        EXPECT_EQ(cell->awardId, expected[k].id);
-        EXPECT_EQ(cell->awardNum, expected[k].count);
-        EXPECT_EQ(cell->lbName->getString(), names[k]);
+        EXPECT_EQ(cell->awardType(), expected[k].type);
+        EXPECT_EQ(cell->awardId(), expected[k].id);
+        EXPECT_EQ(cell->awardNum(), expected[k].count);
+        EXPECT_EQ(cell->lbName()->getString(), names[k]);
     }
 
     // The answer's event restarted the count-down from the new info.
     EXPECT_EQ(countDown(), "05:00");
     frame();
     EXPECT_FALSE(glows());
-    EXPECT_TRUE(onScreen(city->layOnline));
-    h.tapNode(city->btnOnline);
+    EXPECT_TRUE(onScreen(city->layOnline()));
+    h.tapNode(city->btnOnline());
     EXPECT_EQ(transport->sent.size(), 1u) << "nothing more is asked while it counts";
 }
 
 TEST_F(MainWndOnlineTest, WhileItCountsTheButtonPreviewsTheNextAwardAndSendsNothing) {
     openCity(Json{{"LeftTm", 90}, {"OnlineIndex", 5}});
-    h.tapNode(city->btnOnline);
+    h.tapNode(city->btnOnline());
     EXPECT_TRUE(transport->sent.empty());
     auto* preview = scene->getWnd<kqShowAwardWnd>(kqWnd::ShowAward);
     ASSERT_TRUE(preview) << "the award list popup opened";
     EXPECT_TRUE(preview->isShow());
-    ASSERT_TRUE(preview->cells[0]->isVisible() && preview->cells[1]->isVisible());
-    EXPECT_FALSE(preview->cells[2]->isVisible());
-    EXPECT_EQ(preview->cells[0]->lbName->getString(), getStringTable(400597) + " X500");
-    EXPECT_EQ(preview->cells[1]->lbName->getString(), "Sword X3");
+    ASSERT_TRUE(preview->cells()[0]->isVisible() && preview->cells()[1]->isVisible());
+    EXPECT_FALSE(preview->cells()[2]->isVisible());
+    EXPECT_EQ(preview->cells()[0]->lbName()->getString(), getStringTable(400597) + " X500");
+    EXPECT_EQ(preview->cells()[1]->lbName()->getString(), "Sword X3");
 }
 
 TEST_F(MainWndOnlineTest, WhileItCountsTowardsAnAwardTheTableLacksNothingHappens) {
     openCity(Json{{"LeftTm", 90}, {"OnlineIndex", 7}});
-    h.tapNode(city->btnOnline);
+    h.tapNode(city->btnOnline());
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_EQ(scene->getWnd(kqWnd::ShowAward), nullptr);
 }
@@ -208,19 +208,19 @@ TEST_F(MainWndOnlineTest, WhileItCountsTowardsAnAwardTheTableLacksNothingHappens
 TEST_F(MainWndOnlineTest, DarkeningHidesTheButtonAndTheLabelButLeavesTheLayersOwnVisibility) {
     kqMainWnd& wnd = openCity(Json{{"LeftTm", 0}, {"OnlineIndex", 5}});
     wnd.onDark(true, true);
-    EXPECT_FALSE(onScreen(wnd.btnOnline));
-    EXPECT_FALSE(onScreen(wnd.lbCountDown));
-    EXPECT_TRUE(wnd.layOnline->isVisible());
+    EXPECT_FALSE(onScreen(wnd.btnOnline()));
+    EXPECT_FALSE(onScreen(wnd.lbCountDown()));
+    EXPECT_TRUE(wnd.layOnline()->isVisible());
     wnd.onLight();
-    EXPECT_TRUE(onScreen(wnd.btnOnline));
-    EXPECT_TRUE(onScreen(wnd.lbCountDown));
+    EXPECT_TRUE(onScreen(wnd.btnOnline()));
+    EXPECT_TRUE(onScreen(wnd.lbCountDown()));
 
     // With no award left the layer stays hidden through the lighting.
     (*g_GameData)["OnlineAwardInfo"]["LeftTm"] = -1;
     wnd.startTime();
     wnd.onDark(false, false);
     wnd.onLight();
-    EXPECT_FALSE(onScreen(wnd.btnOnline));
+    EXPECT_FALSE(onScreen(wnd.btnOnline()));
 }
 
 TEST_F(MainWndOnlineTest, AFreedCityNoLongerHearsTheAnswersEvent) {
@@ -229,7 +229,7 @@ TEST_F(MainWndOnlineTest, AFreedCityNoLongerHearsTheAnswersEvent) {
     scene->free();
     (*g_GameData)["OnlineAwardInfo"]["LeftTm"] = -1;
     g_GameEventMgr->sendEvent(kqGameEvent::Event_OnlineAward_Ack);
-    EXPECT_TRUE(wnd.layOnline->isVisible()) << "the count-down was not restarted";
+    EXPECT_TRUE(wnd.layOnline()->isVisible()) << "the count-down was not restarted";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         const kqBaseWnd* wnd = scene->getWnd(id);
         return wnd && wnd->isShow();
     }
-    float angle() const { return scene->mainWnd()->mainScene->landAngle(); }
+    float angle() const { return scene->mainWnd()->mainScene()->landAngle(); }
     std::string locked(int level, int text) { return getStringTable(400193) + std::to_string(level) + getStringTable(text); }
 };
 
@@ -73,7 +73,7 @@ TEST_F(QuickLinkTest, AFeatureBelowItsLevelIsRefusedWithItsToastAndAtItsLevelOpe
         SCOPED_TRACE(c.link);
         scene->hideAll();
         transport->sent.clear();
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         g_Self->kTaskHandler->newTaskStateNotify();
         setLevel(c.openLevel - 1);
         EXPECT_FALSE(g_QuickLink->execLink(c.link));
@@ -82,7 +82,7 @@ TEST_F(QuickLinkTest, AFeatureBelowItsLevelIsRefusedWithItsToastAndAtItsLevelOpe
         if (c.wnd) {
             EXPECT_FALSE(shown(*c.wnd)) << "nothing opens below the level";
         }
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         setLevel(c.openLevel);
         EXPECT_TRUE(g_QuickLink->execLink(c.link));
         EXPECT_EQ(lastBubble(), "");

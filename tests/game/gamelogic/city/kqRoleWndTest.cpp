@@ -71,9 +71,9 @@ protected:
     }
     static std::string textOf(engine::Label* label) { return label ? label->getString() : "<none>"; }
     static engine::Node* closeButtonOf(kqBaseWnd* wnd) {
-        if (auto* w = dynamic_cast<kqNicknameWnd*>(wnd)) return w->btnClose;
-        if (auto* w = dynamic_cast<kqRoleHeadIconWnd*>(wnd)) return w->btnClose;
-        if (auto* w = dynamic_cast<kqSettingWnd*>(wnd)) return w->btnClose;
+        if (auto* w = dynamic_cast<kqNicknameWnd*>(wnd)) return w->btnClose();
+        if (auto* w = dynamic_cast<kqRoleHeadIconWnd*>(wnd)) return w->btnClose();
+        if (auto* w = dynamic_cast<kqSettingWnd*>(wnd)) return w->btnClose();
         return nullptr;
     }
     // A touch outside every panel.
@@ -87,22 +87,22 @@ protected:
 TEST_F(RoleWndTest, TheRoleWindowShowsWhoThePlayerIs) {
     kqRoleWnd& wnd = openRole();
     EXPECT_TRUE(wnd.isShow());
-    EXPECT_EQ(textOf(wnd.lbName), "Lưu Bị");
-    EXPECT_EQ(textOf(wnd.lbLevel), "12");
+    EXPECT_EQ(textOf(wnd.lbName()), "Lưu Bị");
+    EXPECT_EQ(textOf(wnd.lbLevel()), "12");
     const double need = config->edit<kqRoleLevelTable>().getExpNeed(12);
     EXPECT_GT(need, 0);
-    EXPECT_EQ(textOf(wnd.lbExp), "340/" + std::to_string(static_cast<long long>(need)));
-    EXPECT_EQ(textOf(wnd.lbVip), "3");
-    EXPECT_EQ(textOf(wnd.lbPlayerId), "100001");
-    EXPECT_EQ(textOf(wnd.lbAccount), "zhaoyun");
-    ASSERT_TRUE(wnd.spriteHead && wnd.spriteHead->getTexture());
-    EXPECT_EQ(wnd.spriteHead->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(112212)->lordhead);
+    EXPECT_EQ(textOf(wnd.lbExp()), "340/" + std::to_string(static_cast<long long>(need)));
+    EXPECT_EQ(textOf(wnd.lbVip()), "3");
+    EXPECT_EQ(textOf(wnd.lbPlayerId()), "100001");
+    EXPECT_EQ(textOf(wnd.lbAccount()), "zhaoyun");
+    ASSERT_TRUE(wnd.spriteHead() && wnd.spriteHead()->getTexture());
+    EXPECT_EQ(wnd.spriteHead()->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(112212)->lordhead);
     // It darkens the city and keeps the head panel and the money bar.
     EXPECT_TRUE(wnd.layerBackGround() && wnd.layerBackGroundShowHead() && wnd.layerBackGroundShowRes());
 
     // A rename's answer refreshes it.
     answer(MSG_ID::PlayerNameChange_Ack, nettest::retMsg(0, Json{{"PlayerName", "Lưu Huyền Đức"}}));
-    EXPECT_EQ(textOf(wnd.lbName), "Lưu Huyền Đức");
+    EXPECT_EQ(textOf(wnd.lbName()), "Lưu Huyền Đức");
 }
 
 TEST_F(RoleWndTest, EachChildHidesTheRoleWindowAndBringsItBackWhenItCloses) {
@@ -149,7 +149,7 @@ TEST_F(RoleWndTest, LoggingOutSendsTheLogoutAndEntersTheLoginStateWithoutWaiting
     g_GameStateMachine->RegisterState(GameState_Login, std::make_unique<CountingState>(&loginEntered));
     g_GameStateMachine->m_eState = GameState_Scene;
     kqRoleWnd& wnd = openRole();
-    h.tapNode(wnd.btnLogout);
+    h.tapNode(wnd.btnLogout());
     EXPECT_TRUE(boxShown());
     EXPECT_TRUE(transport->sent.empty()) << "nothing before the player confirms";
     answerYes();
@@ -164,17 +164,17 @@ TEST_F(RoleWndTest, TheRenameBoxHoldsTheNameAndTwelveCharactersNotBytes) {
     openRole().onRename();
     auto* wnd = scene->getWnd<kqNicknameWnd>(kqWnd::Nickname);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->editName->getText(), "Lưu Bị");
-    EXPECT_EQ(textOf(wnd->lbCost), "150");
-    wnd->editName->setText("");
-    h.tapNode(wnd->editName.get());
+    EXPECT_EQ(wnd->editName()->getText(), "Lưu Bị");
+    EXPECT_EQ(textOf(wnd->lbCost()), "150");
+    wnd->editName()->setText("");
+    h.tapNode(wnd->editName().get());
     engine::EditBox::insertText("Lưu Huyền Đức Công");  // 18 characters, 25 bytes
-    EXPECT_EQ(wnd->editName->getText(), "Lưu Huyền Đứ");
+    EXPECT_EQ(wnd->editName()->getText(), "Lưu Huyền Đứ");
     engine::EditBox::returnPressed();
     // Later openings keep what the box held.
     wnd->hide();
     role->onRename();
-    EXPECT_EQ(wnd->editName->getText(), "Lưu Huyền Đứ");
+    EXPECT_EQ(wnd->editName()->getText(), "Lưu Huyền Đứ");
 }
 
 TEST_F(RoleWndTest, RenamingChecksTheNameSendsItAndTheAnswerClosesTheWindow) {
@@ -182,56 +182,56 @@ TEST_F(RoleWndTest, RenamingChecksTheNameSendsItAndTheAnswerClosesTheWindow) {
     auto* wnd = scene->getWnd<kqNicknameWnd>(kqWnd::Nickname);
     ASSERT_NE(wnd, nullptr);
     // A name of only blanks: toast 400608, no question.
-    wnd->editName->setText("   ");
-    h.tapNode(wnd->btnChange);
+    wnd->editName()->setText("   ");
+    h.tapNode(wnd->btnChange());
     EXPECT_EQ(lastBubble(), getStringTable(400608));
     EXPECT_FALSE(boxShown());
     // A listed word: refused after the question, the box emptied.
-    wnd->editName->setText("Anhvcl");
-    h.tapNode(wnd->btnChange);
+    wnd->editName()->setText("Anhvcl");
+    h.tapNode(wnd->btnChange());
     answerYes();
     EXPECT_EQ(lastBubble(), getStringTable(500206));
-    EXPECT_EQ(wnd->editName->getText(), "");
+    EXPECT_EQ(wnd->editName()->getText(), "");
     EXPECT_TRUE(transport->sent.empty());
     // A good name goes out; a refusal keeps the window open.
-    wnd->editName->setText(" Triệu Vân ");
-    h.tapNode(wnd->btnChange);
+    wnd->editName()->setText(" Triệu Vân ");
+    h.tapNode(wnd->btnChange());
     answerYes();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::PlayerNameChange_Req});
     EXPECT_EQ(lastSentMsg()["NewPlayerName"], "Triệu Vân");
     answer(MSG_ID::ErrorCode_Ack, Json{{"RetCode", 1005}});
     EXPECT_TRUE(wnd->isShow());
     // The answer: the window goes and the role window is back with the new name.
-    h.tapNode(wnd->btnChange);
+    h.tapNode(wnd->btnChange());
     answerYes();
     answer(MSG_ID::PlayerNameChange_Ack, nettest::retMsg(0, Json{{"PlayerName", "Triệu Vân"}}));
     EXPECT_FALSE(wnd->isShow());
     EXPECT_TRUE(role->visibleState());
-    EXPECT_EQ(textOf(role->lbName), "Triệu Vân");
+    EXPECT_EQ(textOf(role->lbName()), "Triệu Vân");
 }
 
 TEST_F(RoleWndTest, TheRenameRandomButtonAlternatesItsPictures) {
     openRole().onRename();
     auto* wnd = scene->getWnd<kqNicknameWnd>(kqWnd::Nickname);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random2.png");
-    h.tapNode(wnd->btnRandom);
-    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random1.png");
-    EXPECT_NE(wnd->editName->getText(), "Lưu Bị");
-    h.tapNode(wnd->btnRandom);
-    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random2.png");
+    EXPECT_STREQ(wnd->randomImage(), "image/rolecreate/random2.png");
+    h.tapNode(wnd->btnRandom());
+    EXPECT_STREQ(wnd->randomImage(), "image/rolecreate/random1.png");
+    EXPECT_NE(wnd->editName()->getText(), "Lưu Bị");
+    h.tapNode(wnd->btnRandom());
+    EXPECT_STREQ(wnd->randomImage(), "image/rolecreate/random2.png");
 
     // The window keeps its picture between openings: closed after one more press and opened
     // again, it goes on from where it was, not from the picture of its making.
-    h.tapNode(wnd->btnRandom);
-    h.tapNode(wnd->btnClose);
+    h.tapNode(wnd->btnRandom());
+    h.tapNode(wnd->btnClose());
     ASSERT_FALSE(wnd->isShow());
     role->onRename();
     EXPECT_EQ(scene->getWnd<kqNicknameWnd>(kqWnd::Nickname), wnd);
     EXPECT_TRUE(wnd->isShow());
-    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random1.png");
-    h.tapNode(wnd->btnRandom);
-    EXPECT_STREQ(wnd->randomImage, "image/rolecreate/random2.png");
+    EXPECT_STREQ(wnd->randomImage(), "image/rolecreate/random1.png");
+    h.tapNode(wnd->btnRandom());
+    EXPECT_STREQ(wnd->randomImage(), "image/rolecreate/random2.png");
 }
 
 // ---- the head-icon chooser -------------------------------------------------------------------
@@ -256,15 +256,15 @@ TEST_F(RoleWndTest, TheChooserHasALordRowThenFourHeroesARow) {
         role->onModifyHeadIcon();
         auto* chooser = scene->getWnd<kqRoleHeadIconWnd>(kqWnd::RoleHeadIcon);
         ASSERT_NE(chooser, nullptr);
-        ASSERT_NE(chooser->listView, nullptr);
-        EXPECT_EQ(chooser->listView->getContainer()->getChildrenCount(), static_cast<size_t>(c.rows));
-        EXPECT_FLOAT_EQ(chooser->listView->getContentSize().height, 138.0f * c.rows);
+        ASSERT_NE(chooser->listView(), nullptr);
+        EXPECT_EQ(chooser->listView()->getContainer()->getChildrenCount(), static_cast<size_t>(c.rows));
+        EXPECT_FLOAT_EQ(chooser->listView()->getContentSize().height, 138.0f * c.rows);
         std::vector<bool> visible;
         for (int r = 0; r < c.rows; ++r)
-            for (auto& cell : chooser->items[r]->items) visible.push_back(cell->isVisible());
+            for (auto& cell : chooser->items()[r]->items) visible.push_back(cell->isVisible());
         EXPECT_EQ(visible, c.visible);
-        EXPECT_EQ(chooser->items[0]->items[0]->HeadIconId, 112211);
-        EXPECT_EQ(chooser->items[0]->items[1]->HeadIconId, 112212);
+        EXPECT_EQ(chooser->items()[0]->items[0]->HeadIconId(), 112211);
+        EXPECT_EQ(chooser->items()[0]->items[1]->HeadIconId(), 112212);
         chooser->hide();
     }
 }
@@ -277,24 +277,24 @@ TEST_F(RoleWndTest, HeroesGoByStarsThenQualityAndTheCurrentIconIsMarkedAndDisabl
     auto* chooser = scene->getWnd<kqRoleHeadIconWnd>(kqWnd::RoleHeadIcon);
     ASSERT_NE(chooser, nullptr);
     std::vector<int> order;
-    for (const Json& hero : chooser->heros) order.push_back(hero["TemplateId"].get<int>());
+    for (const Json& hero : chooser->heros()) order.push_back(hero["TemplateId"].get<int>());
     EXPECT_EQ(order, (std::vector<int>{21, 1003, 2017, 1001}));
     // Row 1: two lords, heroes 21 and 1003; row 2: heroes 2017 and 1001.
-    kqRoleHeadIconItem* cells[] = {chooser->items[0]->items[0].get(), chooser->items[0]->items[1].get(),
-                                   chooser->items[0]->items[2].get(), chooser->items[0]->items[3].get(),
-                                   chooser->items[1]->items[0].get(), chooser->items[1]->items[1].get()};
+    kqRoleHeadIconItem* cells[] = {chooser->items()[0]->items[0].get(), chooser->items()[0]->items[1].get(),
+                                   chooser->items()[0]->items[2].get(), chooser->items()[0]->items[3].get(),
+                                   chooser->items()[1]->items[0].get(), chooser->items()[1]->items[1].get()};
     const bool marked[] = {false, false, true, false, true, false};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cells[i]->selectMark->isVisible(), marked[i]);
-        EXPECT_EQ(cells[i]->button->isEnabled(), !marked[i]);
+        EXPECT_EQ(cells[i]->selectMark()->isVisible(), marked[i]);
+        EXPECT_EQ(cells[i]->button()->isEnabled(), !marked[i]);
     }
-    EXPECT_EQ(cells[2]->HeadIconId, 21);
-    EXPECT_EQ(cells[4]->HeadIconId, 21);
+    EXPECT_EQ(cells[2]->HeadIconId(), 21);
+    EXPECT_EQ(cells[4]->HeadIconId(), 21);
     // Stars under a hero, none under a lord.
-    EXPECT_TRUE(cells[2]->stars->getChildByTag(5)->isVisible());
-    EXPECT_FALSE(cells[5]->stars->getChildByTag(2)->isVisible());
-    EXPECT_FALSE(cells[0]->stars->getChildByTag(1)->isVisible());
+    EXPECT_TRUE(cells[2]->stars()->getChildByTag(5)->isVisible());
+    EXPECT_FALSE(cells[5]->stars()->getChildByTag(2)->isVisible());
+    EXPECT_FALSE(cells[0]->stars()->getChildByTag(1)->isVisible());
 }
 
 TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserGoes) {
@@ -302,9 +302,9 @@ TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserG
     openRole().onModifyHeadIcon();
     auto* chooser = scene->getWnd<kqRoleHeadIconWnd>(kqWnd::RoleHeadIcon);
     ASSERT_NE(chooser, nullptr);
-    kqRoleHeadIconItem* weak = chooser->items[0]->items[3].get();
-    ASSERT_EQ(weak->hero->at("TemplateId"), 1001);
-    h.tapNode(weak->button);
+    kqRoleHeadIconItem* weak = chooser->items()[0]->items[3].get();
+    ASSERT_EQ(weak->hero()->at("TemplateId"), 1001);
+    h.tapNode(weak->button());
     EXPECT_EQ(lastBubble(), getStringTable(500207));
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_TRUE(chooser->isShow());
@@ -316,13 +316,13 @@ TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserG
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         role->onModifyHeadIcon();
-        kqRoleHeadIconItem* cell = chooser->items[0]->items[c.cell].get();
-        h.tapNode(cell->button);
+        kqRoleHeadIconItem* cell = chooser->items()[0]->items[c.cell].get();
+        h.tapNode(cell->button());
         EXPECT_EQ(lastSentMsg()["NewHeadId"], c.headIcon);
         EXPECT_FALSE(chooser->isShow());
         EXPECT_TRUE(role->visibleState());
         answer(MSG_ID::PlayerHeadIconChange_Ack, nettest::retMsg(0, Json{{"HeadId", c.headIcon}}));
-        EXPECT_EQ(role->spriteHead->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(c.headIcon)->lordhead);
+        EXPECT_EQ(role->spriteHead()->getTexture()->getKey(), config->edit<kqAvatarTable>().getRecord(c.headIcon)->lordhead);
     }
 }
 

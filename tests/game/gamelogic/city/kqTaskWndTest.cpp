@@ -46,13 +46,13 @@ protected:
         g_Self->kTaskHandler->openTaskWnd();
         wnd = scene->getWnd<kqTaskWnd>(kqWnd::Task);
         EXPECT_TRUE(wnd && wnd->isShow());
-        return *wnd->module.at(ETaskTab::MainTask);
+        return *wnd->module().at(ETaskTab::MainTask);
     }
     // The ids of the rows on the list, top to bottom.
     std::vector<int> rows(const kqTaskWnd_MainTask& panel) const {
         std::vector<int> ids;
-        for (const auto& item : panel.items)
-            if (item->getParent()) ids.push_back(item->task["TaskId"].get<int>());
+        for (const auto& item : panel.items())
+            if (item->getParent()) ids.push_back(item->task()["TaskId"].get<int>());
         return ids;
     }
     static std::vector<int> ids(int from, int to) {
@@ -73,16 +73,16 @@ TEST_F(TaskWndTest, TwelveTasksLoadFiveAtATimeAsThePlayerPullsPastTheEnd) {
     for (size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         if (k > 0) panel.loadViewItems();
-        EXPECT_EQ(panel.haveLoadTaskNum, static_cast<int>(loads[k]));
+        EXPECT_EQ(panel.haveLoadTaskNum(), static_cast<int>(loads[k]));
         EXPECT_EQ(rows(panel).size(), loads[k]);
-        EXPECT_FLOAT_EQ(panel.tableView->getContainer()->getContentSize().height, 143.0f * (k == 0 ? 5 : loads[k]));
+        EXPECT_FLOAT_EQ(panel.tableView()->getContainer()->getContentSize().height, 143.0f * (k == 0 ? 5 : loads[k]));
     }
     // A refresh keeps what was loaded.
     setTasks(ids(1, 12));
-    EXPECT_EQ(panel.haveLoadTaskNum, 12);
+    EXPECT_EQ(panel.haveLoadTaskNum(), 12);
     // A shorter list lowers it.
     setTasks(ids(1, 7));
-    EXPECT_EQ(panel.haveLoadTaskNum, 7);
+    EXPECT_EQ(panel.haveLoadTaskNum(), 7);
     // Reopened without a task notice: nothing is asked.
     wnd->hide();
     transport->sent.clear();
@@ -103,57 +103,57 @@ TEST_F(TaskWndTest, TasksWithoutARowAreLeftOutAndAnEmptyListShowsNoRow) {
     setTasks({});
     kqTaskWnd_MainTask& panel = open();
     EXPECT_TRUE(rows(panel).empty());
-    EXPECT_EQ(panel.haveLoadTaskNum, 0);
+    EXPECT_EQ(panel.haveLoadTaskNum(), 0);
     setTasks({100001, 99, 100002});
-    EXPECT_EQ(panel.haveLoadTaskNum, 3);
+    EXPECT_EQ(panel.haveLoadTaskNum(), 3);
     EXPECT_EQ(rows(panel), (std::vector<int>{100001, 100002}));
 }
 
 TEST_F(TaskWndTest, ARowShowsItsAwardProgressAndGoButtonByItsState) {
     setTasks({100001, 100002}, {100001});
     kqTaskWnd_MainTask& panel = open();
-    kqMainTaskItem& done = *panel.items[0];
-    kqMainTaskItem& going = *panel.items[1];
-    EXPECT_EQ(done.title->getString(), "Cung Điện cấp 5");
-    EXPECT_EQ(going.desc->getString(), "Nâng Cung Điện lên cấp 10");
+    kqMainTaskItem& done = *panel.items()[0];
+    kqMainTaskItem& going = *panel.items()[1];
+    EXPECT_EQ(done.title()->getString(), "Cung Điện cấp 5");
+    EXPECT_EQ(going.desc()->getString(), "Nâng Cung Điện lên cấp 10");
     for (kqMainTaskItem* item : {&done, &going}) {
         EXPECT_TRUE(item->awards[0].node->isVisible()) << "one gold award";
         EXPECT_FALSE(item->awards[1].node->isVisible());
         EXPECT_FALSE(item->awards[2].node->isVisible());
     }
     EXPECT_EQ(done.awards[0].count->getString().find("8000") != std::string::npos, true) << done.awards[0].count->getString();
-    EXPECT_TRUE(done.btnAward->isVisible());
-    EXPECT_FALSE(done.btnGo->isVisible());
-    EXPECT_FALSE(done.progress->isVisible());
-    EXPECT_FALSE(going.btnAward->isVisible());
-    EXPECT_TRUE(going.btnGo->isVisible());
-    EXPECT_EQ(going.progress->getString(), "3/5");
-    EXPECT_EQ(going.progress->getPosition(), going.progressPosition);
+    EXPECT_TRUE(done.btnAward()->isVisible());
+    EXPECT_FALSE(done.btnGo()->isVisible());
+    EXPECT_FALSE(done.progress()->isVisible());
+    EXPECT_FALSE(going.btnAward()->isVisible());
+    EXPECT_TRUE(going.btnGo()->isVisible());
+    EXPECT_EQ(going.progress()->getString(), "3/5");
+    EXPECT_EQ(going.progress()->getPosition(), going.progressPosition());
 
     // Without a link: no go button, the progress 30 points lower.
     config->edit<kqMainTaskTable>().rows[1].set("linkUrl", std::string());
-    going.refresh(going.task);
-    EXPECT_FALSE(going.btnGo->isVisible());
-    EXPECT_FLOAT_EQ(going.progress->getPosition().y, going.progressPosition.y - 30);
+    going.refresh(going.task());
+    EXPECT_FALSE(going.btnGo()->isVisible());
+    EXPECT_FLOAT_EQ(going.progress()->getPosition().y, going.progressPosition().y - 30);
 }
 
 TEST_F(TaskWndTest, TheAwardButtonClaimsOnlyAFinishedTaskAndTheGoButtonFollowsTheLink) {
     setTasks({100001, 100002}, {100001});
     kqTaskWnd_MainTask& panel = open();
     transport->sent.clear();
-    panel.items[1]->onGetAward();
+    panel.items()[1]->onGetAward();
     EXPECT_TRUE(transport->sent.empty()) << "an unfinished task sends nothing";
     g_Self->kTaskHandler->holdAwardHeroes(Json::array({{{"TemplateId", 1}, {"Star", 1}}}));
-    panel.items[0]->onGetAward();
+    panel.items()[0]->onGetAward();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::MainTaskAward_Req});
     EXPECT_EQ(lastSentMsg()["TaskId"], 100001);
     EXPECT_TRUE(g_Self->kTaskHandler->lastReqAwardHeroList().empty()) << "a gold award has no hero";
 
     // Go: without the navigator the window stays; with it the city turns and the window hides.
-    panel.items[1]->onGotoTask();
+    panel.items()[1]->onGotoTask();
     EXPECT_TRUE(wnd->isShow());
     g_QuickLink = kqQuickLink::create();
-    panel.items[1]->onGotoTask();
+    panel.items()[1]->onGotoTask();
     EXPECT_FALSE(wnd->isShow());
     delete g_QuickLink;
     g_QuickLink = nullptr;
@@ -162,10 +162,10 @@ TEST_F(TaskWndTest, TheAwardButtonClaimsOnlyAFinishedTaskAndTheGoButtonFollowsTh
 TEST_F(TaskWndTest, TheWindowHasOneCloseButtonAndItHidesTheWindow) {
     setTasks({100001});
     open();
-    ASSERT_TRUE(wnd->btnClose && onScreen(wnd->btnClose));
-    ASSERT_TRUE(wnd->moneyPanel);
-    EXPECT_FALSE(wnd->moneyPanel->btnClose && onScreen(wnd->moneyPanel->btnClose)) << "the money bar adds no second close";
-    wnd->btnClose->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+    ASSERT_TRUE(wnd->btnClose() && onScreen(wnd->btnClose()));
+    ASSERT_TRUE(wnd->moneyPanel());
+    EXPECT_FALSE(wnd->moneyPanel()->btnClose() && onScreen(wnd->moneyPanel()->btnClose())) << "the money bar adds no second close";
+    wnd->btnClose()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
     EXPECT_FALSE(wnd->isShow());
 }
 

@@ -50,8 +50,8 @@ protected:
         return *tech;
     }
     kqTechItem* item(kqTechWnd_New& w, int tab, int id) {
-        for (const auto& i : w.panel(tab)->items)
-            if (i->id == id) return i.get();
+        for (const auto& i : w.panel(tab)->items())
+            if (i->id() == id) return i.get();
         return nullptr;
     }
     const kqTechRecord& record(int id) { return *config->get<kqTechTable>().getRecord(id); }
@@ -85,29 +85,29 @@ TEST_F(TechWndTest, TheRequiredLevelOfTheNextLevel) {
 TEST_F(TechWndTest, TheWindowOpensOnTheHeroTabWithEveryTabsItemsOnce) {
     kqTechWnd_New& w = openTech();
     ASSERT_TRUE(w.isShow());
-    EXPECT_EQ(w.currTab, ETechTab::Hero);
+    EXPECT_EQ(w.currTab(), ETechTab::Hero);
     EXPECT_TRUE(w.layerBackGround() && !w.layerBackGroundShowHead() && !w.layerBackGroundShowRes());
     const size_t counts[] = {5, 3, 8, 3};
-    for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(w.panel(tab)->items.size(), counts[tab - 1]) << tab;
-    EXPECT_EQ(w.techItemDetail->id, 1001);
+    for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(w.panel(tab)->items().size(), counts[tab - 1]) << tab;
+    EXPECT_EQ(w.techItemDetail()->id(), 1001);
     // 1001 at 7, lord at 12: raisable; its item shows the arrow and its tab the red dot.
-    EXPECT_TRUE(item(w, 1, 1001)->spriteUpHint->isVisible());
-    EXPECT_EQ(item(w, 1, 1001)->lbLevel->getString(), "7");
-    EXPECT_FALSE(item(w, 1, 1002)->lbLevel->isVisible()) << "not learnt";
-    EXPECT_TRUE(item(w, 1, 1002)->spriteIcon->isGray());
-    EXPECT_TRUE(w.notify[0]->isVisible());
-    EXPECT_FALSE(w.notify[2]->isVisible());
+    EXPECT_TRUE(item(w, 1, 1001)->spriteUpHint()->isVisible());
+    EXPECT_EQ(item(w, 1, 1001)->lbLevel()->getString(), "7");
+    EXPECT_FALSE(item(w, 1, 1002)->lbLevel()->isVisible()) << "not learnt";
+    EXPECT_TRUE(item(w, 1, 1002)->spriteIcon()->isGray());
+    EXPECT_TRUE(w.notify()[0]->isVisible());
+    EXPECT_FALSE(w.notify()[2]->isVisible());
     // The hero totals: 1001 gives 7 x 3 physical attack.
     auto* hero = dynamic_cast<kqTechWnd_Hero*>(w.panel(1));
-    ASSERT_TRUE(hero && hero->totals[0]);
-    EXPECT_NE(hero->totals[0]->getString().find(" +21"), std::string::npos) << hero->totals[0]->getString();
+    ASSERT_TRUE(hero && hero->totals()[0]);
+    EXPECT_NE(hero->totals()[0]->getString().find(" +21"), std::string::npos) << hero->totals()[0]->getString();
 
     // Freed for a battle, made again: each tab lists its own items, once.
     w.hide();
     scene->enterFightState();
     EXPECT_EQ(scene->getWnd(kqWnd::Tech), nullptr);
     kqTechWnd_New& again = openTech();
-    for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(again.panel(tab)->items.size(), counts[tab - 1]) << tab;
+    for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(again.panel(tab)->items().size(), counts[tab - 1]) << tab;
 }
 
 TEST_F(TechWndTest, AtLevelFourteenTheFormationTabIsRefusedAndItsDotNeverShows) {
@@ -116,24 +116,24 @@ TEST_F(TechWndTest, AtLevelFourteenTheFormationTabIsRefusedAndItsDotNeverShows) 
     kqTechWnd_New& w = openTech();
     w.selectTab(ETechTab::Formation);
     EXPECT_EQ(lastBubble(), getStringTable(400706));
-    EXPECT_EQ(w.currTab, ETechTab::Hero);
+    EXPECT_EQ(w.currTab(), ETechTab::Hero);
     setLevel(15);
     w.selectTab(ETechTab::Formation);
-    EXPECT_EQ(w.currTab, ETechTab::Formation);
-    EXPECT_EQ(w.techItemDetail->id, 2001);
+    EXPECT_EQ(w.currTab(), ETechTab::Formation);
+    EXPECT_EQ(w.techItemDetail()->id(), 2001);
     frame();
-    EXPECT_FALSE(w.notify[ETechTab::Formation - 1]->isVisible());
+    EXPECT_FALSE(w.notify()[ETechTab::Formation - 1]->isVisible());
 }
 
 TEST_F(TechWndTest, ALearntScienceAtTheLordsLevelWaitsForTheNextLevel) {
     learn({{1001, 12}});
     kqTechWnd_New& w = openTech();
-    kqTechItemDetail& d = *w.techItemDetail;
+    kqTechItemDetail& d = *w.techItemDetail();
     EXPECT_FALSE(d.refresh(1001));
-    EXPECT_TRUE(d.lbLevelLimit->isVisible());
-    EXPECT_EQ(textOf(d.lbLevelLimit), needLevel(13));
-    EXPECT_EQ(d.lbLevelLimit->getColor(), (engine::Color3B{255, 0, 0}));
-    EXPECT_FALSE(d.btnUp->isEnabled());
+    EXPECT_TRUE(d.lbLevelLimit()->isVisible());
+    EXPECT_EQ(textOf(d.lbLevelLimit()), needLevel(13));
+    EXPECT_EQ(d.lbLevelLimit()->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_FALSE(d.btnUp()->isEnabled());
     d.onLevelUp();
     EXPECT_EQ(lastBubble(), getStringTable(500247));
     EXPECT_TRUE(sentIds().empty());
@@ -143,40 +143,40 @@ TEST_F(TechWndTest, ScoutingAtItsLastLevelHidesTheLimitThePriceAndTheButton) {
     setLevel(80);
     learn({{3006, 10}});
     kqTechWnd_New& w = openTech();
-    kqTechItemDetail& d = *w.techItemDetail;
+    kqTechItemDetail& d = *w.techItemDetail();
     d.refresh(3006);
-    EXPECT_FALSE(d.lbLevelLimit->isVisible());
-    EXPECT_FALSE(d.lbPrice->isVisible());
-    EXPECT_FALSE(d.btnUp->isVisible());
-    EXPECT_FALSE(d.canUp);
+    EXPECT_FALSE(d.lbLevelLimit()->isVisible());
+    EXPECT_FALSE(d.lbPrice()->isVisible());
+    EXPECT_FALSE(d.btnUp()->isVisible());
+    EXPECT_FALSE(d.canUp());
     // At 9 it needs 69 and costs the scouting column's 9th level.
     learn({{3006, 9}});
     EXPECT_TRUE(d.refresh(3006));
-    EXPECT_EQ(textOf(d.lbPrice), std::to_string(static_cast<long long>(getTechUpgradeCost(3006, 9))));
+    EXPECT_EQ(textOf(d.lbPrice()), std::to_string(static_cast<long long>(getTechUpgradeCost(3006, 9))));
 }
 
 TEST_F(TechWndTest, ASupportScienceBeforeAndFromItsLevel) {
     setLevel(29);
     kqTechWnd_New& w = openTech();
     w.selectTab(ETechTab::Support);
-    kqTechItemDetail& d = *w.techItemDetail;
-    EXPECT_EQ(d.id, 4001);
+    kqTechItemDetail& d = *w.techItemDetail();
+    EXPECT_EQ(d.id(), 4001);
     kqTechItem* it = item(w, ETechTab::Support, 4001);
-    EXPECT_EQ(it->lbLevel->getString(), "0");
-    EXPECT_TRUE(it->spriteIcon->isGray());
-    EXPECT_TRUE(d.lbLevelLimit->isVisible());
-    EXPECT_EQ(textOf(d.lbLevelLimit), needLevel(30));
-    EXPECT_EQ(d.lbLevelLimit->getColor(), (engine::Color3B{255, 0, 0}));
-    EXPECT_FALSE(d.btnUp->isEnabled());
+    EXPECT_EQ(it->lbLevel()->getString(), "0");
+    EXPECT_TRUE(it->spriteIcon()->isGray());
+    EXPECT_TRUE(d.lbLevelLimit()->isVisible());
+    EXPECT_EQ(textOf(d.lbLevelLimit()), needLevel(30));
+    EXPECT_EQ(d.lbLevelLimit()->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_FALSE(d.btnUp()->isEnabled());
 
     setLevel(30);
     frame();
-    EXPECT_FALSE(it->spriteIcon->isGray());
-    EXPECT_TRUE(it->spriteUpHint->isVisible());
+    EXPECT_FALSE(it->spriteIcon()->isGray());
+    EXPECT_TRUE(it->spriteUpHint()->isVisible());
     EXPECT_FALSE(d.refresh(4001)) << "not learnt: false, though the button is on";
-    EXPECT_EQ(textOf(d.lbPrice), "10");
-    EXPECT_TRUE(d.btnUp->isEnabled());
-    EXPECT_FALSE(d.lbLevelLimit->isVisible());
+    EXPECT_EQ(textOf(d.lbPrice()), "10");
+    EXPECT_TRUE(d.btnUp()->isEnabled());
+    EXPECT_FALSE(d.lbLevelLimit()->isVisible());
 
     // Food short: refused, nothing sent.
     (*g_GameData)["BaseInfo"]["Wealth"]["Food"] = 9;
@@ -191,16 +191,16 @@ TEST_F(TechWndTest, ASupportScienceBeforeAndFromItsLevel) {
 
 TEST_F(TechWndTest, ThePriceFollowsTheFoodWithoutATouch) {
     kqTechWnd_New& w = openTech();
-    kqTechItemDetail& d = *w.techItemDetail;
+    kqTechItemDetail& d = *w.techItemDetail();
     const double cost = getTechUpgradeCost(1001, 7);
     ASSERT_GT(cost, 1);
-    EXPECT_EQ(d.lbPrice->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(d.lbPrice()->getColor(), (engine::Color3B{255, 255, 255}));
     (*g_GameData)["BaseInfo"]["Wealth"]["Food"] = cost - 1;
     frame();
-    EXPECT_EQ(d.lbPrice->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(d.lbPrice()->getColor(), (engine::Color3B{255, 0, 0}));
     (*g_GameData)["BaseInfo"]["Wealth"]["Food"] = cost;
     frame();
-    EXPECT_EQ(d.lbPrice->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(d.lbPrice()->getColor(), (engine::Color3B{255, 255, 255}));
 }
 
 TEST_F(TechWndTest, TheTotalGainTexts) {
@@ -218,7 +218,7 @@ TEST_F(TechWndTest, TheTotalGainTexts) {
 
 TEST_F(TechWndTest, AScienceWithoutRecordIsRefused) {
     kqTechWnd_New& w = openTech();
-    kqTechItemDetail& d = *w.techItemDetail;
+    kqTechItemDetail& d = *w.techItemDetail();
     d.refresh(9999);
     d.onLevelUp();
     EXPECT_EQ(lastBubble(), getStringTable(500246));
@@ -227,22 +227,22 @@ TEST_F(TechWndTest, AScienceWithoutRecordIsRefused) {
 
 TEST_F(TechWndTest, TheUpgradeAnswerRaisesTheScienceAndShowsTheFightPower) {
     kqTechWnd_New& w = openTech();
-    w.techItemDetail->onLevelUp();
+    w.techItemDetail()->onLevelUp();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::UpgradeScience_Req});
     Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
     wealth["Food"] = 400;
     net().HandlerMsg(nettest::answerText(
         MSG_ID::UpgradeScience_Ack,
         nettest::retMsg(0, {{"FightValue", 110}, {"ScienceInfo", {{"ScienceId", 1001}, {"Level", 8}}}, {"Wealth", wealth}})));
-    EXPECT_EQ(textOf(w.techItemDetail->lbLevel), "8");
-    EXPECT_EQ(item(w, 1, 1001)->lbLevel->getString(), "8");
+    EXPECT_EQ(textOf(w.techItemDetail()->lbLevel()), "8");
+    EXPECT_EQ(item(w, 1, 1001)->lbLevel()->getString(), "8");
     EXPECT_EQ((*g_GameData)["ScienceInfo"]["FightValue"], 110);
     ASSERT_NE(scene->getWnd(kqWnd::FightPower), nullptr);
     EXPECT_TRUE(scene->getWnd(kqWnd::FightPower)->isShow());
     // A refusal leaves the window as it was.
     net().HandlerMsg(nettest::answerText(MSG_ID::ErrorCode_Ack, Json{{"RetCode", 3}}));
     EXPECT_TRUE(w.isShow());
-    EXPECT_EQ(textOf(w.techItemDetail->lbLevel), "8");
+    EXPECT_EQ(textOf(w.techItemDetail()->lbLevel()), "8");
 }
 
 TEST_F(TechWndTest, TheMenusLevelGatesAndRedDots) {
@@ -256,7 +256,7 @@ TEST_F(TechWndTest, TheMenusLevelGatesAndRedDots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.train ? " train" : " tech"));
         setLevel(c.level);
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         kqWnd::showTechMenuWnd(*scene);
         auto* menu = scene->getWnd<kqTechMenuWnd>(kqWnd::TechMenu);
         ASSERT_NE(menu, nullptr);
@@ -271,8 +271,8 @@ TEST_F(TechWndTest, TheMenusLevelGatesAndRedDots) {
     g_Self->kNotifyHandler->setEvent(ENoticeEvent::HeroSkillUpgrade, true);
     kqWnd::showTechMenuWnd(*scene);
     auto* menu = scene->getWnd<kqTechMenuWnd>(kqWnd::TechMenu);
-    EXPECT_TRUE(menu->notifyHeroTrain->isVisible());
-    EXPECT_EQ(menu->notifyTech->isVisible(), g_Self->kNotifyHandler->getEvent(ENoticeEvent::TechUpgrade));
+    EXPECT_TRUE(menu->notifyHeroTrain()->isVisible());
+    EXPECT_EQ(menu->notifyTech()->isVisible(), g_Self->kNotifyHandler->getEvent(ENoticeEvent::TechUpgrade));
 }
 
 // ---- the VIP-limit pop-up --------------------------------------------------------------------
@@ -281,7 +281,7 @@ class LimitVipPopTest : public roletest::RoleTest {
 protected:
     bool shows(kqLimitVipPopWnd& w, const char* frame) {
         auto* f = director()->getSpriteFrameCache()->getSpriteFrameByName(frame);
-        return f && w.title_sp->isFrameDisplayed(f);
+        return f && w.title_sp()->isFrameDisplayed(f);
     }
 };
 
@@ -290,7 +290,7 @@ TEST_F(LimitVipPopTest, TheTitleFollowsTheKindOfEachCall) {
     auto* w = scene->getWnd<kqLimitVipPopWnd>(kqWnd::LimitVipPop);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(shows(*w, "goldenTouch_title4.png"));
-    EXPECT_FALSE(w->sure->isVisible());
+    EXPECT_FALSE(w->sure()->isVisible());
     kqWnd::showLimitVipPopWnd(*scene, E_VipHint::E_Food);
     EXPECT_EQ(scene->getWnd<kqLimitVipPopWnd>(kqWnd::LimitVipPop), w);
     EXPECT_TRUE(shows(*w, "goldenTouch_title1.png"));
@@ -307,7 +307,7 @@ TEST_F(LimitVipPopTest, ATapOnTheContentKeepsItATapBesideClosesItAndVipLeadsToTh
     kqWnd::showLimitVipPopWnd(*scene, E_VipHint::E_Gold);
     auto* w = scene->getWnd<kqLimitVipPopWnd>(kqWnd::LimitVipPop);
     ASSERT_NE(w, nullptr);
-    engine::Node* content = w->title_sp->getParent();
+    engine::Node* content = w->title_sp()->getParent();
     const engine::Vec2 inside = content->convertToWorldSpace({10, 10});
     h.tap(inside);
     EXPECT_TRUE(w->isShow());
@@ -315,7 +315,7 @@ TEST_F(LimitVipPopTest, ATapOnTheContentKeepsItATapBesideClosesItAndVipLeadsToTh
     EXPECT_FALSE(w->isShow());
 
     kqWnd::showLimitVipPopWnd(*scene, E_VipHint::E_Gold);
-    h.tapNode(w->btn_vip);
+    h.tapNode(w->btn_vip());
     EXPECT_FALSE(w->isShow());
     auto* vip = scene->getWnd<kqPlaceholderWnd>(kqWnd::VipRecharge);
     ASSERT_NE(vip, nullptr);

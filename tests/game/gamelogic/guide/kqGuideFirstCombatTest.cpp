@@ -95,7 +95,7 @@ TEST_F(GuideFirstCombatTest, TheStartProtectsEveryFighterAndLaysThePanelOverTheS
     }
     EXPECT_TRUE(g_ShowBubble && g_ShowHp);
     ASSERT_TRUE(panel());
-    EXPECT_EQ(panel()->layer->getParent(), main->getWnd(kqWnd::Combat));
+    EXPECT_EQ(panel()->layer()->getParent(), main->getWnd(kqWnd::Combat));
     EXPECT_FALSE(panel()->isGuideShown());
     EXPECT_EQ(g_CombatGuide->getCurLevelGuide(), g_CombatGuide->getFirstCombatGuide());
     EXPECT_EQ(g_CombatSystem->getHeroByTemplateId(ForceType::Left, 1021)->state().mp(), 60);
@@ -132,14 +132,14 @@ TEST_F(GuideFirstCombatTest, ThePanelPointsAtTheFirstBallThenAtTheTreasureAndThe
     EXPECT_TRUE(g_CombatSystem->isPaused());
     EXPECT_TRUE(p->hasShownBall());
     EXPECT_TRUE(p->isGuideShown());
-    EXPECT_EQ(p->nodeGuide->getPosition().x, 300);
-    EXPECT_EQ(p->lbDialog->getString(), getStringTable(400192));
+    EXPECT_EQ(p->nodeGuide()->getPosition().x, 300);
+    EXPECT_EQ(p->lbDialog()->getString(), getStringTable(400192));
     p->showGodEquipBallGuide({900, 100});
-    EXPECT_EQ(p->nodeGuide->getPosition().x, 300) << "later balls move nothing";
+    EXPECT_EQ(p->nodeGuide()->getPosition().x, 300) << "later balls move nothing";
     p->hideGodEquipBallGuide();
     EXPECT_TRUE(g_CombatSystem->isPaused());
-    EXPECT_EQ(p->lbDialog->getString(), getStringTable(400191));
-    EXPECT_EQ(p->nodeGuide->getPosition().x, 75);
+    EXPECT_EQ(p->lbDialog()->getString(), getStringTable(400191));
+    EXPECT_EQ(p->nodeGuide()->getPosition().x, 75);
     p->hideGodEquipGuide();
     EXPECT_FALSE(g_CombatSystem->isPaused());
     EXPECT_FALSE(p->isGuideShown());
@@ -159,15 +159,15 @@ TEST_F(GuideFirstCombatTest, ThePointersTextStaysOnScreenWhereverTheBallFalls) {
     const engine::Size frame = director()->getWinSize();
     p->showGodEquipBallGuide({1080, 320});
     ASSERT_TRUE(p->isGuideShown());
-    engine::Rect box = p->nodeDialog->getWorldBoundingBox();
+    engine::Rect box = p->nodeDialog()->getWorldBoundingBox();
     EXPECT_GE(box.minX(), 0);
     EXPECT_LE(box.maxX(), frame.width) << "the text box runs off the right edge";
-    EXPECT_EQ(p->nodeGuide->getPosition().x, 1080);
+    EXPECT_EQ(p->nodeGuide()->getPosition().x, 1080);
     p->hideGodEquipBallGuide();
     ASSERT_TRUE(p->isGuideShown());
-    box = p->nodeDialog->getWorldBoundingBox();
+    box = p->nodeDialog()->getWorldBoundingBox();
     EXPECT_LE(box.maxX(), frame.width);
-    EXPECT_EQ(p->nodeDialog->getPosition(), engine::Vec2(200, 150));
+    EXPECT_EQ(p->nodeDialog()->getPosition(), engine::Vec2(200, 150));
 }
 
 // The road of a new role: story, prologue, role creation. Talk lines are tapped through, and so

@@ -116,12 +116,12 @@ TEST_F(HeroDetailWndTest, BelowLevel26TheRefinementTabIsRefusedWithItsBubble) {
     setLevel(25);
     kqWnd::showHeroDetail(*scene, 1001);
     detail()->selectTab(EHeroDetailTab::XiLian);
-    EXPECT_EQ(detail()->currTab, EHeroDetailTab::Detail);
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(400193) + "26" + getStringTable(500176));
+    EXPECT_EQ(detail()->currTab(), EHeroDetailTab::Detail);
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400193) + "26" + getStringTable(500176));
     EXPECT_NE(getStringTable(500176), "");
     setLevel(26);
     detail()->selectTab(EHeroDetailTab::XiLian);
-    EXPECT_EQ(detail()->currTab, EHeroDetailTab::XiLian);
+    EXPECT_EQ(detail()->currTab(), EHeroDetailTab::XiLian);
 }
 
 TEST_F(HeroDetailWndTest, TheFightPowerCountsUpFromZeroAndTheExperienceShowsHeldOverNeed) {
@@ -256,7 +256,7 @@ TEST_F(HeroDetailWndTest, AutoForgeWithEverythingAtTheCapSaysSoAndOpensNothing) 
     (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({worn});
     kqWnd::showHeroDetail(*scene, 1001);
     detail()->layerBase->onAutoForge();
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500179));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500179));
     EXPECT_NE(getStringTable(500179), "");
     EXPECT_TRUE(kqHeroDetailWnd_Base::someEquipCanUpgrade({{{"Level", 119}}}, 130));
     EXPECT_FALSE(kqHeroDetailWnd_Base::someEquipCanUpgrade({}, 10));

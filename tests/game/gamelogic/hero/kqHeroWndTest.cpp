@@ -125,7 +125,7 @@ protected:
     // The cards of the current tab drawn with a hero, in grid order.
     std::vector<kqHeroCard*> shownCards() {
         std::vector<kqHeroCard*> cards;
-        kqHeroList* list = roster()->list(roster()->currTab);
+        kqHeroList* list = roster()->list(roster()->currTab());
         for (int k = 0; k < list->haveLoadTaskNum * 3 && k < static_cast<int>(list->items.size()); ++k) {
             kqHeroCard* card = list->items[k].get();
             if (card->isVisible() && card->heroDesc.heroTemplateId > 0) cards.push_back(card);
@@ -139,8 +139,8 @@ protected:
     }
     void tapHeroButton() {
         kqMainWnd* city = scene->mainWnd();
-        ASSERT_TRUE(city && city->mainMenu && city->mainMenu->menuHero);
-        h.tapNode(city->mainMenu->menuHero.get());
+        ASSERT_TRUE(city && city->mainMenu() && city->mainMenu()->menuHero());
+        h.tapNode(city->mainMenu()->menuHero().get());
         h.stepFrames(1);
     }
 };
@@ -204,7 +204,7 @@ TEST_F(HeroWndTest, TheKindTabsFilterAndAHeroUpdateWhileClosedRebuildsOnTheNextS
     sendGameEvent(kqGameEvent::Event_Update_Hero);
     EXPECT_EQ(roster()->refreshTag, (std::array<bool, 4>{true, true, true, true}));
     kqWnd::showHero(*scene);
-    EXPECT_EQ(roster()->currTab, EHeroTab::All) << "every show returns to the All tab";
+    EXPECT_EQ(roster()->currTab(), EHeroTab::All) << "every show returns to the All tab";
     EXPECT_NE(cardOf(1014), nullptr);
     EXPECT_FALSE(cardOf(1014)->heroDesc.isFrag);
 }

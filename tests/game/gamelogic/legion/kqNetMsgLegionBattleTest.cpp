@@ -82,7 +82,7 @@ TEST_F(NetMsgLegionBattleTest, TheStateAnswerLeadsByStateAndSignUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + "/" + std::to_string(c.applied));
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         transport->sent.clear();
         if (kqBaseWnd* w = scene->getWnd(kqWnd::LegionBattleSign)) w->hide();
         answer(MSG_ID::LegionFightStateInfo_Ack, {{"State", c.state},

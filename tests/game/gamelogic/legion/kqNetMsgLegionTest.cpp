@@ -94,7 +94,7 @@ TEST_F(NetMsgLegionTest, AJoinAnswerWithoutALegionRecordLeavesThePlayerOutside) 
         legion().updateLegionReqData(nullptr);
         if (kqBaseWnd* shown = scene->getWnd(kqWnd::LegionScene)) shown->hide();
         for (const Json& data : {Json(0), Json::object(), Json(nullptr)}) {
-            g_Bubble->lastBubbleText.clear();
+            g_Bubble->clearLastBubbleText();
             answer(ack, data);
             EXPECT_EQ(lastBubble(), getStringTable(500027));
             EXPECT_EQ(legionId(), 0);
@@ -169,7 +169,7 @@ TEST_F(NetMsgLegionTest, QuittingEmptiesTheLegionBattleLineupsAndDismissingDoesN
         SCOPED_TRACE(c.ack);
         answer(MSG_ID::LegionInfo_Ack, legionAnswer());
         for (int team = 1; team <= 3; ++team) battle.fightFormation(team)->slots = {1025, 0, 1031};
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         if (c.notice)
             answer(MSG_ID::GetNotice_Ack, Json::object(), {c.ack});
         else

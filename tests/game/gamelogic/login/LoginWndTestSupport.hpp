@@ -54,7 +54,7 @@ protected:
         return a;
     }
     void answerArea(const Json& area) { answer(MSG_ID::AS_AreaList_Ack, area); }
-    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
+    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText() : ""; }
     // The message ids of what was sent, in order.
     std::vector<int> sentIds() const {
         std::vector<int> ids;

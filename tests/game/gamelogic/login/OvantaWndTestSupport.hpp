@@ -98,9 +98,9 @@ protected:
     }
 
     // --- what the client did -----------------------------------------------------------
-    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText : ""; }
+    std::string lastBubble() const { return g_Bubble ? g_Bubble->lastBubbleText() : ""; }
     void clearBubble() {
-        if (g_Bubble) g_Bubble->lastBubbleText.clear();
+        if (g_Bubble) g_Bubble->clearLastBubbleText();
     }
     static std::string text(int id) { return getStringTable(id); }
     // The game-login requests sent, as their Msg.

@@ -33,31 +33,31 @@ protected:
         kqAccountWnd::forgetPwdPresses = kqAccountWnd::kForgetPwdStart;
     }
     ~kqAccountWndTest() override { kqGlobalUtil::Instance().setPlatformBridge(nullptr); }
-    kqAccountWnd& account() { return *scene().wndAccount; }
-    kqLoginWnd& login() { return *scene().wndLogin; }
+    kqAccountWnd& account() { return *scene().wndAccount(); }
+    kqLoginWnd& login() { return *scene().wndLogin(); }
     Json sentMsg(size_t i) const { return transport->envelope(i)["Msg"]; }
 
     std::shared_ptr<kqStandInPlatform> platform;
 };
 
 TEST_F(kqAccountWndTest, TheDesktopLoginScreenOpensTheAccountWindowFilledFromTheLoginState) {
-    ASSERT_TRUE(scene().wndAccount);
+    ASSERT_TRUE(scene().wndAccount());
     EXPECT_TRUE(account().isShow());
-    ASSERT_TRUE(account().editAccount && account().editPwd);
-    EXPECT_EQ(account().editAccount->getText(), "");
+    ASSERT_TRUE(account().editAccount() && account().editPwd());
+    EXPECT_EQ(account().editAccount()->getText(), "");
     // The store was empty at start, and the default password was not set yet then.
-    EXPECT_EQ(account().editPwd->getText(), L().pwd());
+    EXPECT_EQ(account().editPwd()->getText(), L().pwd());
     // The password box hides what it holds.
-    account().editPwd->setText("abc");
-    EXPECT_NE(account().editPwd->getDisplayedText(), "abc");
-    EXPECT_EQ(account().editAccount->getMaxLength(), 20);
+    account().editPwd()->setText("abc");
+    EXPECT_NE(account().editPwd()->getDisplayedText(), "abc");
+    EXPECT_EQ(account().editAccount()->getMaxLength(), 20);
     // What was typed never reads as the grey hint.
-    for (engine::EditBox* box : {account().editAccount.get(), account().editPwd.get()})
+    for (engine::EditBox* box : {account().editAccount().get(), account().editPwd().get()})
         EXPECT_NE(box->getFontColor(), box->getPlaceholderFontColor());
     // It covers the login window's enter button and server box.
-    ASSERT_TRUE(login().btnLogin && login().serverRoot);
-    EXPECT_FALSE(login().btnLogin->isVisible());
-    EXPECT_FALSE(login().serverRoot->isVisible());
+    ASSERT_TRUE(login().btnLogin() && login().serverRoot());
+    EXPECT_FALSE(login().btnLogin()->isVisible());
+    EXPECT_FALSE(login().serverRoot()->isVisible());
 }
 
 TEST_F(kqAccountWndTest, AChannelsAccountNeverFillsTheForm) {
@@ -65,17 +65,17 @@ TEST_F(kqAccountWndTest, AChannelsAccountNeverFillsTheForm) {
     L().useAccount("ovanta:1", "ma-cua-kenh");
     account().hide();
     scene().showAccount();
-    EXPECT_EQ(account().editAccount->getText(), "");
-    EXPECT_EQ(account().editPwd->getText(), "");
+    EXPECT_EQ(account().editAccount()->getText(), "");
+    EXPECT_EQ(account().editPwd()->getText(), "");
     L().useAccount("zhaoyun", "mat-khau");
     account().hide();
     scene().showAccount();
-    EXPECT_EQ(account().editAccount->getText(), "zhaoyun");
+    EXPECT_EQ(account().editAccount()->getText(), "zhaoyun");
 }
 
 TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefaultPassword) {
-    account().editAccount->setText("  bob  ");
-    account().editPwd->setText("");
+    account().editAccount()->setText("  bob  ");
+    account().editPwd()->setText("");
     account().onLogin();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
     EXPECT_EQ(sentMsg(0)["Token"], "bob;mac-dinh-1");
@@ -84,19 +84,19 @@ TEST_F(kqAccountWndTest, ANameWithBlanksAndNoPasswordLogsInTrimmedWithTheDefault
     EXPECT_EQ(L().pwd(), "mac-dinh-1");
     // The window waits for the answer; the enter button and server box are back under it.
     EXPECT_TRUE(account().isShow());
-    EXPECT_TRUE(login().btnLogin->isVisible());
-    EXPECT_TRUE(login().serverRoot->isVisible());
+    EXPECT_TRUE(login().btnLogin()->isVisible());
+    EXPECT_TRUE(login().serverRoot()->isVisible());
 }
 
 TEST_F(kqAccountWndTest, ARefusedLoginLeavesTheWindowOpenWithTheEnterButtonAndServerBoxCovered) {
-    account().editAccount->setText("bob");
-    account().editPwd->setText("sai");
+    account().editAccount()->setText("bob");
+    account().editPwd()->setText("sai");
     account().onLogin();
     answer(MSG_ID::LS_ErrorCode_Ack, Json{{"RetCode", EErrorCode_LS_WrongAccount}});
     EXPECT_TRUE(account().isShow());
-    EXPECT_EQ(account().editAccount->getText(), "bob");
-    EXPECT_FALSE(login().btnLogin->isVisible());
-    EXPECT_FALSE(login().serverRoot->isVisible());
+    EXPECT_EQ(account().editAccount()->getText(), "bob");
+    EXPECT_FALSE(login().btnLogin()->isVisible());
+    EXPECT_FALSE(login().serverRoot()->isVisible());
     EXPECT_EQ(lastBubble(), getErrorCodeText(EErrorCode_LS_WrongAccount));
 }
 
@@ -106,9 +106,9 @@ class kqAccountWndUnsetDefaultTest : public logintest::LoginSceneTest {};
 
 TEST_F(kqAccountWndUnsetDefaultTest, AnEmptyPasswordSendsTheSettingsDefault) {
     ASSERT_FALSE(kqGameCore::Instance().getConfigValue(kqLogin::kDefaultPwdKey));
-    kqAccountWnd& account = *scene().wndAccount;
-    account.editAccount->setText("  bob  ");
-    account.editPwd->setText("   ");
+    kqAccountWnd& account = *scene().wndAccount();
+    account.editAccount()->setText("  bob  ");
+    account.editPwd()->setText("   ");
     account.onLogin();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::LS_Login_Req});
     EXPECT_EQ(transport->envelope(0)["Msg"]["Token"], "bob;");
@@ -118,16 +118,16 @@ TEST_F(kqAccountWndUnsetDefaultTest, AnEmptyPasswordSendsTheSettingsDefault) {
 }
 
 TEST_F(kqAccountWndTest, APasswordWithBlanksEqualsTheSamePasswordWithout) {
-    account().editAccount->setText("bob");
-    account().editPwd->setText(" secret ");
+    account().editAccount()->setText("bob");
+    account().editPwd()->setText(" secret ");
     account().onLogin();
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(sentMsg(0)["Token"], "bob;secret");
 }
 
 TEST_F(kqAccountWndTest, TheTypedAndTheQuickPlayPasswordsAreKeptOnlySealed) {
-    account().editAccount->setText("bob");
-    account().editPwd->setText("Typed-Pw-731");
+    account().editAccount()->setText("bob");
+    account().editPwd()->setText("Typed-Pw-731");
     account().onLogin();
     answer(MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 5, "Account": "bob", "Ticket": "tk"})"));
     answer(MSG_ID::LS_FastGameUser_Ack,
@@ -154,7 +154,7 @@ TEST_F(kqAccountWndTest, TheTypedAndTheQuickPlayPasswordsAreKeptOnlySealed) {
 
 TEST_F(kqAccountWndTest, AnEmptyNameIsRefusedWithNothingSent) {
     for (const char* name : {"", "   "}) {
-        account().editAccount->setText(name);
+        account().editAccount()->setText(name);
         account().onLogin();
         EXPECT_TRUE(transport->sent.empty()) << "[" << name << "]";
         EXPECT_EQ(lastBubble(), getStringTable(400564));
@@ -170,7 +170,7 @@ TEST_F(kqAccountWndTest, QuickPlayAsksOnceWithThisInstallationsRandomIdThenLogsI
     EXPECT_EQ(imei.find_first_not_of("0123456789abcdef"), std::string::npos);
     // Asked again before an answer, the same installation gives the same id.
     scene().showRegister();
-    scene().wndRegister->onFastGame();
+    scene().wndRegister()->onFastGame();
     ASSERT_EQ(transport->sent.size(), 2u);
     EXPECT_EQ(sentMsg(1)["IMEI"], imei);
 
@@ -205,7 +205,7 @@ TEST_F(kqAccountWndTest, TheForgottenPasswordButtonSharesOnPressesFiveToSevenThe
         std::nullopt, shareText, shareImage, shareBoth, std::nullopt};
     for (size_t press = 0; press < expected.size(); ++press) {
         platform->calls.clear();
-        g_Bubble->lastBubbleText.clear();
+        g_Bubble->clearLastBubbleText();
         account().onForgetPwd();
         EXPECT_EQ(lastBubble(), text) << "press " << press + 1;
         if (expected[press]) {
@@ -220,10 +220,10 @@ TEST_F(kqAccountWndTest, TheForgottenPasswordButtonSharesOnPressesFiveToSevenThe
 TEST_F(kqAccountWndTest, RegisterLeadsToTheRegistrationWindowAndBackFromItsReturn) {
     account().onRegister();
     EXPECT_FALSE(account().isShow());
-    ASSERT_TRUE(scene().wndRegister);
-    EXPECT_TRUE(scene().wndRegister->isShow());
-    scene().wndRegister->onReturn();
-    EXPECT_FALSE(scene().wndRegister->isShow());
+    ASSERT_TRUE(scene().wndRegister());
+    EXPECT_TRUE(scene().wndRegister()->isShow());
+    scene().wndRegister()->onReturn();
+    EXPECT_FALSE(scene().wndRegister()->isShow());
     EXPECT_TRUE(account().isShow());
 }
 
@@ -250,13 +250,13 @@ TEST_F(kqAccountWndTest, TheRegistrationChecksStopAtTheFirstFailureWithItsBubble
         {"ab_cd9", "pw1", "pw1", 0},
     };
     scene().showRegister();
-    kqRegisterWnd& reg = *scene().wndRegister;
+    kqRegisterWnd& reg = *scene().wndRegister();
     for (const Case& c : cases) {
         transport->sent.clear();
-        g_Bubble->lastBubbleText.clear();
-        reg.editAccount->setText(c.name);
-        reg.editPwd->setText(c.pwd);
-        reg.editRepeat->setText(c.repeat);
+        g_Bubble->clearLastBubbleText();
+        reg.editAccount()->setText(c.name);
+        reg.editPwd()->setText(c.pwd);
+        reg.editRepeat()->setText(c.repeat);
         reg.onSure();
         if (c.bubble) {
             EXPECT_EQ(lastBubble(), getStringTable(c.bubble)) << c.name << "/" << c.pwd << "/" << c.repeat;
@@ -273,17 +273,17 @@ TEST_F(kqAccountWndTest, TheRegistrationChecksStopAtTheFirstFailureWithItsBubble
 
 TEST_F(kqAccountWndTest, ARegistrationAnswerFillsTheAccountWindowWithTheNewAccount) {
     scene().showRegister();
-    kqRegisterWnd& reg = *scene().wndRegister;
-    reg.editAccount->setText("zhaoyun");
-    reg.editPwd->setText("long-pw");
-    reg.editRepeat->setText("long-pw");
+    kqRegisterWnd& reg = *scene().wndRegister();
+    reg.editAccount()->setText("zhaoyun");
+    reg.editPwd()->setText("long-pw");
+    reg.editRepeat()->setText("long-pw");
     reg.onSure();
     answer(MSG_ID::LS_FastRegUser_Ack, Json::object());
     EXPECT_EQ(lastBubble(), getStringTable(400214));
     EXPECT_FALSE(reg.isShow());
     EXPECT_TRUE(account().isShow());
-    EXPECT_EQ(account().editAccount->getText(), "zhaoyun");
-    EXPECT_EQ(account().editPwd->getText(), "long-pw");
+    EXPECT_EQ(account().editAccount()->getText(), "zhaoyun");
+    EXPECT_EQ(account().editPwd()->getText(), "long-pw");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
         platform = std::make_shared<kqStandInPlatform>();
         kqGlobalUtil::Instance().setPlatformBridge(platform);
         kqChannelUtil::resetSdkLoginState();
-        scene().wndAccount->hide();
+        scene().wndAccount()->hide();
         transport->sent.clear();
     }
     ~kqLoginWndChannelTest() override {
@@ -32,7 +32,7 @@ protected:
         kqGlobalUtil::Instance().setTargetPlatform("android");
         platform->channel = channel;
     }
-    kqLoginWnd& wnd() { return *scene().wndLogin; }
+    kqLoginWnd& wnd() { return *scene().wndLogin(); }
     // The last login request's body.
     Json lastLogin() const {
         for (size_t i = transport->sent.size(); i-- > 0;)
@@ -51,12 +51,12 @@ protected:
 TEST_F(kqLoginWndChannelTest, TheOfficialChannelOpensThePlainAccountWindow) {
     onAndroid("Android100322");
     wnd().doShow();
-    EXPECT_TRUE(scene().wndAccount->isShow());
+    EXPECT_TRUE(scene().wndAccount()->isShow());
     EXPECT_EQ(platform->loginGameCalls, 0);
     EXPECT_EQ(count(MSG_ID::LS_Login_Req), 0);
-    scene().wndAccount->hide();
+    scene().wndAccount()->hide();
     wnd().onLogin();
-    EXPECT_TRUE(scene().wndAccount->isShow());
+    EXPECT_TRUE(scene().wndAccount()->isShow());
 }
 
 TEST_F(kqLoginWndChannelTest, AnSdkChannelOpensItsSdkAndSendsItsUsersToken) {
@@ -143,7 +143,7 @@ TEST_F(kqLoginWndChannelTest, TheIosChannelSendsItsUserOncePerWindow) {
 TEST_F(kqLoginWndChannelTest, ARefusedTokenReopensTheChannelLoginOnAndroid) {
     onAndroid("Android100322");
     kqChannelUtil::onLoginTokenValidByChanelType();
-    EXPECT_TRUE(scene().wndAccount->isShow());
+    EXPECT_TRUE(scene().wndAccount()->isShow());
     onAndroid("Android100323");
     kqChannelUtil::onLoginTokenValidByChanelType();
     EXPECT_EQ(platform->loginGameCalls, 1);

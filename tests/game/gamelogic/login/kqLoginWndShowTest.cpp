@@ -16,7 +16,7 @@ namespace {
 
 class kqLoginWndShowTest : public logintest::LoginSceneTest {
 protected:
-    kqLoginWnd& wnd() { return *scene().wndLogin; }
+    kqLoginWnd& wnd() { return *scene().wndLogin(); }
 };
 
 TEST_F(kqLoginWndShowTest, TheVersionComesFromTheNativeSettingUnlessMissingOrTooLong) {
@@ -35,31 +35,31 @@ TEST_F(kqLoginWndShowTest, TheVersionComesFromTheNativeSettingUnlessMissingOrToo
         if (c.stored) kqGameCore::Instance().setConfigValue(kqLoginWnd::kVersionKey, *c.stored);
         wnd().doShow();
         EXPECT_EQ(L().resVersion(), c.shown) << c.stored.value_or("(none)");
-        EXPECT_EQ(wnd().lbVersion->getString(), getStringTable(400584) + c.shown);
+        EXPECT_EQ(wnd().lbVersion()->getString(), getStringTable(400584) + c.shown);
     }
 }
 
 TEST_F(kqLoginWndShowTest, ShowingSetsTheOfficialPlatformAndEmptiesTheServerBox) {
     answerArea(areaOf(3));
-    ASSERT_EQ(wnd().lbServerNum->getString(), "S101");
+    ASSERT_EQ(wnd().lbServerNum()->getString(), "S101");
     L().useChannel(9, ETokenType::Other300001);
     wnd().doShow();
     EXPECT_EQ(L().platform(), EPlatformType::EPlatformType_Official);
     EXPECT_EQ(L().channel(), ETokenType::Android100322);
     EXPECT_EQ(L().tokenType(), ETokenType::Android100322);
-    EXPECT_EQ(wnd().lbServerNum->getString(), "");
-    EXPECT_EQ(wnd().lbServerName->getString(), "");
+    EXPECT_EQ(wnd().lbServerNum()->getString(), "");
+    EXPECT_EQ(wnd().lbServerName()->getString(), "");
 }
 
 TEST_F(kqLoginWndShowTest, OnlyTheDesktopOpensTheInHouseAccountWindow) {
-    ASSERT_TRUE(scene().wndAccount && scene().wndAccount->isShow());
-    scene().wndAccount->hide();
+    ASSERT_TRUE(scene().wndAccount() && scene().wndAccount()->isShow());
+    scene().wndAccount()->hide();
     kqGlobalUtil::Instance().setTargetPlatform("android");
     wnd().doShow();
-    EXPECT_FALSE(scene().wndAccount->isShow());
+    EXPECT_FALSE(scene().wndAccount()->isShow());
     kqGlobalUtil::Instance().setTargetPlatform("win32");
     wnd().doShow();
-    EXPECT_TRUE(scene().wndAccount->isShow());
+    EXPECT_TRUE(scene().wndAccount()->isShow());
 }
 
 TEST_F(kqLoginWndShowTest, TheServerBoxLabelsShowTheChosenServerGreyedWhenClosed) {
@@ -67,13 +67,13 @@ TEST_F(kqLoginWndShowTest, TheServerBoxLabelsShowTheChosenServerGreyedWhenClosed
     area["ServerList"][0]["ServerStatus"] = 3;
     area["ServerList"][0]["OnlineStatus"] = 0;
     answerArea(area);
-    EXPECT_EQ(wnd().lbServerNum->getString(), "S101");
-    EXPECT_EQ(wnd().lbServerName->getString(), "Máy 1");
-    EXPECT_EQ(wnd().lbServerName->getColor(), kqLoginWndKit::drawnColor({255, 0, 0}, true));
+    EXPECT_EQ(wnd().lbServerNum()->getString(), "S101");
+    EXPECT_EQ(wnd().lbServerName()->getString(), "Máy 1");
+    EXPECT_EQ(wnd().lbServerName()->getColor(), kqLoginWndKit::drawnColor({255, 0, 0}, true));
     // The server button opens the list.
-    wnd().btnServer->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
-    ASSERT_TRUE(scene().wndServerList);
-    EXPECT_TRUE(scene().wndServerList->isShow());
+    wnd().btnServer()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+    ASSERT_TRUE(scene().wndServerList());
+    EXPECT_TRUE(scene().wndServerList()->isShow());
 }
 
 TEST_F(kqLoginWndShowTest, EveryFrameWithoutAChannelUserClearsTheEarlierLogin) {

@@ -30,7 +30,7 @@ protected:
         transport = std::make_shared<nettest::RecordingTransport>();
         g_NetMsgHandler->setTransport(transport);
     }
-    kqLoginWnd& wnd() { return *g_LoginScene->wndLogin; }
+    kqLoginWnd& wnd() { return *g_LoginScene->wndLogin(); }
     kqLogin& L() { return *g_Login; }
     void answerAreaList(int defaultId = 7) {
         Json a = Json::parse(R"({"AreaID": 2, "AreaNotice": "", "ServerList": [
@@ -57,16 +57,15 @@ TEST_F(kqLoginWndTest, TheAreaListChoosesSelectedThenLastThenDefaultThenFirst) {
         {99, 5, 7, 5, 5, "S15"},    // else the last one entered
         {99, 99, 7, 7, 99, "S17"},  // else the area's default
         {-1, -1, 99, 5, 5, "S15"},  // never entered: the first of the list
-        {99, 99, 98, 99, 99, ""},   // nothing found: the box keeps what it showed
+        {99, 99, 98, 99, 99, "S15"},  // nothing found: the box keeps what it showed
     };
     for (const Case& c : cases) {
-        wnd().serverNumText.clear();
         L().selectServer(c.select);
         L().takeAsLastServer(c.last);
         answerAreaList(c.def);
         EXPECT_EQ(L().selectServerId(), c.expectSelect) << c.select << "/" << c.last;
         EXPECT_EQ(L().lastServerId(), c.expectLast) << c.select << "/" << c.last;
-        EXPECT_EQ(wnd().serverNumText, c.num) << c.select << "/" << c.last;
+        EXPECT_EQ(wnd().serverNumText(), c.num) << c.select << "/" << c.last;
     }
 }
 
@@ -83,23 +82,23 @@ TEST_F(kqLoginWndTest, AFreshInstallTakesTheFirstListedServerAsLastInMemoryOnly)
 TEST_F(kqLoginWndTest, TheServerBoxShowsNameStateColourAndGrey) {
     L().selectServer(5);
     answerAreaList();
-    EXPECT_EQ(wnd().serverNameText, "Five");
-    EXPECT_EQ(wnd().serverColor, (engine::Color3B{255, 0, 0}));
-    EXPECT_TRUE(wnd().serverGreyed);
+    EXPECT_EQ(wnd().serverNameText(), "Five");
+    EXPECT_EQ(wnd().serverColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_TRUE(wnd().serverGreyed());
     L().selectServer(7);
     answerAreaList();
-    EXPECT_EQ(wnd().serverColor, (engine::Color3B{0, 255, 0}));
-    EXPECT_FALSE(wnd().serverGreyed);
+    EXPECT_EQ(wnd().serverColor(), (engine::Color3B{0, 255, 0}));
+    EXPECT_FALSE(wnd().serverGreyed());
 }
 
 TEST_F(kqLoginWndTest, TheAreaListOpensTheNoticeUnlessTheServerListShows) {
     answerAreaList();
-    ASSERT_TRUE(g_LoginScene->wndServerNotice);
-    EXPECT_TRUE(g_LoginScene->wndServerNotice->isShow());
-    g_LoginScene->wndServerNotice->hide();
+    ASSERT_TRUE(g_LoginScene->wndServerNotice());
+    EXPECT_TRUE(g_LoginScene->wndServerNotice()->isShow());
+    g_LoginScene->wndServerNotice()->hide();
     g_LoginScene->showServerList();
     answerAreaList();
-    EXPECT_FALSE(g_LoginScene->wndServerNotice->isShow());
+    EXPECT_FALSE(g_LoginScene->wndServerNotice()->isShow());
 }
 
 TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
@@ -109,7 +108,7 @@ TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
     L().selectServer(8);
     wnd().onLogin();
     EXPECT_TRUE(transport->sent.empty());
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500000));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500000));
 
     L().selectServer(7);
     wnd().onLogin();
@@ -121,16 +120,16 @@ TEST_F(kqLoginWndTest, TheEnterButtonRefusesAClosedServerAndEntersAnOpenOne) {
 TEST_F(kqLoginWndTest, TheEnterButtonBeforeALoginOpensTheAccountWindow) {
     L().logout();
     wnd().onLogin();
-    ASSERT_TRUE(g_LoginScene->wndAccount);
-    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
+    ASSERT_TRUE(g_LoginScene->wndAccount());
+    EXPECT_TRUE(g_LoginScene->wndAccount()->isShow());
 }
 
 TEST_F(kqLoginWndTest, ALoginAnswerPutsTheAccountWindowAway) {
     g_LoginScene->showAccount();
-    ASSERT_TRUE(g_LoginScene->wndAccount->isShow());
+    ASSERT_TRUE(g_LoginScene->wndAccount()->isShow());
     g_NetMsgHandler->HandlerMsg(nettest::answerText(
         MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})")));
-    EXPECT_FALSE(g_LoginScene->wndAccount->isShow());
+    EXPECT_FALSE(g_LoginScene->wndAccount()->isShow());
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->msgIdOf(0), MSG_ID::AS_AreaList_Req);
 }
@@ -141,31 +140,31 @@ TEST_F(kqLoginWndTest, TheSwitchAccountButtonBesideTheServerBoxLeadsBackToTheAcc
         MSG_ID::LS_Login_Ack, Json::parse(R"({"AccountId": 1, "Account": "LiuBei", "Ticket": "t"})")));
     answerAreaList();
     h.stepFrames(30);
-    ASSERT_TRUE(g_LoginScene->wndServerNotice && g_LoginScene->wndServerNotice->isShow());
-    g_LoginScene->wndServerNotice->onClose();
+    ASSERT_TRUE(g_LoginScene->wndServerNotice() && g_LoginScene->wndServerNotice()->isShow());
+    g_LoginScene->wndServerNotice()->onClose();
     ASSERT_TRUE(L().isLogined());
-    ASSERT_FALSE(g_LoginScene->wndAccount->isShow());
-    ASSERT_TRUE(wnd().btnSwitchAccount);
-    ASSERT_TRUE(wnd().btnSwitchAccount->isVisible());
-    EXPECT_EQ(wnd().btnSwitchAccount->getTitleForState(engine::ControlState::Normal), "Đổi tài khoản");
+    ASSERT_FALSE(g_LoginScene->wndAccount()->isShow());
+    ASSERT_TRUE(wnd().btnSwitchAccount());
+    ASSERT_TRUE(wnd().btnSwitchAccount()->isVisible());
+    EXPECT_EQ(wnd().btnSwitchAccount()->getTitleForState(engine::ControlState::Normal), "Đổi tài khoản");
 
-    h.tapNode(wnd().btnSwitchAccount);
+    h.tapNode(wnd().btnSwitchAccount());
     h.stepFrames(1);
-    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
+    EXPECT_TRUE(g_LoginScene->wndAccount()->isShow());
     EXPECT_FALSE(L().isLogined()) << "the account logged in no longer holds";
-    EXPECT_FALSE(wnd().btnSwitchAccount->isVisible()) << "the account window covers the login entry";
-    EXPECT_FALSE(wnd().btnLogin->isVisible());
+    EXPECT_FALSE(wnd().btnSwitchAccount()->isVisible()) << "the account window covers the login entry";
+    EXPECT_FALSE(wnd().btnLogin()->isVisible());
 }
 
 TEST_F(kqLoginWndTest, ARegistrationAnswerLeadsBackToTheAccountWindowFilledIn) {
     g_LoginScene->showRegister();
     kqNetMsgLogin::LS_FastRegUserReq("zhangfei", "rp-1", "rp-1");
     g_NetMsgHandler->HandlerMsg(nettest::answerText(MSG_ID::LS_FastRegUser_Ack, Json::object()));
-    EXPECT_FALSE(g_LoginScene->wndRegister->isShow());
-    ASSERT_TRUE(g_LoginScene->wndAccount);
-    EXPECT_TRUE(g_LoginScene->wndAccount->isShow());
-    EXPECT_EQ(g_LoginScene->wndAccount->editAccount->getText(), "zhangfei");
-    EXPECT_EQ(g_LoginScene->wndAccount->editPwd->getText(), "rp-1");
+    EXPECT_FALSE(g_LoginScene->wndRegister()->isShow());
+    ASSERT_TRUE(g_LoginScene->wndAccount());
+    EXPECT_TRUE(g_LoginScene->wndAccount()->isShow());
+    EXPECT_EQ(g_LoginScene->wndAccount()->editAccount()->getText(), "zhangfei");
+    EXPECT_EQ(g_LoginScene->wndAccount()->editPwd()->getText(), "rp-1");
 }
 
 TEST_F(kqLoginWndTest, TheEnterGameAnswerSwitchesToTheCity) {

@@ -17,10 +17,10 @@ namespace kit = kqOvantaWndKit;
 
 class kqOvantaAccountWndTest : public ovantatest::OvantaSceneTest {
 protected:
-    kqOvantaAccountWnd& account() { return *scene().wndOvantaAccount; }
+    kqOvantaAccountWnd& account() { return *scene().wndOvantaAccount(); }
     void typeIn(const std::string& name, const std::string& pwd) {
-        account().inputName->setText(name);
-        account().inputPwd->setText(pwd);
+        account().inputName()->setText(name);
+        account().inputPwd()->setText(pwd);
     }
     // The guest answers: a new guest's token, then its name.
     void answerNewGuest(const std::string& token, const std::string& name) {
@@ -33,15 +33,15 @@ protected:
 
 TEST_F(kqOvantaAccountWndTest, TheLoginSceneOpensTheAccountWindowWithoutTheLoginButtonAndServerBox) {
     start();
-    ASSERT_TRUE(scene().wndOvantaAccount);
+    ASSERT_TRUE(scene().wndOvantaAccount());
     EXPECT_TRUE(account().isShow());
-    ASSERT_TRUE(account().inputName && account().inputPwd);
-    EXPECT_EQ(account().inputName->getPlaceHolder(), text(400566));
-    EXPECT_EQ(account().inputName->getMaxLength(), 40);
-    EXPECT_EQ(account().inputPwd->getInputFlag(), engine::EditBoxInputFlag::Password);
-    ASSERT_TRUE(scene().wndLogin && scene().wndLogin->btnLogin && scene().wndLogin->serverRoot);
-    EXPECT_FALSE(scene().wndLogin->btnLogin->isVisible());
-    EXPECT_FALSE(scene().wndLogin->serverRoot->isVisible());
+    ASSERT_TRUE(account().inputName() && account().inputPwd());
+    EXPECT_EQ(account().inputName()->getPlaceHolder(), text(400566));
+    EXPECT_EQ(account().inputName()->getMaxLength(), 40);
+    EXPECT_EQ(account().inputPwd()->getInputFlag(), engine::EditBoxInputFlag::Password);
+    ASSERT_TRUE(scene().wndLogin() && scene().wndLogin()->btnLogin() && scene().wndLogin()->serverRoot());
+    EXPECT_FALSE(scene().wndLogin()->btnLogin()->isVisible());
+    EXPECT_FALSE(scene().wndLogin()->serverRoot()->isVisible());
     // The login state speaks the channel's token type.
     EXPECT_EQ(g_Login->tokenType(), ETokenType::Android100000);
 }
@@ -94,7 +94,7 @@ TEST_F(kqOvantaAccountWndTest, ANewGuestIsMadeNamedAndHandedOverWithoutTheRemind
     EXPECT_TRUE(platform->loginMarked);
     EXPECT_FALSE(reminderShown());
     EXPECT_FALSE(account().isShow());
-    EXPECT_TRUE(scene().wndLogin->btnLogin->isVisible());
+    EXPECT_TRUE(scene().wndLogin()->btnLogin()->isVisible());
     // A guest is no account of the account box.
     EXPECT_EQ(stored(kit::kAccountKey), "");
 }
@@ -142,9 +142,9 @@ TEST_F(kqOvantaAccountWndTest, TheGuestButtonRemindsToBindUntilABindingSucceeded
     EXPECT_TRUE(loginRequests().empty());
     // Yes: the binding window on its phone page; nothing is handed over yet.
     g_MessageBox->m_yesnoMsgBox->_yesBtnHandle();
-    ASSERT_TRUE(scene().wndOvantaBangding);
-    EXPECT_TRUE(scene().wndOvantaBangding->isShow());
-    EXPECT_EQ(scene().wndOvantaBangding->regisertType(), 1);
+    ASSERT_TRUE(scene().wndOvantaBangding());
+    EXPECT_TRUE(scene().wndOvantaBangding()->isShow());
+    EXPECT_EQ(scene().wndOvantaBangding()->regisertType(), 1);
     EXPECT_TRUE(loginRequests().empty());
 
     // Again, and No: the guest goes into the game.
@@ -174,7 +174,7 @@ TEST_F(kqOvantaAccountWndTest, AnAccountLoginIsStoredAndARefusalKeepsTheWindowAs
     answerPost(refused(3, "Sai tài khoản hoặc mật khẩu"));
     EXPECT_EQ(lastBubble(), "Sai tài khoản hoặc mật khẩu");
     EXPECT_TRUE(account().isShow());
-    EXPECT_EQ(account().inputName->getText(), "0912345678");
+    EXPECT_EQ(account().inputName()->getText(), "0912345678");
     EXPECT_EQ(stored(kit::kAccountKey), "");
     EXPECT_TRUE(loginRequests().empty());
 
@@ -187,8 +187,8 @@ TEST_F(kqOvantaAccountWndTest, AnAccountLoginIsStoredAndARefusalKeepsTheWindowAs
     EXPECT_EQ(loginRequests()[0]["Token"], std::string(ovantatest::kDevice) + ";tokA");
     // The next showing offers the stored pair.
     scene().showOvantaAccount();
-    EXPECT_EQ(account().inputName->getText(), "0912345678");
-    EXPECT_EQ(account().inputPwd->getText(), "bi-mat");
+    EXPECT_EQ(account().inputName()->getText(), "0912345678");
+    EXPECT_EQ(account().inputPwd()->getText(), "bi-mat");
 }
 
 TEST_F(kqOvantaAccountWndTest, TheLoginServerRefusingTheTokenOpensTheAccountWindowAgain) {

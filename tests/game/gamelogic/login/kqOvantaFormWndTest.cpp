@@ -16,7 +16,7 @@ namespace {
 using ovantatest::Json;
 namespace kit = kqOvantaWndKit;
 
-void fill(kit::Page& page, const std::string& name, const std::string& code, const std::string& pwd) {
+void fill(const kit::Page& page, const std::string& name, const std::string& code, const std::string& pwd) {
     page.name->setText(name);
     page.code->setText(code);
     page.pwd->setText(pwd);
@@ -27,19 +27,19 @@ protected:
     kqOvantaFormWndTest() {
         start();
         // The player left the account window for one of these.
-        scene().wndOvantaAccount->hide();
+        scene().wndOvantaAccount()->hide();
     }
     kqOvantaRegisterWnd& reg() {
-        if (!scene().wndOvantaRegister) scene().showOvantaRegister();
-        return *scene().wndOvantaRegister;
+        if (!scene().wndOvantaRegister()) scene().showOvantaRegister();
+        return *scene().wndOvantaRegister();
     }
     kqOvantaBangdingWnd& bind() {
-        if (!scene().wndOvantaBangding) scene().showOvantaBangding(1);
-        return *scene().wndOvantaBangding;
+        if (!scene().wndOvantaBangding()) scene().showOvantaBangding(1);
+        return *scene().wndOvantaBangding();
     }
     kqOvantaFindPwdWnd& reset(int type) {
         scene().showOvantaFindPwd(type);
-        return *scene().wndOvantaFindPwd;
+        return *scene().wndOvantaFindPwd();
     }
     // Runs the action and gives the bubble it showed ("" for none) and whether it posted.
     std::pair<std::string, bool> outcome(const std::function<void()>& action) {
@@ -75,7 +75,7 @@ TEST_F(kqOvantaFormWndTest, RegistrationChecksRunInOrderAndThePhoneAndMailTabsDi
     };
     for (const Case& c : cases) {
         reg().setRegisterType(c.tab);
-        fill(c.tab == 1 ? reg().mobile : reg().mail, c.name, c.code, c.pwd);
+        fill(c.tab == 1 ? reg().mobile() : reg().mail(), c.name, c.code, c.pwd);
         auto [bubble, posted] = outcome([&] { reg().onSure(); });
         EXPECT_EQ(bubble, c.bubble ? text(c.bubble) : "") << c.what;
         EXPECT_EQ(posted, c.bubble == 0) << c.what;
@@ -95,27 +95,27 @@ TEST_F(kqOvantaFormWndTest, TheCodeRequestsOfEachWindowCheckTheirOwnLengths) {
         const char* operation;
     };
     const Case cases[] = {
-        {"registration: eight digits", [&] { reg().mobile.name->setText("12345678"); reg().onGetCode(); }, 400580, ""},
-        {"registration: eleven digits", [&] { reg().mobile.name->setText("01234567890"); reg().onGetCode(); }, 0,
+        {"registration: eight digits", [&] { reg().mobile().name->setText("12345678"); reg().onGetCode(); }, 400580, ""},
+        {"registration: eleven digits", [&] { reg().mobile().name->setText("01234567890"); reg().onGetCode(); }, 0,
          "MobileCode"},
-        {"registration: no mail", [&] { reg().mail.name->setText(""); reg().onGetCodeMail(); }, 400581, ""},
-        {"registration: short mail", [&] { reg().mail.name->setText("a@b.c"); reg().onGetCodeMail(); }, 400582, ""},
-        {"registration: mail", [&] { reg().mail.name->setText("an@b.vn"); reg().onGetCodeMail(); }, 0, "EmailCode"},
-        {"registration: ten digits", [&] { reg().mobile.name->setText("0123456789"); reg().onGetCode(); }, 400580, ""},
-        {"registration: twenty digits", [&] { reg().mobile.name->setText("01234567890123456789"); reg().onGetCode(); },
+        {"registration: no mail", [&] { reg().mail().name->setText(""); reg().onGetCodeMail(); }, 400581, ""},
+        {"registration: short mail", [&] { reg().mail().name->setText("a@b.c"); reg().onGetCodeMail(); }, 400582, ""},
+        {"registration: mail", [&] { reg().mail().name->setText("an@b.vn"); reg().onGetCodeMail(); }, 0, "EmailCode"},
+        {"registration: ten digits", [&] { reg().mobile().name->setText("0123456789"); reg().onGetCode(); }, 400580, ""},
+        {"registration: twenty digits", [&] { reg().mobile().name->setText("01234567890123456789"); reg().onGetCode(); },
          400580, ""},
-        {"registration: eleven with a letter", [&] { reg().mobile.name->setText("0123456789a"); reg().onGetCode(); },
+        {"registration: eleven with a letter", [&] { reg().mobile().name->setText("0123456789a"); reg().onGetCode(); },
          400580, ""},
-        {"binding: twelve digits", [&] { bind().mobile.name->setText("012345678901"); bind().onGetCode(); }, 400911, ""},
-        {"binding: eleven digits", [&] { bind().mobile.name->setText("01234567890"); bind().onGetCode(); }, 0,
+        {"binding: twelve digits", [&] { bind().mobile().name->setText("012345678901"); bind().onGetCode(); }, 400911, ""},
+        {"binding: eleven digits", [&] { bind().mobile().name->setText("01234567890"); bind().onGetCode(); }, 0,
          "MobileCode"},
-        {"binding: ten digits", [&] { bind().mobile.name->setText("0123456789"); bind().onGetCode(); }, 400911, ""},
-        {"binding: no phone", [&] { bind().mobile.name->setText(""); bind().onGetCode(); }, 400907, ""},
-        {"reset: twelve digits", [&] { reset(1).mobile.name->setText("012345678901"); reset(1).onGetCode(); }, 400911,
+        {"binding: ten digits", [&] { bind().mobile().name->setText("0123456789"); bind().onGetCode(); }, 400911, ""},
+        {"binding: no phone", [&] { bind().mobile().name->setText(""); bind().onGetCode(); }, 400907, ""},
+        {"reset: twelve digits", [&] { reset(1).mobile().name->setText("012345678901"); reset(1).onGetCode(); }, 400911,
          ""},
-        {"reset: eleven digits", [&] { reset(1).mobile.name->setText("01234567890"); reset(1).onGetCode(); }, 0,
+        {"reset: eleven digits", [&] { reset(1).mobile().name->setText("01234567890"); reset(1).onGetCode(); }, 0,
          "MobileCode"},
-        {"reset: no mail", [&] { reset(2).mail.name->setText(""); reset(2).onGetCodeMail(); }, 400912, ""},
+        {"reset: no mail", [&] { reset(2).mail().name->setText(""); reset(2).onGetCodeMail(); }, 400912, ""},
     };
     for (const Case& c : cases) {
         auto [bubble, posted] = outcome(c.action);
@@ -128,7 +128,7 @@ TEST_F(kqOvantaFormWndTest, TheCodeRequestsOfEachWindowCheckTheirOwnLengths) {
     // A sent code is confirmed by the service's answer, and only by a bubble.
     answerPost(ok());
     EXPECT_EQ(lastBubble(), text(400215));
-    reg().mail.name->setText("an@b.vn");
+    reg().mail().name->setText("an@b.vn");
     reg().onGetCodeMail();
     EXPECT_EQ(postField(posts() - 1, "email"), "an%40b.vn");
     answerPost(ok());
@@ -137,7 +137,7 @@ TEST_F(kqOvantaFormWndTest, TheCodeRequestsOfEachWindowCheckTheirOwnLengths) {
 
 TEST_F(kqOvantaFormWndTest, ARegistrationThatSucceedsIsStoredAtOnceAndOfferedWithoutALogin) {
     reg().setRegisterType(1);
-    fill(reg().mobile, "01234567890", "123456", "mat-khau-1");
+    fill(reg().mobile(), "01234567890", "123456", "mat-khau-1");
     reg().onSure();
     const size_t sent = posts();
     answerPost(ok());
@@ -147,21 +147,21 @@ TEST_F(kqOvantaFormWndTest, ARegistrationThatSucceedsIsStoredAtOnceAndOfferedWit
     EXPECT_TRUE(onDisk(kit::kAccountKey));
     EXPECT_TRUE(onDisk(kit::kPwdKey));
     EXPECT_FALSE(reg().isShow());
-    ASSERT_TRUE(scene().wndOvantaAccount->isShow());
-    EXPECT_EQ(scene().wndOvantaAccount->inputName->getText(), "01234567890");
-    EXPECT_EQ(scene().wndOvantaAccount->inputPwd->getText(), "mat-khau-1");
+    ASSERT_TRUE(scene().wndOvantaAccount()->isShow());
+    EXPECT_EQ(scene().wndOvantaAccount()->inputName()->getText(), "01234567890");
+    EXPECT_EQ(scene().wndOvantaAccount()->inputPwd()->getText(), "mat-khau-1");
     EXPECT_EQ(posts(), sent);
     EXPECT_TRUE(loginRequests().empty());
 }
 
 TEST_F(kqOvantaFormWndTest, ARefusedRegistrationShowsTheServicesMessageAndKeepsTheTexts) {
     reg().setRegisterType(2);
-    fill(reg().mail, "an@b.vn", "999999", "x");
+    fill(reg().mail(), "an@b.vn", "999999", "x");
     reg().onSure();
     answerPost(refused(4, "Mã xác nhận không đúng hoặc đã hết hạn"));
     EXPECT_EQ(lastBubble(), "Mã xác nhận không đúng hoặc đã hết hạn");
     EXPECT_TRUE(reg().isShow());
-    EXPECT_EQ(reg().mail.code->getText(), "999999");
+    EXPECT_EQ(reg().mail().code->getText(), "999999");
     EXPECT_EQ(stored(kit::kAccountKey), "");
     // A refusal without a message shows nothing at all.
     Json bare = Json::object();
@@ -198,7 +198,7 @@ TEST_F(kqOvantaFormWndTest, BindingChecksRunInOrder) {
     g_Login->setTokenOvanta("khach-tok");
     for (const Case& c : cases) {
         bind().refresh(c.tab);
-        fill(c.tab == 1 ? bind().mobile : bind().mail, c.name, c.code, c.pwd);
+        fill(c.tab == 1 ? bind().mobile() : bind().mail(), c.name, c.code, c.pwd);
         auto [bubble, posted] = outcome([&] { bind().onSure(); });
         EXPECT_EQ(bubble, c.bubble ? text(c.bubble) : "") << c.what;
         EXPECT_EQ(posted, c.bubble == 0) << c.what;
@@ -212,7 +212,7 @@ TEST_F(kqOvantaFormWndTest, BindingChecksRunInOrder) {
 
 TEST_F(kqOvantaFormWndTest, ABindingThatSucceedsIsRememberedAndTheReturnButtonHandsTheGuestOver) {
     bind().refresh(2);
-    fill(bind().mail, "an@b.vn", "123456", "mk");
+    fill(bind().mail(), "an@b.vn", "123456", "mk");
     bind().onSure();
     answerPost(withToken("tok-bound"));
     EXPECT_EQ(stored(kit::kAccountKey), "an@b.vn");
@@ -221,8 +221,8 @@ TEST_F(kqOvantaFormWndTest, ABindingThatSucceedsIsRememberedAndTheReturnButtonHa
     EXPECT_TRUE(onDisk(kit::kBoundKey));
     EXPECT_EQ(lastBubble(), text(400914));
     EXPECT_FALSE(bind().isShow());
-    EXPECT_TRUE(scene().wndOvantaAccount->isShow());
-    EXPECT_EQ(scene().wndOvantaAccount->inputName->getText(), "an@b.vn");
+    EXPECT_TRUE(scene().wndOvantaAccount()->isShow());
+    EXPECT_EQ(scene().wndOvantaAccount()->inputName()->getText(), "an@b.vn");
     EXPECT_TRUE(loginRequests().empty());
 
     g_Login->setTokenOvanta("khach-tok");
@@ -236,42 +236,42 @@ TEST_F(kqOvantaFormWndTest, ABindingThatSucceedsIsRememberedAndTheReturnButtonHa
 
 TEST_F(kqOvantaFormWndTest, TheChooserLeadsToTheResetPagesAndItsCustomerServicePage) {
     scene().showOvantaForgetPwd();
-    kqOvantaForgetPwdWnd& chooser = *scene().wndOvantaForgetPwd;
-    ASSERT_TRUE(chooser.typeLayer && chooser.kefuLayer);
-    EXPECT_TRUE(chooser.typeLayer->isVisible());
-    EXPECT_FALSE(chooser.kefuLayer->isVisible());
+    kqOvantaForgetPwdWnd& chooser = *scene().wndOvantaForgetPwd();
+    ASSERT_TRUE(chooser.typeLayer() && chooser.kefuLayer());
+    EXPECT_TRUE(chooser.typeLayer()->isVisible());
+    EXPECT_FALSE(chooser.kefuLayer()->isVisible());
     chooser.onKefuTap();
-    EXPECT_FALSE(chooser.typeLayer->isVisible());
-    EXPECT_TRUE(chooser.kefuLayer->isVisible());
+    EXPECT_FALSE(chooser.typeLayer()->isVisible());
+    EXPECT_TRUE(chooser.kefuLayer()->isVisible());
     chooser.onAddFriend();
     EXPECT_EQ(posts(), 0u);
     chooser.onReturn();
-    EXPECT_TRUE(chooser.typeLayer->isVisible());
+    EXPECT_TRUE(chooser.typeLayer()->isVisible());
     chooser.onMailTap();
     EXPECT_FALSE(chooser.isShow());
-    ASSERT_TRUE(scene().wndOvantaFindPwd && scene().wndOvantaFindPwd->isShow());
-    EXPECT_EQ(scene().wndOvantaFindPwd->bindtype(), 2);
-    EXPECT_FALSE(scene().wndOvantaFindPwd->mobile.layer->isVisible());
-    EXPECT_TRUE(scene().wndOvantaFindPwd->mail.layer->isVisible());
-    scene().wndOvantaFindPwd->onReturn();
+    ASSERT_TRUE(scene().wndOvantaFindPwd() && scene().wndOvantaFindPwd()->isShow());
+    EXPECT_EQ(scene().wndOvantaFindPwd()->bindtype(), 2);
+    EXPECT_FALSE(scene().wndOvantaFindPwd()->mobile().layer->isVisible());
+    EXPECT_TRUE(scene().wndOvantaFindPwd()->mail().layer->isVisible());
+    scene().wndOvantaFindPwd()->onReturn();
     EXPECT_TRUE(chooser.isShow());
     chooser.onReturnAccount();
-    EXPECT_TRUE(scene().wndOvantaAccount->isShow());
+    EXPECT_TRUE(scene().wndOvantaAccount()->isShow());
 }
 
 TEST_F(kqOvantaFormWndTest, AResetChecksTheAddressOnlyAndPostsTheCodeAndPasswordAsTyped) {
     auto [bubble, posted] = outcome([&] {
-        fill(reset(1).mobile, "012345678901", "1", "2");
+        fill(reset(1).mobile(), "012345678901", "1", "2");
         reset(1).onConfirmEnterGame();
     });
     EXPECT_EQ(bubble, text(400911));
     EXPECT_FALSE(posted);
     std::tie(bubble, posted) = outcome([&] {
-        fill(reset(2).mail, "", "1", "2");
+        fill(reset(2).mail(), "", "1", "2");
         reset(2).onConfirmEnterGame();
     });
     EXPECT_EQ(bubble, text(400912));
-    fill(reset(1).mobile, "01234567890", "", "");
+    fill(reset(1).mobile(), "01234567890", "", "");
     reset(1).onConfirmEnterGame();
     EXPECT_EQ(lastOperation(), "ResetPwd");
     EXPECT_EQ(postField(posts() - 1, "bind"), "01234567890");
@@ -282,7 +282,7 @@ TEST_F(kqOvantaFormWndTest, AResetChecksTheAddressOnlyAndPostsTheCodeAndPassword
 }
 
 TEST_F(kqOvantaFormWndTest, AResetSuccessShowsItsBubbleBeforeTheTokenIsStoredAndTheEventSent) {
-    fill(reset(2).mail, "an@b.vn", "123456", "moi-1");
+    fill(reset(2).mail(), "an@b.vn", "123456", "moi-1");
     reset(2).onConfirmEnterGame();
     std::string bubbleAtEvent, tokenAtEvent;
     int owner = 0;
@@ -296,8 +296,8 @@ TEST_F(kqOvantaFormWndTest, AResetSuccessShowsItsBubbleBeforeTheTokenIsStoredAnd
     EXPECT_EQ(tokenAtEvent, "tok-new");
     EXPECT_EQ(stored(kit::kAccountKey), "an@b.vn");
     EXPECT_EQ(stored(kit::kPwdKey), "moi-1");
-    EXPECT_TRUE(scene().wndOvantaAccount->isShow());
-    EXPECT_EQ(scene().wndOvantaAccount->inputPwd->getText(), "moi-1");
+    EXPECT_TRUE(scene().wndOvantaAccount()->isShow());
+    EXPECT_EQ(scene().wndOvantaAccount()->inputPwd()->getText(), "moi-1");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ protected:
     }
     // Chooses the role, types the name and confirms it.
     void confirm(int role, const std::string& name) {
-        if (role != wnd->selectIndex) h.tapNode(wnd->avatarBtn[role]);
-        wnd->inputName->setText(name);
-        h.tapNode(wnd->btnCreate);
+        if (role != wnd->selectIndex()) h.tapNode(wnd->avatarBtn[role]);
+        wnd->inputName()->setText(name);
+        h.tapNode(wnd->btnCreate());
         answerYes();
     }
     static std::string pictureOf(engine::ControlButton* button) {
@@ -59,33 +59,33 @@ TEST_F(RoleCreateWndTest, AfterTheOpeningBothFiguresStandRoleOneChosenAndARandom
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isShow());
     h.stepFrames(83);  // 2.77 s: the eye is still opening
-    EXPECT_TRUE(onScreen(wnd->spriteEye));
-    EXPECT_FALSE(onScreen(wnd->btnCreate) || onScreen(wnd->btnRandom) || onScreen(wnd->inputName.get()));
+    EXPECT_TRUE(onScreen(wnd->spriteEye()));
+    EXPECT_FALSE(onScreen(wnd->btnCreate()) || onScreen(wnd->btnRandom()) || onScreen(wnd->inputName().get()));
     h.stepFrames(2);
-    EXPECT_FALSE(onScreen(wnd->spriteEye) || onScreen(wnd->layerDim) || onScreen(wnd->blackCovers[0]));
-    EXPECT_TRUE(onScreen(wnd->btnCreate) && onScreen(wnd->btnRandom) && onScreen(wnd->inputName.get()));
+    EXPECT_FALSE(onScreen(wnd->spriteEye()) || onScreen(wnd->layerDim()) || onScreen(wnd->blackCovers[0]));
+    EXPECT_TRUE(onScreen(wnd->btnCreate()) && onScreen(wnd->btnRandom()) && onScreen(wnd->inputName().get()));
 
     for (int role : {1, 2}) {
         SCOPED_TRACE(role);
         kqRoleCreateItem* item = wnd->avatarItems[role].get();
-        ASSERT_TRUE(item && item->pingTai && item->pingTai->skeleton && item->avatar && item->avatar->skeleton);
+        ASSERT_TRUE(item && item->pingTai() && item->pingTai()->skeleton && item->avatar() && item->avatar()->skeleton);
         const bool chosen = role == 1;
         EXPECT_FLOAT_EQ(item->getScale(), chosen ? 1.1f : 1.0f);
         const engine::Color3B colour = chosen ? engine::Color3B(255, 255, 255) : engine::Color3B(120, 120, 120);
-        EXPECT_EQ(colourOf(item->avatar.get()), colour);
-        EXPECT_EQ(colourOf(item->pingTai.get()), colour);
-        EXPECT_EQ(item->avatar->skeleton->getCurrent()->getAnimationName(), "idle");
+        EXPECT_EQ(colourOf(item->avatar().get()), colour);
+        EXPECT_EQ(colourOf(item->pingTai().get()), colour);
+        EXPECT_EQ(item->avatar()->skeleton->getCurrent()->getAnimationName(), "idle");
     }
     // A family name of the table's first column followed directly by a given name of its second.
-    const std::string name = wnd->inputName->getText();
+    const std::string name = wnd->inputName()->getText();
     const kqRandomNameTable& names = randomNameTable();
     bool fromTheTable = false;
     for (const std::string& first : names.firstName)
         for (const std::string& last : names.lastName) fromTheTable = fromTheTable || name == first + last;
     EXPECT_TRUE(fromTheTable) << name;
-    EXPECT_EQ(wnd->inputName->getFontColor(), FONT_COLOR_GREEN);
-    EXPECT_EQ(wnd->inputName->getMaxLength(), 12);
-    EXPECT_NE(wnd->inputName->getPlaceHolder().find("12"), std::string::npos) << wnd->inputName->getPlaceHolder();
+    EXPECT_EQ(wnd->inputName()->getFontColor(), FONT_COLOR_GREEN);
+    EXPECT_EQ(wnd->inputName()->getMaxLength(), 12);
+    EXPECT_NE(wnd->inputName()->getPlaceHolder().find("12"), std::string::npos) << wnd->inputName()->getPlaceHolder();
 }
 
 TEST_F(RoleCreateWndTest, ConfirmingSendsTheNameTheRoleAndItsFiguresHeadIcon) {
@@ -123,11 +123,11 @@ TEST_F(RoleCreateWndTest, ABlankNameOrAListedWordGetsItsBubbleAndSendsNothing) {
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Bubble->lastBubbleText.clear();
-        wnd->inputName->setText(c.name);
-        h.tapNode(wnd->btnCreate);
+        g_Bubble->clearLastBubbleText();
+        wnd->inputName()->setText(c.name);
+        h.tapNode(wnd->btnCreate());
         EXPECT_EQ(lastBubble(), getStringTable(c.bubble));
-        EXPECT_EQ(wnd->inputName->getText(), c.boxAfter);
+        EXPECT_EQ(wnd->inputName()->getText(), c.boxAfter);
         EXPECT_FALSE(boxShown());
     }
     EXPECT_TRUE(transport->sent.empty());
@@ -135,37 +135,37 @@ TEST_F(RoleCreateWndTest, ABlankNameOrAListedWordGetsItsBubbleAndSendsNothing) {
 
 TEST_F(RoleCreateWndTest, TheRandomButtonShowsItsOtherPictureAfterEachSpin) {
     open();
-    EXPECT_EQ(pictureOf(wnd->btnRandom), "image/rolecreate/random1.png");
-    const std::string before = wnd->inputName->getText();
-    h.tapNode(wnd->btnRandom);
+    EXPECT_EQ(pictureOf(wnd->btnRandom()), "image/rolecreate/random1.png");
+    const std::string before = wnd->inputName()->getText();
+    h.tapNode(wnd->btnRandom());
     h.stepFrames(6);  // 0.2 s: still spinning
-    EXPECT_EQ(pictureOf(wnd->btnRandom), "image/rolecreate/random1.png");
+    EXPECT_EQ(pictureOf(wnd->btnRandom()), "image/rolecreate/random1.png");
     h.stepFrames(8);
-    EXPECT_EQ(pictureOf(wnd->btnRandom), "image/rolecreate/random2.png");
-    EXPECT_EQ(wnd->randomCount, 1);
-    h.tapNode(wnd->btnRandom);
+    EXPECT_EQ(pictureOf(wnd->btnRandom()), "image/rolecreate/random2.png");
+    EXPECT_EQ(wnd->randomCount(), 1);
+    h.tapNode(wnd->btnRandom());
     h.stepFrames(14);
-    EXPECT_EQ(pictureOf(wnd->btnRandom), "image/rolecreate/random1.png");
-    EXPECT_EQ(wnd->randomCount, 2);
-    EXPECT_NE(wnd->inputName->getText(), before);
+    EXPECT_EQ(pictureOf(wnd->btnRandom()), "image/rolecreate/random1.png");
+    EXPECT_EQ(wnd->randomCount(), 2);
+    EXPECT_NE(wnd->inputName()->getText(), before);
 }
 
 TEST_F(RoleCreateWndTest, TheChosenRolesButtonPlaysItsShowTheOtherChangesTheChoiceAndTheName) {
     open();
-    const std::string name = wnd->inputName->getText();
+    const std::string name = wnd->inputName()->getText();
     h.tapNode(wnd->avatarBtn[1]);
-    EXPECT_EQ(wnd->selectIndex, 1);
-    EXPECT_EQ(wnd->avatarItems[1]->avatar->skeleton->getCurrent()->getAnimationName(), "show");
-    EXPECT_EQ(wnd->inputName->getText(), name);
+    EXPECT_EQ(wnd->selectIndex(), 1);
+    EXPECT_EQ(wnd->avatarItems[1]->avatar()->skeleton->getCurrent()->getAnimationName(), "show");
+    EXPECT_EQ(wnd->inputName()->getText(), name);
     h.stepFrames(60);  // the show ends: back to idle
-    EXPECT_EQ(wnd->avatarItems[1]->avatar->skeleton->getCurrent()->getAnimationName(), "idle");
+    EXPECT_EQ(wnd->avatarItems[1]->avatar()->skeleton->getCurrent()->getAnimationName(), "idle");
 
     h.tapNode(wnd->avatarBtn[2]);
-    EXPECT_EQ(wnd->selectIndex, 2);
+    EXPECT_EQ(wnd->selectIndex(), 2);
     EXPECT_FLOAT_EQ(wnd->avatarItems[2]->getScale(), 1.1f);
     EXPECT_FLOAT_EQ(wnd->avatarItems[1]->getScale(), 1.0f);
-    EXPECT_EQ(colourOf(wnd->avatarItems[1]->avatar.get()), engine::Color3B(120, 120, 120));
-    EXPECT_NE(wnd->inputName->getText(), name);
+    EXPECT_EQ(colourOf(wnd->avatarItems[1]->avatar().get()), engine::Color3B(120, 120, 120));
+    EXPECT_NE(wnd->inputName()->getText(), name);
 }
 
 TEST_F(RoleCreateWndTest, TheAcceptedAnswerCompletesTheRoleWithTheNameSentAndOpensTheCity) {
@@ -174,7 +174,7 @@ TEST_F(RoleCreateWndTest, TheAcceptedAnswerCompletesTheRoleWithTheNameSentAndOpe
     open();
     confirm(2, "Triệu Vân");
     // What the box holds when the answer comes is not what was sent.
-    wnd->inputName->setText("Tào Tháo");
+    wnd->inputName()->setText("Tào Tháo");
     answer(MSG_ID::FirstRoleInfoSet_Ack, nettest::retMsg(0, Json{{"DataChange", Json::object()}}));
     EXPECT_EQ(g_Self->Name, "Triệu Vân");
     EXPECT_EQ(g_Self->AvatarId, 2);
@@ -225,7 +225,7 @@ TEST_F(RoleCreateWndTest, AnAnswerThatIsNoAcceptanceLeavesTheWindowOpenWithTheNa
         answer(c.msgId, c.msg);
         EXPECT_EQ(g_Self->Name, "");
         EXPECT_TRUE(wnd->isShow());
-        EXPECT_EQ(wnd->inputName->getText(), "Triệu Vân");
+        EXPECT_EQ(wnd->inputName()->getText(), "Triệu Vân");
         EXPECT_EQ(scene->mainWnd(), nullptr);
     }
     // And the player tries again.
@@ -245,8 +245,8 @@ TEST_F(RoleCreateWndTest, AMissingRoleOrAvatarRecordLogsItsLineAndDrawsNoFigure)
         SCOPED_TRACE(c.role);
         auto item = kqRoleCreateItem::create(c.role);
         EXPECT_TRUE(h.logged(c.line));
-        EXPECT_EQ(item->avatar, nullptr);
-        EXPECT_EQ(item->pingTai, nullptr);
+        EXPECT_EQ(item->avatar(), nullptr);
+        EXPECT_EQ(item->pingTai(), nullptr);
         EXPECT_EQ(item->getChildrenCount(), 0u);
         item->onTouch();
         item->setSelect(true);

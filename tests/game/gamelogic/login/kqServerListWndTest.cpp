@@ -20,7 +20,7 @@ using logintest::Json;
 
 class kqServerListWndTest : public logintest::LoginSceneTest {
 protected:
-    kqServerListWnd& list() { return *scene().wndServerList; }
+    kqServerListWnd& list() { return *scene().wndServerList(); }
     // Opens the list and answers its area-list request.
     void openWith(const Json& area) {
         scene().showServerList();
@@ -28,19 +28,19 @@ protected:
     }
     std::vector<std::string> groupTitles() {
         std::vector<std::string> titles;
-        for (auto& [g, item] : list().allServerList_item) titles.push_back(item->lbTitle->getString());
+        for (auto& [g, item] : list().allServerList_item()) titles.push_back(item->lbTitle()->getString());
         return titles;
     }
     std::vector<int> selectedGroups() {
         std::vector<int> groups;
-        for (auto& [g, item] : list().allServerList_item)
-            if (item->spriteSelected->isVisible()) groups.push_back(g);
+        for (auto& [g, item] : list().allServerList_item())
+            if (item->spriteSelected()->isVisible()) groups.push_back(g);
         return groups;
     }
     // The server ids of the visible rows, in order.
     std::vector<int> rowIds() {
         std::vector<int> ids;
-        for (auto& row : list().rows)
+        for (auto& row : list().rows())
             if (row.root->isVisible()) ids.push_back(row.button->getTag());
         return ids;
     }
@@ -65,14 +65,14 @@ TEST_P(kqServerListLayoutTest, NoTwoTextsOverlapAndTheWindowCanBeClosed) {
     for (size_t i = 0; i < area["ServerList"].size(); ++i) area["ServerList"][i]["ServerName"] = names[i % 4];
     area["ServerList"][2]["OnlineStatus"] = 0;   // "under maintenance" in place of the state
     area["ServerList"][9]["SortID"] = 10010;     // a long number
-    scene().wndAccount->hide();
+    scene().wndAccount()->hide();
     L().takeAsLastServer(1);
     scene().showServerList();
     answerArea(area);
     // The spinner holds touches until the role answer is in.
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 2}]})"));
     for (int group : {1, 2}) {
-        kqServerListWnd& wnd = *scene().wndServerList;
+        kqServerListWnd& wnd = *scene().wndServerList();
         wnd.onSelAllServerList(group);
         std::vector<std::pair<std::string, engine::Rect>> texts;
         shownTexts(&wnd, texts);
@@ -84,13 +84,13 @@ TEST_P(kqServerListLayoutTest, NoTwoTextsOverlapAndTheWindowCanBeClosed) {
                     << "\"" << texts[i].first << "\" and \"" << texts[j].first << "\" overlap in group " << group;
             }
     }
-    kqServerListWnd& wnd = *scene().wndServerList;
-    ASSERT_TRUE(wnd.btnClose);
+    kqServerListWnd& wnd = *scene().wndServerList();
+    ASSERT_TRUE(wnd.btnClose());
     const engine::Rect panel = wnd.getChildren().front()->getChildByTag(kqServerListWnd::kTagPanel)->getWorldBoundingBox();
-    const engine::Rect close = wnd.btnClose->getWorldBoundingBox();
+    const engine::Rect close = wnd.btnClose()->getWorldBoundingBox();
     EXPECT_EQ(panel.intersection(close), close) << "the close control lies on the panel";
     const int chosen = L().selectServerId();
-    h.tapNode(wnd.btnClose);
+    h.tapNode(wnd.btnClose());
     EXPECT_FALSE(wnd.isShow());
     EXPECT_EQ(L().selectServerId(), chosen) << "closing chooses nothing";
 }
@@ -107,7 +107,7 @@ TEST_F(kqServerListWndTest, OpeningAsksForTheAreaListWithTheRowsHidden) {
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::AS_AreaList_Req});
     EXPECT_FALSE(L().areaInfo());
     EXPECT_TRUE(rowIds().empty());
-    EXPECT_FALSE(list().lbLastNum->isVisible());
+    EXPECT_FALSE(list().lbLastNum()->isVisible());
 }
 
 TEST_F(kqServerListWndTest, TwentyFiveServersMakeThreeGroupsAndALastServerOf21OpensTheThird) {
@@ -116,14 +116,14 @@ TEST_F(kqServerListWndTest, TwentyFiveServersMakeThreeGroupsAndALastServerOf21Op
     EXPECT_EQ(groupTitles(), (std::vector<std::string>{"S1--10", "S11--20", "S21--25"}));
     EXPECT_EQ(selectedGroups(), std::vector<int>{3});
     EXPECT_EQ(rowIds(), (std::vector<int>{21, 22, 23, 24, 25}));
-    EXPECT_EQ(list().lbGroupTitle->getString(), "S21-25");
-    EXPECT_EQ(list().lbLastTitle->getString(), getStringTable(400589));
-    EXPECT_EQ(list().lbLastNum->getString(), "S121");
-    EXPECT_EQ(list().lbLastName->getString(), "Máy 21");
-    EXPECT_EQ(list().lbLastState->getString(), getStringTable(600391));
+    EXPECT_EQ(list().lbGroupTitle()->getString(), "S21-25");
+    EXPECT_EQ(list().lbLastTitle()->getString(), getStringTable(400589));
+    EXPECT_EQ(list().lbLastNum()->getString(), "S121");
+    EXPECT_EQ(list().lbLastName()->getString(), "Máy 21");
+    EXPECT_EQ(list().lbLastState()->getString(), getStringTable(600391));
     // The rebuilt list asks for the account's roles; the notice stays shut under the list.
     EXPECT_EQ(sentIds().back(), MSG_ID::AS_RoleInfo_Req);
-    EXPECT_FALSE(scene().wndServerNotice && scene().wndServerNotice->isShow());
+    EXPECT_FALSE(scene().wndServerNotice() && scene().wndServerNotice()->isShow());
 }
 
 TEST_F(kqServerListWndTest, TheGroupOfAServerId) {
@@ -134,39 +134,39 @@ TEST_F(kqServerListWndTest, TheGroupOfAServerId) {
 TEST_F(kqServerListWndTest, AGroupCellOpensItsRowsAndAGroupBeyondTheListShowsNone) {
     L().takeAsLastServer(3);
     openWith(areaOf(25));
-    list().allServerList_item.at(2)->onTouchDown();
+    list().allServerList_item().at(2)->onTouchDown();
     EXPECT_EQ(selectedGroups(), std::vector<int>{2});
     EXPECT_EQ(rowIds(), (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-    EXPECT_EQ(list().lbGroupTitle->getString(), "S11-20");
+    EXPECT_EQ(list().lbGroupTitle()->getString(), "S11-20");
     list().onSelAllServerList(4);
     EXPECT_TRUE(rowIds().empty());
-    EXPECT_EQ(list().lbGroupTitle->getString(), "S31-30");
+    EXPECT_EQ(list().lbGroupTitle()->getString(), "S31-30");
 }
 
 TEST_F(kqServerListWndTest, WithoutAListedLastServerTheRecommendedOneIsShown) {
     L().takeAsLastServer(99);
     openWith(areaOf(25, 14));
-    EXPECT_EQ(list().lbLastTitle->getString(), getStringTable(400590));
-    EXPECT_EQ(list().lbLastNum->getString(), "S114");
+    EXPECT_EQ(list().lbLastTitle()->getString(), getStringTable(400590));
+    EXPECT_EQ(list().lbLastNum()->getString(), "S114");
     EXPECT_EQ(selectedGroups(), std::vector<int>{2});
     // Neither listed: no server, and the labels go.
     scene().hideServerList();
     openWith(areaOf(25, 98));
-    EXPECT_EQ(list().lbLastTitle->getString(), getStringTable(400591));
-    EXPECT_FALSE(list().lbLastNum->isVisible());
-    EXPECT_FALSE(list().lbLastName->isVisible());
-    EXPECT_FALSE(list().lbLastState->isVisible());
+    EXPECT_EQ(list().lbLastTitle()->getString(), getStringTable(400591));
+    EXPECT_FALSE(list().lbLastNum()->isVisible());
+    EXPECT_FALSE(list().lbLastName()->isVisible());
+    EXPECT_FALSE(list().lbLastState()->isVisible());
     // The group of the unlisted default (98: group 10) is opened all the same: it has no
     // cell to mark among the three and no rows.
-    EXPECT_EQ(list().allServerList_item.size(), 3u);
+    EXPECT_EQ(list().allServerList_item().size(), 3u);
     EXPECT_TRUE(selectedGroups().empty());
     EXPECT_TRUE(rowIds().empty());
-    EXPECT_EQ(list().lbGroupTitle->getString(), "S91-90");
+    EXPECT_EQ(list().lbGroupTitle()->getString(), "S91-90");
 }
 
 TEST_F(kqServerListWndTest, AnEmptyServerListLeavesTheWindowAsItWas) {
     openWith(areaOf(0));
-    EXPECT_TRUE(list().allServerList_item.empty());
+    EXPECT_TRUE(list().allServerList_item().empty());
     EXPECT_TRUE(rowIds().empty());
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::AS_AreaList_Req});
 }
@@ -178,7 +178,7 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
     area["ServerList"][2]["OnlineStatus"] = -1;
     L().takeAsLastServer(1);
     openWith(area);
-    const auto& closed = list().rows[1];
+    const auto& closed = list().rows()[1];
     EXPECT_EQ(closed.num->getString(), "S102");
     EXPECT_EQ(closed.name->getString(), "Máy 2");
     EXPECT_EQ(closed.state->getString(), getStringTable(400592));
@@ -186,18 +186,18 @@ TEST_F(kqServerListWndTest, AFullServerClosedForMaintenanceIsRedGreyedAndCannotB
     EXPECT_NE(redGreyed, (engine::Color3B{255, 0, 0}));
     for (engine::Label* label : {closed.num, closed.name, closed.state}) EXPECT_EQ(label->getColor(), redGreyed);
     // Held back: greyed green with its state name; open: plain green.
-    EXPECT_EQ(list().rows[2].state->getString(), getStringTable(600391));
-    EXPECT_EQ(list().rows[2].name->getColor(), kqLoginWndKit::drawnColor({0, 255, 0}, true));
-    EXPECT_EQ(list().rows[0].name->getColor(), (engine::Color3B{0, 255, 0}));
+    EXPECT_EQ(list().rows()[2].state->getString(), getStringTable(600391));
+    EXPECT_EQ(list().rows()[2].name->getColor(), kqLoginWndKit::drawnColor({0, 255, 0}, true));
+    EXPECT_EQ(list().rows()[0].name->getColor(), (engine::Color3B{0, 255, 0}));
 
     // Choosing it selects it; the enter button then refuses it with nothing sent.
     list().onSelCurServerList(closed.button);
     EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId(), 2);
-    EXPECT_EQ(scene().wndLogin->serverNumText, "S102");
+    EXPECT_EQ(scene().wndLogin()->serverNumText(), "S102");
     L().markLoggedIn(1, "liubei", "tk");
     transport->sent.clear();
-    scene().wndLogin->onLogin();
+    scene().wndLogin()->onLogin();
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_EQ(lastBubble(), getStringTable(500000));
 }
@@ -207,28 +207,28 @@ TEST_F(kqServerListWndTest, RoleMarksFollowTheRoleAnswer) {
     openWith(areaOf(12));
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": [{"ServerID": 2}, {"ServerID": 12}]})"));
     std::vector<int> marked;
-    for (auto& row : list().rows)
+    for (auto& row : list().rows())
         if (row.root->isVisible() && row.roleMark->isVisible()) marked.push_back(row.button->getTag());
     EXPECT_EQ(marked, std::vector<int>{2});
     list().onSelAllServerList(2);
-    EXPECT_TRUE(list().rows[1].roleMark->isVisible());
-    EXPECT_FALSE(list().rows[0].roleMark->isVisible());
+    EXPECT_TRUE(list().rows()[1].roleMark->isVisible());
+    EXPECT_FALSE(list().rows()[0].roleMark->isVisible());
 }
 
 TEST_F(kqServerListWndTest, TappingAGroupCellAndThenARowChoosesThatServer) {
-    scene().wndAccount->hide();
+    scene().wndAccount()->hide();
     L().takeAsLastServer(1);
     openWith(areaOf(25));
     // The spinner holds touches until the role answer is in.
     answer(MSG_ID::AS_RoleInfo_Ack, Json::parse(R"({"RoleList": []})"));
-    h.tapNode(list().allServerList_item.at(2)->btnTouch);
+    h.tapNode(list().allServerList_item().at(2)->btnTouch());
     EXPECT_EQ(selectedGroups(), std::vector<int>{2});
     ASSERT_EQ(rowIds().size(), 10u);
     EXPECT_EQ(rowIds().front(), 11);
-    h.tapNode(list().rows[2].button);
+    h.tapNode(list().rows()[2].button);
     EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId(), 13);
-    EXPECT_EQ(scene().wndLogin->serverNumText, "S113");
+    EXPECT_EQ(scene().wndLogin()->serverNumText(), "S113");
 }
 
 TEST_F(kqServerListWndTest, TheLastServerButtonSelectsTheLastServer) {
@@ -238,17 +238,17 @@ TEST_F(kqServerListWndTest, TheLastServerButtonSelectsTheLastServer) {
     list().onLastServer();
     EXPECT_FALSE(list().isShow());
     EXPECT_EQ(L().selectServerId(), 5);
-    EXPECT_EQ(scene().wndLogin->serverNumText, "S105");
+    EXPECT_EQ(scene().wndLogin()->serverNumText(), "S105");
 }
 
 // ---- the server notice ------------------------------------------------------------------
 
 class kqServerNoticeWndTest : public logintest::LoginSceneTest {
 protected:
-    kqServerNoticeWnd& notice() { return *scene().wndServerNotice; }
+    kqServerNoticeWnd& notice() { return *scene().wndServerNotice(); }
     std::vector<engine::Label*> labels() {
         std::vector<engine::Label*> out;
-        for (const auto& c : notice().scrollView->getContainer()->getChildren())
+        for (const auto& c : notice().scrollView()->getContainer()->getChildren())
             if (auto* l = dynamic_cast<engine::Label*>(c.get())) out.push_back(l);
         return out;
     }
@@ -274,7 +274,7 @@ TEST_F(kqServerNoticeWndTest, ColourTagsAreTakenOut) {
 
 TEST_F(kqServerNoticeWndTest, TheAreaListOpensTheNoticeWithOneLabelPerLine) {
     answerArea(areaOf(3, 1, "Chào mừng\nBảo trì lúc [color=0xFF0000]22h[/color]\n"));
-    ASSERT_TRUE(scene().wndServerNotice);
+    ASSERT_TRUE(scene().wndServerNotice());
     EXPECT_TRUE(notice().isShow());
     auto ls = labels();
     ASSERT_EQ(ls.size(), 2u);
@@ -284,12 +284,12 @@ TEST_F(kqServerNoticeWndTest, TheAreaListOpensTheNoticeWithOneLabelPerLine) {
     EXPECT_EQ(ls[0]->getContentSize().width, 620);
     EXPECT_EQ(ls[0]->getContentSize().height, 30);
     // Stacked from 10 below the detail layer's top, 5 from its left.
-    const float top = notice().scrollView->getContentSize().height;
+    const float top = notice().scrollView()->getContentSize().height;
     EXPECT_EQ(top, 70);
     EXPECT_EQ(ls[0]->getPosition(), (engine::Vec2{5, top - 10}));
     EXPECT_EQ(ls[1]->getPosition(), (engine::Vec2{5, top - 40}));
     // The enter button and the server box wait under it.
-    EXPECT_FALSE(scene().wndLogin->btnLogin->isVisible());
+    EXPECT_FALSE(scene().wndLogin()->btnLogin()->isVisible());
 }
 
 TEST_F(kqServerNoticeWndTest, ALongLineTakesAsManyLinesAsItsWidthNeeds) {
@@ -304,13 +304,13 @@ TEST_F(kqServerNoticeWndTest, ALongLineTakesAsManyLinesAsItsWidthNeeds) {
 }
 
 TEST_F(kqServerNoticeWndTest, ClosingGivesTheEnterButtonBack) {
-    scene().wndAccount->hide();
+    scene().wndAccount()->hide();
     answerArea(areaOf(3));
     ASSERT_TRUE(notice().isShow());
-    notice().btnOk->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
+    notice().btnOk()->sendActionsForControlEvents(engine::eventMask(engine::ControlEvent::TouchUpInside));
     EXPECT_FALSE(notice().isShow());
-    EXPECT_TRUE(scene().wndLogin->btnLogin->isVisible());
-    EXPECT_TRUE(scene().wndLogin->serverRoot->isVisible());
+    EXPECT_TRUE(scene().wndLogin()->btnLogin()->isVisible());
+    EXPECT_TRUE(scene().wndLogin()->serverRoot()->isVisible());
     // No area list: an empty notice.
     L().reqAreaList();
     scene().showServerNotice();

@@ -132,8 +132,8 @@ TEST_F(PataWndTest, DoorAwardsAreCentredAndAtMostThree) {
     EXPECT_FLOAT_EQ(only->getPositionX(), left.node->getContentSize().width / 2);
     const kqPataWnd::Door& right = w.doors[1];
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(shown(right.awardRow->getChildByTag(k)));
-    EXPECT_EQ(right.cells[2]->awardId, 4004000);
-    EXPECT_DOUBLE_EQ(right.cells[2]->awardNum, 3);
+    EXPECT_EQ(right.cells[2]->awardId(), 4004000);
+    EXPECT_DOUBLE_EQ(right.cells[2]->awardNum(), 3);
 
     // A door without awards hides its row.
     levels[0]["AwardItemList"] = Json::array();

@@ -185,10 +185,10 @@ TEST_F(StateFlowTest, WithTheAutoPatcherOnLogoIsNeverEnteredAndLoginShowsAtOnce)
     EXPECT_EQ(state(), GameState_Login);
     EXPECT_EQ(running(), "kqLoginScene");
     EXPECT_FALSE(director()->isInTransition());
-    ASSERT_NE(g_LoginScene->wndLogin, nullptr);
-    EXPECT_TRUE(g_LoginScene->wndLogin->isShow());
-    ASSERT_NE(g_LoginScene->layerScene, nullptr);
-    EXPECT_EQ(g_LoginScene->layerScene->getParent(), g_LoginScene.get());
+    ASSERT_NE(g_LoginScene->wndLogin(), nullptr);
+    EXPECT_TRUE(g_LoginScene->wndLogin()->isShow());
+    ASSERT_NE(g_LoginScene->layerScene(), nullptr);
+    EXPECT_EQ(g_LoginScene->layerScene()->getParent(), g_LoginScene.get());
     EXPECT_EQ(self->inits, 1);
     h.stepSeconds(6);
     EXPECT_EQ(state(), GameState_Login);
@@ -205,8 +205,8 @@ TEST_F(StateFlowTest, TheLogoShowsAtOnceAndItsEndFadesToLoginThroughBlack) {
     EXPECT_EQ(running(), "kqLogoScene");
     EXPECT_FALSE(director()->isInTransition());
     ASSERT_NE(g_LogoScene, nullptr);
-    ASSERT_NE(g_LogoScene->wndLogo, nullptr);
-    EXPECT_FALSE(g_LogoScene->wndLogo->isFadeOver());
+    ASSERT_NE(g_LogoScene->wndLogo(), nullptr);
+    EXPECT_FALSE(g_LogoScene->wndLogo()->isFadeOver());
 
     int frames = stepUntilStateIsNot(GameState_Logo, 10);
     EXPECT_EQ(state(), GameState_Login);
@@ -242,7 +242,7 @@ TEST_F(StateFlowTest, AMissingLogoLayoutDoesNotHoldTheGameInLogo) {
     director()->getFileUtils()->setResourceRoots({std::string(KQ_TEST_FIXTURES) + "/game"});
     start(false);
     EXPECT_EQ(state(), GameState_Logo);
-    EXPECT_TRUE(g_LogoScene->wndLogo->isFadeOver());
+    EXPECT_TRUE(g_LogoScene->wndLogo()->isFadeOver());
     h.stepFrames(1);
     EXPECT_EQ(state(), GameState_Login);
 }
@@ -312,11 +312,11 @@ TEST_F(NarrowStateFlowTest, TheLogoScenesBarsStayAboveTheLogoWindow) {
     ASSERT_NE(g_LogoScene, nullptr);
     auto* top = g_LogoScene->getChildByTag(SceneExtend::kTopBorderTag);
     ASSERT_NE(top, nullptr);
-    ASSERT_NE(g_LogoScene->wndLogo->getParent(), nullptr);
-    EXPECT_EQ(g_LogoScene->wndLogo->getParent(), g_LogoScene.get());
-    EXPECT_GT(top->getLocalZOrder(), g_LogoScene->wndLogo->getLocalZOrder());
+    ASSERT_NE(g_LogoScene->wndLogo()->getParent(), nullptr);
+    EXPECT_EQ(g_LogoScene->wndLogo()->getParent(), g_LogoScene.get());
+    EXPECT_GT(top->getLocalZOrder(), g_LogoScene->wndLogo()->getLocalZOrder());
     // The logo layout sits between the bars.
-    engine::Node* layout = g_LogoScene->wndLogo->getChildren().front().get();
+    engine::Node* layout = g_LogoScene->wndLogo()->getChildren().front().get();
     EXPECT_NEAR(layout->getPositionY(), 95.5493, 1e-3);
     // The drawn bars are the last things drawn.
     std::vector<engine::DrawCommand> cmds = h.draw();

@@ -14,8 +14,8 @@ TEST(LabelTTFStroke, DrawsTheStrokeAroundThenTheLabelOnTop) {
     stroke->setStrokeString(label.get(), "Viền", 3, engine::Color3B{200, 0, 0});
     EXPECT_EQ(label->getString(), "Viền");
     EXPECT_TRUE(h.logged("str = Viền"));
-    ASSERT_TRUE(stroke->renderTexture);
-    const auto& pic = stroke->renderTexture->picture();
+    ASSERT_TRUE(stroke->renderTexture());
+    const auto& pic = stroke->renderTexture()->picture();
     const engine::Size size = label->getContentSize();
     EXPECT_EQ(pic.size.width, std::ceil(size.width + 6));
     EXPECT_EQ(pic.size.height, std::ceil(size.height + 6));
@@ -34,8 +34,8 @@ TEST(LabelTTFStroke, ExDrawsFourStrokesAndTheFill) {
     auto label = engine::Label::create("Hai", "Arial", 24);
     auto stroke = LabelTTFStroke::create();
     stroke->setStrokeStringEx(label.get(), engine::Color3B{0, 0, 255}, 2, engine::Color3B{0, 0, 0});
-    ASSERT_TRUE(stroke->renderTexture);
-    const auto& cmds = stroke->renderTexture->picture().commands;
+    ASSERT_TRUE(stroke->renderTexture());
+    const auto& cmds = stroke->renderTexture()->picture().commands;
     ASSERT_GE(cmds.size(), 1u);
     EXPECT_EQ(cmds.back().color.b, 255);
 }

@@ -29,43 +29,43 @@ TEST_F(UIEffectTest, NoBannerForTheHarvestOrWithoutAParent) {
 TEST_F(UIEffectTest, ABannerIsMadeHiddenInFrontOfItsEffect) {
     auto group = createUIEffectGroup_1(UI_EFFECT_EQUIP_GEM_INSERT_SUC, scene.get());
     ASSERT_TRUE(group);
-    ASSERT_TRUE(group->texture);
-    ASSERT_TRUE(group->effectAnimMgr);
-    EXPECT_EQ(group->texture->getParent(), scene.get());
-    EXPECT_EQ(group->effectNode->getParent(), scene.get());
-    EXPECT_FALSE(group->texture->isVisible());
-    EXPECT_FALSE(group->effectNode->isVisible());
+    ASSERT_TRUE(group->texture());
+    ASSERT_TRUE(group->effectAnimMgr());
+    EXPECT_EQ(group->texture()->getParent(), scene.get());
+    EXPECT_EQ(group->effectNode()->getParent(), scene.get());
+    EXPECT_FALSE(group->texture()->isVisible());
+    EXPECT_FALSE(group->effectNode()->isVisible());
     // The banner is added after the effect, so it is drawn in front.
     const auto& children = scene->getChildren();
-    EXPECT_EQ(children.back().get(), group->texture.get());
-    EXPECT_NE(group->texture->getTexture()->getKey().find("effect_gemInsertSuc.png"), std::string::npos);
+    EXPECT_EQ(children.back().get(), group->texture().get());
+    EXPECT_NE(group->texture()->getTexture()->getKey().find("effect_gemInsertSuc.png"), std::string::npos);
 }
 
 TEST_F(UIEffectTest, PlayWithoutEffectShowsOnlyTheBannerUntilItEnds) {
     auto group = createUIEffectGroup_1(UI_EFFECT_LEVEL_UP_SUC, scene.get());
     int done = 0;
     group->play(false, [&] { ++done; });
-    EXPECT_TRUE(group->texture->isVisible());
-    EXPECT_FALSE(group->effectNode->isVisible());
-    EXPECT_FLOAT_EQ(group->texture->getScale(), 0.1f);
+    EXPECT_TRUE(group->texture()->isVisible());
+    EXPECT_FALSE(group->effectNode()->isVisible());
+    EXPECT_FLOAT_EQ(group->texture()->getScale(), 0.1f);
     h.stepSeconds(0.4);
-    EXPECT_NEAR(group->texture->getScale(), 1.0f, 1e-3);
+    EXPECT_NEAR(group->texture()->getScale(), 1.0f, 1e-3);
     h.stepSeconds(0.7);
-    EXPECT_TRUE(group->texture->isVisible());
+    EXPECT_TRUE(group->texture()->isVisible());
     EXPECT_EQ(done, 0);
     h.stepSeconds(0.15);
-    EXPECT_FALSE(group->texture->isVisible());
+    EXPECT_FALSE(group->texture()->isVisible());
     EXPECT_EQ(done, 1);
 }
 
 TEST_F(UIEffectTest, PlayWithEffectRunsItsTimeline) {
     auto group = createUIEffectGroup_1(UI_EFFECT_STOVE_SUC, scene.get());
     group->play(true);
-    EXPECT_TRUE(group->effectNode->isVisible());
-    EXPECT_EQ(group->effectAnimMgr->getRunningSequenceName(), "Default Timeline");
+    EXPECT_TRUE(group->effectNode()->isVisible());
+    EXPECT_EQ(group->effectAnimMgr()->getRunningSequenceName(), "Default Timeline");
     h.stepSeconds(1.25);
-    EXPECT_FALSE(group->effectNode->isVisible());
-    EXPECT_FALSE(group->texture->isVisible());
+    EXPECT_FALSE(group->effectNode()->isVisible());
+    EXPECT_FALSE(group->texture()->isVisible());
 }
 
 TEST_F(UIEffectTest, ASecondPlayKeepsTheFirstTimer) {
@@ -74,10 +74,10 @@ TEST_F(UIEffectTest, ASecondPlayKeepsTheFirstTimer) {
     group->play(true, [&] { done.push_back("first"); });
     h.stepSeconds(0.5);
     group->play(true, [&] { done.push_back("second"); });
-    EXPECT_FLOAT_EQ(group->texture->getScale(), 0.1f);
+    EXPECT_FLOAT_EQ(group->texture()->getScale(), 0.1f);
     h.stepSeconds(0.75);  // 1.25 s after the first call
     EXPECT_EQ(done, std::vector<std::string>{"first"});
-    EXPECT_FALSE(group->texture->isVisible());
+    EXPECT_FALSE(group->texture()->isVisible());
     h.stepSeconds(0.5);  // 1.25 s after the second
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
 }
@@ -88,8 +88,8 @@ TEST_F(UIEffectTest, StopHidesAtOnceAndTheEndNeverComes) {
     group->play(true, [&] { ++done; });
     h.stepSeconds(0.3);
     group->stop();
-    EXPECT_FALSE(group->texture->isVisible());
-    EXPECT_FALSE(group->effectNode->isVisible());
+    EXPECT_FALSE(group->texture()->isVisible());
+    EXPECT_FALSE(group->effectNode()->isVisible());
     h.stepSeconds(2);
     EXPECT_EQ(done, 0);
 }

@@ -23,7 +23,7 @@ protected:
     void pumpNotices() {
         scene->schedule([this](float dt) { bubble->onFrameUpdate(dt); }, "notices");
     }
-    bool toastShown() const { return bubble->layerInfo->isVisibleInTree() && bubble->layerInfo->getOpacity() > 0; }
+    bool toastShown() const { return bubble->layerInfo()->isVisibleInTree() && bubble->layerInfo()->getOpacity() > 0; }
 
     engine::testing::Harness h;
     engine::RefPtr<engine::Scene> scene;
@@ -32,12 +32,12 @@ protected:
 
 TEST_F(kqBubbleTest, ToastIsCentredOnItsBackground) {
     bubble->bubbleInfo("Không đủ vàng");
-    EXPECT_EQ(bubble->lbContent->getString(), "Không đủ vàng");
-    const float label = bubble->lbContent->getContentSize().width;
-    const float width = bubble->spriteBg->getContentSize().width;
+    EXPECT_EQ(bubble->lbContent()->getString(), "Không đủ vàng");
+    const float label = bubble->lbContent()->getContentSize().width;
+    const float width = bubble->spriteBg()->getContentSize().width;
     EXPECT_FLOAT_EQ(width, 80 + label + 80);
-    EXPECT_FLOAT_EQ(bubble->spriteBg->getPositionX(), -width / 2);
-    EXPECT_FLOAT_EQ(bubble->lbContent->getPositionX(), -width / 2 + 80);
+    EXPECT_FLOAT_EQ(bubble->spriteBg()->getPositionX(), -width / 2);
+    EXPECT_FLOAT_EQ(bubble->lbContent()->getPositionX(), -width / 2 + 80);
     EXPECT_EQ(bubble->getParent(), scene.get());
     EXPECT_EQ(bubble->getLocalZOrder(), ZORDER_TOP);
 }
@@ -46,23 +46,23 @@ TEST_F(kqBubbleTest, ToastFadesInStaysAndGoes) {
     bubble->bubbleInfo("một");
     h.stepSeconds(0.25);
     EXPECT_TRUE(toastShown());
-    EXPECT_EQ(bubble->layerInfo->getOpacity(), 255);
+    EXPECT_EQ(bubble->layerInfo()->getOpacity(), 255);
     h.stepSeconds(1.3);
-    EXPECT_FALSE(bubble->layerInfo->isVisible());
+    EXPECT_FALSE(bubble->layerInfo()->isVisible());
 }
 
 TEST_F(kqBubbleTest, SecondToastWithinASecondReplacesTheFirstAndStaysAFullSecond) {
     bubble->bubbleInfo("một");
     h.stepSeconds(0.5);
     bubble->bubbleInfo("hai");
-    EXPECT_EQ(bubble->lbContent->getString(), "hai");
+    EXPECT_EQ(bubble->lbContent()->getString(), "hai");
     EXPECT_TRUE(toastShown());
     // The first would have gone 1.5 s after it came; the second is still up then.
     h.stepSeconds(1.1);
     EXPECT_TRUE(toastShown());
-    EXPECT_EQ(bubble->layerInfo->getOpacity(), 255);
+    EXPECT_EQ(bubble->layerInfo()->getOpacity(), 255);
     h.stepSeconds(0.5);
-    EXPECT_FALSE(bubble->layerInfo->isVisible());
+    EXPECT_FALSE(bubble->layerInfo()->isVisible());
 }
 
 TEST_F(kqBubbleTest, ToastStaysAboveEveryModalWindowAndFollowsTheRunningScene) {
@@ -83,7 +83,7 @@ TEST_F(kqBubbleTest, ToastStaysAboveEveryModalWindowAndFollowsTheRunningScene) {
 
 TEST_F(kqBubbleTest, QueuedNoticesStartSevenTenthsApartInAlternatingSlots) {
     for (int i = 1; i <= 5; ++i) bubble->bubbleNoticeInfo("vật phẩm " + std::to_string(i));
-    EXPECT_TRUE(bubble->layerNotice->isVisible());
+    EXPECT_TRUE(bubble->layerNotice()->isVisible());
     pumpNotices();
     struct Start {
         double at;
@@ -112,7 +112,7 @@ TEST_F(kqBubbleTest, QueuedNoticesStartSevenTenthsApartInAlternatingSlots) {
         }
     }
     EXPECT_TRUE(bothUp);
-    EXPECT_TRUE(bubble->noticeMsg.empty());
+    EXPECT_TRUE(bubble->noticeMsg().empty());
 }
 
 TEST_F(kqBubbleTest, NoticeRisesWhileItFadesAndThenHides) {
@@ -139,7 +139,7 @@ TEST_F(kqBubbleTest, NoticeRisesWhileItFadesAndThenHides) {
 TEST_F(kqBubbleTest, NoticesWaitWhileNoMainSceneDrivesThePump) {
     bubble->bubbleNoticeInfo("chờ");
     h.stepSeconds(2);
-    EXPECT_EQ(bubble->noticeMsg.size(), 1u);
+    EXPECT_EQ(bubble->noticeMsg().size(), 1u);
     EXPECT_FALSE(bubble->nodeNotice[1]->isVisible());
 }
 

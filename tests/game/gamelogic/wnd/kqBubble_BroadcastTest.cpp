@@ -52,7 +52,7 @@ protected:
     }
     ~kqBubble_BroadcastTest() override { kqBubble_Broadcast::releaseTicker(ticker); }
 
-    kqBroadcastLine* line() const { return ticker->items.front().get(); }
+    kqBroadcastLine* line() const { return ticker->items().front().get(); }
     // Steps frame by frame, noting the text of every line that starts (a new rich label).
     void run(double seconds) {
         const double end = now() + seconds;
@@ -64,7 +64,7 @@ protected:
     // A line only moves left while it runs; a jump to the right is the start of the next one.
     void note() {
         const float x = line()->getPositionX();
-        if (x > lastX + 1 && line()->richText) started.push_back({now(), line()->labels[1]->getString()});
+        if (x > lastX + 1 && line()->richText()) started.push_back({now(), line()->labels[1]->getString()});
         lastX = x;
     }
     static double now() { return engine::Director::getInstance()->getTotalTime(); }
@@ -90,13 +90,13 @@ protected:
 };
 
 TEST_F(kqBubble_BroadcastTest, BuildsAOneCellTableOverTheTextArea) {
-    ASSERT_EQ(ticker->items.size(), 1u);
-    ASSERT_NE(ticker->tableView, nullptr);
-    EXPECT_EQ(ticker->tableView->getParent(), ticker->layerBroad);
-    EXPECT_EQ(ticker->tableView->getViewSize().width, ticker->layerBroad->getContentSize().width);
-    EXPECT_EQ(ticker->tableViewHelper->getCellCount(), 1u);
+    ASSERT_EQ(ticker->items().size(), 1u);
+    ASSERT_NE(ticker->tableView(), nullptr);
+    EXPECT_EQ(ticker->tableView()->getParent(), ticker->layerBroad());
+    EXPECT_EQ(ticker->tableView()->getViewSize().width, ticker->layerBroad()->getContentSize().width);
+    EXPECT_EQ(ticker->tableViewHelper()->getCellCount(), 1u);
     EXPECT_EQ(line()->getContentSize().height, AttributeText_Height);
-    EXPECT_FALSE(ticker->layerInfo->isVisible());
+    EXPECT_FALSE(ticker->layerInfo()->isVisible());
     EXPECT_TRUE(ticker->getHaveFreeText());
     EXPECT_TRUE(ticker->isMainLayer());
 }
@@ -106,7 +106,7 @@ TEST_F(kqBubble_BroadcastTest, ShortLineScrollsAsIfItWere650Wide) {
     EXPECT_LT(line()->labels[1]->getContentSize().width, 650);
     EXPECT_FLOAT_EQ(line()->getPositionX(), 650);
     EXPECT_FALSE(ticker->getHaveFreeText());
-    EXPECT_TRUE(ticker->layerInfo->isVisible());
+    EXPECT_TRUE(ticker->layerInfo()->isVisible());
     EXPECT_EQ(ticker->getParent(), scene.get());
     EXPECT_EQ(ticker->getLocalZOrder(), ZORDER_TOP);
     h.stepSeconds(0.45);
@@ -118,7 +118,7 @@ TEST_F(kqBubble_BroadcastTest, ShortLineScrollsAsIfItWere650Wide) {
     EXPECT_TRUE(ticker->getHaveFreeText());
     EXPECT_FLOAT_EQ(line()->getPositionX(), -650);
     EXPECT_FALSE(line()->isVisible());
-    EXPECT_FALSE(ticker->layerInfo->isVisible());
+    EXPECT_FALSE(ticker->layerInfo()->isVisible());
 }
 
 TEST_F(kqBubble_BroadcastTest, WideLineLeavesAtItsOwnWidth) {
@@ -131,7 +131,7 @@ TEST_F(kqBubble_BroadcastTest, WideLineLeavesAtItsOwnWidth) {
     ticker->insertBubbleMsg(text);
     const float w = line()->getPositionX();
     EXPECT_GE(w, 1200);
-    EXPECT_EQ(line()->richText->mWidth, w);
+    EXPECT_EQ(line()->richText()->mWidth, w);
     h.stepSeconds(lineSeconds(w) - 0.15);
     EXPECT_FALSE(ticker->getHaveFreeText());
     h.stepSeconds(0.25);
@@ -142,9 +142,9 @@ TEST_F(kqBubble_BroadcastTest, WideLineLeavesAtItsOwnWidth) {
 TEST_F(kqBubble_BroadcastTest, LineShowsItsMarkupInTheRichLabel) {
     ticker->insertBubbleMsg("[color=0xFF0000]Hệ thống[/color]: bảo trì lúc 5 giờ");
     EXPECT_EQ(line()->labels[1]->getString(), "Hệ thống: bảo trì lúc 5 giờ");
-    ASSERT_TRUE(line()->richText);
-    EXPECT_EQ(line()->richText->getParent(), line()->layer.get());
-    EXPECT_FLOAT_EQ(line()->richText->mWidth, line()->labels[1]->getTxtBound(0).width);
+    ASSERT_TRUE(line()->richText());
+    EXPECT_EQ(line()->richText()->getParent(), line()->layer().get());
+    EXPECT_FLOAT_EQ(line()->richText()->mWidth, line()->labels[1]->getTxtBound(0).width);
 }
 
 TEST_F(kqBubble_BroadcastTest, BroadcastsAndARepeatedNoticeAlternateAsQueued) {
@@ -208,7 +208,7 @@ TEST_F(kqBubble_BroadcastTest, AbsentOrEmptyBroadcastsAreNotQueued) {
     ticker->bubbleBroadcast(broadcast("", WS_NoticeType::EArenaBestRank, 600));
     EXPECT_TRUE(ticker->getHaveFreeText());
     EXPECT_EQ(ticker->getMsgCount(), 0u);
-    EXPECT_FALSE(ticker->layerInfo->isVisible());
+    EXPECT_FALSE(ticker->layerInfo()->isVisible());
 }
 
 TEST_F(kqBubble_BroadcastTest, ResetEmptiesTheQueueAndStopsTheLine) {

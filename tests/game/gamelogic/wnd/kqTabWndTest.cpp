@@ -31,16 +31,16 @@ public:
         initTab(buttons, layers, std::move(cb));
     }
     bool bopen(int i) override { return i != lockedTab; }
-    void doSelectTab() override { selected.push_back(currTab); }
+    void doSelectTab() override { selected.push_back(m_currTab); }
 
-    engine::ControlButton* button(int i) const { return tabButtons[i - 1].get(); }
-    engine::Node* layer(int i) const { return tabLayers[i - 1].get(); }
+    engine::ControlButton* button(int i) const { return m_tabButtons[i - 1].get(); }
+    engine::Node* layer(int i) const { return m_tabLayers[i - 1].get(); }
     // Which tab shows: the one enabled-off button and the visible layers.
     std::string state() const {
         std::string s;
-        for (int i = 1; i <= tabCount; ++i) {
+        for (int i = 1; i <= m_tabCount; ++i) {
             s += button(i)->isEnabled() ? "b" : "B";
-            if (i <= static_cast<int>(tabLayers.size())) s += layer(i)->isVisible() ? "L" : "l";
+            if (i <= static_cast<int>(m_tabLayers.size())) s += layer(i)->isVisible() ? "L" : "l";
             s += " ";
         }
         return s;
@@ -54,8 +54,8 @@ using TabWndTest = wndtest::WndTest;
 
 TEST_F(TabWndTest, InitSelectsTheFirstTabOnce) {
     auto wnd = TestTabWnd::create();
-    EXPECT_EQ(wnd->tabCount, 3);
-    EXPECT_EQ(wnd->currTab, 1);
+    EXPECT_EQ(wnd->tabCount(), 3);
+    EXPECT_EQ(wnd->currTab(), 1);
     EXPECT_EQ(wnd->selected, std::vector<int>{1});
     EXPECT_EQ(wnd->state(), "BL bl bl ");
 }
@@ -64,7 +64,7 @@ TEST_F(TabWndTest, TouchingATabButtonSwitchesAndTheCurrentOneDoesNothing) {
     auto wnd = TestTabWnd::create();
     wnd->show(scene.get());
     h.tapNode(wnd->button(2));
-    EXPECT_EQ(wnd->currTab, 2);
+    EXPECT_EQ(wnd->currTab(), 2);
     EXPECT_EQ(wnd->state(), "bl BL bl ");
     h.tapNode(wnd->button(2));
     wnd->onSwitchTab(wnd->button(2));
@@ -83,11 +83,11 @@ TEST_F(TabWndTest, RefusedTabsChangeNothing) {
             return std::nullopt;  // no answer accepts
         },
         3, 3);
-    EXPECT_EQ(wnd->currTab, 1);  // nothing answered for tab 1: accepted
+    EXPECT_EQ(wnd->currTab(), 1);  // nothing answered for tab 1: accepted
     wnd->selectTab(2);
-    EXPECT_EQ(wnd->currTab, 1);
+    EXPECT_EQ(wnd->currTab(), 1);
     wnd->selectTab(3);  // locked by bopen, the callback is not asked
-    EXPECT_EQ(wnd->currTab, 1);
+    EXPECT_EQ(wnd->currTab(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 2}));
     wnd->selectTab(0);
     wnd->selectTab(4);
@@ -102,7 +102,7 @@ TEST_F(TabWndTest, HidingTheCurrentTabKeepsItSelected) {
     EXPECT_FALSE(wnd->button(2)->isVisible());
     EXPECT_FALSE(wnd->layer(2)->isVisible());
     EXPECT_EQ(wnd->getSelectIndex(), 2);
-    EXPECT_EQ(wnd->currTab, 2);
+    EXPECT_EQ(wnd->currTab(), 2);
     wnd->setTabButtonVisible(3, false);
     EXPECT_FALSE(wnd->button(3)->isVisible());
     wnd->setTabVisible(9, false);
@@ -116,7 +116,7 @@ TEST_F(TabWndTest, TheSelectedTabSurvivesHideAndShow) {
     wnd->selectTab(3);
     wnd->hide();
     wnd->show(scene.get());
-    EXPECT_EQ(wnd->currTab, 3);
+    EXPECT_EQ(wnd->currTab(), 3);
     EXPECT_EQ(wnd->state(), "bl bl BL ");
     EXPECT_EQ(wnd->selected, (std::vector<int>{1, 3}));
 }
@@ -124,9 +124,9 @@ TEST_F(TabWndTest, TheSelectedTabSurvivesHideAndShow) {
 TEST_F(TabWndTest, ListsOfDifferentLengthsAreLoggedAndTheButtonsCount) {
     auto wnd = TestTabWnd::create(nullptr, 2);
     EXPECT_TRUE(h.logged("kqTabWnd.initTab invalid tabcount"));
-    EXPECT_EQ(wnd->tabCount, 3);
+    EXPECT_EQ(wnd->tabCount(), 3);
     wnd->selectTab(3);  // a tab without a layer has nothing to show, but is selected
-    EXPECT_EQ(wnd->currTab, 3);
+    EXPECT_EQ(wnd->currTab(), 3);
     EXPECT_EQ(wnd->state(), "bl bl B ");
 }
 

@@ -69,7 +69,7 @@ protected:
 TEST_F(AwardPopupsTest, BalanceCellNameLine) {
     auto wnd = kqShowAwardWnd::create();
     ASSERT_TRUE(wnd);
-    kqBalanceItem* cell = wnd->cells[0];
+    kqBalanceItem* cell = wnd->cells()[0];
     const std::string unit = getStringTable(600506);
     ASSERT_FALSE(unit.empty());
     struct Case { int type, id; double count; std::string name; };
@@ -82,8 +82,8 @@ TEST_F(AwardPopupsTest, BalanceCellNameLine) {
     };
     for (const auto& c : cases) {
         cell->refresh(c.type, c.id, c.count);
-        EXPECT_EQ(cell->lbName->getString(), c.name) << c.count;
-        EXPECT_EQ(cell->spriteEquipFrag->isVisible(), c.type == EAwardType_ItemFrag);
+        EXPECT_EQ(cell->lbName()->getString(), c.name) << c.count;
+        EXPECT_EQ(cell->spriteEquipFrag()->isVisible(), c.type == EAwardType_ItemFrag);
         EXPECT_TRUE(cell->isVisible());
     }
 }
@@ -94,15 +94,15 @@ TEST_F(AwardPopupsTest, ShowAwardFillsAtMostThreeAndClosesOnATouchOutside) {
     ASSERT_TRUE(wnd);
     EXPECT_TRUE(wnd->isShow());
     EXPECT_TRUE(wnd->modelLayer()) << "a dialog";
-    EXPECT_EQ(visible(wnd->cells), 2);
-    EXPECT_EQ(wnd->cells[1]->lbName->getString(), "Sword X2");
+    EXPECT_EQ(visible(wnd->cells()), 2);
+    EXPECT_EQ(wnd->cells()[1]->lbName()->getString(), "Sword X2");
 
     kqWnd::showShowAward(*scene, kqAwardGetList(4, {EAwardType_Gold, -1, {10}}));
-    EXPECT_EQ(visible(wnd->cells), 3);
+    EXPECT_EQ(visible(wnd->cells()), 3);
 
     int tips = 0;
     kqAwardCell::setAwardTipHandlers([&](int, int, Vec2) { ++tips; }, [] {});
-    h.tapNode(wnd->cells[0]->btnFrame);
+    h.tapNode(wnd->cells()[0]->btnFrame());
     EXPECT_EQ(tips, 1);
     EXPECT_TRUE(wnd->isShow()) << "a touch inside keeps it open";
     h.tap({5, 5});
@@ -112,13 +112,13 @@ TEST_F(AwardPopupsTest, ShowAwardFillsAtMostThreeAndClosesOnATouchOutside) {
 
 TEST_F(AwardPopupsTest, AwardWindowEntranceWithTwoAwards) {
     auto wnd = kqAwardWnd::create();
-    ASSERT_TRUE(wnd && wnd->btnOk && wnd->btnClose && wnd->lbTitle);
+    ASSERT_TRUE(wnd && wnd->btnOk() && wnd->btnClose() && wnd->lbTitle());
     wnd->show(scene.get());
     wnd->refresh(serverAwards(2), std::string("Title"));
-    EXPECT_EQ(wnd->lbTitle->getString(), "Title");
+    EXPECT_EQ(wnd->lbTitle()->getString(), "Title");
     auto state = [&] {
-        return std::vector<bool>{wnd->lbTitle->isVisible(), wnd->cells[0]->isVisible(), wnd->cells[1]->isVisible(),
-                                 wnd->cells[2]->isVisible(), wnd->btnOk->isVisible(), wnd->btnClose->isVisible()};
+        return std::vector<bool>{wnd->lbTitle()->isVisible(), wnd->cells()[0]->isVisible(), wnd->cells()[1]->isVisible(),
+                                 wnd->cells()[2]->isVisible(), wnd->btnOk()->isVisible(), wnd->btnClose()->isVisible()};
     };
     h.stepSeconds(0.1);   // 0.1
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, false, false, false}));
@@ -129,11 +129,11 @@ TEST_F(AwardPopupsTest, AwardWindowEntranceWithTwoAwards) {
     h.stepSeconds(0.15);  // 0.5
     EXPECT_EQ(state(), (std::vector<bool>{true, true, true, false, true, true}));
     h.stepSeconds(0.3);
-    EXPECT_FLOAT_EQ(wnd->cells[1]->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(wnd->cells()[1]->getScale(), 1.0f);
 
-    h.tapNode(wnd->btnOk);
+    h.tapNode(wnd->btnOk());
     EXPECT_TRUE(wnd->isShow()) << "the base window's OK does nothing";
-    h.tapNode(wnd->btnClose);
+    h.tapNode(wnd->btnClose());
     EXPECT_FALSE(wnd->isShow());
 }
 
@@ -141,27 +141,27 @@ TEST_F(AwardPopupsTest, SweepAwardWindowHasItsTitleAndItsOkCloses) {
     kqWnd::showPataSweepAward(*scene, serverAwards(1));
     auto* wnd = scene->getWnd<kqPataSweepAwardWnd>(kqWnd::PataSweepAward);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(wnd->lbTitle->getString(), getStringTable(600395));
+    EXPECT_EQ(wnd->lbTitle()->getString(), getStringTable(600395));
     h.stepSeconds(0.5);
-    h.tapNode(wnd->btnOk);
+    h.tapNode(wnd->btnOk());
     EXPECT_FALSE(wnd->isShow());
 }
 
 TEST_F(AwardPopupsTest, AwardBoxCentresItsRow) {
     auto wnd = kqItemAwardCommonWnd::create();
     ASSERT_TRUE(wnd);
-    ASSERT_EQ(wnd->cells.size(), 4u);
-    const float c = wnd->rowCentre;
+    ASSERT_EQ(wnd->cells().size(), 4u);
+    const float c = wnd->rowCentre();
     wnd->refresh(EGiftBoxAwardType::RewardAward, serverAwards(2));
-    EXPECT_EQ(visible(wnd->cells), 2);
-    EXPECT_FLOAT_EQ(wnd->cells[0]->getPosition().x, c - 70);
-    EXPECT_FLOAT_EQ(wnd->cells[1]->getPosition().x, c + 70);
-    EXPECT_TRUE(wnd->cells[0]->canShowTips);
+    EXPECT_EQ(visible(wnd->cells()), 2);
+    EXPECT_FLOAT_EQ(wnd->cells()[0]->getPosition().x, c - 70);
+    EXPECT_FLOAT_EQ(wnd->cells()[1]->getPosition().x, c + 70);
+    EXPECT_TRUE(wnd->cells()[0]->canShowTips());
     wnd->refresh(EGiftBoxAwardType::RewardAward, serverAwards(6));
-    EXPECT_EQ(visible(wnd->cells), 4);
-    EXPECT_FLOAT_EQ(wnd->cells[3]->getPosition().x, c + 210);
-    EXPECT_EQ(wnd->lbBoxName->getString(), getStringTable(400654));
-    EXPECT_FALSE(wnd->lbHint->isVisible());
+    EXPECT_EQ(visible(wnd->cells()), 4);
+    EXPECT_FLOAT_EQ(wnd->cells()[3]->getPosition().x, c + 210);
+    EXPECT_EQ(wnd->lbBoxName()->getString(), getStringTable(400654));
+    EXPECT_FALSE(wnd->lbHint()->isVisible());
 }
 
 // An expedition box whose step the test chooses.
@@ -181,8 +181,8 @@ TEST_F(AwardPopupsTest, ExpeditionBoxNeedsAReachedStep) {
     ASSERT_TRUE(notYet);
     notYet->show(scene.get());
     notYet->refresh(EGiftBoxAwardType::YuanZhengGift, serverAwards(1));
-    h.tapNode(notYet->btnGet);
-    EXPECT_EQ(g_Bubble->lastBubbleText, getStringTable(500237));
+    h.tapNode(notYet->btnGet());
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500237));
     EXPECT_TRUE(notYet->isShow());
     EXPECT_TRUE(sent->envelopes.empty());
     notYet->hide();
@@ -190,7 +190,7 @@ TEST_F(AwardPopupsTest, ExpeditionBoxNeedsAReachedStep) {
     auto reached = StepBox::create({7, 2});
     reached->show(scene.get());
     reached->refresh(EGiftBoxAwardType::YuanZhengGift, serverAwards(1));
-    h.tapNode(reached->btnGet);
+    h.tapNode(reached->btnGet());
     ASSERT_EQ(sent->envelopes.size(), 1u);
     EXPECT_EQ(sent->envelopes[0]["Header"]["MsgID"], MSG_ID::YuanZhengLevelBoxAward_Req);
     EXPECT_EQ(sent->envelopes[0]["Msg"]["Level"], 7);
@@ -232,7 +232,7 @@ TEST_F(AwardPopupsTest, AbsentListIsLoggedAndLeavesNothingToClaim) {
     wnd->refresh(EGiftBoxAwardType::RewardAward, serverAwards(2), Json{{"RewardTaskIndex", 1}});
     wnd->refresh(EGiftBoxAwardType::RewardAward, Json());
     EXPECT_TRUE(h.logged("self.rewardList == nil"));
-    EXPECT_EQ(visible(wnd->cells), 2) << "the cells stay as they were";
+    EXPECT_EQ(visible(wnd->cells()), 2) << "the cells stay as they were";
     wnd->onGetAward();
     EXPECT_TRUE(sent->envelopes.empty());
     EXPECT_TRUE(wnd->isShow());
@@ -271,24 +271,24 @@ TEST_F(AwardPopupsTest, ToastOpenersPassTheirArguments) {
     ASSERT_TRUE(common);
     EXPECT_TRUE(common->isShow());
     EXPECT_FALSE(common->modelLayer()) << "a toast is not modal";
-    EXPECT_EQ(visible(common->cells), 2);
-    EXPECT_EQ(common->cells[1]->lbName->getString(), "Sword X3");
-    EXPECT_TRUE(common->nodeCrit->isVisible());
+    EXPECT_EQ(visible(common->cells()), 2);
+    EXPECT_EQ(common->cells()[1]->lbName()->getString(), "Sword X3");
+    EXPECT_TRUE(common->nodeCrit()->isVisible());
 
     kqWnd::showUpgradeAwardShow(*main, two, 0.0);
     auto* upgrade = main->getWnd<kqUpgradeAwardShowWnd>(kqWnd::UpgradeAwardShow);
     ASSERT_TRUE(upgrade);
-    EXPECT_EQ(upgrade->lbDesc->getString(), getStringTable(600394));
-    EXPECT_EQ(visible(upgrade->cells), 2);
+    EXPECT_EQ(upgrade->lbDesc()->getString(), getStringTable(600394));
+    EXPECT_EQ(visible(upgrade->cells()), 2);
     kqWnd::showUpgradeAwardShow(*main, two, std::string("Level 10"));
-    EXPECT_EQ(upgrade->lbDesc->getString(), "Level 10");
+    EXPECT_EQ(upgrade->lbDesc()->getString(), "Level 10");
 
     item(301, 1, 1, 2).contains = 50.0;
     kqWnd::showUseItemResult(*main, E_EATITEM_TYPE::E_EXP_POINT, 301, 2, 0.8);
     auto* use = main->getWnd<kqUseItemResult>(kqWnd::UsetItemResult);
     ASSERT_TRUE(use);
     EXPECT_TRUE(use->isShow());
-    EXPECT_EQ(use->lbLine1->getString(), "item301 X2");
+    EXPECT_EQ(use->lbLine1()->getString(), "item301 X2");
 
     h.stepSeconds(1.3);
     EXPECT_FALSE(common->isShow());

@@ -47,7 +47,7 @@ protected:
     }
     static int filled(const kqAwardboxViewWnd* wnd) {
         int n = 0;
-        for (const auto& cell : wnd->items) n += cell->layerContent->isVisible();
+        for (const auto& cell : wnd->items()) n += cell->layerContent()->isVisible();
         return n;
     }
 
@@ -62,18 +62,18 @@ TEST_F(AwardboxViewTest, SevenRewardsFillARowAndOneCell) {
     EXPECT_TRUE(wnd->isShow());
     EXPECT_NE(wnd->modelLayer(), nullptr);
     EXPECT_TRUE(wnd->layerBackGround() && wnd->layerBackGroundShowHead() && wnd->layerBackGroundShowRes());
-    EXPECT_FALSE(wnd->scrollNode->isVisible());
-    ASSERT_EQ(wnd->lines.size(), 2u);
-    ASSERT_EQ(wnd->items.size(), 12u);
-    EXPECT_EQ(wnd->tableViewHelper->getCellCount(), 2u);
+    EXPECT_FALSE(wnd->scrollNode()->isVisible());
+    ASSERT_EQ(wnd->lines().size(), 2u);
+    ASSERT_EQ(wnd->items().size(), 12u);
+    EXPECT_EQ(wnd->tableViewHelper()->getCellCount(), 2u);
     EXPECT_EQ(filled(wnd), 7);
-    EXPECT_FALSE(wnd->items[7]->layerContent->isVisible());
-    EXPECT_EQ(wnd->lines[0]->getContentSize(), (engine::Size{780, 130}));
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(wnd->items[c]->getPosition(), (engine::Vec2{130.0f * c, 0}));
+    EXPECT_FALSE(wnd->items()[7]->layerContent()->isVisible());
+    EXPECT_EQ(wnd->lines()[0]->getContentSize(), (engine::Size{780, 130}));
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(wnd->items()[c]->getPosition(), (engine::Vec2{130.0f * c, 0}));
     // Best quality first: the quality-6 item 406 leads.
-    EXPECT_EQ(wnd->items[0]->awardId, 406);
-    EXPECT_EQ(wnd->items[0]->lbName->getString(), "item406");
-    EXPECT_EQ(wnd->items[0]->lbCount->getString(), "2");
+    EXPECT_EQ(wnd->items()[0]->awardId(), 406);
+    EXPECT_EQ(wnd->items()[0]->lbName()->getString(), "item406");
+    EXPECT_EQ(wnd->items()[0]->lbCount()->getString(), "2");
 }
 
 TEST_F(AwardboxViewTest, RowsAreKeptAndReusedForASmallerNode) {
@@ -81,41 +81,41 @@ TEST_F(AwardboxViewTest, RowsAreKeptAndReusedForASmallerNode) {
     rewards(2, 2);
     kqAwardboxViewWnd* wnd = open(1);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->lines.size(), 3u);
+    EXPECT_EQ(wnd->lines().size(), 3u);
     EXPECT_EQ(filled(wnd), 13);
-    const engine::RefPtr<engine::Node> firstRow = wnd->lines[0];
+    const engine::RefPtr<engine::Node> firstRow = wnd->lines()[0];
     wnd->hide();
     open(2);
-    EXPECT_EQ(wnd->lines.size(), 3u);
-    EXPECT_EQ(wnd->items.size(), 18u);
-    EXPECT_EQ(wnd->lines[0], firstRow);
-    EXPECT_EQ(wnd->tableViewHelper->getCellCount(), 1u);
+    EXPECT_EQ(wnd->lines().size(), 3u);
+    EXPECT_EQ(wnd->items().size(), 18u);
+    EXPECT_EQ(wnd->lines()[0], firstRow);
+    EXPECT_EQ(wnd->tableViewHelper()->getCellCount(), 1u);
     EXPECT_EQ(filled(wnd), 2);
-    for (size_t k = 2; k < 18; ++k) EXPECT_FALSE(wnd->items[k]->layerContent->isVisible()) << k;
-    EXPECT_EQ(wnd->lines[1]->getParent(), nullptr);
+    for (size_t k = 2; k < 18; ++k) EXPECT_FALSE(wnd->items()[k]->layerContent()->isVisible()) << k;
+    EXPECT_EQ(wnd->lines()[1]->getParent(), nullptr);
     // A cell that showed an award before and is empty now gives no tip.
-    ASSERT_TRUE(wnd->items[5]->awardInfo.has_value());
-    wnd->items[5]->onTouchDown();
+    ASSERT_TRUE(wnd->items()[5]->awardInfo().has_value());
+    wnd->items()[5]->onTouchDown();
     EXPECT_TRUE(tips.empty());
 
     // A node without rewards: an empty list, the rows still kept.
     open(99);
-    EXPECT_EQ(wnd->tableViewHelper->getCellCount(), 0u);
+    EXPECT_EQ(wnd->tableViewHelper()->getCellCount(), 0u);
     EXPECT_EQ(filled(wnd), 0);
-    EXPECT_EQ(wnd->lines.size(), 3u);
+    EXPECT_EQ(wnd->lines().size(), 3u);
 }
 
 TEST_F(AwardboxViewTest, ACurrencyShowsItsCountWithAnEmptyName) {
     rows.push_back({"5", std::to_string(EAwardType_Gold), "-1", "5000", "1", ""});
     kqAwardboxViewWnd* wnd = open(5);
     ASSERT_NE(wnd, nullptr);
-    kqAwardboxviewItem* cell = wnd->items[0].get();
-    EXPECT_TRUE(cell->layerContent->isVisible());
-    EXPECT_EQ(cell->lbName->getString(), "");
-    EXPECT_EQ(cell->lbCount->getString(), "5000");
-    EXPECT_TRUE(cell->lbCount->isVisible());
-    EXPECT_FALSE(cell->spriteHeroFrag->isVisible());
-    EXPECT_FALSE(cell->spriteEquipFrag->isVisible());
+    kqAwardboxviewItem* cell = wnd->items()[0].get();
+    EXPECT_TRUE(cell->layerContent()->isVisible());
+    EXPECT_EQ(cell->lbName()->getString(), "");
+    EXPECT_EQ(cell->lbCount()->getString(), "5000");
+    EXPECT_TRUE(cell->lbCount()->isVisible());
+    EXPECT_FALSE(cell->spriteHeroFrag()->isVisible());
+    EXPECT_FALSE(cell->spriteEquipFrag()->isVisible());
 }
 
 TEST_F(AwardboxViewTest, AFilledCellShowsTheTipWhileHeldAndAnEmptyOneNothing) {
@@ -123,16 +123,16 @@ TEST_F(AwardboxViewTest, AFilledCellShowsTheTipWhileHeldAndAnEmptyOneNothing) {
     kqAwardboxViewWnd* wnd = open(3);
     ASSERT_NE(wnd, nullptr);
     h.stepFrames(1);
-    const engine::Vec2 at = engine::testing::Harness::centerOf(wnd->items[0]->btnFrame);
+    const engine::Vec2 at = engine::testing::Harness::centerOf(wnd->items()[0]->btnFrame());
     h.touchDown(at);
     EXPECT_EQ(tips, (std::vector<std::string>{std::to_string(EAwardType_Item) + ":401"}));
     h.touchUp(at);
     EXPECT_EQ(tips.back(), "hide");
     tips.clear();
-    wnd->items[1]->onTouchDown();
+    wnd->items()[1]->onTouchDown();
     EXPECT_TRUE(tips.empty());
     // The close button hides the preview.
-    h.tapNode(wnd->btnClose);
+    h.tapNode(wnd->btnClose());
     EXPECT_FALSE(wnd->isShow());
 }
 
@@ -158,7 +158,7 @@ TEST_F(AwardboxViewTest, OnlyPreciousAwardsWouldGlow) {
     rows.push_back({"4", std::to_string(EAwardType_Item), "501", "1", "1", ""});
     kqAwardboxViewWnd* wnd = open(4);
     ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->items[0]->texiao, nullptr);
+    EXPECT_EQ(wnd->items()[0]->texiao(), nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
     }
     int visibleCells() const {
         int n = 0;
-        for (auto* c : wnd->cells) n += c->isVisible();
+        for (auto* c : wnd->cells()) n += c->isVisible();
         return n;
     }
     RefPtr<kqCommonAwardShowWnd> wnd;
@@ -37,25 +37,25 @@ protected:
 
 TEST_F(CommonAwardShowTest, CellsAreCentredOnTheRow) {
     ASSERT_TRUE(wnd);
-    ASSERT_EQ(wnd->cells.size(), 5u);
-    const float c = wnd->rowCentre;
+    ASSERT_EQ(wnd->cells().size(), 5u);
+    const float c = wnd->rowCentre();
     wnd->refresh(gold(2));
     EXPECT_EQ(visibleCells(), 2);
-    EXPECT_FLOAT_EQ(wnd->cells[0]->getPosition().x, c - 70);
-    EXPECT_FLOAT_EQ(wnd->cells[1]->getPosition().x, c + 70);
-    EXPECT_FALSE(wnd->cells[0]->canShowTips) << "the toast's cells show no tip";
-    EXPECT_EQ(wnd->cells[1]->awardNum, 101);
+    EXPECT_FLOAT_EQ(wnd->cells()[0]->getPosition().x, c - 70);
+    EXPECT_FLOAT_EQ(wnd->cells()[1]->getPosition().x, c + 70);
+    EXPECT_FALSE(wnd->cells()[0]->canShowTips()) << "the toast's cells show no tip";
+    EXPECT_EQ(wnd->cells()[1]->awardNum(), 101);
 
     wnd->refresh(gold(7));  // only five cells exist
     EXPECT_EQ(visibleCells(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(wnd->cells[i]->getPosition().x, c - 280 + 140 * i);
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(wnd->cells()[i]->getPosition().x, c - 280 + 140 * i);
 }
 
 TEST_F(CommonAwardShowTest, TheCellsShowInsideTheFramedPanelUnderItsTitle) {
-    ASSERT_TRUE(wnd && wnd->spriteBg && wnd->layerContent);
+    ASSERT_TRUE(wnd && wnd->spriteBg() && wnd->layerContent());
     wnd->show(scene.get());
-    const Rect panel = wnd->spriteBg->getWorldBoundingBox();
-    const auto* title = dynamic_cast<const Label*>(wnd->layerContent->getChildByName("title"));
+    const Rect panel = wnd->spriteBg()->getWorldBoundingBox();
+    const auto* title = dynamic_cast<const Label*>(wnd->layerContent()->getChildByName("title"));
     ASSERT_TRUE(title);
     EXPECT_FALSE(title->getString().empty());
     const Rect titleBox = title->getWorldBoundingBox();
@@ -64,7 +64,7 @@ TEST_F(CommonAwardShowTest, TheCellsShowInsideTheFramedPanelUnderItsTitle) {
         wnd->refresh(gold(n));
         float left = 1e9f, right = -1e9f;
         for (int i = 0; i < n; ++i) {
-            const Rect cell = wnd->cells[i]->getWorldBoundingBox();
+            const Rect cell = wnd->cells()[i]->getWorldBoundingBox();
             EXPECT_EQ(panel.intersection(cell), cell) << n << " cells, cell " << i;
             EXPECT_LT(cell.maxY(), titleBox.minY()) << "under the title";
             left = std::min(left, cell.minX());
@@ -75,34 +75,34 @@ TEST_F(CommonAwardShowTest, TheCellsShowInsideTheFramedPanelUnderItsTitle) {
 }
 
 TEST_F(CommonAwardShowTest, CriticalMultipleOnlyAboveOne) {
-    ASSERT_TRUE(wnd && wnd->nodeCrit && wnd->lbCrit);
+    ASSERT_TRUE(wnd && wnd->nodeCrit() && wnd->lbCrit());
     wnd->refresh(gold(1), 2.0);
-    EXPECT_TRUE(wnd->nodeCrit->isVisible());
-    EXPECT_EQ(wnd->lbCrit->getString(), "2");
+    EXPECT_TRUE(wnd->nodeCrit()->isVisible());
+    EXPECT_EQ(wnd->lbCrit()->getString(), "2");
     wnd->refresh(gold(1), 1.0);
-    EXPECT_FALSE(wnd->nodeCrit->isVisible());
+    EXPECT_FALSE(wnd->nodeCrit()->isVisible());
     wnd->refresh(gold(1));
-    EXPECT_FALSE(wnd->nodeCrit->isVisible());
+    EXPECT_FALSE(wnd->nodeCrit()->isVisible());
 }
 
 TEST_F(CommonAwardShowTest, TimelineRestartsOnANewRefresh) {
     ASSERT_TRUE(wnd);
-    const Vec2 start = wnd->initPos;
+    const Vec2 start = wnd->initPos();
     wnd->show(scene.get());
     wnd->refresh(gold(1));
     h.stepSeconds(1.0);
-    EXPECT_GT(wnd->layerContent->getPosition().y, start.y);
-    EXPECT_LT(wnd->spriteBg->getOpacity(), 255);
+    EXPECT_GT(wnd->layerContent()->getPosition().y, start.y);
+    EXPECT_LT(wnd->spriteBg()->getOpacity(), 255);
 
     wnd->refresh(gold(2));
-    EXPECT_EQ(wnd->layerContent->getPosition(), start);
-    EXPECT_EQ(wnd->spriteBg->getOpacity(), 255);
+    EXPECT_EQ(wnd->layerContent()->getPosition(), start);
+    EXPECT_EQ(wnd->spriteBg()->getOpacity(), 255);
     h.stepSeconds(1.1);
     EXPECT_TRUE(wnd->isShow());
     h.stepSeconds(0.2);
     EXPECT_FALSE(wnd->isShow());
-    EXPECT_NEAR(wnd->layerContent->getPosition().y, start.y + 60, 0.01);
-    EXPECT_EQ(wnd->spriteBg->getOpacity(), 150);
+    EXPECT_NEAR(wnd->layerContent()->getPosition().y, start.y + 60, 0.01);
+    EXPECT_EQ(wnd->spriteBg()->getOpacity(), 150);
 }
 
 TEST_F(CommonAwardShowTest, EmptyListHidesAtOnce) {
@@ -128,17 +128,17 @@ protected:
 };
 
 TEST_F(UpgradeAwardShowTest, ShowsTheTextAndAtMostThreeCentredCellsThenCloses) {
-    ASSERT_TRUE(wnd && wnd->lbDesc);
-    ASSERT_EQ(wnd->cells.size(), 3u);
+    ASSERT_TRUE(wnd && wnd->lbDesc());
+    ASSERT_EQ(wnd->cells().size(), 3u);
     kqAwardGetList list;
     for (int i = 0; i < 4; ++i) list.push_back({EAwardType_Diamond, -1, {10}});
     wnd->show(scene.get());
     wnd->refresh(list, "Level gift");
-    EXPECT_EQ(wnd->lbDesc->getString(), "Level gift");
-    const float c = wnd->rowCentre;
+    EXPECT_EQ(wnd->lbDesc()->getString(), "Level gift");
+    const float c = wnd->rowCentre();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(wnd->cells[i]->isVisible());
-        EXPECT_FLOAT_EQ(wnd->cells[i]->getPosition().x, c - 140 + 140 * i);
+        EXPECT_TRUE(wnd->cells()[i]->isVisible());
+        EXPECT_FLOAT_EQ(wnd->cells()[i]->getPosition().x, c - 140 + 140 * i);
     }
     h.stepSeconds(1.1);
     EXPECT_TRUE(wnd->isShow());

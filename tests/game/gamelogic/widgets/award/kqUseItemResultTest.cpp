@@ -26,21 +26,21 @@ protected:
 };
 
 TEST_F(UseItemResultTest, ShowsTheItemAndTheTotalAfterTheDelay) {
-    ASSERT_TRUE(wnd && wnd->lbLine1 && wnd->lbLine2);
+    ASSERT_TRUE(wnd && wnd->lbLine1() && wnd->lbLine2());
     wnd->show(scene.get());
     wnd->refresh(E_EATITEM_TYPE::E_EXP_POINT, 301, 3, 0.8);
-    EXPECT_EQ(wnd->lbLine1->getString(), "Exp book X3");
-    EXPECT_EQ(wnd->lbLine2->getString(), getStringTable(400614) + "1500");
+    EXPECT_EQ(wnd->lbLine1()->getString(), "Exp book X3");
+    EXPECT_EQ(wnd->lbLine2()->getString(), getStringTable(400614) + "1500");
     EXPECT_FALSE(getStringTable(400614).empty());
-    EXPECT_FALSE(wnd->layerPanel->isVisible());
+    EXPECT_FALSE(wnd->layerPanel()->isVisible());
     h.stepSeconds(0.85);
-    EXPECT_TRUE(wnd->layerPanel->isVisible());
-    EXPECT_EQ(wnd->layerPanel->getOpacity(), 255);
+    EXPECT_TRUE(wnd->layerPanel()->isVisible());
+    EXPECT_EQ(wnd->layerPanel()->getOpacity(), 255);
     h.stepSeconds(1.7);  // gone at 0.8 + 0.9 + 0.8 = 2.5 s
     EXPECT_FALSE(wnd->isShow());
-    EXPECT_FALSE(wnd->layerPanel->isVisible());
-    EXPECT_EQ(wnd->layerPanel->getPosition(), wnd->initPos);
-    EXPECT_EQ(wnd->layerPanel->getOpacity(), 255);
+    EXPECT_FALSE(wnd->layerPanel()->isVisible());
+    EXPECT_EQ(wnd->layerPanel()->getPosition(), wnd->initPos());
+    EXPECT_EQ(wnd->layerPanel()->getOpacity(), 255);
 }
 
 TEST_F(UseItemResultTest, ASecondShowingStartsOpaqueFromTheStart) {
@@ -48,12 +48,12 @@ TEST_F(UseItemResultTest, ASecondShowingStartsOpaqueFromTheStart) {
     wnd->show(scene.get());
     wnd->refresh(E_EATITEM_TYPE::E_SHENBINGSHI, 301, 1, 0);
     h.stepSeconds(1.3);  // halfway through the fade
-    EXPECT_LT(wnd->layerPanel->getOpacity(), 255);
+    EXPECT_LT(wnd->layerPanel()->getOpacity(), 255);
     wnd->refresh(E_EATITEM_TYPE::E_SHENBINGSHI, 301, 2, 0);
-    EXPECT_EQ(wnd->layerPanel->getOpacity(), 255);
-    EXPECT_EQ(wnd->layerPanel->getPosition(), wnd->initPos);
+    EXPECT_EQ(wnd->layerPanel()->getOpacity(), 255);
+    EXPECT_EQ(wnd->layerPanel()->getPosition(), wnd->initPos());
     h.stepSeconds(0.05);
-    EXPECT_TRUE(wnd->layerPanel->isVisible());
+    EXPECT_TRUE(wnd->layerPanel()->isVisible());
     EXPECT_TRUE(wnd->isShow());
 }
 
@@ -64,7 +64,7 @@ TEST_F(UseItemResultTest, UnknownKindOrItemHidesAtOnce) {
         wnd->refresh(kind, id, 1, 0);
         EXPECT_FALSE(wnd->isShow()) << kind << "/" << id;
         h.stepSeconds(0.1);
-        EXPECT_FALSE(wnd->layerPanel->isVisible());
+        EXPECT_FALSE(wnd->layerPanel()->isVisible());
     }
 }
 

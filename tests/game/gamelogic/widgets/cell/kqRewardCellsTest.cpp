@@ -64,7 +64,7 @@ protected:
 
 TEST_F(RewardCellsTest, ForceAwardItemNameLine) {
     auto cell = kqForceAwardItem::create(cellLayout(true).get());
-    ASSERT_TRUE(cell && cell->lbName && cell->btnFrame && cell->spriteIcon);
+    ASSERT_TRUE(cell && cell->lbName() && cell->btnFrame() && cell->spriteIcon());
     EXPECT_EQ(cell->getContentSize().width, 110);
     struct Case {
         int type, id;
@@ -81,9 +81,9 @@ TEST_F(RewardCellsTest, ForceAwardItemNameLine) {
     };
     for (const Case& c : cases) {
         cell->refresh(c.type, c.id, c.count);
-        EXPECT_EQ(cell->lbName->getString(), c.name) << c.type << "/" << c.id << "/" << c.count;
-        EXPECT_EQ(cell->awardType, c.type);
-        EXPECT_EQ(cell->awardId, c.id);
+        EXPECT_EQ(cell->lbName()->getString(), c.name) << c.type << "/" << c.id << "/" << c.count;
+        EXPECT_EQ(cell->awardType(), c.type);
+        EXPECT_EQ(cell->awardId(), c.id);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(RewardCellsTest, ForceAwardItemTipSwitchIsKeptUntilGivenAgain) {
     auto cell = kqForceAwardItem::create(cellLayout(true).get());
     cell->refresh(EAwardType_Item, 201, 1, false);
     cell->refresh(EAwardType_Item, 202, 1);
-    EXPECT_FALSE(cell->canShowTips);
+    EXPECT_FALSE(cell->canShowTips());
     cell->onTouchDown();
     EXPECT_TRUE(shown.empty());
     cell->refresh(EAwardType_Item, 202, 1, true);
@@ -115,7 +115,7 @@ TEST_F(RewardCellsTest, TipStaysUpWhileTheFingerIsDownEvenWhenItSlidesOff) {
     cell->refresh(EAwardType_Item, 201, 4);
     h.stepFrames(1);
 
-    EXPECT_FALSE(cell->btnFrame->isSwallowsTouches());
+    EXPECT_FALSE(cell->btnFrame()->isSwallowsTouches());
     h.touchDown({240, 140});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].type, EAwardType_Item);
@@ -130,30 +130,30 @@ TEST_F(RewardCellsTest, TipStaysUpWhileTheFingerIsDownEvenWhenItSlidesOff) {
 
 TEST_F(RewardCellsTest, RewardSingleItemCountLabelAndMarks) {
     auto cell = kqRewardSingleItem::create(cellLayout(false).get(), 7);
-    ASSERT_TRUE(cell && cell->lbCount);
-    EXPECT_EQ(cell->type, 7);
-    EXPECT_FALSE(cell->spriteFragHeroTag->isVisible());
-    EXPECT_FALSE(cell->spriteFragEquipTag->isVisible());
+    ASSERT_TRUE(cell && cell->lbCount());
+    EXPECT_EQ(cell->type(), 7);
+    EXPECT_FALSE(cell->spriteFragHeroTag()->isVisible());
+    EXPECT_FALSE(cell->spriteFragEquipTag()->isVisible());
     EXPECT_EQ(cell->getContentSize().height, 100);
 
     cell->refresh(EAwardType_ItemFrag, 202, 30000);
-    EXPECT_TRUE(cell->spriteFragEquipTag->isVisible());
-    EXPECT_EQ(cell->lbCount->getString(), "3" + unit());
+    EXPECT_TRUE(cell->spriteFragEquipTag()->isVisible());
+    EXPECT_EQ(cell->lbCount()->getString(), "3" + unit());
     cell->refresh(EAwardType_Item, 202, 30001);
-    EXPECT_FALSE(cell->spriteFragEquipTag->isVisible());
-    EXPECT_EQ(cell->lbCount->getString(), "30001");
+    EXPECT_FALSE(cell->spriteFragEquipTag()->isVisible());
+    EXPECT_EQ(cell->lbCount()->getString(), "30001");
     cell->refresh(EAwardType_Hero, 101, 1);
-    EXPECT_EQ(cell->lbCount->getString(), "");
+    EXPECT_EQ(cell->lbCount()->getString(), "");
 }
 
 TEST_F(RewardCellsTest, TbItemShowsTheFullCountAndHidesWithoutAward) {
     auto cell = kqTbItem::create(cellLayout(false).get(), -200);
-    ASSERT_TRUE(cell && cell->lbNum && cell->spriteDouble);
-    EXPECT_EQ(cell->btnFrame->getTouchPriority(), -200);
+    ASSERT_TRUE(cell && cell->lbNum() && cell->spriteDouble());
+    EXPECT_EQ(cell->btnFrame()->getTouchPriority(), -200);
     cell->refresh(EAwardType_Item, 201, 30000);
     EXPECT_TRUE(cell->isVisible());
-    EXPECT_EQ(cell->lbNum->getString(), "30000");
-    EXPECT_FALSE(cell->spriteDouble->isVisible());
+    EXPECT_EQ(cell->lbNum()->getString(), "30000");
+    EXPECT_FALSE(cell->spriteDouble()->isVisible());
 
     cell->refresh(std::nullopt, 0, 1);
     EXPECT_FALSE(cell->isVisible());
@@ -169,17 +169,17 @@ TEST_F(RewardCellsTest, TbItemGoldAndDoubleDrop) {
 
     cell->refreshGold(500, &drop);
     EXPECT_TRUE(cell->isVisible());
-    EXPECT_EQ(cell->awardType, EAwardType_Gold);
-    EXPECT_EQ(cell->awardId, 0);
-    EXPECT_EQ(cell->lbNum->getString(), "500");
-    EXPECT_TRUE(cell->spriteDouble->isVisible());
+    EXPECT_EQ(cell->awardType(), EAwardType_Gold);
+    EXPECT_EQ(cell->awardId(), 0);
+    EXPECT_EQ(cell->lbNum()->getString(), "500");
+    EXPECT_TRUE(cell->spriteDouble()->isVisible());
 
     cell->refreshGold(500, &otherDrop);
-    EXPECT_FALSE(cell->spriteDouble->isVisible());
+    EXPECT_FALSE(cell->spriteDouble()->isVisible());
     cell->refresh(EAwardType_Item, 201, 2, &drop);
-    EXPECT_TRUE(cell->spriteDouble->isVisible());
+    EXPECT_TRUE(cell->spriteDouble()->isVisible());
     cell->refresh(EAwardType_Diamond, -1, 2, &drop);
-    EXPECT_FALSE(cell->spriteDouble->isVisible());
+    EXPECT_FALSE(cell->spriteDouble()->isVisible());
 }
 
 }  // namespace

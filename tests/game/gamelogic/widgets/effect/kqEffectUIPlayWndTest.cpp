@@ -54,22 +54,22 @@ TEST_F(EffectUIPlayTest, ACriticalUpgradeShowsTheBannerAndTheMultipleFor12s) {
     play(UI_EFFECT_EQUIP_UPGRADE_SUC, 2.0);
     kqEffectUIPlayWnd* wnd = overlay();
     ASSERT_NE(wnd, nullptr);
-    ASSERT_TRUE(wnd->lbValue);
+    ASSERT_TRUE(wnd->lbValue());
     EXPECT_EQ(wnd->getParent(), running.get());
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_TRUE(wnd->isMainLayer());
     EXPECT_FALSE(wnd->isShow());
-    ASSERT_EQ(wnd->effect.count(UI_EFFECT_EQUIP_UPGRADE_SUC), 1u);
-    kqUIEffectGroup_1* group = wnd->effect[UI_EFFECT_EQUIP_UPGRADE_SUC].get();
-    EXPECT_TRUE(group->texture->isVisible());
-    EXPECT_TRUE(wnd->nodeBaoji->isVisible());
-    EXPECT_EQ(wnd->lbValue->getString(), "2");
+    ASSERT_EQ(wnd->effect().count(UI_EFFECT_EQUIP_UPGRADE_SUC), 1u);
+    kqUIEffectGroup_1* group = wnd->effect().at(UI_EFFECT_EQUIP_UPGRADE_SUC).get();
+    EXPECT_TRUE(group->texture()->isVisible());
+    EXPECT_TRUE(wnd->nodeBaoji()->isVisible());
+    EXPECT_EQ(wnd->lbValue()->getString(), "2");
     EXPECT_EQ(audio->played, std::vector<std::string>{AudioDefine::UI_EQUIP_UPGRADE});
     h.stepSeconds(1.1);
-    EXPECT_TRUE(wnd->nodeBaoji->isVisible());
+    EXPECT_TRUE(wnd->nodeBaoji()->isVisible());
     h.stepSeconds(0.2);
-    EXPECT_FALSE(wnd->nodeBaoji->isVisible());
-    EXPECT_FALSE(group->texture->isVisible());
+    EXPECT_FALSE(wnd->nodeBaoji()->isVisible());
+    EXPECT_FALSE(group->texture()->isVisible());
     // It stays on the scene, with nothing shown, for the next play.
     EXPECT_EQ(wnd->getParent(), running.get());
 }
@@ -79,8 +79,8 @@ TEST_F(EffectUIPlayTest, WithoutACriticalValueTheMultipleStaysHidden) {
         play(UI_EFFECT_EQUIP_UPGRADE_SUC, crit);
         kqEffectUIPlayWnd* wnd = overlay();
         ASSERT_NE(wnd, nullptr);
-        EXPECT_FALSE(wnd->nodeBaoji->isVisible());
-        EXPECT_TRUE(wnd->effect[UI_EFFECT_EQUIP_UPGRADE_SUC]->texture->isVisible());
+        EXPECT_FALSE(wnd->nodeBaoji()->isVisible());
+        EXPECT_TRUE(wnd->effect().at(UI_EFFECT_EQUIP_UPGRADE_SUC)->texture()->isVisible());
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(EffectUIPlayTest, AnEffectWithoutABannerShowsNothingAndIsSilent) {
     play(UI_EFFECT_HARVEST_SUC);
     kqEffectUIPlayWnd* wnd = overlay();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(wnd->effect.empty());
+    EXPECT_TRUE(wnd->effect().empty());
     EXPECT_TRUE(audio->played.empty());
     play(0);
     EXPECT_TRUE(audio->played.empty());
@@ -99,18 +99,18 @@ TEST_F(EffectUIPlayTest, GroupsAreMadeOnceAndDifferentBannersPlayTogether) {
     h.stepSeconds(0.5);
     play(UI_EFFECT_ACTIVE_SUC);
     kqEffectUIPlayWnd* wnd = overlay();
-    ASSERT_EQ(wnd->effect.size(), 2u);
-    kqUIEffectGroup_1* first = wnd->effect[UI_EFFECT_LEVEL_UP_SUC].get();
-    kqUIEffectGroup_1* second = wnd->effect[UI_EFFECT_ACTIVE_SUC].get();
-    EXPECT_TRUE(first->texture->isVisible());
-    EXPECT_TRUE(second->texture->isVisible());
+    ASSERT_EQ(wnd->effect().size(), 2u);
+    kqUIEffectGroup_1* first = wnd->effect().at(UI_EFFECT_LEVEL_UP_SUC).get();
+    kqUIEffectGroup_1* second = wnd->effect().at(UI_EFFECT_ACTIVE_SUC).get();
+    EXPECT_TRUE(first->texture()->isVisible());
+    EXPECT_TRUE(second->texture()->isVisible());
     h.stepSeconds(0.8);
-    EXPECT_FALSE(first->texture->isVisible());
-    EXPECT_TRUE(second->texture->isVisible());
+    EXPECT_FALSE(first->texture()->isVisible());
+    EXPECT_TRUE(second->texture()->isVisible());
     play(UI_EFFECT_LEVEL_UP_SUC);
-    EXPECT_EQ(wnd->effect[UI_EFFECT_LEVEL_UP_SUC].get(), first);
+    EXPECT_EQ(wnd->effect().at(UI_EFFECT_LEVEL_UP_SUC).get(), first);
     wnd->stopEffect(UI_EFFECT_ACTIVE_SUC);
-    EXPECT_FALSE(second->texture->isVisible());
+    EXPECT_FALSE(second->texture()->isVisible());
 }
 
 TEST_F(EffectUIPlayTest, EachPlayMovesTheOverlayToTheSceneOnScreen) {
@@ -123,7 +123,7 @@ TEST_F(EffectUIPlayTest, EachPlayMovesTheOverlayToTheSceneOnScreen) {
     EXPECT_EQ(overlay()->getParent(), director()->getRunningScene());
     EXPECT_EQ(overlay()->getParent(), next.get());
     h.stepSeconds(1.3);
-    EXPECT_FALSE(overlay()->effect[UI_EFFECT_LEVEL_UP_SUC]->texture->isVisible());
+    EXPECT_FALSE(overlay()->effect().at(UI_EFFECT_LEVEL_UP_SUC)->texture()->isVisible());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
             if (!wnd) return;
             wnd->onFrameUpdate(1.0 / 30);
             wnd->onFrameUpdate(0);
-            const std::string shown = wnd->lbPowerAtl->getString();
+            const std::string shown = wnd->lbPowerAtl()->getString();
             if (shown != lastShown) {
                 counts.push_back({director()->getTotalFrames(), std::stod(shown)});
                 lastShown = shown;
@@ -42,7 +42,7 @@ protected:
     void showAndDrop() {
         wnd->show(scene.get());
         wnd->refresh();
-        lastShown = wnd->lbPowerAtl->getString();
+        lastShown = wnd->lbPowerAtl()->getString();
         counts.clear();
         h.stepSeconds(0.8);
     }
@@ -57,24 +57,24 @@ protected:
 };
 
 TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) {
-    ASSERT_TRUE(wnd && wnd->lbPowerAtl && wnd->layerPower);
+    ASSERT_TRUE(wnd && wnd->lbPowerAtl() && wnd->layerPower());
     EXPECT_TRUE(wnd->isMainLayer());
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_FALSE(wnd->lbPower->isVisible());
+    EXPECT_FALSE(wnd->lbPower()->isVisible());
     g_Self->initFightPower = 1000;
     setFightPower(1400);
     wnd->show(scene.get());
     wnd->refresh();
-    EXPECT_EQ(wnd->lbPowerAtl->getString(), "1000");
-    EXPECT_EQ(wnd->layerPower->getPosition(), wnd->initPos + Vec2(0, 120));
+    EXPECT_EQ(wnd->lbPowerAtl()->getString(), "1000");
+    EXPECT_EQ(wnd->layerPower()->getPosition(), wnd->initPos() + Vec2(0, 120));
     lastShown = "1000";
     h.stepSeconds(0.7);  // still dropping in: nothing counted
-    EXPECT_TRUE(wnd->gotoEnd);
+    EXPECT_TRUE(wnd->gotoEnd());
     EXPECT_TRUE(counts.empty());
     h.stepSeconds(0.1);
-    EXPECT_FALSE(wnd->gotoEnd);
-    EXPECT_EQ(wnd->layerPower->getPosition(), wnd->initPos + Vec2(0, -20));
-    EXPECT_EQ(wnd->step, 10);
+    EXPECT_FALSE(wnd->gotoEnd());
+    EXPECT_EQ(wnd->layerPower()->getPosition(), wnd->initPos() + Vec2(0, -20));
+    EXPECT_EQ(wnd->step(), 10);
     h.stepSeconds(2);
     ASSERT_EQ(counts.size(), 40u);
     for (size_t i = 0; i < counts.size(); ++i) {
@@ -83,11 +83,11 @@ TEST_F(FightPowerUpTest, TheFirstShowingDropsInCountsBy10For40FramesThenLeaves) 
             EXPECT_EQ(counts[i].frame, counts[i - 1].frame + 1) << "one step per frame, at " << i;
         }
     }
-    EXPECT_TRUE(wnd->gotoEnd);
+    EXPECT_TRUE(wnd->gotoEnd());
     EXPECT_TRUE(wnd->isShow());  // the exit takes 1.02 s from the frame after the last step
     h.stepSeconds(1);
     EXPECT_FALSE(wnd->isShow());
-    EXPECT_EQ(wnd->curPower, 1400);
+    EXPECT_EQ(wnd->curPower(), 1400);
 }
 
 TEST_F(FightPowerUpTest, TheStepIsOneFortiethOfTheGainRoundedUp) {
@@ -101,7 +101,7 @@ TEST_F(FightPowerUpTest, TheStepIsOneFortiethOfTheGainRoundedUp) {
         setFightPower(5000 + c.gain);
         showAndDrop();
         h.stepSeconds(2);
-        EXPECT_EQ(wnd->step, c.step) << c.gain;
+        EXPECT_EQ(wnd->step(), c.step) << c.gain;
         ASSERT_EQ(counts.size(), c.frames) << c.gain;
         EXPECT_EQ(counts.back().value, 5000 + c.gain) << "the last step is capped";
         if (c.frames > 1) {
@@ -120,13 +120,13 @@ TEST_F(FightPowerUpTest, APowerNotAboveTheShownValueHidesAtOnceAndIsRemembered) 
         wnd->show(scene.get());
         wnd->refresh();
         EXPECT_FALSE(wnd->isShow()) << lower;
-        EXPECT_EQ(wnd->curPower, lower);
+        EXPECT_EQ(wnd->curPower(), lower);
     }
     // The next rise counts from the lower value.
     setFightPower(1300);
     wnd->show(scene.get());
     wnd->refresh();
-    EXPECT_EQ(wnd->lbPowerAtl->getString(), "1200");
+    EXPECT_EQ(wnd->lbPowerAtl()->getString(), "1200");
     EXPECT_TRUE(wnd->isShow());
 }
 
@@ -135,16 +135,16 @@ TEST_F(FightPowerUpTest, ARefreshDuringACountStartsANewDropInFromTheValueShown) 
     setFightPower(1400);
     showAndDrop();
     h.stepFrames(10);
-    const double shown = wnd->curPower;
+    const double shown = wnd->curPower();
     EXPECT_GT(shown, 1000);
     EXPECT_LT(shown, 1400);
     setFightPower(2000);
     wnd->refresh();
-    EXPECT_TRUE(wnd->gotoEnd);
-    EXPECT_EQ(wnd->lbPowerAtl->getString(), std::to_string(static_cast<int>(shown)));
-    EXPECT_EQ(wnd->layerPower->getPosition(), wnd->initPos + Vec2(0, 120));
+    EXPECT_TRUE(wnd->gotoEnd());
+    EXPECT_EQ(wnd->lbPowerAtl()->getString(), std::to_string(static_cast<int>(shown)));
+    EXPECT_EQ(wnd->layerPower()->getPosition(), wnd->initPos() + Vec2(0, 120));
     h.stepSeconds(0.8);
-    EXPECT_EQ(wnd->step, std::ceil((2000 - shown) * 0.025));
+    EXPECT_EQ(wnd->step(), std::ceil((2000 - shown) * 0.025));
 }
 
 TEST_F(FightPowerUpTest, TheMainSceneOpensItWithoutAModalLayer) {
@@ -158,8 +158,8 @@ TEST_F(FightPowerUpTest, TheMainSceneOpensItWithoutAModalLayer) {
     EXPECT_TRUE(shown->isShow());
     EXPECT_EQ(shown->modelLayer(), nullptr);
     EXPECT_EQ(shown->getParent(), real.get());
-    EXPECT_EQ(shown->lbPowerAtl->getString(), "100");
-    EXPECT_EQ(shown->maxPower, 150);
+    EXPECT_EQ(shown->lbPowerAtl()->getString(), "100");
+    EXPECT_EQ(shown->maxPower(), 150);
     g_MainScene = scene;
 }
 
@@ -174,16 +174,16 @@ TEST_F(FightPowerUpTest, TheMainScenesTwoUpdatesAFrameCountOneStep) {
     kqWnd::showFightPower(*real);
     auto* shown = real->getWnd<kqFightPowerUpWnd>(kqWnd::FightPower);
     ASSERT_NE(shown, nullptr);
-    double last = shown->curPower;
+    double last = shown->curPower();
     director()->setFrameHandler([&](double) {
         // The host's main-loop handler and the main scene's own schedule both run the state
         // machine, whose Scene state updates the main scene's windows; the second run moves
         // no time on.
         real->updateWnds(1.0 / 30);
         real->updateWnds(0);
-        if (shown->curPower != last) {
-            counts.push_back({director()->getTotalFrames(), shown->curPower});
-            last = shown->curPower;
+        if (shown->curPower() != last) {
+            counts.push_back({director()->getTotalFrames(), shown->curPower()});
+            last = shown->curPower();
         }
     });
     h.stepSeconds(3);

@@ -37,32 +37,32 @@ TEST_F(SmallTipsTest, TheBannerShowsOverEverythingAndRestartsWithEachText) {
     kqWnd::popupEventComplete(*scene, "Nâng cấp xong");
     auto* wnd = scene->getWnd<kqTipEventCompleteWnd>(kqWnd::TipEventComplete);
     ASSERT_NE(wnd, nullptr);
-    ASSERT_NE(wnd->lbTip, nullptr);
-    ASSERT_NE(wnd->animMgr, nullptr);
+    ASSERT_NE(wnd->lbTip(), nullptr);
+    ASSERT_NE(wnd->animMgr(), nullptr);
     EXPECT_TRUE(wnd->isShow());
     EXPECT_TRUE(wnd->isMainLayer());
     EXPECT_EQ(wnd->modelLayer(), nullptr);
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
     EXPECT_EQ(wnd->getParent(), scene.get());
-    EXPECT_EQ(wnd->lbTip->getString(), "Nâng cấp xong");
-    EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqTipEventCompleteWnd::kTimeline);
+    EXPECT_EQ(wnd->lbTip()->getString(), "Nâng cấp xong");
+    EXPECT_EQ(wnd->animMgr()->getRunningSequenceName(), kqTipEventCompleteWnd::kTimeline);
     EXPECT_EQ(audio->played, (std::vector<std::string>{AudioDefine::UI_BUILDING_UPGRADE_FINISH}));
     EXPECT_TRUE(scene->isShowMain() || !scene->mainWnd());  // it covers nothing
 
     h.stepSeconds(1.0);
-    const int midway = wnd->spriteBg->getOpacity();
+    const int midway = wnd->spriteBg()->getOpacity();
     EXPECT_GT(midway, 200);
     kqWnd::popupEventComplete(*scene, "Huấn luyện xong");
     h.stepFrames(1);
-    EXPECT_EQ(wnd->lbTip->getString(), "Huấn luyện xong");
-    EXPECT_LT(wnd->spriteBg->getOpacity(), midway);  // from the start again
+    EXPECT_EQ(wnd->lbTip()->getString(), "Huấn luyện xong");
+    EXPECT_LT(wnd->spriteBg()->getOpacity(), midway);  // from the start again
     EXPECT_EQ(audio->played.size(), 2u);
     EXPECT_EQ(scene->getWnd(kqWnd::TipEventComplete), wnd);
 
     // It never hides itself.
     h.stepSeconds(10);
     EXPECT_TRUE(wnd->isShow());
-    EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), "");
+    EXPECT_EQ(wnd->animMgr()->getRunningSequenceName(), "");
 }
 
 class HeroTagTipTest : public SmallTipsTest {
@@ -78,7 +78,7 @@ protected:
     kqTipHeroTagWnd* tip() const { return scene->getWnd<kqTipHeroTagWnd>(kqWnd::HeroTagTip); }
     std::vector<engine::Label*> labels() const {
         std::vector<engine::Label*> out;
-        for (auto& c : tip()->container->getChildren())
+        for (auto& c : tip()->container()->getChildren())
             if (auto* l = dynamic_cast<engine::Label*>(c.get())) out.push_back(l);
         return out;
     }
@@ -90,7 +90,7 @@ TEST_F(HeroTagTipTest, RowsStackUpwardAndTheBackgroundFitsTheWidestText) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->modelLayer(), nullptr);
-    ASSERT_EQ(wnd->container->getChildrenCount(), 8u);
+    ASSERT_EQ(wnd->container()->getChildrenCount(), 8u);
     const std::vector<engine::Label*> texts = labels();
     ASSERT_EQ(texts.size(), 4u);
     float widest = 0;
@@ -101,12 +101,12 @@ TEST_F(HeroTagTipTest, RowsStackUpwardAndTheBackgroundFitsTheWidestText) {
         widest = std::max(widest, texts[i]->getContentSize().width);
     }
     EXPECT_EQ(texts[0]->getString(), "Trí");  // the first entry is the lowest row
-    auto* firstIcon = dynamic_cast<engine::Sprite*>(wnd->container->getChildren()[0].get());
+    auto* firstIcon = dynamic_cast<engine::Sprite*>(wnd->container()->getChildren()[0].get());
     ASSERT_NE(firstIcon, nullptr);
     EXPECT_EQ(firstIcon->getPosition(), (engine::Vec2{20, 10}));
     EXPECT_GT(widest, 0);
-    ASSERT_NE(wnd->scale9_sp, nullptr);
-    EXPECT_EQ(wnd->scale9_sp->getContentSize(), (engine::Size{100 + widest, 200}));
+    ASSERT_NE(wnd->scale9_sp(), nullptr);
+    EXPECT_EQ(wnd->scale9_sp()->getContentSize(), (engine::Size{100 + widest, 200}));
     EXPECT_EQ(wnd->getContentSize(), (engine::Size{100 + widest, 200}));
 }
 
@@ -114,15 +114,15 @@ TEST_F(HeroTagTipTest, HidingEmptiesTheRowsAndAnEmptyListKeepsTheLastSize) {
     kqWnd::showHeroTagTip(*scene, tags(3));
     kqTipHeroTagWnd* wnd = tip();
     ASSERT_NE(wnd, nullptr);
-    const engine::Size size = wnd->scale9_sp->getContentSize();
+    const engine::Size size = wnd->scale9_sp()->getContentSize();
     EXPECT_EQ(size.height, 155);
     wnd->hideTips();
     EXPECT_FALSE(wnd->isShow());
-    EXPECT_EQ(wnd->container->getChildrenCount(), 0u);
+    EXPECT_EQ(wnd->container()->getChildrenCount(), 0u);
     kqWnd::showHeroTagTip(*scene, {});
     EXPECT_TRUE(wnd->isShow());
-    EXPECT_EQ(wnd->container->getChildrenCount(), 0u);
-    EXPECT_EQ(wnd->scale9_sp->getContentSize(), size);
+    EXPECT_EQ(wnd->container()->getChildrenCount(), 0u);
+    EXPECT_EQ(wnd->scale9_sp()->getContentSize(), size);
     EXPECT_EQ(scene->getWnd(kqWnd::HeroTagTip), wnd);
 }
 
@@ -130,7 +130,7 @@ TEST_F(HeroTagTipTest, PlacementKeepsTheTipOnScreen) {
     kqWnd::showHeroTagTip(*scene, tags(2));
     kqTipHeroTagWnd* wnd = tip();
     ASSERT_NE(wnd, nullptr);
-    const float w = wnd->contentSizeWidth;  // height 110, counted as 160
+    const float w = wnd->contentSizeWidth();  // height 110, counted as 160
     struct Case {
         engine::Vec2 point;
         engine::Vec2 pos;
@@ -149,7 +149,7 @@ TEST_F(HeroTagTipTest, PlacementKeepsTheTipOnScreen) {
     // Too tall for either side of the finger: on the lower screen edge.
     kqWnd::showHeroTagTip(*scene, tags(8));  // 45 x 8 + 20 = 380, counted as 430
     wnd->refreshPos({600, 300});
-    EXPECT_EQ(wnd->getPosition(), (engine::Vec2{600 - wnd->contentSizeWidth / 2, 0}));
+    EXPECT_EQ(wnd->getPosition(), (engine::Vec2{600 - wnd->contentSizeWidth() / 2, 0}));
 }
 
 }  // namespace

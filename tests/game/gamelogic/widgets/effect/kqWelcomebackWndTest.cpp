@@ -38,17 +38,17 @@ TEST_F(WelcomebackTest, GreetsThePlayerByNameAndPlaysItsTimeline) {
     city->popupWelcomeback();
     kqWelcomebackWnd* wnd = toast();
     ASSERT_NE(wnd, nullptr);
-    ASSERT_TRUE(wnd->lbTip && wnd->animMgr);
+    ASSERT_TRUE(wnd->lbTip() && wnd->animMgr());
     EXPECT_FALSE(getStringTable(400747).empty());
-    EXPECT_EQ(wnd->lbTip->getString(), getStringTable(400747) + "Lưu Bị");
+    EXPECT_EQ(wnd->lbTip()->getString(), getStringTable(400747) + "Lưu Bị");
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->modelLayer(), nullptr);
     EXPECT_EQ(wnd->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
+    EXPECT_EQ(wnd->animMgr()->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
     // A main layer: the city does not count it as a window over it.
     EXPECT_TRUE(wnd->isMainLayer());
     h.stepSeconds(1);
-    EXPECT_EQ(wnd->background->getOpacity(), 255);
+    EXPECT_EQ(wnd->background()->getOpacity(), 255);
 }
 
 TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelinesStart) {
@@ -59,18 +59,18 @@ TEST_F(WelcomebackTest, ItStaysShownAndEveryLaterPopupGreetsAfreshFromTheTimelin
     h.stepSeconds(4);  // played out: nothing to see, but never hidden by its own code
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(wnd->getParent(), city.get());
-    EXPECT_EQ(wnd->background->getOpacity(), 0);
+    EXPECT_EQ(wnd->background()->getOpacity(), 0);
     g_Self->Name = "Quan Vũ";
     city->popupWelcomeback();  // the second return to the foreground, through the scene
-    EXPECT_EQ(wnd->lbTip->getString(), getStringTable(400747) + "Quan Vũ");
-    EXPECT_EQ(wnd->animMgr->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
+    EXPECT_EQ(wnd->lbTip()->getString(), getStringTable(400747) + "Quan Vũ");
+    EXPECT_EQ(wnd->animMgr()->getRunningSequenceName(), kqWelcomebackWnd::kTimeline);
     h.stepSeconds(1);
-    EXPECT_EQ(wnd->background->getOpacity(), 255);
+    EXPECT_EQ(wnd->background()->getOpacity(), 255);
     EXPECT_EQ(listed(wnd), 1u);
     // A popup while it plays restarts the timeline.
     wnd->popup(city.get());
     h.stepFrames(1);
-    EXPECT_LT(wnd->background->getOpacity(), 255);
+    EXPECT_LT(wnd->background()->getOpacity(), 255);
     EXPECT_TRUE(wnd->isShow());
     EXPECT_EQ(listed(wnd), 1u);
 }

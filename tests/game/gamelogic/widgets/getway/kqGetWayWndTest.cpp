@@ -110,16 +110,16 @@ protected:
     }
     static std::vector<kqGetWayItem*> shown(kqGetWay_Sub& panel) {
         std::vector<kqGetWayItem*> list;
-        for (auto& item : panel.items)
+        for (auto& item : panel.items())
             if (item->isVisible() && item->getParent() && item->getParent()->getParent()) list.push_back(item.get());
         return list;
     }
     // The line's touch button tapped on screen, the list first scrolled so that the line is in
     // view (the list clips its rows, for touches too).
     void tapLine(kqGetWayItem* line) {
-        Node* b = line->btnTouch;
-        ASSERT_TRUE(b && line->parentWnd && line->parentWnd->tableView);
-        ScrollView* view = line->parentWnd->tableView;
+        Node* b = line->btnTouch();
+        ASSERT_TRUE(b && line->parentWnd() && line->parentWnd()->tableView());
+        ScrollView* view = line->parentWnd()->tableView();
         const float bottom = view->convertToNodeSpace(line->convertToWorldSpace({0, 0})).y;
         const float top = bottom + kqGetWayItem::GetWayItem_Height;
         Vec2 offset = view->getContentOffset();
@@ -135,14 +135,14 @@ TEST_F(GetWayWndTest, ACampaignLineBeyondTheProgressIsGreyAndItsTapOnlyBubbles) 
     ways().addItemNewWays(kSwordItem, GetWay_WarPath, 1, 2, 20006, EAwardType_Item);
     kqGetWayWnd* wnd = openItem(kSwordItem);
     ASSERT_TRUE(wnd);
-    auto lines = shown(*wnd->wayDetail);
+    auto lines = shown(*wnd->wayDetail());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->way.levelId, 20006);
-    EXPECT_TRUE(lines[0]->passed);
-    EXPECT_FALSE(lines[0]->grey);
-    EXPECT_FALSE(lines[1]->passed);
-    EXPECT_TRUE(lines[1]->grey);
-    EXPECT_EQ(lines[0]->lbTagJing->getString(), getStringTable(400321));
+    EXPECT_EQ(lines[0]->way().levelId, 20006);
+    EXPECT_TRUE(lines[0]->passed());
+    EXPECT_FALSE(lines[0]->grey());
+    EXPECT_FALSE(lines[1]->passed());
+    EXPECT_TRUE(lines[1]->grey());
+    EXPECT_EQ(lines[0]->lbTagJing()->getString(), getStringTable(400321));
 
     tapLine(lines[1]);
     EXPECT_EQ(bubbles(), std::vector<std::string>{getStringTable(500105)});
@@ -158,9 +158,9 @@ TEST_F(GetWayWndTest, AReachedCampaignLineHidesTheWindowsUntilTheChapterWindowCl
     g_Self->kWarPathHandler->updateLevelStar(ELevelMode::ELevelMode_Normal, 2, 20015, 1);
     progress(ELevelMode::ELevelMode_Elite, 1, 10005);
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    auto lines = shown(*wnd->wayDetail);
+    auto lines = shown(*wnd->wayDetail());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]->lbTagJing->getString(), getStringTable(400319));
+    EXPECT_EQ(lines[0]->lbTagJing()->getString(), getStringTable(400319));
     tapLine(lines[0]);
     EXPECT_TRUE(bubbles().empty());
     kqBaseWnd* force = scene->getWnd(kqWnd::WarForce);
@@ -181,7 +181,7 @@ TEST_F(GetWayWndTest, WhileGuidingEveryLineOnlyBubbles) {
     ways().addItemNewWays(kSwordItem, GetWay_WarPath, 1, 1, 10003, EAwardType_Item);
     g_Guide = new GuidingGuide();
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    auto lines = shown(*wnd->wayDetail);
+    auto lines = shown(*wnd->wayDetail());
     ASSERT_EQ(lines.size(), 8u);
     const size_t listed = scene->watchWndList().size();
     for (kqGetWayItem* line : lines) tapLine(line);
@@ -213,7 +213,7 @@ TEST_F(GetWayWndTest, LevelGatesBubbleAndLeaveTheWindowsAsTheyWere) {
         setLevel(c.level);
         bubbles().clear();
         kqGetWayWnd* wnd = openItem(kSwordItem);
-        auto lines = shown(*wnd->wayDetail);
+        auto lines = shown(*wnd->wayDetail());
         ASSERT_EQ(lines.size(), 1u);
         tapLine(lines[0]);
         EXPECT_EQ(bubbles(), std::vector<std::string>{c.bubble}) << c.wayType;
@@ -230,7 +230,7 @@ TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpensThroughItsHandle
     const auto previous = kqFubenHandler::requestPataInfo;
     kqFubenHandler::requestPataInfo = [&] { ++asked; };
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    tapLine(shown(*wnd->wayDetail).at(0));
+    tapLine(shown(*wnd->wayDetail()).at(0));
     EXPECT_TRUE(bubbles().empty());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(asked, 1);
@@ -241,7 +241,7 @@ TEST_F(GetWayWndTest, TheTowerAtItsLevelClosesTheWindowsAndOpensThroughItsHandle
     g_Self->kFubenHandler->updatePataInfo(Json{{"LastTm", 12 * 3600 - TIME_DELT}});
     scene->getWnd(kqWnd::Pata)->hide();
     wnd = openItem(kSwordItem);
-    tapLine(shown(*wnd->wayDetail).at(0));
+    tapLine(shown(*wnd->wayDetail()).at(0));
     kqFubenHandler::requestPataInfo = previous;
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(wnd->isShow());
@@ -262,10 +262,10 @@ TEST_F(GetWayWndTest, ASourceThatDefersOrRefusesGivesTheHiddenWindowsBackAtOnce)
     // The where-to-obtain window was opened from another window, which the jump hides too.
     kqBaseWnd* under = scene->openWnd(kqWnd::Hero);
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    for (kqGetWayItem* line : shown(*wnd->wayDetail)) {
+    for (kqGetWayItem* line : shown(*wnd->wayDetail())) {
         tapLine(line);
-        EXPECT_TRUE(wnd->isShow() && wnd->isVisible()) << line->way.wayType;
-        EXPECT_TRUE(under->isShow() && under->isVisible()) << line->way.wayType;
+        EXPECT_TRUE(wnd->isShow() && wnd->isVisible()) << line->way().wayType;
+        EXPECT_TRUE(under->isShow() && under->isVisible()) << line->way().wayType;
         EXPECT_TRUE(kqMainScene::visibleWndList().empty());
     }
     EXPECT_EQ(waiting->deferred, 2);
@@ -279,7 +279,7 @@ TEST_F(GetWayWndTest, AHidingJumpKeepsTheSourcesOwnHideCallback) {
     scene->getWnd(kqWnd::Pub)->hide();
     ownHides = 0;
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    tapLine(shown(*wnd->wayDetail).at(0));
+    tapLine(shown(*wnd->wayDetail()).at(0));
     EXPECT_FALSE(wnd->isVisible());
     scene->getWnd(kqWnd::Pub)->hide();
     EXPECT_EQ(ownHides, 1);
@@ -294,24 +294,24 @@ TEST_F(GetWayWndTest, AHidingJumpKeepsTheSourcesOwnHideCallback) {
 
 TEST_F(GetWayWndTest, NoWaysShowsTheEmptyTextAndASecondTemplateReusesTheRows) {
     kqGetWayWnd* wnd = openItem(kGem);
-    kqGetWay_Sub& panel = *wnd->wayDetail;
-    ASSERT_TRUE(panel.lbEmpty);
-    EXPECT_TRUE(panel.lbEmpty->isVisible());
+    kqGetWay_Sub& panel = *wnd->wayDetail();
+    ASSERT_TRUE(panel.lbEmpty());
+    EXPECT_TRUE(panel.lbEmpty()->isVisible());
     EXPECT_TRUE(shown(panel).empty());
 
     for (int type : {GetWay_ShopNormal, GetWay_Pub, GetWay_VipGift})
         ways().addItemNewWaysShop(kSwordItem, type, EAwardType_Item);
     ways().addItemNewWaysShop(kGem, GetWay_Pub, EAwardType_Item);
     wnd = openItem(kSwordItem);
-    EXPECT_FALSE(panel.lbEmpty->isVisible());
+    EXPECT_FALSE(panel.lbEmpty()->isVisible());
     ASSERT_EQ(shown(panel).size(), 3u);
-    EXPECT_EQ(shown(panel)[2]->bmForceName->getString(), getStringTable(400333));
-    const RefPtr<kqGetWayItem> first = panel.items[0];
+    EXPECT_EQ(shown(panel)[2]->bmForceName()->getString(), getStringTable(400333));
+    const RefPtr<kqGetWayItem> first = panel.items()[0];
     wnd = openItem(kGem);
-    EXPECT_EQ(panel.items.size(), 3u);
-    EXPECT_EQ(panel.items[0], first);
+    EXPECT_EQ(panel.items().size(), 3u);
+    EXPECT_EQ(panel.items()[0], first);
     ASSERT_EQ(shown(panel).size(), 1u);
-    EXPECT_EQ(shown(panel)[0]->bmForceName->getString(), getStringTable(400326));
+    EXPECT_EQ(shown(panel)[0]->bmForceName()->getString(), getStringTable(400326));
 }
 
 TEST_F(GetWayWndTest, TheItemPanelShowsAttributesAndTheFragmentCountOnlyForFragmentWays) {
@@ -320,23 +320,23 @@ TEST_F(GetWayWndTest, TheItemPanelShowsAttributesAndTheFragmentCountOnlyForFragm
     ways().addItemNewWaysShop(kSwordItem, GetWay_Pata, EAwardType_ItemFrag);
     ways().addItemNewWaysShop(kGem, GetWay_ShopNormal, EAwardType_Item);
     kqGetWayWnd* wnd = openItem(kSwordItem);
-    kqGetWay_Sub& panel = *wnd->wayDetail;
-    EXPECT_EQ(panel.lbItemName->getString(), "Kiếm");
+    kqGetWay_Sub& panel = *wnd->wayDetail();
+    EXPECT_EQ(panel.lbItemName()->getString(), "Kiếm");
     // 10.25 + 2.25 = 12.5 rounds half up.
-    EXPECT_EQ(panel.lbZhu->getString(), getItemPropStr(1) + "+13");
-    EXPECT_TRUE(panel.lbNum->isVisible());
-    EXPECT_EQ(panel.lbNum->getString().substr(0, 3), "(4/");
-    EXPECT_EQ(panel.detailItem->awardType, EAwardType_ItemFrag);
+    EXPECT_EQ(panel.lbZhu()->getString(), getItemPropStr(1) + "+13");
+    EXPECT_TRUE(panel.lbNum()->isVisible());
+    EXPECT_EQ(panel.lbNum()->getString().substr(0, 3), "(4/");
+    EXPECT_EQ(panel.detailItem()->awardType(), EAwardType_ItemFrag);
 
     openItem(kGem);
-    EXPECT_EQ(panel.lbZhu->getString(), getItemPropStr(0) + "+5%");
-    EXPECT_FALSE(panel.lbNum->isVisible());
-    EXPECT_EQ(panel.lbNum->getString().substr(0, 3), "(2/");
-    EXPECT_EQ(panel.detailItem->awardType, EAwardType_Item);
+    EXPECT_EQ(panel.lbZhu()->getString(), getItemPropStr(0) + "+5%");
+    EXPECT_FALSE(panel.lbNum()->isVisible());
+    EXPECT_EQ(panel.lbNum()->getString().substr(0, 3), "(2/");
+    EXPECT_EQ(panel.detailItem()->awardType(), EAwardType_Item);
 
     // A template without a record keeps what the panel showed.
     openItem(999);
-    EXPECT_EQ(panel.lbZhu->getString(), getItemPropStr(0) + "+5%");
+    EXPECT_EQ(panel.lbZhu()->getString(), getItemPropStr(0) + "+5%");
 }
 
 class GetWayHeroWndTest : public GetWayWndTest {
@@ -357,7 +357,7 @@ protected:
     }
     static int shownLines(const kqGetWayNewHeroWnd& wnd) {
         int n = 0;
-        for (const auto& line : wnd.fateLines) n += line.node && line.node->isVisible();
+        for (const auto& line : wnd.fateLines()) n += line.node && line.node->isVisible();
         return n;
     }
 };
@@ -370,31 +370,31 @@ TEST_F(GetWayHeroWndTest, TheFatePanelListsAtMostNineFatesAndSizesItsBackground)
     ASSERT_TRUE(wnd);
     wnd->freshFate(kHero);
     EXPECT_EQ(shownLines(*wnd), 9);
-    EXPECT_FALSE(wnd->lbHint->isVisible());
-    EXPECT_EQ(wnd->spriteBg->getContentSize(), Size(450, 70 + 35 * 8));
+    EXPECT_FALSE(wnd->lbHint()->isVisible());
+    EXPECT_EQ(wnd->spriteBg()->getContentSize(), Size(450, 70 + 35 * 8));
     // The template without a hero record is left out of the names.
-    EXPECT_EQ(wnd->fateLines[0].fateText, "Quan Vũ");
-    EXPECT_EQ(wnd->fateLines[0].fateTitle->getString(), EFateAttrTypeName(EFateAttrType::EFateAttrType_Attack) + "+10%");
-    ASSERT_TRUE(wnd->fateLines[0].fateHeroRich);
+    EXPECT_EQ(wnd->fateLines()[0].fateText, "Quan Vũ");
+    EXPECT_EQ(wnd->fateLines()[0].fateTitle->getString(), EFateAttrTypeName(EFateAttrType::EFateAttrType_Attack) + "+10%");
+    ASSERT_TRUE(wnd->fateLines()[0].fateHeroRich);
 
     wnd->freshFate(1002);
     EXPECT_EQ(shownLines(*wnd), 0);
-    EXPECT_TRUE(wnd->lbHint->isVisible());
-    EXPECT_EQ(wnd->spriteBg->getContentSize(), Size(450, 200));
+    EXPECT_TRUE(wnd->lbHint()->isVisible());
+    EXPECT_EQ(wnd->spriteBg()->getContentSize(), Size(450, 200));
 }
 
 TEST_F(GetWayHeroWndTest, HoldingTheFateButtonShowsThePanelUntilTheTouchEnds) {
     addFate(kHero, EFateType::EFateAttr_Equip, {kSwordItem, kGem}, "x");
     kqGetWayNewHeroWnd* wnd = openHero(kHero);
-    ASSERT_TRUE(wnd->btnFate && wnd->layerFate);
-    EXPECT_FALSE(wnd->layerFate->isVisible());
-    Node* b = wnd->btnFate;
+    ASSERT_TRUE(wnd->btnFate() && wnd->layerFate());
+    EXPECT_FALSE(wnd->layerFate()->isVisible());
+    Node* b = wnd->btnFate();
     const Vec2 at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
     h.touchDown(at);
-    EXPECT_TRUE(wnd->layerFate->isVisible());
-    EXPECT_EQ(wnd->fateLines[0].fateText, "Kiếm,item202");
+    EXPECT_TRUE(wnd->layerFate()->isVisible());
+    EXPECT_EQ(wnd->fateLines()[0].fateText, "Kiếm,item202");
     h.touchUp(at);
-    EXPECT_FALSE(wnd->layerFate->isVisible());
+    EXPECT_FALSE(wnd->layerFate()->isVisible());
 }
 
 TEST_F(GetWayHeroWndTest, TheHeroPanelShowsFragmentsAndTheSkillCardsOfItsSlots) {
@@ -407,13 +407,13 @@ TEST_F(GetWayHeroWndTest, TheHeroPanelShowsFragmentsAndTheSkillCardsOfItsSlots) 
     data()["BagInfo"]["HeroFragInfo"]["HeroFragList"] = Json::parse(R"([{"TemplateId": 1001, "Count": 3}])");
     ways().addItemNewWaysShop(kHero, GetWay_Pub, EAwardType_HeroFrag);
     kqGetWayNewHeroWnd* wnd = openHero(kHero);
-    kqGetWay_Sub& panel = *wnd->wayDetail;
-    EXPECT_EQ(panel.lbItemName->getString(), "Lưu Bị");
-    EXPECT_EQ(panel.lbDesc->getString(), "Nhân đức");
-    EXPECT_EQ(panel.lbNum->getString(), "(3/10)");
-    EXPECT_EQ(panel.detailItem->awardType, EAwardType_HeroFrag);
+    kqGetWay_Sub& panel = *wnd->wayDetail();
+    EXPECT_EQ(panel.lbItemName()->getString(), "Lưu Bị");
+    EXPECT_EQ(panel.lbDesc()->getString(), "Nhân đức");
+    EXPECT_EQ(panel.lbNum()->getString(), "(3/10)");
+    EXPECT_EQ(panel.detailItem()->awardType(), EAwardType_HeroFrag);
     std::vector<bool> visible;
-    for (auto& card : wnd->skillItems) visible.push_back(card && card->layout->isVisible());
+    for (auto& card : wnd->skillItems()) visible.push_back(card && card->layout()->isVisible());
     // Slot n shows the hero's n-th skill; slots without one (0 or -1) hide.
     EXPECT_EQ(visible, (std::vector<bool>{true, true, false, true, false}));
 }

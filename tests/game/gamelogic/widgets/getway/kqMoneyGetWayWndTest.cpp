@@ -40,7 +40,7 @@ protected:
     }
     static std::vector<kqMoneyGetWayItem*> cardsInRow(const kqMoneyGetWayWnd& wnd) {
         std::vector<kqMoneyGetWayItem*> cards;
-        for (const auto& card : wnd.moneyGetWay)
+        for (const auto& card : wnd.moneyGetWay())
             if (card->getParent()) cards.push_back(card.get());
         return cards;
     }
@@ -64,23 +64,23 @@ TEST_F(MoneyGetWayWndTest, EachCurrencyFillsTheRowWithEqualCards) {
         ASSERT_TRUE(wnd);
         const auto cards = cardsInRow(*wnd);
         ASSERT_EQ(cards.size(), c.cards) << c.awardType;
-        const float width = wnd->layerContent->getContentSize().width / static_cast<float>(c.cards);
+        const float width = wnd->layerContent()->getContentSize().width / static_cast<float>(c.cards);
         for (auto* card : cards) EXPECT_FLOAT_EQ(card->getContentSize().width, width);
-        EXPECT_EQ(cards[0]->bmTitle->getString(), c.firstTitle);
-        EXPECT_EQ(wnd->bmTitle->getString(), getStringTable(c.windowTitle));
+        EXPECT_EQ(cards[0]->bmTitle()->getString(), c.firstTitle);
+        EXPECT_EQ(wnd->bmTitle()->getString(), getStringTable(c.windowTitle));
         wnd->hide();
     }
     // Cards made for the diamonds are kept and reused.
-    EXPECT_EQ(open(EAwardType_Food)->moneyGetWay.size(), 4u);
+    EXPECT_EQ(open(EAwardType_Food)->moneyGetWay().size(), 4u);
 }
 
 TEST_F(MoneyGetWayWndTest, AnotherAwardTypeShowsAnEmptyRowAndKeepsTheTexts) {
     kqMoneyGetWayWnd* wnd = open(EAwardType_Gold);
-    const std::string title = wnd->bmTitle->getString(), hint = wnd->bmHint->getString();
+    const std::string title = wnd->bmTitle()->getString(), hint = wnd->bmHint()->getString();
     wnd = open(EAwardType_Soal);
     EXPECT_TRUE(cardsInRow(*wnd).empty());
-    EXPECT_EQ(wnd->bmTitle->getString(), title);
-    EXPECT_EQ(wnd->bmHint->getString(), hint);
+    EXPECT_EQ(wnd->bmTitle()->getString(), title);
+    EXPECT_EQ(wnd->bmHint()->getString(), hint);
 }
 
 TEST_F(MoneyGetWayWndTest, AFollowedLinkClosesTheWindowARefusedOneLeavesItOpen) {
@@ -88,10 +88,10 @@ TEST_F(MoneyGetWayWndTest, AFollowedLinkClosesTheWindowARefusedOneLeavesItOpen) 
     const auto cards = cardsInRow(*wnd);
     ASSERT_EQ(cards.size(), 4u);
     quickLink->followed = "WarPath";
-    h.tapNode(cards[2]->btnLink);  // the arena, refused
+    h.tapNode(cards[2]->btnLink());  // the arena, refused
     EXPECT_EQ(quickLink->links, std::vector<std::string>{"Arena"});
     EXPECT_TRUE(wnd->isShow());
-    h.tapNode(cards[1]->btnLink);
+    h.tapNode(cards[1]->btnLink());
     EXPECT_EQ(quickLink->links.back(), "WarPath");
     EXPECT_FALSE(wnd->isShow());
 }
@@ -101,7 +101,7 @@ TEST_F(MoneyGetWayWndTest, ADragAcrossACardFollowsNoLink) {
     const auto cards = cardsInRow(*wnd);
     ASSERT_EQ(cards.size(), 3u);
     quickLink->followed = "PataFuben";
-    Node* b = cards[1]->btnLink;
+    Node* b = cards[1]->btnLink();
     const Vec2 at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
     h.touchDown(at);
     h.touchMove({at.x + 30, at.y});

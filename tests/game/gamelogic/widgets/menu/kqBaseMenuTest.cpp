@@ -23,7 +23,7 @@ public:
         for (int i = 0; i < up; ++i) addMenuItem(createMenuItem(kItemImage, nullptr).get(), std::nullopt, true);
     }
     void setDummy(Node*, Node* anchor) override {
-        parent = anchor;
+        m_parent = anchor;
         shrinkAndextern();
     }
     void beginExtern() override { ++externBegins; }
@@ -52,8 +52,8 @@ protected:
         menu->setDummy(scene.get(), anchor.get());
         h.stepSeconds(0.5);
     }
-    Node* across(int n) const { return menu->xDirItemList[n - 1].get(); }
-    Node* up(int n) const { return menu->yDirItemList[n - 1].get(); }
+    Node* across(int n) const { return menu->xDirItemList()[n - 1].get(); }
+    Node* up(int n) const { return menu->yDirItemList()[n - 1].get(); }
     Vec2 worldOf(const Node* item) const { return item->getParent()->convertToWorldSpace(item->getPosition()); }
 
     RefPtr<Scene> scene;
@@ -63,18 +63,18 @@ protected:
 
 TEST_F(BaseMenuTest, ItemsRestAtTheirPlacesOnceAdded) {
     EXPECT_EQ(menu->toggle->getPosition(), Vec2(-59, 0));
-    EXPECT_EQ(menu->menus->getPosition(), Vec2(0, 59));
+    EXPECT_EQ(menu->menus()->getPosition(), Vec2(0, 59));
     const float xs[] = {-177, -295, -413};
     for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(across(n)->getPositionX(), xs[n - 1]) << n;
     EXPECT_FLOAT_EQ(up(1)->getPositionY(), 118);
     EXPECT_FLOAT_EQ(up(2)->getPositionY(), 236);
-    EXPECT_FALSE(menu->menuPopuped);
+    EXPECT_FALSE(menu->menuPopuped());
 }
 
 TEST_F(BaseMenuTest, TheFirstOpeningFadesTheItemsInWhereTheyStand) {
     menu->setDummy(scene.get(), anchor.get());
     EXPECT_EQ(menu->getParent(), anchor.get());
-    EXPECT_TRUE(menu->menuPopuped);
+    EXPECT_TRUE(menu->menuPopuped());
     EXPECT_EQ(across(3)->getOpacity(), 0);
     h.stepFrames(4);
     EXPECT_FLOAT_EQ(across(3)->getPositionX(), -413);
@@ -121,7 +121,7 @@ TEST_F(BaseMenuTest, ALaterOpeningSlidesTheRowOutIn028sAndTheColumnIn021s) {
 TEST_F(BaseMenuTest, ClosingHidesTheItemsAfter021sAndRestsThemOnTheToggle) {
     openAndSettle();
     menu->shrinkAndextern();
-    EXPECT_FALSE(menu->menuPopuped);
+    EXPECT_FALSE(menu->menuPopuped());
     h.stepFrames(1);
     EXPECT_EQ(menu->shrinkBegins, 1);
     h.stepFrames(5);
@@ -129,8 +129,8 @@ TEST_F(BaseMenuTest, ClosingHidesTheItemsAfter021sAndRestsThemOnTheToggle) {
     EXPECT_EQ(menu->shrinkEnds, 0);
     h.stepFrames(1);
     EXPECT_EQ(menu->shrinkEnds, 1);
-    for (auto& item : menu->xDirItemList) EXPECT_FALSE(item->isVisible());
-    for (auto& item : menu->yDirItemList) EXPECT_FALSE(item->isVisible());
+    for (auto& item : menu->xDirItemList()) EXPECT_FALSE(item->isVisible());
+    for (auto& item : menu->yDirItemList()) EXPECT_FALSE(item->isVisible());
     EXPECT_TRUE(menu->toggle->isVisible());
     h.stepSeconds(0.3);
     for (Node* item : {across(1), across(3), up(2)}) {
@@ -151,9 +151,9 @@ TEST_F(BaseMenuTest, ReopeningWithin021sCancelsTheClosingsEnd) {
     menu->externMenu();
     h.stepSeconds(1);
     EXPECT_EQ(menu->shrinkEnds, 0);
-    EXPECT_TRUE(menu->menuPopuped);
-    for (auto& item : menu->xDirItemList) EXPECT_TRUE(item->isVisible());
-    for (auto& item : menu->yDirItemList) EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(menu->menuPopuped());
+    for (auto& item : menu->xDirItemList()) EXPECT_TRUE(item->isVisible());
+    for (auto& item : menu->yDirItemList()) EXPECT_TRUE(item->isVisible());
     EXPECT_FLOAT_EQ(across(3)->getPositionX(), -413);
     // Opening an open menu does nothing.
     const int begins = menu->externBegins;
@@ -199,10 +199,10 @@ TEST_F(BaseMenuTest, TheHitTestSeesVisibleItemsAndTheToggleOnly) {
 TEST_F(BaseMenuTest, TheTogglesTouchOpensAndClosesTheMenu) {
     openAndSettle();
     menu->toggle->sendActionsForControlEvents(eventMask(ControlEvent::TouchUpInside));
-    EXPECT_FALSE(menu->menuPopuped);
+    EXPECT_FALSE(menu->menuPopuped());
     h.stepSeconds(0.5);
     menu->toggle->sendActionsForControlEvents(eventMask(ControlEvent::TouchUpInside));
-    EXPECT_TRUE(menu->menuPopuped);
+    EXPECT_TRUE(menu->menuPopuped());
 }
 
 TEST_F(BaseMenuTest, ASpineItemIsA100By110ButtonEvenWithoutItsSequence) {

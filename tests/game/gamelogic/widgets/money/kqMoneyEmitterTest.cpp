@@ -24,7 +24,7 @@ protected:
     }
     int piecesOnEmitter(const kqMoneyEmitter& e) const {
         int n = 0;
-        for (const auto& p : e.spriteParticles) n += p->getParent() == &e;
+        for (const auto& p : e.spriteParticles()) n += p->getParent() == &e;
         return n;
     }
     RefPtr<Scene> scene;
@@ -42,20 +42,20 @@ TEST_F(MoneyEmitterTest, FlightTimeGrowsWithTheSquareOfTheDistance) {
 TEST_F(MoneyEmitterTest, IdleUntilTheFirstFlightAndPiecesAreMadeOnce) {
     auto e = kqMoneyEmitter::create(EMIT_MONEY_SILVER);
     EXPECT_EQ(e->getLocalZOrder(), ZORDER_TOP);
-    EXPECT_TRUE(e->spriteParticles.empty());
+    EXPECT_TRUE(e->spriteParticles().empty());
     e->emit(window.get(), {100, 100}, {400, 500}, 40);
-    EXPECT_EQ(e->count, kqMoneyEmitter::kMaxPieces);
-    ASSERT_EQ(e->spriteParticles.size(), 15u);
+    EXPECT_EQ(e->count(), kqMoneyEmitter::kMaxPieces);
+    ASSERT_EQ(e->spriteParticles().size(), 15u);
     EXPECT_EQ(e->getParent(), window.get());
     EXPECT_EQ(piecesOnEmitter(*e), 15);
-    Sprite* first = e->spriteParticles[0].get();
+    Sprite* first = e->spriteParticles()[0].get();
     EXPECT_EQ(first->getOpacity(), 0);
     EXPECT_FLOAT_EQ(first->getScaleX(), 0.7f);
     EXPECT_LE(std::abs(first->getPosition().x - 100), 10.0f);
 
     e->emit(window.get(), {0, 0}, {10, 10}, 3);
-    EXPECT_EQ(e->spriteParticles[0].get(), first) << "pieces are reused";
-    EXPECT_EQ(e->count, 3);
+    EXPECT_EQ(e->spriteParticles()[0].get(), first) << "pieces are reused";
+    EXPECT_EQ(e->count(), 3);
     EXPECT_EQ(piecesOnEmitter(*e), 3);
 }
 
@@ -67,8 +67,8 @@ TEST_F(MoneyEmitterTest, LastPieceDetachesTheEmitterAfterTheFlight) {
     EXPECT_EQ(e->getParent(), window.get());
     h.stepSeconds(0.3);
     EXPECT_EQ(e->getParent(), nullptr);
-    EXPECT_EQ(e->spriteParticles.size(), 15u);
-    EXPECT_NEAR(e->spriteParticles[1]->getPosition().x, 110, 0.01);
+    EXPECT_EQ(e->spriteParticles().size(), 15u);
+    EXPECT_NEAR(e->spriteParticles()[1]->getPosition().x, 110, 0.01);
 }
 
 TEST_F(MoneyEmitterTest, StopLeavesTheEmitterButDetachesThePieces) {
@@ -85,7 +85,7 @@ TEST_F(MoneyEmitterTest, StopLeavesTheEmitterButDetachesThePieces) {
 TEST_F(MoneyEmitterTest, NoWindowNoFlight) {
     auto e = kqMoneyEmitter::create(EMIT_MONEY_GOLD);
     e->emit(nullptr, {0, 0}, {1, 1}, 3);
-    EXPECT_EQ(e->count, 0);
+    EXPECT_EQ(e->count(), 0);
     EXPECT_EQ(e->getParent(), nullptr);
 }
 

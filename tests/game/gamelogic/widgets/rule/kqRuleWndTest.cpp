@@ -73,11 +73,11 @@ TEST_F(RuleWndTest, TheTextWrapsByPlatformAndTheViewStartsAtItsFirstLine) {
         kqRuleCommonWnd* wnd = openCommon(RuleType_HeroBack);
         ASSERT_TRUE(wnd);
         const float wrap = std::string(platform) == "android" ? 580 : 620;
-        const Size bound = wnd->lbText->getTxtBound(wrap, 0);
-        EXPECT_EQ(wnd->lbText->getDimensions(), bound) << platform;
+        const Size bound = wnd->lbText()->getTxtBound(wrap, 0);
+        EXPECT_EQ(wnd->lbText()->getDimensions(), bound) << platform;
         EXPECT_LE(bound.width, wrap);
-        EXPECT_EQ(wnd->layerDetail->getContentSize(), Size(630, bound.height));
-        EXPECT_EQ(wnd->scrollView->getContentOffset().y, 410 - bound.height);
+        EXPECT_EQ(wnd->layerDetail()->getContentSize(), Size(630, bound.height));
+        EXPECT_EQ(wnd->scrollView()->getContentOffset().y, 410 - bound.height);
         wnd->hide();
     }
     EXPECT_GT(kqGlobalUtil::Instance().getTargetPlatform().size(), 0u);
@@ -85,18 +85,18 @@ TEST_F(RuleWndTest, TheTextWrapsByPlatformAndTheViewStartsAtItsFirstLine) {
 
 TEST_F(RuleWndTest, ATypeWithoutTextLogsAndKeepsThePreviousText) {
     kqRuleCommonWnd* wnd = openCommon(RuleType_GemsDecompose);
-    const std::string before = wnd->lbText->getString();
+    const std::string before = wnd->lbText()->getString();
     EXPECT_EQ(before, *kqRuleCommonWnd::ruleText(RuleType_GemsDecompose));
     wnd->hide();
     openCommon(RuleType_LegionBattle);
-    EXPECT_EQ(wnd->lbText->getString(), before);
+    EXPECT_EQ(wnd->lbText()->getString(), before);
     EXPECT_EQ(countLogs(getStringTable(400696)), 1);
 }
 
 TEST_F(RuleWndTest, ATouchStartingOutsideThePanelClosesTheCommonWindow) {
     kqRuleCommonWnd* wnd = openCommon(RuleType_World);
-    const Size panel = wnd->layerPanel->getContentSize();
-    h.tap(wnd->layerPanel->convertToWorldSpace({panel.width / 2, panel.height / 2}));
+    const Size panel = wnd->layerPanel()->getContentSize();
+    h.tap(wnd->layerPanel()->convertToWorldSpace({panel.width / 2, panel.height / 2}));
     EXPECT_TRUE(wnd->isShow());
     h.tap({5, 5});
     EXPECT_FALSE(wnd->isShow());
@@ -132,15 +132,15 @@ TEST_F(RuleWndTest, TheLegionBattleWindowFillsItsAwardTables) {
     auto* wnd = scene->getWnd<kqRuleLegionWnd>(kqWnd::RuleLegion);
     ASSERT_TRUE(wnd);
     auto count = [&](int table, int row, int k) {
-        return dynamic_cast<Label*>(wnd->layerDetail->getChildByTag(10 + table)->getChildByTag(row * 100)->getChildByTag(k))
+        return dynamic_cast<Label*>(wnd->layerDetail()->getChildByTag(10 + table)->getChildByTag(row * 100)->getChildByTag(k))
             ->getString();
     };
     EXPECT_EQ(count(0, 1, 1), "1000");
     EXPECT_EQ(count(1, 3, 2), "2021");
     EXPECT_EQ(count(2, 8, 3), "3072");
     EXPECT_EQ(count(2, 9, 3), "0");  // the layout's text
-    EXPECT_EQ(wnd->lbText->getString(), kqRuleLegionWnd::scheduleText());
-    EXPECT_EQ(wnd->scrollView->getContentOffset().y, 420 - wnd->layerDetail->getContentSize().height);
+    EXPECT_EQ(wnd->lbText()->getString(), kqRuleLegionWnd::scheduleText());
+    EXPECT_EQ(wnd->scrollView()->getContentOffset().y, 420 - wnd->layerDetail()->getContentSize().height);
 }
 
 TEST_F(RuleWndTest, TheLegionBossWindowShowsTheAwardsOfRanksOneToFive) {
@@ -153,7 +153,7 @@ TEST_F(RuleWndTest, TheLegionBossWindowShowsTheAwardsOfRanksOneToFive) {
     kqWnd::showRuleLegionBossWnd(*scene, RuleType_LegionBoss);
     auto* wnd = scene->getWnd<kqRuleLegionBossWnd>(kqWnd::RuleLegionBoss);
     ASSERT_TRUE(wnd);
-    Node* awards = wnd->layerDetail->getChildByTag(10);
+    Node* awards = wnd->layerDetail()->getChildByTag(10);
     auto countOf = [&](int rank, int k) {
         return dynamic_cast<Label*>(awards->getChildByTag(rank * 100)->getChildByTag(2 * k))->getString();
     };

@@ -54,12 +54,12 @@ TEST_F(SubtitleTest, EachTapShowsTheNextLineAndTheLastTapEndsTheStoryOnce) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isShow());
     EXPECT_NE(wnd->modelLayer(), nullptr);  // modal over the scene
-    EXPECT_EQ(wnd->lbSubtitle->getString(), "Line one");
-    h.tapNode(wnd->btnTouch);
-    EXPECT_EQ(wnd->curStep, 2);
-    EXPECT_EQ(wnd->lbSubtitle->getString(), "A hero rises");
+    EXPECT_EQ(wnd->lbSubtitle()->getString(), "Line one");
+    h.tapNode(wnd->btnTouch());
+    EXPECT_EQ(wnd->curStep(), 2);
+    EXPECT_EQ(wnd->lbSubtitle()->getString(), "A hero rises");
     EXPECT_EQ(ends, 0);
-    h.tapNode(wnd->btnTouch);
+    h.tapNode(wnd->btnTouch());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_EQ(ends, 1);
     // Another end of the same story (a stray call) does not run the callback again.
@@ -68,8 +68,8 @@ TEST_F(SubtitleTest, EachTapShowsTheNextLineAndTheLastTapEndsTheStoryOnce) {
     // The window is kept and reused, with a new story and callback.
     kqWnd::showSubtitle(*scene, 2, [&] { ends += 10; });
     EXPECT_EQ(subtitle(), wnd);
-    EXPECT_EQ(wnd->lbSubtitle->getString(), "Where am I?");
-    h.tapNode(wnd->btnTouch);
+    EXPECT_EQ(wnd->lbSubtitle()->getString(), "Where am I?");
+    h.tapNode(wnd->btnTouch());
     EXPECT_EQ(ends, 11);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SubtitleTest, TheMusicIsSilentWhileUpAndComesBackAsThePlayerHadIt) {
         kqWnd::showSubtitle(*scene, 2, nullptr);
         EXPECT_TRUE(g_Audio->isMusicMute()) << before;
         EXPECT_EQ(storedMute(), "1");
-        h.tapNode(subtitle()->btnTouch);
+        h.tapNode(subtitle()->btnTouch());
         EXPECT_EQ(g_Audio->isMusicMute(), before);
         EXPECT_EQ(storedMute(), before ? "1" : "0");
     }
@@ -115,12 +115,12 @@ TEST_F(SubtitleTest, ColourMarkupIsRemovedAndNothingElse) {
 TEST_F(SubtitleTest, TheTapButtonPlaysTheGuideClickAndTheHintPulses) {
     kqWnd::showSubtitle(*scene, 2, nullptr);
     kqSubtitleWnd* wnd = subtitle();
-    EXPECT_EQ(wnd->btnTouch->getSoundTag(), SOUNDTAG_GUIDE);
-    ASSERT_NE(wnd->lbContinue, nullptr);
+    EXPECT_EQ(wnd->btnTouch()->getSoundTag(), SOUNDTAG_GUIDE);
+    ASSERT_NE(wnd->lbContinue(), nullptr);
     h.stepSeconds(kqSubtitleWnd::kPulseSeconds);
-    EXPECT_GE(wnd->lbContinue->getOpacity(), 250);
+    EXPECT_GE(wnd->lbContinue()->getOpacity(), 250);
     h.stepSeconds(kqSubtitleWnd::kPulseSeconds);
-    EXPECT_LE(wnd->lbContinue->getOpacity(), 133);
+    EXPECT_LE(wnd->lbContinue()->getOpacity(), 133);
 }
 
 // ---- the main scene's first windows ---------------------------------------------------------
@@ -147,11 +147,11 @@ TEST_F(MainSceneStoryTest, ANewRoleSeesTheSubtitlesThenRoleCreation) {
     kqSubtitleWnd* wnd = subtitle();
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isShow());
-    EXPECT_EQ(wnd->storyId, 2);
-    EXPECT_EQ(wnd->lbSubtitle->getString(), "Where am I?");
+    EXPECT_EQ(wnd->storyId(), 2);
+    EXPECT_EQ(wnd->lbSubtitle()->getString(), "Where am I?");
     EXPECT_EQ(main->getWnd(kqWnd::RoleCreate), nullptr);
 
-    h.tapNode(wnd->btnTouch);
+    h.tapNode(wnd->btnTouch());
     EXPECT_FALSE(wnd->isShow());
     kqBaseWnd* create = main->getWnd(kqWnd::RoleCreate);
     ASSERT_NE(create, nullptr);
@@ -170,13 +170,13 @@ TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutori
     auto* pages = main->getWnd<kqSpecialSubjectWnd>(kqWnd::SpecialSubject);
     ASSERT_NE(pages, nullptr);
     EXPECT_TRUE(pages->isShow());
-    EXPECT_EQ(pages->btnCount, 1);
+    EXPECT_EQ(pages->btnCount(), 1);
     engine::SpriteFrameCache* frames = director()->getSpriteFrameCache();
     ASSERT_NE(frames->getSpriteFrameByName("special1.jpg"), nullptr);
-    EXPECT_EQ(pages->spritePage->getContentSize(), (engine::Size{1136, 640}));
+    EXPECT_EQ(pages->spritePage()->getContentSize(), (engine::Size{1136, 640}));
     EXPECT_EQ(main->getWnd(kqWnd::Subtitle), nullptr);
 
-    h.tapNode(pages->btnKnow);
+    h.tapNode(pages->btnKnow());
     EXPECT_FALSE(pages->isShow());
     EXPECT_TRUE(g_Guide->powerOn);
     EXPECT_EQ(frames->getSpriteFrameByName("special1.jpg"), nullptr);
@@ -184,7 +184,7 @@ TEST_F(MainSceneStoryTest, ANamedRoleSeesThePicturePagesAndOnePressLetsTheTutori
     // Shown again, it starts at the first page with its pictures back.
     g_Guide->powerOn = false;
     kqWnd::showSpecialSubjectWnd(*main);
-    EXPECT_EQ(pages->btnCount, 1);
+    EXPECT_EQ(pages->btnCount(), 1);
     EXPECT_NE(frames->getSpriteFrameByName("special1.jpg"), nullptr);
 }
 

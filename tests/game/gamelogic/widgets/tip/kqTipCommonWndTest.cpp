@@ -100,8 +100,8 @@ protected:
     // The panels' layers that are visible now.
     static std::vector<int> visiblePanelsOf(const kqTipCommonWnd* w) {
         std::vector<int> out;
-        const Node* layers[] = {w->layerMoney->layer, w->layerItem->layer, w->layerEquip->layer,
-                                w->layerFrag->layer,  w->layerSkill->layer, w->layerGodequipSkill->layer};
+        const Node* layers[] = {w->layerMoney()->layer, w->layerItem()->layer, w->layerEquip()->layer,
+                                w->layerFrag()->layer,  w->layerSkill()->layer, w->layerGodequipSkill()->layer};
         for (int i = 0; i < 6; ++i)
             if (layers[i]->isVisible()) out.push_back(i + 1);
         return out;
@@ -117,7 +117,7 @@ TEST_F(TipCommonWndTest, BuildsSixHiddenPanelsAndStartsWithoutSize) {
     EXPECT_EQ(tip->contentSizeWidth(), 0);
     EXPECT_EQ(tip->contentSizeHeight(), 0);
     // The five gem cells are made once, each where its row's placeholder stood.
-    for (const auto& cell : tip->layerEquip->gemCells) {
+    for (const auto& cell : tip->layerEquip()->gemCells()) {
         ASSERT_TRUE(cell);
         EXPECT_FLOAT_EQ(cell->getScaleX(), 0.3f);
     }
@@ -143,10 +143,10 @@ TEST_F(TipCommonWndTest, AwardTypeSelectsOnePanelAndCopiesItsSize) {
             continue;
         }
         ASSERT_EQ(shown, std::vector<int>{c.panel}) << c.type << "/" << c.id;
-        const float widths[] = {tip->layerMoney->contentSizeWidth,  tip->layerItem->contentSizeWidth,
-                                tip->layerEquip->contentSizeWidth,  tip->layerFrag->contentSizeWidth};
-        const float heights[] = {tip->layerMoney->contentSizeHeight, tip->layerItem->contentSizeHeight,
-                                 tip->layerEquip->contentSizeHeight, tip->layerFrag->contentSizeHeight};
+        const float widths[] = {tip->layerMoney()->contentSizeWidth,  tip->layerItem()->contentSizeWidth,
+                                tip->layerEquip()->contentSizeWidth,  tip->layerFrag()->contentSizeWidth};
+        const float heights[] = {tip->layerMoney()->contentSizeHeight, tip->layerItem()->contentSizeHeight,
+                                 tip->layerEquip()->contentSizeHeight, tip->layerFrag()->contentSizeHeight};
         EXPECT_EQ(tip->contentSizeWidth(), widths[c.panel - 1]) << c.type;
         EXPECT_EQ(tip->contentSizeHeight(), heights[c.panel - 1]) << c.type;
     }
@@ -173,13 +173,13 @@ TEST_F(TipCommonWndTest, CurrencyPanelDescriptionAndOwnedAmount) {
         {EAwardType_Legion, 400060, "11"},
         {EAwardType_Skillpoint, 400208, std::nullopt},
     };
-    auto& money = *tip->layerMoney;
+    auto& money = *tip->layerMoney();
     for (const Case& c : cases) {
         tip->showTipsByAwardType(c.type, -1);
-        EXPECT_EQ(money.lbDesc->getString(), tableText(c.desc)) << c.type;
-        EXPECT_EQ(money.lbOwn->isVisible(), c.owned.has_value()) << c.type;
+        EXPECT_EQ(money.lbDesc()->getString(), tableText(c.desc)) << c.type;
+        EXPECT_EQ(money.lbOwn()->isVisible(), c.owned.has_value()) << c.type;
         if (c.owned) {
-            EXPECT_EQ(money.lbOwn->getString(), tableText(400197) + *c.owned) << c.type;
+            EXPECT_EQ(money.lbOwn()->getString(), tableText(400197) + *c.owned) << c.type;
         }
         EXPECT_EQ(frameShown(money.header.btnFrame), kqColor::getEquipFrameTex(5));
     }
@@ -191,39 +191,39 @@ TEST_F(TipCommonWndTest, CurrencyPanelDescriptionAndOwnedAmount) {
 TEST_F(TipCommonWndTest, ItemPanelConsumableAndHeroForms) {
     data()["BagInfo"]["BagItemInfo"]["BagEquipList"] =
         Json::array({{{"TemplateId", 301}, {"Count", 3}}, {{"TemplateId", 301}, {"Count", 4}}});
-    auto& panel = *tip->layerItem;
+    auto& panel = *tip->layerItem();
     tip->showTipsByAwardType(EAwardType_Item, 301);
     EXPECT_EQ(panel.header.lbName->getString(), "item301");
-    EXPECT_EQ(panel.lbOwn->getString(), tableText(400197) + "7");
-    EXPECT_EQ(panel.lbDesc->getString(), "heals");
-    EXPECT_EQ(panel.lbPrice->getString(), "40");
-    EXPECT_TRUE(panel.spriteCoin->isVisible());
-    EXPECT_FALSE(panel.nodeStars->isVisible());
-    EXPECT_FALSE(panel.lbLevel->isVisible());
+    EXPECT_EQ(panel.lbOwn()->getString(), tableText(400197) + "7");
+    EXPECT_EQ(panel.lbDesc()->getString(), "heals");
+    EXPECT_EQ(panel.lbPrice()->getString(), "40");
+    EXPECT_TRUE(panel.spriteCoin()->isVisible());
+    EXPECT_FALSE(panel.nodeStars()->isVisible());
+    EXPECT_FALSE(panel.lbLevel()->isVisible());
 
     // An owned hero: its own quality's frame, its stars lined up against the fifth star's x.
-    const float rightX = panel.starRightX;
+    const float rightX = panel.starRightX();
     const Json owned = {{"TemplateId", 1001}, {"Level", 12}, {"Quality", 3}, {"Star", 3}};
     tip->showHeroInfo(&owned);
     EXPECT_EQ(visiblePanels(), std::vector<int>{2});
     EXPECT_EQ(panel.header.lbName->getString(), "Guan Yu");
-    EXPECT_EQ(panel.lbDesc->getString(), "brave  loyal");
-    EXPECT_EQ(panel.lbLevel->getString(), "Lv.12");
-    EXPECT_FALSE(panel.lbOwn->isVisible());
-    EXPECT_FALSE(panel.lbPrice->isVisible());
+    EXPECT_EQ(panel.lbDesc()->getString(), "brave  loyal");
+    EXPECT_EQ(panel.lbLevel()->getString(), "Lv.12");
+    EXPECT_FALSE(panel.lbOwn()->isVisible());
+    EXPECT_FALSE(panel.lbPrice()->isVisible());
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getHeroFrameTex(3));
     int shownStars = 0;
     for (int tag = 1; tag <= 5; ++tag)
-        if (panel.nodeStars->getChildByTag(tag)->isVisible()) ++shownStars;
+        if (panel.nodeStars()->getChildByTag(tag)->isVisible()) ++shownStars;
     EXPECT_EQ(shownStars, 3);
-    EXPECT_FLOAT_EQ(panel.nodeStars->getChildByTag(1)->getPositionX(), rightX);
-    EXPECT_LT(panel.nodeStars->getChildByTag(3)->getPositionX(), rightX);
+    EXPECT_FLOAT_EQ(panel.nodeStars()->getChildByTag(1)->getPositionX(), rightX);
+    EXPECT_LT(panel.nodeStars()->getChildByTag(3)->getPositionX(), rightX);
 
     // The template form: the template's quality and start stars, no level line.
     tip->showTipsByAwardType(EAwardType_Hero, 1001);
-    EXPECT_FALSE(panel.lbLevel->isVisible());
+    EXPECT_FALSE(panel.lbLevel()->isVisible());
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getHeroFrameTex(5));
-    EXPECT_FLOAT_EQ(panel.nodeStars->getChildByTag(1)->getPositionX(), rightX);
+    EXPECT_FLOAT_EQ(panel.nodeStars()->getChildByTag(1)->getPositionX(), rightX);
 
     // No hero, or a hero template without a record: the panel hides.
     tip->showHeroInfo(nullptr);
@@ -241,46 +241,46 @@ TEST_F(TipCommonWndTest, OwnedEquipmentWithThreeGemsAndASet) {
                                                  {{"TemplateId", 502}, {"HoleShape", 2}},
                                                  {{"TemplateId", 501}, {"HoleShape", 3}}})}};
     tip->showEquipTips(&sword);
-    auto& panel = *tip->layerEquip;
+    auto& panel = *tip->layerEquip();
     ASSERT_EQ(visiblePanels(), std::vector<int>{3});
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 350 + 75 + 110);
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().width, 365);
     EXPECT_EQ(panel.layer->getPosition(), Vec2(-175, 35));
     EXPECT_FLOAT_EQ(tip->contentSizeHeight(), 535);
 
-    EXPECT_EQ(panel.lbMainAttr->getString(), getItemPropStr(EAttrType::EAttrType_PhysicAttack) + "+173");
-    EXPECT_EQ(panel.lbSubAttr->getString(), getItemPropStr(EAttrType::EAttrType_HP) + "+50  " +
+    EXPECT_EQ(panel.lbMainAttr()->getString(), getItemPropStr(EAttrType::EAttrType_PhysicAttack) + "+173");
+    EXPECT_EQ(panel.lbSubAttr()->getString(), getItemPropStr(EAttrType::EAttrType_HP) + "+50  " +
                                                 getItemPropStr(EAttrType::EAttrType_Hit) + "+7  ");
-    EXPECT_EQ(panel.lbFate->getString(), "Guan Yu");
-    EXPECT_FALSE(panel.lbLevel->isVisible());
-    ASSERT_TRUE(panel.nodeSet->isVisible());
-    EXPECT_EQ(panel.nodeSet->getPositionY(), 25 * 2 - 115);
-    EXPECT_EQ(panel.setLabels[0]->getString(), getItemPropStr(EAttrType::EAttrType_HP) + "+100  ");
-    EXPECT_EQ(panel.setLabels[1]->getString(), getItemPropStr(EAttrType::EAttrType_Force) + "+15%  ");
-    EXPECT_EQ(panel.setLabels[2]->getString(), getItemPropStr(EAttrType::EAttrType_Hit) + "+5  " +
+    EXPECT_EQ(panel.lbFate()->getString(), "Guan Yu");
+    EXPECT_FALSE(panel.lbLevel()->isVisible());
+    ASSERT_TRUE(panel.nodeSet()->isVisible());
+    EXPECT_EQ(panel.nodeSet()->getPositionY(), 25 * 2 - 115);
+    EXPECT_EQ(panel.setLabels()[0]->getString(), getItemPropStr(EAttrType::EAttrType_HP) + "+100  ");
+    EXPECT_EQ(panel.setLabels()[1]->getString(), getItemPropStr(EAttrType::EAttrType_Force) + "+15%  ");
+    EXPECT_EQ(panel.setLabels()[2]->getString(), getItemPropStr(EAttrType::EAttrType_Hit) + "+5  " +
                                                    getItemPropStr(EAttrType::EAttrType_Dodge) + "+10%  ");
 
     // Three rows in hole order (the empty hole makes none), the zero-valued gem as a share.
-    ASSERT_TRUE(panel.nodeGems->isVisible());
-    EXPECT_EQ(panel.nodeGems->getPositionY(), 45 + 25 * 2);
+    ASSERT_TRUE(panel.nodeGems()->isVisible());
+    EXPECT_EQ(panel.nodeGems()->getPositionY(), 45 + 25 * 2);
     const std::vector<std::string> rows = {getItemPropStr(EAttrType::EAttrType_HP) + " +80",
                                            getItemPropStr(EAttrType::EAttrType_Violent) + " +5%",
                                            getItemPropStr(EAttrType::EAttrType_HP) + " +80"};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(panel.gemRows[k]->isVisible(), k < 3) << k;
+        EXPECT_EQ(panel.gemRows()[k]->isVisible(), k < 3) << k;
         if (k >= 3) continue;
-        EXPECT_EQ(panel.gemLabels[k]->getString(), rows[k]);
-        EXPECT_EQ(panel.gemRows[k]->getPositionY(), 25 * k - 5);
+        EXPECT_EQ(panel.gemLabels()[k]->getString(), rows[k]);
+        EXPECT_EQ(panel.gemRows()[k]->getPositionY(), 25 * k - 5);
     }
-    EXPECT_EQ(Color3B(panel.gemLabels[1]->getTextColor().r, panel.gemLabels[1]->getTextColor().g,
-                      panel.gemLabels[1]->getTextColor().b),
+    EXPECT_EQ(Color3B(panel.gemLabels()[1]->getTextColor().r, panel.gemLabels()[1]->getTextColor().g,
+                      panel.gemLabels()[1]->getTextColor().b),
               kqColor::getEquipColor(5).first);
     // The cell shows the gem in its hole: the frame of the hole's shape and the gem's quality.
-    const Sprite* frame = panel.gemCells[1]->spriteFrame;
+    const Sprite* frame = panel.gemCells()[1]->spriteFrame();
     ASSERT_TRUE(frame && frame->getTexture());
     EXPECT_EQ(frame->getTexture()->getKey(), "image/icon/gemstone/frame/faGongFrame05.png");
-    EXPECT_FALSE(panel.gemCells[1]->lbName->isVisible());
-    EXPECT_FALSE(panel.gemCells[1]->btn->isVisible());
+    EXPECT_FALSE(panel.gemCells()[1]->lbName()->isVisible());
+    EXPECT_FALSE(panel.gemCells()[1]->btn()->isVisible());
 
     // Again without gems and without a set: back to the plain size, gem block hidden.
     config->edit<kqItemTable>().records[401].emboitement = 0;
@@ -288,8 +288,8 @@ TEST_F(TipCommonWndTest, OwnedEquipmentWithThreeGemsAndASet) {
     tip->showEquipTips(&bare);
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 350);
     EXPECT_EQ(panel.layer->getPosition(), Vec2(-175, -150));
-    EXPECT_FALSE(panel.nodeGems->isVisible());
-    EXPECT_FALSE(panel.nodeSet->isVisible());
+    EXPECT_FALSE(panel.nodeGems()->isVisible());
+    EXPECT_FALSE(panel.nodeSet()->isVisible());
 
     tip->showEquipTips(nullptr);
     EXPECT_TRUE(visiblePanels().empty());
@@ -307,7 +307,7 @@ TEST_F(TipCommonWndTest, MainAttributeOfTemplatesAndOwnedPieces) {
         {401, std::nullopt, "110"},  // 100 + 10.4, rounded
         {502, std::nullopt, "5%"},   // a gem: its share
     };
-    auto& panel = *tip->layerEquip;
+    auto& panel = *tip->layerEquip();
     for (const Case& c : cases) {
         const rvItemRecord& r = config->edit<kqItemTable>().records[c.templateId];
         if (c.ownedLevel) {
@@ -316,13 +316,13 @@ TEST_F(TipCommonWndTest, MainAttributeOfTemplatesAndOwnedPieces) {
         } else {
             tip->showTipsByAwardType(EAwardType_Item, c.templateId);
         }
-        EXPECT_EQ(panel.lbMainAttr->getString(), getItemPropStr(static_cast<int>(*r.mainPropType)) + "+" + c.value)
+        EXPECT_EQ(panel.lbMainAttr()->getString(), getItemPropStr(static_cast<int>(*r.mainPropType)) + "+" + c.value)
             << c.templateId;
     }
     // The template form has no gem block and leaves the set block where the layout put it.
     tip->showTipsByAwardType(EAwardType_Item, 401);
-    EXPECT_FALSE(panel.nodeGems->isVisible());
-    EXPECT_EQ(panel.nodeSet->getPosition(), panel.setBlockPos);
+    EXPECT_FALSE(panel.nodeGems()->isVisible());
+    EXPECT_EQ(panel.nodeSet()->getPosition(), panel.setBlockPos());
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 350 + 110);
     // An unknown template stops after the header, with the helper's default frame.
     tip->showTipsByAwardType(EAwardType_Item, 999);
@@ -335,35 +335,35 @@ TEST_F(TipCommonWndTest, FragmentPanelHeroAndEquipment) {
     data()["BagInfo"]["HeroFragInfo"]["HeroFragList"] = Json::array({{{"TemplateId", 1001}, {"Count", 12}}});
     data()["BagInfo"]["EquipFragInfo"]["EquipFragList"] = Json::array({{{"TemplateId", 401}, {"Count", 4}}});
     config->edit<kqEquipDecomposeTable>().records[4].composeNeedNum = 30;
-    auto& panel = *tip->layerFrag;
+    auto& panel = *tip->layerFrag();
 
     // A hero not owned needs the fragments of its start star (2 stars: 20).
     tip->showTipsByAwardType(EAwardType_HeroFrag, 1001);
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFragFrameTex(5));
-    EXPECT_TRUE(panel.spriteFragMark->isVisible());
-    EXPECT_EQ(panel.lbOwn->getString() + panel.lbNeed->getString(), "12/20");
-    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "20" + tableText(400199) + "Guan Yu.");
-    EXPECT_FALSE(panel.nodeFate->isVisible());
-    EXPECT_FALSE(panel.lbMainAttr->isVisible());
+    EXPECT_TRUE(panel.spriteFragMark()->isVisible());
+    EXPECT_EQ(panel.lbOwn()->getString() + panel.lbNeed()->getString(), "12/20");
+    EXPECT_EQ(panel.lbDesc()->getString(), tableText(400198) + "20" + tableText(400199) + "Guan Yu.");
+    EXPECT_FALSE(panel.nodeFate()->isVisible());
+    EXPECT_FALSE(panel.lbMainAttr()->isVisible());
 
     // Owned at 3 stars: the fourth star's fragments.
     data()["HeroList"]["HeroDataList"] = Json::array({{{"TemplateId", 1001}, {"Star", 3}}});
     tip->showTipsByAwardType(EAwardType_HeroFrag, 1001);
-    EXPECT_EQ(panel.lbNeed->getString(), "/40");
+    EXPECT_EQ(panel.lbNeed()->getString(), "/40");
 
     tip->showTipsByAwardType(EAwardType_ItemFrag, 401);
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFragFrameTex(4));
-    EXPECT_EQ(panel.lbOwn->getString() + panel.lbNeed->getString(), "4/30");
-    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "30" + tableText(400200) + "item401.");
-    EXPECT_TRUE(panel.nodeFate->isVisible());
-    EXPECT_EQ(panel.lbFate->getString(), "Guan Yu");
-    EXPECT_TRUE(panel.lbMainAttr->isVisible());
-    EXPECT_EQ(panel.lbMainAttr->getString(), getItemPropStr(EAttrType::EAttrType_PhysicAttack) + "+110");
+    EXPECT_EQ(panel.lbOwn()->getString() + panel.lbNeed()->getString(), "4/30");
+    EXPECT_EQ(panel.lbDesc()->getString(), tableText(400198) + "30" + tableText(400200) + "item401.");
+    EXPECT_TRUE(panel.nodeFate()->isVisible());
+    EXPECT_EQ(panel.lbFate()->getString(), "Guan Yu");
+    EXPECT_TRUE(panel.lbMainAttr()->isVisible());
+    EXPECT_EQ(panel.lbMainAttr()->getString(), getItemPropStr(EAttrType::EAttrType_PhysicAttack) + "+110");
 
     // A gem fragment has no main attribute line; no fate lists it.
     tip->showTipsByAwardType(EAwardType_ItemFrag, 501);
-    EXPECT_FALSE(panel.lbMainAttr->isVisible());
-    EXPECT_EQ(panel.lbFate->getString(), tableText(400065));
+    EXPECT_FALSE(panel.lbMainAttr()->isVisible());
+    EXPECT_EQ(panel.lbFate()->getString(), tableText(400065));
 }
 
 TEST_F(TipCommonWndTest, SkillPanelByLevel) {
@@ -372,7 +372,7 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
     skill.name = "Thunder";
     skill.maxLevel = 10;
     for (int i = 0; i < 10; ++i) skill.descriptionLevel[i] = "level " + std::to_string(i + 1);
-    auto& panel = *tip->layerSkill;
+    auto& panel = *tip->layerSkill();
     struct Case {
         int level;
         std::string levelLine, caption, next;
@@ -389,18 +389,18 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
         tip->showSkillTips(10010001, c.level);
         ASSERT_EQ(visiblePanels(), std::vector<int>{5}) << c.level;
         EXPECT_EQ(panel.header.lbName->getString(), "Thunder");
-        EXPECT_EQ(panel.lbLevel->getString(), c.levelLine) << c.level;
-        EXPECT_EQ(panel.lbCurDesc->isVisible(), c.current) << c.level;
+        EXPECT_EQ(panel.lbLevel()->getString(), c.levelLine) << c.level;
+        EXPECT_EQ(panel.lbCurDesc()->isVisible(), c.current) << c.level;
         if (c.current) {
-            EXPECT_EQ(panel.lbCurDesc->getString(), "level " + std::to_string(c.level));
+            EXPECT_EQ(panel.lbCurDesc()->getString(), "level " + std::to_string(c.level));
         }
         const bool next = !c.next.empty();
-        EXPECT_EQ(panel.lbNextDesc->isVisible(), next) << c.level;
+        EXPECT_EQ(panel.lbNextDesc()->isVisible(), next) << c.level;
         if (next) {
-            EXPECT_EQ(panel.lbCaption->getString(), c.caption) << c.level;
-            EXPECT_EQ(panel.lbNextDesc->getString(), c.next) << c.level;
+            EXPECT_EQ(panel.lbCaption()->getString(), c.caption) << c.level;
+            EXPECT_EQ(panel.lbNextDesc()->getString(), c.next) << c.level;
             const float rise = c.current ? 180 : 205;
-            EXPECT_FLOAT_EQ(panel.lbNextDesc->getPositionY(), panel.nextDescPos.y + rise) << c.level;
+            EXPECT_FLOAT_EQ(panel.lbNextDesc()->getPositionY(), panel.nextDescPos().y + rise) << c.level;
         }
         EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, c.height) << c.level;
         EXPECT_EQ(panel.layer->getPosition(), Vec2(-156, c.height - 520)) << c.level;
@@ -410,11 +410,11 @@ TEST_F(TipCommonWndTest, SkillPanelByLevel) {
     // A long text takes as many lines as its width needs.
     skill.descriptionLevel[1] = std::string(400, 'w');
     tip->showSkillTips(10010001, 1);
-    const float width = panel.lbNextDesc->getDimensions().width;
-    panel.lbCaption->setString(skill.descriptionLevel[1]);
-    const int lines = static_cast<int>(std::ceil(panel.lbCaption->getTxtBound(0).width / width));
+    const float width = panel.lbNextDesc()->getDimensions().width;
+    panel.lbCaption()->setString(skill.descriptionLevel[1]);
+    const int lines = static_cast<int>(std::ceil(panel.lbCaption()->getTxtBound(0).width / width));
     ASSERT_GT(lines, 1);
-    EXPECT_FLOAT_EQ(panel.lbNextDesc->getDimensions().height, 25.0f * lines);
+    EXPECT_FLOAT_EQ(panel.lbNextDesc()->getDimensions().height, 25.0f * lines);
     EXPECT_FLOAT_EQ(panel.header.spriteBg->getContentSize().height, 130 + 25 + 25.0f * lines);
 
     // No skill, or an id of 0: nothing shows.
@@ -430,18 +430,18 @@ TEST_F(TipCommonWndTest, GodEquipSkillPanel) {
     skill.name = "Seal";
     skill.skillClass = E_SKILL_CLASS::E_PASSI;
     skill.descBase = "adds * damage";
-    const float width = tip->layerGodequipSkill->contentSizeWidth;
+    const float width = tip->layerGodequipSkill()->contentSizeWidth;
     const Json god = {{"Force", 10}, {"Intelligence", 0}, {"Tili", 5}};
     tip->showgodEquipSkillTips(&god, 111);
-    auto& panel = *tip->layerGodequipSkill;
+    auto& panel = *tip->layerGodequipSkill();
     ASSERT_EQ(visiblePanels(), std::vector<int>{6});
     EXPECT_EQ(panel.header.lbName->getString(), "Seal");
-    EXPECT_EQ(panel.lbDesc->getString(), "adds  1.5  damage");  // 0.1 x (10 + 0^1.6 + 5)
-    EXPECT_EQ(panel.lbType->getString(), "(" + ESkillClassname(E_SKILL_CLASS::E_PASSI) + ")");
+    EXPECT_EQ(panel.lbDesc()->getString(), "adds  1.5  damage");  // 0.1 x (10 + 0^1.6 + 5)
+    EXPECT_EQ(panel.lbType()->getString(), "(" + ESkillClassname(E_SKILL_CLASS::E_PASSI) + ")");
     EXPECT_EQ(panel.contentSizeWidth, width);
     // No god equipment: no text; no skill: nothing shows.
     tip->showgodEquipSkillTips(nullptr, 111);
-    EXPECT_EQ(panel.lbDesc->getString(), "");
+    EXPECT_EQ(panel.lbDesc()->getString(), "");
     tip->showgodEquipSkillTips(&god, std::nullopt);
     EXPECT_TRUE(visiblePanels().empty());
     tip->showgodEquipSkillTips(&god, 0);
@@ -509,7 +509,7 @@ TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
     EXPECT_FALSE(shown->modelLayer());  // no modal layer: touches still reach the cell
     EXPECT_EQ(shown->getParent(), scene.get());
     EXPECT_EQ(visiblePanelsOf(shown), std::vector<int>{2});
-    EXPECT_EQ(shown->layerItem->header.lbName->getString(), "item301");
+    EXPECT_EQ(shown->layerItem()->header.lbName->getString(), "item301");
     // Placed beside the finger: 50 above it, centred on it.
     EXPECT_EQ(shown->getPosition(), Vec2(240, 190));
 
@@ -528,15 +528,15 @@ TEST_F(TipCommonWndTest, HoldingARewardCellShowsTheTipUntilTheFingerLifts) {
 }
 
 TEST_F(TipCommonWndTest, FragmentWithoutRecordStopsAfterTheHeader) {
-    auto& panel = *tip->layerFrag;
+    auto& panel = *tip->layerFrag();
     tip->showTipsByAwardType(EAwardType_ItemFrag, 401);
-    ASSERT_EQ(panel.lbDesc->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
+    ASSERT_EQ(panel.lbDesc()->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
     tip->showTipsByAwardType(EAwardType_HeroFrag, 1999);
     EXPECT_EQ(visiblePanels(), std::vector<int>{4});
     EXPECT_EQ(panel.header.lbName->getString(), "");
     EXPECT_EQ(frameShown(panel.header.btnFrame), kqColor::getEquipFrameTex(5));
     // The lines after the header keep what the last fill wrote.
-    EXPECT_EQ(panel.lbDesc->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
+    EXPECT_EQ(panel.lbDesc()->getString(), tableText(400198) + "0" + tableText(400200) + "item401.");
 }
 
 TEST_F(TipCommonWndTest, PlacementOnALetterboxedScreen) {
