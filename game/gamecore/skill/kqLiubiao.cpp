@@ -1,5 +1,7 @@
 #include "game/gamecore/skill/kqLiubiao.hpp"
 
+#include <algorithm>
+
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
@@ -30,9 +32,10 @@ kqLiubiao_0::kqLiubiao_0(kqHero* owner, int id) : kqBaseMagicAttack(owner, id) {
 double kqLiubiao_0::getDamageRatio(const kqHero* target) const {
     const double full = kqLadderAt(kRatio, getLevel());
     if (!target) return full;
-    const double mine = target->state().value(kqFightValue::Intelligence);
+    // An intelligence below 0 counts as none.
+    const auto intelligence = [](const kqHero* h) { return std::max(h->state().value(kqFightValue::Intelligence), 0.0); };
     for (const kqHero* other : targetList)
-        if (other->state().value(kqFightValue::Intelligence) < mine) return kNotLeastShare * full;
+        if (intelligence(other) < intelligence(target)) return kNotLeastShare * full;
     return full;
 }
 

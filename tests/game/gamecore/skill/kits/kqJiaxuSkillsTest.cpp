@@ -1,11 +1,14 @@
 // Jiaxu's skills, made by the registry from his classes: the doom (buff 34) by the struck enemy's
 // HP as the missile ends; the big skill's three waves on the list chosen at its start, 6/30, 24/30
 // and 42/30 s after the bomb, and the waves an interruption cuts; the turn-start drain of every
-// enemy and gift to every ally; and his chance of ignoring hits.
+// enemy and gift to every ally; his chance of ignoring hits; and the waves as kq-battle plays them.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "game/gamecore/battle/kqBattleWatch.hpp"
 #include "game/gamecore/skill/kqJiaxu.hpp"
+#include "tests/game/gamecore/battle/BattleSystemTestSupport.hpp"
 #include "tests/game/gamecore/skill/kits/HeroSkillsTestSupport.hpp"
 
 namespace jiaxutest {
@@ -129,6 +132,53 @@ TEST_F(JiaxuSkillsTest, HisShowGivesHimTheLevelsChanceOfIgnoringHits) {
     kqHero* hero = jiaxu(10);
     hero->execPassiveSkill(EPassiveTriggerType::InitShow);
     EXPECT_DOUBLE_EQ(hero->state().modifier(kqModifier::HitImmune), 0.3);
+}
+
+
+// ---- As kq-battle plays it ----------------------------------------------------------------------
+
+class JiaxuFightTest : public battletest::BattleSystemTest {};
+
+TEST_F(JiaxuFightTest, HisBigSkillStrikesEachOfThreeEnemiesThreeTimesEighteenThirtiethsApart) {
+    // The runner sizes fighters by their scale: a sturdy Jiaxu against three sturdy enemies. The
+    // blows of each cast are his waves (an enemy's counter-attack strikes his side).
+    battletest::Json jiaxu = battletest::hero(kJiaxuHero, 2);
+    jiaxu["HeroBaseInfo"]["numScale"] = 40;
+    for (int slot = 0; slot < 5; ++slot) {
+        jiaxu["HeroMainAttrInfo"]["Skill" + std::to_string(slot) + "Id"] = kqSkillIdOf(kJiaxuHero, slot);
+        jiaxu["HeroMainAttrInfo"]["Skill" + std::to_string(slot) + "Level"] = 10;
+    }
+    std::vector<battletest::Json> enemies;
+    for (int cell : {1, 2, 3}) {
+        enemies.push_back(battletest::hero(battletest::kZhaoyun, cell));
+        enemies.back()["HeroBaseInfo"]["numScale"] = 20;
+    }
+    const battletest::Json out =
+        play({{"BattleInfo", battletest::battleInfo(battletest::side({battletest::wave({jiaxu})}),
+                                                    battletest::side({battletest::wave(enemies)}), 1, 12)},
+              {"combatType", COMBAT_TYPE_LEVEL},
+              {"auto", true}});
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+    int casts = 0;
+    for (const auto& round : out["log"]) {
+        for (const auto& action : round["actions"]) {
+            if (action["skill"] != SKILLID_JIAXU_1) continue;
+            ++casts;
+            std::map<int, std::vector<double>> times;
+            for (const auto& event : action["events"])
+                if (event["kind"] == "blow" && event["target"]["side"] == ForceType::Right)
+                    times[event["target"]["cell"].get<int>()].push_back(event["time"].get<double>());
+            if (casts == 1) { ASSERT_EQ(times.size(), 3u) << "the first cast finds all three alive"; }
+            for (const auto& [cell, at] : times) {
+                ASSERT_EQ(at.size(), 3u) << "cell " << cell;
+                // One battle frame (1/32 s) either way.
+                EXPECT_NEAR(at[1] - at[0], 18 / 30.0, 1 / 16.0) << "cell " << cell;
+                EXPECT_NEAR(at[2] - at[1], 18 / 30.0, 1 / 16.0) << "cell " << cell;
+                EXPECT_NEAR(at[0], times.begin()->second[0], 1e-9) << "the waves strike all at once";
+            }
+        }
+    }
+    EXPECT_GT(casts, 0) << "his MP filled within the fight";
 }
 
 }  // namespace jiaxutest

@@ -44,6 +44,19 @@ TEST_F(LiubiaoSkillsTest, TheCrossStrikeIsFullOnlyForItsLeastIntelligentTarget) 
     EXPECT_DOUBLE_EQ(strike->getDamageRatio(chosen), 0.8 * 0.6);
 }
 
+TEST_F(LiubiaoSkillsTest, AnIntelligenceBelowNoughtCountsAsNone) {
+    kqHero* hero = liubiao(1);
+    kqHero* chosen = withIntelligence(5, 300);
+    kqHero* none = withIntelligence(2, 0);
+    kqHero* below = withIntelligence(4, -50);
+    kqBaseSkill* strike = slot(hero, 0);
+    strike->execNormalSkill();
+    ASSERT_EQ(strike->targetList.size(), 3u);
+    EXPECT_DOUBLE_EQ(strike->getDamageRatio(none), 0.5) << "tied with the one below 0";
+    EXPECT_DOUBLE_EQ(strike->getDamageRatio(below), 0.5);
+    EXPECT_DOUBLE_EQ(strike->getDamageRatio(chosen), 0.4);
+}
+
 TEST_F(LiubiaoSkillsTest, EachEnemyBigSkillsCasterIsStruckFromAShareOfHisMaximumHp) {
     struct Case {
         bool prologue;
