@@ -108,6 +108,8 @@ void kqBaseBuff::showBubble(double bubbleDelay, kqBuffLook look) {
         case BUFF_TYPE_PROPERTY_MAGICATTACK: bubble = bySign(p1, MagicAttackUp, MagicAttackDown); break;
         case BUFF_TYPE_PROPERTY_MAGICDEFEND:
             bubble = bySign(p1, MagicDefendUp, MagicDefendDown);
+            // Simayi's mark, made in his big skill's blow, shows locked on.
+            if (look == kqBuffLook::SimayiGuLang) head = BUFF_SEQUENCE_SUODING;
             break;
         case BUFF_TYPE_PROPERTY_PHYSICATTACK_PHYSICDEFEND:
             bubble = bySign(p1, PhysicAttackUpPhysicDefendUp, PhysicAttackDownPhysicDefendUp);

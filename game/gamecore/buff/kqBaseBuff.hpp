@@ -20,8 +20,17 @@ class kqHero;
 // others dress the physical-immunity, fixed physical-reduction and shield types for who gave
 // them: the hero trial's defenders (TieJia, also on the sword-and-shield troop), the big skill
 // that adds buffs to its own side (JuDunTieJia), the rattan armour treasure (Nanmantengjia),
-// Daqiao's shield and the monks' shield, which faces the carrier's side.
-enum class kqBuffLook : std::uint8_t { Own, TieJia, JuDunTieJia, Nanmantengjia, DaqiaoShield, ChanshiShield };
+// Daqiao's shield and the monks' shield, which faces the carrier's side; and the magic-defence
+// type for Simayi's mark, locked on (SimayiGuLang).
+enum class kqBuffLook : std::uint8_t {
+    Own,
+    TieJia,
+    JuDunTieJia,
+    Nanmantengjia,
+    DaqiaoShield,
+    ChanshiShield,
+    SimayiGuLang
+};
 
 // Its carrier and owner are held by reference: the two operations that take or drop those
 // references (setOwner and the destructor) are out of line, so that a file that only passes

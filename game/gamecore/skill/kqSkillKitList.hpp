@@ -27,6 +27,7 @@
     X(Menghuo) \
     X(Pangde) \
     X(Pangtong) \
+    X(Simayi) \
     X(Yishi) \
     X(Leigubing) \
     X(Muniuliuma) \
