@@ -4,6 +4,7 @@
 
 #include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
+#include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -20,8 +21,8 @@ void registerArenaWnds(kqWndTable& table) {
         {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
         {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
         {ArenaRule, "kqArenaRuleWnd", kNotBuiltYet, {}},
-        {ArenaRankUp, "kqArenaRankUpWnd", kNotBuiltYet, {.update = 18, .modal = false}},
-        {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kNotBuiltYet, {}},
+        {ArenaRankUp, "kqArenaRankUpWnd", kqMadeBy<kqArenaRankUpWnd>, {.update = 18, .modal = false}},
+        {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kqMadeBy<kqArenaHistoryRankUpWnd>, {}},
     });
 }
 
@@ -49,8 +50,21 @@ void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo,
 }
 
 void showArenaRuleWnd(kqWndStack& stack) { openPlaceholder(stack, ArenaRule, {"refresh"}); }
-void showArenaRankUp(kqWndStack& stack) { openPlaceholder(stack, ArenaRankUp, {"refresh"}); }
-void showArenaHistoryRankUp(kqWndStack& stack) { openPlaceholder(stack, ArenaRankUp_history, {"refresh"}); }
+void showArenaRankUp(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqArenaRankUpWnd>(ArenaRankUp)) {
+        engine::RefPtr<kqArenaRankUpWnd> keep(wnd);
+        keep->refresh();
+    }
+}
+
+void showArenaHistoryRankUp(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqArenaHistoryRankUpWnd>(ArenaRankUp_history)) {
+        engine::RefPtr<kqArenaHistoryRankUpWnd> keep(wnd);
+        keep->refresh();
+    }
+}
 
 void showArenaPlayerTips(kqWndStack& stack, const nlohmann::ordered_json& answer) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

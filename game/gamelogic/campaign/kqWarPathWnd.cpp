@@ -15,6 +15,7 @@
 #include "game/gamelogic/campaign/kqCampaignLooks.hpp"
 #include "game/gamelogic/widgets/money/kqMoneyPanel.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqNodeKit.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -33,7 +34,7 @@ constexpr int kTagStrip = 1, kTagNormal = 2, kTagElite = 3, kTagHard = 4, kTagEl
 constexpr int kTagCard = 1, kTagPicture = 2, kTagFrame = 3, kTagPerfect = 4, kTagLock = 5, kTagCardNotify = 6,
               kTagLoginLevel = 7, kTagCardStar1 = 8;
 // Play modes of the double-drop offers (EFuBenType).
-constexpr int kFubenNormal = 1, kFubenElite = 2;
+constexpr int kWarPathNormal = 1, kWarPathElite = 2;
 constexpr int kStrEliteLocked = 400263, kStrHardLocked = 400650, kStrCardNotOpen = 400412, kStrCardHidden = 400438,
               kStrLoginLevel = 400612, kStrEliteBefore = 400637, kStrEliteAfter = 400648;
 
@@ -151,8 +152,8 @@ bool kqWarPathWnd::init() {
     spriteHardLock = root->getChildByTag(kTagHardLock);
     for (int mode : {ELevelMode_Normal, ELevelMode_Elite, ELevelMode_Nightmare})
         notifyTags[mode] = root->getChildByTag(kTagModeNotify + mode - 1);
-    bgDouble[kFubenNormal] = root->getChildByTag(kTagDoubleNormal);
-    bgDouble[kFubenElite] = root->getChildByTag(kTagDoubleElite);
+    bgDouble[kWarPathNormal] = root->getChildByTag(kTagDoubleNormal);
+    bgDouble[kWarPathElite] = root->getChildByTag(kTagDoubleElite);
     onClick(btnNormal, [this] { onNormal(); });
     onClick(btnElite, [this] { onElite(); });
     onClick(btnHard, [this] { onHard(); });

@@ -17,7 +17,7 @@ namespace {
 // The windows that belong to the city layer or float above everything.
 const std::set<std::string_view> kMainLayerClasses = {
     "kqMainWnd",          "kqBubble_Broadcast",    "kqCommonAwardShowWnd", "kqUpgradeAwardShowWnd",
-    "kqEffectUIPlayWnd",  "kqFightPowerUpWnd",     "kqArenaRankUpWnd",     "kqTipEventCompleteWnd",
+    "kqEffectUIPlayWnd",  "kqFightPowerUpWnd",     "kqTipEventCompleteWnd",
     "kqWelcomebackWnd",
 };
 
@@ -37,7 +37,6 @@ const std::set<std::string_view> kDarkKeepClasses = {
 // The windows that darken the city and hide its head panel and money bar.
 const std::set<std::string_view> kDarkHideClasses = {
     "kqActivenessWnd",
-    "kqArenaHistoryRankUpWnd",
     "kqBagWnd",
     "kqBuildingWnd",
     "kqChatWnd",

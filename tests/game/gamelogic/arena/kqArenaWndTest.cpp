@@ -23,6 +23,7 @@
 #include "game/gamecore/kqUIAnimation2.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaHeroItem.hpp"
+#include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -85,6 +86,14 @@ protected:
         EXPECT_NE(wnd, nullptr);
         return *wnd;
     }
+    // Frames of the running client: the scene's windows get their frame update, as the main
+    // state gives it.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            h.stepFrames(1);
+            scene->updateWnds(1.0 / 30);
+        }
+    }
     static std::string text(const engine::Label* l) { return l ? l->getString() : "<none>"; }
     static std::string text(const engine::LabelAtlas* l) { return l ? l->getString() : "<none>"; }
     bool wndShown(kqWndId id) const {
@@ -106,11 +115,11 @@ TEST_F(ArenaWndTest, TheChallengesDecideTheLabelsAndTheActionSlot) {
         std::string combatText, cooldownText;
     };
     const Case cases[] = {
+        {"none used: a new set of challengers", 0, 0, kqArenaWnd::Slot::ChangeAll, "5/5", getStringTable(400660)},
         {"used up just after a fight: the reset, whatever the cool-down", 5, ago(10), kqArenaWnd::Slot::Reset, "0/5",
          getStringTable(400662)},
         {"two used, the last 100 s ago: the clear, counting from 01:20", 2, ago(100), kqArenaWnd::Slot::ClearCd, "3/5",
          "01:20" + getStringTable(400661)},
-        {"none used: a new set of challengers", 0, 0, kqArenaWnd::Slot::ChangeAll, "5/5", getStringTable(400660)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +134,9 @@ TEST_F(ArenaWndTest, TheChallengesDecideTheLabelsAndTheActionSlot) {
         EXPECT_EQ(text(w.lbCooldown), c.cooldownText);
     }
     // The cool-down runs out with no answer: the change-all button comes back by itself.
-    h.stepSeconds(81);
+    frames(30 * 79);
+    EXPECT_EQ(wnd->slot, kqArenaWnd::Slot::ClearCd);
+    frames(30 * 2);
     EXPECT_EQ(wnd->slot, kqArenaWnd::Slot::ChangeAll);
     EXPECT_TRUE(wnd->btnChangeAll->isVisible());
     EXPECT_FALSE(wnd->btnRefresh->isVisible());
@@ -356,6 +367,122 @@ TEST_F(ArenaWndTest, TheChallengersInfoClosesOnATapBesideItsPanelAndWhenAChallen
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaFight_Ack);
     EXPECT_FALSE(info->isShow());
     EXPECT_FALSE(wndShown(kqWnd::Arena));
+}
+
+// ---- the rank-up popups ----------------------------------------------------------------------------
+
+class ArenaRankUpTest : public ArenaWndTest {
+protected:
+    // The rank moved from `from` to `to` in a fight.
+    void moved(int from, int to, int best = 0) {
+        arena().updateArenaRoleInfoData(Json{{"Rank", from}, {"BestRank", from}});
+        arena().updateisbestRank(best);
+        arena().updateArenaRoleRank(to);
+    }
+    // The frames the count takes once it started, and the numbers it showed.
+    int countFrames(kqArenaRankUpWnd& w, std::vector<long long>* shown = nullptr) {
+        if (shown) shown->push_back(w.curPower);
+        int counted = 0;
+        // The count starts in the frame the drop ends, and counts in it.
+        for (int i = 0; i < 60 && w.gotoEnd; ++i) {
+            const long long before = w.curPower;
+            frames(1);
+            if (w.curPower == before) continue;
+            ++counted;
+            if (shown) shown->push_back(w.curPower);
+        }
+        while (!w.gotoEnd && counted < 200) {
+            frames(1);
+            ++counted;
+            if (shown) shown->push_back(w.curPower);
+        }
+        return counted;
+    }
+};
+
+TEST_F(ArenaRankUpTest, TheRankCountsDownInAtMostFortyFramesAndThePopupFliesOut) {
+    struct Case {
+        int from, to;
+        long long step;
+        int frames;
+    };
+    for (const Case& c : {Case{1000, 1, 25, 40}, Case{30, 10, 1, 20}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        moved(c.from, c.to);
+        kqWnd::showArenaRankUp(*scene);
+        auto* w = scene->getWnd<kqArenaRankUpWnd>(kqWnd::ArenaRankUp);
+        ASSERT_TRUE(w && w->isShow());
+        EXPECT_EQ(w->lbRank->getString(), std::to_string(c.from));
+        std::vector<long long> shown;
+        EXPECT_EQ(countFrames(*w, &shown), c.frames);
+        EXPECT_EQ(w->step, c.step);
+        EXPECT_EQ(shown.front(), c.from);
+        EXPECT_EQ(shown.back(), c.to);
+        EXPECT_EQ(w->lbRank->getString(), std::to_string(c.to));
+        if (c.step == 1) EXPECT_EQ(shown[1], c.from - 1);
+        frames(36);
+        EXPECT_FALSE(w->isShow()) << "it flies out after the count";
+    }
+}
+
+TEST_F(ArenaRankUpTest, NoImprovementClosesThePopupAtOnceAndHideAllPassesItOver) {
+    moved(120, 120);
+    kqWnd::showArenaRankUp(*scene);
+    auto* w = scene->getWnd<kqArenaRankUpWnd>(kqWnd::ArenaRankUp);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isShow());
+    EXPECT_FALSE(w->modelLayer()) << "it takes no touch";
+    moved(120, 100);
+    kqWnd::showArenaRankUp(*scene);
+    scene->hideAll();
+    EXPECT_TRUE(w->isShow());
+}
+
+TEST_F(ArenaRankUpTest, TheBestRankPopupShowsBothRanksTheirDailyAwardsAndTwoRewardsAtMost) {
+    struct Case {
+        const char* name;
+        int from, to;
+        Json items;
+        std::vector<std::string> oldDaily, newDaily;
+        std::vector<std::string> pictures, counts;
+    };
+    const Case cases[] = {
+        {"three rewards: the first two", 12, 5,
+         Json::array({{{"AwardType", 2}, {"AwardCount", 30}}, {{"AwardType", 11}, {"AwardCount", 60}},
+                      {{"AwardType", 1}, {"AwardCount", 9000}}}),
+         {"280", "560"}, {"330", "650"}, {"image/common/diamond.png", "image/common/money_arena.png"}, {"30", "60"}},
+        {"beyond the table both ranks earn nothing; one arena-coin reward", 6000, 5100,
+         Json::array({{{"AwardType", 11}, {"AwardCount", 15}}}), {"0", "0"}, {"0", "0"},
+         {"image/common/money_arena.png"}, {"15"}},
+        {"an unknown kind takes the picture before it, the diamond first", 12, 5,
+         Json::array({{{"AwardType", 1}, {"AwardCount", 7}}}), {"280", "560"}, {"330", "650"},
+         {"image/common/diamond.png"}, {"7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moved(c.from, c.to, 1);
+        arena().updateRewardData(Json{{"ItemList", c.items}});
+        kqWnd::showArenaHistoryRankUp(*scene);
+        auto* w = scene->getWnd<kqArenaHistoryRankUpWnd>(kqWnd::ArenaRankUp_history);
+        ASSERT_TRUE(w && w->isShow());
+        EXPECT_EQ(w->oldRank->getString(), std::to_string(c.from));
+        EXPECT_EQ(w->newRank->getString(), std::to_string(c.to));
+        EXPECT_EQ((std::vector<std::string>{w->oldDiamond->getString(), w->oldArena->getString()}), c.oldDaily);
+        EXPECT_EQ((std::vector<std::string>{w->newDiamond->getString(), w->newArena->getString()}), c.newDaily);
+        std::vector<std::string> pictures, counts;
+        for (auto& slot : w->slots)
+            if (slot.node->isVisible()) {
+                pictures.push_back(slot.icon->getTexture() ? slot.icon->getTexture()->getKey() : "");
+                counts.push_back(slot.count->getString());
+            }
+        ASSERT_EQ(pictures.size(), c.pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i)
+            EXPECT_NE(pictures[i].find(c.pictures[i]), std::string::npos) << pictures[i];
+        EXPECT_EQ(counts, c.counts);
+        h.tapNode(w->btnClose);
+        h.stepFrames(1);
+        EXPECT_FALSE(w->isShow());
+    }
 }
 
 }  // namespace

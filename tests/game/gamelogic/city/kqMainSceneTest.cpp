@@ -98,7 +98,7 @@ TEST_F(MainSceneTest, ACoveredOpenerStopsDarkeningAndComesBackOnceWhenTheNewWind
 
 TEST_F(MainSceneTest, HideAllLeavesMainLayerWindowsOnScreen) {
     kqBaseWnd* power = scene->openWnd(kqWnd::FightPower);
-    kqPlaceholderWnd* award = open(kqWnd::ArenaRankUp);
+    kqBaseWnd* award = scene->openWnd(kqWnd::ArenaRankUp);
     kqPlaceholderWnd* ranks = open(kqWnd::RankList);
     kqPlaceholderWnd* shop = open(kqWnd::Shop);
     EXPECT_FALSE(scene->isShowMain());
