@@ -32,22 +32,22 @@ bool kqBalanceLoseWnd::init() {
     engine::Node* panel = layout.root->getChildByTag(kLosePanelTag);
     if (!panel) return false;
     auto button = [panel](int tag) { return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(tag)); };
-    btnReturn = button(kLoseReturnTag);
-    btnRetry = button(kRetryTag);
-    btnRecruit = button(kRecruitTag);
-    btnHeroes = button(kHeroesTag);
-    btnForge = button(kForgeTag);
-    btnScience = button(kScienceTag);
-    btnDamage = button(kLoseDamageTag);
-    if (!btnReturn || !btnRetry || !btnRecruit || !btnHeroes || !btnForge || !btnScience || !btnDamage) return false;
+    m_btnReturn = button(kLoseReturnTag);
+    m_btnRetry = button(kRetryTag);
+    m_btnRecruit = button(kRecruitTag);
+    m_btnHeroes = button(kHeroesTag);
+    m_btnForge = button(kForgeTag);
+    m_btnScience = button(kScienceTag);
+    m_btnDamage = button(kLoseDamageTag);
+    if (!m_btnReturn || !m_btnRetry || !m_btnRecruit || !m_btnHeroes || !m_btnForge || !m_btnScience || !m_btnDamage) return false;
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
-    btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
-    btnRetry->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onRetry(); });
-    btnRecruit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Recruit); });
-    btnHeroes->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Heroes); });
-    btnForge->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::EquipForge); });
-    btnScience->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Science); });
-    btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
+    m_btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
+    m_btnRetry->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onRetry(); });
+    m_btnRecruit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Recruit); });
+    m_btnHeroes->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Heroes); });
+    m_btnForge->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::EquipForge); });
+    m_btnScience->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onShortcut(Shortcut::Science); });
+    m_btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
     addChild(layout.root.get());
     setHideCallback([] {
         onWndStack([](kqWndStack& stack) { stack.exitFightState(); });
@@ -59,7 +59,7 @@ void kqBalanceLoseWnd::refreshResultData(const kqBattleOutcome& outcome) {
     echo("kqBalanceLoseWnd.refreshResultData(" + std::to_string(outcome.result) + ")");
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();
-    btnRetry->setVisible(m_level.has_value());
+    m_btnRetry->setVisible(m_level.has_value());
 }
 
 bool kqBalanceLoseWnd::leave() {

@@ -32,13 +32,9 @@ public:
     void onShortcut(Shortcut to);
     void onDamageStat();
 
-    engine::ControlButton* btnReturn = nullptr;
-    engine::ControlButton* btnRetry = nullptr;
-    engine::ControlButton* btnRecruit = nullptr;
-    engine::ControlButton* btnHeroes = nullptr;
-    engine::ControlButton* btnForge = nullptr;
-    engine::ControlButton* btnScience = nullptr;
-    engine::ControlButton* btnDamage = nullptr;
+    engine::ControlButton* btnReturn() const { return m_btnReturn; }
+    engine::ControlButton* btnRetry() const { return m_btnRetry; }
+    engine::ControlButton* btnHeroes() const { return m_btnHeroes; }
 
 private:
     bool init();
@@ -48,4 +44,11 @@ private:
     std::optional<kqCombatCalls::LevelOfBattle> m_level;
     bool m_left = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::ControlButton* m_btnReturn = nullptr;
+    engine::ControlButton* m_btnRetry = nullptr;
+    engine::ControlButton* m_btnRecruit = nullptr;
+    engine::ControlButton* m_btnHeroes = nullptr;
+    engine::ControlButton* m_btnForge = nullptr;
+    engine::ControlButton* m_btnScience = nullptr;
+    engine::ControlButton* m_btnDamage = nullptr;
 };

@@ -39,17 +39,17 @@ bool kqBalanceWinWnd::init() {
     engine::Node* panel = layout.root->getChildByTag(kWinPanelTag);
     if (!panel) return false;
     for (int k = 0; k < kStarCount; ++k)
-        if (engine::Node* star = panel->getChildByTag(kFirstStarTag + k)) spriteStars.push_back(star);
-    btnReturn = buttonOf(panel, kWinReturnTag);
-    btnNext = buttonOf(panel, kNextTag);
-    btnDamage = buttonOf(panel, kWinDamageTag);
-    if (spriteStars.size() != kStarCount || !btnReturn || !btnNext || !btnDamage) return false;
-    if (!kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kAwardsTag), kAwardCount, true, awardCells))
+        if (engine::Node* star = panel->getChildByTag(kFirstStarTag + k)) m_spriteStars.push_back(star);
+    m_btnReturn = buttonOf(panel, kWinReturnTag);
+    m_btnNext = buttonOf(panel, kNextTag);
+    m_btnDamage = buttonOf(panel, kWinDamageTag);
+    if (m_spriteStars.size() != kStarCount || !m_btnReturn || !m_btnNext || !m_btnDamage) return false;
+    if (!kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kAwardsTag), kAwardCount, true, m_awardCells))
         return false;
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
-    btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
-    btnNext->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onNext(); });
-    btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
+    m_btnReturn->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onReturn(); });
+    m_btnNext->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onNext(); });
+    m_btnDamage->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onDamageStat(); });
     addChild(layout.root.get());
     setHideCallback([] {
         onWndStack([](kqWndStack& stack) { stack.exitFightState(); });
@@ -63,21 +63,21 @@ void kqBalanceWinWnd::refreshResultData(const kqBattleOutcome& outcome, std::opt
     m_left = false;
     m_level = kqCombatCalls::levelOfBattle();
     const int stars = std::clamp(outcome.result, 0, kStarCount);
-    for (int k = 0; k < kStarCount; ++k) spriteStars[static_cast<size_t>(k)]->setVisible(k < stars);
-    for (kqBalanceItem* cell : awardCells) cell->setVisible(false);
-    const size_t shown = std::min(outcome.awards.size(), awardCells.size());
+    for (int k = 0; k < kStarCount; ++k) m_spriteStars[static_cast<size_t>(k)]->setVisible(k < stars);
+    for (kqBalanceItem* cell : m_awardCells) cell->setVisible(false);
+    const size_t shown = std::min(outcome.awards.size(), m_awardCells.size());
     for (size_t cell = 0; cell < shown; ++cell) {
         const kqBattleAward& award = outcome.awards[cell];
-        awardCells[cell]->refresh(award.type, award.id, award.count);
+        m_awardCells[cell]->refresh(award.type, award.id, award.count);
     }
 }
 
 int kqBalanceWinWnd::shownStars() const {
-    return static_cast<int>(std::count_if(spriteStars.begin(), spriteStars.end(), [](engine::Node* s) { return s->isVisible(); }));
+    return static_cast<int>(std::count_if(m_spriteStars.begin(), m_spriteStars.end(), [](engine::Node* s) { return s->isVisible(); }));
 }
 
 int kqBalanceWinWnd::shownAwards() const {
-    return static_cast<int>(std::count_if(awardCells.begin(), awardCells.end(), [](kqBalanceItem* c) { return c->isVisible(); }));
+    return static_cast<int>(std::count_if(m_awardCells.begin(), m_awardCells.end(), [](kqBalanceItem* c) { return c->isVisible(); }));
 }
 
 bool kqBalanceWinWnd::leave() {

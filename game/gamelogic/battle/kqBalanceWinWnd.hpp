@@ -40,11 +40,8 @@ public:
     // The award cells shown, in order.
     int shownAwards() const;
 
-    std::vector<engine::Node*> spriteStars;
-    std::vector<kqBalanceItem*> awardCells;
-    engine::ControlButton* btnReturn = nullptr;
-    engine::ControlButton* btnNext = nullptr;
-    engine::ControlButton* btnDamage = nullptr;
+    engine::ControlButton* btnReturn() const { return m_btnReturn; }
+    engine::ControlButton* btnNext() const { return m_btnNext; }
 
 private:
     bool init();
@@ -55,4 +52,9 @@ private:
     std::optional<kqCombatCalls::LevelOfBattle> m_level;
     bool m_left = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::vector<engine::Node*> m_spriteStars;
+    std::vector<kqBalanceItem*> m_awardCells;
+    engine::ControlButton* m_btnReturn = nullptr;
+    engine::ControlButton* m_btnNext = nullptr;
+    engine::ControlButton* m_btnDamage = nullptr;
 };

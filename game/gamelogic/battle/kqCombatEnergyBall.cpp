@@ -25,11 +25,11 @@ bool kqCombatEnergyBall::init(engine::Vec2 position) {
     button->setZoomOnTouchDown(false);
     button->setPreferredSize(picture->getContentSize());
     button->setAnchorPoint({0.5f, 0.5f});
-    btnBall = button.get();
+    m_btnBall = button.get();
     // The button is a child of this ball, so the ball outlives its handler.
-    btnBall->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnBall->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                         [this](engine::Control*, engine::ControlEvent) { onTouch(); });
-    addChild(btnBall);
+    addChild(m_btnBall);
     setCascadeOpacityEnabled(true);
     setPosition(position);
     // The arrival: the ball swells into place.
@@ -67,7 +67,7 @@ void kqCombatEnergyBall::playLoop() {
 
 void kqCombatEnergyBall::playVanish() {
     stopActionByTag(kLoopActionTag);
-    if (btnBall) btnBall->setEnabled(false);
+    if (m_btnBall) m_btnBall->setEnabled(false);
     runAction(engine::FadeOut::create(static_cast<float>(kqEnergyBallState::kVanishSeconds)).get());
     if (g_CombatBubble) g_CombatBubble->showEnergyBubble(getPosition(), m_state.energy(), 0);
 }

@@ -33,7 +33,7 @@ public:
     const kqEnergyBallState& state() const { return m_state; }
     bool isEnded() const { return m_state.isEnded(); }
 
-    engine::ControlButton* btnBall = nullptr;
+    engine::ControlButton* btnBall() const { return m_btnBall; }
 
     // Through create.
     kqCombatEnergyBall(int side, double energy) : m_state(side, energy) {}
@@ -44,4 +44,5 @@ private:
     void playVanish();
 
     kqEnergyBallState m_state;
+    engine::ControlButton* m_btnBall = nullptr;
 };

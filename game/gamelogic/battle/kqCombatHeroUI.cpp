@@ -27,23 +27,23 @@ bool kqCombatHeroUI::init() {
     m_reader = engine::LayoutReader::create();
     engine::RefPtr<engine::Node> root = m_reader->readNodeGraphFromFile(kLayoutName);
     if (!root) return false;
-    btnHead = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kHeroUIButtonTag));
-    spriteHead = dynamic_cast<engine::Sprite*>(root->getChildByTag(kHeadTag));
-    barHp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kHpTag));
-    barMp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kMpTag));
-    spriteGlow = root->getChildByTag(kGlowTag);
-    spriteFinger = root->getChildByTag(kHeroUIFingerTag);
-    spriteChenmo = root->getChildByTag(kChenmoTag);
-    spriteHunmi = root->getChildByTag(kHunmiTag);
-    spriteMeihuo = root->getChildByTag(kMeihuoTag);
-    spriteBuqu = root->getChildByTag(kBuquTag);
-    if (!btnHead || !barHp || !barMp || !spriteGlow || !spriteFinger) {
+    m_btnHead = dynamic_cast<engine::ControlButton*>(root->getChildByTag(kHeroUIButtonTag));
+    m_spriteHead = dynamic_cast<engine::Sprite*>(root->getChildByTag(kHeadTag));
+    m_barHp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kHpTag));
+    m_barMp = dynamic_cast<engine::ProgressTimer*>(root->getChildByTag(kMpTag));
+    m_spriteGlow = root->getChildByTag(kGlowTag);
+    m_spriteFinger = root->getChildByTag(kHeroUIFingerTag);
+    m_spriteChenmo = root->getChildByTag(kChenmoTag);
+    m_spriteHunmi = root->getChildByTag(kHunmiTag);
+    m_spriteMeihuo = root->getChildByTag(kMeihuoTag);
+    m_spriteBuqu = root->getChildByTag(kBuquTag);
+    if (!m_btnHead || !m_barHp || !m_barMp || !m_spriteGlow || !m_spriteFinger) {
         echo("kqCombatHeroUI: the layout lacks the portrait's button, bars, glow or finger");
         return false;
     }
     setContentSize(root->getContentSize());
     // The button is a child of this portrait, so the portrait outlives its handler.
-    btnHead->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnHead->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                         [this](engine::Control*, engine::ControlEvent) { onTouch(); });
     addChild(root.get());
     setHero(nullptr);
@@ -54,9 +54,9 @@ void kqCombatHeroUI::setHero(kqHero* hero) {
     m_hero = engine::RefPtr<kqHero>(hero);
     m_glowOn = false;
     setVisible(hero != nullptr);
-    if (hero && spriteHead && hero->heroRecord) {
+    if (hero && m_spriteHead && hero->heroRecord) {
         const std::string icon = hero->heroRecord->getIconPath();
-        if (!icon.empty()) spriteHead->setTexture(icon);
+        if (!icon.empty()) m_spriteHead->setTexture(icon);
     }
     refreshState();
 }
@@ -83,19 +83,19 @@ void kqCombatHeroUI::onTouch() {
 void kqCombatHeroUI::refreshState() {
     kqHero* hero = m_hero.get();
     const bool touchable = canTouch();
-    if (barHp) barHp->setPercentage(hero ? static_cast<float>(hero->getHpPercent()) : 0);
-    if (barMp) barMp->setPercentage(hero ? static_cast<float>(hero->getMpPercent()) : 0);
+    if (m_barHp) m_barHp->setPercentage(hero ? static_cast<float>(hero->getHpPercent()) : 0);
+    if (m_barMp) m_barMp->setPercentage(hero ? static_cast<float>(hero->getMpPercent()) : 0);
     if (touchable && !m_glowOn && hero) kqCombatCalls::guideCheckHeroMpFull(hero);
     m_glowOn = touchable;
-    if (spriteGlow) spriteGlow->setVisible(touchable);
-    if (spriteFinger) spriteFinger->setVisible(touchable && hero && hero->hasMpFinger());
-    if (spriteChenmo) spriteChenmo->setVisible(hero && hero->isChenmo());
-    if (spriteHunmi) spriteHunmi->setVisible(hero && hero->isHunmi());
-    if (spriteMeihuo) spriteMeihuo->setVisible(hero && hero->isMeihuo());
+    if (m_spriteGlow) m_spriteGlow->setVisible(touchable);
+    if (m_spriteFinger) m_spriteFinger->setVisible(touchable && hero && hero->hasMpFinger());
+    if (m_spriteChenmo) m_spriteChenmo->setVisible(hero && hero->isChenmo());
+    if (m_spriteHunmi) m_spriteHunmi->setVisible(hero && hero->isHunmi());
+    if (m_spriteMeihuo) m_spriteMeihuo->setVisible(hero && hero->isMeihuo());
     const kqZhoutaiKit* zhoutai = hero ? hero->kitAs<kqZhoutaiKit>() : nullptr;
-    if (spriteBuqu) spriteBuqu->setVisible(zhoutai && zhoutai->isBuqu());
-    if (btnHead) btnHead->setEnabled(hero && !hero->isDie());
+    if (m_spriteBuqu) m_spriteBuqu->setVisible(zhoutai && zhoutai->isBuqu());
+    if (m_btnHead) m_btnHead->setEnabled(hero && !hero->isDie());
 }
 
-bool kqCombatHeroUI::glowShown() const { return spriteGlow && spriteGlow->isVisible(); }
-bool kqCombatHeroUI::fingerShown() const { return spriteFinger && spriteFinger->isVisible(); }
+bool kqCombatHeroUI::glowShown() const { return m_spriteGlow && m_spriteGlow->isVisible(); }
+bool kqCombatHeroUI::fingerShown() const { return m_spriteFinger && m_spriteFinger->isVisible(); }

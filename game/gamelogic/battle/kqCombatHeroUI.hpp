@@ -41,16 +41,7 @@ public:
     bool glowShown() const;
     bool fingerShown() const;
 
-    engine::ControlButton* btnHead = nullptr;
-    engine::Sprite* spriteHead = nullptr;
-    engine::ProgressTimer* barHp = nullptr;
-    engine::ProgressTimer* barMp = nullptr;
-    engine::Node* spriteGlow = nullptr;
-    engine::Node* spriteFinger = nullptr;
-    engine::Node* spriteChenmo = nullptr;
-    engine::Node* spriteHunmi = nullptr;
-    engine::Node* spriteMeihuo = nullptr;
-    engine::Node* spriteBuqu = nullptr;
+    engine::ControlButton* btnHead() const { return m_btnHead; }
 
 private:
     bool init();
@@ -58,4 +49,14 @@ private:
     engine::RefPtr<kqHero> m_hero;
     bool m_glowOn = false;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::ControlButton* m_btnHead = nullptr;
+    engine::Sprite* m_spriteHead = nullptr;
+    engine::ProgressTimer* m_barHp = nullptr;
+    engine::ProgressTimer* m_barMp = nullptr;
+    engine::Node* m_spriteGlow = nullptr;
+    engine::Node* m_spriteFinger = nullptr;
+    engine::Node* m_spriteChenmo = nullptr;
+    engine::Node* m_spriteHunmi = nullptr;
+    engine::Node* m_spriteMeihuo = nullptr;
+    engine::Node* m_spriteBuqu = nullptr;
 };

@@ -22,12 +22,12 @@ bool kqCombatPauseWnd::init() {
     if (!layout) return false;
     m_reader = layout.reader;
     engine::Node* panel = layout.root->getChildByTag(kPausePanelTag);
-    btnContinue = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kContinueTag)) : nullptr;
-    btnExit = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kExitTag)) : nullptr;
-    if (!btnContinue || !btnExit) return false;
+    m_btnContinue = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kContinueTag)) : nullptr;
+    m_btnExit = panel ? dynamic_cast<engine::ControlButton*>(panel->getChildByTag(kExitTag)) : nullptr;
+    if (!m_btnContinue || !m_btnExit) return false;
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
-    btnContinue->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onContinue(); });
-    btnExit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onExitBattle(); });
+    m_btnContinue->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onContinue(); });
+    m_btnExit->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onExitBattle(); });
     addChild(layout.root.get());
     // However the window goes (a button, or its owner), the battle does not stay paused.
     setHideCallback([] { kqCombatCalls::resume(); });

@@ -25,10 +25,12 @@ public:
     // exists, goes back through it.
     void onExitBattle();
 
-    engine::ControlButton* btnContinue = nullptr;
-    engine::ControlButton* btnExit = nullptr;
+    engine::ControlButton* btnContinue() const { return m_btnContinue; }
+    engine::ControlButton* btnExit() const { return m_btnExit; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::ControlButton* m_btnContinue = nullptr;
+    engine::ControlButton* m_btnExit = nullptr;
 };

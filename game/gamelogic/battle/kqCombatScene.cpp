@@ -47,9 +47,9 @@ engine::RefPtr<kqCombatScene> kqCombatScene::create() {
 }
 
 void kqCombatScene::init() {
-    config = nullptr;
-    skeletonList.clear();
-    heroList.clear();
+    m_config = nullptr;
+    m_skeletonList.clear();
+    m_heroList.clear();
 }
 
 const Json* kqCombatScene::getConfig(int sceneId) {
@@ -64,12 +64,12 @@ const Json* kqCombatScene::getConfig(int sceneId) {
 
 void kqCombatScene::load(int sceneId) {
     free();
-    config = getConfig(sceneId);
-    if (!config) {
+    m_config = getConfig(sceneId);
+    if (!m_config) {
         echo("warning: invalid sceneId: " + std::to_string(sceneId));
         return;
     }
-    const Json& record = *config;
+    const Json& record = *m_config;
 
     if (auto bg = engine::Sprite::create(text(record, "bg"))) {
         placeBackground(bg.get());
@@ -104,7 +104,7 @@ void kqCombatScene::load(int sceneId) {
                 skeleton->clearTracks();
                 skeleton->setAnimation(0, sequence, true);
                 addChild(skeleton.get(), z);
-                skeletonList.push_back(skeleton);
+                m_skeletonList.push_back(skeleton);
                 continue;
             }
             const std::string picture = text(layer, "sprite");
@@ -169,11 +169,11 @@ void kqCombatScene::addHero(kqHero* hero, int zorder) {
     } else {
         hero->setLocalZOrder(z);
     }
-    if (std::find(heroList.begin(), heroList.end(), hold) == heroList.end()) heroList.push_back(hold);
+    if (std::find(m_heroList.begin(), m_heroList.end(), hold) == m_heroList.end()) m_heroList.push_back(hold);
 }
 
 void kqCombatScene::removeHero(kqHero* hero) {
-    std::erase_if(heroList, [hero](const engine::RefPtr<kqHero>& h) { return h.get() == hero; });
+    std::erase_if(m_heroList, [hero](const engine::RefPtr<kqHero>& h) { return h.get() == hero; });
 }
 
 void kqCombatScene::addBubbleLayer(engine::Node* node) {
@@ -184,17 +184,17 @@ void kqCombatScene::addBubbleLayer(engine::Node* node) {
 }
 
 void kqCombatScene::showHeros() {
-    for (const auto& hero : heroList) hero->setVisible(true);
+    for (const auto& hero : m_heroList) hero->setVisible(true);
 }
 
 void kqCombatScene::hideHeros() {
-    for (const auto& hero : heroList) hero->setVisible(false);
+    for (const auto& hero : m_heroList) hero->setVisible(false);
 }
 
 void kqCombatScene::free() {
-    for (auto& skeleton : skeletonList) skeleton->removeFromParentAndCleanup(true);
-    skeletonList.clear();
-    heroList.clear();
+    for (auto& skeleton : m_skeletonList) skeleton->removeFromParentAndCleanup(true);
+    m_skeletonList.clear();
+    m_heroList.clear();
     removeAllChildrenWithCleanup(true);
-    config = nullptr;
+    m_config = nullptr;
 }

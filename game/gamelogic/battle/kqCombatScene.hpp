@@ -77,10 +77,15 @@ public:
     // The first entry of the scene table with that id, or nullptr.
     static const nlohmann::ordered_json* getConfig(int sceneId);
 
+    const nlohmann::ordered_json* config() const { return m_config; }
+    const std::vector<engine::RefPtr<engine::SkeletonAnimation>>& skeletonList() const { return m_skeletonList; }
+    const std::vector<engine::RefPtr<kqHero>>& heroList() const { return m_heroList; }
+
+private:
     // The record in use; nullptr before load and after free.
-    const nlohmann::ordered_json* config = nullptr;
-    std::vector<engine::RefPtr<engine::SkeletonAnimation>> skeletonList;
+    const nlohmann::ordered_json* m_config = nullptr;
+    std::vector<engine::RefPtr<engine::SkeletonAnimation>> m_skeletonList;
     // The heroes added, in the order added. Held here only so that a listed hero is never a
     // dangling one; the sides own them and take them off (removeHero, or free).
-    std::vector<engine::RefPtr<kqHero>> heroList;
+    std::vector<engine::RefPtr<kqHero>> m_heroList;
 };

@@ -69,24 +69,24 @@ bool kqCombatTalkWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerBlack = layout.root->getChildByTag(kTalkBlackTag);
-    nodeLeft = layout.root->getChildByTag(kLeftTag);
-    nodeRight = layout.root->getChildByTag(kRightTag);
-    btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTalkTouchTag));
-    for (engine::Node* panel : {nodeLeft, nodeRight}) {
+    m_layerBlack = layout.root->getChildByTag(kTalkBlackTag);
+    m_nodeLeft = layout.root->getChildByTag(kLeftTag);
+    m_nodeRight = layout.root->getChildByTag(kRightTag);
+    m_btnTouch = dynamic_cast<engine::ControlButton*>(layout.root->getChildByTag(kTalkTouchTag));
+    for (engine::Node* panel : {m_nodeLeft, m_nodeRight}) {
         if (!panel || !dynamic_cast<engine::Label*>(panel->getChildByTag(kTalkNameTag)) ||
             !dynamic_cast<engine::Label*>(panel->getChildByTag(kTalkTextTag))) {
             echo("kqCombatTalkWnd: the layout lacks a talk panel");
             return false;
         }
     }
-    if (!btnTouch) {
+    if (!m_btnTouch) {
         echo("kqCombatTalkWnd: the layout lacks the touch button");
         return false;
     }
-    btnTouch->setSoundTag(SOUNDTAG_GUIDE);
+    m_btnTouch->setSoundTag(SOUNDTAG_GUIDE);
     // The button is a child of this window, so the window outlives its handler.
-    btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
+    m_btnTouch->addHandler(engine::eventMask(engine::ControlEvent::TouchUpInside),
                          [this](engine::Control*, engine::ControlEvent) { onTouch(); });
     addChild(layout.root.get());
     return true;
@@ -178,9 +178,9 @@ void kqCombatTalkWnd::showLine() {
     m_shownName = speakerName(textOf(l, "name"));
     m_shownText = stripColorTags(textOf(l, "desc"));
     const bool left = m_shownDir == 1;
-    nodeLeft->setVisible(left);
-    nodeRight->setVisible(!left);
-    engine::Node* panel = left ? nodeLeft : nodeRight;
+    m_nodeLeft->setVisible(left);
+    m_nodeRight->setVisible(!left);
+    engine::Node* panel = left ? m_nodeLeft : m_nodeRight;
     static_cast<engine::Label*>(panel->getChildByTag(kTalkNameTag))->setString(m_shownName);
     static_cast<engine::Label*>(panel->getChildByTag(kTalkTextTag))->setString(m_shownText);
 }

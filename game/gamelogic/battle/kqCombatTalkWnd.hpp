@@ -67,11 +67,6 @@ public:
     const std::string& shownText() const { return m_shownText; }
     int shownDir() const { return m_shownDir; }
 
-    engine::Node* layerBlack = nullptr;
-    engine::Node* nodeLeft = nullptr;
-    engine::Node* nodeRight = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
-
 private:
     bool init();
     // Plays the entry (pausing the battle); false when it has no line to show.
@@ -91,4 +86,8 @@ private:
     int m_shownDir = 0;
     std::set<std::pair<int, int>> m_talked;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Node* m_layerBlack = nullptr;
+    engine::Node* m_nodeLeft = nullptr;
+    engine::Node* m_nodeRight = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };

@@ -96,56 +96,56 @@ bool kqCombatWnd::init() {
     LayoutLoadResult layout = LayoutLoader(kLayoutName, engine::LayoutReader::create().get(), true, "");
     if (!layout) return false;
     m_reader = layout.reader;
-    layerUI = layout.root->getChildByTag(kUITag);
-    spritePreload = dynamic_cast<engine::Sprite*>(layout.root->getChildByTag(kPreloadTag));
-    layerRound = child<engine::Node>(layerUI, kRoundTag);
-    lbRound = labelIn(layerRound);
-    layerUIAutoFight = child<engine::Node>(layerUI, kAutoTag);
-    layerSpeed = layerMuilt = child<engine::Node>(layerUI, kSpeedTag);
-    layerPause = child<engine::Node>(layerUI, kPauseTag);
-    layerHeroUI = child<engine::Node>(layerUI, kHeroUITag);
-    layerWave = child<engine::Node>(layerUI, kWaveTag);
-    lbWave = labelIn(layerWave);
-    layerFormation = child<engine::Node>(layerUI, kFormationTag);
-    nodeFormation = {child<engine::Node>(layerFormation, 1), child<engine::Node>(layerFormation, 2)};
-    layerBoss = child<engine::Node>(layerUI, kBossTag);
-    spriteBossHead = child<engine::Sprite>(layerBoss, kBossHeadTag);
-    lbBossName = child<engine::Label>(layerBoss, kBossNameTag);
-    lbBossSkill = child<engine::Label>(layerBoss, kBossSkillTag);
-    barBossHp = child<engine::ProgressTimer>(layerBoss, kBossHpTag);
-    spriteBossWarning = child<engine::Node>(layerUI, kBossWarningTag);
-    layerRecord = child<engine::Node>(layerUI, kRecordTag);
-    btnAuto = buttonIn(layerUIAutoFight);
-    btnSpeed = buttonIn(layerSpeed);
-    btnPause = buttonIn(layerPause);
-    if (!btnAuto || !btnSpeed || !btnPause || !layerHeroUI || !initLegend()) {
+    m_layerUI = layout.root->getChildByTag(kUITag);
+    m_spritePreload = dynamic_cast<engine::Sprite*>(layout.root->getChildByTag(kPreloadTag));
+    m_layerRound = child<engine::Node>(m_layerUI, kRoundTag);
+    m_lbRound = labelIn(m_layerRound);
+    m_layerUIAutoFight = child<engine::Node>(m_layerUI, kAutoTag);
+    m_layerSpeed = m_layerMuilt = child<engine::Node>(m_layerUI, kSpeedTag);
+    m_layerPause = child<engine::Node>(m_layerUI, kPauseTag);
+    m_layerHeroUI = child<engine::Node>(m_layerUI, kHeroUITag);
+    m_layerWave = child<engine::Node>(m_layerUI, kWaveTag);
+    m_lbWave = labelIn(m_layerWave);
+    m_layerFormation = child<engine::Node>(m_layerUI, kFormationTag);
+    m_nodeFormation = {child<engine::Node>(m_layerFormation, 1), child<engine::Node>(m_layerFormation, 2)};
+    m_layerBoss = child<engine::Node>(m_layerUI, kBossTag);
+    m_spriteBossHead = child<engine::Sprite>(m_layerBoss, kBossHeadTag);
+    m_lbBossName = child<engine::Label>(m_layerBoss, kBossNameTag);
+    m_lbBossSkill = child<engine::Label>(m_layerBoss, kBossSkillTag);
+    m_barBossHp = child<engine::ProgressTimer>(m_layerBoss, kBossHpTag);
+    m_spriteBossWarning = child<engine::Node>(m_layerUI, kBossWarningTag);
+    m_layerRecord = child<engine::Node>(m_layerUI, kRecordTag);
+    m_btnAuto = buttonIn(m_layerUIAutoFight);
+    m_btnSpeed = buttonIn(m_layerSpeed);
+    m_btnPause = buttonIn(m_layerPause);
+    if (!m_btnAuto || !m_btnSpeed || !m_btnPause || !m_layerHeroUI || !initLegend()) {
         echo("kqCombatWnd: the layout lacks a button, the portraits' panel or the treasure's controls");
         return false;
     }
     // The buttons are children of this window, so the window outlives their handlers.
     const auto up = engine::eventMask(engine::ControlEvent::TouchUpInside);
-    btnAuto->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onAuto(); });
-    btnSpeed->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onSpeed(); });
-    btnPause->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onPause(); });
-    btnLegend->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onLegendTouch(); });
+    m_btnAuto->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onAuto(); });
+    m_btnSpeed->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onSpeed(); });
+    m_btnPause->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onPause(); });
+    m_btnLegend->addHandler(up, [this](engine::Control*, engine::ControlEvent) { onLegendTouch(); });
     for (int k = 0; k < kHeroUICount; ++k) {
         engine::RefPtr<kqCombatHeroUI> ui = kqCombatHeroUI::create();
         if (!ui) return false;
         m_heroUIs[static_cast<size_t>(k)] = ui.get();
-        layerHeroUI->addChild(ui.get());
+        m_layerHeroUI->addChild(ui.get());
     }
-    m_panelHome = {layerHeroUI->getPosition(), layerLegend->getPosition()};
+    m_panelHome = {m_layerHeroUI->getPosition(), m_layerLegend->getPosition()};
     // Each badge's bonus bubbles rise from under it.
     for (size_t k = 0; k < 2; ++k) {
-        if (!nodeFormation[k]) continue;
+        if (!m_nodeFormation[k]) continue;
         engine::RefPtr<kqFormationBubble> bubbles = kqFormationBubble::create();
-        bubbles->setPosition(nodeFormation[k]->getPosition());
-        layerFormation->addChild(bubbles.get());
+        bubbles->setPosition(m_nodeFormation[k]->getPosition());
+        m_layerFormation->addChild(bubbles.get());
         m_formationBubbles[k] = bubbles.get();
     }
 
-    layerScene = kqCombatScene::create();
-    addChild(layerScene.get(), kSceneZOrder);
+    m_layerScene = kqCombatScene::create();
+    addChild(m_layerScene.get(), kSceneZOrder);
     addChild(layout.root.get());
 
     // The battle ticks from the screen's own frame callback: it runs only while the screen is
@@ -160,13 +160,13 @@ bool kqCombatWnd::init() {
 }
 
 bool kqCombatWnd::initLegend() {
-    layerLegend = child<engine::Node>(layerUI, kLegendTag);
-    btnLegend = buttonIn(layerLegend);
-    spriteLegendIcon = child<engine::Sprite>(layerLegend, kLegendIconTag);
-    barLegendEnergy = child<engine::ProgressTimer>(layerLegend, kLegendBarTag);
-    spriteLegendHalo = child<engine::Node>(layerLegend, kLegendHaloTag);
-    spriteLegendCast = child<engine::Node>(layerLegend, kLegendCastTag);
-    return btnLegend && spriteLegendIcon && barLegendEnergy && spriteLegendHalo && spriteLegendCast;
+    m_layerLegend = child<engine::Node>(m_layerUI, kLegendTag);
+    m_btnLegend = buttonIn(m_layerLegend);
+    m_spriteLegendIcon = child<engine::Sprite>(m_layerLegend, kLegendIconTag);
+    m_barLegendEnergy = child<engine::ProgressTimer>(m_layerLegend, kLegendBarTag);
+    m_spriteLegendHalo = child<engine::Node>(m_layerLegend, kLegendHaloTag);
+    m_spriteLegendCast = child<engine::Node>(m_layerLegend, kLegendCastTag);
+    return m_btnLegend && m_spriteLegendIcon && m_barLegendEnergy && m_spriteLegendHalo && m_spriteLegendCast;
 }
 
 // ---- The frame ----------------------------------------------------------------------------------
@@ -181,7 +181,7 @@ void kqCombatWnd::onFrameUpdate(double dt) {
     // prologue pauses the battle to have its ball touched.
     if (running) updateBalls(dt);
     updateLegendEnergy();
-    setShown(spriteLegendHalo, legendIsCanTouch());
+    setShown(m_spriteLegendHalo, legendIsCanTouch());
     updateRoundAndWave();
     updateBoss();
     if (!running) return;
@@ -211,12 +211,12 @@ void kqCombatWnd::updateRoundAndWave() {
     auto show = [](engine::Label* label, const std::string& text) {
         if (label && label->getString() != text) label->setString(text);
     };
-    show(lbRound, fraction(kqCombatCalls::curRound(), kqCombatCalls::maxRound()));
-    show(lbWave, fraction(kqCombatCalls::curWave(), kqCombatCalls::maxWave()));
+    show(m_lbRound, fraction(kqCombatCalls::curRound(), kqCombatCalls::maxRound()));
+    show(m_lbWave, fraction(kqCombatCalls::curWave(), kqCombatCalls::maxWave()));
 }
 
 void kqCombatWnd::updateBoss() {
-    if (barBossHp && m_boss) barBossHp->setPercentage(static_cast<float>(m_boss->getHpPercent()));
+    if (m_barBossHp && m_boss) m_barBossHp->setPercentage(static_cast<float>(m_boss->getHpPercent()));
 }
 
 // ---- Refresh, controls --------------------------------------------------------------------------
@@ -228,10 +228,10 @@ void kqCombatWnd::refresh() {
     unschedule(kRoundStartKey);
     unschedule(kPanelPopKey);
     freeBalls();
-    if (g_CombatPreload && spritePreload) g_CombatPreload->setPreloadSprite(spritePreload);
-    layerScene->load(kqCombatCalls::combatSceneId());
-    if (g_CombatBubble) layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
-    kqCombatCalls::attachSides(*layerScene);
+    if (g_CombatPreload && m_spritePreload) g_CombatPreload->setPreloadSprite(m_spritePreload);
+    m_layerScene->load(kqCombatCalls::combatSceneId());
+    if (g_CombatBubble) m_layerScene->addBubbleLayer(g_CombatBubble->getBubbleLayer());
+    kqCombatCalls::attachSides(*m_layerScene);
 
     if (!kqCombatCalls::isPvP()) {
         if (named() && kqGuideHelper::checkCurForceState(kAutoCombatLevel / 10000, kAutoCombatLevel) != 1) {
@@ -249,7 +249,7 @@ void kqCombatWnd::refresh() {
                         std::find(kGuidedNoPauseTypes.begin(), kGuidedNoPauseTypes.end(), type) != kGuidedNoPauseTypes.end();
     m_pauseHidden = guided || type == COMBAT_TYPE_LEGIONBATTLE;
     m_boss.reset();
-    for (engine::Node* badge : nodeFormation) setShown(badge, false);
+    for (engine::Node* badge : m_nodeFormation) setShown(badge, false);
     refreshHeroUIList();
     refreshLegend();
     refreshBoss();
@@ -260,14 +260,14 @@ void kqCombatWnd::refresh() {
 }
 
 void kqCombatWnd::showUI() {
-    setShown(layerUI, true);
+    setShown(m_layerUI, true);
     const bool buttons = named();
-    for (engine::Node* layer : {layerRound, layerHeroUI, layerLegend, layerWave, layerFormation})
+    for (engine::Node* layer : {m_layerRound, m_layerHeroUI, m_layerLegend, m_layerWave, m_layerFormation})
         setShown(layer, true);
-    for (engine::Node* layer : {layerUIAutoFight, layerSpeed}) setShown(layer, buttons);
-    setShown(layerPause, buttons && !m_pauseHidden);
-    setShown(layerBoss, static_cast<bool>(m_boss));
-    setShown(layerRecord, kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD);
+    for (engine::Node* layer : {m_layerUIAutoFight, m_layerSpeed}) setShown(layer, buttons);
+    setShown(m_layerPause, buttons && !m_pauseHidden);
+    setShown(m_layerBoss, static_cast<bool>(m_boss));
+    setShown(m_layerRecord, kqCombatCalls::combatType() == COMBAT_TYPE_ARENARECORD);
     showAuto();
     if (m_roundStarted) return;
     m_roundStarted = true;
@@ -277,7 +277,7 @@ void kqCombatWnd::showUI() {
 
 void kqCombatWnd::popPanels() {
     m_popPanelOver = false;
-    engine::Node* panels[] = {layerHeroUI, layerLegend};
+    engine::Node* panels[] = {m_layerHeroUI, m_layerLegend};
     for (size_t k = 0; k < 2; ++k) {
         engine::Node* panel = panels[k];
         panel->stopAllActions();
@@ -288,14 +288,14 @@ void kqCombatWnd::popPanels() {
 }
 
 void kqCombatWnd::hideUI() {
-    for (engine::Node* layer : {layerRound, layerHeroUI, layerUIAutoFight, layerSpeed, layerPause, layerLegend,
-                                layerRecord, layerFormation, layerWave, layerBoss, spriteBossWarning})
+    for (engine::Node* layer : {m_layerRound, m_layerHeroUI, m_layerUIAutoFight, m_layerSpeed, m_layerPause, m_layerLegend,
+                                m_layerRecord, m_layerFormation, m_layerWave, m_layerBoss, m_spriteBossWarning})
         setShown(layer, false);
 }
 
 void kqCombatWnd::hidePause() {
     m_pauseHidden = true;
-    setShown(layerPause, false);
+    setShown(m_layerPause, false);
 }
 
 void kqCombatWnd::onPause() {
@@ -340,13 +340,13 @@ void kqCombatWnd::onAuto() {
 }
 
 void kqCombatWnd::showSpeed() {
-    if (btnSpeed) btnSpeed->setTitleForState(speedTitle(m_speed), engine::ControlState::Normal);
+    if (m_btnSpeed) m_btnSpeed->setTitleForState(speedTitle(m_speed), engine::ControlState::Normal);
 }
 
 void kqCombatWnd::showAuto() {
-    if (!btnAuto) return;
+    if (!m_btnAuto) return;
     // The button takes every tap, so that a refused one says why.
-    btnAuto->setSelected(kqCombatCalls::isAutoCombat());
+    m_btnAuto->setSelected(kqCombatCalls::isAutoCombat());
 }
 
 bool kqCombatWnd::talkShown() {
@@ -364,7 +364,7 @@ void kqCombatWnd::spawnEnergyBall(int side, engine::Vec2 position, double energy
     kqCombatCalls::guideHeroDiedShowBall(position.x, position.y);
     engine::RefPtr<kqCombatEnergyBall> ball = kqCombatEnergyBall::create(side, position, energy);
     if (!ball) return;
-    layerScene->addChild(ball.get(), kBallZOrder);
+    m_layerScene->addChild(ball.get(), kBallZOrder);
     m_balls.push_back(ball);
 }
 
@@ -389,35 +389,35 @@ void kqCombatWnd::onLegendTouch() {
         return;
     }
     if (!legendIsCanTouch() || !kqCombatTreasures::execBigSkill()) return;
-    spriteLegendCast->stopActionByTag(kActionTagCast);
-    spriteLegendCast->setVisible(true);
-    spriteLegendCast->setOpacity(255);
+    m_spriteLegendCast->stopActionByTag(kActionTagCast);
+    m_spriteLegendCast->setVisible(true);
+    m_spriteLegendCast->setOpacity(255);
     auto cast = engine::Sequence::create(
         {engine::FadeOut::create(static_cast<float>(kLegendCastSeconds)), engine::Hide::create()});
     cast->setTag(kActionTagCast);
-    spriteLegendCast->runAction(cast.get());
+    m_spriteLegendCast->runAction(cast.get());
 }
 
 void kqCombatWnd::refreshLegend() {
     const int id = kqCombatTreasures::templateId();
     const rvGodEquipRecord* record =
         id > 0 && kqTables::find<kqGodEquipTable>() ? kqTables::get<kqGodEquipTable>().getRecord(id) : nullptr;
-    if (record && !record->icon.empty()) spriteLegendIcon->setTexture(record->icon + ".png");
-    spriteLegendIcon->setVisible(id > 0);
-    spriteLegendCast->setVisible(false);
-    barLegendEnergy->stopActionByTag(kActionTagBar);
-    barLegendEnergy->setPercentage(0);
+    if (record && !record->icon.empty()) m_spriteLegendIcon->setTexture(record->icon + ".png");
+    m_spriteLegendIcon->setVisible(id > 0);
+    m_spriteLegendCast->setVisible(false);
+    m_barLegendEnergy->stopActionByTag(kActionTagBar);
+    m_barLegendEnergy->setPercentage(0);
     m_legendShown = 0;
 }
 
 void kqCombatWnd::updateLegendEnergy() {
     const double now = kqCombatTreasures::energyPercent();
     if (now == m_legendShown) return;
-    barLegendEnergy->stopActionByTag(kActionTagBar);
+    m_barLegendEnergy->stopActionByTag(kActionTagBar);
     auto move = engine::ProgressFromTo::create(static_cast<float>(kLegendBarSeconds), static_cast<float>(m_legendShown),
                                                static_cast<float>(now));
     move->setTag(kActionTagBar);
-    barLegendEnergy->runAction(move.get());
+    m_barLegendEnergy->runAction(move.get());
     m_legendShown = now;
 }
 
@@ -430,14 +430,14 @@ void kqCombatWnd::refreshHeroUIList() {
     if (shown == 0) return;
     const float width = m_heroUIs[0]->getContentSize().width;
     const float total = static_cast<float>(shown) * width + static_cast<float>(shown - 1) * kHeroUIGap;
-    float x = (layerHeroUI->getContentSize().width - total) / 2;
+    float x = (m_layerHeroUI->getContentSize().width - total) / 2;
     for (size_t k = 0; k < shown; ++k, x += width + kHeroUIGap) m_heroUIs[k]->setPosition({x, 0});
 }
 
 void kqCombatWnd::showBossWarning() {
-    if (!kqCombatCalls::isBossLevel() || !spriteBossWarning) return;
-    spriteBossWarning->stopActionByTag(kActionTagWarning);
-    spriteBossWarning->setVisible(true);
+    if (!kqCombatCalls::isBossLevel() || !m_spriteBossWarning) return;
+    m_spriteBossWarning->stopActionByTag(kActionTagWarning);
+    m_spriteBossWarning->setVisible(true);
     std::vector<engine::ActionPtr> blinks;
     for (int k = 0; k < kWarningBlinks; ++k) {
         blinks.push_back(engine::FadeIn::create(kWarningBlinkSeconds));
@@ -446,33 +446,33 @@ void kqCombatWnd::showBossWarning() {
     blinks.push_back(engine::Hide::create());
     auto flash = engine::Sequence::create(blinks);
     flash->setTag(kActionTagWarning);
-    spriteBossWarning->runAction(flash.get());
+    m_spriteBossWarning->runAction(flash.get());
 }
 
 void kqCombatWnd::refreshBoss() {
     const auto [templateId, skillId] = kqCombatCalls::bossIdSkillId();
     m_boss = templateId > 0 ? kqCombatCalls::bossHero(templateId) : nullptr;
     if (!m_boss) {
-        setShown(layerBoss, false);
+        setShown(m_layerBoss, false);
         return;
     }
-    if (spriteBossHead && m_boss->getHeroRecord()) {
+    if (m_spriteBossHead && m_boss->getHeroRecord()) {
         const std::string icon = m_boss->getHeroRecord()->getIconPath();
-        if (!icon.empty()) spriteBossHead->setTexture(icon);
+        if (!icon.empty()) m_spriteBossHead->setTexture(icon);
     }
-    if (lbBossName) lbBossName->setString(m_boss->getHeroName());
+    if (m_lbBossName) m_lbBossName->setString(m_boss->getHeroName());
     const kqSkillRecord* skill =
         kqTables::find<kqSkillTable>() && kqTables::get<kqSkillTable>().hasRecord(skillId) ? &kqTables::get<kqSkillTable>().getRecord(skillId) : nullptr;
-    if (lbBossSkill) lbBossSkill->setString(skill ? skill->name : std::string());
+    if (m_lbBossSkill) m_lbBossSkill->setString(skill ? skill->name : std::string());
     updateBoss();
-    setShown(layerBoss, layerRound && layerRound->isVisible());
+    setShown(m_layerBoss, m_layerRound && m_layerRound->isVisible());
 }
 
 bool kqCombatWnd::showFormationEffect() {
     bool any = false;
     const int sides[] = {ForceType::Left, ForceType::Right};
     for (size_t k = 0; k < 2; ++k) {
-        engine::Node* badge = nodeFormation[k];
+        engine::Node* badge = m_nodeFormation[k];
         if (!badge) continue;
         const kqCombatCalls::FormationBadge f = kqCombatCalls::formationOf(sides[k]);
         badge->stopActionByTag(kActionTagBadge);

@@ -122,38 +122,26 @@ public:
     // The account's key of the automatic-battle choice.
     static std::string autoCombatKey();
 
-    engine::RefPtr<kqCombatScene> layerScene;
-    engine::Node* layerUI = nullptr;
-    engine::Node* layerRound = nullptr;
-    engine::Label* lbRound = nullptr;
-    engine::Node* layerUIAutoFight = nullptr;
-    engine::ControlButton* btnAuto = nullptr;
-    engine::Node* layerSpeed = nullptr;
-    // The speed layer, as the tutorial names it.
-    engine::Node* layerMuilt = nullptr;
-    engine::ControlButton* btnSpeed = nullptr;
-    engine::Node* layerPause = nullptr;
-    engine::ControlButton* btnPause = nullptr;
-    engine::Node* layerLegend = nullptr;
-    engine::ControlButton* btnLegend = nullptr;
-    engine::Sprite* spriteLegendIcon = nullptr;
-    engine::ProgressTimer* barLegendEnergy = nullptr;
-    engine::Node* spriteLegendHalo = nullptr;
-    engine::Node* spriteLegendCast = nullptr;
-    engine::Node* layerHeroUI = nullptr;
-    engine::Node* layerWave = nullptr;
-    engine::Label* lbWave = nullptr;
-    engine::Node* layerFormation = nullptr;
-    std::array<engine::Node*, 2> nodeFormation{};
-    engine::Node* layerBoss = nullptr;
-    engine::Sprite* spriteBossHead = nullptr;
-    engine::Label* lbBossName = nullptr;
-    engine::Label* lbBossSkill = nullptr;
-    engine::ProgressTimer* barBossHp = nullptr;
-    engine::Node* spriteBossWarning = nullptr;
-    engine::Node* layerRecord = nullptr;
-    // The preloader's picture (a hidden sprite of the layout).
-    engine::Sprite* spritePreload = nullptr;
+    const engine::RefPtr<kqCombatScene>& layerScene() const { return m_layerScene; }
+    engine::Node* layerRound() const { return m_layerRound; }
+    engine::Label* lbRound() const { return m_lbRound; }
+    engine::Node* layerUIAutoFight() const { return m_layerUIAutoFight; }
+    engine::ControlButton* btnAuto() const { return m_btnAuto; }
+    engine::Node* layerSpeed() const { return m_layerSpeed; }
+    engine::ControlButton* btnSpeed() const { return m_btnSpeed; }
+    engine::Node* layerPause() const { return m_layerPause; }
+    engine::ControlButton* btnPause() const { return m_btnPause; }
+    engine::ControlButton* btnLegend() const { return m_btnLegend; }
+    engine::Sprite* spriteLegendIcon() const { return m_spriteLegendIcon; }
+    engine::ProgressTimer* barLegendEnergy() const { return m_barLegendEnergy; }
+    engine::Node* spriteLegendHalo() const { return m_spriteLegendHalo; }
+    engine::Node* spriteLegendCast() const { return m_spriteLegendCast; }
+    engine::Node* layerHeroUI() const { return m_layerHeroUI; }
+    engine::Label* lbWave() const { return m_lbWave; }
+    const std::array<engine::Node*, 2>& nodeFormation() const { return m_nodeFormation; }
+    engine::Label* lbBossName() const { return m_lbBossName; }
+    engine::ProgressTimer* barBossHp() const { return m_barBossHp; }
+    engine::Node* spriteBossWarning() const { return m_spriteBossWarning; }
 
 private:
     bool init();
@@ -177,4 +165,36 @@ private:
     std::array<engine::Vec2, 2> m_panelHome{};
     std::vector<engine::RefPtr<kqCombatEnergyBall>> m_balls;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::RefPtr<kqCombatScene> m_layerScene;
+    engine::Node* m_layerUI = nullptr;
+    engine::Node* m_layerRound = nullptr;
+    engine::Label* m_lbRound = nullptr;
+    engine::Node* m_layerUIAutoFight = nullptr;
+    engine::ControlButton* m_btnAuto = nullptr;
+    engine::Node* m_layerSpeed = nullptr;
+    // The speed layer, as the tutorial names it.
+    engine::Node* m_layerMuilt = nullptr;
+    engine::ControlButton* m_btnSpeed = nullptr;
+    engine::Node* m_layerPause = nullptr;
+    engine::ControlButton* m_btnPause = nullptr;
+    engine::Node* m_layerLegend = nullptr;
+    engine::ControlButton* m_btnLegend = nullptr;
+    engine::Sprite* m_spriteLegendIcon = nullptr;
+    engine::ProgressTimer* m_barLegendEnergy = nullptr;
+    engine::Node* m_spriteLegendHalo = nullptr;
+    engine::Node* m_spriteLegendCast = nullptr;
+    engine::Node* m_layerHeroUI = nullptr;
+    engine::Node* m_layerWave = nullptr;
+    engine::Label* m_lbWave = nullptr;
+    engine::Node* m_layerFormation = nullptr;
+    std::array<engine::Node*, 2> m_nodeFormation{};
+    engine::Node* m_layerBoss = nullptr;
+    engine::Sprite* m_spriteBossHead = nullptr;
+    engine::Label* m_lbBossName = nullptr;
+    engine::Label* m_lbBossSkill = nullptr;
+    engine::ProgressTimer* m_barBossHp = nullptr;
+    engine::Node* m_spriteBossWarning = nullptr;
+    engine::Node* m_layerRecord = nullptr;
+    // The preloader's picture (a hidden sprite of the layout).
+    engine::Sprite* m_spritePreload = nullptr;
 };

@@ -37,8 +37,8 @@ bool kqDamageStatWnd::init() {
     for (size_t column = 0; column < 2; ++column) {
         engine::Node* list = panel->getChildByTag(static_cast<int>(column) + 1);
         for (size_t k = 0; k < kRowCount; ++k) {
-            nodeRows[column][k] = list ? list->getChildByTag(static_cast<int>(k) + 1) : nullptr;
-            if (!nodeRows[column][k]) return false;
+            m_nodeRows[column][k] = list ? list->getChildByTag(static_cast<int>(k) + 1) : nullptr;
+            if (!m_nodeRows[column][k]) return false;
         }
     }
     auto* close = child<engine::ControlButton>(panel, kStatCloseTag);
@@ -72,7 +72,7 @@ void kqDamageStatWnd::refresh() {
 
 void kqDamageStatWnd::show(size_t column, double most) {
     for (size_t k = 0; k < kRowCount; ++k) {
-        engine::Node* node = nodeRows[column][k];
+        engine::Node* node = m_nodeRows[column][k];
         const bool used = k < m_rows[column].size();
         node->setVisible(used);
         if (!used) continue;

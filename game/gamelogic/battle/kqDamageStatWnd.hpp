@@ -28,8 +28,7 @@ public:
     void refresh();
     const std::array<std::vector<Row>, 2>& rows() const { return m_rows; }
 
-    // Column, row: the row node (portrait 1, name 2, bar 3, damage 4, star 5).
-    std::array<std::array<engine::Node*, kRowCount>, 2> nodeRows{};
+    const std::array<std::array<engine::Node*, kRowCount>, 2>& nodeRows() const { return m_nodeRows; }
 
 private:
     bool init();
@@ -37,4 +36,6 @@ private:
 
     std::array<std::vector<Row>, 2> m_rows;
     engine::RefPtr<engine::LayoutReader> m_reader;
+    // Column, row: the row node (portrait 1, name 2, bar 3, damage 4, star 5).
+    std::array<std::array<engine::Node*, kRowCount>, 2> m_nodeRows{};
 };

@@ -35,11 +35,11 @@ engine::RefPtr<kqFormationItem> kqFormationItem::create(engine::Node* node, kqFo
     item->m_wnd = window;
     item->setContentSize({100, 100});
     if (node) item->addChild(node);
-    item->spriteFormation = child<engine::Sprite>(node, kTagImage);
-    item->spriteFont = child<engine::Sprite>(node, kTagName);
-    item->lbLevel = replaceWithDigits(child<engine::Label>(node, kTagLevel), 0.5f);
-    item->btnTouch = child<engine::ControlButton>(node, kTagButton);
-    if (engine::ControlButton* b = item->btnTouch) {
+    item->m_spriteFormation = child<engine::Sprite>(node, kTagImage);
+    item->m_spriteFont = child<engine::Sprite>(node, kTagName);
+    item->m_lbLevel = replaceWithDigits(child<engine::Label>(node, kTagLevel), 0.5f);
+    item->m_btnTouch = child<engine::ControlButton>(node, kTagButton);
+    if (engine::ControlButton* b = item->m_btnTouch) {
         b->setSwallowsTouches(false);
         // The press lets the touch pass on to the list, which it leaves to scroll beyond 50 points.
         b->setMoveThreshold(MOVE_TEST_DELTA);
@@ -51,21 +51,21 @@ engine::RefPtr<kqFormationItem> kqFormationItem::create(engine::Node* node, kqFo
 }
 
 void kqFormationItem::refresh(const kqTechRecord* record) {
-    techRecord = record;
+    m_techRecord = record;
     const int id = idOf(record);
     const kqTechHandler* tech = g_Self ? g_Self->kTechHandler.get() : nullptr;
     const bool learnt = tech && tech->isVisible(id);
     setVisible(learnt);
     if (!learnt) return;
-    if (spriteFormation) spriteFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
-    if (spriteFont) spriteFont->setTexture("image/icon/formation/text_" + std::to_string(id) + ".png");
-    if (lbLevel) lbLevel->setString(std::to_string(tech->getStudyedTech(id)->value("Level", 0)));
+    if (m_spriteFormation) m_spriteFormation->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
+    if (m_spriteFont) m_spriteFont->setTexture("image/icon/formation/text_" + std::to_string(id) + ".png");
+    if (m_lbLevel) m_lbLevel->setString(std::to_string(tech->getStudyedTech(id)->value("Level", 0)));
 }
 
 void kqFormationItem::onTouchDown() {
-    if (!techRecord || !m_wnd) return;
-    onWndStack([&](kqWndStack& stack) { kqWnd::showFormationTip(stack, idOf(techRecord)); });
-    m_wnd->panelFormationSlots()->showSlotFormationTip(idOf(techRecord));
+    if (!m_techRecord || !m_wnd) return;
+    onWndStack([&](kqWndStack& stack) { kqWnd::showFormationTip(stack, idOf(m_techRecord)); });
+    m_wnd->panelFormationSlots()->showSlotFormationTip(idOf(m_techRecord));
 }
 
 void kqFormationItem::onTouchEnd() {

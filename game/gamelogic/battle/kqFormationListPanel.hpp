@@ -24,17 +24,16 @@ public:
     void onTouchDown();
     void onTouchEnd();
 
-    const kqTechRecord* techRecord = nullptr;
-    engine::Sprite* spriteFormation = nullptr;
-    engine::Sprite* spriteFont = nullptr;
-    engine::LabelAtlas* lbLevel = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
-
     static constexpr const char* kLayout = "tb_formation2";
     static constexpr int kTagImage = 1, kTagName = 2, kTagLevel = 3, kTagButton = 4;
 
 private:
     kqFormationWnd* m_wnd = nullptr;
+    const kqTechRecord* m_techRecord = nullptr;
+    engine::Sprite* m_spriteFormation = nullptr;
+    engine::Sprite* m_spriteFont = nullptr;
+    engine::LabelAtlas* m_lbLevel = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
 };
 
 class kqFormationListPanel {

@@ -73,108 +73,108 @@ engine::RefPtr<kqFormationSlot> kqFormationSlot::create(engine::Node* node, int 
                                                         std::vector<engine::Node*> removalAreas, kqFormationWnd* window) {
     auto slot = engine::make<kqFormationSlot>();
     slot->m_wnd = window;
-    slot->slotIndex = index;
-    slot->isPartSlot = index > kqBaseFormation::kCellCount;
+    slot->m_slotIndex = index;
+    slot->m_isPartSlot = index > kqBaseFormation::kCellCount;
     slot->m_garbages = std::move(removalAreas);
     if (node) {
         slot->setContentSize(node->getContentSize());
         slot->addChild(node);
     }
-    slot->spriteEmpty = child<engine::Sprite>(node, kTagEmpty);
-    slot->spriteHeroOn = child<engine::Sprite>(node, kTagHeroOn);
-    slot->spriteFormatinTip = child<engine::Sprite>(node, kTagTip);
-    slot->spritePartLock = child<engine::Sprite>(node, kTagLock);
+    slot->m_spriteEmpty = child<engine::Sprite>(node, kTagEmpty);
+    slot->m_spriteHeroOn = child<engine::Sprite>(node, kTagHeroOn);
+    slot->m_spriteFormatinTip = child<engine::Sprite>(node, kTagTip);
+    slot->m_spritePartLock = child<engine::Sprite>(node, kTagLock);
     setShown(child<engine::Label>(node, kTagLockTip), false);
-    slot->btnStageTouch = child<engine::ControlButton>(node, kTagStage);
-    slot->btnHeroTouch = child<engine::ControlButton>(node, kTagHero);
-    if (slot->isPartSlot && slot->spriteHeroOn) slot->spriteHeroOn->setTexture(kPartnerStage);
-    setShown(slot->spriteFormatinTip, false);
+    slot->m_btnStageTouch = child<engine::ControlButton>(node, kTagStage);
+    slot->m_btnHeroTouch = child<engine::ControlButton>(node, kTagHero);
+    if (slot->m_isPartSlot && slot->m_spriteHeroOn) slot->m_spriteHeroOn->setTexture(kPartnerStage);
+    setShown(slot->m_spriteFormatinTip, false);
     slot->m_animation = createUIAnimation();
     // Turned to face right, standing on the stage.
     slot->m_animation->setScaleX(-1);
-    if (const engine::Sprite* on = slot->spriteHeroOn) {
+    if (const engine::Sprite* on = slot->m_spriteHeroOn) {
         const engine::Size size = on->getContentSize();
         slot->m_animation->setPosition({size.width * on->getScaleX() / 2 + 13,
                                         on->getPosition().y + size.height * on->getScaleY() / 2 + 7});
     }
     if (node) node->addChild(slot->m_animation.get(), 5);
-    routeTouches(slot->btnStageTouch, slot.get());
-    routeTouches(slot->btnHeroTouch, slot.get());
+    routeTouches(slot->m_btnStageTouch, slot.get());
+    routeTouches(slot->m_btnHeroTouch, slot.get());
     return slot;
 }
 
 int kqFormationSlot::heldHero() const {
     const kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
-    return lineup ? lineup->slots[slotIndex - 1] : 0;
+    return lineup ? lineup->slots[m_slotIndex - 1] : 0;
 }
 
 bool kqFormationSlot::isLock() const {
-    return isPartSlot && !(g_Self && g_Self->kTechHandler && g_Self->kTechHandler->parterEnableByPos(slotIndex - 9));
+    return m_isPartSlot && !(g_Self && g_Self->kTechHandler && g_Self->kTechHandler->parterEnableByPos(m_slotIndex - 9));
 }
 
 bool kqFormationSlot::isEmpty() const { return heldHero() == 0; }
 
 void kqFormationSlot::refresh() {
-    setShown(spritePartLock, isLock());
+    setShown(m_spritePartLock, isLock());
     const int hero = heldHero();
     if (!kqFormationKit::heroRecord(hero)) {
-        setShown(spriteEmpty, true);
-        setShown(spriteHeroOn, false);
-        setShown(spriteFormatinTip, false);
+        setShown(m_spriteEmpty, true);
+        setShown(m_spriteHeroOn, false);
+        setShown(m_spriteFormatinTip, false);
         setShown(m_animation.get(), false);
-        setShown(btnHeroTouch, false);
+        setShown(m_btnHeroTouch, false);
         return;
     }
     m_animation->refresh(hero);
     m_animation->setAnimation(ANIMATION_SEQUENCE_IDLE, true);
-    setShown(spriteEmpty, false);
-    setShown(spriteFormatinTip, false);
-    setShown(spriteHeroOn, true);
+    setShown(m_spriteEmpty, false);
+    setShown(m_spriteFormatinTip, false);
+    setShown(m_spriteHeroOn, true);
     setShown(m_animation.get(), true);
-    setShown(btnHeroTouch, true);
+    setShown(m_btnHeroTouch, true);
 }
 
 void kqFormationSlot::showSlotFormationTip(int formationId) {
-    if (isPartSlot) return;
+    if (m_isPartSlot) return;
     const auto& patterns = kqCombatDefine::FormationSlots();
     auto it = patterns.find(formationId);
     if (it == patterns.end()) return;
-    const bool flagged = it->second[slotIndex - 1] != 0;
-    setShown(spriteFormatinTip, flagged);
-    setShown(spriteEmpty, !flagged);
-    setShown(spriteHeroOn, false);
+    const bool flagged = it->second[m_slotIndex - 1] != 0;
+    setShown(m_spriteFormatinTip, flagged);
+    setShown(m_spriteEmpty, !flagged);
+    setShown(m_spriteHeroOn, false);
 }
 
 void kqFormationSlot::hideSlotFormationTip() { refresh(); }
 
 void kqFormationSlot::onTouchDown() {
     if (isLock()) {
-        const int position = slotIndex - 9;
+        const int position = m_slotIndex - 9;
         const int level = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getParterTechOpenLevel(position) : 0;
         showToast(kqUtil::formatString(getStringTable(kStrPartnerLocked[position - 1]), {level}));
         return;
     }
-    animationDraging = false;
-    lastDownTouch = touchPoint();
+    m_animationDraging = false;
+    m_lastDownTouch = touchPoint();
 }
 
 void kqFormationSlot::onTouchMove() {
     if (isLock() || isEmpty() || !m_wnd) return;
-    lastMoveTouch = touchPoint();
+    m_lastMoveTouch = touchPoint();
     kqUIAnimation* figure = m_wnd->editingAnimation();
-    if (!animationDraging && squared(lastDownTouch, lastMoveTouch) > kDragSquared) {
+    if (!m_animationDraging && squared(m_lastDownTouch, m_lastMoveTouch) > kDragSquared) {
         figure->refresh(heldHero());
         figure->setAnimation(ANIMATION_SEQUENCE_PICKUP, true);
         figure->setVisible(true);
-        animationDraging = true;
+        m_animationDraging = true;
         setShown(m_animation.get(), false);
     }
-    if (!animationDraging) return;
-    figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(lastMoveTouch));
+    if (!m_animationDraging) return;
+    figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(m_lastMoveTouch));
     for (const auto& [index, other] : m_wnd->panelFormationSlots()->slots()) {
-        setShown(other->spriteFormatinTip, false);
-        if (other != this && !other->isLock() && kqUtil::PointInCtrl(other, lastMoveTouch.x, lastMoveTouch.y))
-            setShown(other->spriteFormatinTip, true);
+        setShown(other->m_spriteFormatinTip, false);
+        if (other != this && !other->isLock() && kqUtil::PointInCtrl(other, m_lastMoveTouch.x, m_lastMoveTouch.y))
+            setShown(other->m_spriteFormatinTip, true);
     }
 }
 
@@ -185,34 +185,34 @@ void kqFormationSlot::onTouchEnd() {
     engine::RefPtr<kqFormationWnd> hold(m_wnd);
     const engine::Vec2 at = touchPoint();
     setShown(m_wnd->editingAnimation(), false);
-    animationDraging = false;
+    m_animationDraging = false;
     const int hero = heldHero();
     bool decided = false;
     for (const auto& [index, target] : m_wnd->panelFormationSlots()->slots()) {
-        setShown(target->spriteFormatinTip, false);
+        setShown(target->m_spriteFormatinTip, false);
         if (decided || target->isLock() || !kqUtil::PointInCtrl(target, at.x, at.y)) continue;
         decided = true;
         if (target == this) {
             setShown(m_animation.get(), true);
-        } else if (isPartSlot && !target->isPartSlot && target->isEmpty() &&
+        } else if (m_isPartSlot && !target->m_isPartSlot && target->isEmpty() &&
                    lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
             showToast(getStringTable(kStrSlotFull));
             setShown(m_animation.get(), true);
-        } else if (!isPartSlot && target->isPartSlot && lineup->getWorkingHeroCount() <= 1) {
+        } else if (!m_isPartSlot && target->m_isPartSlot && lineup->getWorkingHeroCount() <= 1) {
             showToast(getStringTable(kStrLastFighter));
             setShown(m_animation.get(), true);
         } else {
-            lineup->exchange(slotIndex, target->slotIndex, hero);
+            lineup->exchange(m_slotIndex, target->m_slotIndex, hero);
             lineup->save();
         }
     }
     if (!decided) setShown(m_animation.get(), true);
     for (engine::Node* area : m_garbages) {
         if (!kqUtil::PointInCtrl(area, at.x, at.y)) continue;
-        if (!isPartSlot && lineup->getWorkingHeroCount() <= 1 && lineup->leastHero > 0) {
+        if (!m_isPartSlot && lineup->getWorkingHeroCount() <= 1 && lineup->leastHero > 0) {
             showToast(getStringTable(kStrLastFighter));
-        } else if (lineup->slots[slotIndex - 1] != 0) {
-            lineup->remove(slotIndex);
+        } else if (lineup->slots[m_slotIndex - 1] != 0) {
+            lineup->remove(m_slotIndex);
             lineup->save();
             setShown(m_animation.get(), false);
         }
@@ -311,7 +311,7 @@ void kqFormationSlotPanel::refreshHeroCount() {
 void kqFormationSlotPanel::refreshGodEquip() {
     const kqGodEquipHandler* handler = g_Self ? g_Self->kGodEquipHandler.get() : nullptr;
     const Json* treasure = handler ? handler->getCurGodEqiup() : nullptr;
-    if (handler && m_wnd->editType == FormationType_Arena_Shield) {
+    if (handler && m_wnd->editType() == FormationType_Arena_Shield) {
         const kqArenaHandler* arena = g_Self->kArenaHandler.get();
         const Json id = arena && arena->arenaBaseInfo() ? arena->arenaBaseInfo()->value("GodEquipId", Json()) : Json();
         treasure = handler->getGodEquipData(id.is_number() ? id.get<int>() : 0);
@@ -349,5 +349,5 @@ void kqFormationSlotPanel::onSelectGodEquip() {
         showToast(getStringTable(kStrSlotNoGodEquip));
         return;
     }
-    onWndStack([&](kqWndStack& stack) { kqWnd::showEmbattleGodSelect(stack, m_wnd->editType); });
+    onWndStack([&](kqWndStack& stack) { kqWnd::showEmbattleGodSelect(stack, m_wnd->editType()); });
 }

@@ -38,17 +38,11 @@ public:
     void onTouchMove();
     void onTouchEnd();
 
-    int slotIndex = 0;
-    bool isPartSlot = false;
-    bool animationDraging = false;
-    engine::Vec2 lastDownTouch, lastMoveTouch;
+    int slotIndex() const { return m_slotIndex; }
+    bool isPartSlot() const { return m_isPartSlot; }
+    engine::Sprite* spriteHeroOn() const { return m_spriteHeroOn; }
+    engine::Sprite* spriteFormatinTip() const { return m_spriteFormatinTip; }
 
-    engine::Sprite* spriteEmpty = nullptr;
-    engine::Sprite* spriteHeroOn = nullptr;
-    engine::Sprite* spriteFormatinTip = nullptr;
-    engine::Sprite* spritePartLock = nullptr;
-    engine::ControlButton* btnStageTouch = nullptr;
-    engine::ControlButton* btnHeroTouch = nullptr;
     kqUIAnimation* animation() const { return m_animation.get(); }
 
     static constexpr const char* kLayout = "tb_formation_slot";
@@ -63,6 +57,17 @@ private:
     kqFormationWnd* m_wnd = nullptr;
     std::vector<engine::Node*> m_garbages;
     engine::RefPtr<kqUIAnimation> m_animation;
+    int m_slotIndex = 0;
+    bool m_isPartSlot = false;
+    bool m_animationDraging = false;
+    engine::Vec2 m_lastDownTouch;
+    engine::Vec2 m_lastMoveTouch;
+    engine::Sprite* m_spriteEmpty = nullptr;
+    engine::Sprite* m_spriteHeroOn = nullptr;
+    engine::Sprite* m_spriteFormatinTip = nullptr;
+    engine::Sprite* m_spritePartLock = nullptr;
+    engine::ControlButton* m_btnStageTouch = nullptr;
+    engine::ControlButton* m_btnHeroTouch = nullptr;
 };
 
 class kqFormationSlotPanel {

@@ -359,11 +359,11 @@ bool kqFormationTipWnd::init() {
     addChild(loaded.root.get());
     engine::Node* panel = loaded.root->getChildByTag(kTagPanel);
     engine::Node* iconFrame = panel ? panel->getChildByTag(kTagFrame) : nullptr;
-    image = child<engine::Sprite>(iconFrame, kTagImage);
-    name = child<engine::Label>(panel, kTagName);
-    level = child<engine::Label>(panel, kTagLevel);
-    desc1 = child<engine::Label>(panel, kTagDesc1);
-    desc2 = child<engine::Label>(panel, kTagDesc2);
+    m_image = child<engine::Sprite>(iconFrame, kTagImage);
+    m_name = child<engine::Label>(panel, kTagName);
+    m_level = child<engine::Label>(panel, kTagLevel);
+    m_desc1 = child<engine::Label>(panel, kTagDesc1);
+    m_desc2 = child<engine::Label>(panel, kTagDesc2);
     return true;
 }
 
@@ -373,19 +373,19 @@ void kqFormationTipWnd::refresh(const kqTechRecord* record) {
         return;
     }
     const int id = record->templateId ? static_cast<int>(*record->templateId) : 0;
-    if (image) image->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
+    if (m_image) m_image->setTexture("image/icon/formation/small_formation_" + std::to_string(id) + ".png");
     const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(id) : nullptr;
     const int lv = learnt ? learnt->value("Level", 0) : 0;
-    if (name) name->setString(record->name);
-    if (level) level->setString("Lv." + std::to_string(lv));
+    if (m_name) m_name->setString(record->name);
+    if (m_level) m_level->setString("Lv." + std::to_string(lv));
     auto bonus = [lv](double type, double base, double growth) {
         return getStringTable(kStrFormationBonus) + getItemPropStr(static_cast<int>(type)) + "+" +
                plainNumber(lv * growth + base);
     };
     const double type1 = record->attrType1.value_or(0), type2 = record->attrType2.value_or(0);
-    if (desc1) desc1->setString(type1 != 0 ? bonus(type1, record->attrBase1.value_or(0), record->attrGrowth1.value_or(0)) : "");
-    if (desc2) {
-        desc2->setVisible(type2 != 0);
-        if (type2 != 0) desc2->setString(bonus(type2, record->attrBase2.value_or(0), record->attrGrowth2.value_or(0)));
+    if (m_desc1) m_desc1->setString(type1 != 0 ? bonus(type1, record->attrBase1.value_or(0), record->attrGrowth1.value_or(0)) : "");
+    if (m_desc2) {
+        m_desc2->setVisible(type2 != 0);
+        if (type2 != 0) m_desc2->setString(bonus(type2, record->attrBase2.value_or(0), record->attrGrowth2.value_or(0)));
     }
 }

@@ -127,11 +127,9 @@ public:
     // A learnt formation science's image, name, level and bonuses; nil hides the window.
     void refresh(const kqTechRecord* record);
 
-    engine::Sprite* image = nullptr;
-    engine::Label* name = nullptr;
-    engine::Label* level = nullptr;
-    engine::Label* desc1 = nullptr;
-    engine::Label* desc2 = nullptr;
+    engine::Label* level() const { return m_level; }
+    engine::Label* desc1() const { return m_desc1; }
+    engine::Label* desc2() const { return m_desc2; }
 
     static constexpr const char* kLayout = "formation_tip";
     static constexpr int kTagPanel = 1, kTagFrame = 1, kTagImage = 2, kTagName = 3, kTagLevel = 4, kTagDesc1 = 5,
@@ -140,4 +138,9 @@ public:
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::Sprite* m_image = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Label* m_desc1 = nullptr;
+    engine::Label* m_desc2 = nullptr;
 };

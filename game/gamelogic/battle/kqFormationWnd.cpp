@@ -177,14 +177,14 @@ bool kqFormationWnd::init() {
     addChild(m_layerScene.get(), -1);
     addChild(root);
     engine::Node* panel = root->getChildByTag(kTagPanel);
-    nodeClose = panel ? panel->getChildByTag(kTagNodeClose) : nullptr;
-    btnClose = child<engine::ControlButton>(nodeClose, 1);
-    btnAutoFormation = child<engine::ControlButton>(panel, kTagAuto);
-    btnFate = child<engine::ControlButton>(panel, kTagFate);
-    btnSupport = child<engine::ControlButton>(panel, kTagSupport);
-    if (btnAutoFormation) {
-        btnAutoFormation->setTitleColorForState(engine::Color3B::white(), engine::ControlState::Normal);
-        ui::setButtonStroke(btnAutoFormation);
+    m_nodeClose = panel ? panel->getChildByTag(kTagNodeClose) : nullptr;
+    m_btnClose = child<engine::ControlButton>(m_nodeClose, 1);
+    m_btnAutoFormation = child<engine::ControlButton>(panel, kTagAuto);
+    m_btnFate = child<engine::ControlButton>(panel, kTagFate);
+    m_btnSupport = child<engine::ControlButton>(panel, kTagSupport);
+    if (m_btnAutoFormation) {
+        m_btnAutoFormation->setTitleColorForState(engine::Color3B::white(), engine::ControlState::Normal);
+        ui::setButtonStroke(m_btnAutoFormation);
     }
     for (int i = 0; i < 4; ++i)
         if (engine::Node* area = panel ? panel->getChildByTag(kTagGarbageFirst + i) : nullptr) m_garbages.push_back(area);
@@ -194,7 +194,7 @@ bool kqFormationWnd::init() {
                                                          panel->getChildByTag(kTagCurFormation),
                                                          panel->getChildByTag(kTagPower), m_garbages, this);
     m_listPanel = std::make_unique<kqFormationListPanel>(panel->getChildByTag(kTagFormationList), this);
-    m_heroList = std::make_unique<kqHeroListPanel>(panel->getChildByTag(kTagHeroList), btnClose, this,
+    m_heroList = std::make_unique<kqHeroListPanel>(panel->getChildByTag(kTagHeroList), m_btnClose, this,
                                                    panel->getChildByTag(kTagMaskUp), panel->getChildByTag(kTagMaskDown));
     m_editingAnimation = createUIAnimation();
     m_editingAnimation->setScaleX(-1);
@@ -213,12 +213,12 @@ bool kqFormationWnd::init() {
     m_fateTip = std::make_unique<kqFormationFateTip>(m_layerAnimation->getChildByTag(kTagFateTip));
     m_supportTip = std::make_unique<kqFormationSupportTip>(m_layerAnimation->getChildByTag(kTagSupportTip));
 
-    kqNodeKit::onClick(btnClose, [this] { onCloseWnd(); });
-    kqNodeKit::onClick(btnAutoFormation, [this] { onAutoFormation(); });
-    kqFormationKit::on(btnFate, engine::ControlEvent::TouchDown, [this] { onFateTouchDown(); });
-    kqFormationKit::on(btnFate, engine::ControlEvent::TouchEnd, [this] { onFateTouchEnd(); });
-    kqFormationKit::on(btnSupport, engine::ControlEvent::TouchDown, [this] { onSupportTouchDown(); });
-    kqFormationKit::on(btnSupport, engine::ControlEvent::TouchEnd, [this] { onSupportTouchEnd(); });
+    kqNodeKit::onClick(m_btnClose, [this] { onCloseWnd(); });
+    kqNodeKit::onClick(m_btnAutoFormation, [this] { onAutoFormation(); });
+    kqFormationKit::on(m_btnFate, engine::ControlEvent::TouchDown, [this] { onFateTouchDown(); });
+    kqFormationKit::on(m_btnFate, engine::ControlEvent::TouchEnd, [this] { onFateTouchEnd(); });
+    kqFormationKit::on(m_btnSupport, engine::ControlEvent::TouchDown, [this] { onSupportTouchDown(); });
+    kqFormationKit::on(m_btnSupport, engine::ControlEvent::TouchEnd, [this] { onSupportTouchEnd(); });
     setHideCallback([this] { onHide(); });
     useBackground(false, false);
     if (g_GameEventMgr) {
@@ -255,7 +255,7 @@ std::shared_ptr<kqBaseFormation> kqFormationWnd::lineupOf(int type) const {
     return made;
 }
 
-kqBaseFormation* kqFormationWnd::getCurFormation() const { return lineupOf(editType).get(); }
+kqBaseFormation* kqFormationWnd::getCurFormation() const { return lineupOf(m_editType).get(); }
 
 std::optional<std::vector<int>> kqFormationWnd::excludedHeroes(int type) const {
     const kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr;
@@ -285,8 +285,8 @@ std::map<int, engine::Node*> kqFormationWnd::getFormationSlots() const {
 // ---- opening and the change reaction -----------------------------------------------------------
 
 void kqFormationWnd::refresh(int type) {
-    editType = type;
-    if (btnAutoFormation) btnAutoFormation->setVisible(type != FormationType_Yuanzheng);
+    m_editType = type;
+    if (m_btnAutoFormation) m_btnAutoFormation->setVisible(type != FormationType_Yuanzheng);
     const int sceneId = g_CombatSystem && g_CombatSystem->combatData ? g_CombatSystem->combatData->combatSceneId : 1;
     m_layerScene->load(sceneId);
     m_heroList->refresh(type);
@@ -301,7 +301,7 @@ void kqFormationWnd::onFormationChanged() {
     m_heroList->refreshWorkingFlag();
     m_listPanel->refresh();
     if (m_badge) m_badge->setVisible(false);
-    if (btnAutoTouch) {
+    if (m_btnAutoTouch) {
         m_slotPanel->refresh(true);
         stopAllActions();
         runAction(engine::Sequence::create({engine::DelayTime::create(kBadgeDelay), engine::CallFunc::create([this] {
@@ -311,12 +311,12 @@ void kqFormationWnd::onFormationChanged() {
         m_slotPanel->refresh(false);
         badgeStep();
     }
-    btnAutoTouch = false;
+    m_btnAutoTouch = false;
 }
 
 void kqFormationWnd::badgeStep() {
     const kqBaseFormation* lineup = getCurFormation();
-    if (!lineup || lineup->techId == lastShape) return;
+    if (!lineup || lineup->techId == m_lastShape) return;
     const Json* learnt = g_Self && g_Self->kTechHandler ? g_Self->kTechHandler->getStudyedTech(lineup->techId) : nullptr;
     const int level = learnt ? learnt->value("Level", 0) : 0;
     if (learnt && level > 0 && m_badge) {
@@ -324,7 +324,7 @@ void kqFormationWnd::badgeStep() {
         kqFormationHelper::formationAnimShow(m_badgeImage, m_badgeName, lineup->techId, level);
         if (m_badgeBubble) m_badgeBubble->showFormationType(lineup->techId, level);
     }
-    lastShape = lineup->techId;
+    m_lastShape = lineup->techId;
 }
 
 void kqFormationWnd::setFormationGuideTips(int formationId) { m_slotPanel->showSlotFormationTip(formationId); }
@@ -335,22 +335,22 @@ void kqFormationWnd::onAutoFormation() {
     kqBaseFormation* lineup = getCurFormation();
     if (!lineup) return;
     engine::RefPtr<kqFormationWnd> hold(this);
-    maxFormationHero = kqBaseFormation::kFormationHeroes;
+    m_maxFormationHero = kqBaseFormation::kFormationHeroes;
     const std::vector<const kqTechRecord*>& learnt = m_listPanel->sortedFormationRecords;
-    if (static_cast<int>(learnt.size()) < btnCount) btnCount = 1;
-    const kqTechRecord* chosen = learnt.empty() ? nullptr : learnt[btnCount - 1];
+    if (static_cast<int>(learnt.size()) < m_btnCount) m_btnCount = 1;
+    const kqTechRecord* chosen = learnt.empty() ? nullptr : learnt[m_btnCount - 1];
     lineup->reset();
-    btnAutoTouch = true;
+    m_btnAutoTouch = true;
 
     std::vector<Json> candidates;
     if (g_Self && g_Self->kHeroHandler) {
-        const std::optional<std::vector<int>> excluded = excludedHeroes(editType);
+        const std::optional<std::vector<int>> excluded = excludedHeroes(m_editType);
         candidates = excluded ? g_Self->kHeroHandler->getSortedHerosByFightAndLimit(EHeroType::EHeroType_All, *excluded)
                               : g_Self->kHeroHandler->getSortedHerosByFight(EHeroType::EHeroType_All);
     }
     std::vector<Json> participants;
     const std::optional<int> limit = lineup->E_Formation_Limite;
-    if (editType == FormationType_HeroTrial && limit && *limit != E_Formation_Limite::E_Strongest) {
+    if (m_editType == FormationType_HeroTrial && limit && *limit != E_Formation_Limite::E_Strongest) {
         const int country = strongCountry(candidates);
         for (const Json& h : candidates)
             if (takesPart(*limit, h, country)) participants.push_back(h);
@@ -359,7 +359,7 @@ void kqFormationWnd::onAutoFormation() {
     }
     std::vector<int> fighters, reserves;
     for (size_t i = 0; i < participants.size(); ++i)
-        (static_cast<int>(i) < maxFormationHero ? fighters : reserves).push_back(participants[i].value("TemplateId", 0));
+        (static_cast<int>(i) < m_maxFormationHero ? fighters : reserves).push_back(participants[i].value("TemplateId", 0));
     // Sturdy heroes stand first, then the strong, then the clever.
     std::vector<int> ordered;
     for (int kind : {EHeroType::EHeroType_Tili, EHeroType::EHeroType_Force, EHeroType::EHeroType_Intelligence})
@@ -383,7 +383,7 @@ void kqFormationWnd::onAutoFormation() {
             layout[kqBaseFormation::kCellCount + pos - 1] = reserves[pos - 1];
     lineup->replaceSlots(layout);
     lineup->save();
-    ++btnCount;
+    ++m_btnCount;
 }
 
 // ---- tips --------------------------------------------------------------------------------------
@@ -401,15 +401,15 @@ void kqFormationWnd::onSupportTouchEnd() { m_supportTip->hide(); }
 
 void kqFormationWnd::onCloseWnd() {
     engine::RefPtr<kqFormationWnd> hold(this);
-    if (guideHideFunc) {
-        const std::optional<bool> answer = guideHideFunc();
+    if (m_guideHideFunc) {
+        const std::optional<bool> answer = m_guideHideFunc();
         if (answer && !*answer) return;
-        guideHideFunc = nullptr;
+        m_guideHideFunc = nullptr;
     }
     // The second and third city-defence lineups go to the server when they changed.
     if (kqWorldHandler* world = g_Self ? g_Self->kWorldHandler.get() : nullptr) {
-        if (editType == FormationType_WorldCityDefence2) world->closeDefenceEditor(EWorldFormationType::FormationType2);
-        if (editType == FormationType_WorldCityDefence3) world->closeDefenceEditor(EWorldFormationType::FormationType3);
+        if (m_editType == FormationType_WorldCityDefence2) world->closeDefenceEditor(EWorldFormationType::FormationType2);
+        if (m_editType == FormationType_WorldCityDefence3) world->closeDefenceEditor(EWorldFormationType::FormationType3);
     }
     hide();
 }
@@ -421,7 +421,7 @@ void kqFormationWnd::onHide() {
     m_layerScene->free();
     if (g_GameEventMgr) g_GameEventMgr->sendEvent(kqGameEvent::Event_HeroWnd_RefreshFormation);
     // The arena defence goes to the server when it changed; emptied, it is refused and refilled.
-    if (editType == FormationType_Arena_Shield && g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->closeDefenceEditor();
+    if (m_editType == FormationType_Arena_Shield && g_Self && g_Self->kArenaHandler) g_Self->kArenaHandler->closeDefenceEditor();
 }
 
 // ---- the registry ------------------------------------------------------------------------------

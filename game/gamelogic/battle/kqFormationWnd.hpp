@@ -72,16 +72,13 @@ public:
     void onSupportTouchDown();
     void onSupportTouchEnd();
     // The tutorial's close hook: a hook that returns exactly false keeps the window open.
-    void setCloaseFunc(std::function<std::optional<bool>()> hook) { guideHideFunc = std::move(hook); }
+    void setCloaseFunc(std::function<std::optional<bool>()> hook) { m_guideHideFunc = std::move(hook); }
     void setFormationGuideTips(int formationId);
 
-    // --- what the lineup editor keeps between touches ------------------------------------------
-    int editType = -1;
-    int lastShape = 0;
-    int btnCount = 1;
-    bool btnAutoTouch = false;
-    int maxFormationHero = 5;
-    std::function<std::optional<bool>()> guideHideFunc;
+    int editType() const { return m_editType; }
+    int lastShape() const { return m_lastShape; }
+    engine::ControlButton* btnAutoFormation() const { return m_btnAutoFormation; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
     kqUIAnimation* editingAnimation() const { return m_editingAnimation.get(); }
     engine::Node* layerAnimation() const { return m_layerAnimation; }
@@ -94,11 +91,6 @@ public:
     kqCombatScene* layerScene() const { return m_layerScene.get(); }
     const std::vector<engine::Node*>& layerGarbages() const { return m_garbages; }
     engine::Node* badge() const { return m_badge; }
-    engine::ControlButton* btnAutoFormation = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::ControlButton* btnFate = nullptr;
-    engine::ControlButton* btnSupport = nullptr;
-    engine::Node* nodeClose = nullptr;
 
     // Layout tags of "formation_new".
     static constexpr const char* kLayout = "formation_new";
@@ -133,6 +125,18 @@ private:
     kqFormationBubble* m_badgeBubble = nullptr;
     std::vector<engine::Node*> m_garbages;
     mutable std::map<int, std::shared_ptr<kqBaseFormation>> m_lineups;
+    // --- what the lineup editor keeps between touches ------------------------------------------
+    int m_editType = -1;
+    int m_lastShape = 0;
+    int m_btnCount = 1;
+    bool m_btnAutoTouch = false;
+    int m_maxFormationHero = 5;
+    std::function<std::optional<bool>()> m_guideHideFunc;
+    engine::ControlButton* m_btnAutoFormation = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::ControlButton* m_btnFate = nullptr;
+    engine::ControlButton* m_btnSupport = nullptr;
+    engine::Node* m_nodeClose = nullptr;
 };
 
 namespace kqWnd {

@@ -94,26 +94,26 @@ engine::RefPtr<kqHeroListCard> kqHeroListCard::create(engine::Node* node, engine
     card->m_listArea = listArea;
     card->setContentSize({kWidth, kHeight});
     if (node) card->addChild(node);
-    card->spriteSelect = child<engine::Sprite>(node, kTagSelect);
-    card->btnTouch = child<engine::ControlButton>(node, kTagButton);
+    card->m_spriteSelect = child<engine::Sprite>(node, kTagSelect);
+    card->m_btnTouch = child<engine::ControlButton>(node, kTagButton);
     card->m_detail = node ? node->getChildByTag(kTagDetail) : nullptr;
     card->m_frame = child<engine::Sprite>(card->m_detail, kTagFrame);
     card->m_head = child<engine::Sprite>(card->m_detail, kTagHead);
     if (card->m_head && MASK_NOMRML_TEX) card->m_head->setMaskTexture(MASK_NOMRML_TEX);
     card->m_level = child<engine::Label>(card->m_detail, kTagLevel);
     card->m_stars = card->m_detail ? card->m_detail->getChildByTag(kTagStars) : nullptr;
-    card->spriteWorking = child<engine::Sprite>(node, kTagWorking);
+    card->m_spriteWorking = child<engine::Sprite>(node, kTagWorking);
     card->m_name = child<engine::Label>(node, kTagName);
     ui::setTTFStroke(card->m_level);
     ui::setTTFStroke(card->m_name);
-    setShown(card->spriteSelect, false);
+    setShown(card->m_spriteSelect, false);
     engine::Node* hpBg = card->m_detail ? card->m_detail->getChildByTag(kTagHpBg) : nullptr;
     engine::Node* mpBg = card->m_detail ? card->m_detail->getChildByTag(kTagMpBg) : nullptr;
     if (hpBg && mpBg) {
-        card->hpBar = makeBar(hpBg, "image/formation/hp_2.png");
-        card->mpBar = makeBar(mpBg, "image/formation/mp_2.png");
+        card->m_hpBar = makeBar(hpBg, "image/formation/hp_2.png");
+        card->m_mpBar = makeBar(mpBg, "image/formation/mp_2.png");
     }
-    if (engine::ControlButton* b = card->btnTouch) {
+    if (engine::ControlButton* b = card->m_btnTouch) {
         b->setZoomOnTouchDown(false);
         b->setSwallowsTouches(false);
         b->setMoveThreshold(kMoveTestDelta);
@@ -125,13 +125,13 @@ engine::RefPtr<kqHeroListCard> kqHeroListCard::create(engine::Node* node, engine
     return card;
 }
 
-int kqHeroListCard::templateId() const { return hero.is_object() ? hero.value("TemplateId", 0) : 0; }
+int kqHeroListCard::templateId() const { return m_hero.is_object() ? m_hero.value("TemplateId", 0) : 0; }
 
 void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type) {
-    hero = h;
+    m_hero = h;
     m_builder = builder;
-    editType = type;
-    dieHero = false;
+    m_editType = type;
+    m_dieHero = false;
     const rvHeroRecord* record = heroRecord(templateId());
     if (!record) return;
     const int quality = numberOf(record->quality);
@@ -140,12 +140,12 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
         const std::string head = record->getIconPath();
         if (!head.empty()) m_head->setTexture(head);
     }
-    if (m_level) m_level->setString(std::to_string(hero.value("Level", 0)));
+    if (m_level) m_level->setString(std::to_string(m_hero.value("Level", 0)));
     if (m_name) {
         m_name->setString(record->name);
         ui::fitLabelWidth(m_name, kWidth, kNameFontSize, kNameFontSize - 4);
     }
-    RefreshHeroStarLevel(m_stars, &hero);
+    RefreshHeroStarLevel(m_stars, &m_hero);
     if (m_stars) {
         std::vector<engine::Node*> stars;
         for (int i = 1; i <= 5; ++i)
@@ -156,10 +156,10 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
         const kqYuanZhengHandler* expedition = g_Self ? g_Self->kYuanZhengHandler.get() : nullptr;
         if (std::optional<std::pair<double, double>> state =
                 expedition ? expedition->getHeroHpMpData(templateId()) : std::nullopt) {
-            runBar(hpBar, state->first);
-            runBar(mpBar, state->second);
+            runBar(m_hpBar, state->first);
+            runBar(m_mpBar, state->second);
             if (state->first == 0) {
-                dieHero = true;
+                m_dieHero = true;
                 kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
                 if (lineup && lineup->isWorking(templateId())) {
                     lineup->removeHero(templateId());
@@ -168,13 +168,13 @@ void kqHeroListCard::refresh(const Json& h, kqTableViewHelper* builder, int type
                 }
             }
         } else {
-            runBar(hpBar, 100);
-            runBar(mpBar, 0);
+            runBar(m_hpBar, 100);
+            runBar(m_mpBar, 0);
         }
     }
     setContentSize({kWidth, kHeight});
     refreshWorkingFlag();
-    setTreeGray(this, dieHero);
+    setTreeGray(this, m_dieHero);
 }
 
 bool kqHeroListCard::isWorking() const {
@@ -182,7 +182,7 @@ bool kqHeroListCard::isWorking() const {
     return templateId() > 0 && lineup && lineup->isWorking(templateId());
 }
 
-void kqHeroListCard::refreshWorkingFlag() { setShown(spriteWorking, isWorking()); }
+void kqHeroListCard::refreshWorkingFlag() { setShown(m_spriteWorking, isWorking()); }
 
 std::optional<int> kqHeroListCard::heroIslimit(int targetSlot) const {
     const kqBaseFormation* lineup = m_wnd ? m_wnd->getCurFormation() : nullptr;
@@ -212,35 +212,35 @@ std::optional<int> kqHeroListCard::heroIslimit(int targetSlot) const {
 }
 
 void kqHeroListCard::onTouchDown() {
-    if (dieHero) showToast(getStringTable(kStrDead));
-    animationDraging = false;
-    lastDownTouch = touchPoint();
+    if (m_dieHero) showToast(getStringTable(kStrDead));
+    m_animationDraging = false;
+    m_lastDownTouch = touchPoint();
     if (m_wnd && m_wnd->heroTip()) m_wnd->heroTip()->show(templateId());
 }
 
 void kqHeroListCard::onTouchMove() {
     if (!m_wnd) return;
-    lastMoveTouch = touchPoint();
-    if (animationDraging && m_wnd->heroTip()) m_wnd->heroTip()->hide();
-    if (isWorking() || dieHero) return;
+    m_lastMoveTouch = touchPoint();
+    if (m_animationDraging && m_wnd->heroTip()) m_wnd->heroTip()->hide();
+    if (isWorking() || m_dieHero) return;
     kqUIAnimation* figure = m_wnd->editingAnimation();
-    const float dx = lastMoveTouch.x - lastDownTouch.x, dy = lastMoveTouch.y - lastDownTouch.y;
-    if (!animationDraging && !kqUtil::PointInCtrl(m_listArea, lastMoveTouch.x, lastMoveTouch.y) &&
+    const float dx = m_lastMoveTouch.x - m_lastDownTouch.x, dy = m_lastMoveTouch.y - m_lastDownTouch.y;
+    if (!m_animationDraging && !kqUtil::PointInCtrl(m_listArea, m_lastMoveTouch.x, m_lastMoveTouch.y) &&
         dx * dx + dy * dy > kDragSquared) {
         figure->refresh(templateId());
         figure->setAnimation(ANIMATION_SEQUENCE_PICKUP, true);
         figure->setVisible(true);
-        animationDraging = true;
+        m_animationDraging = true;
         if (m_wnd->heroTip()) m_wnd->heroTip()->hide();
         if (m_builder) m_builder->setCanMove(false);
     }
-    if (!animationDraging) return;
-    figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(lastMoveTouch));
+    if (!m_animationDraging) return;
+    figure->setPosition(m_wnd->layerAnimation()->convertToNodeSpace(m_lastMoveTouch));
     for (const auto& [index, slot] : m_wnd->panelFormationSlots()->slots()) {
-        setShown(slot->spriteFormatinTip, false);
-        if (!slot->isLock() && kqUtil::PointInCtrl(slot, lastMoveTouch.x, lastMoveTouch.y)) {
-            setShown(slot->spriteFormatinTip, true);
-            spriteFormatinTip = slot->spriteFormatinTip;
+        setShown(slot->spriteFormatinTip(), false);
+        if (!slot->isLock() && kqUtil::PointInCtrl(slot, m_lastMoveTouch.x, m_lastMoveTouch.y)) {
+            setShown(slot->spriteFormatinTip(), true);
+            m_spriteFormatinTip = slot->spriteFormatinTip();
         }
     }
 }
@@ -251,33 +251,33 @@ void kqHeroListCard::onTouchEnd() {
     const engine::Vec2 at = touchPoint();
     if (m_wnd->heroTip()) m_wnd->heroTip()->hide();
     setShown(m_wnd->editingAnimation(), false);
-    const bool wasDragging = animationDraging;
-    animationDraging = false;
+    const bool wasDragging = m_animationDraging;
+    m_animationDraging = false;
     if (m_builder) m_builder->setCanMove(true);
-    setShown(spriteSelect, false);
+    setShown(m_spriteSelect, false);
     (void)wasDragging;
-    if (dieHero) return;
+    if (m_dieHero) return;
     kqFormationSlot* target = nullptr;
     for (const auto& [index, slot] : m_wnd->panelFormationSlots()->slots())
         if (!slot->isLock() && kqUtil::PointInCtrl(slot, at.x, at.y)) {
             target = slot;
             break;
         }
-    if (std::optional<int> refused = heroIslimit(target ? target->slotIndex : 0); refused && target) {
+    if (std::optional<int> refused = heroIslimit(target ? target->slotIndex() : 0); refused && target) {
         showToast(getStringTable(*refused));
-        setShown(spriteFormatinTip, false);
+        setShown(m_spriteFormatinTip, false);
         return;
     }
     if (isWorking() || !target) return;
     kqBaseFormation* lineup = m_wnd->getCurFormation();
     if (!lineup) return;
-    if (target->isEmpty() && !target->isPartSlot && lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
+    if (target->isEmpty() && !target->isPartSlot() && lineup->getWorkingHeroCount() >= kqBaseFormation::kFormationHeroes) {
         showToast(getStringTable(kStrListFull));
-        setShown(spriteFormatinTip, false);
+        setShown(m_spriteFormatinTip, false);
         return;
     }
-    setShown(target->spriteFormatinTip, false);
-    lineup->replace(target->slotIndex, templateId());
+    setShown(target->spriteFormatinTip(), false);
+    lineup->replace(target->slotIndex(), templateId());
     lineup->save();
 }
 
@@ -357,7 +357,7 @@ void kqHeroListPanel::refreshHeroCardList(const std::optional<std::vector<int>>&
         // and stops the list before it could take the touch as its own scroll; a move inside the
         // list still scrolls it (and ends the card's press).
         for (kqHeroListCard* card : m_listed)
-            if (card->btnTouch) card->btnTouch->setTouchPriority(priority - 2);
+            if (card->btnTouch()) card->btnTouch()->setTouchPriority(priority - 2);
     }
     m_builder->setMaskPanel(m_maskUp, m_maskDown, nullptr, nullptr);
 }

@@ -41,17 +41,8 @@ public:
     void onTouchEnd();
 
     int templateId() const;
-    int editType = 0;
-    Json hero;
-    bool dieHero = false;
-    bool animationDraging = false;
-    engine::Vec2 lastDownTouch, lastMoveTouch;
-    engine::Sprite* spriteFormatinTip = nullptr;
-    engine::Sprite* spriteSelect = nullptr;
-    engine::Sprite* spriteWorking = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
-    engine::ProgressTimer* hpBar = nullptr;
-    engine::ProgressTimer* mpBar = nullptr;
+    bool dieHero() const { return m_dieHero; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
 
     static constexpr const char* kLayout = "tb_herocard2";
     static constexpr const char* kExpeditionLayout = "tb_herocard4";
@@ -73,6 +64,18 @@ private:
     engine::Label* m_level = nullptr;
     engine::Label* m_name = nullptr;
     engine::Node* m_stars = nullptr;
+    int m_editType = 0;
+    Json m_hero;
+    bool m_dieHero = false;
+    bool m_animationDraging = false;
+    engine::Vec2 m_lastDownTouch;
+    engine::Vec2 m_lastMoveTouch;
+    engine::Sprite* m_spriteFormatinTip = nullptr;
+    engine::Sprite* m_spriteSelect = nullptr;
+    engine::Sprite* m_spriteWorking = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
+    engine::ProgressTimer* m_hpBar = nullptr;
+    engine::ProgressTimer* m_mpBar = nullptr;
 };
 
 class kqHeroListPanel {

@@ -137,7 +137,7 @@ void kqNewFuncOpen::hideBattleScreen() {
     if (auto* screen = g_MainScene->getWnd<kqCombatWnd>(kqWnd::Combat)) {
         engine::RefPtr<kqCombatWnd> hold(screen);
         screen->hideUI();
-        if (screen->layerScene) screen->layerScene->hideHeros();
+        if (screen->layerScene()) screen->layerScene()->hideHeros();
     }
 }
 

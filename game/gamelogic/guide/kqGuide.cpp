@@ -99,9 +99,9 @@ namespace {
 bool showAutoCombatPointer(const kqShowAutoCombatPointer& request) {
     if (!g_Guide) return false;
     engine::RefPtr<kqCombatWnd> screen(kqWndStack::runningWnd<kqCombatWnd>(kqWnd::Combat));
-    if (!screen || !screen->layerUIAutoFight) return false;
+    if (!screen || !screen->layerUIAutoFight()) return false;
     // Above the button, and to its left by how the screen fits the design.
-    engine::Vec2 point = screen->layerUIAutoFight->getPosition();
+    engine::Vec2 point = screen->layerUIAutoFight()->getPosition();
     point.y += 110;
     const bool frame960 = g_Layout && g_Layout->FRAME_WIDTH == 960 && g_Layout->FRAME_HEIGHT == 640;
     point.x -= frame960 ? 155 : (g_Layout && g_Layout->isWHRatio4_3() ? 60 : 85);

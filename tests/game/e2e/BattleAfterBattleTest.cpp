@@ -66,7 +66,7 @@ protected:
         })) << "battle " << battle << ": " << lastBubble();
         kqBaseWnd* result = resultWnd();
         auto* won = dynamic_cast<kqBalanceWinWnd*>(result);
-        h.tapNode(won ? won->btnReturn : static_cast<kqBalanceLoseWnd*>(result)->btnReturn);
+        h.tapNode(won ? won->btnReturn() : static_cast<kqBalanceLoseWnd*>(result)->btnReturn());
         h.stepFrames(30);
         ASSERT_FALSE(resultWnd()) << "battle " << battle;
     }

@@ -319,10 +319,10 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
         if (screen && screen->isShow() && g_CombatSystem && g_CombatSystem->isPaused() && !(talk && talk->isShow())) {
             const engine::Node* target = nullptr;
             for (const auto& ball : screen->energyBalls())
-                if (!ball->state().isGathering()) target = ball->btnBall;
-            if (!target && screen->legendIsCanTouch()) target = screen->btnLegend;
+                if (!ball->state().isGathering()) target = ball->btnBall();
+            if (!target && screen->legendIsCanTouch()) target = screen->btnLegend();
             for (kqCombatHeroUI* portrait : screen->heroUIs())
-                if (!target && portrait->fingerShown()) target = portrait->btnHead;
+                if (!target && portrait->fingerShown()) target = portrait->btnHead();
             if (target) {
                 h.tapNode(target);
                 h.stepFrames(1);

@@ -98,8 +98,8 @@ TEST_F(kqCombatSceneTest, LoginSceneHasItsBackgroundAndALoopingLayer) {
     // missing is left out.
     EXPECT_EQ(kinds(*scene), (std::vector<std::pair<std::string, int>>{{"Sprite", ZORDER_BOTTOM},
                                                                        {"SkeletonAnimation", ZORDER_BOTTOM + 1}}));
-    ASSERT_EQ(scene->skeletonList.size(), 1u);
-    engine::TrackEntry* entry = scene->skeletonList[0]->getCurrent(0);
+    ASSERT_EQ(scene->skeletonList().size(), 1u);
+    engine::TrackEntry* entry = scene->skeletonList()[0]->getCurrent(0);
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->getLoop());
     // A background exactly 640 high fills the design area.
@@ -126,18 +126,18 @@ TEST_F(kqCombatSceneTest, UnknownIdLogsAndLeavesTheSceneEmpty) {
     scene->load(77);
     EXPECT_TRUE(h.logged("warning: invalid sceneId: 77"));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_TRUE(scene->skeletonList.empty());
-    EXPECT_EQ(scene->config, nullptr);
+    EXPECT_TRUE(scene->skeletonList().empty());
+    EXPECT_EQ(scene->config(), nullptr);
 }
 
 TEST_F(kqCombatSceneTest, FreeEmptiesTheScene) {
     auto scene = kqCombatScene::create();
     scene->load(COMBAT_SCENE_LOGIN);
-    engine::RefPtr<engine::SkeletonAnimation> layer = scene->skeletonList[0];
+    engine::RefPtr<engine::SkeletonAnimation> layer = scene->skeletonList()[0];
     scene->free();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(layer->getParent(), nullptr);
-    EXPECT_EQ(scene->config, nullptr);
+    EXPECT_EQ(scene->config(), nullptr);
 }
 
 TEST_F(kqCombatSceneTest, HeroesStandInTheirSidesOrderUnderTheBubbleLayer) {
@@ -160,12 +160,12 @@ TEST_F(kqCombatSceneTest, HeroesStandInTheirSidesOrderUnderTheBubbleLayer) {
     EXPECT_EQ(left->getInitZOrder(), 23);
     EXPECT_EQ(right->getLocalZOrder(), 112);
     EXPECT_EQ(right->getInitZOrder(), 112);
-    ASSERT_EQ(scene->heroList.size(), 2u);
-    EXPECT_EQ(scene->heroList[0].get(), left);
-    EXPECT_EQ(scene->heroList[1].get(), right);
+    ASSERT_EQ(scene->heroList().size(), 2u);
+    EXPECT_EQ(scene->heroList()[0].get(), left);
+    EXPECT_EQ(scene->heroList()[1].get(), right);
     // Not a second entry for a hero added again.
     scene->addHero(left, 23);
-    EXPECT_EQ(scene->heroList.size(), 2u);
+    EXPECT_EQ(scene->heroList().size(), 2u);
 
     scene->hideHeros();
     EXPECT_FALSE(left->isVisible());
@@ -175,11 +175,11 @@ TEST_F(kqCombatSceneTest, HeroesStandInTheirSidesOrderUnderTheBubbleLayer) {
     EXPECT_TRUE(left->isVisible());
 
     scene->removeHero(left);
-    ASSERT_EQ(scene->heroList.size(), 1u);
-    EXPECT_EQ(scene->heroList[0].get(), right);
+    ASSERT_EQ(scene->heroList().size(), 1u);
+    EXPECT_EQ(scene->heroList()[0].get(), right);
     // free empties the stage: the heroes and the bubble layer leave it, their owners keep them.
     scene->free();
-    EXPECT_TRUE(scene->heroList.empty());
+    EXPECT_TRUE(scene->heroList().empty());
     EXPECT_EQ(right->getParent(), nullptr);
     EXPECT_EQ(bubbles->getParent(), nullptr);
 }

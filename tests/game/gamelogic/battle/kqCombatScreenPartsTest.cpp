@@ -135,7 +135,7 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     // Centred: the first and the last portrait stand as far from the panel's edges.
     const float width = wnd->heroUIs()[0]->getContentSize().width;
     EXPECT_NEAR(wnd->heroUIs()[0]->getPositionX(),
-                wnd->layerHeroUI->getContentSize().width - wnd->heroUIs()[4]->getPositionX() - width, 0.5);
+                wnd->layerHeroUI()->getContentSize().width - wnd->heroUIs()[4]->getPositionX() - width, 0.5);
     untilFighting();
     kqCombatHeroUI* ui = wnd->heroUIs()[0];
     kqHero* hero = ui->getHero();
@@ -156,7 +156,7 @@ TEST_F(CombatScreenPartsTest, ThePortraitsShowTheViewersHeroesAndATapCastsAFullH
     frames(1);
     EXPECT_TRUE(ui->fingerShown());
     g_CombatSystem->pause();
-    h.tapNode(ui->btnHead);
+    h.tapNode(ui->btnHead());
     EXPECT_EQ(hero->state().mp(), 0);
     EXPECT_FALSE(hero->hasMpFinger());
     EXPECT_FALSE(g_CombatSystem->isPaused());
@@ -191,7 +191,7 @@ TEST_F(CombatScreenPartsTest, AnEnergyBallOfZeroIsRefusedAndOthersGatherAsTheirS
     wnd->spawnEnergyBall(ForceType::Right, {800, 300}, 25);
     ASSERT_EQ(wnd->energyBalls().size(), 2u);
     engine::RefPtr<kqCombatEnergyBall> own = wnd->energyBalls()[0], other = wnd->energyBalls()[1];
-    EXPECT_EQ(own->getParent(), wnd->layerScene.get());
+    EXPECT_EQ(own->getParent(), wnd->layerScene().get());
     EXPECT_GT(own->getLocalZOrder(), kqCombatScene::kBubbleLayerZOrder);
     // The viewer's ball gathers by itself, once it has been on the field long enough; the other
     // side's waits for a tap outside automatic battle.
@@ -207,7 +207,7 @@ TEST_F(CombatScreenPartsTest, AnEnergyBallOfZeroIsRefusedAndOthersGatherAsTheirS
     // stands still until the battle goes on.
     g_CombatSystem->pause();
     frames(1);
-    h.tapNode(other->btnBall);
+    h.tapNode(other->btnBall());
     EXPECT_TRUE(other->state().isGathering());
     frames(60);
     EXPECT_EQ(viewer.energy, 0);
@@ -224,36 +224,36 @@ TEST_F(CombatScreenPartsTest, AnEnergyBallOfZeroIsRefusedAndOthersGatherAsTheirS
 TEST_F(CombatScreenPartsTest, TheTreasureButtonRefusesWithoutATreasureAndAgainstAPlayerAndCastsWhenFull) {
     kqCombatWnd* wnd = start();
     untilFighting();
-    EXPECT_FALSE(wnd->spriteLegendIcon->isVisible());
+    EXPECT_FALSE(wnd->spriteLegendIcon()->isVisible());
     wnd->onLegendTouch();
     ASSERT_EQ(bubbles().size(), 1u);
     EXPECT_EQ(bubbles()[0], getStringTable(500137));
 
     viewer.templateId = 1;
     wnd->refreshLegend();
-    EXPECT_TRUE(wnd->spriteLegendIcon->isVisible());
-    EXPECT_FLOAT_EQ(wnd->barLegendEnergy->getPercentage(), 0);
+    EXPECT_TRUE(wnd->spriteLegendIcon()->isVisible());
+    EXPECT_FLOAT_EQ(wnd->barLegendEnergy()->getPercentage(), 0);
     // The bar moves to a new value over 0.35 s.
     viewer.energy = 40;
     frames(5);
-    EXPECT_GT(wnd->barLegendEnergy->getPercentage(), 0);
-    EXPECT_LT(wnd->barLegendEnergy->getPercentage(), 40);
+    EXPECT_GT(wnd->barLegendEnergy()->getPercentage(), 0);
+    EXPECT_LT(wnd->barLegendEnergy()->getPercentage(), 40);
     frames(10);
-    EXPECT_FLOAT_EQ(wnd->barLegendEnergy->getPercentage(), 40);
+    EXPECT_FLOAT_EQ(wnd->barLegendEnergy()->getPercentage(), 40);
     EXPECT_FALSE(wnd->legendIsCanTouch());
-    EXPECT_FALSE(wnd->spriteLegendHalo->isVisible());
+    EXPECT_FALSE(wnd->spriteLegendHalo()->isVisible());
     wnd->onLegendTouch();
     EXPECT_EQ(viewer.casts, 0);
 
     viewer.energy = 100;
     frames(1);
     EXPECT_TRUE(wnd->legendIsCanTouch());
-    EXPECT_TRUE(wnd->spriteLegendHalo->isVisible());
-    h.tapNode(wnd->btnLegend);
+    EXPECT_TRUE(wnd->spriteLegendHalo()->isVisible());
+    h.tapNode(wnd->btnLegend());
     EXPECT_EQ(viewer.casts, 1);
-    EXPECT_TRUE(wnd->spriteLegendCast->isVisible());
+    EXPECT_TRUE(wnd->spriteLegendCast()->isVisible());
     frames(20);
-    EXPECT_FALSE(wnd->spriteLegendCast->isVisible());
+    EXPECT_FALSE(wnd->spriteLegendCast()->isVisible());
     // Both treasures are asked to cast by themselves each running frame, none while paused.
     const int checks = enemy.autoChecks;
     frames(3);
@@ -280,10 +280,10 @@ TEST_F(CombatScreenPartsTest, FormationBadgesShowForASideWithAFormationAndALevel
     kqCombatWnd* wnd = start(info);
     // The right side's wave has formation 0.
     EXPECT_TRUE(wnd->showFormationEffect());
-    EXPECT_TRUE(wnd->nodeFormation[0]->isVisible());
-    EXPECT_FALSE(wnd->nodeFormation[1]->isVisible());
+    EXPECT_TRUE(wnd->nodeFormation()[0]->isVisible());
+    EXPECT_FALSE(wnd->nodeFormation()[1]->isVisible());
     frames(60);
-    EXPECT_FALSE(wnd->nodeFormation[0]->isVisible());
+    EXPECT_FALSE(wnd->nodeFormation()[0]->isVisible());
     info["SelfHeroList"]["FightSideList"][0]["FormationInfo"]["FormationLevel"] = 0;
     g_CombatSystem->finish();
     wnd = start(info);
@@ -293,11 +293,11 @@ TEST_F(CombatScreenPartsTest, FormationBadgesShowForASideWithAFormationAndALevel
 
 TEST_F(CombatScreenPartsTest, TheRoundAndWaveLabelsFollowTheBattle) {
     kqCombatWnd* wnd = start();
-    EXPECT_EQ(wnd->lbWave->getString(), "1/1");
+    EXPECT_EQ(wnd->lbWave()->getString(), "1/1");
     untilFighting();
     for (int k = 0; k < 30 * 60 && g_CombatRound->getCurRound() < 2; ++k) director()->stepFrame();
     frames(1);
-    EXPECT_EQ(wnd->lbRound->getString(), std::to_string(g_CombatRound->getCurRound()) + "/30");
+    EXPECT_EQ(wnd->lbRound()->getString(), std::to_string(g_CombatRound->getCurRound()) + "/30");
     g_CombatSystem->finish();
 }
 
@@ -322,29 +322,29 @@ TEST_F(CombatScreenPartsTest, TheBossPanelFollowsTheBattlesBossAndTheWarningWait
     wnd->refreshBoss();
     kqHero* boss = g_CombatSystem->getHeroByTemplateId(ForceType::Right, kqCombatData::kqLvbuBossTemplate);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(wnd->lbBossName->getString(), boss->getHeroName());
+    EXPECT_EQ(wnd->lbBossName()->getString(), boss->getHeroName());
     boss->setHp(boss->state().maxHp() / 2);
     frames(1);
-    EXPECT_NEAR(wnd->barBossHp->getPercentage(), 50, 1);
+    EXPECT_NEAR(wnd->barBossHp()->getPercentage(), 50, 1);
     wnd->showBossWarning();
-    EXPECT_FALSE(wnd->spriteBossWarning->isVisible());
+    EXPECT_FALSE(wnd->spriteBossWarning()->isVisible());
     g_CombatSystem->finish();
 }
 
 TEST_F(CombatScreenPartsTest, ThePauseWindowHoldsTheBattleAndItsExitLeavesIt) {
     kqCombatWnd* wnd = start();
     untilFighting();
-    ASSERT_TRUE(wnd->layerPause->isVisible());
-    h.tapNode(wnd->btnPause);
+    ASSERT_TRUE(wnd->layerPause()->isVisible());
+    h.tapNode(wnd->btnPause());
     auto* pause = main->getWnd<kqCombatPauseWnd>(kqWnd::CombatPause);
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->isShow());
     EXPECT_TRUE(g_CombatSystem->isPaused());
-    h.tapNode(pause->btnContinue);
+    h.tapNode(pause->btnContinue());
     EXPECT_FALSE(pause->isShow());
     EXPECT_FALSE(g_CombatSystem->isPaused());
     wnd->onPause();
-    h.tapNode(pause->btnExit);
+    h.tapNode(pause->btnExit());
     EXPECT_FALSE(pause->isShow());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_FALSE(g_CombatSystem->isPaused());
@@ -352,10 +352,10 @@ TEST_F(CombatScreenPartsTest, ThePauseWindowHoldsTheBattleAndItsExitLeavesIt) {
     wnd = start();
     wnd->showUI();
     wnd->hidePause();
-    EXPECT_FALSE(wnd->layerPause->isVisible());
+    EXPECT_FALSE(wnd->layerPause()->isVisible());
     wnd->hideUI();
     wnd->showUI();
-    EXPECT_FALSE(wnd->layerPause->isVisible());
+    EXPECT_FALSE(wnd->layerPause()->isVisible());
     g_CombatSystem->finish();
 }
 
@@ -388,7 +388,7 @@ TEST_F(CombatScreenPartsTest, TheWinWindowShowsTheGradeAndAwardsAndSendsItsEvent
         EXPECT_EQ(result->shownAwards(), 1);
         kqWnd::showBalanceWin(*main, kqBattleOutcome{2}, std::string(mine));
         events.clear();
-        h.tapNode(c.next ? result->btnNext : result->btnReturn);
+        h.tapNode(c.next ? result->btnNext() : result->btnReturn());
         EXPECT_EQ(events, c.sent) << c.type << " " << c.next;
         EXPECT_FALSE(result->isShow());
         EXPECT_FALSE(wnd->isShow());
@@ -407,8 +407,8 @@ TEST_F(CombatScreenPartsTest, TheLoseWindowGoesBackWithItsEventsAndOffersNoRetry
     auto* result = main->getWnd<kqBalanceLoseWnd>(kqWnd::BalanceLose);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isShow());
-    EXPECT_FALSE(result->btnRetry->isVisible());
-    h.tapNode(result->btnHeroes);
+    EXPECT_FALSE(result->btnRetry()->isVisible());
+    h.tapNode(result->btnHeroes());
     EXPECT_EQ(events, (std::vector<std::string>{kqGameEvent::Event_BalanceOver_Lose, kqGameEvent::Event_BalanceOver_WndClose}));
     EXPECT_FALSE(wnd->isShow());
     const kqBaseWnd* heroes = main->getWnd(kqWnd::Hero);
@@ -422,8 +422,8 @@ TEST_F(CombatScreenPartsTest, AfterACampaignLevelRetryAndNextOpenTheLevelsDialog
     kqWnd::showBalance(*main, kqBattleOutcome{0});
     auto* lose = main->getWnd<kqBalanceLoseWnd>(kqWnd::BalanceLose);
     ASSERT_NE(lose, nullptr);
-    EXPECT_TRUE(lose->btnRetry->isVisible());
-    h.tapNode(lose->btnRetry);
+    EXPECT_TRUE(lose->btnRetry()->isVisible());
+    h.tapNode(lose->btnRetry());
     const kqBaseWnd* dialog = main->getWnd(kqWnd::Level);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isShow());
@@ -433,7 +433,7 @@ TEST_F(CombatScreenPartsTest, AfterACampaignLevelRetryAndNextOpenTheLevelsDialog
     auto* win = main->getWnd<kqBalanceWinWnd>(kqWnd::BalanceWin);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->shownStars(), 3);
-    h.tapNode(win->btnNext);
+    h.tapNode(win->btnNext());
     EXPECT_TRUE(main->getWnd(kqWnd::Level)->isShow());
 }
 
@@ -454,7 +454,7 @@ TEST_F(CombatScreenPartsTest, TheDamageStatisticsListEachSidesHeroesWithTheirDam
             EXPECT_EQ(stat->rows()[column][k].name, heroes[k]->getHeroName());
             total += heroes[k]->getDamageStat();
         }
-        EXPECT_TRUE(stat->nodeRows[column][0]->isVisible());
+        EXPECT_TRUE(stat->nodeRows()[column][0]->isVisible());
     }
     EXPECT_GT(total, 0);
     g_CombatSystem->finish();

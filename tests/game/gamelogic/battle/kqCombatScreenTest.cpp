@@ -118,7 +118,7 @@ protected:
         kqCombatWnd* wnd = screen();
         EXPECT_NE(wnd, nullptr);
         if (!wnd) return {};
-        EXPECT_EQ(wnd->layerScene->heroList.size(), 10u);
+        EXPECT_EQ(wnd->layerScene()->heroList().size(), 10u);
         g_CombatSystem->setAutoCombat(true);
         while (wnd->speed() != speed) wnd->onSpeed();
         EXPECT_DOUBLE_EQ(director()->getStepRate(), speed);

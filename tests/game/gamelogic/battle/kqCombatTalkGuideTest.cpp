@@ -82,8 +82,8 @@ TEST_F(CombatTalkGuideTest, Level20001PointsAtTheAutoCombatButtonAtTheFirstTurnA
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(g_CombatSystem->isPaused());
     auto* screen = main->getWnd<kqCombatWnd>(kqWnd::Combat);
-    ASSERT_TRUE(screen && screen->layerUIAutoFight);
-    const engine::Vec2 button = screen->layerUIAutoFight->getPosition();
+    ASSERT_TRUE(screen && screen->layerUIAutoFight());
+    const engine::Vec2 button = screen->layerUIAutoFight()->getPosition();
     // A 1136 x 640 frame is wider than 4:3: 85 to the left, 110 up.
     EXPECT_EQ(countLogs("kqGuide.showCombatPointer: (" + std::to_string(static_cast<int>(button.x - 85)) + ", " +
                         std::to_string(static_cast<int>(button.y + 110)) + ")"),

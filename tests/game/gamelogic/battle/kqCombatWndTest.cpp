@@ -97,10 +97,10 @@ TEST_F(CombatWndTest, TheSpeedCyclesFromLevelSixAndIsRefusedBelow) {
     EXPECT_DOUBLE_EQ(screen->speed(), 1);
     data()["BaseInfo"]["Level"] = 6;
     for (double next : {1.3, 1.6, 1.0, 1.3}) {
-        h.tapNode(screen->btnSpeed);
+        h.tapNode(screen->btnSpeed());
         EXPECT_DOUBLE_EQ(screen->speed(), next);
     }
-    EXPECT_EQ(screen->btnSpeed->getTitleForState(engine::ControlState::Normal), "x1.3");
+    EXPECT_EQ(screen->btnSpeed()->getTitleForState(engine::ControlState::Normal), "x1.3");
     // A hidden screen keeps its speed for the next showing.
     screen->hide();
     kqWnd::showCombat(*scene);
@@ -111,22 +111,22 @@ TEST_F(CombatWndTest, TheControlsWaitForTheOpeningTalkAndRoundOneStartsOnce) {
     kqWnd::showCombat(*scene);
     auto* screen = scene->getWnd<kqCombatWnd>(kqWnd::Combat);
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->layerSpeed->isVisible());
+    EXPECT_FALSE(screen->layerSpeed()->isVisible());
     EXPECT_FALSE(screen->roundStarted());
     // The battle's stage lies under the controls, and the bubble layer is not on it without a
     // battle.
-    EXPECT_EQ(screen->layerScene->getParent(), screen);
+    EXPECT_EQ(screen->layerScene()->getParent(), screen);
     screen->showUI();
-    EXPECT_TRUE(screen->layerSpeed->isVisible());
+    EXPECT_TRUE(screen->layerSpeed()->isVisible());
     EXPECT_TRUE(screen->roundStarted());
     screen->hideUI();
-    EXPECT_FALSE(screen->layerUIAutoFight->isVisible());
+    EXPECT_FALSE(screen->layerUIAutoFight()->isVisible());
     g_Self->Name.clear();
     screen->showUI();
-    EXPECT_TRUE(screen->layerRound->isVisible());
-    EXPECT_FALSE(screen->layerSpeed->isVisible());
-    EXPECT_FALSE(screen->layerUIAutoFight->isVisible());
-    EXPECT_FALSE(screen->layerPause->isVisible());
+    EXPECT_TRUE(screen->layerRound()->isVisible());
+    EXPECT_FALSE(screen->layerSpeed()->isVisible());
+    EXPECT_FALSE(screen->layerUIAutoFight()->isVisible());
+    EXPECT_FALSE(screen->layerPause()->isVisible());
     g_Self->Name = "Lưu Bị";
     // A new battle starts its rounds again.
     kqWnd::showCombat(*scene);
@@ -167,7 +167,7 @@ TEST_F(CombatWndTest, AWinAfterALevelRiseShowsTheLevelUpWindowFirstWhileTheTrack
     kqWnd::showBalance(*scene, kqBattleOutcome{2});
     EXPECT_FALSE(scene->getWnd(kqWnd::BalanceWin)->isShow());
     EXPECT_TRUE(scene->getWnd(kqWnd::NewRoleLevel)->isShow());
-    EXPECT_FALSE(screen->layerSpeed->isVisible());
+    EXPECT_FALSE(screen->layerSpeed()->isVisible());
     EXPECT_FALSE(g_Self->levelChange);
     // While the level-up window is up a further win opens nothing.
     kqWnd::showBalance(*scene, kqBattleOutcome{3});
@@ -219,7 +219,7 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
 
     // Against the computer, before normal level 1-15 has a star: the button takes the tap and
     // says why it refuses.
-    h.tapNode(screen->btnAuto);
+    h.tapNode(screen->btnAuto());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500140));
     EXPECT_FALSE(system.isAutoCombat());
 
@@ -232,7 +232,7 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
         SCOPED_TRACE(kind);
         system.combatType = kind;
         g_Bubble->clearLastBubbleText();
-        h.tapNode(screen->btnAuto);
+        h.tapNode(screen->btnAuto());
         EXPECT_EQ(g_Bubble->lastBubbleText(), (name ? getStringTable(name) : std::string()) + getStringTable(500139));
         EXPECT_FALSE(system.isAutoCombat());
     }
@@ -242,10 +242,10 @@ TEST_F(CombatWndTest, TheAutomaticBattleButtonRefusesWithABubbleAndSaysWhenItSwi
     kqLevelMode& normal = *g_Self->kWarPathHandler->mode(ELevelMode::ELevelMode_Normal);
     normal.curForceId = 2;
     normal.curLevelId = 20001;
-    h.tapNode(screen->btnAuto);
+    h.tapNode(screen->btnAuto());
     EXPECT_TRUE(system.isAutoCombat());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500141));
-    h.tapNode(screen->btnAuto);
+    h.tapNode(screen->btnAuto());
     EXPECT_FALSE(system.isAutoCombat());
     EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(500142));
     screen->hide();

@@ -129,14 +129,14 @@ TEST_F(FormationWndTest, AfterAnAutoFormationTheSlotsAppearOneAfterAnother) {
     for (int frame = 1; frame <= 45; ++frame) {
         h.stepFrames(1);
         for (auto [index, when] : expected)
-            if (!seen.count(index) && slot(wnd, index)->spriteHeroOn->isVisible()) seen[index] = frame * step;
+            if (!seen.count(index) && slot(wnd, index)->spriteHeroOn()->isVisible()) seen[index] = frame * step;
     }
     for (auto [index, when] : expected) {
         SCOPED_TRACE(index);
         ASSERT_TRUE(seen.count(index));
         EXPECT_NEAR(seen[index], when, step + 1e-6);
     }
-    for (int empty : {1, 3, 7, 9}) EXPECT_FALSE(slot(wnd, empty)->spriteHeroOn->isVisible());
+    for (int empty : {1, 3, 7, 9}) EXPECT_FALSE(slot(wnd, empty)->spriteHeroOn()->isVisible());
 }
 
 TEST_F(FormationWndTest, ALineupThatMayBeEmptyLetsItsLastFighterGoButNotToAPartnerSlot) {
@@ -279,10 +279,10 @@ TEST_F(FormationWndTest, TheExpeditionHasNoAutoFormationAndLosesItsFallenHeroesF
     lineup->replaceSlots({0, 1002, 0, 0, 1003, 0, 0, 0, 0, 0, 0, 0});
     lineup->save();
     kqFormationWnd* wnd = open(FormationType_Yuanzheng);
-    EXPECT_FALSE(wnd->btnAutoFormation->isVisible());
+    EXPECT_FALSE(wnd->btnAutoFormation()->isVisible());
     EXPECT_EQ(wnd->getCurFormation()->slots[1], 0);
-    EXPECT_TRUE(card(wnd, 1002)->dieHero);
-    EXPECT_FALSE(card(wnd, 1003)->dieHero);
+    EXPECT_TRUE(card(wnd, 1002)->dieHero());
+    EXPECT_FALSE(card(wnd, 1003)->dieHero());
     // Saved too: the stored lineup is the one shown.
     EXPECT_EQ(kqYuanZhengFormation::create()->slots[1], 0);
 }
@@ -295,9 +295,9 @@ TEST_F(FormationWndTest, TheBadgePlaysWhenTheLineupComesToMatchALearntFormation)
     EXPECT_FALSE(wnd->badge()->isVisible());
     lineup->replace(8, 1005);
     EXPECT_TRUE(wnd->badge()->isVisible());
-    EXPECT_EQ(wnd->lastShape, 2001);
+    EXPECT_EQ(wnd->lastShape(), 2001);
     lineup->remove(8);
-    EXPECT_EQ(wnd->lastShape, 0);
+    EXPECT_EQ(wnd->lastShape(), 0);
     lineup->replace(8, 1005);
     EXPECT_TRUE(wnd->badge()->isVisible());
     // 2002 is not learnt: no badge.
@@ -313,12 +313,12 @@ TEST_F(FormationWndTest, TheEmbattleFormationButtonEditsItsLineupAndLeadsBack) {
     h.tapNode(embattle->btnFormation);
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd && wnd->isShow());
-    EXPECT_EQ(wnd->editType, FormationType_Embattle);
+    EXPECT_EQ(wnd->editType(), FormationType_Embattle);
     EXPECT_EQ(wnd->getCurFormation(), embattle->tmpFormation.get());
     EXPECT_FALSE(embattle->isVisible());
     drag(at(card(wnd, 1008)), at(slot(wnd, 5)));
     EXPECT_EQ(embattle->shownHero(5), 1008);
-    h.tapNode(wnd->btnClose);
+    h.tapNode(wnd->btnClose());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_TRUE(embattle->isVisible());
     EXPECT_EQ(embattle->shownHero(5), 1008);
@@ -329,7 +329,7 @@ TEST_F(FormationWndTest, TheInputScriptsOperationsOpenTheEditorByName) {
     EXPECT_TRUE(kqWnd::runOperation(*scene, "showPataFormation"));
     auto* wnd = scene->getWnd<kqFormationWnd>(kqWnd::Formation);
     ASSERT_TRUE(wnd && wnd->isShow());
-    EXPECT_EQ(wnd->editType, FormationType_Pata);
+    EXPECT_EQ(wnd->editType(), FormationType_Pata);
 }
 
 // ---- the tips ----------------------------------------------------------------------------------
@@ -448,10 +448,10 @@ TEST_F(FormationTipsTest, TheFormationTipWindowShowsTheBonusesOfTheLearntLevel) 
     kqWnd::showFormationTip(*scene, 2001);
     auto* tip = scene->getWnd<kqFormationTipWnd>(kqWnd::FormationTip);
     ASSERT_TRUE(tip && tip->isShow());
-    EXPECT_EQ(tip->level->getString(), "Lv.3");
-    EXPECT_EQ(tip->desc1->getString().rfind(getStringTable(600427), 0), 0u);
-    EXPECT_NE(tip->desc1->getString().find("+16"), std::string::npos);
-    EXPECT_FALSE(tip->desc2->isVisible());
+    EXPECT_EQ(tip->level()->getString(), "Lv.3");
+    EXPECT_EQ(tip->desc1()->getString().rfind(getStringTable(600427), 0), 0u);
+    EXPECT_NE(tip->desc1()->getString().find("+16"), std::string::npos);
+    EXPECT_FALSE(tip->desc2()->isVisible());
     kqWnd::hideFormationTip(*scene);
     EXPECT_FALSE(tip->isShow());
 }

@@ -31,8 +31,8 @@ TEST_F(kqLoginSceneTest, FirstEntryShowsTheSceneAtOnceWithItsBackgroundAndTheLog
     EXPECT_FALSE(director()->isInTransition());
     ASSERT_TRUE(scene()->layerScene());
     EXPECT_EQ(scene()->layerScene()->getParent(), scene());
-    ASSERT_NE(scene()->layerScene()->config, nullptr);
-    EXPECT_FALSE(scene()->layerScene()->skeletonList.empty());
+    ASSERT_NE(scene()->layerScene()->config(), nullptr);
+    EXPECT_FALSE(scene()->layerScene()->skeletonList().empty());
     ASSERT_TRUE(scene()->wndLogin());
     EXPECT_EQ(scene()->wndLogin()->getParent(), scene());
     EXPECT_FALSE(scene()->wndLogin()->modelLayer());
