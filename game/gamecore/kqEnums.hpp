@@ -252,6 +252,11 @@ inline constexpr int SaoDang = 9000001, kaiguang = 9000002, xilian = 9000003, su
                      shenbingshi3 = 9000009, chongshengshi = 9000013;
 }  // namespace EResIconType
 
+// The play modes of the double-drop periods: the three campaign modes count as their level modes.
+namespace EFuBenType {
+inline constexpr int EForceNormal = 1, EForceElite = 2, EForceNightmare = 3, EPata = 4, EHeroTrial = 5, EBgz = 6;
+}  // namespace EFuBenType
+
 // ---- Where an item can be obtained ---------------------------------------------------------
 namespace EItemGetWayType {
 inline constexpr int GetWay_WarPath = 1, GetWay_ShopNormal = 2, GetWay_ShopArena = 3, GetWay_Legion = 4,

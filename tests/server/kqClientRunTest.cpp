@@ -62,10 +62,12 @@ protected:
         std::error_code ec;
         if (!dir.empty()) fs::remove_all(dir, ec);
     }
-    void startServer(bool newRole, const std::string& accounts = "", const std::string& fixture = "") {
+    void startServer(bool newRole, const std::string& accounts = "", const std::string& fixture = "",
+                     const std::string& stage = "early") {
         if (server) server->stop();
         kqserver::GameServer::Options options;
         options.fixturePath = fixture;
+        options.stage = stage;
         options.lifetime = 120s;
         options.newRole = newRole;
         options.accountsPath = accounts;
@@ -434,6 +436,31 @@ TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt
     auto green = [](int r, int g, int b) { return g > 140 && r < 120 && b < 120; };
     EXPECT_GT(countPixels(*back, 300, 200, 840, 420, panel), 50000) << "the stage dialog";
     EXPECT_GT(countPixels(*back, 280, 500, 410, 545, green), 2000) << "its single sweep";
+}
+
+TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardAsksForTheTrials) {
+    // A level-30 role: all three challenge modes are open.
+    startServer(false, "", "", "mid");
+    const fs::path menuShot = dir / "menu.png", hubShot = dir / "hub.png";
+    std::string script = kQuickPlay;
+    script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\ntap 1070 360\nwait 40\nshot " + hubShot.string() +
+              "\ntap 568 330\nwait 40\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqYanwuchangWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::HeroTrialInfo_Req), 1u) << r.output;
+    auto hub = engine::Texture::loadFromFile(hubShot.string(), "hub");
+    ASSERT_TRUE(hub) << r.output;
+    // Three open cards in their frames' brown, none greyed.
+    auto frame = [](int r, int g, int b) { return r > 70 && r < 90 && g > 50 && g < 70 && b > 30 && b < 50; };
+    auto grey = [](int r, int g, int b) { return r > 50 && std::abs(r - g) < 6 && std::abs(g - b) < 6 && r < 200; };
+    for (int card = 0; card < 3; ++card) {
+        SCOPED_TRACE(card);
+        const int x0 = 140 + card * 290;
+        EXPECT_GT(countPixels(*hub, x0, 170, x0 + 280, 510, frame), 3000) << "the card's frame";
+        EXPECT_LT(countPixels(*hub, x0, 170, x0 + 280, 510, grey), 20000) << "not greyed";
+    }
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

@@ -26,6 +26,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
@@ -36,8 +37,10 @@ namespace {
 // The features named by the opening bubbles.
 constexpr int kStrFriend = 500010, kStrMenuWorld = 500088, kStrMenuLegion = 500208, kStrTask = 500211,
               kStrTrial = 600189;
-// Play modes of the double-drop offers (EFuBenType).
-constexpr int kFubenNormal = 1, kFubenElite = 2, kMenuFubenPata = 3, kMenuFubenHeroTrial = 4, kMenuFubenBgz = 5;
+// Play modes of the double-drop offers: the tower's is not the nightmare campaign's.
+constexpr int kFubenNormal = EFuBenType::EForceNormal, kFubenElite = EFuBenType::EForceElite,
+              kMenuFubenPata = EFuBenType::EPata, kMenuFubenHeroTrial = EFuBenType::EHeroTrial,
+              kMenuFubenBgz = EFuBenType::EBgz;
 constexpr engine::Vec2 kMenuNotifyPos{90, 70};
 
 using kqCityGates::noticeFlag;

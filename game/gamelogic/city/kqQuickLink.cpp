@@ -27,6 +27,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamecore/legion/kqLegionHandler.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"

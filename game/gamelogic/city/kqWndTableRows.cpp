@@ -28,6 +28,7 @@
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
 #include "game/gamelogic/campaign/kqWarPathWnd.hpp"
+#include "game/gamelogic/campaign/kqYanwuchangWnd.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 
 const kqWndTable& kqWndTable::get() {
@@ -56,6 +57,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerForceAwardWnds(t);
         kqWnd::registerLevelWnds(t);
         kqWnd::registerLevelSweepWnds(t);
+        kqWnd::registerYanwuchangWnds(t);
         kqWnd::registerHeroWnds(t);
         kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);

@@ -16,4 +16,7 @@ void showWarForce(kqWndStack& stack, int levelMode, int forceId, std::optional<i
 inline constexpr kqWndId Level{"wndLevel"};
 // The stage dialog of a stage of a force in a mode (made once and kept, modal, refreshed).
 void showLevelDialog(kqWndStack& stack, int levelMode, int forceId, int levelId);
+inline constexpr kqWndId Yanwuchang{"wndYanwuchang"};
+// The training ground (made once and kept, modal; it refreshes as it shows).
+void showYanwuchang(kqWndStack& stack);
 }  // namespace kqWnd

@@ -9,6 +9,7 @@
 #include "game/gamecore/legion/kqLegionScreens.hpp"
 #include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamecore/world/kqWorldScreens.hpp"
+#include "game/gamelogic/wnd/kqCampaignOpeners.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -24,7 +25,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {YuanZheng, "kqYuanZhengWnd", kNotBuiltYet, {.fullScreen = true}},
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kNotBuiltYet, {}},
         {PataBalanceWin, "kqPataBalanceWinWnd", kNotBuiltYet, {.heavy = 39, .fullScreen = true}},
-        {Yanwuchang, "kqYanwuchangWnd", kNotBuiltYet, {.update = 22, .fullScreen = true}},
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         {HeroTrialDetail, "kqHeroTrialDetailWnd", kNotBuiltYet, {}},
@@ -249,7 +249,13 @@ void registerPlaceholderScreens() {
     // campaign/
     openOnWndStack<kqShowPataBalanceWin>(
         [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
-    openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) { showHeroTrialWnd(stack); });
+    openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) {
+        showHeroTrialWnd(stack);
+        // Opened from the training ground, which stepped aside: closing the trials uncovers it.
+        kqBaseWnd* hub = stack.getWnd(Yanwuchang);
+        kqBaseWnd* trials = stack.getWnd(HeroTrial);
+        if (hub && trials && hub->isShow() && !hub->visibleState()) trials->setPrevWnd(hub);
+    });
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);
@@ -273,7 +279,6 @@ void showActivity(kqWndStack& stack) { openPlaceholder(stack, Activity, {"refres
 void showGuide(kqWndStack& stack) { openPlaceholder(stack, Guide, {}); }
 
 void showDecomposeList(kqWndStack& stack) { openPlaceholder(stack, DecomposeList, {"refresh"}); }
-void showYanwuchang(kqWndStack& stack) { openPlaceholder(stack, Yanwuchang, {"refresh"}); }
 void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"refresh"}); }
 void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }
 void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }

@@ -22,7 +22,6 @@ inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
 inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
-inline constexpr kqWndId Yanwuchang{"wndYanwuchang"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
@@ -201,11 +200,9 @@ void showWorld(kqWndStack& stack);
 void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
-// What the city's buildings, main menu and shortcut bar open: the decomposition list, the
-// training ground, the god equipment, the rank lists on the arena list, the bag,
+// What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list, the bag,
 // the equipment forge, friends, mail, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
-void showYanwuchang(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 void showRankList(kqWndStack& stack);
 void showBag(kqWndStack& stack);

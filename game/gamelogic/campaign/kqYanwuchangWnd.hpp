@@ -1,0 +1,88 @@
+#pragma once
+// The training ground: the hub of the three challenge modes, one card each in a horizontal
+// list (the tower, the hero trials, the expedition). A card shows its mode's picture and either
+// its description (open) or the level that opens it (locked, greyed), with a double-drop badge
+// and a red dot. It refreshes each time it is shown or uncovered; it listens to no event.
+//
+// Layout yanwuchang: the background (tag 1), the list area (2), the left and right arrows (3,
+// 4). Layout tb_yanwuchang_item: the card (tag 1) with its button (1), picture (2) holding the
+// double-drop badge (1), title (3), red dot (4) and description (5).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayoutReader.hpp"
+#include "engine/Sprite.hpp"
+#include "game/gamelogic/wnd/kqBaseWnd.hpp"
+#include "game/gamelogic/wnd/kqWndTable.hpp"
+
+class kqMoneyPanel;
+class kqTableViewHelper;
+
+// What a card shows and does.
+struct kqYanwuchangEntry {
+    std::string icon;
+    std::function<void()> func;
+    bool state = false;  // open
+    std::string title;   // the gate level and its words, shown locked
+    std::string desc;    // shown open
+    bool notify = false;
+};
+
+class kqYanwuchangListItem : public engine::Node {
+public:
+    static constexpr const char* kLayout = "tb_yanwuchang_item";
+    static constexpr const char* kSheet = "ui/image/plist/vipshopitem.plist";
+    static constexpr const char* kDoubleBadge = "image/shared/double.png";
+    static engine::RefPtr<kqYanwuchangListItem> create(engine::Node* layoutNode);
+    const char* kindName() const override { return "kqYanwuchangListItem"; }
+
+    // place: 1 tower, 2 hero trials, 3 expedition (whose double drop the badge shows).
+    void refresh(const kqYanwuchangEntry* entry, int place);
+    void onTouch();
+    bool greyed() const { return m_greyed; }
+
+    kqYanwuchangEntry entry;
+    bool hasEntry = false;
+    engine::ControlButton* button = nullptr;
+    engine::Sprite* picture = nullptr;
+    engine::Sprite* badge = nullptr;
+    engine::Label* title = nullptr;
+    engine::Sprite* redDot = nullptr;
+    engine::Label* desc = nullptr;
+
+private:
+    bool m_greyed = false;
+};
+
+class kqYanwuchangWnd : public kqBaseWnd {
+public:
+    static constexpr const char* kLayout = "yanwuchang";
+    static engine::RefPtr<kqYanwuchangWnd> create();
+    const char* kindName() const override { return "kqYanwuchangWnd"; }
+
+    void refresh();
+    std::vector<kqYanwuchangEntry> getShowList();
+    void confirmCreateView(const std::vector<kqYanwuchangEntry>& list);
+    void refreshItems(const std::vector<kqYanwuchangEntry>& list);
+    void openPata();
+    void onFrameUpdate(double dt) override;
+    void doDestroy() override;
+
+    std::vector<engine::RefPtr<kqYanwuchangListItem>> items;
+    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    engine::Node* listArea = nullptr;
+    engine::Sprite* arrowLeft = nullptr;
+    engine::Sprite* arrowRight = nullptr;
+
+private:
+    bool init();
+    engine::RefPtr<engine::LayoutReader> m_reader;
+    engine::RefPtr<kqTableViewHelper> m_list;
+};
+
+namespace kqWnd {
+void registerYanwuchangWnds(kqWndTable& table);
+}  // namespace kqWnd
