@@ -139,16 +139,11 @@ double kqBaseDoubleNormalAttack::afterLastSwing(double d) const {
     return std::max(d - needlessFrame - hitFrame + 0.3, 0.1);
 }
 
-namespace {
-
-// Lowers the caster's add-attack flag, runs its ReAttackCheck passives and reads the flag.
 bool checkSecondTurn(kqHero* caster) {
     caster->addAttackFlag = false;
     caster->execPassiveSkill(EPassiveTriggerType::ReAttackCheck);
     return caster->addAttackFlag;
 }
-
-}  // namespace
 
 void kqBaseDoubleNormalAttack::action() {
     if (!beginUse()) return;

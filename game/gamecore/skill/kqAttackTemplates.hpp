@@ -154,5 +154,9 @@ public:
     int curHitCount = 0;
 };
 
+// Lowers the caster's add-attack flag, runs its ReAttackCheck passives and reads the flag:
+// whether the attack that asks swings a second time.
+bool checkSecondTurn(kqHero* caster);
+
 // The missile templates' guard: frame time after which a use counts as ended.
 inline constexpr double kMissileGuardSeconds = 3;

@@ -28,6 +28,7 @@
     X(Pangde) \
     X(Pangtong) \
     X(Simayi) \
+    X(Sunce) \
     X(Yishi) \
     X(Leigubing) \
     X(Muniuliuma) \
