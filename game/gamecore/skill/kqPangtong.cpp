@@ -83,14 +83,8 @@ void kqPangtong_1::action() {
         steps.push_back(call([this] { heal(); }));
     }
     // The healing wait is taken off in both forms, as the skill was made with.
-    steps.insert(steps.end(),
-                 {wait(std::max(skillDurationTime - hitFrame - attackHitDelayTime + kqFrames(9), kqFrames(3))),
-                  moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
-                  call([this] {
-                      actioning = false;
-                      castLine("ends");
-                      onSkillExecEnd();
-                  })});
+    steps.push_back(wait(std::max(skillDurationTime - hitFrame - attackHitDelayTime + kqFrames(9), kqFrames(3))));
+    for (auto& step : homeSteps(home)) steps.push_back(step);
     runSteps(std::move(steps));
     castLine(raising ? "raises a fallen ally" : "heals the side");
 }

@@ -80,13 +80,8 @@ void kqSimayi_1::action() {
         if (g_EffectSystem)
             g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
     });
-    steps.insert(steps.end(), {wait(kqFrames(10)), call([this] { blow(); }), wait(kqFrames(3)),
-                               moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME),
-                               call([this] {
-                                   actioning = false;
-                                   castLine("ends");
-                                   onSkillExecEnd();
-                               })});
+    steps.insert(steps.end(), {wait(kqFrames(10)), call([this] { blow(); }), wait(kqFrames(3))});
+    for (auto& step : homeSteps(home)) steps.push_back(step);
     runSteps(std::move(steps));
     triggerBuff();
     popupSkillBubble();

@@ -29,6 +29,7 @@
     X(Pangtong) \
     X(Simayi) \
     X(Sunce) \
+    X(Sunjian) \
     X(Yishi) \
     X(Leigubing) \
     X(Muniuliuma) \

@@ -51,6 +51,14 @@ std::vector<engine::ActionPtr> kqBigSkillTemplate::riseSteps(std::function<void(
             })};
 }
 
+std::vector<engine::ActionPtr> kqBigSkillTemplate::homeSteps(engine::Vec2 home) {
+    return {moveTo(FIGHT_RETREAT_TIME, home), call([this] { restStep(); }), wait(FIGHT_NORMALWAIT_TIME), call([this] {
+                actioning = false;
+                castLine("ends");
+                onSkillExecEnd();
+            })};
+}
+
 void kqBigSkillTemplate::castLine(const char* what) const {
     echo(std::string(hero->getForceType() == ForceType::Left ? "left " : "right ") + hero->getHeroName() +
          " big skill " + std::to_string(skillId) + " " + what);
