@@ -551,6 +551,36 @@ TEST_F(ClientRunTest, TheArenaBuildingOpensTheArenaWithItsDefenceAndFourChalleng
     EXPECT_GT(drawn(95, 410, 245, 445), 2000) << "the change-all button";
 }
 
+TEST_F(ClientRunTest, AChallengeFromTheArenaIsFoughtAndItsNewBestRankShowsOnTheWayBack) {
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.roleLevel = 18;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path shot = dir / "best-rank.png";
+    std::string script = kQuickPlay;
+    // The arena; the first challenger's button; the lineup window's quick lineup and fight; the
+    // battle plays itself, the server checks it; the result window's way back.
+    script += "tap 1000 570\nwait 60\ntap 648 130\nwait 200\ntap 445 443\nwait 200\ntap 300 550\nwait 30\n"
+              "tap 570 550\nwait 2600\nwait 700\ntap 363 481\nwait 40\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::ArenaFight_Req), 1u) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::ArenaFightResultSyn_Req), 1u) << r.output;
+    EXPECT_TRUE(says(r, "kqBalanceWinWnd.refreshResultData")) << r.output;
+    EXPECT_FALSE(says(r, "is not built yet")) << r.output;
+    auto image = engine::Texture::loadFromFile(shot.string(), "best rank");
+    ASSERT_TRUE(image) << r.output;
+    auto light = [&](int x0, int y0, int x1, int y1) {
+        return countPixels(*image, x0, y0, x1, y1, [](uint8_t r, uint8_t g, uint8_t b) { return r > 200 && g > 170 && b > 60; });
+    };
+    // The popup over the arena: the old rank 120 and the new 98, and the reward the best rank brought.
+    EXPECT_GT(light(395, 255, 465, 295), 40) << "the old rank";
+    EXPECT_GT(light(680, 255, 740, 295), 40) << "the new rank";
+    EXPECT_GT(light(510, 440, 580, 470), 30) << "the first reward";
+}
+
 TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
     startServer(false);
     kqtest::ProgramRun r = play("wait 5\ntap 2000 10\n");

@@ -5,6 +5,7 @@
 #include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
+#include "game/gamelogic/arena/kqArenaRuleWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqPlayerTipsWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
@@ -20,7 +21,7 @@ void registerArenaWnds(kqWndTable& table) {
         {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kqMadeBy<kqPlayerArenaTipsWnd>, {}},
         {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
         {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
-        {ArenaRule, "kqArenaRuleWnd", kNotBuiltYet, {}},
+        {ArenaRule, "kqArenaRuleWnd", kqMadeBy<kqArenaRuleWnd>, {}},
         {ArenaRankUp, "kqArenaRankUpWnd", kqMadeBy<kqArenaRankUpWnd>, {.update = 18, .modal = false}},
         {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kqMadeBy<kqArenaHistoryRankUpWnd>, {}},
     });
@@ -49,7 +50,13 @@ void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo,
     }
 }
 
-void showArenaRuleWnd(kqWndStack& stack) { openPlaceholder(stack, ArenaRule, {"refresh"}); }
+void showArenaRuleWnd(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqArenaRuleWnd>(ArenaRule)) {
+        engine::RefPtr<kqArenaRuleWnd> keep(wnd);
+        keep->refresh();
+    }
+}
 void showArenaRankUp(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqArenaRankUpWnd>(ArenaRankUp)) {

@@ -9,6 +9,7 @@
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
 #include "engine/LabelAtlas.hpp"
+#include "engine/ScrollView.hpp"
 #include "game/gamecore/arena/kqArenaHandler.hpp"
 #include "game/gamecore/arena/kqArenaScreens.hpp"
 #include "game/gamecore/battle/kqBattleScreens.hpp"
@@ -24,6 +25,7 @@
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
+#include "game/gamelogic/arena/kqArenaRuleWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnd.hpp"
 #include "game/gamelogic/arena/kqArenaWnds.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
@@ -482,6 +484,38 @@ TEST_F(ArenaRankUpTest, TheBestRankPopupShowsBothRanksTheirDailyAwardsAndTwoRewa
         h.tapNode(w->btnClose);
         h.stepFrames(1);
         EXPECT_FALSE(w->isShow());
+    }
+}
+
+// ---- the rule window -------------------------------------------------------------------------------
+
+TEST_F(ArenaWndTest, TheRulesShowThePlayersOwnFiguresFromTheAwardTables) {
+    struct Case {
+        int rank, best;
+        std::string diamonds, coins;
+    };
+    open();
+    for (const Case& c : {Case{11, 4, "280", "560"}, Case{5000, 900, "5", "5"}, Case{5001, 5001, "0", "0"}}) {
+        SCOPED_TRACE(c.rank);
+        arena().updateArenaRoleInfoData(Json{{"Rank", c.rank}, {"BestRank", c.best}});
+        h.tapNode(wnd->btnRule);
+        h.stepFrames(1);
+        auto* rules = scene->getWnd<kqArenaRuleWnd>(kqWnd::ArenaRule);
+        ASSERT_TRUE(rules && rules->isShow());
+        EXPECT_EQ(text(rules->lbDiamond), c.diamonds);
+        EXPECT_EQ(text(rules->lbArena), c.coins);
+        EXPECT_EQ(text(rules->lbBestRank.get()), std::to_string(c.best));
+        EXPECT_EQ(text(rules->lbRankLine), getStringTable(400694) + std::to_string(c.rank) + getStringTable(400695));
+        EXPECT_EQ(text(rules->topDiamond[0]), "400");
+        EXPECT_EQ(text(rules->topArena[0]), "800");
+        EXPECT_EQ(text(rules->topDiamond[4]), "330");
+        EXPECT_EQ(text(rules->topArena[4]), "650");
+        // The page opens at its top.
+        EXPECT_FLOAT_EQ(rules->page->getContentOffset().y,
+                        kqArenaRuleWnd::kTopOffset - rules->page->getContainer()->getContentSize().height);
+        h.tapNode(rules->btnClose);
+        h.stepFrames(1);
+        EXPECT_FALSE(rules->isShow());
     }
 }
 
