@@ -37,11 +37,6 @@ std::vector<kqHero*> livingEnemyMen(const kqHero* hero) {
     return men;
 }
 
-void passive(kqBaseSkill& skill, int trigger) {
-    kqAimSkill(skill, ESideType::Self, ETargetType::Self, 0, nullptr);
-    skill.isPassiveSkill = true;
-    skill.passiveTriggerType = trigger;
-}
 
 }  // namespace
 
@@ -156,7 +151,7 @@ void kqDiaochan_2::myCureAction() {
 // ---- Round-end MP -------------------------------------------------------------------------------
 
 kqDiaochan_3::kqDiaochan_3(kqHero* owner, int id) : kqBaseSkill(owner, id) {
-    passive(*this, EPassiveTriggerType::MyRoundEnd);
+    kqAimPassive(*this, EPassiveTriggerType::MyRoundEnd);
     sequenceName = ANIMATION_SEQUENCE_SKILL3;
 }
 
@@ -172,7 +167,7 @@ void kqDiaochan_3::action() {
 // ---- The rise of her blows ----------------------------------------------------------------------
 
 kqDiaochan_4::kqDiaochan_4(kqHero* owner, int id) : kqBaseSkill(owner, id) {
-    passive(*this, EPassiveTriggerType::InitShow);
+    kqAimPassive(*this, EPassiveTriggerType::InitShow);
     if (hero) hero->addMaleAttackDamageAdd(kqLadderAt(kRise, getLevel()));
 }
 

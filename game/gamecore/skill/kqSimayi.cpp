@@ -23,16 +23,6 @@ KQ_DEFINE_SKILLS(Simayi) {
     registry.registerSkill(SKILLID_SIMAYI_5, kqSkillMaker<kqSimayi_5>());
 }
 
-namespace {
-
-void passive(kqBaseSkill& skill, int trigger) {
-    kqAimSkill(skill, ESideType::Self, ETargetType::Self, 0, nullptr);
-    skill.isPassiveSkill = true;
-    skill.passiveTriggerType = trigger;
-}
-
-}  // namespace
-
 // ---- Normal attack: the double cast from the front of his formation --------------------------------
 
 kqSimayi_0::kqSimayi_0(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
@@ -131,7 +121,7 @@ void kqSimayi_2::action() {
 // ---- Turn-end chance of buff 22 ---------------------------------------------------------------------
 
 kqSimayi_3::kqSimayi_3(kqHero* owner, int id) : kqAttackTemplate(owner, id) {
-    passive(*this, EPassiveTriggerType::MyRoundEnd);
+    kqAimPassive(*this, EPassiveTriggerType::MyRoundEnd);
     buffId1 = kBuff;
     buffId1Rate = kqLadderAt(kChance, getLevel());
 }
@@ -143,7 +133,7 @@ void kqSimayi_3::action() {
 
 // ---- Reflection -------------------------------------------------------------------------------------
 
-kqSimayi_4::kqSimayi_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) { passive(*this, EPassiveTriggerType::InitShow); }
+kqSimayi_4::kqSimayi_4(kqHero* owner, int id) : kqAttackTemplate(owner, id) { kqAimPassive(*this, EPassiveTriggerType::InitShow); }
 
 void kqSimayi_4::action() {
     actioning = false;
@@ -153,6 +143,6 @@ void kqSimayi_4::action() {
 
 // ---- Last slot --------------------------------------------------------------------------------------
 
-kqSimayi_5::kqSimayi_5(kqHero* owner, int id) : kqAttackTemplate(owner, id) { passive(*this, EPassiveTriggerType::InitShow); }
+kqSimayi_5::kqSimayi_5(kqHero* owner, int id) : kqAttackTemplate(owner, id) { kqAimPassive(*this, EPassiveTriggerType::InitShow); }
 
 void kqSimayi_5::action() { actioning = false; }

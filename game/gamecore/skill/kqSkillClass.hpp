@@ -25,6 +25,13 @@ inline void kqAimSkill(kqBaseSkill& skill, int side, int target, double hitFrame
     if (sequence) skill.setSequenceName(sequence);
 }
 
+// A passive of the owner's own side, run by its trigger; aimed at the owner unless told otherwise.
+inline void kqAimPassive(kqBaseSkill& skill, int trigger, int target = ETargetType::Self) {
+    kqAimSkill(skill, ESideType::Self, target, 0, nullptr);
+    skill.isPassiveSkill = true;
+    skill.passiveTriggerType = trigger;
+}
+
 // An effect id of the skill's record, or -1 (no effect) where the record has none.
 inline int kqSkillEffectOf(const kqBaseSkill& skill, std::optional<double> kqSkillRecord::*field) {
     const std::optional<double> id = skill.skillRecord ? skill.skillRecord->*field : std::nullopt;

@@ -12,6 +12,7 @@
     X(Diaochan) \
     X(Dongzhuo) \
     X(GongSunZan) \
+    X(Guojia) \
     X(Guanyu) \
     X(Huangyueying) \
     X(Huangzhong) \

@@ -92,7 +92,7 @@ struct Values {
     double hit = 1000, dodge = 0, violent = 0, tough = 1000, resist = 0, magicResist = 0;
     double courage = 0, knowledge = 0, violentPercent = 1.5, hp = 100000;
     double resistPercent = 0, energyBack = 0, pierceDamage = 0, block = 0;
-    double force = 0;  // the main attribute
+    double force = 0, intelligence = 0;  // the main attributes
 };
 
 class CombatFormulaTest : public gametest::GameTest {
@@ -165,6 +165,7 @@ protected:
         data->HeroBaseInfo.Level = 1;
         data->HeroMainAttrInfo = kqHeroMainAttrInfo{};
         data->HeroMainAttrInfo->Force = v.force;
+        data->HeroMainAttrInfo->Intelligence = v.intelligence;
         kqHeroExtraAttrInfo& x = data->HeroExtraAttrInfo;
         x.PhysicAttack = v.physicAttack;
         x.PhysicDefend = v.physicDefend;
