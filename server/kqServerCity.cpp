@@ -23,35 +23,6 @@ namespace {
 constexpr long long kFinishMinimum = 10;  // diamonds of finishing at once, whatever is left
 constexpr long long kMainCity = 1, kFarm = 5;
 
-// The rows of a shipped table by their first cell: a heading row, the row of column names,
-// then the data; each row's cells by column name.
-using TableRows = std::map<long long, std::map<std::string, double>>;
-
-TableRows readTable(const char* relative) {
-    TableRows rows;
-    forEachCsvRow(readSourceFile(relative), [&](const std::vector<std::string>& names,
-                                                const std::vector<std::string>& cells) {
-        std::map<std::string, double> values;
-        for (size_t i = 0; i < cells.size() && i < names.size(); ++i) {
-            try {
-                size_t used = 0;
-                const double v = std::stod(cells[i], &used);
-                if (used == cells[i].size()) values[names[i]] = v;
-            } catch (...) {
-            }
-        }
-        if (!names.empty() && values.contains(names[0])) rows[std::llround(values[names[0]])] = std::move(values);
-    });
-    return rows;
-}
-
-double cell(const TableRows& rows, long long key, const char* column) {
-    auto row = rows.find(key);
-    if (row == rows.end()) return 0;
-    auto value = row->second.find(column);
-    return value == row->second.end() ? 0 : value->second;
-}
-
 struct CityTables {
     TableRows upgrade = readTable("config/building_upgrade.csv");
     TableRows income = readTable("config/building_income.csv");

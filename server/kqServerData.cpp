@@ -1,5 +1,7 @@
 #include "server/kqServerData.hpp"
 
+#include <cmath>
+
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +53,31 @@ void forEachCsvRow(std::string_view table,
         else
             row(names, cells);
     }
+}
+
+TableRows readTable(const char* relative) {
+    TableRows rows;
+    forEachCsvRow(readSourceFile(relative), [&](const std::vector<std::string>& names,
+                                                const std::vector<std::string>& cells) {
+        std::map<std::string, double> values;
+        for (size_t i = 0; i < cells.size() && i < names.size(); ++i) {
+            try {
+                size_t used = 0;
+                const double v = std::stod(cells[i], &used);
+                if (used == cells[i].size()) values[names[i]] = v;
+            } catch (...) {
+            }
+        }
+        if (!names.empty() && values.contains(names[0])) rows[std::llround(values[names[0]])] = std::move(values);
+    });
+    return rows;
+}
+
+double cell(const TableRows& rows, long long key, const char* column) {
+    auto row = rows.find(key);
+    if (row == rows.end()) return 0;
+    auto value = row->second.find(column);
+    return value == row->second.end() ? 0 : value->second;
 }
 
 }  // namespace kqserver

@@ -3,6 +3,7 @@
 // it checks come from the same tables the game ships, read on their own, never through the
 // client's code.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,12 @@ std::vector<std::string> csvCells(std::string_view line);
 void forEachCsvRow(std::string_view table,
                    const std::function<void(const std::vector<std::string>& names,
                                             const std::vector<std::string>& cells)>& row);
+
+// The rows of a shipped table by their first cell: a heading row, the row of column names,
+// then the data; each row's numeric cells by column name.
+using TableRows = std::map<long long, std::map<std::string, double>>;
+TableRows readTable(const char* relative);
+// A row's cell; 0 for a row or cell the table lacks.
+double cell(const TableRows& rows, long long key, const char* column);
 
 }  // namespace kqserver

@@ -3,6 +3,7 @@
 
 #include "protocol/EErrorCode.hpp"
 #include "protocol/MsgIds.hpp"
+#include "server/kqServerData.hpp"
 #include "server/kqServerFeatures.hpp"
 
 namespace kqserver {
@@ -10,8 +11,8 @@ namespace kqserver {
 namespace {
 
 // The stand-in's own rules.
-constexpr long long kExpPerLevel = 1000;       // experience of one hero level
-constexpr long long kExpPerItem = 100;         // experience one experience item gives
+constexpr long long kExpPerLevel = 1000;       // a hero level, without the shipped curve
+constexpr long long kExpPerItem = 100;         // an experience item without its contains
 constexpr long long kFragsPerStar = 10;        // fragments a star (or the compose) takes
 constexpr long long kStarGold = 1000;          // gold per star of a star-up
 constexpr long long kSoalPerHero = 100;        // soul of a hero given up
@@ -26,16 +27,34 @@ constexpr int kSkillSlots = 6;
 
 long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
 
-// Experience added to a hero, whole levels taken up to the player's level.
+// The experience a hero level takes, from the shipped curve (config/heroexp.csv: the row of
+// the next level); the last row's beyond its end.
+long long expToRise(long long level) {
+    static const TableRows curve = readTable("config/heroexp.csv");
+    if (curve.empty()) return kExpPerLevel;
+    auto row = curve.find(level + 1);
+    const double need = row != curve.end() ? cell(curve, level + 1, "exp") : cell(curve, curve.rbegin()->first, "exp");
+    return std::max(1LL, static_cast<long long>(need));
+}
+
+// The experience one item gives: its `contains` in config/item.csv.
+long long expOfItem(long long templateId) {
+    static const TableRows items = readTable("config/item.csv");
+    const long long contains = static_cast<long long>(cell(items, templateId, "contains"));
+    return contains > 0 ? contains : kExpPerItem;
+}
+
+// Experience added to a hero, whole levels taken up to the player's level, where the bar
+// stays full.
 void addExp(Json& game, Json& hero, long long exp) {
     long long level = heroLevel(hero), have = intField(hero, "Exp").value_or(0) + exp;
     const long long cap = playerLevel(game);
-    while (have >= kExpPerLevel && level < cap) {
-        have -= kExpPerLevel;
+    while (level < cap && have >= expToRise(level)) {
+        have -= expToRise(level);
         ++level;
     }
     hero["Level"] = level;
-    hero["Exp"] = level >= cap ? std::min(have, kExpPerLevel - 1) : have;
+    hero["Exp"] = level >= cap ? std::min(have, expToRise(level)) : have;
 }
 
 Json& rooms(Json& game) {
@@ -127,7 +146,7 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             if (!hero || !item || !count || *count < 1 || intField(*item, "TemplateId") != intField(msg, "ItemTemplateId"))
                 return bad;
             if (heroLevel(*hero) >= playerLevel(game)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
-            const long long exp = kExpPerItem * *count;
+            const long long exp = expOfItem(intField(*item, "TemplateId").value_or(0)) * *count;
             if (!takeFromBag(game, *itemId, *count, change)) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             hero = heroOf(game, *templateId);
             addExp(game, *hero, exp);
@@ -273,7 +292,8 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             if (!item) return FeatureAnswer::refuse(EErrorCode_MaterialNotEnough);
             takeFromBag(game, intField(*item, "ItemId").value_or(0), 1, change);
             hero = heroOf(game, *templateId);
-            addExp(game, *hero, kExpPerLevel);
+            // One level exactly.
+            addExp(game, *hero, std::max(0LL, expToRise(heroLevel(*hero)) - intField(*hero, "Exp").value_or(0)));
             change.heroChanged(*hero);
             break;
         }

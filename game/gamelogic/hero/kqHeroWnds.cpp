@@ -1,6 +1,7 @@
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
@@ -10,6 +11,7 @@ void registerHeroWnds(kqWndTable& table) {
     table.add({
         {Hero, "kqHeroWnd", kqMadeBy<kqHeroWnd>, {.update = 51, .fullScreen = true}},
         {HeroDetail, "kqHeroDetailWnd", kqMadeBy<kqHeroDetailWnd>, {.update = 3, .fullScreen = true}},  // filled before it shows
+        {HeroAddExp, "kqHeroDetailWnd_AddExp", kqMadeBy<kqHeroDetailWnd_AddExp>, {.fullScreen = true}},
     });
 }
 
@@ -29,6 +31,14 @@ kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId) {
     wnd->refresh(templateId);
     stack.openWnd(HeroDetail);
     return wnd;
+}
+
+void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqHeroDetailWnd_AddExp>(HeroAddExp)) {
+        engine::RefPtr<kqHeroDetailWnd_AddExp> keep(wnd);
+        keep->refresh(hero);
+    }
 }
 
 }  // namespace kqWnd

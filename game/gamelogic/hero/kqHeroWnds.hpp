@@ -1,6 +1,8 @@
 #pragma once
 // The hero windows built so far: their ids in the main scene's window table, their rows and
 // their openers.
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqBaseWnd;
@@ -10,6 +12,7 @@ namespace kqWnd {
 
 inline constexpr kqWndId Hero{"wndHero"};
 inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
+inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -17,5 +20,7 @@ void registerHeroWnds(kqWndTable& table);
 void showHero(kqWndStack& stack);
 // The detail window of an owned hero: filled with the hero, then shown; the window (or nothing).
 kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
+// The add-experience window, shown, then filled with the hero record.
+void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
 
 }  // namespace kqWnd

@@ -32,7 +32,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
-        {HeroAddExp, "kqHeroDetailWnd_AddExp", kNotBuiltYet, {.fullScreen = true}},
         {FragCompose, "kqFragComposeWnd", kNotBuiltYet, {}},
         {FragHeroCompose, "kqFragHeroComposeWnd", kNotBuiltYet, {}},
         {HeroPreview, "kqHeroPreviewWnd", kNotBuiltYet, {}},
@@ -167,10 +166,6 @@ void showLegionBattleBalance(kqWndStack& stack, double gradeChange) {
     openPlaceholder(stack, LegionBattleBalanceLose, {"refreshResultData"});
 }
 void showLegionBossBalance(kqWndStack& stack) { openPlaceholder(stack, LegionBossBalanceLose, {"refreshResultData"}); }
-void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero) {
-    (void)hero;
-    openPlaceholder(stack, HeroAddExp, {"refresh"});
-}
 void showHeroSelectWnd(kqWndStack& stack, int useFor) {
     (void)useFor;
     openPlaceholder(stack, SelHero, {"refresh"});

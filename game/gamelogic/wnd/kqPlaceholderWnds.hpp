@@ -6,8 +6,6 @@
 // asks of it. Building a feature moves its ids, rows and openers into the feature's folder.
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "game/gamelogic/wnd/kqWndTable.hpp"
 
 class kqWndStack;
@@ -30,7 +28,6 @@ inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
 inline constexpr kqWndId SelHero{"wndSelHero"};
-inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
 inline constexpr kqWndId FragCompose{"wndFragCompose"};
 inline constexpr kqWndId FragHeroCompose{"wndFragHeroCompose"};
 inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
@@ -174,8 +171,6 @@ void showLegionBossBalance(kqWndStack& stack);
 // hero/: the hero detail window of an owned hero (filled before it shows), the hero fragment
 // compose window, hero training, the tavern, hero rebirth.
 void showFragHeroCompose(kqWndStack& stack, int heroTemplateId);
-// The add-experience window of a hero record.
-void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
 // The hero picker for one use (E_HEROSELWND_USEFOR).
 void showHeroSelectWnd(kqWndStack& stack, int useFor);
 // The equipment selector of a hero's slot (EEquipType); the window shown.

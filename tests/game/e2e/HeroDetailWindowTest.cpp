@@ -1,6 +1,8 @@
 // The hero detail window as a player meets it against the stand-in server: the hero button,
-// the first card of the roster, the right arrow to the role's own hero, the worn mount's tip and its take-off, after which the slot is
-// empty, the piece lies in the bag and the weapon slot's hint still shows the bag's weapon.
+// the first card of the roster, an experience item fed to the next hero from the
+// add-experience window, the right arrow on to the role's own hero, the worn mount's tip and
+// its take-off, after which the slot is empty, the piece lies in the bag and the weapon
+// slot's hint still shows the bag's weapon.
 #include <gtest/gtest.h>
 
 #include "engine/ControlButton.hpp"
@@ -14,6 +16,7 @@
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqMainWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
@@ -33,7 +36,7 @@ protected:
     static kqHeroWnd* roster() { return g_MainScene ? g_MainScene->getWnd<kqHeroWnd>(kqWnd::Hero) : nullptr; }
 };
 
-TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroAndTakingOffTheMountPutsItInTheBag) {
+TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroExperienceIsFedAndTakingOffTheMountPutsItInTheBag) {
     ASSERT_NO_FATAL_FAILURE(enterCityByQuickPlay());
     ASSERT_TRUE(tapWhenShown([]() -> engine::Node* {
         kqMainWnd* city = g_MainScene->mainWnd();
@@ -44,6 +47,27 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroAndTakingOffTheMountPutsItI
     ASSERT_TRUE(tapWhenShown([]() -> engine::Node* { return roster()->list(EHeroTab::All)->items[0]->button; }));
     ASSERT_TRUE(pumpUntil([] { return detail() && detail()->isShow(); })) << lastBubble();
     ASSERT_TRUE(pumpUntil([&] { return requestsOf(MSG_ID::GetHeroData_Req) == 1; }));
+    ASSERT_TRUE(pumpUntil(touchesOn));
+    ASSERT_TRUE(tapWhenShown([] { return detail()->arrows[3]; }));
+    ASSERT_TRUE(pumpUntil([] { return detail()->hero.value("TemplateId", 0) == 1014 && touchesOn(); }));
+    // Experience fed to the second hero (below the role's level): a tap on the first item of the
+    // add-experience window.
+    const int levelBefore = detail()->hero.value("Level", 0);
+    const double expBefore = detail()->hero.value("Exp", 0.0);
+    ASSERT_TRUE(pumpUntil(touchesOn));
+    ASSERT_TRUE(tapWhenShown([] {
+        return detail()->layer->getChildByTag(kqHeroDetailWnd::kTagBase)->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp);
+    }));
+    auto feed = [] { return g_MainScene->getWnd<kqHeroDetailWnd_AddExp>(kqWnd::HeroAddExp); };
+    ASSERT_TRUE(pumpUntil([&] { return feed() && feed()->isShow(); }));
+    EXPECT_EQ(feed()->items[0].countLabel->getString(), "20");
+    ASSERT_TRUE(tapWhenShown([&] { return feed()->items[0].button; }));
+    ASSERT_TRUE(pumpUntil([&] { return feed()->items[0].countLabel->getString() == "19"; })) << lastBubble();
+    EXPECT_EQ(requestsOf(MSG_ID::EatExp_Req), 1u);
+    const double fed = detail()->hero.value("Level", 0) * 100000.0 + detail()->hero.value("Exp", 0.0);
+    EXPECT_GT(fed, levelBefore * 100000.0 + expBefore) << "the hero took the item's experience";
+    feed()->hide();
+    h.stepFrames(1);
     for (int step = 0; step < 11 && detail()->hero.value("TemplateId", 0) != 1001; ++step) {
         // Touches wait for each full hero record the step asks for.
         ASSERT_TRUE(pumpUntil(touchesOn));
@@ -68,6 +92,7 @@ TEST_F(HeroDetailWindowTest, TheFirstCardOpensTheHeroAndTakingOffTheMountPutsItI
     EXPECT_EQ(requestsOf(MSG_ID::SwapEquip_Req), 1u);
     EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(1003001), 1);
     EXPECT_FALSE(mount.badge->isVisible());
+
 }
 
 }  // namespace

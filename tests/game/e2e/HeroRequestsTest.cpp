@@ -73,7 +73,9 @@ TEST_F(HeroRequestsTest, EachRequestAgainstTheStandIn) {
         {"experience", [](auto&) { kqNetMsgHero::EatExp_Req(1001, 1, 4001001, 2); }, 0,
          {"Event_Update_Bag", "Event_Update_Hero", "Event_HeroAddExp", "Event_ItemUse_Ack"},
          [](auto& t) {
-             EXPECT_EQ(t.hero(1001)["Exp"], 200);
+             // Two items of 100 (their contains) on the shipped curve: 50, 50 and 60 take level 10 to 13.
+             EXPECT_EQ(t.hero(1001)["Level"], 13);
+             EXPECT_EQ(t.hero(1001)["Exp"], 40);
              EXPECT_EQ(g_Self->kBagHandler->getItemCountByTemplateId(4001001), 1);
          }},
         {"experience from an item of another template", [](auto&) { kqNetMsgHero::EatExp_Req(1001, 1, 4001002, 1); },

@@ -22,7 +22,9 @@
 #include "game/gamecore/data/kqItemTable.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
+#include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
@@ -362,6 +364,92 @@ TEST_F(HeroEquipTipTest, TakeOffSendsTheWornPieceToTheBagAndAnEmptySlotOpensTheS
     h.tapNode(selector->closeButton());
     h.stepFrames(1);
     EXPECT_TRUE(detail()->layer->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- feeding experience ------------------------------------------------------------------------
+
+class HeroAddExpTest : public HeroDetailWndTest {
+protected:
+    void own(int templateId, int count) {
+        (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"] =
+            Json::array({{{"ItemId", 61}, {"TemplateId", templateId}, {"Count", count}}});
+    }
+    kqHeroDetailWnd_AddExp* addExp() { return scene->getWnd<kqHeroDetailWnd_AddExp>(kqWnd::HeroAddExp); }
+    // Opens the detail of hero 1001 (level 20, the player 30) and its add-experience window.
+    void open() {
+        kqWnd::showHeroDetail(*scene, 1001);
+        answerHeroData();
+        h.tapNode(detail()->layer->getChildByTag(kqHeroDetailWnd::kTagBase)->getChildByTag(kqHeroDetailWnd_Base::kTagAddExp));
+        h.stepFrames(1);
+        ASSERT_NE(addExp(), nullptr);
+        ASSERT_TRUE(addExp()->isShow());
+    }
+    // Holds item n for `seconds`, then lets go; the counts shown after each frame.
+    std::vector<std::string> hold(int n, double seconds) {
+        const engine::Vec2 c = engine::testing::Harness::centerOf(addExp()->items[n - 1].button);
+        std::vector<std::string> shown;
+        h.touchDown(c);
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            h.stepFrames(1);
+            const std::string now = addExp()->items[n - 1].countLabel->getString();
+            if (shown.empty() || shown.back() != now) shown.push_back(now);
+        }
+        h.touchUp(c);
+        h.stepFrames(1);
+        return shown;
+    }
+    int sentCount() { return lastSentMsg().value("Count", -1); }
+};
+
+TEST_F(HeroAddExpTest, ATapFeedsOneAndAHoldOfOneAndAHalfSecondsFeedsFive) {
+    own(4004000, 20);
+    open();
+    EXPECT_EQ(addExp()->items[0].countLabel->getString(), "20");
+    EXPECT_TRUE(addExp()->items[1].icon->isGray()) << "an item not owned is greyed";
+    hold(1, 0.5);
+    ASSERT_EQ(sentIds().back(), MSG_ID::EatExp_Req);
+    EXPECT_EQ(sentCount(), 1) << "a tap sends one item";
+    EXPECT_EQ(lastSentMsg()["ItemId"], 61);
+    EXPECT_EQ(lastSentMsg()["ItemTemplateId"], 4004000);
+    EXPECT_EQ(lastSentMsg()["TemplateId"], 1001);
+    answer(MSG_ID::EatExp_Ack, {{"RetData", Json::object()}});
+    h.stepFrames(1);
+    hold(1, 1.5);
+    EXPECT_EQ(sentCount(), 5) << "steps at 0.6, 0.8, 1.0, 1.2 and 1.4 s";
+    EXPECT_NE(detail()->layerBase->bmExp->getString(), "35/" + std::to_string(static_cast<long long>(
+                                                                   kqTables::get<kqHeroTable>().getHeroUpgradeNeedExp(20))))
+        << "the detail window previews the experience";
+}
+
+TEST_F(HeroAddExpTest, HoldingWithThreeOwnedCountsDownThenRunsOutAndSendsThree) {
+    own(4004000, 3);
+    open();
+    const std::vector<std::string> counts = hold(1, 2.0);
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(kqHeroDetailWnd_AddExp::kStrRunOut));
+    EXPECT_EQ(sentCount(), 3);
+}
+
+TEST_F(HeroAddExpTest, AHeroAtThePlayersLevelCannotBeFedAndAnItemNotOwnedShowsWhereToFindIt) {
+    setLevel(20);
+    own(4004000, 5);
+    open();
+    const size_t before = sentIds().size();
+    hold(1, 1.0);
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(kqHeroDetailWnd_AddExp::kStrCapped));
+    EXPECT_EQ(sentIds().size(), before) << "nothing sent";
+    EXPECT_TRUE(addExp()->isShow()) << "nothing opened";
+    EXPECT_NE(getStringTable(kqHeroDetailWnd_AddExp::kStrCapped), "");
+
+    hold(2, 0.2);
+    EXPECT_FALSE(addExp()->isShow()) << "the window gives way to where-to-obtain";
+    const kqBaseWnd* getWay = scene->getWnd(kqWnd::FragGetWay);
+    ASSERT_NE(getWay, nullptr);
+    EXPECT_TRUE(getWay->isShow());
 }
 
 }  // namespace
