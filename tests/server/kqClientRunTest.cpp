@@ -3,6 +3,7 @@
 // input script through the login windows into the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -438,17 +439,18 @@ TEST_F(ClientRunTest, AThreeStarStageIsSweptFromItsDialogAndTheResultsReturnToIt
     EXPECT_GT(countPixels(*back, 280, 500, 410, 545, green), 2000) << "its single sweep";
 }
 
-TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardAsksForTheTrials) {
+TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardOpensTheTrials) {
     // A level-30 role: all three challenge modes are open.
     startServer(false, "", "", "mid");
-    const fs::path menuShot = dir / "menu.png", hubShot = dir / "hub.png";
+    const fs::path hubShot = dir / "hub.png", trialsShot = dir / "trials.png";
     std::string script = kQuickPlay;
-    script += "tap 1000 570\nwait 60\nshot " + menuShot.string() + "\ntap 1070 360\nwait 40\nshot " + hubShot.string() +
-              "\ntap 568 330\nwait 40\n";
+    script += "tap 1000 570\nwait 60\ntap 1070 360\nwait 40\nshot " + hubShot.string() + "\ntap 568 330\nwait 40\nshot " +
+              trialsShot.string() + "\n";
     kqtest::ProgramRun r = play(script, "", true);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(says(r, "Script error")) << r.output;
     EXPECT_FALSE(says(r, "kqYanwuchangWnd is not built yet")) << r.output;
+    EXPECT_FALSE(says(r, "kqHeroTrialWnd is not built yet")) << r.output;
     EXPECT_EQ(requestsOf(MSG_ID::HeroTrialInfo_Req), 1u) << r.output;
     auto hub = engine::Texture::loadFromFile(hubShot.string(), "hub");
     ASSERT_TRUE(hub) << r.output;
@@ -461,6 +463,12 @@ TEST_F(ClientRunTest, TheTrialButtonOpensTheTrainingGroundWhoseTrialCardAsksForT
         EXPECT_GT(countPixels(*hub, x0, 170, x0 + 280, 510, frame), 3000) << "the card's frame";
         EXPECT_LT(countPixels(*hub, x0, 170, x0 + 280, 510, grey), 20000) << "not greyed";
     }
+    // The trials: the stand-in opens type 1 today, in its colour; type 2 is greyed.
+    auto trials = engine::Texture::loadFromFile(trialsShot.string(), "trials");
+    ASSERT_TRUE(trials) << r.output;
+    auto colour = [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 40; };
+    EXPECT_GT(countPixels(*trials, 75, 170, 270, 430, colour), 20000) << "type 1 open";
+    EXPECT_LT(countPixels(*trials, 340, 170, 535, 430, colour), 500) << "type 2 closed, greyed";
 }
 
 TEST_F(ClientRunTest, TheLineupEditorShowsTheCampaignLineupAfterOneAutoFormation) {

@@ -396,6 +396,13 @@ void registerCampaignScreens() {
         engine::RefPtr<kqBaseWnd> hold(wnd);
         if (wnd && wnd->isShow()) wnd->hide();
     });
+    openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) {
+        showHeroTrialWnd(stack);
+        // Opened from the training ground, which stepped aside: closing the trials uncovers it.
+        kqBaseWnd* hub = stack.getWnd(Yanwuchang);
+        kqBaseWnd* trials = stack.getWnd(HeroTrial);
+        if (hub && trials && hub->isShow() && !hub->visibleState()) trials->setPrevWnd(hub);
+    });
     openOnWndStack<kqShowLevelSweep>([](kqWndStack& stack, const kqShowLevelSweep& r) {
         showLevelSweep(stack, r.levelMode, r.forceMapId, r.forceLevelId, r.rewardData, r.expGain, r.eventId);
     });

@@ -24,6 +24,7 @@
 #include "game/gamelogic/widgets/story/kqStoryWnds.hpp"
 #include "game/gamelogic/widgets/tip/kqTipWnds.hpp"
 #include "game/gamelogic/campaign/kqForceAwardWnd.hpp"
+#include "game/gamelogic/campaign/kqHeroTrialWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelSweepWnd.hpp"
 #include "game/gamelogic/campaign/kqLevelWnd.hpp"
 #include "game/gamelogic/campaign/kqWarForceWnd.hpp"
@@ -58,6 +59,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerLevelWnds(t);
         kqWnd::registerLevelSweepWnds(t);
         kqWnd::registerYanwuchangWnds(t);
+        kqWnd::registerHeroTrialWnds(t);
         kqWnd::registerHeroWnds(t);
         kqWnd::registerPataWnds(t);
         kqWnd::registerPlaceholderWnds(t);

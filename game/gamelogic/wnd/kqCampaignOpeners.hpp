@@ -19,4 +19,7 @@ void showLevelDialog(kqWndStack& stack, int levelMode, int forceId, int levelId)
 inline constexpr kqWndId Yanwuchang{"wndYanwuchang"};
 // The training ground (made once and kept, modal; it refreshes as it shows).
 void showYanwuchang(kqWndStack& stack);
+inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
+// The hero trials' types (made once and kept, modal; it refreshes as it shows).
+void showHeroTrialWnd(kqWndStack& stack);
 }  // namespace kqWnd

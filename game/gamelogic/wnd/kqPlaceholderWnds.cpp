@@ -28,7 +28,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         {HeroTrialDetail, "kqHeroTrialDetailWnd", kNotBuiltYet, {}},
-        {HeroTrial, "kqHeroTrialWnd", kNotBuiltYet, {.fullScreen = true}},
         // hero/: heroes, their training, rebirth and the tavern
         {HeroNewShow, "kqHeroNewShowWnd", kNotBuiltYet, {.fullScreen = true}},
         {SelHero, "kqHeroSelectWnd", kNotBuiltYet, {.update = 35}},
@@ -151,7 +150,6 @@ void showPataBalanceWin(kqWndStack& stack, bool sweep) {
     (void)sweep;
     openPlaceholder(stack, PataBalanceWin, {"refreshResultData"});
 }
-void showHeroTrialWnd(kqWndStack& stack) { openPlaceholder(stack, HeroTrial, {}); }
 void showHeroTrialDetailWnd(kqWndStack& stack, int trialType) {
     (void)trialType;
     openPlaceholder(stack, HeroTrialDetail, {"refresh"});
@@ -244,13 +242,6 @@ void registerPlaceholderScreens() {
     // campaign/
     openOnWndStack<kqShowPataBalanceWin>(
         [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
-    openOnWndStack<kqShowHeroTrial>([](kqWndStack& stack, auto&) {
-        showHeroTrialWnd(stack);
-        // Opened from the training ground, which stepped aside: closing the trials uncovers it.
-        kqBaseWnd* hub = stack.getWnd(Yanwuchang);
-        kqBaseWnd* trials = stack.getWnd(HeroTrial);
-        if (hub && trials && hub->isShow() && !hub->visibleState()) trials->setPrevWnd(hub);
-    });
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);

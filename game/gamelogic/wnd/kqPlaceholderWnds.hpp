@@ -23,7 +23,6 @@ inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
-inline constexpr kqWndId HeroTrial{"wndHeroTrial"};
 
 // hero/: heroes, their training, rebirth and the tavern
 inline constexpr kqWndId HeroNewShow{"wndHeroNewShow"};
@@ -157,7 +156,6 @@ void showYuanZheng(kqWndStack& stack);
 void showPatajifenAward(kqWndStack& stack);
 // campaign/: the tower's win window, after a won tower battle or a sweep (no battle).
 void showPataBalanceWin(kqWndStack& stack, bool sweep);
-void showHeroTrialWnd(kqWndStack& stack);
 // campaign/: the difficulty window of a hero-trial kind.
 void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.
