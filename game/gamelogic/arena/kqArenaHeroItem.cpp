@@ -28,19 +28,19 @@ engine::RefPtr<kqArenaHeroItem> kqArenaHeroItem::create(engine::Node* node) {
     card->setContentSize({kSize, kSize});
     card->setAnchorPoint({0, 0});
     if (node) card->addChild(node);
-    card->spriteSelect = child<engine::Sprite>(node, kTagSelect);
-    card->btnTouch = child<engine::ControlButton>(node, kTagButton);
+    card->m_spriteSelect = child<engine::Sprite>(node, kTagSelect);
+    card->m_btnTouch = child<engine::ControlButton>(node, kTagButton);
     engine::Node* detail = node ? node->getChildByTag(kTagDetail) : nullptr;
-    card->frame = child<engine::Sprite>(detail, kTagFrame);
-    card->head = child<engine::Sprite>(detail, kTagHead);
-    if (card->head && MASK_NOMRML_TEX) card->head->setMaskTexture(MASK_NOMRML_TEX);
-    card->level = child<engine::Label>(detail, kTagLevel);
-    ui::setTTFStroke(card->level);
-    card->stars = detail ? detail->getChildByTag(kTagStars) : nullptr;
-    if (engine::Node* middle = card->stars ? card->stars->getChildByTag(3) : nullptr)
+    card->m_frame = child<engine::Sprite>(detail, kTagFrame);
+    card->m_head = child<engine::Sprite>(detail, kTagHead);
+    if (card->m_head && MASK_NOMRML_TEX) card->m_head->setMaskTexture(MASK_NOMRML_TEX);
+    card->m_level = child<engine::Label>(detail, kTagLevel);
+    ui::setTTFStroke(card->m_level);
+    card->m_stars = detail ? detail->getChildByTag(kTagStars) : nullptr;
+    if (engine::Node* middle = card->m_stars ? card->m_stars->getChildByTag(3) : nullptr)
         card->m_starCentre = middle->getPosition().x;
-    setShown(card->spriteSelect, false);
-    if (engine::ControlButton* b = card->btnTouch) {
+    setShown(card->m_spriteSelect, false);
+    if (engine::ControlButton* b = card->m_btnTouch) {
         b->setZoomOnTouchDown(false);
         b->setSwallowsTouches(false);
         b->setMoveThreshold(MOVE_TEST_DELTA);
@@ -99,33 +99,33 @@ void kqArenaHeroItem::refresh(const Json* hero) {
         return;
     }
     setVisible(true);
-    heroInfo = *hero;
-    const int templateId = heroInfo.value("TemplateId", 0);
+    m_heroInfo = *hero;
+    const int templateId = m_heroInfo.value("TemplateId", 0);
     const rvHeroRecord* record =
         templateId > 0 && kqTables::find<kqHeroTable>() ? kqTables::get<kqHeroTable>().getRecord(templateId) : nullptr;
     if (!record) return;
-    if (head) {
+    if (m_head) {
         const std::string icon = record->getIconPath();
-        if (!icon.empty()) head->setTexture(icon);
+        if (!icon.empty()) m_head->setTexture(icon);
     }
-    if (frame) frame->setTexture(kqColor::getHeroFrameTex(heroInfo.value("Quality", 0)));
-    if (level) level->setString(std::to_string(heroInfo.value("Level", 0)));
-    RefreshHeroStarLevel(stars, &heroInfo);
-    if (!stars) return;
+    if (m_frame) m_frame->setTexture(kqColor::getHeroFrameTex(m_heroInfo.value("Quality", 0)));
+    if (m_level) m_level->setString(std::to_string(m_heroInfo.value("Level", 0)));
+    RefreshHeroStarLevel(m_stars, &m_heroInfo);
+    if (!m_stars) return;
     std::vector<engine::Node*> shown;
     for (int i = 1; i <= 5; ++i)
-        if (engine::Node* s = stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
+        if (engine::Node* s = m_stars->getChildByTag(i); s && s->isVisible()) shown.push_back(s);
     kqUIEffect::centerStar(shown, m_starCentre);
 }
 
 void kqArenaHeroItem::onTouchDown() {
-    if (!bshowTips) return;
+    if (!m_bshowTips) return;
     const engine::Vec2 touch = engine::Director::getInstance()->getTouchDispatcher()->getCurrentTouch().getLocation();
     engine::Node* top = this;
     while (top->getParent()) top = top->getParent();
     const engine::Vec2 point = top->convertToNodeSpace(touch);
     engine::RefPtr<kqArenaHeroItem> keep(this);
-    onWndStack([this](kqWndStack& stack) { kqWnd::showHeroInfoCommonTip(stack, &heroInfo); });
+    onWndStack([this](kqWndStack& stack) { kqWnd::showHeroInfoCommonTip(stack, &m_heroInfo); });
     if (auto* tip = kqWndStack::runningWnd<kqTipCommonWnd>(kqWnd::CommomTip)) tip->refreshPos(point);
 }
 

@@ -42,21 +42,26 @@ public:
     // or non-object record hides it and keeps the old one. A template the hero table lacks leaves
     // the card's picture as it was.
     void refresh(const Json* hero);
-    void setShowTips(bool flag) { bshowTips = flag; }
+    void setShowTips(bool flag) { m_bshowTips = flag; }
 
     void onTouchDown();
     void onTouchEnd();
 
-    Json heroInfo;
-    bool bshowTips = true;
-    engine::Sprite* spriteSelect = nullptr;
-    engine::ControlButton* btnTouch = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::Label* level = nullptr;
-    engine::Node* stars = nullptr;
+    const Json& heroInfo() const { return m_heroInfo; }
+    engine::ControlButton* btnTouch() const { return m_btnTouch; }
+    engine::Sprite* head() const { return m_head; }
+    engine::Label* level() const { return m_level; }
+    engine::Node* stars() const { return m_stars; }
 
 private:
     // The third star's x at creation: the shown stars are centred on it.
     float m_starCentre = 0;
+    Json m_heroInfo;
+    bool m_bshowTips = true;
+    engine::Sprite* m_spriteSelect = nullptr;
+    engine::ControlButton* m_btnTouch = nullptr;
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Node* m_stars = nullptr;
 };

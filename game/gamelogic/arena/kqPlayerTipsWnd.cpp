@@ -81,12 +81,12 @@ engine::RefPtr<kqPlayerArenaTipsWnd> kqPlayerArenaTipsWnd::create() {
 
 bool kqPlayerArenaTipsWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!controls.bind(root)) return false;
+    if (!m_controls.bind(root)) return false;
     for (int i = 0; i < kCards; ++i)
         if (engine::RefPtr<kqArenaHeroItem> card =
-                kqArenaHeroItem::createInPlace(controls.panel->getChildByTag(kTagCardFirst + i), kCardScale))
-            heroitems.push_back(card);
-    bindTouchTest(controls.btnTouch, controls.panel, nullptr);
+                kqArenaHeroItem::createInPlace(m_controls.panel->getChildByTag(kTagCardFirst + i), kCardScale))
+            m_heroitems.push_back(card);
+    bindTouchTest(m_controls.btnTouch, m_controls.panel, nullptr);
     return true;
 }
 
@@ -95,14 +95,14 @@ void kqPlayerArenaTipsWnd::refreshArenaInfo(const Json& answer) {
     const Json& base = answer.contains("ArenaBaseInfo") && answer["ArenaBaseInfo"].is_object() ? answer["ArenaBaseInfo"] : kEmpty;
     const Json& lineup =
         answer.contains("FormationHeroInfo") && answer["FormationHeroInfo"].is_object() ? answer["FormationHeroInfo"] : kEmpty;
-    formationList = lineup.contains("HeroList") && lineup["HeroList"].is_array() ? lineup["HeroList"] : Json::array();
+    m_formationList = lineup.contains("HeroList") && lineup["HeroList"].is_array() ? lineup["HeroList"] : Json::array();
     const std::string name = base.contains("RoleName") && base["RoleName"].is_string() ? base["RoleName"].get<std::string>() : "";
-    controls.fill(intOf(base, "HeadIconId"), name, intOf(base, "Level"), intOf(base, "VipLevel"), bigOf(base, "FightValue"));
+    m_controls.fill(intOf(base, "HeadIconId"), name, intOf(base, "Level"), intOf(base, "VipLevel"), bigOf(base, "FightValue"));
     refresh();
-    controls.popOpen();
+    m_controls.popOpen();
 }
 
-void kqPlayerArenaTipsWnd::refresh() { kqArenaHeroItem::showBattleHeroes(heroitems, formationList, kCardScale); }
+void kqPlayerArenaTipsWnd::refresh() { kqArenaHeroItem::showBattleHeroes(m_heroitems, m_formationList, kCardScale); }
 
 // ---- the fight tips -----------------------------------------------------------------------------
 
@@ -115,17 +115,17 @@ engine::RefPtr<kqPlayerFightTipsWnd> kqPlayerFightTipsWnd::create() {
 
 bool kqPlayerFightTipsWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
-    if (!controls.bind(root)) return false;
-    rootSize = root->getContentSize();
-    panelSize = controls.panel->getContentSize();
-    bindTouchTest(controls.btnTouch, controls.panel, nullptr);
+    if (!m_controls.bind(root)) return false;
+    m_rootSize = root->getContentSize();
+    m_panelSize = m_controls.panel->getContentSize();
+    bindTouchTest(m_controls.btnTouch, m_controls.panel, nullptr);
     return true;
 }
 
 void kqPlayerFightTipsWnd::refreshFightValueInfo(int headIconId, const std::string& name, int level, int vip,
                                                  long long power) {
-    controls.fill(headIconId, name, level, vip, power);
-    controls.popOpen();
+    m_controls.fill(headIconId, name, level, vip, power);
+    m_controls.popOpen();
 }
 
 engine::Vec2 kqPlayerFightTipsWnd::panelPosition(engine::Vec2 touch, engine::Vec2 anchor, bool right,
@@ -146,7 +146,7 @@ engine::Vec2 kqPlayerFightTipsWnd::panelPosition(engine::Vec2 touch, engine::Vec
 }
 
 void kqPlayerFightTipsWnd::refreshPos(engine::Vec2 touch, engine::Vec2 anchor, bool right) {
-    if (!controls.panel) return;
+    if (!m_controls.panel) return;
     const float letterbox = g_Layout ? static_cast<float>(g_Layout->fullScreenWndOffsetY()) : 0;
-    controls.panel->setPosition(panelPosition(touch, anchor, right, kqUtil::getScreenSize(), letterbox, rootSize, panelSize));
+    m_controls.panel->setPosition(panelPosition(touch, anchor, right, kqUtil::getScreenSize(), letterbox, m_rootSize, m_panelSize));
 }

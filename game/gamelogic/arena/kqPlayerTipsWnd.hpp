@@ -65,12 +65,14 @@ public:
     // Draws formationList on the cards.
     void refresh();
 
-    kqPlayerTipsPanel controls;
-    std::vector<engine::RefPtr<kqArenaHeroItem>> heroitems;
-    Json formationList = Json::array();
+    const kqPlayerTipsPanel& controls() const { return m_controls; }
+    const std::vector<engine::RefPtr<kqArenaHeroItem>>& heroitems() const { return m_heroitems; }
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    kqPlayerTipsPanel m_controls;
+    std::vector<engine::RefPtr<kqArenaHeroItem>> m_heroitems;
+    Json m_formationList = Json::array();
 };
 
 class kqPlayerFightTipsWnd : public kqBaseWnd {
@@ -93,9 +95,13 @@ public:
     static engine::Vec2 panelPosition(engine::Vec2 touch, engine::Vec2 anchor, bool right, engine::Size screen,
                                       float letterboxY, engine::Size root, engine::Size panel);
 
-    kqPlayerTipsPanel controls;
-    engine::Size rootSize, panelSize;
+    const kqPlayerTipsPanel& controls() const { return m_controls; }
+    const engine::Size& rootSize() const { return m_rootSize; }
+    const engine::Size& panelSize() const { return m_panelSize; }
 
 private:
     engine::RefPtr<engine::LayoutReader> m_reader;
+    kqPlayerTipsPanel m_controls;
+    engine::Size m_rootSize;
+    engine::Size m_panelSize;
 };

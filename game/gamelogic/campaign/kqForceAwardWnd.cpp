@@ -43,11 +43,11 @@ bool kqForceAwardWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagAwardPanel);
-    title = child<engine::Label>(panel, kTagAwardTitle);
-    btnGetAward = child<engine::ControlButton>(panel, kTagClaim);
+    m_title = child<engine::Label>(panel, kTagAwardTitle);
+    m_btnGetAward = child<engine::ControlButton>(panel, kTagClaim);
     if (panel && panel->getChildByTag(kTagAwardCells))
-        kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kTagAwardCells), 3, true, awardItems);
-    onClick(btnGetAward, [this] { onGetAwardReq(); });
+        kqBalanceItem::placeOnPlaceholders(panel->getChildByTag(kTagAwardCells), 3, true, m_awardItems);
+    onClick(m_btnGetAward, [this] { onGetAwardReq(); });
     bindTouchTest(child<engine::ControlButton>(root, kTagAwardCatcher), panel, nullptr);
     useBackground(false, false);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { onGetAwardAck(); }, kqGameEvent::Event_ForceStarAwardObtain_Ack);
@@ -55,31 +55,31 @@ bool kqForceAwardWnd::init() {
 }
 
 void kqForceAwardWnd::refresh(int mode, int force, int box) {
-    levelMode = mode;
-    forceId = force;
-    starLevel = box;
+    m_levelMode = mode;
+    m_forceId = force;
+    m_starLevel = box;
     const nlohmann::ordered_json* entry = getForceStarAward(mode, force, box);
     if (!entry) {
         cclog("kqForceAwardWnd: no star award %d of force %d in mode %d", box, force, mode);
         return;
     }
-    setText(title, std::to_string(entryNumber(*entry, "starcount")) + getStringTable(kStrAwardTitle));
-    for (kqBalanceItem* cell : awardItems)
+    setText(m_title, std::to_string(entryNumber(*entry, "starcount")) + getStringTable(kStrAwardTitle));
+    for (kqBalanceItem* cell : m_awardItems)
         if (cell) cell->setVisible(false);
     const nlohmann::ordered_json& awards = kqRecord::at(*entry, "award");
     if (!awards.is_array()) return;
-    for (size_t i = 0; i < awards.size() && i < awardItems.size(); ++i) {
+    for (size_t i = 0; i < awards.size() && i < m_awardItems.size(); ++i) {
         const auto& a = awards[i];
-        if (awardItems[i]) awardItems[i]->refresh(entryNumber(a, "awardType"), entryNumber(a, "awardId"), kqRecord::number(a, "awardCount"));
+        if (m_awardItems[i]) m_awardItems[i]->refresh(entryNumber(a, "awardType"), entryNumber(a, "awardId"), kqRecord::number(a, "awardCount"));
     }
 }
 
 void kqForceAwardWnd::onGetAwardReq() {
-    const nlohmann::ordered_json* entry = getForceStarAward(levelMode, forceId, starLevel);
+    const nlohmann::ordered_json* entry = getForceStarAward(m_levelMode, m_forceId, m_starLevel);
     if (!entry) return;
     const int needed = entryNumber(*entry, "starcount");
-    if (kqCampaignLooks::forceStars(levelMode, forceId) >= needed) {
-        kqNetMsgWarPath::ForceStarAwardObtain_Req(levelMode, forceId, needed);
+    if (kqCampaignLooks::forceStars(m_levelMode, m_forceId) >= needed) {
+        kqNetMsgWarPath::ForceStarAwardObtain_Req(m_levelMode, m_forceId, needed);
         return;
     }
     showToast(getStringTable(kStrShortBefore) + std::to_string(needed) + getStringTable(kStrShortAfter));

@@ -28,16 +28,18 @@ public:
     void onGetAwardAck();
     void doDestroy() override;
 
-    int levelMode = 0;
-    int forceId = 0;
-    int starLevel = 0;
-    std::vector<kqBalanceItem*> awardItems;
-    engine::Label* title = nullptr;
-    engine::ControlButton* btnGetAward = nullptr;
+    const std::vector<kqBalanceItem*>& awardItems() const { return m_awardItems; }
+    engine::Label* title() const { return m_title; }
 
 private:
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
+    int m_levelMode = 0;
+    int m_forceId = 0;
+    int m_starLevel = 0;
+    std::vector<kqBalanceItem*> m_awardItems;
+    engine::Label* m_title = nullptr;
+    engine::ControlButton* m_btnGetAward = nullptr;
 };
 
 namespace kqWnd {

@@ -83,23 +83,23 @@ bool kqPataWnd::init() {
     m_reader = layout.reader;
     engine::Node* panel = layout.root->getChildByTag(kTagPanel);
     if (!panel) return false;
-    spriteEye = child<engine::Sprite>(panel, kTagEye);
-    spritePassed = panel->getChildByTag(kTagPassed);
-    spriteEnded = panel->getChildByTag(kTagEnded);
-    setShown(spritePassed, false);
-    setShown(spriteEnded, false);
-    lbBestLevel = child<engine::Label>(panel, kTagBestLevel);
-    lbTodayScore = child<engine::Label>(panel, kTagTodayScore);
-    lbFloor = child<engine::Label>(panel, kTagFloor);
-    lbFailed = child<engine::Label>(panel, kTagFailed);
-    btnRule = child<engine::ControlButton>(panel, kTagRule);
-    btnRank = child<engine::ControlButton>(panel, kTagRank);
-    btnAward = child<engine::ControlButton>(panel, kTagAward);
-    awardNotify = panel->getChildByTag(kTagAwardNotify);
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
+    m_spriteEye = child<engine::Sprite>(panel, kTagEye);
+    m_spritePassed = panel->getChildByTag(kTagPassed);
+    m_spriteEnded = panel->getChildByTag(kTagEnded);
+    setShown(m_spritePassed, false);
+    setShown(m_spriteEnded, false);
+    m_lbBestLevel = child<engine::Label>(panel, kTagBestLevel);
+    m_lbTodayScore = child<engine::Label>(panel, kTagTodayScore);
+    m_lbFloor = child<engine::Label>(panel, kTagFloor);
+    m_lbFailed = child<engine::Label>(panel, kTagFailed);
+    m_btnRule = child<engine::ControlButton>(panel, kTagRule);
+    m_btnRank = child<engine::ControlButton>(panel, kTagRank);
+    m_btnAward = child<engine::ControlButton>(panel, kTagAward);
+    m_awardNotify = panel->getChildByTag(kTagAwardNotify);
+    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
     const int doorTags[] = {kTagLeftDoor, kTagRightDoor};
-    for (size_t d = 0; d < doors.size(); ++d) {
-        Door& door = doors[d];
+    for (size_t d = 0; d < m_doors.size(); ++d) {
+        Door& door = m_doors[d];
         door.node = panel->getChildByTag(doorTags[d]);
         if (!door.node) return false;
         door.light = child<engine::Sprite>(door.node, kTagLight);
@@ -128,11 +128,11 @@ bool kqPataWnd::init() {
         onClick(door.btnFight, [this, index] { onFight(index); });
         onClick(door.btnFightSingle, [this, index] { onFight(index); });
     }
-    onClick(btnRule, [this] { onRule(); });
-    onClick(btnRank, [this] { onRank(); });
-    onClick(btnAward, [this] { onAward(); });
-    onClick(btnClose, [this] { hide(); });
-    if (awardNotify) kqUIEffect::createNotifyTagScaleAction(awardNotify);
+    onClick(m_btnRule, [this] { onRule(); });
+    onClick(m_btnRank, [this] { onRank(); });
+    onClick(m_btnAward, [this] { onAward(); });
+    onClick(m_btnClose, [this] { hide(); });
+    if (m_awardNotify) kqUIEffect::createNotifyTagScaleAction(m_awardNotify);
     addChild(layout.root.get());
     startAnimations();
 
@@ -153,7 +153,7 @@ bool kqPataWnd::init() {
             this,
             [this] {
                 const kqFubenHandler* h = tower();
-                setShown(awardNotify, h && h->getJiFenNotify());
+                setShown(m_awardNotify, h && h->getJiFenNotify());
             },
             kqGameEvent::Event_PataCoreRefresh);
     }
@@ -163,11 +163,11 @@ bool kqPataWnd::init() {
 void kqPataWnd::startAnimations() {
     using namespace engine;
     // The eye blinks now and then; each door's light breathes.
-    if (spriteEye)
-        spriteEye->runAction(RepeatForever::create(Sequence::create(
+    if (m_spriteEye)
+        m_spriteEye->runAction(RepeatForever::create(Sequence::create(
             {DelayTime::create(0.25f), Hide::create(), DelayTime::create(0.25f), Show::create(), DelayTime::create(6)}))
                                  .get());
-    for (Door& door : doors)
+    for (Door& door : m_doors)
         if (door.light)
             door.light->runAction(
                 RepeatForever::create(Sequence::create({FadeTo::create(1.5f, 200), FadeTo::create(1.5f, 20)})).get());
@@ -190,29 +190,29 @@ void kqPataWnd::refresh() {
     if (!h || !h->pataInfo()) return;
     const Json& info = *h->pataInfo();
     const bool passed = h->isPataPass(), canFight = h->isPataCanFight(), canSweep = h->isPataCanSweep();
-    setShown(spritePassed, passed);
-    setShown(spriteEnded, !passed && !canFight);
-    for (Door& door : doors) {
+    setShown(m_spritePassed, passed);
+    setShown(m_spriteEnded, !passed && !canFight);
+    for (Door& door : m_doors) {
         setShown(door.title, !passed);
         setShown(door.awardRow, !passed);
         setShown(door.btnSweep, !passed && canFight && canSweep);
         setShown(door.btnFight, !passed && canFight && canSweep);
         setShown(door.btnFightSingle, !passed && canFight && !canSweep);
     }
-    setShown(awardNotify, h->getJiFenNotify());
+    setShown(m_awardNotify, h->getJiFenNotify());
 
     const long long cur = number(info, "CurLevel"), max = number(info, "MaxLevel");
-    setText(lbTodayScore, std::to_string(number(kqRecord::at(info, "PataScoreInfo"), "TodayScore")));
-    setText(lbBestLevel, std::to_string(number(info, "HistoryMaxLevel")) + getStringTable(kStrBestLevel) +
+    setText(m_lbTodayScore, std::to_string(number(kqRecord::at(info, "PataScoreInfo"), "TodayScore")));
+    setText(m_lbBestLevel, std::to_string(number(info, "HistoryMaxLevel")) + getStringTable(kStrBestLevel) +
                              getStringTable(kStrSweepable) + std::to_string(number(info, "SaoDangLevel")) +
                              getStringTable(kStrFloorSuffix));
-    setText(lbFloor, std::to_string(std::min(cur, max)) + "/" + std::to_string(max));
-    setText(lbFailed, getStringTable(kStrFailed) + std::to_string(number(info, "FailedCount")) + "/" +
+    setText(m_lbFloor, std::to_string(std::min(cur, max)) + "/" + std::to_string(max));
+    setText(m_lbFailed, getStringTable(kStrFailed) + std::to_string(number(info, "FailedCount")) + "/" +
                           std::to_string(number(info, "FailedMaxCount")));
 
     const Json& levels = kqRecord::at(kqRecord::at(info, "CurLevelInfo"), "LevelList");
     if (!levels.is_array()) return;
-    for (size_t d = 0; d < doors.size() && d < levels.size(); ++d) fillDoor(doors[d], levels[d]);
+    for (size_t d = 0; d < m_doors.size() && d < levels.size(); ++d) fillDoor(m_doors[d], levels[d]);
 }
 
 void kqPataWnd::fillDoor(Door& door, const Json& level) {

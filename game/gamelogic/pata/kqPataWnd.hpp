@@ -56,19 +56,13 @@ public:
         engine::ControlButton* btnFight = nullptr;
         engine::ControlButton* btnFightSingle = nullptr;
     };
-    std::array<Door, 2> doors{};
-    engine::Sprite* spriteEye = nullptr;
-    engine::Node* spritePassed = nullptr;
-    engine::Node* spriteEnded = nullptr;
-    engine::Label* lbBestLevel = nullptr;
-    engine::Label* lbTodayScore = nullptr;
-    engine::Label* lbFloor = nullptr;
-    engine::Label* lbFailed = nullptr;
-    engine::ControlButton* btnRule = nullptr;
-    engine::ControlButton* btnRank = nullptr;
-    engine::ControlButton* btnAward = nullptr;
-    engine::Node* awardNotify = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    const std::array<Door, 2>& doors() const { return m_doors; }
+    engine::Node* spritePassed() const { return m_spritePassed; }
+    engine::Node* spriteEnded() const { return m_spriteEnded; }
+    engine::Label* lbBestLevel() const { return m_lbBestLevel; }
+    engine::Label* lbTodayScore() const { return m_lbTodayScore; }
+    engine::Label* lbFloor() const { return m_lbFloor; }
+    engine::Label* lbFailed() const { return m_lbFailed; }
 
 private:
     bool init();
@@ -77,4 +71,17 @@ private:
     void onBalanceOver(bool won);
 
     engine::RefPtr<engine::LayoutReader> m_reader;
+    std::array<Door, 2> m_doors{};
+    engine::Sprite* m_spriteEye = nullptr;
+    engine::Node* m_spritePassed = nullptr;
+    engine::Node* m_spriteEnded = nullptr;
+    engine::Label* m_lbBestLevel = nullptr;
+    engine::Label* m_lbTodayScore = nullptr;
+    engine::Label* m_lbFloor = nullptr;
+    engine::Label* m_lbFailed = nullptr;
+    engine::ControlButton* m_btnRule = nullptr;
+    engine::ControlButton* m_btnRank = nullptr;
+    engine::ControlButton* m_btnAward = nullptr;
+    engine::Node* m_awardNotify = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
 };

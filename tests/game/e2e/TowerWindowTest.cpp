@@ -57,12 +57,12 @@ TEST_F(TowerWindowTest, TheLinkOpensTheFloorAndASweepPassesIt) {
 
     // Floor 1 of 2, sweepable: both doors offer the sweep and the fight, each with its award.
     kqPataWnd& w = *tower();
-    EXPECT_EQ(w.lbFloor->getString(), "1/2");
-    EXPECT_FALSE(w.spritePassed->isVisible());
+    EXPECT_EQ(w.lbFloor()->getString(), "1/2");
+    EXPECT_FALSE(w.spritePassed()->isVisible());
     const int counts[] = {500, 800};
-    for (size_t d = 0; d < w.doors.size(); ++d) {
+    for (size_t d = 0; d < w.doors().size(); ++d) {
         SCOPED_TRACE(d);
-        const kqPataWnd::Door& door = w.doors[d];
+        const kqPataWnd::Door& door = w.doors()[d];
         EXPECT_TRUE(onScreen(door.btnSweep));
         EXPECT_TRUE(onScreen(door.btnFight));
         EXPECT_FALSE(door.btnFightSingle->isVisible());
@@ -72,14 +72,14 @@ TEST_F(TowerWindowTest, TheLinkOpensTheFloorAndASweepPassesIt) {
     }
 
     // The right door swept: floors 1 and 2 pass, the result window comes in its sweep form.
-    h.tapNode(w.doors[1].btnSweep);
+    h.tapNode(w.doors()[1].btnSweep);
     auto result = [] { return g_MainScene->getWnd(kqWnd::PataBalanceWin); };
     ASSERT_TRUE(pumpUntil([&] { return result() && result()->isShow(); })) << lastBubble();
     EXPECT_EQ(requestsOf(MSG_ID::PataSaoDang_Req), 1u);
     EXPECT_TRUE(w.isShow());
-    EXPECT_TRUE(w.spritePassed->isVisible());
-    EXPECT_EQ(w.lbFloor->getString(), "2/2");
-    for (const kqPataWnd::Door& door : w.doors) {
+    EXPECT_TRUE(w.spritePassed()->isVisible());
+    EXPECT_EQ(w.lbFloor()->getString(), "2/2");
+    for (const kqPataWnd::Door& door : w.doors()) {
         EXPECT_FALSE(door.btnSweep->isVisible());
         EXPECT_FALSE(door.btnFight->isVisible());
         EXPECT_FALSE(door.btnFightSingle->isVisible());

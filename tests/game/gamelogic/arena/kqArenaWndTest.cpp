@@ -346,7 +346,7 @@ TEST_F(ArenaWndTest, ACellsBodyOpensTheChallengersInfoWithHisBattleHeroesLeftToR
     EXPECT_EQ(text(info->lbPower.get()), "5400");
     std::vector<int> shown;
     for (auto& card : info->heroCards)
-        if (card && card->isVisible()) shown.push_back(card->heroInfo["TemplateId"].get<int>());
+        if (card && card->isVisible()) shown.push_back(card->heroInfo().at("TemplateId").get<int>());
     EXPECT_EQ(shown, (std::vector<int>{1001, 1005, 1006})) << "the battle heroes in the list's order, no support";
     EXPECT_TRUE(info->btnClose->isVisible()) << "opened from the arena";
     info->setPlayerInfo(rival, EPlayerInfoType::RankList);

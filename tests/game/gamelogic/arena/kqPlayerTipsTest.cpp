@@ -37,7 +37,7 @@ protected:
     std::vector<engine::Node*> shownStars() const {
         std::vector<engine::Node*> shown;
         for (int i = 1; i <= 5; ++i)
-            if (engine::Node* s = card->stars->getChildByTag(i); s->isVisible()) shown.push_back(s);
+            if (engine::Node* s = card->stars()->getChildByTag(i); s->isVisible()) shown.push_back(s);
         return shown;
     }
     bool tipShown() const {
@@ -51,21 +51,21 @@ TEST_F(ArenaHeroItemTest, NoRecordHidesTheCardAndKeepsTheOldOneUntilARecordShows
     const Json first = hero(1001, 1, 2, 33);
     card->refresh(&first);
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->level->getString(), "33");
+    EXPECT_EQ(card->level()->getString(), "33");
     card->refresh(nullptr);
     EXPECT_FALSE(card->isVisible());
-    EXPECT_EQ(card->heroInfo, first);
+    EXPECT_EQ(card->heroInfo(), first);
     const Json second = hero(1025, 2, 1, 7);
     card->refresh(&second);
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->level->getString(), "7");
+    EXPECT_EQ(card->level()->getString(), "7");
     const rvHeroRecord* record = kqTables::get<kqHeroTable>().getRecord(1025);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(card->head->getTexture(), director()->getTextureCache()->addImage(record->getIconPath()).get());
+    EXPECT_EQ(card->head()->getTexture(), director()->getTextureCache()->addImage(record->getIconPath()).get());
 }
 
 TEST_F(ArenaHeroItemTest, TheShownStarsAreCentredOnTheMiddleStarsPlace) {
-    const float centre = card->stars->getChildByTag(3)->getPosition().x;
+    const float centre = card->stars()->getChildByTag(3)->getPosition().x;
     for (int count : {0, 1, 3, 4, 5}) {
         const Json record = hero(1001, 1, count);
         card->refresh(&record);
@@ -83,19 +83,19 @@ TEST_F(ArenaHeroItemTest, AnUnknownTemplateShowsTheCardWithItsPreviousPicture) {
     const Json known = hero(1001, 1, 3, 40);
     card->refresh(&known);
     card->refresh(nullptr);
-    engine::Texture* before = card->head->getTexture();
+    engine::Texture* before = card->head()->getTexture();
     const Json unknown = hero(987654, 1, 5, 90);
     card->refresh(&unknown);
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->head->getTexture(), before);
-    EXPECT_EQ(card->level->getString(), "40");
+    EXPECT_EQ(card->head()->getTexture(), before);
+    EXPECT_EQ(card->level()->getString(), "40");
     EXPECT_EQ(shownStars().size(), 3u);
 }
 
 TEST_F(ArenaHeroItemTest, PressingShowsTheHeroTipUntilReleaseAndWithTipsOffReleaseStillHidesIt) {
     const Json record = hero(1001, 1, 3);
     card->refresh(&record);
-    const engine::Vec2 at = engine::testing::Harness::centerOf(card->btnTouch);
+    const engine::Vec2 at = engine::testing::Harness::centerOf(card->btnTouch());
     h.touchDown(at);
     EXPECT_TRUE(tipShown());
     h.touchUp(at);
@@ -105,7 +105,7 @@ TEST_F(ArenaHeroItemTest, PressingShowsTheHeroTipUntilReleaseAndWithTipsOffRelea
     h.touchDown(at);
     EXPECT_FALSE(tipShown());
     h.touchUp(at);
-    kqWnd::showHeroInfoCommonTip(*scene, &card->heroInfo);
+    kqWnd::showHeroInfoCommonTip(*scene, &card->heroInfo());
     ASSERT_TRUE(tipShown());
     h.touchDown(at);
     h.touchUp(at);
@@ -128,8 +128,8 @@ protected:
     }
     static std::vector<int> shownLevels(const kqPlayerArenaTipsWnd& w) {
         std::vector<int> levels;
-        for (const auto& card : w.heroitems)
-            if (card->isVisible()) levels.push_back(std::stoi(card->level->getString()));
+        for (const auto& card : w.heroitems())
+            if (card->isVisible()) levels.push_back(std::stoi(card->level()->getString()));
         return levels;
     }
 };
@@ -153,25 +153,25 @@ TEST_F(PlayerTipsTest, AtMostFiveBattleHeroesShowInTheAnswersOrderAndSupportsNev
     for (const Case& c : cases) {
         w = open(c.heroes);
         ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->heroitems.size(), 5u);
+        ASSERT_EQ(w->heroitems().size(), 5u);
         EXPECT_EQ(shownLevels(*w), c.levels) << c.name;
     }
     EXPECT_TRUE(w->isShow());
-    EXPECT_EQ(w->controls.name->getString(), "Tào Tháo");
-    EXPECT_EQ(w->controls.level->getString(), "45");
-    EXPECT_EQ(w->controls.power->getString(), "123456");
-    ASSERT_NE(w->controls.vip, nullptr);
-    EXPECT_EQ(w->controls.vip->getString(), "6");
-    for (const auto& card : w->heroitems) EXPECT_FLOAT_EQ(card->getScale(), kqPlayerArenaTipsWnd::kCardScale);
+    EXPECT_EQ(w->controls().name->getString(), "Tào Tháo");
+    EXPECT_EQ(w->controls().level->getString(), "45");
+    EXPECT_EQ(w->controls().power->getString(), "123456");
+    ASSERT_NE(w->controls().vip, nullptr);
+    EXPECT_EQ(w->controls().vip->getString(), "6");
+    for (const auto& card : w->heroitems()) EXPECT_FLOAT_EQ(card->getScale(), kqPlayerArenaTipsWnd::kCardScale);
 }
 
 TEST_F(PlayerTipsTest, ThePanelPopsOpenAndATapInsideKeepsItWhileATapBesideClosesIt) {
     kqPlayerArenaTipsWnd* w = open(Json::array({hero(1001, 1, 1)}));
     ASSERT_NE(w, nullptr);
-    EXPECT_FLOAT_EQ(w->controls.panel->getScale(), kqPlayerTipsPanel::kPopScale);
+    EXPECT_FLOAT_EQ(w->controls().panel->getScale(), kqPlayerTipsPanel::kPopScale);
     h.stepSeconds(0.2);
-    EXPECT_NEAR(w->controls.panel->getScale(), 1.0, 0.001);
-    h.tap(w->controls.panel->convertToWorldSpace({20, 20}));
+    EXPECT_NEAR(w->controls().panel->getScale(), 1.0, 0.001);
+    h.tap(w->controls().panel->convertToWorldSpace({20, 20}));
     EXPECT_TRUE(w->isShow());
     h.tap({10, 10});
     EXPECT_FALSE(w->isShow());
@@ -216,21 +216,21 @@ TEST_F(PlayerTipsTest, FightTipsShowThePlayerAndLandBesideTheTappedPlace) {
     auto* w = scene->getWnd<kqPlayerFightTipsWnd>(kqWnd::FightPlayerTips);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isShow());
-    EXPECT_EQ(w->controls.name->getString(), "Lưu Bị");
-    EXPECT_EQ(w->controls.level->getString(), "52");
-    EXPECT_EQ(w->controls.power->getString(), "98765");
-    EXPECT_EQ(w->controls.vip->getString(), "3");
-    EXPECT_FLOAT_EQ(w->rootSize.width, 1136);
-    EXPECT_FLOAT_EQ(w->panelSize.width, 300);
-    EXPECT_FLOAT_EQ(w->panelSize.height, 200);
+    EXPECT_EQ(w->controls().name->getString(), "Lưu Bị");
+    EXPECT_EQ(w->controls().level->getString(), "52");
+    EXPECT_EQ(w->controls().power->getString(), "98765");
+    EXPECT_EQ(w->controls().vip->getString(), "3");
+    EXPECT_FLOAT_EQ(w->rootSize().width, 1136);
+    EXPECT_FLOAT_EQ(w->panelSize().width, 300);
+    EXPECT_FLOAT_EQ(w->panelSize().height, 200);
     w->refreshPos({900, 100}, {400, 300}, false);
-    EXPECT_FLOAT_EQ(w->controls.panel->getPosition().x, 250);
-    EXPECT_FLOAT_EQ(w->controls.panel->getPosition().y, 100);
+    EXPECT_FLOAT_EQ(w->controls().panel->getPosition().x, 250);
+    EXPECT_FLOAT_EQ(w->controls().panel->getPosition().y, 100);
     w->refreshPos({900, 500}, {400, 300}, true);
-    EXPECT_FLOAT_EQ(w->controls.panel->getPosition().x, 700);
-    EXPECT_FLOAT_EQ(w->controls.panel->getPosition().y, 440);
+    EXPECT_FLOAT_EQ(w->controls().panel->getPosition().x, 700);
+    EXPECT_FLOAT_EQ(w->controls().panel->getPosition().y, 440);
     h.stepSeconds(0.2);
-    h.tap(w->controls.panel->convertToWorldSpace({150, 100}));
+    h.tap(w->controls().panel->convertToWorldSpace({150, 100}));
     EXPECT_TRUE(w->isShow());
     h.tap({1100, 20});
     EXPECT_FALSE(w->isShow());

@@ -216,8 +216,8 @@ TEST_F(WarForceWndTest, TheAwardWindowTitlesTheRealThresholdAndClaimsOnlyWithThe
     map->forceStarAward10->onTouchBox();
     auto* wnd = scene->getWnd<kqForceAwardWnd>(kqWnd::ForceAward);
     ASSERT_TRUE(wnd && wnd->isShow());
-    EXPECT_EQ(wnd->title->getString(), "4" + getStringTable(400627)) << "the real threshold, not 10";
-    EXPECT_TRUE(wnd->awardItems[0]->isVisible());
+    EXPECT_EQ(wnd->title()->getString(), "4" + getStringTable(400627)) << "the real threshold, not 10";
+    EXPECT_TRUE(wnd->awardItems()[0]->isVisible());
     transport->sent.clear();
     wnd->onGetAwardReq();
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::ForceStarAwardObtain_Req});

@@ -52,7 +52,7 @@ protected:
     std::vector<int> rows(const kqTaskWnd_MainTask& panel) const {
         std::vector<int> ids;
         for (const auto& item : panel.items())
-            if (item->getParent()) ids.push_back(item->task()["TaskId"].get<int>());
+            if (item->getParent()) ids.push_back(item->task().at("TaskId").get<int>());
         return ids;
     }
     static std::vector<int> ids(int from, int to) {

@@ -100,19 +100,19 @@ TEST_F(PataWndTest, TheDayDecidesTheSpritesTitlesAndButtons) {
         Json info = towerDay();
         if (c.change.is_object()) info.update(c.change);
         kqPataWnd& w = open(info);
-        EXPECT_EQ(shown(w.spritePassed), c.passed);
-        EXPECT_EQ(shown(w.spriteEnded), c.ended);
-        EXPECT_EQ(textOf(w.lbFloor), c.floor);
-        for (const kqPataWnd::Door& door : w.doors) {
+        EXPECT_EQ(shown(w.spritePassed()), c.passed);
+        EXPECT_EQ(shown(w.spriteEnded()), c.ended);
+        EXPECT_EQ(textOf(w.lbFloor()), c.floor);
+        for (const kqPataWnd::Door& door : w.doors()) {
             EXPECT_EQ(shown(door.title), c.titles);
             EXPECT_EQ(shown(door.btnSweep), c.sweepAndFight);
             EXPECT_EQ(shown(door.btnFight), c.sweepAndFight);
             EXPECT_EQ(shown(door.btnFightSingle), c.singleFight);
         }
     }
-    EXPECT_EQ(textOf(wnd->lbTodayScore), "315");
-    EXPECT_EQ(textOf(wnd->lbFailed), getStringTable(400626) + "3/3");
-    EXPECT_EQ(textOf(wnd->lbBestLevel),
+    EXPECT_EQ(textOf(wnd->lbTodayScore()), "315");
+    EXPECT_EQ(textOf(wnd->lbFailed()), getStringTable(400626) + "3/3");
+    EXPECT_EQ(textOf(wnd->lbBestLevel()),
               "12" + getStringTable(400624) + getStringTable(400625) + "4" + getStringTable(600190));
 }
 
@@ -123,14 +123,14 @@ TEST_F(PataWndTest, DoorAwardsAreCentredAndAtMostThree) {
     levels[0]["AwardItemList"] = Json::array({award(2, -1, 1)});
     levels[1]["AwardItemList"] = Json::array({award(1, -1, 1), award(3, -1, 2), award(6, 4004000, 3), award(2, -1, 4)});
     kqPataWnd& w = open(info);
-    const kqPataWnd::Door& left = w.doors[0];
+    const kqPataWnd::Door& left = w.doors()[0];
     ASSERT_TRUE(left.awardRow && left.cells[0]);
     engine::Node* only = left.awardRow->getChildByTag(1);
     EXPECT_TRUE(shown(only));
     EXPECT_FALSE(shown(left.awardRow->getChildByTag(2)));
     EXPECT_FALSE(shown(left.awardRow->getChildByTag(3)));
     EXPECT_FLOAT_EQ(only->getPositionX(), left.node->getContentSize().width / 2);
-    const kqPataWnd::Door& right = w.doors[1];
+    const kqPataWnd::Door& right = w.doors()[1];
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(shown(right.awardRow->getChildByTag(k)));
     EXPECT_EQ(right.cells[2]->awardId(), 4004000);
     EXPECT_DOUBLE_EQ(right.cells[2]->awardNum(), 3);
@@ -139,8 +139,8 @@ TEST_F(PataWndTest, DoorAwardsAreCentredAndAtMostThree) {
     levels[0]["AwardItemList"] = Json::array();
     levels[1].erase("AwardItemList");
     open(info);
-    EXPECT_FALSE(shown(w.doors[0].awardRow));
-    EXPECT_FALSE(shown(w.doors[1].awardRow));
+    EXPECT_FALSE(shown(w.doors()[0].awardRow));
+    EXPECT_FALSE(shown(w.doors()[1].awardRow));
 }
 
 TEST_F(PataWndTest, EachDoorTypeHasItsTitle) {
@@ -154,11 +154,11 @@ TEST_F(PataWndTest, EachDoorTypeHasItsTitle) {
     for (auto [type, file] : cases) {
         SCOPED_TRACE(file);
         levels[1]["LevelType"] = type;
-        EXPECT_TRUE(endsWith(picture(open(info).doors[1].title), std::string("image/fuben/pata/") + file));
+        EXPECT_TRUE(endsWith(picture(open(info).doors()[1].title), std::string("image/fuben/pata/") + file));
     }
     // A type the tower does not know leaves the picture as it was.
     levels[1]["LevelType"] = 9;
-    EXPECT_TRUE(endsWith(picture(open(info).doors[1].title), "title_secret.jpg"));
+    EXPECT_TRUE(endsWith(picture(open(info).doors()[1].title), "title_secret.jpg"));
     EXPECT_EQ(kqPataWnd::titlePicture(0), std::string());
 }
 
@@ -178,8 +178,8 @@ TEST_F(PataWndTest, SweepRefusalsSendNothing) {
     EXPECT_EQ(transport->sent.size(), before);
 
     giveSweepTokens(2);
-    ASSERT_TRUE(shown(w.doors[1].btnSweep));
-    h.tapNode(w.doors[1].btnSweep);
+    ASSERT_TRUE(shown(w.doors()[1].btnSweep));
+    h.tapNode(w.doors()[1].btnSweep);
     h.stepFrames(1);
     ASSERT_EQ(transport->sent.size(), before + 1);
     EXPECT_EQ(transport->msgIdOf(before), MSG_ID::PataSaoDang_Req);
@@ -191,8 +191,8 @@ TEST_F(PataWndTest, AFightButtonHidesTheWindowAndAsksForTheTowerLineup) {
     std::vector<int> asked;
     kqScreens::Scoped<kqShowEmbattlePata> lineup{[&](const kqShowEmbattlePata& r) { asked.push_back(r.levelIndex); }};
     kqPataWnd& w = open(towerDay());
-    ASSERT_TRUE(shown(w.doors[0].btnFightSingle));
-    h.tapNode(w.doors[0].btnFightSingle);
+    ASSERT_TRUE(shown(w.doors()[0].btnFightSingle));
+    h.tapNode(w.doors()[0].btnFightSingle);
     h.stepFrames(1);
     EXPECT_EQ(asked, std::vector<int>{EPataLevelIndex::Left});
     EXPECT_FALSE(w.isShow());
