@@ -32,6 +32,8 @@
     X(Sunce) \
     X(Sunjian) \
     X(Yishi) \
+    X(Zhangchunhua) \
+    X(Zhoutai) \
     X(Leigubing) \
     X(Muniuliuma) \
     X(Qianqibing) \

@@ -2,7 +2,10 @@
 
 #include "game/gamecore/kqDataConfig.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
+#include "game/gamecore/data/kqSkillTables.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
+#include "game/gamecore/skill/kqSkillClass.hpp"
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSkillData.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
@@ -28,7 +31,7 @@ kqSkillSystem::kqSkillSystem() {
         funCreator[id] = [](kqHero* hero, int skillId) -> std::unique_ptr<kqBaseSkill> {
             const kqSkillTemplateTable* table = kqTables::find<kqSkillTemplateTable>();
             const kqSkillTemplateRecord* row = table ? table->find(skillId) : nullptr;
-            return row ? createFromTemplate(hero, *row) : nullptr;
+            return row ? createFromTemplate(hero, *row) : createStandIn(hero, skillId);
         };
     }
 #define KQ_REGISTER_KIT(templateId, Kit) m_kits[templateId] = &KQ_KIT_MAKER(Kit);
@@ -156,4 +159,21 @@ std::unique_ptr<kqBaseSkill> kqSkillSystem::createFromTemplate(kqHero* hero, con
     skill->damageRatioByLevel = row.damageRatio;
     skill->hasDamageRatioByLevel = true;
     return skill;
+}
+
+std::unique_ptr<kqBaseSkill> kqSkillSystem::createStandIn(kqHero* hero, int skillId) {
+    const int slot = skillId % 10000;
+    if (slot == 1) {
+        const kqSkillTable* skills = kqTables::find<kqSkillTable>();
+        const bool magic = skills && skills->hasRecord(skillId) &&
+                           skills->getRecord(skillId).damageType.value_or(0) == ESkillDamageType::Magic;
+        if (magic) return std::make_unique<kqBaseMagicSuper2Skill>(hero, skillId);
+        return std::make_unique<kqBaseSuperSkill>(hero, skillId);
+    }
+    // The normal attack at its template's own aim and time, ratio 1. In slots 2 to 5 it takes the
+    // turns the fighter's sequence gives the slot; unnamed by the sequence and with no trigger,
+    // it never runs.
+    auto attack = std::make_unique<kqBaseNormalAttack>(hero, skillId);
+    kqAimSkill(*attack, ESideType::Enemy, ETargetType::Default, 0.25, ANIMATION_SEQUENCE_PHYATTACK);
+    return attack;
 }

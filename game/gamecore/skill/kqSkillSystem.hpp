@@ -2,8 +2,9 @@
 // The skill registry (g_SkillSystem): makes the skill object of a registered skill id for a
 // fighter. Every id of kqSkillId.hpp is registered. A unit whose skills are classes of their own
 // (kqSkillKitList.hpp) registers the maker of each of its ids; any other id is
-// made by its attack template from its row of config/skill_template, and an id without a row
-// gives nothing, as an unregistered one does. A class is set up as the three ways of making a
+// made by its attack template from its row of config/skill_template, and an id with neither is
+// made a stand-in (createStandIn), so no registered id leaves its fighter without the skill; an
+// unregistered id gives nothing. A class is set up as the three ways of making a
 // skill go: kqBaseSkill(hero, id) alone for a placeholder; a template's constructor (which
 // runs kqBaseSkill's) and then the class's own settings; or kqBaseSkill's and then the class's
 // own settings, for a class that writes its own action.
@@ -50,6 +51,10 @@ public:
 
     // The skill an attack template makes of a table row, set up from the row.
     static std::unique_ptr<kqBaseSkill> createFromTemplate(kqHero* hero, const kqSkillTemplateRecord& row);
+    // The skill of a registered id that has neither a class nor a row, by its slot: the normal
+    // attack at ratio 1 for slot 0 and slots 2 to 5, the big skill at ratio 1 for slot 1 (the
+    // magic one when the skill's record deals magic damage, else the melee one), none with buffs.
+    static std::unique_ptr<kqBaseSkill> createStandIn(kqHero* hero, int skillId);
 
 private:
     kqSkillSystem();

@@ -13,6 +13,7 @@
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/skill/kqAttackTemplates.hpp"
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
+#include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
 #include "game/gamecore/skill/kqDaodunbing.hpp"
 #include "game/gamecore/skill/kqDaoshi.hpp"
@@ -107,14 +108,60 @@ protected:
     std::unique_ptr<kqSkillSystem> registry;
 };
 
-TEST_F(SkillSystemTest, IdsWithoutAMakerOrARowGiveNothing) {
+TEST_F(SkillSystemTest, UnregisteredIdsGiveNothing) {
     kqHero* hero = addHero(ForceType::Left, 1);
-    // 1101: a treasure skill's form of id; SKILLID_ZHAOYUN_4 is registered but has no row or class yet.
-    for (int id : {0, -1, 111, 1101, SKILLID_ZHAOYUN_4}) {
+    // 1101: a treasure skill's form of id; 140000: the formation master's, a troop with no kit.
+    for (int id : {0, -1, 111, 1101, 140000, 330001, 350002}) {
         EXPECT_EQ(registry->createSkill(hero, id), nullptr) << id;
-        EXPECT_EQ(registry->isSkillExist(id), id == SKILLID_ZHAOYUN_4) << id;
+        EXPECT_FALSE(registry->isSkillExist(id)) << id;
     }
     EXPECT_TRUE(registry->getSkillList().empty());
+}
+
+// With the shipped rows, every registered id makes a skill: its class, its row, or a stand-in.
+TEST_F(SkillSystemTest, EveryRegisteredIdMakesASkill) {
+    director()->getFileUtils()->addResourceRoot(KQ_SOURCE_ROOT);
+    config->edit<kqSkillTemplateTable>().load("config/skill_template");
+    kqHero* hero = addHero(ForceType::Left, 1);
+    for (int id : kRegisteredSkillIds) {
+        std::unique_ptr<kqBaseSkill> skill = registry->createSkill(hero, id);
+        ASSERT_TRUE(skill) << id;
+        EXPECT_EQ(skill->skillId, id);
+        EXPECT_EQ(skill->hero, hero);
+    }
+    EXPECT_EQ(registry->getSkillList().size(), kRegisteredSkillIds.size());
+}
+
+// An id with neither class nor row: the normal attack at ratio 1 in every slot but the big
+// skill's, which is the melee big skill, or the magic one for a skill dealing magic damage; no
+// buffs, no trigger.
+TEST_F(SkillSystemTest, AnIdWithoutAClassOrARowMakesItsSlotsStandIn) {
+    addSkillRecord(SKILLID_ZHUGELIANG_1, ESkillDamageType::Magic);
+    addSkillRecord(SKILLID_ZHOUYU_1, ESkillDamageType::Physic);
+    kqHero* hero = addHero(ForceType::Left, 1);
+    for (int id : {SKILLID_ZHUGELIANG_0, SKILLID_ZHUGELIANG_1, SKILLID_ZHOUYU_1, SKILLID_XUZHU_1, SKILLID_ZHANGFEI_5,
+                   SKILLID_ZHENJI_2, SKILLID_SUNQUAN_5, SKILLID_ZUOCI_4}) {
+        std::unique_ptr<kqBaseSkill> skill = registry->createSkill(hero, id);
+        ASSERT_TRUE(skill) << id;
+        EXPECT_EQ(skill->buffId1, 0) << id;
+        EXPECT_EQ(skill->buffId2, 0) << id;
+        EXPECT_FALSE(skill->isPassiveSkill) << id;
+        EXPECT_FALSE(skill->isAutoSkill) << id;
+        EXPECT_EQ(skill->getDamageRatio(hero), 1) << id;
+        if (id == SKILLID_ZHUGELIANG_1) {
+            EXPECT_TRUE(dynamic_cast<kqBaseMagicSuper2Skill*>(skill.get())) << id;
+        } else if (id % 10000 == 1) {
+            EXPECT_TRUE(dynamic_cast<kqBaseSuperSkill*>(skill.get())) << id << " (no record counts as melee)";
+            EXPECT_EQ(skill->sequenceName, "skill1");
+        } else {
+            EXPECT_TRUE(dynamic_cast<kqBaseNormalAttack*>(skill.get())) << id;
+            EXPECT_EQ(skill->getSideType(), ESideType::Enemy);
+            EXPECT_EQ(skill->getTargetType(), ETargetType::Default);
+            EXPECT_EQ(skill->getSubTargetType(), ESubTargetType::All);
+            EXPECT_EQ(skill->sequenceName, "phyattack");
+            EXPECT_DOUBLE_EQ(skill->hitFrame, 0.25);
+        }
+    }
 }
 
 TEST_F(SkillSystemTest, ARowMakesItsTemplateSetUpFromTheRow) {

@@ -68,7 +68,7 @@ TEST_F(KitTest, AFighterGetsItsTemplatesKitWithItsSkillsAndCallsItsPoints) {
 
 TEST_F(KitTest, AFightCallsItsKitsInTheirOrderAndTheyDrawNothing) {
     const Json input =
-        Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4711)}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}};
+        Json{{"BattleInfo", fiveAgainstFive({2500, 400, 50}, 4719)}, {"combatType", COMBAT_TYPE_LEVEL}, {"auto", true}};
     const Json without = play(input);
     ASSERT_FALSE(without.contains("error")) << without.dump();
 
