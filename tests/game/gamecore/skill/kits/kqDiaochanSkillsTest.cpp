@@ -115,6 +115,30 @@ TEST_F(DiaochanSkillsTest, LijianStrikesAtMostTwoMenForAShareOfTheirMaximumAndNe
     EXPECT_GT(struckInAll, 12) << "the men among the five drawn are struck";
 }
 
+TEST_F(DiaochanSkillsTest, LijianOnTheLegionBossTakesHerOwnMaximumAndKeepsToTheCap) {
+    system->combatType = COMBAT_TYPE_LEGIONBOSS;
+    combattest::Values v;
+    v.physicAttack = v.magicAttack = 100;
+    v.hp = 10000;
+    kqHero* hero = diaochan(10, v);
+    std::vector<kqHero*> bosses = {enemy(1, kMan), enemy(2, kMan)};
+    ASSERT_TRUE(bosses[0]->isBigBoss());
+    int struck = 0;
+    for (int seed = 1; seed <= 6; ++seed) {
+        kqCombatFormula::setRandomSeed(seed);
+        for (kqHero* boss : bosses) boss->setHp(1e6);
+        cast(hero);
+        // 0.3 of her 10000 would be some 3000 and more; the cap is five times the blow's base
+        // of 100 attack on no defence.
+        for (kqHero* boss : bosses) {
+            const double lost = 1e6 - boss->state().hp();
+            if (lost > 0) EXPECT_EQ(lost, 500) << seed;
+            struck += lost > 0;
+        }
+    }
+    EXPECT_GT(struck, 6);
+}
+
 TEST_F(DiaochanSkillsTest, BiyueCharmsTheLastManAndHealsHer) {
     for (int level : {1, 10}) {
         combattest::Values v;
