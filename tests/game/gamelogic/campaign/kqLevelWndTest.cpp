@@ -326,6 +326,22 @@ TEST_F(LevelWndTest, TheAwardCellsHoldTheItemsThenTheGoldWithItsDoubleDropMark) 
     EXPECT_TRUE(visible(wnd->awardItems[5]));
 }
 
+TEST_F(LevelWndTest, TheNightmareStagesOfTheFirstForcesOfferTheirAwardsAndEnemies) {
+    const auto& stages = kqTables::get<kqForceLevelDataTable>();
+    for (int level : {10009, 10015, 20009, 20015, 30009, 30015}) {
+        SCOPED_TRACE(level);
+        const std::optional<kqLevelAwardItems> awards = stages.getLevelAwardItems(level, ELevelMode_Nightmare);
+        ASSERT_TRUE(awards);
+        EXPECT_FALSE(awards->items.empty());
+        EXPECT_FALSE(stages.getLevelHeroList(level, ELevelMode_Nightmare).value_or(std::vector<kqForceHeroEntry>{}).empty());
+    }
+    EXPECT_TRUE(stages.getLevelAwardItems(10012, ELevelMode_Nightmare)->items.empty()) << "only places 9 and 15";
+    kqLevelWnd* wnd = open(ELevelMode_Nightmare, 10009);
+    EXPECT_TRUE(visible(wnd->awardItems[0]));
+    EXPECT_EQ(wnd->lbHeroExp->getString(), "+69");
+    EXPECT_EQ(wnd->lbRoleExp->getString(), "+20");
+}
+
 TEST_F(LevelWndTest, ATapOutsideThePanelOrTheCloseButtonClosesAndASweepAnswerHidesIt) {
     kqLevelWnd* wnd = open(ELevelMode_Normal, 10001);
     h.tapNode(wnd->btnClose);
