@@ -24,6 +24,7 @@ constexpr long long kRoomDiamonds = 100;       // opening a training room
 constexpr long long kHeroTrainRooms = 8;
 constexpr long long kTrainExp = 500;           // per training mode
 constexpr int kSkillSlots = 6;
+constexpr long long kBookItem = 4009001, kPointsPerBook = 5;  // a skill book stands for five points
 
 long long heroLevel(const Json& hero) { return intField(hero, "Level").value_or(1); }
 
@@ -35,6 +36,29 @@ long long expToRise(long long level) {
     auto row = curve.find(level + 1);
     const double need = row != curve.end() ? cell(curve, level + 1, "exp") : cell(curve, curve.rbegin()->first, "exp");
     return std::max(1LL, static_cast<long long>(need));
+}
+
+// A skill's next step from config/skill.csv: the hero level and points it needs (column
+// up<L+1>...), or done at its maxLevel or the tenth level. A skill the table lacks takes one
+// point at any hero level.
+struct SkillStep {
+    long long heroLevel = 0, points = 1;
+    bool maxed = false;
+};
+SkillStep skillStep(long long skillId, long long level) {
+    static const TableRows skills = readTable("config/skill.csv");
+    auto row = skills.find(skillId);
+    SkillStep step;
+    if (row == skills.end()) return step;
+    const double maxLevel = cell(skills, skillId, "maxLevel");
+    if (level >= 10 || level >= maxLevel) {
+        step.maxed = true;
+        return step;
+    }
+    const std::string n = std::to_string(level + 1);
+    step.heroLevel = static_cast<long long>(cell(skills, skillId, ("up" + n + "NeedHeroLvl").c_str()));
+    step.points = static_cast<long long>(cell(skills, skillId, ("up" + n + "NeedSkillPoint").c_str()));
+    return step;
 }
 
 // The experience one item gives: its `contains` in config/item.csv.
@@ -128,15 +152,26 @@ std::optional<FeatureAnswer> answerHeroRequest(Json& game, int msgId, const Json
             return withHero(*hero);
         }
         case MSG_ID::UpgradeSkill_Req: {
-            const std::optional<long long> index = intField(msg, "Index");
-            if (!hero || !index || *index < 0 || *index >= kSkillSlots || !intField(msg, "SkillId")) return bad;
-            const long long points = intField(*hero, "SkillPoint").value_or(0);
-            if (points < 1) return FeatureAnswer::refuse(EErrorCode_SkillPointNotEnough);
+            const std::optional<long long> index = intField(msg, "Index"), skillId = intField(msg, "SkillId");
+            if (!hero || !index || *index < 0 || *index >= kSkillSlots || !skillId) return bad;
             const std::string levelKey = "Skill" + std::to_string(*index) + "Level";
             const long long level = intField(*hero, levelKey).value_or(0);
-            if (level >= heroLevel(*hero)) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            const SkillStep step = skillStep(*skillId, level);
+            if (step.maxed || heroLevel(*hero) < step.heroLevel) return FeatureAnswer::refuse(EErrorCode_LevelLimit);
+            // Skill books make up what the points lack.
+            const long long points = intField(*hero, "SkillPoint").value_or(0);
+            const long long books = points >= step.points ? 0 : (step.points - points + kPointsPerBook - 1) / kPointsPerBook;
+            if (books > 0) {
+                Json* held = nullptr;
+                for (Json& e : bagList(game))
+                    if (intField(e, "TemplateId") == kBookItem) held = &e;
+                if (!held || intField(*held, "Count").value_or(0) < books)
+                    return FeatureAnswer::refuse(EErrorCode_SkillPointNotEnough);
+                takeFromBag(game, intField(*held, "ItemId").value_or(0), books, change);
+                hero = heroOf(game, *templateId);
+            }
             (*hero)[levelKey] = level + 1;
-            (*hero)["SkillPoint"] = points - 1;
+            (*hero)["SkillPoint"] = points + books * kPointsPerBook - step.points;
             change.heroChanged(*hero);
             break;
         }

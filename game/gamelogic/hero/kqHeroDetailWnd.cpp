@@ -19,6 +19,7 @@
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
@@ -79,7 +80,10 @@ bool kqHeroDetailWnd::init() {
     for (int tab = EHeroDetailTab::Detail; tab <= EHeroDetailTab::Fate; ++tab) {
         buttons.push_back(child<engine::ControlButton>(root, kTagTabButton + tab - 1));
         layers.push_back(root->getChildByTag(kTagTabLayer + tab - 1));
-        module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
+        if (tab == EHeroDetailTab::Skill)
+            module[tab - 1] = std::make_unique<kqHeroDetailWnd_Skill>(layers.back());
+        else
+            module[tab - 1] = std::make_unique<kqHeroDetailStubPanel>();
     }
     btnskill_Tag = dotOn(buttons[EHeroDetailTab::Skill - 1]);
     btnstarup_Tag = dotOn(buttons[EHeroDetailTab::StarUp - 1]);

@@ -3,6 +3,7 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_AddExp.hpp"
 #include "game/gamelogic/hero/kqHeroWnd.hpp"
+#include "game/gamelogic/hero/kqWndCommonWnd.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
 
 namespace kqWnd {
@@ -12,6 +13,7 @@ void registerHeroWnds(kqWndTable& table) {
         {Hero, "kqHeroWnd", kqMadeBy<kqHeroWnd>, {.update = 51, .fullScreen = true}},
         {HeroDetail, "kqHeroDetailWnd", kqMadeBy<kqHeroDetailWnd>, {.update = 3, .fullScreen = true}},  // filled before it shows
         {HeroAddExp, "kqHeroDetailWnd_AddExp", kqMadeBy<kqHeroDetailWnd_AddExp>, {.fullScreen = true}},
+        {CommomWnd, "kqWndCommonWnd", kqMadeBy<kqWndCommonWnd>, {}},
     });
 }
 
@@ -38,6 +40,23 @@ void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero) {
     if (auto* wnd = stack.openWnd<kqHeroDetailWnd_AddExp>(HeroAddExp)) {
         engine::RefPtr<kqHeroDetailWnd_AddExp> keep(wnd);
         keep->refresh(hero);
+    }
+}
+
+void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, int slotIndex, int skillId,
+                        int skillLevel) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWndCommonWnd>(CommomWnd)) {
+        engine::RefPtr<kqWndCommonWnd> keep(wnd);
+        keep->showSkillTips(&hero, slotIndex, skillId, skillLevel);
+    }
+}
+
+void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqWndCommonWnd>(CommomWnd)) {
+        engine::RefPtr<kqWndCommonWnd> keep(wnd);
+        keep->showGodupWnd(godEquip);
     }
 }
 

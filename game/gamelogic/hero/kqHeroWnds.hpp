@@ -13,6 +13,7 @@ namespace kqWnd {
 inline constexpr kqWndId Hero{"wndHero"};
 inline constexpr kqWndId HeroDetail{"wndHeroDetail"};
 inline constexpr kqWndId HeroAddExp{"wndHeroAddExp"};
+inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 
 void registerHeroWnds(kqWndTable& table);
 
@@ -22,5 +23,10 @@ void showHero(kqWndStack& stack);
 kqBaseWnd* showHeroDetail(kqWndStack& stack, int templateId);
 // The add-experience window, shown, then filled with the hero record.
 void showHeroAddExp(kqWndStack& stack, const nlohmann::ordered_json& hero);
+// The upgrade popup on its skill layer: books for the step of a hero's skill slot (1 to 5).
+void showSkillCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& hero, int slotIndex, int skillId,
+                        int skillLevel);
+// The upgrade popup on its god-equipment layer: the next quality for gold.
+void showGodUpCommonWnd(kqWndStack& stack, const nlohmann::ordered_json& godEquip);
 
 }  // namespace kqWnd

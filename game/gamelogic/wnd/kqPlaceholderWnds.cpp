@@ -37,7 +37,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {AttrExplain, "kqAttrExplainWnd", kNotBuiltYet, {}},
         {HeroXilianResult, "kqHeroDetailWnd_XiliangResult", kNotBuiltYet, {}},
         {HeroStarUp, "kqHeroDetailWnd_HeroStarUp", kNotBuiltYet, {.heavy = 4}},
-        {CommomWnd, "kqWndCommonWnd", kNotBuiltYet, {}},
         {HeroTrainNew, "kqHeroTrainNewWnd", kNotBuiltYet, {.update = 14, .heavy = 8, .fullScreen = true}},
         {SelHeroTrain, "kqHeroTrainSelectWnd", kNotBuiltYet, {.update = 36}},
         {HeroDecompose, "kqHeroDecomposeWnd", kNotBuiltYet, {.heavy = 31, .fullScreen = true}},

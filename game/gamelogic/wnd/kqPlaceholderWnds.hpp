@@ -33,7 +33,6 @@ inline constexpr kqWndId HeroPreview{"wndHeroPreview"};
 inline constexpr kqWndId AttrExplain{"wndAttrExplain"};
 inline constexpr kqWndId HeroXilianResult{"wndHeroXilianResult"};
 inline constexpr kqWndId HeroStarUp{"wndHeroStarUp"};
-inline constexpr kqWndId CommomWnd{"wndCommomWnd"};
 inline constexpr kqWndId HeroTrainNew{"wndHeroTrainNew"};
 inline constexpr kqWndId SelHeroTrain{"wndSelHeroTrain"};
 inline constexpr kqWndId HeroDecompose{"wndHeroDecompose"};

@@ -26,6 +26,9 @@
 #include "game/gamelogic/hero/kqHeroDetailWnd_Avatar.hpp"
 #include "game/gamelogic/widgets/getway/kqGetWayWnds.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd_Base.hpp"
+#include "game/gamelogic/hero/kqHeroDetailWnd_Skill.hpp"
+#include "game/gamelogic/hero/kqWndCommonWnd.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlot.hpp"
 #include "game/gamelogic/hero/kqHeroEquipSlotTips.hpp"
 #include "game/gamecore/data/kqItemPropStr.hpp"
@@ -450,6 +453,132 @@ TEST_F(HeroAddExpTest, AHeroAtThePlayersLevelCannotBeFedAndAnItemNotOwnedShowsWh
     const kqBaseWnd* getWay = scene->getWnd(kqWnd::FragGetWay);
     ASSERT_NE(getWay, nullptr);
     EXPECT_TRUE(getWay->isShow());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- skills and the upgrade popup --------------------------------------------------------------
+
+class HeroSkillTest : public HeroDetailWndTest {
+protected:
+    // Hero 1001 (level 20) with Guanyu's first three skills: levels 1, 0 and 10 (its maximum).
+    void openSkills(double points, int books) {
+        Json rec = hero(1001, 20, 1500, 5);
+        rec["SkillPoint"] = points;
+        rec["Skill0Id"] = 10010000, rec["Skill0Level"] = 1;
+        rec["Skill1Id"] = 10010001, rec["Skill1Level"] = 0;
+        rec["Skill2Id"] = 10010002, rec["Skill2Level"] = 10;
+        rec["Skill3Id"] = -1, rec["Skill4Id"] = -1;
+        (*g_GameData)["HeroList"]["HeroDataList"] = Json::array({rec});
+        (*g_GameData)["BagInfo"]["BagItemInfo"]["BagEquipList"] =
+            Json::array({{{"ItemId", 62}, {"TemplateId", 4009001}, {"Count", books}}});
+        kqWnd::showHeroDetail(*scene, 1001);
+        answerHeroData();
+        h.tapNode(detail()->layer->getChildByTag(kqHeroDetailWnd::kTagTabButton + EHeroDetailTab::Skill - 1));
+        h.stepFrames(1);
+        ASSERT_EQ(detail()->currTab(), EHeroDetailTab::Skill);
+    }
+    kqHeroDetailWnd_Skill& skills() { return *dynamic_cast<kqHeroDetailWnd_Skill*>(detail()->panel(EHeroDetailTab::Skill)); }
+    kqWndCommonWnd* popup() { return scene->getWnd<kqWndCommonWnd>(kqWnd::CommomWnd); }
+};
+
+TEST(HeroSkillStateTest, ASlotsStateFollowsItsLevelTheMaximumAndTheHerosLevel) {
+    using S = kqHeroDetailWnd_SkillDesc::State;
+    struct Case { int level, max, heroLevel, need; S state; };
+    const Case cases[] = {
+        {0, 10, 9, 10, S::Locked}, {0, 10, 10, 10, S::Ready},       {10, 10, 30, 0, S::Maxed},
+        {3, 10, 5, 20, S::LevelCapped}, {3, 10, 20, 20, S::Upgradable}, {11, 10, 30, 0, S::Upgradable},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kqHeroDetailWnd_SkillDesc::stateOf(c.level, c.max, c.heroLevel, c.need), c.state) << c.level;
+    struct Books { double need, held; int books; };
+    const Books books[] = {{20, 7, 3}, {6, 5, 1}, {10, 5, 1}, {11, 5, 2}, {18, 5, 3}};
+    for (const Books& b : books) EXPECT_EQ(kqWndCommonWnd_Skil::booksFor(b.need, b.held), b.books) << b.need;
+}
+
+TEST_F(HeroSkillTest, TheSkillTabShowsItsSlotsAndPointsPayARiseAtOnce) {
+    openSkills(7, 3);
+    EXPECT_EQ(skills().lbPoints->getString(), "7");
+    EXPECT_EQ(skills().lbBooks->getString(), getStringTable(400474) + "15)");
+    EXPECT_TRUE(skills().slots[0]->isVisible());
+    EXPECT_FALSE(skills().slots[3]->isVisible()) << "a slot without a skill hides";
+    EXPECT_EQ(skills().slots[0]->state, kqHeroDetailWnd_SkillDesc::State::Upgradable);
+    EXPECT_EQ(skills().slots[0]->cost->getString(), "5");
+    EXPECT_EQ(skills().slots[1]->state, kqHeroDetailWnd_SkillDesc::State::Ready);
+    EXPECT_EQ(skills().slots[2]->state, kqHeroDetailWnd_SkillDesc::State::Maxed);
+    EXPECT_TRUE(skills().slots[2]->maxMark->isVisible());
+
+    h.tapNode(skills().slots[0]->btnUpgrade);
+    ASSERT_EQ(sentIds().back(), MSG_ID::UpgradeSkill_Req) << "5 points of 7 pay the step";
+    EXPECT_EQ(lastSentMsg()["Index"], 0);
+    EXPECT_EQ(lastSentMsg()["SkillId"], 10010000);
+    EXPECT_EQ(g_Self->kHeroHandler->getOpSkillLevel(), 1);
+    answer(MSG_ID::UpgradeSkill_Ack, {{"RetData", Json::object()}});
+    h.stepFrames(1);
+
+    // At its maximum: the bubble and nothing sent.
+    const size_t before = sentIds().size();
+    skills().onskillSel(3);
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400477));
+    EXPECT_EQ(sentIds().size(), before);
+    skills().onskillSel(6);
+    EXPECT_EQ(sentIds().size(), before);
+}
+
+TEST_F(HeroSkillTest, ShortPointsOpenThePopupWhichAsksThreeBooksForSevenPointsOfTwenty) {
+    openSkills(7, 3);
+    h.tapNode(skills().slots[1]->btnUpgrade);
+    h.stepFrames(1);
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(popup()->isShow());
+    EXPECT_TRUE(popup()->layerSkill->layer->isVisible());
+    EXPECT_FALSE(popup()->layerGodup->layer->isVisible());
+    EXPECT_EQ(popup()->layerSkill->number->getString(), "3");
+    EXPECT_EQ(popup()->layerSkill->number->getColor(), FONT_COLOR_WHITE);
+    h.tapNode(popup()->layerSkill->btnUpgrade);
+    ASSERT_EQ(sentIds().back(), MSG_ID::UpgradeSkill_Req);
+    EXPECT_EQ(lastSentMsg()["Index"], 1);
+    EXPECT_EQ(g_Self->kHeroHandler->getOpSkillLevel(), 0) << "an activation";
+    EXPECT_FALSE(popup()->isShow());
+}
+
+TEST_F(HeroSkillTest, TwoBooksOfThreeAreRedAndThePopupStaysWithItsBubble) {
+    openSkills(7, 2);
+    skills().onskillSel(2);
+    h.stepFrames(1);
+    ASSERT_TRUE(popup() && popup()->isShow());
+    EXPECT_EQ(popup()->layerSkill->number->getColor(), FONT_COLOR_RED);
+    const size_t before = sentIds().size();
+    h.tapNode(popup()->layerSkill->btnUpgrade);
+    EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400213));
+    EXPECT_EQ(sentIds().size(), before);
+    EXPECT_TRUE(popup()->isShow());
+}
+
+TEST_F(HeroSkillTest, TheGodEquipmentLayerPricesTheNextQualityAndRefusesWithoutAPrice) {
+    kqWnd::showGodUpCommonWnd(*scene, {{"TemplateId", 1}, {"Quality", 1}});
+    ASSERT_TRUE(popup() && popup()->isShow());
+    EXPECT_FALSE(popup()->layerSkill->layer->isVisible());
+    ASSERT_TRUE(popup()->layerGodup->price);
+    EXPECT_EQ(*popup()->layerGodup->price, *kqTables::get<kqGodEquipTable>().getRecord(1)->goldToLeaveGrade(1));
+    (*g_GameData)["BaseInfo"]["Wealth"]["MoneyGold"] = 1e9;
+    h.tapNode(popup()->layerGodup->btnUpgrade);
+    ASSERT_EQ(sentIds().back(), MSG_ID::UpGodEquipQuality_Req);
+    EXPECT_EQ(lastSentMsg()["TemplateId"], 1);
+    answer(MSG_ID::UpGodEquipQuality_Ack, {{"RetData", Json::object()}});
+    h.stepFrames(1);
+
+    // At the last quality (or without a record) the old price is cleared and nothing goes.
+    for (const Json& god : {Json{{"TemplateId", 1}, {"Quality", 4}}, Json{{"TemplateId", 999}, {"Quality", 1}}}) {
+        kqWnd::showGodUpCommonWnd(*scene, god);
+        EXPECT_FALSE(popup()->layerGodup->price);
+        const size_t before = sentIds().size();
+        h.tapNode(popup()->layerGodup->btnUpgrade);
+        EXPECT_EQ(g_Bubble->lastBubbleText(), getStringTable(400211));
+        EXPECT_EQ(sentIds().size(), before);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "game/gamelogic/hero/kqWndCommonWnd.hpp"
+
+#include <cmath>
+
+#include "engine/ControlButton.hpp"
+#include "engine/Label.hpp"
+#include "game/gamebase/GlobalVars.hpp"
+#include "game/gamebase/LayoutLoader.hpp"
+#include "game/gamebase/kqPalette.hpp"
+#include "game/gamebase/kqUI.hpp"
+#include "game/gamecore/bag/kqBagHandler.hpp"
+#include "game/gamecore/data/kqGodEquipTables.hpp"
+#include "game/gamecore/hero/kqNetMsgGodEquip.hpp"
+#include "game/gamecore/hero/kqNetMsgHero.hpp"
+#include "game/gamecore/kqRecord.hpp"
+#include "game/gamecore/kqStringTable.hpp"
+#include "game/gamelogic/hero/kqHeroKit.hpp"
+#include "game/gamelogic/wnd/kqBubble.hpp"
+#include "game/gamelogic/wnd/kqNodeKit.hpp"
+
+using kqNodeKit::child;
+using kqNodeKit::setShown;
+using kqNodeKit::setText;
+
+namespace {
+
+double playerGold() {
+    return g_GameData ? kqRecord::number(kqRecord::at(*g_GameData, {"BaseInfo", "Wealth"}), "MoneyGold") : 0;
+}
+
+void styleLayer(engine::Label* title, engine::ControlButton* button) {
+    ui::setTTFStroke(title);
+    if (button) button->setTitleColorForState(FONT_COLOR_WHITE, engine::ControlState::Normal);
+    ui::setButtonStroke(button, FONT_COLOR_YELLOW);
+}
+
+}  // namespace
+
+// ---- the skill layer ------------------------------------------------------------------------
+
+int kqWndCommonWnd_Skil::booksFor(double needPoints, double heldPoints) {
+    return static_cast<int>(std::ceil((needPoints - heldPoints) / kPointsPerBook));
+}
+
+kqWndCommonWnd_Skil::kqWndCommonWnd_Skil(engine::Node* node, kqWndCommonWnd* root) : layer(node), m_root(root) {
+    title = child<engine::Label>(node, kTagTitle);
+    number = child<engine::Label>(node, kTagNumber);
+    btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
+    styleLayer(title, btnUpgrade);
+    kqNodeKit::onClick(btnUpgrade, [this] { onUpgrade(); });
+}
+
+void kqWndCommonWnd_Skil::refresh(const Json& h, int slot, int id, int lvl) {
+    setShown(layer, true);
+    hero = h;
+    slotIndex = slot;
+    skillId = id;
+    skillLevel = lvl;
+    const kqBagHandler* bag = g_Self ? g_Self->kBagHandler.get() : nullptr;
+    books = bag ? bag->getItemCountByTemplateId(kBookTemplate) : 0;
+    setText(title, getStringTable(kStrTitle));
+    needBooks = booksFor(kqHeroHandler::getHeroSkillLevelUpNeed(id, lvl), h.value("SkillPoint", 0.0));
+    setText(number, std::to_string(needBooks));
+    if (number) number->setColor(books < needBooks ? FONT_COLOR_RED : FONT_COLOR_WHITE);
+}
+
+void kqWndCommonWnd_Skil::onUpgrade() {
+    if (books < needBooks) {
+        showToast(kStrBooksShort);
+        return;
+    }
+    if (kqHeroHandler* heroes = kqHeroKit::heroes()) heroes->setOpSkillLevel(skillLevel == 0 ? 0 : 1);
+    // The server makes the shortfall up from the player's books.
+    kqNetMsgHero::UpgradeSkill_Req(slotIndex - 1, hero.value("TemplateId", 0), skillId);
+    if (m_root) {
+        engine::RefPtr<kqWndCommonWnd> hold(m_root);
+        m_root->hideTips();
+    }
+}
+
+// ---- the god-equipment layer -------------------------------------------------------------------
+
+kqWndCommonWnd_Godup::kqWndCommonWnd_Godup(engine::Node* node, kqWndCommonWnd* root) : layer(node), m_root(root) {
+    title = child<engine::Label>(node, kTagTitle);
+    number = child<engine::Label>(node, kTagNumber);
+    btnUpgrade = child<engine::ControlButton>(node, kTagUpgrade);
+    styleLayer(title, btnUpgrade);
+    kqNodeKit::onClick(btnUpgrade, [this] { onUpgrade(); });
+}
+
+void kqWndCommonWnd_Godup::refresh(const Json& g) {
+    setShown(layer, true);
+    godEquip = g;
+    // A price left from another god equipment or quality must not stand for this one.
+    price.reset();
+    const kqGodEquipTable* table = kqTables::find<kqGodEquipTable>();
+    const rvGodEquipRecord* record = table ? table->getRecord(g.value("TemplateId", 0)) : nullptr;
+    if (record) price = record->goldToLeaveGrade(g.value("Quality", 0));
+    setText(number, price ? std::to_string(static_cast<long long>(*price)) : "");
+}
+
+void kqWndCommonWnd_Godup::onUpgrade() {
+    if (!price || playerGold() < *price) {
+        showToast(kStrGoldShort);
+        return;
+    }
+    kqNetMsgGodEquip::UpGodEquipQuality_Req(godEquip.value("TemplateId", 0));
+    if (m_root) {
+        engine::RefPtr<kqWndCommonWnd> hold(m_root);
+        m_root->hideTips();
+    }
+}
+
+// ---- the popup ------------------------------------------------------------------------------
+
+engine::RefPtr<kqWndCommonWnd> kqWndCommonWnd::create() {
+    auto wnd = engine::make<kqWndCommonWnd>();
+    wnd->initBase();
+    if (!wnd->init()) return nullptr;
+    return wnd;
+}
+
+kqWndCommonWnd::~kqWndCommonWnd() = default;
+
+bool kqWndCommonWnd::init() {
+    engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
+    if (!root) return false;
+    engine::Node* base = root->getChildByTag(kTagBase);
+    kqNodeKit::onClick(child<engine::ControlButton>(base, kTagClose), [this] {
+        engine::RefPtr<kqWndCommonWnd> hold(this);
+        hide();
+    });
+    layerSkill = std::make_unique<kqWndCommonWnd_Skil>(base ? base->getChildByTag(kTagSkill) : nullptr, this);
+    layerGodup = std::make_unique<kqWndCommonWnd_Godup>(base ? base->getChildByTag(kTagGodup) : nullptr, this);
+    hideLayer();
+    return true;
+}
+
+void kqWndCommonWnd::hideLayer() {
+    if (layerSkill) setShown(layerSkill->layer, false);
+    if (layerGodup) setShown(layerGodup->layer, false);
+}
+
+void kqWndCommonWnd::showSkillTips(const Json* hero, int slotIndex, int skillId, int skillLevel) {
+    hideLayer();
+    if (!hero || !layerSkill) return;
+    layerSkill->refresh(*hero, slotIndex, skillId, skillLevel);
+}
+
+void kqWndCommonWnd::showGodupWnd(const Json& godEquip) {
+    hideLayer();
+    if (layerGodup) layerGodup->refresh(godEquip);
+}
