@@ -39,9 +39,9 @@ bool kqNewFuncBanner::initLayout() {
     m_title = child<engine::Sprite>(m_card, kTagTitle);
     m_buildingPart = m_card->getChildByTag(kTagBuilding);
     m_iconPart = m_card->getChildByTag(kTagIcon);
-    for (int k = 0; k < 3; ++k) icons[k] = child<engine::Sprite>(m_iconPart, k + 1);
+    for (int k = 0; k < 3; ++k) m_icons[k] = child<engine::Sprite>(m_iconPart, k + 1);
     m_avatarPart = m_card->getChildByTag(kTagAvatar);
-    for (int k = 0; k < 4; ++k) levelLabels[k] = child<engine::Label>(m_avatarPart, k + 1);
+    for (int k = 0; k < 4; ++k) m_levelLabels[k] = child<engine::Label>(m_avatarPart, k + 1);
     m_pedestalPlace = m_avatarPart ? m_avatarPart->getChildByTag(5) : nullptr;
     m_caption = child<engine::Label>(m_card, kTagCaption);
     m_hint = child<engine::Label>(m_card, kTagHint);
@@ -132,7 +132,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
         m_link.clear();
     } else {
         const int kind = static_cast<int>(row->type.value_or(0));
-        for (engine::Sprite* icon : icons)
+        for (engine::Sprite* icon : m_icons)
             if (icon) icon->setVisible(false);
         if (m_buildingPart) m_buildingPart->setVisible(kind == 1);
         if (m_iconPart) m_iconPart->setVisible(kind >= 2 && kind <= 4);
@@ -155,7 +155,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
             popTarget = m_buildingAnim ? static_cast<engine::Node*>(m_buildingAnim.get()) : m_buildingPart;
             if (m_title) m_title->setTexture("image/newfunc/newBuilding1_1.png");
         } else if (kind == 2) {
-            if (engine::Sprite* tag = icons[0]) {
+            if (engine::Sprite* tag = m_icons[0]) {
                 tag->setVisible(true);
                 tag->setTexture(row->icon);
                 if (!row->iconMask.empty())
@@ -173,7 +173,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
             if (m_title) m_title->setTexture("image/newfunc/newForce1_1.png");
             if (m_hint) m_hint->setVisible(false);
         } else if (kind == 3) {
-            if (engine::Sprite* icon = icons[1]) {
+            if (engine::Sprite* icon = m_icons[1]) {
                 icon->setVisible(true);
                 if (!(hasFrame(row->icon) && icon->setSpriteFrame(row->icon))) {
                     icon->setTexture(row->icon);
@@ -185,7 +185,7 @@ void kqNewFuncOpenWnd::refresh(int rowId, std::function<void()> followUp) {
             }
             if (m_title) m_title->setTexture("image/newfunc/newFunc1_1.png");
         } else if (kind == 4) {
-            if (engine::Sprite* icon = icons[2]) {
+            if (engine::Sprite* icon = m_icons[2]) {
                 icon->setVisible(true);
                 const std::string frame = rowId == 20 ? "activity3.png" : "activity2.png";
                 if (!(hasFrame(frame) && icon->setSpriteFrame(frame))) icon->setTexture("image/yanwuchang/" + frame);

@@ -40,10 +40,11 @@ public:
     engine::Node* avatarPart() const { return m_avatarPart; }
     engine::Label* caption() const { return m_caption; }
     engine::ControlButton* btnClose() const { return m_btnClose; }
-    engine::Sprite* icons[3] = {nullptr, nullptr, nullptr};
-    engine::Label* levelLabels[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Sprite* icons(int k) const { return m_icons[k]; }
 
 protected:
+    engine::Label* m_levelLabels[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Sprite* m_icons[3] = {nullptr, nullptr, nullptr};
     bool initLayout();
     // The follow-up, taken (so it runs once).
     std::function<void()> takeFollowUp();

@@ -60,8 +60,8 @@ void kqNewRoleLevelWnd::refresh(int id, int kind, nlohmann::ordered_json data, s
     if (m_avatarPart) m_avatarPart->setVisible(false);
     const std::string level = std::to_string(g_Self ? g_Self->getLevel() : 0);
     for (int k = 0; k < 3; ++k)
-        if (levelLabels[k]) levelLabels[k]->setString(level);
-    if (levelLabels[3]) levelLabels[3]->setString(std::to_string(static_cast<long long>(g_Self ? g_Self->getMaxJunling() : 0)));
+        if (m_levelLabels[k]) m_levelLabels[k]->setString(level);
+    if (m_levelLabels[3]) m_levelLabels[3]->setString(std::to_string(static_cast<long long>(g_Self ? g_Self->getMaxJunling() : 0)));
     if (m_title) m_title->setTexture("image/newfunc/newLevel1_1.png");
 
     kqNewRoleLevelWnd* self = this;

@@ -113,8 +113,8 @@ engine::RefPtr<kqRoleHeadIconList> kqRoleHeadIconList::create() {
     row->addChild(layout.root.get());
     row->setContentSize(layout.root->getContentSize());
     for (int i = 0; i < 4; ++i) {
-        row->items[i] = kqRoleHeadIconItem::create();
-        if (engine::Node* slot = layout.root->getChildByTag(i + 1)) slot->addChild(row->items[i].get());
+        row->m_items[i] = kqRoleHeadIconItem::create();
+        if (engine::Node* slot = layout.root->getChildByTag(i + 1)) slot->addChild(row->m_items[i].get());
     }
     return row;
 }
@@ -122,7 +122,7 @@ engine::RefPtr<kqRoleHeadIconList> kqRoleHeadIconList::create() {
 void kqRoleHeadIconList::refresh(int rowNumber, const std::vector<Json>& heros) {
     m_index = rowNumber;
     for (int cell = 0; cell < 4; ++cell) {
-        kqRoleHeadIconItem* item = items[cell].get();
+        kqRoleHeadIconItem* item = m_items[cell].get();
         if (!item) continue;
         if (rowNumber == 1 && cell < 2) {
             item->setVisible(true);

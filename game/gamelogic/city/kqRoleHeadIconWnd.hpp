@@ -66,12 +66,13 @@ public:
     // A cell without a hero hides.
     void refresh(int rowNumber, const std::vector<nlohmann::ordered_json>& heros);
 
-    engine::RefPtr<kqRoleHeadIconItem> items[4];
+    const engine::RefPtr<kqRoleHeadIconItem>& items(int cell) const { return m_items[cell]; }
 
     static constexpr const char* kLayout = "tb_head_icon";
     static constexpr int kLordIcons[2] = {112211, 112212};
 
 private:
+    engine::RefPtr<kqRoleHeadIconItem> m_items[4];
     engine::RefPtr<engine::LayoutReader> m_reader;
     int m_index = 0;
 };

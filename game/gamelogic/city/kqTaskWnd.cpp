@@ -69,7 +69,7 @@ engine::RefPtr<kqMainTaskItem> kqMainTaskItem::create(engine::Node* layoutNode) 
     item->m_title = child<engine::Label>(c, kTagTitle);
     item->m_desc = child<engine::Label>(c, kTagDesc);
     for (int k = 0; k < 3; ++k) {
-        AwardSlot& slot = item->awards[k];
+        AwardSlot& slot = item->m_awards[k];
         slot.node = c ? c->getChildByTag(kTagAward1 + k) : nullptr;
         slot.frame = child<engine::Sprite>(slot.node, 1);
         slot.icon = child<engine::Sprite>(slot.node, 2);
@@ -100,12 +100,12 @@ void kqMainTaskItem::refresh(const Json& taskEntry) {
     m_record = row;
     if (m_title) m_title->setString(row->text("title").value_or(""));
     if (m_desc) m_desc->setString(row->text("desc").value_or(""));
-    for (AwardSlot& slot : awards)
+    for (AwardSlot& slot : m_awards)
         if (slot.node) slot.node->setVisible(false);
     if (const kqAwardList* list = row->awards("awardItem")) {
         for (size_t k = 0; k < list->size() && k < 3; ++k) {
             const kqAwardEntry& award = (*list)[k];
-            AwardSlot& slot = awards[k];
+            AwardSlot& slot = m_awards[k];
             if (!slot.node) continue;
             slot.node->setVisible(true);
             kqAwardHelper::setMiniAwardIcon(static_cast<int>(award.type.value_or(0)), static_cast<int>(award.value.value_or(0)),

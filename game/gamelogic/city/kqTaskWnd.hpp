@@ -58,9 +58,10 @@ public:
         engine::Sprite* icon = nullptr;
         engine::Label* count = nullptr;
     };
-    AwardSlot awards[3];
+    const AwardSlot& awards(int k) const { return m_awards[k]; }
 
 private:
+    AwardSlot m_awards[3];
     nlohmann::ordered_json m_task;
     const kqCsvRecord* m_record = nullptr;
     engine::Sprite* m_taskIcon = nullptr;

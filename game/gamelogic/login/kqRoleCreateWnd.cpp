@@ -62,9 +62,9 @@ bool kqRoleCreateWnd::init() {
 
     const int slotTags[Count + 1] = {0, kTagRoleSlot1, kTagRoleSlot2};
     for (int role = 1; role <= Count; ++role) {
-        avatarSlot[role] = root->getChildByTag(slotTags[role]);
-        avatarBtn[role] = child<engine::ControlButton>(avatarSlot[role], kTagSlotButton);
-        onClick(avatarBtn[role], [this, role] { btnAvatar(role); });
+        m_avatarSlot[role] = root->getChildByTag(slotTags[role]);
+        m_avatarBtn[role] = child<engine::ControlButton>(m_avatarSlot[role], kTagSlotButton);
+        onClick(m_avatarBtn[role], [this, role] { btnAvatar(role); });
     }
     makeItems();
 
@@ -96,7 +96,7 @@ bool kqRoleCreateWnd::init() {
 
     m_layerDim = root->getChildByTag(kTagDim);
     m_spriteEye = root->getChildByTag(kTagEye);
-    for (int i = 0; i < 4; ++i) blackCovers[i] = root->getChildByTag(kTagBlackFirst + i);
+    for (int i = 0; i < 4; ++i) m_blackCovers[i] = root->getChildByTag(kTagBlackFirst + i);
 
     setShowCallback([this] { doShow(); });
     setHideCallback([this] { doHide(); });
@@ -107,19 +107,19 @@ bool kqRoleCreateWnd::init() {
 
 void kqRoleCreateWnd::makeItems() {
     for (int role = 1; role <= Count; ++role) {
-        if (avatarItems[role] || !avatarSlot[role]) continue;
-        avatarItems[role] = kqRoleCreateItem::create(role);
-        avatarItems[role]->setPosition(avatarSlot[role]->getContentSize().width / 2, kFigureBaseY);
-        avatarSlot[role]->addChild(avatarItems[role].get());
+        if (m_avatarItems[role] || !m_avatarSlot[role]) continue;
+        m_avatarItems[role] = kqRoleCreateItem::create(role);
+        m_avatarItems[role]->setPosition(m_avatarSlot[role]->getContentSize().width / 2, kFigureBaseY);
+        m_avatarSlot[role]->addChild(m_avatarItems[role].get());
     }
 }
 
 void kqRoleCreateWnd::freeItems() {
     for (int role = 1; role <= Count; ++role) {
-        if (!avatarItems[role]) continue;
-        avatarItems[role]->free();
-        avatarItems[role]->removeFromParentAndCleanup(true);
-        avatarItems[role].reset();
+        if (!m_avatarItems[role]) continue;
+        m_avatarItems[role]->free();
+        m_avatarItems[role]->removeFromParentAndCleanup(true);
+        m_avatarItems[role].reset();
     }
 }
 
@@ -139,7 +139,7 @@ void kqRoleCreateWnd::doShow() {
     makeItems();
     onSelect(m_selectIndex);
     if (m_spriteEye) m_spriteEye->setVisible(true);
-    for (engine::Node* cover : blackCovers)
+    for (engine::Node* cover : m_blackCovers)
         if (cover) cover->setVisible(true);
     showControls(false);
     if (m_layerDim) {
@@ -150,7 +150,7 @@ void kqRoleCreateWnd::doShow() {
     }
     auto done = engine::CallFunc::create([this] {
         if (m_spriteEye) m_spriteEye->setVisible(false);
-        for (engine::Node* cover : blackCovers)
+        for (engine::Node* cover : m_blackCovers)
             if (cover) cover->setVisible(false);
         if (m_layerDim) m_layerDim->setVisible(false);
         showControls(true);
@@ -180,7 +180,7 @@ void kqRoleCreateWnd::doDestroy() {
 void kqRoleCreateWnd::btnAvatar(int role) {
     if (role < 1 || role > Count) return;
     if (role == m_selectIndex) {
-        if (avatarItems[role]) avatarItems[role]->onTouch();
+        if (m_avatarItems[role]) m_avatarItems[role]->onTouch();
         return;
     }
     onSelect(role);
@@ -190,8 +190,8 @@ void kqRoleCreateWnd::btnAvatar(int role) {
 void kqRoleCreateWnd::onSelect(int index) {
     if (index < 1 || index > Count) return;
     m_selectIndex = index;
-    if (avatarItems[index]) avatarItems[index]->setSelect(true);
-    if (avatarItems[Count + 1 - index]) avatarItems[Count + 1 - index]->setSelect(false);
+    if (m_avatarItems[index]) m_avatarItems[index]->setSelect(true);
+    if (m_avatarItems[Count + 1 - index]) m_avatarItems[Count + 1 - index]->setSelect(false);
 }
 
 void kqRoleCreateWnd::onRandomName() {

@@ -64,10 +64,9 @@ public:
     engine::Node* layerDim() const { return m_layerDim; }
     engine::Node* spriteEye() const { return m_spriteEye; }
     // By role number (index 0 unused).
-    engine::RefPtr<kqRoleCreateItem> avatarItems[Count + 1];
-    engine::ControlButton* avatarBtn[Count + 1] = {};
-    engine::Node* avatarSlot[Count + 1] = {};
-    engine::Node* blackCovers[4] = {};
+    const engine::RefPtr<kqRoleCreateItem>& avatarItems(int role) const { return m_avatarItems[role]; }
+    engine::ControlButton* avatarBtn(int role) const { return m_avatarBtn[role]; }
+    engine::Node* blackCovers(int k) const { return m_blackCovers[k]; }
 
     // --- the layout "role_create" -----------------------------------------------------------
     static constexpr const char* kLayout = "role_create";
@@ -93,6 +92,10 @@ public:
     static constexpr float kSpinDegrees = 1440;
 
 private:
+    engine::Node* m_blackCovers[4] = {};
+    engine::Node* m_avatarSlot[Count + 1] = {};
+    engine::ControlButton* m_avatarBtn[Count + 1] = {};
+    engine::RefPtr<kqRoleCreateItem> m_avatarItems[Count + 1];
     void makeItems();
     void freeItems();
     void showControls(bool visible);

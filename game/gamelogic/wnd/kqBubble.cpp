@@ -74,11 +74,11 @@ bool kqBubble::init() {
         m_layerNotice->setVisible(false);
         m_layerNotice->setCascadeOpacityEnabled(true);
         for (int k = 1; k <= 2; ++k) {
-            nodeNotice[k] = m_layerNotice->getChildByTag(k);
-            if (!nodeNotice[k]) continue;
-            spriteNoticeBg[k] = nodeNotice[k]->getChildByTag(kBubbleBgTag);
-            lbNotice[k] = labelOf(nodeNotice[k]);
-            nodeNotice[k]->setVisible(false);
+            m_nodeNotice[k] = m_layerNotice->getChildByTag(k);
+            if (!m_nodeNotice[k]) continue;
+            m_spriteNoticeBg[k] = m_nodeNotice[k]->getChildByTag(kBubbleBgTag);
+            m_lbNotice[k] = labelOf(m_nodeNotice[k]);
+            m_nodeNotice[k]->setVisible(false);
         }
     }
     addChild(layout.root.get());
@@ -123,17 +123,17 @@ void kqBubble::bubbleNoticeInfo(const std::string& text) {
 
 int kqBubble::insertBubbleMsg(const std::string& text, int index) {
     const int k = index % 2 + 1;
-    engine::Node* slot = nodeNotice[k];
-    if (!slot || !spriteNoticeBg[k] || !lbNotice[k]) return k;
+    engine::Node* slot = m_nodeNotice[k];
+    if (!slot || !m_spriteNoticeBg[k] || !m_lbNotice[k]) return k;
     slot->stopAllActions();
     slot->setPosition(0, 0);
     slot->setOpacity(0);
     slot->setVisible(false);
-    lbNotice[k]->setString(text);
-    const float width = kNoticeMargin + lbNotice[k]->getContentSize().width + kNoticeMargin;
-    spriteNoticeBg[k]->setContentSize({width, spriteNoticeBg[k]->getContentSize().height});
+    m_lbNotice[k]->setString(text);
+    const float width = kNoticeMargin + m_lbNotice[k]->getContentSize().width + kNoticeMargin;
+    m_spriteNoticeBg[k]->setContentSize({width, m_spriteNoticeBg[k]->getContentSize().height});
     slot->setPositionX(-width / 2);
-    lbNotice[k]->setPositionX(spriteNoticeBg[k]->getPositionX() + kNoticeMargin);
+    m_lbNotice[k]->setPositionX(m_spriteNoticeBg[k]->getPositionX() + kNoticeMargin);
 
     slot->setVisible(true);
     slot->runAction(

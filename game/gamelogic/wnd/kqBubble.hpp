@@ -61,14 +61,17 @@ public:
     // Forgets the last toast's text, so a check sees only what comes after.
     void clearLastBubbleText() { m_lastBubbleText.clear(); }
     // Slots 1 and 2 at [1] and [2].
-    engine::Node* nodeNotice[3] = {};
-    engine::Node* spriteNoticeBg[3] = {};
-    engine::Label* lbNotice[3] = {};
+    engine::Node* nodeNotice(int slot) const { return m_nodeNotice[slot]; }
+    engine::Node* spriteNoticeBg(int slot) const { return m_spriteNoticeBg[slot]; }
+    engine::Label* lbNotice(int slot) const { return m_lbNotice[slot]; }
 
 private:
     void attachToRunningScene();
 
 protected:
+    engine::Label* m_lbNotice[3] = {};
+    engine::Node* m_spriteNoticeBg[3] = {};
+    engine::Node* m_nodeNotice[3] = {};
     // --- parts and state ----------------------------------------------------------------
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Node* m_layerInfo = nullptr;

@@ -348,7 +348,7 @@ TEST_F(kqLoginEndToEndTest, ARoleWithoutANameGoesThroughTheStoryToRoleCreationTh
     // city with that name, and the channel opens.
     auto* roleCreate = dynamic_cast<kqRoleCreateWnd*>(create);
     ASSERT_TRUE(roleCreate);
-    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->avatarBtn[2]; }));
+    ASSERT_TRUE(tapWhenShown([&] { return roleCreate->avatarBtn(2); }));
     roleCreate->inputName()->setText("Triệu Vân");
     ASSERT_TRUE(tapWhenShown([&] { return roleCreate->btnCreate(); }));
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {

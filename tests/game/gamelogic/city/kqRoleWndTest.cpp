@@ -261,10 +261,10 @@ TEST_F(RoleWndTest, TheChooserHasALordRowThenFourHeroesARow) {
         EXPECT_FLOAT_EQ(chooser->listView()->getContentSize().height, 138.0f * c.rows);
         std::vector<bool> visible;
         for (int r = 0; r < c.rows; ++r)
-            for (auto& cell : chooser->items()[r]->items) visible.push_back(cell->isVisible());
+            for (int k = 0; k < 4; ++k) visible.push_back(chooser->items()[r]->items(k)->isVisible());
         EXPECT_EQ(visible, c.visible);
-        EXPECT_EQ(chooser->items()[0]->items[0]->HeadIconId(), 112211);
-        EXPECT_EQ(chooser->items()[0]->items[1]->HeadIconId(), 112212);
+        EXPECT_EQ(chooser->items()[0]->items(0)->HeadIconId(), 112211);
+        EXPECT_EQ(chooser->items()[0]->items(1)->HeadIconId(), 112212);
         chooser->hide();
     }
 }
@@ -280,9 +280,9 @@ TEST_F(RoleWndTest, HeroesGoByStarsThenQualityAndTheCurrentIconIsMarkedAndDisabl
     for (const Json& hero : chooser->heros()) order.push_back(hero["TemplateId"].get<int>());
     EXPECT_EQ(order, (std::vector<int>{21, 1003, 2017, 1001}));
     // Row 1: two lords, heroes 21 and 1003; row 2: heroes 2017 and 1001.
-    kqRoleHeadIconItem* cells[] = {chooser->items()[0]->items[0].get(), chooser->items()[0]->items[1].get(),
-                                   chooser->items()[0]->items[2].get(), chooser->items()[0]->items[3].get(),
-                                   chooser->items()[1]->items[0].get(), chooser->items()[1]->items[1].get()};
+    kqRoleHeadIconItem* cells[] = {chooser->items()[0]->items(0).get(), chooser->items()[0]->items(1).get(),
+                                   chooser->items()[0]->items(2).get(), chooser->items()[0]->items(3).get(),
+                                   chooser->items()[1]->items(0).get(), chooser->items()[1]->items(1).get()};
     const bool marked[] = {false, false, true, false, true, false};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -302,7 +302,7 @@ TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserG
     openRole().onModifyHeadIcon();
     auto* chooser = scene->getWnd<kqRoleHeadIconWnd>(kqWnd::RoleHeadIcon);
     ASSERT_NE(chooser, nullptr);
-    kqRoleHeadIconItem* weak = chooser->items()[0]->items[3].get();
+    kqRoleHeadIconItem* weak = chooser->items()[0]->items(3).get();
     ASSERT_EQ(weak->hero()->at("TemplateId"), 1001);
     h.tapNode(weak->button());
     EXPECT_EQ(lastBubble(), getStringTable(500207));
@@ -316,7 +316,7 @@ TEST_F(RoleWndTest, AHeroBelowThreeStarsIsRefusedAnotherIconIsSentAndTheChooserG
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         role->onModifyHeadIcon();
-        kqRoleHeadIconItem* cell = chooser->items()[0]->items[c.cell].get();
+        kqRoleHeadIconItem* cell = chooser->items()[0]->items(c.cell).get();
         h.tapNode(cell->button());
         EXPECT_EQ(lastSentMsg()["NewHeadId"], c.headIcon);
         EXPECT_FALSE(chooser->isShow());

@@ -117,11 +117,11 @@ TEST_F(TaskWndTest, ARowShowsItsAwardProgressAndGoButtonByItsState) {
     EXPECT_EQ(done.title()->getString(), "Cung Điện cấp 5");
     EXPECT_EQ(going.desc()->getString(), "Nâng Cung Điện lên cấp 10");
     for (kqMainTaskItem* item : {&done, &going}) {
-        EXPECT_TRUE(item->awards[0].node->isVisible()) << "one gold award";
-        EXPECT_FALSE(item->awards[1].node->isVisible());
-        EXPECT_FALSE(item->awards[2].node->isVisible());
+        EXPECT_TRUE(item->awards(0).node->isVisible()) << "one gold award";
+        EXPECT_FALSE(item->awards(1).node->isVisible());
+        EXPECT_FALSE(item->awards(2).node->isVisible());
     }
-    EXPECT_EQ(done.awards[0].count->getString().find("8000") != std::string::npos, true) << done.awards[0].count->getString();
+    EXPECT_EQ(done.awards(0).count->getString().find("8000") != std::string::npos, true) << done.awards(0).count->getString();
     EXPECT_TRUE(done.btnAward()->isVisible());
     EXPECT_FALSE(done.btnGo()->isVisible());
     EXPECT_FALSE(done.progress()->isVisible());

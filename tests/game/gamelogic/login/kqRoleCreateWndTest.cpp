@@ -39,7 +39,7 @@ protected:
     }
     // Chooses the role, types the name and confirms it.
     void confirm(int role, const std::string& name) {
-        if (role != wnd->selectIndex()) h.tapNode(wnd->avatarBtn[role]);
+        if (role != wnd->selectIndex()) h.tapNode(wnd->avatarBtn(role));
         wnd->inputName()->setText(name);
         h.tapNode(wnd->btnCreate());
         answerYes();
@@ -62,12 +62,12 @@ TEST_F(RoleCreateWndTest, AfterTheOpeningBothFiguresStandRoleOneChosenAndARandom
     EXPECT_TRUE(onScreen(wnd->spriteEye()));
     EXPECT_FALSE(onScreen(wnd->btnCreate()) || onScreen(wnd->btnRandom()) || onScreen(wnd->inputName().get()));
     h.stepFrames(2);
-    EXPECT_FALSE(onScreen(wnd->spriteEye()) || onScreen(wnd->layerDim()) || onScreen(wnd->blackCovers[0]));
+    EXPECT_FALSE(onScreen(wnd->spriteEye()) || onScreen(wnd->layerDim()) || onScreen(wnd->blackCovers(0)));
     EXPECT_TRUE(onScreen(wnd->btnCreate()) && onScreen(wnd->btnRandom()) && onScreen(wnd->inputName().get()));
 
     for (int role : {1, 2}) {
         SCOPED_TRACE(role);
-        kqRoleCreateItem* item = wnd->avatarItems[role].get();
+        kqRoleCreateItem* item = wnd->avatarItems(role).get();
         ASSERT_TRUE(item && item->pingTai() && item->pingTai()->skeleton && item->avatar() && item->avatar()->skeleton);
         const bool chosen = role == 1;
         EXPECT_FLOAT_EQ(item->getScale(), chosen ? 1.1f : 1.0f);
@@ -153,18 +153,18 @@ TEST_F(RoleCreateWndTest, TheRandomButtonShowsItsOtherPictureAfterEachSpin) {
 TEST_F(RoleCreateWndTest, TheChosenRolesButtonPlaysItsShowTheOtherChangesTheChoiceAndTheName) {
     open();
     const std::string name = wnd->inputName()->getText();
-    h.tapNode(wnd->avatarBtn[1]);
+    h.tapNode(wnd->avatarBtn(1));
     EXPECT_EQ(wnd->selectIndex(), 1);
-    EXPECT_EQ(wnd->avatarItems[1]->avatar()->skeleton->getCurrent()->getAnimationName(), "show");
+    EXPECT_EQ(wnd->avatarItems(1)->avatar()->skeleton->getCurrent()->getAnimationName(), "show");
     EXPECT_EQ(wnd->inputName()->getText(), name);
     h.stepFrames(60);  // the show ends: back to idle
-    EXPECT_EQ(wnd->avatarItems[1]->avatar()->skeleton->getCurrent()->getAnimationName(), "idle");
+    EXPECT_EQ(wnd->avatarItems(1)->avatar()->skeleton->getCurrent()->getAnimationName(), "idle");
 
-    h.tapNode(wnd->avatarBtn[2]);
+    h.tapNode(wnd->avatarBtn(2));
     EXPECT_EQ(wnd->selectIndex(), 2);
-    EXPECT_FLOAT_EQ(wnd->avatarItems[2]->getScale(), 1.1f);
-    EXPECT_FLOAT_EQ(wnd->avatarItems[1]->getScale(), 1.0f);
-    EXPECT_EQ(colourOf(wnd->avatarItems[1]->avatar().get()), engine::Color3B(120, 120, 120));
+    EXPECT_FLOAT_EQ(wnd->avatarItems(2)->getScale(), 1.1f);
+    EXPECT_FLOAT_EQ(wnd->avatarItems(1)->getScale(), 1.0f);
+    EXPECT_EQ(colourOf(wnd->avatarItems(1)->avatar().get()), engine::Color3B(120, 120, 120));
     EXPECT_NE(wnd->inputName()->getText(), name);
 }
 

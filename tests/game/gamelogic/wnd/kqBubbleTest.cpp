@@ -96,11 +96,11 @@ TEST_F(kqBubbleTest, QueuedNoticesStartSevenTenthsApartInAlternatingSlots) {
     for (int frame = 0; frame < 5 * 30; ++frame) {
         h.stepFrames(1);
         for (int k = 1; k <= 2; ++k) {
-            const std::string& t = bubble->lbNotice[k]->getString();
+            const std::string& t = bubble->lbNotice(k)->getString();
             if (t != last[k]) starts.push_back({engine::Director::getInstance()->getTotalTime(), k, t});
             last[k] = t;
         }
-        bothUp = bothUp || (bubble->nodeNotice[1]->isVisible() && bubble->nodeNotice[2]->isVisible());
+        bothUp = bothUp || (bubble->nodeNotice(1)->isVisible() && bubble->nodeNotice(2)->isVisible());
     }
     ASSERT_EQ(starts.size(), 5u);
     for (size_t i = 0; i < starts.size(); ++i) {
@@ -118,9 +118,9 @@ TEST_F(kqBubbleTest, QueuedNoticesStartSevenTenthsApartInAlternatingSlots) {
 TEST_F(kqBubbleTest, NoticeRisesWhileItFadesAndThenHides) {
     const int slot = bubble->insertBubbleMsg("Đã dùng 3 bình máu", 0);
     ASSERT_EQ(slot, 1);
-    engine::Node* node = bubble->nodeNotice[1];
-    const float width = bubble->spriteNoticeBg[1]->getContentSize().width;
-    EXPECT_FLOAT_EQ(width, 120 + bubble->lbNotice[1]->getContentSize().width + 120);
+    engine::Node* node = bubble->nodeNotice(1);
+    const float width = bubble->spriteNoticeBg(1)->getContentSize().width;
+    EXPECT_FLOAT_EQ(width, 120 + bubble->lbNotice(1)->getContentSize().width + 120);
     EXPECT_FLOAT_EQ(node->getPositionX(), -width / 2);
     EXPECT_EQ(node->getOpacity(), 0);
     h.stepSeconds(0.6);
@@ -140,7 +140,7 @@ TEST_F(kqBubbleTest, NoticesWaitWhileNoMainSceneDrivesThePump) {
     bubble->bubbleNoticeInfo("chờ");
     h.stepSeconds(2);
     EXPECT_EQ(bubble->noticeMsg().size(), 1u);
-    EXPECT_FALSE(bubble->nodeNotice[1]->isVisible());
+    EXPECT_FALSE(bubble->nodeNotice(1)->isVisible());
 }
 
 }  // namespace
