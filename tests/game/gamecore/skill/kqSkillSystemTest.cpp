@@ -15,7 +15,14 @@
 #include "game/gamecore/skill/kqSuperRangeTemplates.hpp"
 #include "game/gamecore/skill/kqSuperSkillTemplates.hpp"
 #include "game/gamecore/skill/kqSupportTemplates.hpp"
+#include "game/gamecore/skill/kqCaiwenji.hpp"
 #include "game/gamecore/skill/kqDaodunbing.hpp"
+#include "game/gamecore/skill/kqJinfanzei.hpp"
+#include "game/gamecore/skill/kqLvmeng.hpp"
+#include "game/gamecore/skill/kqXuhuang.hpp"
+#include "game/gamecore/skill/kqZhangzhongjing.hpp"
+#include "game/gamecore/skill/kqZhayaobing.hpp"
+#include "game/gamecore/skill/kqZhenfashi.hpp"
 #include "game/gamecore/skill/kqDaoshi.hpp"
 #include "game/gamecore/skill/kqDiaochan.hpp"
 #include "game/gamecore/skill/kqGongjianshou.hpp"
@@ -128,6 +135,17 @@ TEST_F(SkillSystemTest, EveryRegisteredIdMakesASkill) {
         ASSERT_TRUE(skill) << id;
         EXPECT_EQ(skill->skillId, id);
         EXPECT_EQ(skill->hero, hero);
+        // No id makes a class of the kits kept out of the registry.
+        const kqBaseSkill* s = skill.get();
+        EXPECT_FALSE(dynamic_cast<const kqCaiwenji_0*>(s) || dynamic_cast<const kqColumnStrikeSkill*>(s) ||
+                     dynamic_cast<const kqJinfanzeiStrike*>(s) || dynamic_cast<const kqXuhuang_0*>(s) ||
+                     dynamic_cast<const kqXuhuangRowStrike*>(s) || dynamic_cast<const kqXuhuang_3*>(s) ||
+                     dynamic_cast<const kqZhayaobing_0*>(s) || dynamic_cast<const kqZhayaobing_1*>(s) ||
+                     dynamic_cast<const kqZhayaobing_3*>(s) || dynamic_cast<const kqZhenfashiStrike*>(s) ||
+                     dynamic_cast<const kqZhangzhongjing_0*>(s) || dynamic_cast<const kqZhangzhongjing_1*>(s) ||
+                     dynamic_cast<const kqZhangzhongjing_2*>(s) || dynamic_cast<const kqZhangzhongjing_3*>(s) ||
+                     dynamic_cast<const kqZhangzhongjing_4*>(s))
+            << id;
     }
     EXPECT_EQ(registry->getSkillList().size(), kRegisteredSkillIds.size());
 }

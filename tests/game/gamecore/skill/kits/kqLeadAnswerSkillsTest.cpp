@@ -80,7 +80,9 @@ void LeadAnswerSkillsTest::answerAlone(bool passes) {
     ASSERT_EQ(blows.size(), passes ? 1u : 0u);
     const bool landed = passes && blows.front().damage > 0;
     EXPECT_EQ(madeOn(lantern, kqZhangchunhua_3::kBreakBuff), landed ? 1 : 0);
-    if (landed) EXPECT_FALSE(rain->isActioning()) << "the rain is broken";
+    if (landed) {
+        EXPECT_FALSE(rain->isActioning()) << "the rain is broken";
+    }
     run(120);
     EXPECT_FALSE(answer->isActioning());
     EXPECT_EQ(blowsOn(lantern).size(), passes ? 1u : 0u);
