@@ -40,6 +40,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/kqServerHoldings.hpp"
 
@@ -138,6 +139,7 @@ private:
     FeatureAnswer pataSweep(Json& fixture, const Json& msg);
     FeatureAnswer pataScoreAward(Json& fixture, const Json& msg);
     FeatureAnswer pataCard(Json& fixture, const Json& msg);
+    void dealPataCards();
     FeatureAnswer pataRank(Json& fixture);
     static Json& pataInfo(Json& fixture);
     FeatureAnswer trialFight(Json& fixture, const Json& msg);
@@ -197,7 +199,10 @@ private:
     Json m_expeditionStates;                  // the hero states the kept expedition battle starts with
     // The latest result taken, by message id and result ticket, with its answer.
     std::optional<std::pair<std::pair<int, std::string>, FeatureAnswer>> m_taken;
+    // The cards of the latest won or swept floor: open until all three are turned, with the
+    // ones turned so far.
     bool m_pataCardDue = false;
+    std::vector<long long> m_pataCardsTaken;
     long long m_pataDeals = 0;
     BattleRunner m_runner;
     bool m_deferChecks = false;

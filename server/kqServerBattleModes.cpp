@@ -267,7 +267,7 @@ FeatureAnswer BattleDesk::pataResult(Json& fixture, const Json& msg) {
         info["HistoryMaxLevel"] = std::max(intField(info, "HistoryMaxLevel").value_or(0), floor);
         info["SaoDangLevel"] = std::max(intField(info, "SaoDangLevel").value_or(0), floor);
         info["CurLevel"] = floor + 1;
-        m_pataCardDue = true;
+        dealPataCards();
     } else {
         info["FailedCount"] = intField(info, "FailedCount").value_or(0) + 1;
     }
@@ -301,6 +301,7 @@ FeatureAnswer BattleDesk::pataSweep(Json& fixture, const Json& msg) {
         score["TotalScore"] = intField(score, "TotalScore").value_or(0) + intField(level, "Score").value_or(0);
     }
     info["CurLevel"] = last + 1;
+    dealPataCards();
     FeatureAnswer a;
     a.retData["Wealth"] = wealthOf(game);
     a.retData["PataInfo"] = pataInfo(fixture);
@@ -318,17 +319,30 @@ FeatureAnswer BattleDesk::pataScoreAward(Json& fixture, const Json& msg) {
     return scoreAward(fixture["EnterGame"], scoreInfo, awards, msg);
 }
 
+void BattleDesk::dealPataCards() {
+    m_pataCardDue = true;
+    m_pataCardsTaken.clear();
+}
+
 FeatureAnswer BattleDesk::pataCard(Json& fixture, const Json& msg) {
     const auto index = intField(msg, "AwardIndex");
     if (!index || *index < 1 || *index > kCards) return FeatureAnswer::refuse(EErrorCode_InvalidRequest);
-    // One card for each won floor.
-    if (!m_pataCardDue) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
+    // Three cards for each won or swept floor, each turned once.
+    if (!m_pataCardDue || std::find(m_pataCardsTaken.begin(), m_pataCardsTaken.end(), *index) != m_pataCardsTaken.end())
+        return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
     const Json cards = fixture["Pata"].value("Cards", Json::array());
     if (!cards.is_array() || cards.empty()) return FeatureAnswer::refuse(EErrorCode_AwardNotDue);
-    m_pataCardDue = false;
+    // The first card is free; each further one costs its price in diamonds.
+    const Json prices = fixture["Pata"].value("CardPrices", Json::array({0, 10, 20}));
+    const size_t taken = m_pataCardsTaken.size();
+    const long long price =
+        prices.is_array() && taken < prices.size() && prices[taken].is_number_integer() ? prices[taken].get<long long>() : 0;
     Json& game = fixture["EnterGame"];
+    if (price > 0 && !spend(game, "MoneyDiamond", price)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    m_pataCardsTaken.push_back(*index);
+    if (static_cast<long long>(m_pataCardsTaken.size()) >= kCards) m_pataCardDue = false;
     DataChange change;
-    // The stand-in deals the cards in turn, the first of the deal under the card turned.
+    // The stand-in deals the cards in turn, the next of the deal under the card turned.
     const Json& card = cards[static_cast<size_t>(m_pataDeals++ % static_cast<long long>(cards.size()))];
     const Json given = grantAll(game, Json::array({card}), change);
     FeatureAnswer a;

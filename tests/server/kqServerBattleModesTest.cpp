@@ -274,3 +274,32 @@ TEST_F(ServerBattleModesTest, ADuelResultStandsOnlyWithTheTicketOverLevelZeroAnd
 }
 
 }  // namespace
+
+TEST_F(ServerBattleModesTest, AWonFloorDealsThreeCardsTheFirstFreeTheOthersForDiamonds) {
+    auto card = [this](int index) { return send(MSG_ID::PataRandAward_Req, Json{{"AwardIndex", index}}); };
+    // Looked up each time: the answers add members, which moves the others.
+    auto diamonds = [this]() -> Json& { return const_cast<Json&>(state.fixture())["EnterGame"]["BaseInfo"]["Wealth"]["MoneyDiamond"]; };
+    EXPECT_EQ(code(card(1)), EErrorCode_AwardNotDue);  // nothing won yet
+    ASSERT_EQ(fight(1, 2)["Ret"], 0);
+    ASSERT_EQ(report(3, 2, 1, 2)["Ret"], 0);
+    diamonds() = 15;
+    const Json first = card(3);
+    ASSERT_EQ(first["Ret"], 0) << first.dump();
+    EXPECT_EQ(first["RetData"]["AwardIndex"], 3);
+    EXPECT_EQ(diamonds(), 15);
+    EXPECT_EQ(code(card(3)), EErrorCode_AwardNotDue);  // a card turns once
+    EXPECT_EQ(code(card(4)), EErrorCode_InvalidRequest);
+    ASSERT_EQ(card(1)["Ret"], 0);
+    EXPECT_EQ(diamonds(), 5);
+    EXPECT_EQ(code(card(2)), EErrorCode_DiamondNotEnough);  // 20 for the third
+    diamonds() = 20;
+    const Json third = card(2);
+    ASSERT_EQ(code(third), 0) << third.dump();
+    EXPECT_EQ(diamonds(), 5);  // 20 paid, and the deal's third card gives 5
+    EXPECT_EQ(code(card(2)), EErrorCode_AwardNotDue);
+
+    // A sweep deals three more.
+    pata()["SaoDangLevel"] = 2;
+    ASSERT_EQ(send(MSG_ID::PataSaoDang_Req, Json{{"CurLevel", 2}, {"LevelIndex", 1}})["Ret"], 0);
+    EXPECT_EQ(card(2)["Ret"], 0);
+}

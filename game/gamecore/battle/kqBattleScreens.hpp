@@ -95,6 +95,26 @@ struct kqShowEmbattlePata {
     int levelIndex = 0;
 };
 
+// Leaving a battle from its result window: the battle ends, its screen hides and, unless it was
+// a replay, the lineup window goes back where it came from and the outcome event
+// (Event_BalanceOver_…) goes out. Answers false for a replay.
+struct kqLeaveBattle {
+    static constexpr const char* kName = "kqLeaveBattle";
+    using Answer = bool;
+    const char* outcome = nullptr;
+};
+
+// The damage statistics of the last battle.
+struct kqShowDamageStat {
+    static constexpr const char* kName = "kqShowDamageStat";
+};
+
+// The battle screen's controls and the heroes on its stage hide, when the screen exists: a
+// result window covers them.
+struct kqHideCombatUI {
+    static constexpr const char* kName = "kqHideCombatUI";
+};
+
 // The lineup window's battle mode (EMBATTLE_TYPE_…) while it exists, 0 otherwise; the battle
 // windows put it in place at start-up.
 inline std::function<int()> kqEmbattleModeNow;

@@ -58,14 +58,6 @@ void showBalanceLose(kqWndStack& stack, const kqBattleOutcome& outcome) {
     if (auto* wnd = stack.openWnd<kqBalanceLoseWnd>(BalanceLose)) wnd->refreshResultData(outcome);
 }
 
-void showPataBalance(kqWndStack& stack, const kqBattleOutcome& outcome) {
-    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
-    if (outcome.won())
-        showPataBalanceWin(stack, false);
-    else
-        showBalanceLose(stack, outcome);
-}
-
 void showCombatPause(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqCombatPauseWnd>(CombatPause)) wnd->refresh();
@@ -143,6 +135,16 @@ void registerBattleScreens() {
         bool started = false;
         onWndStack([&](kqWndStack& stack) { started = roundCombatTalk(stack, request.wave, request.round); });
         return started;
+    });
+    kqScreens::handle<kqLeaveBattle>([](const kqLeaveBattle& request) {
+        bool played = true;
+        onWndStack([&](kqWndStack& stack) { played = leaveBattle(stack, request.outcome); });
+        return played;
+    });
+    openOnWndStack<kqShowDamageStat>([](kqWndStack& stack, auto&) { showDamageStat(stack); });
+    onCombatScreen<kqHideCombatUI>([](kqCombatWnd& screen, auto&) {
+        screen.hideUI();
+        if (screen.layerScene()) screen.layerScene()->hideHeros();
     });
     kqScreens::handle<kqIsCombatTalkShown>([](const kqIsCombatTalkShown&) { return kqCombatWnd::talkShown(); });
     onCombatScreen<kqGatherEnergyBallImmediate>([](kqCombatWnd& screen, auto&) { screen.gatherEnergyBallImmediate(); });

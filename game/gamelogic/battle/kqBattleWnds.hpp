@@ -27,9 +27,6 @@ void showBalance(kqWndStack& stack, const kqBattleOutcome& outcome);
 // The win window, with the event it sends when the player leaves it (none: no event).
 void showBalanceWin(kqWndStack& stack, const kqBattleOutcome& outcome, std::optional<std::string> event = std::nullopt);
 void showBalanceLose(kqWndStack& stack, const kqBattleOutcome& outcome);
-// The tower's result: a win its own win window (not a sweep), a loss the common lose window;
-// neither passes through the new-chapter banners or the level-up window.
-void showPataBalance(kqWndStack& stack, const kqBattleOutcome& outcome);
 void showCombatPause(kqWndStack& stack);
 void showDamageStat(kqWndStack& stack);
 // The talk window over the battle screen, with the wave's opening talk, the closing talk, or

@@ -8,6 +8,7 @@
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamecore/kqRecord.hpp"
 #include "game/gamecore/kqScreens.hpp"
+#include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnd.hpp"
 #include "game/gamelogic/wnd/kqScreenOpeners.hpp"
 #include "game/gamelogic/wnd/kqWndStack.hpp"
@@ -17,12 +18,18 @@ namespace kqWnd {
 void registerPataWnds(kqWndTable& table) {
     table.add({
         {Pata, "kqPataWnd", kqMadeBy<kqPataWnd>, {.update = 23, .heavy = 36, .fullScreen = true}},
+        {PataBalanceWin, "kqPataBalanceWinWnd", kqMadeBy<kqPataBalanceWinWnd>, {.heavy = 39, .fullScreen = true}},
     });
 }
 
 void showPata(kqWndStack& stack) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
     if (auto* wnd = stack.openWnd<kqPataWnd>(Pata)) wnd->refresh();
+}
+
+void showPataBalanceWin(kqWndStack& stack, const nlohmann::ordered_json& result, bool isSweep) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    if (auto* wnd = stack.openWnd<kqPataBalanceWinWnd>(PataBalanceWin)) wnd->refreshResultData(result, isSweep);
 }
 
 void showPataBalance(kqWndStack& stack, const nlohmann::ordered_json& answer) {
@@ -38,6 +45,9 @@ bool embattleInTowerMode() { return kqEmbattleModeNow && kqEmbattleModeNow() == 
 
 void registerPataScreens() {
     openOnWndStack<kqShowPata>([](kqWndStack& stack, auto&) { showPata(stack); });
+    openOnWndStack<kqShowPataBalanceWin>([](kqWndStack& stack, const kqShowPataBalanceWin& request) {
+        showPataBalanceWin(stack, request.answer, request.sweep);
+    });
     openOnWndStack<kqShowPataBalance>(
         [](kqWndStack& stack, const kqShowPataBalance& request) { showPataBalance(stack, request.answer); });
 }

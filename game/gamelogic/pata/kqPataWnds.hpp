@@ -9,6 +9,7 @@ class kqWndStack;
 namespace kqWnd {
 
 inline constexpr kqWndId Pata{"wndPata"};
+inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
 
 void registerPataWnds(kqWndTable& table);
 // Registers what opens the tower's windows when the model asks for them (kqScreens), at start-up.
@@ -18,6 +19,9 @@ void registerPataScreens();
 void showPata(kqWndStack& stack);
 // The end of a tower battle with its result answer: a win of one to three stars opens the tower's
 // result window, anything else the common lose window.
+// The tower's result window for a won floor's or a sweep's record, made on first use and kept,
+// modal, its cards face down again.
+void showPataBalanceWin(kqWndStack& stack, const nlohmann::ordered_json& result, bool isSweep);
 void showPataBalance(kqWndStack& stack, const nlohmann::ordered_json& answer);
 // True while the lineup window exists in its tower mode.
 bool embattleInTowerMode();

@@ -24,7 +24,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {YuanZhengRank, "kqYuanZhengRankWnd", kNotBuiltYet, {}},
         {YuanZheng, "kqYuanZhengWnd", kNotBuiltYet, {.fullScreen = true}},
         {YuanZhengEnemy, "kqYuanZhengEnemyWnd", kNotBuiltYet, {}},
-        {PataBalanceWin, "kqPataBalanceWinWnd", kNotBuiltYet, {.heavy = 39, .fullScreen = true}},
         {PatajifenRank, "kqPatajifenRankWnd", kNotBuiltYet, {}},
         {PatajifenAward, "kqPatajifenAwardWnd", kNotBuiltYet, {.update = 52, .heavy = 37, .fullScreen = true}},
         {HeroTrialDetail, "kqHeroTrialDetailWnd", kNotBuiltYet, {}},
@@ -145,10 +144,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
 
 void showYuanZheng(kqWndStack& stack) { openPlaceholder(stack, YuanZheng, {"refresh"}); }
 void showPatajifenAward(kqWndStack& stack) { openPlaceholder(stack, PatajifenAward, {"refresh"}); }
-void showPataBalanceWin(kqWndStack& stack, bool sweep) {
-    (void)sweep;
-    openPlaceholder(stack, PataBalanceWin, {"refreshResultData"});
-}
 void showHeroTrialDetailWnd(kqWndStack& stack, int trialType) {
     (void)trialType;
     openPlaceholder(stack, HeroTrialDetail, {"refresh"});
@@ -239,8 +234,6 @@ void registerPlaceholderScreens() {
     opensAndRefreshes<kqShowMail>(Mail);
     answersShowing<kqIsChatShowing>(Chat);
     // campaign/
-    openOnWndStack<kqShowPataBalanceWin>(
-        [](kqWndStack& stack, const kqShowPataBalanceWin& request) { showPataBalanceWin(stack, request.sweep); });
     openOnWndStack<kqShowYuanZheng>([](kqWndStack& stack, auto&) { showYuanZheng(stack); });
     // legion/
     opensAndRefreshes<kqShowLegionBattleSign>(LegionBattleSign);

@@ -19,7 +19,6 @@ inline constexpr kqWndId YuanZhengJiFen{"wndYuanZhengJiFen"};
 inline constexpr kqWndId YuanZhengRank{"wndYuanZhengRank"};
 inline constexpr kqWndId YuanZheng{"wndYuanZheng"};
 inline constexpr kqWndId YuanZhengEnemy{"wndYuanZhengEnemy"};
-inline constexpr kqWndId PataBalanceWin{"wndPataBalanceWin"};
 inline constexpr kqWndId PatajifenRank{"wndPatajifenRank"};
 inline constexpr kqWndId PatajifenAward{"wndPatajifenAward"};
 inline constexpr kqWndId HeroTrialDetail{"wndHeroTrialDetail"};
@@ -153,8 +152,6 @@ void registerPlaceholderScreens();
 // campaign/: the expedition, the tower, hero trials.
 void showYuanZheng(kqWndStack& stack);
 void showPatajifenAward(kqWndStack& stack);
-// campaign/: the tower's win window, after a won tower battle or a sweep (no battle).
-void showPataBalanceWin(kqWndStack& stack, bool sweep);
 // campaign/: the difficulty window of a hero-trial kind.
 void showHeroTrialDetailWnd(kqWndStack& stack, int trialType);
 // battle/: the god equipment choice of the embattle window (type 0) or of the lineup editor.

@@ -411,14 +411,14 @@ TEST_F(CampaignTowerTest, ATowerFloorIsFoughtEndToEnd) {
     EXPECT_EQ((*fuben().pataInfo()).at("PataScoreInfo").at("TotalScore"), 15);
     EXPECT_EQ(modes.pataWnds, 1);  // the fight's record opens nothing
 
-    // A won floor lets one card turn; the award popup waits for the card.
+    // A won floor lets each of its cards turn once; the award popup waits for the card.
     const size_t popups = modes.popups.size();
     kqNetMsgPata::PataRandAward_Req(2);
     flush();
     EXPECT_EQ(fuben().turnedCard(), 2);
     EXPECT_EQ(modes.popups.size(), popups);
     EXPECT_TRUE(saw("Event_PataRandAward", beforeResult));
-    kqNetMsgPata::PataRandAward_Req(1);
+    kqNetMsgPata::PataRandAward_Req(2);
     flush();
     EXPECT_TRUE(refusedWith(EErrorCode_AwardNotDue)) << lastBubble();
 

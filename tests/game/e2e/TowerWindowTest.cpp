@@ -1,7 +1,8 @@
 // The tower as a player meets it against the stand-in server: into the city at role level 30,
 // the tower's link followed (as a task's or a where-to-obtain link does), its window filled from
 // the server's tower answer, and a floor swept with a token, after which the window shows the
-// floors passed and the result window opens in its sweep form.
+// floors passed and the result window opens in its sweep form, where two of its cards are
+// turned, the second for diamonds, before it closes onto the tower.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +12,10 @@
 #include "game/gamebase/GlobalVars.hpp"
 #include "game/gamecore/kqEnums.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
+#include "game/gamelogic/pata/kqPataBalanceWinWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnd.hpp"
 #include "game/gamelogic/pata/kqPataWnds.hpp"
+#include "game/gamelogic/widgets/award/kqAwardWnds.hpp"
 #include "game/gamelogic/widgets/cell/kqRewardSingleItem.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
@@ -84,6 +87,35 @@ TEST_F(TowerWindowTest, TheLinkOpensTheFloorAndASweepPassesIt) {
         EXPECT_FALSE(door.btnFight->isVisible());
         EXPECT_FALSE(door.btnFightSingle->isVisible());
     }
+
+    // The sweep's three cards: the first free, the second for 10 of the role's diamonds; each
+    // shows what the server drew once it has turned. Return closes onto the tower.
+    auto* cards = g_MainScene->getWnd<kqPataBalanceWinWnd>(kqWnd::PataBalanceWin);
+    ASSERT_NE(cards, nullptr);
+    EXPECT_FALSE(cards->btnDamage()->isVisible());
+    EXPECT_FALSE(cards->btnReturn()->isVisible());
+    const double diamonds = (*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"].get<double>();
+    int turned = 0;
+    for (int card : {2, 3}) {
+        SCOPED_TRACE(card);
+        h.tapNode(cards->btnPick(card));
+        ++turned;
+        ASSERT_TRUE(pumpUntil([&] { return cards->takenCards().size() == static_cast<size_t>(turned); })) << lastBubble();
+        h.stepSeconds(0.6);
+        EXPECT_TRUE(onScreen(cards->rewardCell(card)));
+        EXPECT_FALSE(cards->btnPick(card)->isEnabled());
+        kqBaseWnd* popup = g_MainScene->getWnd(kqWnd::CommonAwardShow);
+        ASSERT_TRUE(popup && popup->isShow());  // the award popup comes with the turn
+        popup->hide();
+    }
+    EXPECT_EQ(requestsOf(MSG_ID::PataRandAward_Req), 2u);
+    EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"]["MoneyDiamond"].get<double>(), diamonds - 10);
+    EXPECT_EQ(cards->priceLabel(1)->getString(), "20");
+    ASSERT_TRUE(onScreen(cards->btnReturn()));
+    h.tapNode(cards->btnReturn());
+    h.stepFrames(2);
+    EXPECT_FALSE(cards->isShow());
+    EXPECT_TRUE(w.isShow());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/gamelogic/city/kqNewFuncOpen.hpp"
 #include "game/gamelogic/city/kqNewFuncWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnd.hpp"
+#include "game/gamelogic/pata/kqPataWnds.hpp"
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/wnd/kqBubble.hpp"
 #include "tests/game/gamecore/PlayerTestSupport.hpp"
@@ -180,23 +181,23 @@ TEST_F(CombatWndTest, TheTowerHasItsOwnWinWindowAndNoLevelUpBeforeIt) {
     tracker.powerOn = true;
     g_NewFuncOpen = &tracker;
     g_Self->levelChange = true;
-    kqWnd::showPataBalance(*scene, kqBattleOutcome{3});
-    ASSERT_TRUE(held(kqWnd::PataBalanceWin));
-    EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
+    kqScreens::show(kqShowPataBalance{Json{{"Result", 3}}});
+    ASSERT_TRUE(scene->getWnd(kqWnd::PataBalanceWin));
+    EXPECT_TRUE(scene->getWnd(kqWnd::PataBalanceWin)->isShow());
     EXPECT_EQ(scene->getWnd(kqWnd::NewRoleLevel), nullptr);
     EXPECT_TRUE(g_Self->levelChange) << "the level rise waits for another battle";
-    held(kqWnd::PataBalanceWin)->hide();
+    scene->getWnd(kqWnd::PataBalanceWin)->hide();
 
     // A lost tower battle: the common lose window.
-    kqWnd::showPataBalance(*scene, kqBattleOutcome{0});
-    EXPECT_FALSE(held(kqWnd::PataBalanceWin)->isShow());
+    kqScreens::show(kqShowPataBalance{Json{{"Result", 0}}});
+    EXPECT_FALSE(scene->getWnd(kqWnd::PataBalanceWin)->isShow());
     ASSERT_TRUE(scene->getWnd(kqWnd::BalanceLose));
     EXPECT_TRUE(scene->getWnd(kqWnd::BalanceLose)->isShow());
     scene->getWnd(kqWnd::BalanceLose)->hide();
 
     // A sweep answer opens the tower's win window without a battle.
     kqScreens::show(kqShowPataBalanceWin{Json::object(), true});
-    EXPECT_TRUE(held(kqWnd::PataBalanceWin)->isShow());
+    EXPECT_TRUE(scene->getWnd(kqWnd::PataBalanceWin)->isShow());
     g_NewFuncOpen = nullptr;
 }
 
