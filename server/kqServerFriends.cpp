@@ -7,6 +7,7 @@
 #include "protocol/MsgIds.hpp"
 #include "server/kqLoginService.hpp"
 #include "server/kqServerBattle.hpp"
+#include "server/kqServerClock.hpp"
 #include "server/kqServerSocial.hpp"
 
 namespace kqserver {
@@ -56,8 +57,12 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
     switch (msgId) {
         case MSG_ID::FriendsInfo_Req: {
             a.retData = Json::object();
-            for (const char* key : {"FriendsBaseInfo", "FriendsListInfo", "FriendsApplyListInfo"})
+            for (const char* key : {"FriendsBaseInfo", "FriendsListInfo", "FriendsApplyListInfo", "FriendsActionListInfo"})
                 a.retData[key] = friends.contains(key) ? friends[key] : Json::object();
+            // The data is of now; an online friend was active now.
+            a.retData["FriendsBaseInfo"]["LastUpdateTm"] = secondsNow() - kTimeDelt;
+            for (Json& f : listPart(part(a.retData, "FriendsListInfo"), "FriendsList"))
+                if (intField(f["PlayerInfo"], "Online").value_or(0) == 1) f["PlayerInfo"]["LastUpdateTm"] = secondsNow() - kTimeDelt;
             return a;
         }
         case MSG_ID::FriendsDel_Req: {
@@ -79,7 +84,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             if (!at) return bad;
             Json entry = applies[*at];
             applies.erase(applies.begin() + static_cast<long>(*at));
-            entry["FriendsData"] = Json{{"Intimacy", 0}};
+            entry["FriendsData"] = Json{{"Level", 0}, {"CurFriendly", 0}};
             friendList(friends).push_back(entry);
             a.retData["FriendsInfo"] = entry;
             return a;
@@ -105,7 +110,7 @@ std::optional<FeatureAnswer> answerFriendRequest(Json& fixture, int msgId, const
             if (!spend(game, "MoneyDiamond", cost)) return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
             Json& entry = list[*at];
             if (!entry["FriendsData"].is_object()) entry["FriendsData"] = Json::object();
-            entry["FriendsData"]["Intimacy"] = intField(entry["FriendsData"], "Intimacy").value_or(0) +
+            entry["FriendsData"]["CurFriendly"] = intField(entry["FriendsData"], "CurFriendly").value_or(0) +
                                                intField(friends["ActionIntimacy"], key).value_or(0);
             friends["FriendsBaseInfo"]["ActionCount"] = intField(friends["FriendsBaseInfo"], "ActionCount").value_or(0) + 1;
             a.retData["FriendsBaseInfo"] = friends["FriendsBaseInfo"];

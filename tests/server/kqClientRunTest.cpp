@@ -598,3 +598,38 @@ TEST_F(ClientRunTest, AMistakeInTheScriptIsNamedWithItsLine) {
 }
 
 }  // namespace
+
+TEST_F(ClientRunTest, TheMenusFriendButtonOpensTheFriendsWithTheFixturesFriendAndTheRequestDot) {
+    // A role of level 18, for whom friends (15) are open.
+    kqserver::GameServer::Options options;
+    options.lifetime = 120s;
+    options.roleLevel = 18;
+    server = std::make_unique<kqserver::GameServer>(options);
+    server->start();
+    const fs::path shot = dir / "friends.png";
+    std::string script = kQuickPlay;
+    // The picture page of the entry, then the friend button, fourth from the right of the menu's row.
+    script += "tap 1000 570\nwait 60\ntap 662 573\nwait 60\nshot " + shot.string() + "\n";
+    kqtest::ProgramRun r = play(script, "", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(says(r, "Script error")) << r.output;
+    EXPECT_FALSE(says(r, "kqFriendWnd is not built yet")) << r.output;
+    EXPECT_EQ(requestsOf(MSG_ID::FriendsInfo_Req), 1u);
+    auto image = engine::Texture::loadFromFile(shot.string(), "friends");
+    ASSERT_TRUE(image) << r.output;
+    ASSERT_EQ(image->getPixelsWide(), 1136);
+    auto count = [&](int x0, int y0, int x1, int y1, auto&& is) { return countPixels(*image, x0, y0, x1, y1, is); };
+    auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    EXPECT_GT(count(385, 108, 440, 132, bright), 30) << "the count 1/30";
+    EXPECT_GT(count(330, 170, 430, 268, gold), 300) << "the friend's head in its frame";
+    EXPECT_GT(count(455, 170, 570, 198, bright), 60) << "the friend's name";
+    EXPECT_GT(count(500, 212, 530, 236, bright), 15) << "the level";
+    EXPECT_GT(count(665, 208, 690, 238, gold), 20) << "the VIP level";
+    EXPECT_GT(count(835, 170, 905, 198, gold), 60) << "the fight power";
+    EXPECT_GT(count(460, 250, 575, 272, [](int r, int g, int b) { return r > 150 && g > 150 && b > 140; }), 30)
+        << "the time since the friend was last seen";
+    EXPECT_GT(count(222, 296, 252, 324, red), 150) << "the request tab's dot";
+    EXPECT_LT(count(222, 216, 252, 244, red), 10) << "no dot on the interaction log";
+}

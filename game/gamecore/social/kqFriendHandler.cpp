@@ -32,6 +32,7 @@ namespace {
 constexpr double kFriendStaleHours = 24;
 // A record made at or before this time of the server's day predates the daily reset.
 constexpr const char* kDailyReset = "05:00:05";
+constexpr double kDailyResetSecond = 5 * 3600 + 5, kSecondsADay = 86400;
 
 // The same player id, whether it came as a number or as text.
 bool samePlayer(const Json& a, const Json& b) {
@@ -164,7 +165,12 @@ Json* kqFriendHandler::findFriend(const Json& playerId) {
 bool kqFriendHandler::timeIsOlder() const {
     const double elapsed = std::floor(std::max(0.0, currentServerTime() - m_lastUpdateTime - TIME_DELT));
     if (std::floor(elapsed / 3600) > kFriendStaleHours) return true;
-    return kqUtil::SprintfHHMMSS(m_lastUpdateTime + TIME_DELT) <= kDailyReset;
+    const double made = m_lastUpdateTime + TIME_DELT;
+    if (kqUtil::SprintfHHMMSS(made) <= kDailyReset) return true;
+    // The last reset at or before now, on the clock the record's time of day is read on.
+    const double now = currentServerTime();
+    const double lastReset = std::floor((now - kDailyResetSecond) / kSecondsADay) * kSecondsADay + kDailyResetSecond;
+    return made < lastReset;
 }
 
 void kqFriendHandler::openFriend() {

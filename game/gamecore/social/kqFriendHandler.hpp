@@ -53,8 +53,10 @@ public:
     // Asks for the record (FriendInfo_Req) when none is held, a flag is raised or it is stale;
     // otherwise opens the friend window.
     void openFriend();
-    // Stale a day and an hour after the record's time (90000 s), or at once when it was made
-    // between midnight and 05:00:05 of the server's day, before the daily reset.
+    // Stale a day and an hour after the record's time (90000 s), at once when it was made
+    // between midnight and 05:00:05 of the server's day, before the daily reset, and once a
+    // daily reset (05:00:05) lies between the record's time and now: the day's interaction
+    // count it holds is yesterday's.
     bool timeIsOlder() const;
     // The friends answer: held, its LastUpdateTm the record's time, the flags cleared, the
     // friend window opened. None changes nothing.
@@ -92,6 +94,8 @@ public:
     std::optional<double> getDiamondByAction(int actionType) const;
     // A notice came: its flag is raised, so the next opening asks for the record again.
     void raiseNotice(Notice notice);
+    // The friends window saw what the notice announced.
+    void clearNotice(Notice notice) { m_notices[static_cast<int>(notice)] = false; }
     bool hasNotice(Notice notice) const { return m_notices[static_cast<int>(notice)]; }
     // Any of the three flags.
     bool hasNewNotify() const { return m_notices[0] || m_notices[1] || m_notices[2]; }

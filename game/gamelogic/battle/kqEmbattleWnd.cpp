@@ -25,6 +25,7 @@
 #include "game/gamecore/hero/kqGodEquipHandler.hpp"
 #include "game/gamecore/hero/kqHeroHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/world/kqWorldHandler.hpp"
 #include "game/gamelogic/arena/kqNetMsgArena.hpp"
@@ -563,8 +564,8 @@ const kqEmbattleWnd::ModeRow* kqEmbattleWnd::modeRow(int mode) {
          .fight = [](W w, int formationId, const std::vector<int>& layOut) {
              kqNetMsgFriendFight::FriendPlayFight_Req(formationId, Json(layOut), rivalPlayer(w));
          },
-         .back = [](W, kqWndStack* main) {
-             if (main) kqWnd::openFriend(*main);
+         .back = [](W, kqWndStack*) {
+             if (g_Self && g_Self->kFriendHandler) g_Self->kFriendHandler->openFriend();
          }},
         // A legion member's duel is a friend duel against the member.
         {.mode = EMBATTLE_TYPE_LEGIOND,

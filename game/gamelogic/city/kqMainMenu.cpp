@@ -20,6 +20,7 @@
 #include "game/gamecore/kqNotifyHandler.hpp"
 #include "game/gamecore/kqSeasonHandler.hpp"
 #include "game/gamecore/kqSelfRole.hpp"
+#include "game/gamecore/social/kqFriendHandler.hpp"
 #include "game/gamecore/activity/kqTaskHandler.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/city/kqCityGates.hpp"
@@ -254,7 +255,7 @@ void kqMainMenu::onEquip() {
 
 void kqMainMenu::onFriend() {
     if (!opensAt(OPEN_FRIENDS_LEVEL, kStrFriend)) return;
-    onWndStack([](kqWndStack& s) { kqWnd::openFriend(s); });
+    if (g_Self && g_Self->kFriendHandler) g_Self->kFriendHandler->openFriend();
 }
 
 void kqMainMenu::onLegion() {

@@ -11,6 +11,7 @@
 #include "game/gamelogic/wnd/kqPlaceholderWnds.hpp"
 #include "game/gamelogic/city/kqRoleWnds.hpp"
 #include "game/gamelogic/city/kqTaskWnd.hpp"
+#include "game/gamelogic/friend/kqFriendWnds.hpp"
 #include "game/gamelogic/guide/kqGuide.hpp"
 #include "game/gamelogic/hero/kqHeroWnds.hpp"
 #include "game/gamelogic/login/kqRoleCreateWnds.hpp"
@@ -53,6 +54,7 @@ const kqWndTable& kqWndTable::get() {
         kqWnd::registerEffectWnds(t);
         kqWnd::registerShopWnds(t);
         kqWnd::registerArenaWnds(t);
+        kqWnd::registerFriendWnds(t);
         kqWnd::registerWarPathWnds(t);
         kqWnd::registerWarForceWnds(t);
         kqWnd::registerForceAwardWnds(t);
@@ -78,6 +80,7 @@ void kqWnd::registerScreens() {
     registerBubbleScreens();
     registerShopScreens();
     registerArenaScreens();
+    registerFriendScreens();
     registerPataScreens();
     registerCampaignScreens();
     registerPlaceholderScreens();

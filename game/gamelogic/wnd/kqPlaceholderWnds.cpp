@@ -72,7 +72,6 @@ void registerPlaceholderWnds(kqWndTable& table) {
         {DecomposeAward, "kqDecomposeAward", kNotBuiltYet, {}},
         // chat/, friend/, mail/: chat, friends and mail
         {Chat, "kqChatWnd", kNotBuiltYet, {.update = 37}},
-        {Friend, "kqFriendWnd", kNotBuiltYet, {.heavy = 3}},
         {FriendJiaohu, "kqFriendJiaohuWnd", kNotBuiltYet, {.heavy = 5}},  // filled before it shows
         {FriendInfo, "kqFriendInfoWnd", kNotBuiltYet, {.heavy = 6}},
         {Mail, "kqMailWnd", kNotBuiltYet, {.update = 39}},
@@ -229,8 +228,6 @@ void registerPlaceholderScreens() {
     openOnWndStack<kqShowChatpalyerTouchPopTip>([](kqWndStack& stack, const kqShowChatpalyerTouchPopTip& request) {
         if (kqBaseWnd* wnd = stack.openWnd(TipchattouchPop)) wnd->setPosition(request.touchPos);
     });
-    opensAndRefreshes<kqShowFriend>(Friend);
-    openOnWndStack<kqRefreshAddFriendPanel>([](kqWndStack& stack, auto&) { askPlaceholder(stack.getWnd(Friend), {"refreshAddFriendPanel"}); });
     opensAndRefreshes<kqShowMail>(Mail);
     answersShowing<kqIsChatShowing>(Chat);
     // campaign/
@@ -261,7 +258,6 @@ void openGodEquipWnd(kqWndStack& stack) { openPlaceholder(stack, GodEquip, {"ref
 void showRankList(kqWndStack& stack) { openPlaceholder(stack, RankList, {"refresh"}); }
 void showBag(kqWndStack& stack) { openPlaceholder(stack, Bag, {"refresh"}); }
 void showEquipForgeBag(kqWndStack& stack) { openPlaceholder(stack, EquipForgeBag, {"refresh"}); }
-void openFriend(kqWndStack& stack) { openPlaceholder(stack, Friend, {"refresh"}); }
 void openMailBox(kqWndStack& stack) { openPlaceholder(stack, Mail, {"refresh"}); }
 void openDailyRewardWnd(kqWndStack& stack) { openPlaceholder(stack, DailyReward, {"refresh"}); }
 void openActiveness(kqWndStack& stack) { openPlaceholder(stack, Activeness, {"refresh"}); }

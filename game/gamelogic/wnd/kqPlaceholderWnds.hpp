@@ -70,7 +70,6 @@ inline constexpr kqWndId DecomposeAward{"wndDecomposeAward"};
 
 // chat/, friend/, mail/: chat, friends and mail
 inline constexpr kqWndId Chat{"wndChat"};
-inline constexpr kqWndId Friend{"wndFriend"};
 inline constexpr kqWndId FriendJiaohu{"wndFriendJiaohu"};
 inline constexpr kqWndId FriendInfo{"wndFriendInfo"};
 inline constexpr kqWndId Mail{"wndMail"};
@@ -190,13 +189,12 @@ void showActivity(kqWndStack& stack);
 // guide/: the guide overlay.
 void showGuide(kqWndStack& stack);
 // What the city's buildings, main menu and shortcut bar open: the decomposition list, the god equipment, the rank lists on the arena list, the bag,
-// the equipment forge, friends, mail, the bounty tasks and the activeness.
+// the equipment forge, mail, the bounty tasks and the activeness.
 void showDecomposeList(kqWndStack& stack);
 void openGodEquipWnd(kqWndStack& stack);
 void showRankList(kqWndStack& stack);
 void showBag(kqWndStack& stack);
 void showEquipForgeBag(kqWndStack& stack);
-void openFriend(kqWndStack& stack);
 void openMailBox(kqWndStack& stack);
 void openDailyRewardWnd(kqWndStack& stack);
 void openActiveness(kqWndStack& stack);

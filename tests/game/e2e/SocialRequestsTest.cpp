@@ -49,7 +49,7 @@ TEST_F(SocialRequestsTest, FriendRequestsChangeTheHeldDataAsTheServerDid) {
         {"paid action", [] { kqNetMsgFriend::FriendsAction_Req(Json{{"id", 100002}, {"actionType", 2}}); },
          "Event_Friend_ActionAck", 1, 1,
          [](SocialRequestsTest& t) {
-             EXPECT_EQ((*t.friends().friends())[0]["FriendsData"]["Intimacy"], 170);
+             EXPECT_EQ((*t.friends().friends())[0]["FriendsData"]["CurFriendly"], 170);
              EXPECT_EQ(t.wealth("MoneyDiamond"), 480) << "the cost, as the server counted it";
              EXPECT_TRUE(t.saw("Event_Update_Wealth"));
              EXPECT_TRUE(t.ui.popups.empty());

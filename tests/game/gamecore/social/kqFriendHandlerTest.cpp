@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(FriendHandlerTest, ARecordIsFreshForADayAndAnHourUnlessItPredatesTheDailyReset) {
+TEST_F(FriendHandlerTest, ARecordIsStaleOnceADailyResetLiesBetweenItAndNow) {
     struct Case {
         const char* name;
         double fetched, opened;
@@ -73,10 +73,16 @@ TEST_F(FriendHandlerTest, ARecordIsFreshForADayAndAnHourUnlessItPredatesTheDaily
         {"04:30, a minute later", atHour(4, 30), atHour(4, 31), false},
         {"05:00:05, at once", atHour(5, 0, 5), atHour(5, 0, 5), false},
         {"05:00:06, at once", atHour(5, 0, 6), atHour(5, 0, 6), true},
-        {"10:00, 89999 s later", atHour(10), atHour(10) + 89999, true},
         {"10:00, 90000 s later (11:00 the next day)", atHour(10), atHour(10) + 90000, false},
-        {"23:59:59, the next morning", atHour(23, 59, 59), atHour(23, 59, 59) + 6 * 3600, true},
         {"00:00:00, at once", atHour(0), atHour(0), false},
+        // A daily reset between the record and now makes its day's interaction count yesterday's.
+        {"12:00:00, at 14:00", atHour(12), atHour(14), true},
+        {"10:00, at 05:00:04 the next day", atHour(10), atHour(10) + 68404, true},
+        {"10:00, at 05:00:05 the next day", atHour(10), atHour(10) + 68405, false},
+        {"04:59:59, at 06:00", atHour(4, 59, 59), atHour(6), false},
+        {"23:00, at 06:00 the next day", atHour(23), atHour(23) + 7 * 3600, false},
+        {"23:00, at 04:00 the next day", atHour(23), atHour(23) + 5 * 3600, true},
+        {"25 hours old", atHour(12), atHour(12) + 25 * 3600, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,7 +9,6 @@
 #include "game/gamecore/hero/kqHeroScreens.hpp"
 #include "game/gamecore/kqScreens.hpp"
 #include "game/gamecore/shop/kqShopScreens.hpp"
-#include "game/gamecore/social/kqSocialScreens.hpp"
 #include "game/gamelogic/shop/kqShopWnds.hpp"
 #include "game/gamelogic/city/kqMainScene.hpp"
 #include "game/gamelogic/city/kqNewFuncOpenWnd.hpp"
@@ -40,14 +39,6 @@ protected:
 };
 
 TEST_F(FeatureWndsTest, FeatureWindowsOpenAsTheirRowsAndAnswerWhetherTheyShow) {
-    kqScreens::show(kqRefreshAddFriendPanel{});
-    EXPECT_EQ(held(kqWnd::Friend), nullptr) << "asking a window that does not exist makes none";
-    kqScreens::show(kqShowFriend{});
-    ASSERT_NE(held(kqWnd::Friend), nullptr);
-    EXPECT_EQ(held(kqWnd::Friend)->className(), "kqFriendWnd");
-    kqScreens::show(kqRefreshAddFriendPanel{});
-    EXPECT_EQ(held(kqWnd::Friend)->calls(), (std::vector<std::string>{"refresh", "refreshAddFriendPanel"}));
-
     EXPECT_FALSE(kqScreens::show(kqIsActivenessShowing{}));
     kqScreens::show(kqShowActiveness{});
     EXPECT_EQ(held(kqWnd::Activeness)->className(), "kqActivenessWnd");
