@@ -20,6 +20,8 @@
 #include "game/gamecore/kqAwardHelper.hpp"
 #include "game/gamecore/kqColor.hpp"
 #include "game/gamecore/kqConstants.hpp"
+#include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqStringTable.hpp"
 #include "game/gamelogic/hero/kqHeroDetailWnd.hpp"
 #include "game/gamelogic/hero/kqHeroKit.hpp"
 #include "game/gamelogic/ui/kqUIEffect.hpp"
