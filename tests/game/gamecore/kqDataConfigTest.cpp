@@ -350,6 +350,43 @@ TEST_F(DataConfigTest, ArenaAwards) {
     }
 }
 
+TEST_F(DataConfigTest, TheTowerAndExpeditionTablesShipTheirRows) {
+    struct Table {
+        const char* name;
+        const std::vector<kqCsvRecord>& rows;
+        double first, last;
+        long long fragment;
+    } tables[] = {
+        {"tower scores", shipped().records<kqPataScoreAwardCfg>(), 300, 144800, 1003},
+        {"expedition scores", shipped().records<kqBgzScoreAwardTable>(), 9000, 105000, 1013},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        ASSERT_EQ(t.rows.size(), 60u);
+        EXPECT_EQ(t.rows.front().number("score"), t.first);
+        EXPECT_EQ(t.rows.back().number("score"), t.last);
+        // Ascending: the red dot stops at the first threshold above the total.
+        for (size_t k = 1; k < t.rows.size(); ++k) EXPECT_LT(*t.rows[k - 1].number("score"), *t.rows[k].number("score")) << k;
+        const kqAwardList* awards = t.rows[17].awards("awardList");
+        ASSERT_NE(awards, nullptr);
+        EXPECT_EQ(*awards, (kqAwardList{{9, t.fragment, 2}, {2, -1, 10}, {1, -1, 20000}, {3, -1, 20000}}));
+    }
+    const std::vector<kqCsvRecord>& floors = shipped().records<kqPataAwardCfg>();
+    ASSERT_EQ(floors.size(), 60u);
+    EXPECT_EQ(floors[6].number("score"), 130);
+    EXPECT_EQ(*floors[6].awards("itemType"), (kqAwardList{{6, 9000007, 1}, {6, 9000009, 1}, {6, 1110003, 1}}));
+    EXPECT_EQ(floors[1].awards("itemType")->back().awardId(), 1110004);
+    const Json* expedition = shipped().json<kqYuanZhengCfg>();
+    ASSERT_NE(expedition, nullptr);
+    const Json& levels = expedition->at("levelList");
+    ASSERT_EQ(levels.size(), 8u);
+    EXPECT_EQ(levels[0]["score"], 500);
+    EXPECT_EQ(levels[0]["levelAwawd"], Json::parse("[[1, -1, 2000]]"));
+    EXPECT_EQ(levels[0]["award"]["randList"].size(), 36u);
+    for (size_t n = 0; n < levels.size(); ++n) EXPECT_EQ(levels[n]["level"], n + 1);
+    EXPECT_EQ(shipped().get<kqGetWayItemTable>().getWays(2025).ways.at(0).wayType, kGetWayYuanzheng);
+}
+
 TEST_F(DataConfigTest, ArenaResetsAllowedByVipLevel) {
     const kqVipLevelDescTable& vip = shipped().get<kqVipLevelDescTable>();
     const int resets[] = {1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10};

@@ -173,8 +173,11 @@ TEST_F(FubenHandlerTest, EnemiesBehindADoorComeFromTheEnemyTable) {
     ASSERT_TRUE(second.has_value());
     ASSERT_TRUE(second->is_array());
     EXPECT_EQ((*second)[0]["formationIndex"], 2);
-    EXPECT_FALSE(tower().getEnemyData(9, 1).has_value()) << "no such kind";
-    EXPECT_FALSE(tower().getEnemyData(1, 3).has_value()) << "no such lineup";
+    EXPECT_EQ(second->size(), 5u);
+    EXPECT_FALSE(tower().getEnemyData(6, 1).has_value()) << "no such kind";
+    EXPECT_FALSE(tower().getEnemyData(1, 4).has_value()) << "no such lineup";
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_TRUE(tower().getEnemyData(type, 3).has_value()) << "three lineups of type " << type;
 }
 
 }  // namespace
