@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gamecore/arena/kqArenaScreens.hpp"
+#include "game/gamelogic/arena/kqArenaFightRecordWnd.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
 #include "game/gamelogic/arena/kqArenaRuleWnd.hpp"
@@ -20,7 +21,7 @@ void registerArenaWnds(kqWndTable& table) {
         {ArenaFight, "kqArenaFightWnd", kqMadeBy<kqArenaFightWnd>, {}},
         {ArenaPlayerTips, "kqPlayerArenaTipsWnd", kqMadeBy<kqPlayerArenaTipsWnd>, {}},
         {FightPlayerTips, "kqPlayerFightTipsWnd", kqMadeBy<kqPlayerFightTipsWnd>, {}},
-        {ArenaFightRecord, "kqArenaFightRecordWnd", kNotBuiltYet, {}},
+        {ArenaFightRecord, "kqArenaFightRecordWnd", kqMadeBy<kqArenaFightRecordWnd>, {}},
         {ArenaRule, "kqArenaRuleWnd", kqMadeBy<kqArenaRuleWnd>, {}},
         {ArenaRankUp, "kqArenaRankUpWnd", kqMadeBy<kqArenaRankUpWnd>, {.update = 18, .modal = false}},
         {ArenaRankUp_history, "kqArenaHistoryRankUpWnd", kqMadeBy<kqArenaHistoryRankUpWnd>, {}},
@@ -40,7 +41,18 @@ void showArena(kqWndStack& stack) {
     }
 }
 
-void showArenaFightRecord(kqWndStack& stack) { openPlaceholder(stack, ArenaFightRecord, {"refresh"}); }
+void showArenaFightRecord(kqWndStack& stack) {
+    engine::RefPtr<engine::Ref> hold(&stack.stackHolder());
+    auto* wnd = stack.openWnd<kqArenaFightRecordWnd>(ArenaFightRecord);
+    if (!wnd) return;
+    engine::RefPtr<kqArenaFightRecordWnd> keep(wnd);
+    keep->refresh();
+    // Over the arena window, which comes back when the records close.
+    if (kqBaseWnd* arena = stack.getWnd(Arena); arena && arena->isShow() && arena != wnd) {
+        arena->setVisibleWithBackGround(false);
+        keep->setPrevWnd(arena);
+    }
+}
 
 void showArenaFight(kqWndStack& stack, const nlohmann::ordered_json& playerInfo, int type) {
     engine::RefPtr<engine::Ref> hold(&stack.stackHolder());

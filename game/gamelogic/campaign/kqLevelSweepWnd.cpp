@@ -8,6 +8,7 @@
 #include "game/gamebase/kqTextUtil.hpp"
 #include "game/gamecore/EAwardType.hpp"
 #include "game/gamecore/campaign/kqCampaignScreens.hpp"
+#include "game/gamecore/campaign/kqLevelMode.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqRecord.hpp"

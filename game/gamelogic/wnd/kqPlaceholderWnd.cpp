@@ -23,7 +23,7 @@ const std::set<std::string_view> kMainLayerClasses = {
 
 // The windows that darken the city and keep its head panel and money bar.
 const std::set<std::string_view> kDarkKeepClasses = {
-    "kqArenaFightRecordWnd",     "kqAwardboxViewWnd",       "kqDecomposeListWnd",
+    "kqAwardboxViewWnd",       "kqDecomposeListWnd",
     "kqEquipDecomposeSelectWnd", "kqEquipDecomposeWnd",      "kqEquipSelectWnd",        "kqFirstRechargeWnd",
     "kqGemsDecomposeSelectWnd",  "kqGemsDecomposeWnd",       "kqGemsSelectWnd",         "kqGodEquipDetailWnd",
     "kqGodEquipLevelupWnd",      "kqGodEquipStoveWnd",       "kqGodEquipUpgradeWnd",    "kqHeroBackWnd",

@@ -15,6 +15,7 @@
 #include "game/gamecore/battle/kqBattleScreens.hpp"
 #include "game/gamecore/kqConstants.hpp"
 #include "game/gamecore/kqEnums.hpp"
+#include "game/gamecore/kqGameText.hpp"
 #include "game/gamecore/kqGameEvent.hpp"
 #include "game/gamecore/kqGameEventMgr.hpp"
 #include "game/gamecore/kqScreens.hpp"
@@ -22,6 +23,7 @@
 #include "game/gamecore/kqSelfRole.hpp"
 #include "game/gamecore/kqStringTable.hpp"
 #include "game/gamecore/kqUIAnimation2.hpp"
+#include "game/gamelogic/arena/kqArenaFightRecordWnd.hpp"
 #include "game/gamelogic/arena/kqArenaFightWnd.hpp"
 #include "game/gamelogic/arena/kqArenaHeroItem.hpp"
 #include "game/gamelogic/arena/kqArenaRankUpWnd.hpp"
@@ -517,6 +519,100 @@ TEST_F(ArenaWndTest, TheRulesShowThePlayersOwnFiguresFromTheAwardTables) {
         h.stepFrames(1);
         EXPECT_FALSE(rules->isShow());
     }
+}
+
+// ---- the fight records --------------------------------------------------------------------------
+
+Json report(int id, int result, int change, double secondsAgo) {
+    return Json{{"Id", id},           {"BattleResult", result},        {"ChangeRank", change},
+                {"HeadIconId", 1003}, {"PlayerName", "Tào Tháo"},      {"PlayerLevel", 18},
+                {"RecordTm", kNow - TIME_DELT - secondsAgo}};
+}
+
+class ArenaRecordTest : public ArenaWndTest {
+protected:
+    kqArenaFightRecordWnd* openRecords(const Json& reports) {
+        answer(MSG_ID::FightReportList_Ack, Json{{"Ret", 0}, {"RetData", {{"FightReportList", reports}}}});
+        h.stepFrames(1);
+        auto* w = scene->getWnd<kqArenaFightRecordWnd>(kqWnd::ArenaFightRecord);
+        EXPECT_TRUE(w && w->isShow());
+        return w;
+    }
+};
+
+TEST_F(ArenaRecordTest, TheRecordButtonAsksForTheListWhoseAnswerCoversTheArenaUntilItCloses) {
+    kqArenaWnd& w = open();
+    const size_t before = transport->sent.size();
+    h.tapNode(w.btnRecord);
+    h.stepFrames(1);
+    ASSERT_EQ(transport->sent.size(), before + 1);
+    EXPECT_EQ(transport->msgIdOf(before), MSG_ID::FightReportList_Req);
+    EXPECT_EQ(lastSentMsg()["FightType"], 1);
+    kqArenaFightRecordWnd* records = openRecords(Json::array());
+    ASSERT_TRUE(records);
+    EXPECT_TRUE(records->rows.empty());
+    EXPECT_TRUE(records->hint->isVisible()) << "no report: the hint";
+    EXPECT_FALSE(w.isVisible());
+    h.tapNode(records->btnClose);
+    h.stepFrames(1);
+    EXPECT_FALSE(records->isShow());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ArenaRecordTest, ARowShowsTheOutcomeTheRankChangeAndHowLongAgoTable) {
+    g_Self->kSeasonHandler->setServerTime(kNow);
+    struct Case {
+        const char* name;
+        Json report;
+        bool win, up, down;
+        std::string change, time;
+    };
+    const Case cases[] = {
+        {"a lost defence 30 s ago, twelve places down", report(1, 0, -12, 30), false, false, true, "12",
+         getStringTable(400020)},
+        {"a win 5 minutes ago that kept the rank", report(2, 1, 0, 300), true, false, false, getStringTable(400433),
+         kqUtil::getPassTime(300)},
+        {"30 hours ago", report(3, 1, 5, 30 * 3600), true, true, false, "5", kqUtil::getPassTime(30 * 3600)},
+        {"200 hours ago: three days, the cap", report(4, 1, 5, 200 * 3600), true, true, false, "5",
+         kqUtil::getPassTime(72 * 3600)},
+        {"a time ahead of the clock", report(5, 1, 5, -500), true, true, false, "5", getStringTable(400020)},
+    };
+    Json list = Json::array();
+    for (const Case& c : cases) list.push_back(c.report);
+    kqArenaFightRecordWnd* records = openRecords(list);
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->rows.size(), std::size(cases));
+    EXPECT_FALSE(records->hint->isVisible());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto& row = *records->rows[i];
+        EXPECT_EQ(row.winMark->isVisible(), c.win);
+        EXPECT_EQ(row.lossMark->isVisible(), !c.win);
+        EXPECT_EQ(row.upArrow->isVisible(), c.up);
+        EXPECT_EQ(row.downArrow->isVisible(), c.down);
+        EXPECT_EQ(text(row.lbChange), c.change);
+        EXPECT_EQ(text(row.lbName), "Tào Tháo");
+        EXPECT_EQ(text(row.lbLevel), "18");
+        EXPECT_EQ(text(row.lbTime), c.time);
+    }
+    EXPECT_NE(text(records->rows[2]->lbTime).find("1"), std::string::npos) << "1 day";
+    EXPECT_NE(text(records->rows[2]->lbTime).find("6"), std::string::npos) << "6 hours";
+    EXPECT_NE(text(records->rows[3]->lbTime).find("3"), std::string::npos) << "3 days";
+
+    // The same number again: the rows are refilled in place.
+    const auto* first = records->rows[0].get();
+    list[0]["ChangeRank"] = 7;
+    openRecords(list);
+    EXPECT_EQ(records->rows[0].get(), first);
+    EXPECT_EQ(text(records->rows[0]->lbChange), "7");
+
+    // The replay button asks for the report's battle.
+    const size_t before = transport->sent.size();
+    records->rows[1]->onReplay();
+    ASSERT_EQ(transport->sent.size(), before + 1);
+    EXPECT_EQ(transport->msgIdOf(before), MSG_ID::FightReportInfo_Req);
+    EXPECT_EQ(lastSentMsg()["Id"], 2);
 }
 
 }  // namespace
