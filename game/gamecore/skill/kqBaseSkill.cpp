@@ -5,6 +5,7 @@
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
+#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -156,4 +157,14 @@ void kqBaseSkill::checkLeadSkill() {
 
 void kqBaseSkill::calcZuociDamageAdded() {
     zuociDamageAdd = hero && hero->kit ? hero->kit->shareGatheredDamage(targetList.size()) : 0;
+}
+
+void kqBaseSkill::focusStart() {
+    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
+    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+}
+
+void kqBaseSkill::focusEnd() {
+    if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
+    if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
 }

@@ -99,6 +99,11 @@ public:
 
     // What the skill does; the base does nothing.
     virtual void action() {}
+    // A big skill's focus scene: the battle system freezes the other fighters and the dark
+    // layer dims the field under the owner; at its end the dark layer goes, then the others
+    // resume.
+    void focusStart();
+    void focusEnd();
     // The answer of a lead-answer skill to the enemy that started a lead skill.
     virtual void leadAnswer(kqHero* attacker) { (void)attacker; }
     // The kind's own trigger chance, drawn from the battle generator; the base never triggers.

@@ -71,8 +71,7 @@ void kqCaocao_1::action() {
                                                           kqSkillEffectOf(*this, &kqSkillRecord::riseAttackEffectId));
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   strikeStep(targetList);
               }),
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))), moveTo(FIGHT_RETREAT_TIME, home),

@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -38,12 +37,10 @@ void kqChanshi_1::action() {
     const engine::Vec2 home = hero->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
               }),
               wait(attackHitDelayTime), call([this] { shields(); }),
               wait(std::max(skillDurationTime - hitFrame - attackHitDelayTime + kqFrames(9), kqFrames(3))),

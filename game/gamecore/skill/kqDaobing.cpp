@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -30,8 +29,7 @@ void kqDaobing_1::action() {
     damageValue = 0;
     if (!beginUse()) return;
     target = targetList.front();
-    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+    focusStart();
     const engine::Vec2 home = hero->getFixPosition();
     const engine::Vec2 stand = target->getBeattackPosition(hero);
     hero->setMovingFlag(true);
@@ -40,8 +38,7 @@ void kqDaobing_1::action() {
                   if (hero->anim) hero->anim->setAnimation(sequenceName, false);
               }),
               wait(attackFrame1), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   playHitAnim(1);
               }),
               wait(attackFrame2), call([this] { playHitAnim(2); }), wait(attackFrame3),

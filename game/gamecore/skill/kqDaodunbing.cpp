@@ -5,7 +5,6 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/buff/kqControlBuffs.hpp"
@@ -27,8 +26,7 @@ double kqDaodunbing_1::getFixPhysicRoundReduce() const { return kqLadderAt(kCut,
 void kqDaodunbing_1::action() {
     if (!beginUse()) return;
     // The dark layer hides itself, and frees the others, 1.5 s on.
-    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+    focusStart();
     const engine::Vec2 home = hero->getFixPosition();
     runSteps({call([this] { riseStep(false); }), wait(hitFrame), call([this] {
                   triggerBuff();

@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -37,12 +36,10 @@ void kqDaoshi_1::action() {
     const engine::Vec2 home = hero->getFixPosition();
     std::vector<engine::ActionPtr> steps = {call([this] {
                                                 riseStep(false);
-                                                if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                                                if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                                                focusStart();
                                             }),
                                             wait(hitFrame), call([this] {
-                                                if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                                                if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                                                focusEnd();
                                             })};
     for (int n = 0; n < kStrikes; ++n) {
         steps.push_back(call([this] { strike(); }));

@@ -74,8 +74,7 @@ void kqGuanyu_1::action() {
                   riseStep(false);
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   if (g_EffectSystem) g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::flyEffectId));
               }),
               wait(kqFrames(5)), call([this] {

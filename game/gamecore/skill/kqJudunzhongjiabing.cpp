@@ -4,7 +4,6 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBaseBuff.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
@@ -33,8 +32,7 @@ void kqJudunzhongjiabing_1::action() {
     const engine::Vec2 home = hero->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] { shields(); }),
               wait(std::max(skillDurationTime - hitFrame + kqFrames(9), kqFrames(3))),
@@ -47,8 +45,7 @@ void kqJudunzhongjiabing_1::action() {
 }
 
 void kqJudunzhongjiabing_1::shields() {
-    if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-    if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+    focusEnd();
     // The trigger draws its own five; the cut goes to those of the first choice that hold one.
     triggerBuff();
     popupSkillBubble();

@@ -6,7 +6,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/battle/kqHeroEnergy.hpp"
@@ -35,13 +34,11 @@ void kqLianyaoshi_1::action() {
     if (!beginUse()) return;
     const engine::Vec2 home = hero->getFixPosition();
     const auto release = [this] {
-        if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-        if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+        focusEnd();
     };
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
                   if (g_EffectSystem)
                       for (kqHero* target : targetList)
                           g_EffectSystem->createInstantEffect(target,

@@ -7,7 +7,6 @@
 #include "game/gamecore/battle/kqCombatGlobal.hpp"
 #include "game/gamecore/battle/kqCombatRound.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -59,13 +58,11 @@ void kqLvbu_1::action() {
     const engine::Vec2 home = hero->getFixPosition();
     std::vector<engine::ActionPtr> steps = {call([this] {
                                                 riseStep(false);
-                                                if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                                                if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                                                focusStart();
                                                 playLvbuSound(kChargeSound);
                                             }),
                                             wait(hitFrame), call([this] {
-                                                if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                                                if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                                                focusEnd();
                                             })};
     for (int i = 0; i < kDashes; ++i)
         steps.insert(steps.end(), {call([this] { dash(); }), wait(kToBlow), call([this] { blow(); }), wait(kToDash)});

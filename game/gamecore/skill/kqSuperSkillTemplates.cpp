@@ -30,16 +30,6 @@ kqBigSkillTemplate::kqBigSkillTemplate(kqHero* owner, int id, int side, int targ
 
 void kqBigSkillTemplate::skeletonRise() { riseStep(false); }
 
-void kqBigSkillTemplate::focusStart() {
-    if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-    if (g_DarkNode) g_DarkNode->showDarkNode(hero);
-}
-
-void kqBigSkillTemplate::focusEnd() {
-    if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-    if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
-}
-
 std::vector<engine::ActionPtr> kqBigSkillTemplate::riseSteps(std::function<void()> atFocusEnd) {
     return {call([this] {
                 skeletonRise();

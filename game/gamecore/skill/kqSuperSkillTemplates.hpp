@@ -5,7 +5,7 @@
 // field under the caster, the caster plays "skill1", and at the hit frame the field resumes
 // and the effect lands.
 //
-// The shared steps (skeleton rise, focus start and end) live in kqBigSkillTemplate; the
+// The shared steps (skeleton rise, the rise and home steps) live in kqBigSkillTemplate; the
 // missile and rain templates build on it too.
 #include <functional>
 #include <vector>
@@ -20,10 +20,6 @@ public:
 protected:
     // The caster plays the sequence once with the record's rise effect.
     void skeletonRise();
-    // Freezes the others and dims the field under the caster.
-    void focusStart();
-    // The dark layer goes, then the others resume.
-    void focusEnd();
     // The opening of a cast in place: the skeleton rise and the focus start, hitFrame, then
     // the focus end followed by atFocusEnd.
     std::vector<engine::ActionPtr> riseSteps(std::function<void()> atFocusEnd = nullptr);

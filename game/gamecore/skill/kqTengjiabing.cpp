@@ -4,7 +4,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -38,12 +37,10 @@ void kqTengjiabing_1::action() {
                   if (g_EffectSystem)
                       g_EffectSystem->createInstantEffect(hero, kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId));
                   kqSkillSound("sound/action/effect_huo_attack.mp3");
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(kqFrames(25)), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   kqSkillSound("sound/action/attact_tengjiabing_skill2.mp3");
               }),
               wait(kqFrames(22)), call([this] { raiseStep(); }), wait(kqFrames(25)), moveTo(FIGHT_RETREAT_TIME, home),

@@ -4,7 +4,6 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -46,12 +45,10 @@ void kqToushiche_1::action() {
     const double d = skillDurationTime;
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   throwStone();
               }),
               wait(std::max(d - hitFrame, kqFrames(3))), call([this] { restStep(); }), wait(FIGHT_RANGEWAIT_TIME),

@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/buff/kqBuffSystem.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -35,8 +34,7 @@ void kqWudangfeijun_1::action() {
     const engine::Vec2 home = hero->getFixPosition();
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
                   // The bomb faces like the troop's side, as the troop does.
                   const int enemy = kqCombatDefine::getFlipForceType(hero->getForceType());
                   if (g_EffectSystem)
@@ -44,8 +42,7 @@ void kqWudangfeijun_1::action() {
                                                        kqSkillEffectOf(*this, &kqSkillRecord::targetEffectId), 0);
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
               }),
               wait(attackHitDelayTime), call([this] {
                   bool first = true;

@@ -5,7 +5,6 @@
 #include "game/gamecore/battle/kqCombatBubble.hpp"
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
 #include "game/gamecore/skill/kqSkillClass.hpp"
@@ -46,12 +45,10 @@ void kqXiangbing_1::action() {
     hero->setDesPos(strike.x, strike.y);
     runSteps({moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
               }),
               call([this] { trample(); }), wait(kqFrames(10)), call([this] { trample(); }), wait(kqFrames(15)),
               call([this] { trample(); }), wait(std::max(d - kqFrames(25) - kqFrames(25) + 0.3, 0.1)),

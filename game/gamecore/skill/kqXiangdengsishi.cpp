@@ -6,7 +6,6 @@
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatFormula.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/effect/kqEffectSystem.hpp"
@@ -53,8 +52,7 @@ void kqXiangdengsishi_1::action() {
     hero->setDesPos(strike.x, strike.y);
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] { payStep(); }), wait(std::max(d - hitFrame + 0.3, 0.1)),
               moveTo(FIGHT_CHARGE_TIME, strike), call([this] {
@@ -70,8 +68,7 @@ void kqXiangdengsishi_1::action() {
 }
 
 void kqXiangdengsishi_1::payStep() {
-    if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-    if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+    focusEnd();
     // Rounded away from zero: at least 1 HP, so a fighter at 1 HP dies of it.
     hero->addAndDecHp(-hero->state().hp() * kqLadderAt(kCost, getLevel()), false, 1, 0);
     hero->addBuffPhysicAttack(kqLadderAt(kGain, getLevel()));

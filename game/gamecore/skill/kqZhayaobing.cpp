@@ -4,7 +4,6 @@
 
 #include "game/gamecore/battle/kqCombatDefine.hpp"
 #include "game/gamecore/battle/kqCombatSystem.hpp"
-#include "game/gamecore/battle/kqDarkNode.hpp"
 #include "game/gamecore/battle/kqHero.hpp"
 #include "game/gamecore/battle/kqHeroAnimation.hpp"
 #include "game/gamecore/data/kqSkillTables.hpp"
@@ -35,12 +34,10 @@ void kqZhayaobing_1::action() {
     }
     runSteps({call([this] {
                   riseStep(false);
-                  if (g_CombatSystem) g_CombatSystem->pauseExclude(hero);
-                  if (g_DarkNode) g_DarkNode->showDarkNode(hero);
+                  focusStart();
               }),
               wait(hitFrame), call([this] {
-                  if (g_DarkNode) g_DarkNode->hideDarkNode(hero);
-                  if (g_CombatSystem) g_CombatSystem->resumeExclude(hero);
+                  focusEnd();
                   launchStep();
               }),
               wait(kSecondVolley), call([this] { launchStep(); }), call([this] { restStep(); }),
