@@ -33,20 +33,32 @@ public:
     // How long ago a fight of that time stamp was, by the server clock: never below 0.
     static double secondsAgo(double recordTm, double serverNow);
 
-    engine::RefPtr<engine::Node> node;
-    Json report;
-    bool hasReport = false;
-    engine::Node* winMark = nullptr;
-    engine::Node* lossMark = nullptr;
-    engine::Node* upArrow = nullptr;
-    engine::Node* downArrow = nullptr;
-    engine::Label* lbChange = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::Label* lbTime = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::ControlButton* btnReplay = nullptr;
+    engine::Node* node() const { return m_node.get(); }
+    engine::Node* winMark() const { return m_winMark; }
+    engine::Node* lossMark() const { return m_lossMark; }
+    engine::Node* upArrow() const { return m_upArrow; }
+    engine::Node* downArrow() const { return m_downArrow; }
+    engine::Label* lbChange() const { return m_lbChange; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbTime() const { return m_lbTime; }
+    engine::ControlButton* btnReplay() const { return m_btnReplay; }
+
+private:
+    engine::RefPtr<engine::Node> m_node;
+    Json m_report;
+    bool m_hasReport = false;
+    engine::Node* m_winMark = nullptr;
+    engine::Node* m_lossMark = nullptr;
+    engine::Node* m_upArrow = nullptr;
+    engine::Node* m_downArrow = nullptr;
+    engine::Label* m_lbChange = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbTime = nullptr;
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::ControlButton* m_btnReplay = nullptr;
 };
 
 class kqArenaFightRecordWnd : public kqBaseWnd {
@@ -63,15 +75,18 @@ public:
     void refreshItems();
     void doDestroy() override;
 
-    engine::Node* panel = nullptr;
-    engine::Node* hint = nullptr;
-    engine::Node* listArea = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::RefPtr<kqTableViewHelper> list;
-    engine::ScrollView* listView = nullptr;
-    std::vector<engine::RefPtr<kqArenaFightRecordItem>> rows;
+    engine::Node* hint() const { return m_hint; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const std::vector<engine::RefPtr<kqArenaFightRecordItem>>& rows() const { return m_rows; }
 
 private:
+    engine::Node* m_panel = nullptr;
+    engine::Node* m_hint = nullptr;
+    engine::Node* m_listArea = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::RefPtr<kqTableViewHelper> m_list;
+    engine::ScrollView* m_listView = nullptr;
+    std::vector<engine::RefPtr<kqArenaFightRecordItem>> m_rows;
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

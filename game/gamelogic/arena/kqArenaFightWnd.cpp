@@ -42,27 +42,27 @@ engine::RefPtr<kqArenaFightWnd> kqArenaFightWnd::create() {
 bool kqArenaFightWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    panel = root->getChildByTag(kTagPanel);
-    if (!panel) return false;
-    frame = child<engine::Sprite>(panel, kTagFrame);
-    head = child<engine::Sprite>(panel, kTagHead);
-    lbName = child<engine::Label>(panel, kTagName);
-    lbLevel = child<engine::Label>(panel, kTagLevel);
-    lbRank = child<engine::Label>(panel, kTagRank);
-    if (engine::Node* place = panel->getChildByTag(kTagPower)) {
-        lbPower = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
-        if (lbPower) {
-            lbPower->setScale(kPowerScale);
-            ui::replaceCtrl(place, lbPower.get());
+    m_panel = root->getChildByTag(kTagPanel);
+    if (!m_panel) return false;
+    m_frame = child<engine::Sprite>(m_panel, kTagFrame);
+    m_head = child<engine::Sprite>(m_panel, kTagHead);
+    m_lbName = child<engine::Label>(m_panel, kTagName);
+    m_lbLevel = child<engine::Label>(m_panel, kTagLevel);
+    m_lbRank = child<engine::Label>(m_panel, kTagRank);
+    if (engine::Node* place = m_panel->getChildByTag(kTagPower)) {
+        m_lbPower = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+        if (m_lbPower) {
+            m_lbPower->setScale(kPowerScale);
+            ui::replaceCtrl(place, m_lbPower.get());
         }
     }
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
+    m_btnClose = child<engine::ControlButton>(m_panel, kTagClose);
     for (int i = 0; i < kCards; ++i)
-        if (engine::RefPtr<kqArenaHeroItem> card = kqArenaHeroItem::createInPlace(panel->getChildByTag(kTagCardFirst + i), 1))
-            heroCards.push_back(card);
-    for (engine::Label* label : {lbName, lbLevel, lbRank}) ui::setTTFStroke(label);
-    onClick(btnClose, [this] { hide(); });
-    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), panel, btnClose);
+        if (engine::RefPtr<kqArenaHeroItem> card = kqArenaHeroItem::createInPlace(m_panel->getChildByTag(kTagCardFirst + i), 1))
+            m_heroCards.push_back(card);
+    for (engine::Label* label : {m_lbName, m_lbLevel, m_lbRank}) ui::setTTFStroke(label);
+    onClick(m_btnClose, [this] { hide(); });
+    bindTouchTest(child<engine::ControlButton>(root, kTagTouch), m_panel, m_btnClose);
     useBackground(true, true);
     if (g_GameEventMgr)
         g_GameEventMgr->registerEvent(this, [this] { onArenaBattleReadyAck(); }, kqGameEvent::Event_ArenaFight_Ack);
@@ -74,20 +74,20 @@ void kqArenaFightWnd::doDestroy() {
 }
 
 void kqArenaFightWnd::setPlayerInfo(const Json& record, int type) {
-    playerInfo = record.is_object() ? record : Json::object();
+    m_playerInfo = record.is_object() ? record : Json::object();
     refresh(type);
 }
 
 void kqArenaFightWnd::refresh(int type) {
-    const Json& base = kqRecord::at(playerInfo, "ArenaBaseInfo");
+    const Json& base = kqRecord::at(m_playerInfo, "ArenaBaseInfo");
     const Json& name = kqRecord::at(base, "RoleName");
-    setText(lbName, name.is_string() ? name.get<std::string>() : "");
-    setText(lbLevel, wholeText(base, "Level"));
-    setText(lbRank, wholeText(base, "Rank"));
-    if (lbPower) lbPower->setString(wholeText(base, "FightValue"));
-    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(base, "HeadIconId"), frame, head);
-    kqArenaHeroItem::showBattleHeroes(heroCards, kqRecord::at(playerInfo, {"FormationHeroInfo", "HeroList"}), 1);
-    setShown(btnClose, type != EPlayerInfoType::RankList);
+    setText(m_lbName, name.is_string() ? name.get<std::string>() : "");
+    setText(m_lbLevel, wholeText(base, "Level"));
+    setText(m_lbRank, wholeText(base, "Rank"));
+    if (m_lbPower) m_lbPower->setString(wholeText(base, "FightValue"));
+    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(base, "HeadIconId"), m_frame, m_head);
+    kqArenaHeroItem::showBattleHeroes(m_heroCards, kqRecord::at(m_playerInfo, {"FormationHeroInfo", "HeroList"}), 1);
+    setShown(m_btnClose, type != EPlayerInfoType::RankList);
 }
 
 void kqArenaFightWnd::onArenaBattleReadyAck() {
@@ -98,7 +98,7 @@ void kqArenaFightWnd::onArenaBattleReadyAck() {
 
 void kqArenaFightWnd::onChallenge() {
     engine::RefPtr<kqArenaFightWnd> keep(this);
-    kqScreens::show(kqShowEmbattleArena{playerInfo});
+    kqScreens::show(kqShowEmbattleArena{m_playerInfo});
     hide();
     if (kqBaseWnd* arena = kqWndStack::runningWnd(kqWnd::Arena); arena && arena->isShow()) arena->hide();
 }

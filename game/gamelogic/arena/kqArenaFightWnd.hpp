@@ -38,18 +38,24 @@ public:
     void onChallenge();
     void doDestroy() override;
 
-    Json playerInfo = Json::object();
-    engine::Node* panel = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::Label* lbName = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::Label* lbRank = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbPower;
-    engine::ControlButton* btnClose = nullptr;
-    std::vector<engine::RefPtr<kqArenaHeroItem>> heroCards;
+    engine::Node* panel() const { return m_panel; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbRank() const { return m_lbRank; }
+    engine::LabelAtlas* lbPower() const { return m_lbPower.get(); }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
+    const std::vector<engine::RefPtr<kqArenaHeroItem>>& heroCards() const { return m_heroCards; }
 
 private:
+    Json m_playerInfo = Json::object();
+    engine::Node* m_panel = nullptr;
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::Label* m_lbRank = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbPower;
+    engine::ControlButton* m_btnClose = nullptr;
+    std::vector<engine::RefPtr<kqArenaHeroItem>> m_heroCards;
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

@@ -64,13 +64,13 @@ engine::RefPtr<kqArenaRankUpWnd> kqArenaRankUpWnd::create() {
 bool kqArenaRankUpWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    panel = root->getChildByTag(kTagPanel);
-    if (!panel) return false;
-    initPos = panel->getPosition();
-    if (engine::Node* place = panel->getChildByTag(kTagRank)) {
+    m_panel = root->getChildByTag(kTagPanel);
+    if (!m_panel) return false;
+    m_initPos = m_panel->getPosition();
+    if (engine::Node* place = m_panel->getChildByTag(kTagRank)) {
         // The layout's label stands where the number starts; it stays out of sight.
         place->setVisible(false);
-        lbRank = rankDigits(place, 1, true);
+        m_lbRank = rankDigits(place, 1, true);
     }
     // Above everything, passed over by the main scene's hide-all.
     setMainLayer(true);
@@ -79,44 +79,44 @@ bool kqArenaRankUpWnd::init() {
 }
 
 void kqArenaRankUpWnd::showNumber() {
-    if (lbRank) lbRank->setString(std::to_string(curPower));
+    if (m_lbRank) m_lbRank->setString(std::to_string(m_curPower));
 }
 
 void kqArenaRankUpWnd::refresh() {
-    gotoEnd = true;
+    m_gotoEnd = true;
     const kqArenaHandler* h = rankHandler();
-    maxPower = heldRank();
-    curPower = h ? h->oldRank() : 0;
-    if (curPower <= maxPower) {
+    m_maxPower = heldRank();
+    m_curPower = h ? h->oldRank() : 0;
+    if (m_curPower <= m_maxPower) {
         hide();
         return;
     }
     showNumber();
-    panel->stopAllActions();
-    panel->setPosition({initPos.x, initPos.y + 120});
+    m_panel->stopAllActions();
+    m_panel->setPosition({m_initPos.x, m_initPos.y + 120});
     engine::RefPtr<kqArenaRankUpWnd> self(this);
-    panel->runAction(engine::Sequence::create({moveTo(initPos, 90, 0.15f), moveTo(initPos, 70, 0.12f),
-                                               moveTo(initPos, 40, 0.1f), moveTo(initPos, -40, 0.08f),
-                                               moveTo(initPos, -20, 0.1f), engine::DelayTime::create(0.2f),
+    m_panel->runAction(engine::Sequence::create({moveTo(m_initPos, 90, 0.15f), moveTo(m_initPos, 70, 0.12f),
+                                               moveTo(m_initPos, 40, 0.1f), moveTo(m_initPos, -40, 0.08f),
+                                               moveTo(m_initPos, -20, 0.1f), engine::DelayTime::create(0.2f),
                                                engine::CallFunc::create([self] { self->doShowPower(); })})
                          .get());
 }
 
 void kqArenaRankUpWnd::doShowPower() {
-    step = std::max<long long>(1, static_cast<long long>(std::ceil((curPower - maxPower) * kStepShare)));
-    gotoEnd = false;
+    m_step = std::max<long long>(1, static_cast<long long>(std::ceil((m_curPower - m_maxPower) * kStepShare)));
+    m_gotoEnd = false;
 }
 
 void kqArenaRankUpWnd::onFrameUpdate(double) {
-    if (gotoEnd || curPower == maxPower) return;
-    curPower = std::max(maxPower, curPower - step);
+    if (m_gotoEnd || m_curPower == m_maxPower) return;
+    m_curPower = std::max(m_maxPower, m_curPower - m_step);
     showNumber();
-    if (curPower != maxPower) return;
-    gotoEnd = true;
+    if (m_curPower != m_maxPower) return;
+    m_gotoEnd = true;
     engine::RefPtr<kqArenaRankUpWnd> self(this);
-    panel->runAction(engine::Sequence::create({engine::DelayTime::create(0.6f), moveTo(initPos, -50, 0.15f),
-                                               moveTo(initPos, -10, 0.12f), moveTo(initPos, 40, 0.1f),
-                                               moveTo(initPos, 100, 0.05f),
+    m_panel->runAction(engine::Sequence::create({engine::DelayTime::create(0.6f), moveTo(m_initPos, -50, 0.15f),
+                                               moveTo(m_initPos, -10, 0.12f), moveTo(m_initPos, 40, 0.1f),
+                                               moveTo(m_initPos, 100, 0.05f),
                                                engine::CallFunc::create([self] { self->hide(); })})
                          .get());
 }
@@ -133,26 +133,26 @@ engine::RefPtr<kqArenaHistoryRankUpWnd> kqArenaHistoryRankUpWnd::create() {
 bool kqArenaHistoryRankUpWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    panel = root->getChildByTag(kTagPanel);
-    if (!panel) return false;
+    m_panel = root->getChildByTag(kTagPanel);
+    if (!m_panel) return false;
     constexpr float kRankScale = 0.7f, kAwardScale = 0.45f;
-    oldRank = rankDigits(panel->getChildByTag(kTagOldRank), kRankScale, false);
-    newRank = rankDigits(panel->getChildByTag(kTagNewRank), kRankScale, false);
-    oldDiamond = rankDigits(panel->getChildByTag(kTagOldDiamond), kAwardScale, true);
-    oldArena = rankDigits(panel->getChildByTag(kTagOldArena), kAwardScale, true);
-    newDiamond = rankDigits(panel->getChildByTag(kTagNewDiamond), kAwardScale, true);
-    newArena = rankDigits(panel->getChildByTag(kTagNewArena), kAwardScale, true);
+    m_oldRank = rankDigits(m_panel->getChildByTag(kTagOldRank), kRankScale, false);
+    m_newRank = rankDigits(m_panel->getChildByTag(kTagNewRank), kRankScale, false);
+    m_oldDiamond = rankDigits(m_panel->getChildByTag(kTagOldDiamond), kAwardScale, true);
+    m_oldArena = rankDigits(m_panel->getChildByTag(kTagOldArena), kAwardScale, true);
+    m_newDiamond = rankDigits(m_panel->getChildByTag(kTagNewDiamond), kAwardScale, true);
+    m_newArena = rankDigits(m_panel->getChildByTag(kTagNewArena), kAwardScale, true);
     for (int i = 0; i < kSlots; ++i) {
-        Slot& slot = slots[static_cast<size_t>(i)];
-        slot.node = panel->getChildByTag(kTagSlotFirst + i);
+        Slot& slot = m_slots[static_cast<size_t>(i)];
+        slot.node = m_panel->getChildByTag(kTagSlotFirst + i);
         if (!slot.node) continue;
         slot.icon = child<engine::Sprite>(slot.node, kTagSlotIcon);
         slot.count = rankDigits(slot.node->getChildByTag(kTagSlotCount), kAwardScale, true);
     }
-    light = panel->getChildByTag(kTagLight);
-    if (light) light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)).get());
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
+    m_light = m_panel->getChildByTag(kTagLight);
+    if (m_light) m_light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)).get());
+    m_btnClose = child<engine::ControlButton>(m_panel, kTagClose);
+    onClick(m_btnClose, [this] { hide(); });
     useBackground(false, false);
     return true;
 }
@@ -161,26 +161,26 @@ void kqArenaHistoryRankUpWnd::refresh() {
     if (g_Audio) g_Audio->playSound(kSound);
     const kqArenaHandler* h = rankHandler();
     const long long before = h ? h->oldRank() : 0, now = heldRank();
-    if (oldRank) oldRank->setString(std::to_string(before));
-    if (newRank) newRank->setString(std::to_string(now));
+    if (m_oldRank) m_oldRank->setString(std::to_string(before));
+    if (m_newRank) m_newRank->setString(std::to_string(now));
     const kqarenaDailyAwardTable* daily = kqTables::find<kqarenaDailyAwardTable>();
     auto award = [&](long long rank, engine::LabelAtlas* diamonds, engine::LabelAtlas* coins) {
         const kqarenaDailyAwardRecord* r = daily ? daily->getRecord(static_cast<double>(rank)) : nullptr;
         if (diamonds) diamonds->setString(std::to_string(r ? std::llround(r->money_diamond.value_or(0)) : 0));
         if (coins) coins->setString(std::to_string(r ? std::llround(r->money_Arena.value_or(0)) : 0));
     };
-    award(before, oldDiamond.get(), oldArena.get());
-    award(now, newDiamond.get(), newArena.get());
-    for (Slot& slot : slots) setShown(slot.node, false);
+    award(before, m_oldDiamond.get(), m_oldArena.get());
+    award(now, m_newDiamond.get(), m_newArena.get());
+    for (Slot& slot : m_slots) setShown(slot.node, false);
     const Json& list = h ? kqRecord::at(h->rewardData(), "ItemList") : Json();
     if (!list.is_array()) return;
     // An award of another kind shows the picture of the one before it, the diamond first.
     std::string picture = "image/common/diamond.png";
-    for (size_t i = 0; i < list.size() && i < slots.size(); ++i) {
+    for (size_t i = 0; i < list.size() && i < m_slots.size(); ++i) {
         const int type = kqRecord::intNumber(list[i], "AwardType");
         if (type == EAwardType_Diamond) picture = "image/common/diamond.png";
         if (type == EAwardType_Rank) picture = "image/common/money_arena.png";
-        Slot& slot = slots[i];
+        Slot& slot = m_slots[i];
         if (slot.icon) slot.icon->setTexture(picture);
         if (slot.count) slot.count->setString(std::to_string(static_cast<long long>(kqRecord::number(list[i], "AwardCount"))));
         setShown(slot.node, true);

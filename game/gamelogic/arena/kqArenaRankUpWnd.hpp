@@ -30,16 +30,20 @@ public:
     void doShowPower();
     void onFrameUpdate(double dt) override;
 
-    engine::Node* panel = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbRank;
-    engine::Vec2 initPos;
-    long long maxPower = 0;
-    long long curPower = 0;
-    long long step = 1;
-    // True while no count runs.
-    bool gotoEnd = true;
+    engine::LabelAtlas* lbRank() const { return m_lbRank.get(); }
+    long long curPower() const { return m_curPower; }
+    long long step() const { return m_step; }
+    bool gotoEnd() const { return m_gotoEnd; }
 
 private:
+    engine::Node* m_panel = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbRank;
+    engine::Vec2 m_initPos;
+    long long m_maxPower = 0;
+    long long m_curPower = 0;
+    long long m_step = 1;
+    // True while no count runs.
+    bool m_gotoEnd = true;
     bool init();
     void showNumber();
     engine::RefPtr<engine::LayoutReader> m_reader;
@@ -65,13 +69,21 @@ public:
         engine::Sprite* icon = nullptr;
         engine::RefPtr<engine::LabelAtlas> count;
     };
-    engine::Node* panel = nullptr;
-    engine::RefPtr<engine::LabelAtlas> oldRank, newRank, oldDiamond, oldArena, newDiamond, newArena;
-    std::array<Slot, kSlots> slots{};
-    engine::Node* light = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    engine::LabelAtlas* oldRank() const { return m_oldRank.get(); }
+    engine::LabelAtlas* newRank() const { return m_newRank.get(); }
+    engine::LabelAtlas* oldDiamond() const { return m_oldDiamond.get(); }
+    engine::LabelAtlas* oldArena() const { return m_oldArena.get(); }
+    engine::LabelAtlas* newDiamond() const { return m_newDiamond.get(); }
+    engine::LabelAtlas* newArena() const { return m_newArena.get(); }
+    const std::array<Slot, kSlots>& slots() const { return m_slots; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
+    engine::Node* m_panel = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_oldRank, m_newRank, m_oldDiamond, m_oldArena, m_newDiamond, m_newArena;
+    std::array<Slot, kSlots> m_slots{};
+    engine::Node* m_light = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

@@ -44,26 +44,26 @@ bool kqArenaRuleWnd::init() {
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kTagPanel);
     if (!panel) return false;
-    page = child<engine::ScrollView>(panel, kTagPage);
-    if (!page || !page->getContainer()) return false;
-    page->setBounceable(false);
-    engine::Node* content = page->getContainer();
-    lbRankLine = child<engine::Label>(content, kTagRankLine);
-    lbDiamond = child<engine::Label>(content, kTagDiamond);
-    lbArena = child<engine::Label>(content, kTagArena);
+    m_page = child<engine::ScrollView>(panel, kTagPage);
+    if (!m_page || !m_page->getContainer()) return false;
+    m_page->setBounceable(false);
+    engine::Node* content = m_page->getContainer();
+    m_lbRankLine = child<engine::Label>(content, kTagRankLine);
+    m_lbDiamond = child<engine::Label>(content, kTagDiamond);
+    m_lbArena = child<engine::Label>(content, kTagArena);
     if (engine::Node* place = content->getChildByTag(kTagBestRank)) {
-        lbBestRank = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
-        if (lbBestRank) {
-            lbBestRank->setScale(0.5f);
-            ui::replaceCtrl(place, lbBestRank.get());
+        m_lbBestRank = engine::LabelAtlas::create("0", "font/rank_num.png", 31, 47, '+');
+        if (m_lbBestRank) {
+            m_lbBestRank->setScale(0.5f);
+            ui::replaceCtrl(place, m_lbBestRank.get());
         }
     }
     for (int i = 0; i < kTopPlaces; ++i) {
-        topDiamond[static_cast<size_t>(i)] = child<engine::Label>(content, kTagTopDiamondFirst + i);
-        topArena[static_cast<size_t>(i)] = child<engine::Label>(content, kTagTopArenaFirst + i);
+        m_topDiamond[static_cast<size_t>(i)] = child<engine::Label>(content, kTagTopDiamondFirst + i);
+        m_topArena[static_cast<size_t>(i)] = child<engine::Label>(content, kTagTopArenaFirst + i);
     }
-    btnClose = child<engine::ControlButton>(panel, kTagClose);
-    onClick(btnClose, [this] { hide(); });
+    m_btnClose = child<engine::ControlButton>(panel, kTagClose);
+    onClick(m_btnClose, [this] { hide(); });
     return true;
 }
 
@@ -72,16 +72,16 @@ void kqArenaRuleWnd::refresh() {
     if (!h || !h->arenaBaseInfo()) return;
     const double rank = kqRecord::number(*h->arenaBaseInfo(), "Rank");
     const kqarenaDailyAwardRecord* own = dailyAward(rank);
-    setText(lbDiamond, own ? amount(own->money_diamond) : "0");
-    setText(lbArena, own ? amount(own->money_Arena) : "0");
-    if (lbBestRank)
-        lbBestRank->setString(std::to_string(std::llround(kqRecord::number(*h->arenaBaseInfo(), "BestRank"))));
-    setText(lbRankLine, getStringTable(kStrRankBefore) + std::to_string(std::llround(rank)) + getStringTable(kStrRankAfter));
+    setText(m_lbDiamond, own ? amount(own->money_diamond) : "0");
+    setText(m_lbArena, own ? amount(own->money_Arena) : "0");
+    if (m_lbBestRank)
+        m_lbBestRank->setString(std::to_string(std::llround(kqRecord::number(*h->arenaBaseInfo(), "BestRank"))));
+    setText(m_lbRankLine, getStringTable(kStrRankBefore) + std::to_string(std::llround(rank)) + getStringTable(kStrRankAfter));
     for (int i = 0; i < kTopPlaces; ++i) {
         const kqarenaDailyAwardRecord* top = dailyAward(i + 1);
-        setText(topDiamond[static_cast<size_t>(i)], top ? amount(top->money_diamond) : "0");
-        setText(topArena[static_cast<size_t>(i)], top ? amount(top->money_Arena) : "0");
+        setText(m_topDiamond[static_cast<size_t>(i)], top ? amount(top->money_diamond) : "0");
+        setText(m_topArena[static_cast<size_t>(i)], top ? amount(top->money_Arena) : "0");
     }
-    if (page && page->getContainer())
-        page->setContentOffset({0, kTopOffset - page->getContainer()->getContentSize().height});
+    if (m_page && m_page->getContainer())
+        m_page->setContentOffset({0, kTopOffset - m_page->getContainer()->getContentSize().height});
 }

@@ -28,16 +28,24 @@ public:
 
     void refresh();
 
-    engine::ScrollView* page = nullptr;
-    engine::Label* lbRankLine = nullptr;
-    engine::Label* lbDiamond = nullptr;
-    engine::Label* lbArena = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbBestRank;
-    std::array<engine::Label*, kTopPlaces> topDiamond{};
-    std::array<engine::Label*, kTopPlaces> topArena{};
-    engine::ControlButton* btnClose = nullptr;
+    engine::ScrollView* page() const { return m_page; }
+    engine::Label* lbRankLine() const { return m_lbRankLine; }
+    engine::Label* lbDiamond() const { return m_lbDiamond; }
+    engine::Label* lbArena() const { return m_lbArena; }
+    engine::LabelAtlas* lbBestRank() const { return m_lbBestRank.get(); }
+    engine::Label* topDiamond(int place) const { return m_topDiamond.at(static_cast<size_t>(place)); }
+    engine::Label* topArena(int place) const { return m_topArena.at(static_cast<size_t>(place)); }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
+    engine::ScrollView* m_page = nullptr;
+    engine::Label* m_lbRankLine = nullptr;
+    engine::Label* m_lbDiamond = nullptr;
+    engine::Label* m_lbArena = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbBestRank;
+    std::array<engine::Label*, kTopPlaces> m_topDiamond{};
+    std::array<engine::Label*, kTopPlaces> m_topArena{};
+    engine::ControlButton* m_btnClose = nullptr;
     bool init();
     engine::RefPtr<engine::LayoutReader> m_reader;
 };

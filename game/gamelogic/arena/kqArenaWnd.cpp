@@ -154,63 +154,63 @@ void coverBy(kqArenaWnd& arenaWnd, kqWndId opened) {
 engine::RefPtr<kqArenaChallengeItem> kqArenaChallengeItem::create(engine::Node* node) {
     if (!node) return nullptr;
     auto item = engine::make<kqArenaChallengeItem>();
-    item->node = node;
-    item->lbName = child<engine::Label>(node, kTagName);
-    item->lbLevel = child<engine::Label>(node, kTagLevel);
-    item->lbRank = digitsInPlace(node->getChildByTag(kTagRank), kCellRankScale);
-    item->lbPower = digitsInPlace(node->getChildByTag(kTagPower), kCellPowerScale);
-    item->figurePlace = node->getChildByTag(kTagFigure);
-    item->badge = node->getChildByTag(kTagBadge);
-    if (item->badge) item->lbBadge = digitsInPlace(item->badge->getChildByTag(kTagBadgeCount), kBadgeScale);
-    item->btnBody = child<engine::ControlButton>(node, kTagBody);
-    item->btnFight = child<engine::ControlButton>(node, kTagFight);
-    for (engine::ControlButton* b : {item->btnBody, item->btnFight}) {
+    item->m_node = node;
+    item->m_lbName = child<engine::Label>(node, kTagName);
+    item->m_lbLevel = child<engine::Label>(node, kTagLevel);
+    item->m_lbRank = digitsInPlace(node->getChildByTag(kTagRank), kCellRankScale);
+    item->m_lbPower = digitsInPlace(node->getChildByTag(kTagPower), kCellPowerScale);
+    item->m_figurePlace = node->getChildByTag(kTagFigure);
+    item->m_badge = node->getChildByTag(kTagBadge);
+    if (item->m_badge) item->m_lbBadge = digitsInPlace(item->m_badge->getChildByTag(kTagBadgeCount), kBadgeScale);
+    item->m_btnBody = child<engine::ControlButton>(node, kTagBody);
+    item->m_btnFight = child<engine::ControlButton>(node, kTagFight);
+    for (engine::ControlButton* b : {item->m_btnBody, item->m_btnFight}) {
         if (!b) continue;
         // The cells stand side by side on the window: a slide over them is no tap.
         b->setSwallowsTouches(false);
         b->setMoveThreshold(MOVE_TEST_DELTA);
     }
-    for (engine::Label* label : {item->lbName, item->lbLevel}) ui::setTTFStroke(label);
+    for (engine::Label* label : {item->m_lbName, item->m_lbLevel}) ui::setTTFStroke(label);
     kqArenaChallengeItem* self = item.get();
-    onClick(item->btnBody, [self] { self->onChallengeShowTips(); });
-    onClick(item->btnFight, [self] { self->onChallengeFight(); });
+    onClick(item->m_btnBody, [self] { self->onChallengeShowTips(); });
+    onClick(item->m_btnFight, [self] { self->onChallengeFight(); });
     return item;
 }
 
 void kqArenaChallengeItem::refresh(const Json& info) {
-    if (figurePlace && !pedestal) {
+    if (m_figurePlace && !m_pedestal) {
         // The pedestal under the figure, its shadow under both.
         auto makeLoop = [this](const char* path, int z) -> engine::RefPtr<engine::Node> {
             engine::RefPtr<engine::SkeletonAnimation> anim =
                 engine::SkeletonAnimation::create(std::string(path) + ".json", std::string(path) + ".atlas");
             if (!anim) return nullptr;
             anim->setAnimation(0, "animation", true);
-            figurePlace->addChild(anim.get(), z);
+            m_figurePlace->addChild(anim.get(), z);
             return anim;
         };
-        shadow = makeLoop(kShadow, -2);
-        pedestal = makeLoop(kPedestal, -1);
+        m_shadow = makeLoop(kShadow, -2);
+        m_pedestal = makeLoop(kPedestal, -1);
     }
-    if (figurePlace && !figure) {
-        figure = createUIAnimation2();
-        if (figure) figurePlace->addChild(figure.get());
+    if (m_figurePlace && !m_figure) {
+        m_figure = createUIAnimation2();
+        if (m_figure) m_figurePlace->addChild(m_figure.get());
     }
-    playerInfo = info;
-    node->setVisible(true);
-    const Json& base = kqRecord::at(playerInfo, "ArenaBaseInfo");
+    m_playerInfo = info;
+    m_node->setVisible(true);
+    const Json& base = kqRecord::at(m_playerInfo, "ArenaBaseInfo");
     const Json& name = kqRecord::at(base, "RoleName");
-    setText(lbName, name.is_string() ? name.get<std::string>() : getStringTable(kStrNoName));
-    setText(lbLevel, "Lv" + numberText(kqRecord::number(base, "Level")));
-    setDigits(lbRank.get(), numberText(kqRecord::number(base, "Rank")));
-    setDigits(lbPower.get(), numberText(kqRecord::number(base, "FightValue")));
+    setText(m_lbName, name.is_string() ? name.get<std::string>() : getStringTable(kStrNoName));
+    setText(m_lbLevel, "Lv" + numberText(kqRecord::number(base, "Level")));
+    setDigits(m_lbRank.get(), numberText(kqRecord::number(base, "Rank")));
+    setDigits(m_lbPower.get(), numberText(kqRecord::number(base, "FightValue")));
     // What beating him would bring as a new best rank.
     double award = 0;
     const kqArenaHandler* h = arenaHandler();
     if (h && h->arenaBaseInfo() && kqTables::find<kqarenaBestRankAwardTable>())
         award = kqTables::get<kqarenaBestRankAwardTable>().getBestRankAward(
             kqRecord::number(*h->arenaBaseInfo(), "BestRank"), kqRecord::number(base, "Rank"));
-    setShown(badge, award > 0);
-    setDigits(lbBadge.get(), numberText(award));
+    setShown(m_badge, award > 0);
+    setDigits(m_lbBadge.get(), numberText(award));
     refreshAvatar(kqRecord::intNumber(base, "HeadIconId"));
 }
 
@@ -221,26 +221,26 @@ void kqArenaChallengeItem::refreshAvatar(int avatarId) {
         echo("warning: hero avatar not exist: " + std::to_string(avatarId));
         return;
     }
-    if (!figure) return;
-    figure->refresh(record->skeleton, record->texture);
-    figure->setAnimation("idle", true);
+    if (!m_figure) return;
+    m_figure->refresh(record->skeleton, record->texture);
+    m_figure->setAnimation("idle", true);
 }
 
 void kqArenaChallengeItem::free() {
-    for (engine::RefPtr<engine::Node>* n : {&pedestal, &shadow}) {
+    for (engine::RefPtr<engine::Node>* n : {&m_pedestal, &m_shadow}) {
         if (*n) (*n)->removeFromParent();
         *n = nullptr;
     }
-    if (figure) {
-        figure->free();
-        figure->removeFromParent();
-        figure = nullptr;
+    if (m_figure) {
+        m_figure->free();
+        m_figure->removeFromParent();
+        m_figure = nullptr;
     }
 }
 
 void kqArenaChallengeItem::onChallengeShowTips() {
     if (!kqWndStack::runningWnd(kqWnd::Arena)) return;
-    const Json info = playerInfo;
+    const Json info = m_playerInfo;
     onWndStack([&](kqWndStack& stack) { kqWnd::showArenaFight(stack, info, EPlayerInfoType::Arena); });
 }
 
@@ -248,7 +248,7 @@ void kqArenaChallengeItem::onChallengeFight() {
     auto* wnd = kqWndStack::runningWnd<kqArenaWnd>(kqWnd::Arena);
     if (!wnd || !wnd->canChanllenge()) return;
     engine::RefPtr<kqArenaWnd> keep(wnd);
-    kqScreens::show(kqShowEmbattleArena{playerInfo});
+    kqScreens::show(kqShowEmbattleArena{m_playerInfo});
     keep->hide();
 }
 
@@ -264,19 +264,19 @@ engine::RefPtr<kqArenaWnd> kqArenaWnd::create() {
 bool kqArenaWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    rankPanel = root->getChildByTag(kTagRole);
-    if (rankPanel) {
-        headFrame = child<engine::Sprite>(rankPanel, kTagHeadFrame);
-        head = child<engine::Sprite>(rankPanel, kTagHead);
-        lbLevel = child<engine::Label>(rankPanel, kTagLevel);
-        lbRank = digitsInPlace(rankPanel->getChildByTag(kTagRankNum), kRankScale);
+    m_rankPanel = root->getChildByTag(kTagRole);
+    if (m_rankPanel) {
+        m_headFrame = child<engine::Sprite>(m_rankPanel, kTagHeadFrame);
+        m_head = child<engine::Sprite>(m_rankPanel, kTagHead);
+        m_lbLevel = child<engine::Label>(m_rankPanel, kTagLevel);
+        m_lbRank = digitsInPlace(m_rankPanel->getChildByTag(kTagRankNum), kRankScale);
         // Nothing to show before the first arena data.
-        rankPanel->setVisible(false);
+        m_rankPanel->setVisible(false);
     }
-    awardPanel = root->getChildByTag(kTagAward);
-    if (awardPanel) {
-        lbAwardDiamond = child<engine::Label>(awardPanel, kTagAwardDiamond);
-        lbAwardArena = child<engine::Label>(awardPanel, kTagAwardArena);
+    m_awardPanel = root->getChildByTag(kTagAward);
+    if (m_awardPanel) {
+        m_lbAwardDiamond = child<engine::Label>(m_awardPanel, kTagAwardDiamond);
+        m_lbAwardArena = child<engine::Label>(m_awardPanel, kTagAwardArena);
     }
     if (engine::Node* defence = root->getChildByTag(kTagDefence)) {
         for (int i = 0; i < kDefenceCards; ++i) {
@@ -288,40 +288,40 @@ bool kqArenaWnd::init() {
             card->setVisible(false);
             place->setVisible(false);
             defence->addChild(card.get());
-            heroCards[static_cast<size_t>(i)] = card;
+            m_heroCards[static_cast<size_t>(i)] = card;
         }
-        lbPower = digitsInPlace(defence->getChildByTag(kTagPower), kPowerScale);
-        godEquipPanel = defence->getChildByTag(kTagGodEquip);
-        if (godEquipPanel) {
-            godEquipIcon = child<engine::Sprite>(godEquipPanel, kTagGodEquipIcon);
-            godEquipLevel = child<engine::Label>(godEquipPanel, kTagGodEquipLevel);
+        m_lbPower = digitsInPlace(defence->getChildByTag(kTagPower), kPowerScale);
+        m_godEquipPanel = defence->getChildByTag(kTagGodEquip);
+        if (m_godEquipPanel) {
+            m_godEquipIcon = child<engine::Sprite>(m_godEquipPanel, kTagGodEquipIcon);
+            m_godEquipLevel = child<engine::Label>(m_godEquipPanel, kTagGodEquipLevel);
         }
     }
-    lbCombat = digitsInPlace(root->getChildByTag(kTagCombat), kCombatScale);
-    lbCooldown = child<engine::Label>(root, kTagCooldown);
-    if (lbCooldown)
-        cooldown = kqTimeLabel::create(lbCooldown, getStringTable(kStrIdle), getStringTable(kStrCooling), true);
-    btnChangeAll = child<engine::ControlButton>(root, kTagChangeAll);
-    btnRefresh = child<engine::ControlButton>(root, kTagRefresh);
-    btnReset = child<engine::ControlButton>(root, kTagReset);
+    m_lbCombat = digitsInPlace(root->getChildByTag(kTagCombat), kCombatScale);
+    m_lbCooldown = child<engine::Label>(root, kTagCooldown);
+    if (m_lbCooldown)
+        m_cooldown = kqTimeLabel::create(m_lbCooldown, getStringTable(kStrIdle), getStringTable(kStrCooling), true);
+    m_btnChangeAll = child<engine::ControlButton>(root, kTagChangeAll);
+    m_btnRefresh = child<engine::ControlButton>(root, kTagRefresh);
+    m_btnReset = child<engine::ControlButton>(root, kTagReset);
     // The three actions share the clear-cool-down button's place; one shows at a time.
-    if (btnRefresh)
-        for (engine::ControlButton* b : {btnChangeAll, btnReset})
-            if (b) b->setPosition(btnRefresh->getPosition());
+    if (m_btnRefresh)
+        for (engine::ControlButton* b : {m_btnChangeAll, m_btnReset})
+            if (b) b->setPosition(m_btnRefresh->getPosition());
     // Until the counts say otherwise the window is ready for a challenge.
-    setShown(btnReset, false);
-    setShown(btnRefresh, false);
-    btnClose = child<engine::ControlButton>(root, kTagClose);
-    btnRank = child<engine::ControlButton>(root, kTagRank);
-    btnRule = child<engine::ControlButton>(root, kTagRule);
-    btnRecord = child<engine::ControlButton>(root, kTagRecord);
-    btnShop = child<engine::ControlButton>(root, kTagShop);
-    btnFormation = child<engine::ControlButton>(root, kTagFormation);
-    if (btnRecord) {
-        recordNotify = btnRecord->getChildByTag(kTagRecordNotify);
-        if (recordNotify) {
-            kqUIEffect::createNotifyTagScaleAction(recordNotify);
-            recordNotify->setVisible(false);
+    setShown(m_btnReset, false);
+    setShown(m_btnRefresh, false);
+    m_btnClose = child<engine::ControlButton>(root, kTagClose);
+    m_btnRank = child<engine::ControlButton>(root, kTagRank);
+    m_btnRule = child<engine::ControlButton>(root, kTagRule);
+    m_btnRecord = child<engine::ControlButton>(root, kTagRecord);
+    m_btnShop = child<engine::ControlButton>(root, kTagShop);
+    m_btnFormation = child<engine::ControlButton>(root, kTagFormation);
+    if (m_btnRecord) {
+        m_recordNotify = m_btnRecord->getChildByTag(kTagRecordNotify);
+        if (m_recordNotify) {
+            kqUIEffect::createNotifyTagScaleAction(m_recordNotify);
+            m_recordNotify->setVisible(false);
         }
     }
     for (int i = 0; i < kChallengers; ++i) {
@@ -336,23 +336,23 @@ bool kqArenaWnd::init() {
         cell.root->setVisible(false);
         place->setVisible(false);
         root->addChild(cell.root.get());
-        challengers[static_cast<size_t>(i)] = item;
+        m_challengers[static_cast<size_t>(i)] = item;
     }
-    ui::setTTFStroke(lbLevel);
-    ui::setTTFStroke(lbCooldown);
+    ui::setTTFStroke(m_lbLevel);
+    ui::setTTFStroke(m_lbCooldown);
 
-    onClick(btnClose, [this] { hide(); });
-    onClick(btnRank, [this] { onRank(); });
-    onClick(btnRule, [this] { onRule(); });
-    onClick(btnRecord, [this] { onFightRecord(); });
-    onClick(btnShop, [this] { onArenaShop(); });
-    onClick(btnFormation, [this] { onFormation(); });
-    onClick(btnChangeAll, [this] { onArenaChangeAll(); });
-    onClick(btnRefresh, [this] { onArenaChallengerRefresh(); });
-    onClick(btnReset, [this] { onArenaCountReset(); });
+    onClick(m_btnClose, [this] { hide(); });
+    onClick(m_btnRank, [this] { onRank(); });
+    onClick(m_btnRule, [this] { onRule(); });
+    onClick(m_btnRecord, [this] { onFightRecord(); });
+    onClick(m_btnShop, [this] { onArenaShop(); });
+    onClick(m_btnFormation, [this] { onFormation(); });
+    onClick(m_btnChangeAll, [this] { onArenaChangeAll(); });
+    onClick(m_btnRefresh, [this] { onArenaChallengerRefresh(); });
+    onClick(m_btnReset, [this] { onArenaCountReset(); });
 
-    moneyPanel = createMoneyPanel({EResIconType::Rank, EResIconType::Gold, EResIconType::Diamond}, [this] { hide(); });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get());
+    m_moneyPanel = createMoneyPanel({EResIconType::Rank, EResIconType::Gold, EResIconType::Diamond}, [this] { hide(); });
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get());
     useBackground(false, false);
     setHideCallback([this] { doHide(); });
 
@@ -379,18 +379,18 @@ void kqArenaWnd::doDestroy() {
                            ev::Event_BalanceOver_Win, ev::Event_Embattle_GodEquipChange})
             g_GameEventMgr->unregisterEvent(this, event);
     }
-    for (auto& c : challengers)
+    for (auto& c : m_challengers)
         if (c) c->free();
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
 }
 
 void kqArenaWnd::doHide() {
     // The figures live only while the window shows; the next refresh makes them again.
-    for (auto& c : challengers)
+    for (auto& c : m_challengers)
         if (c) c->free();
 }
 
@@ -407,31 +407,31 @@ void kqArenaWnd::refresh() {
 void kqArenaWnd::refreshTableView() {
     const kqArenaHandler* h = arenaHandler();
     const Json& list = h && h->playersInfo() ? kqRecord::at(*h->playersInfo(), "RankList") : Json();
-    for (size_t i = 0; i < challengers.size(); ++i) {
-        if (!challengers[i]) continue;
+    for (size_t i = 0; i < m_challengers.size(); ++i) {
+        if (!m_challengers[i]) continue;
         if (list.is_array() && i < list.size() && list[i].is_object())
-            challengers[i]->refresh(list[i]);
+            m_challengers[i]->refresh(list[i]);
         else
-            challengers[i]->node->setVisible(false);
+            m_challengers[i]->node()->setVisible(false);
     }
-    setText(lbLevel, std::to_string(kqSelf::level()));
+    setText(m_lbLevel, std::to_string(kqSelf::level()));
 }
 
 void kqArenaWnd::refreshRoleInfo() {
     const kqArenaHandler* h = arenaHandler();
     if (!h || !h->arenaBaseInfo()) return;
     const Json& base = *h->arenaBaseInfo();
-    setShown(rankPanel, true);
+    setShown(m_rankPanel, true);
     const double rank = kqRecord::number(base, "Rank");
-    setDigits(lbRank.get(), numberText(rank));
+    setDigits(m_lbRank.get(), numberText(rank));
     const kqarenaDailyAwardRecord* award =
         kqTables::find<kqarenaDailyAwardTable>() ? kqTables::get<kqarenaDailyAwardTable>().getRecord(rank) : nullptr;
-    setShown(awardPanel, award != nullptr);
+    setShown(m_awardPanel, award != nullptr);
     if (award) {
-        setText(lbAwardArena, numberText(award->money_Arena.value_or(0)));
-        setText(lbAwardDiamond, numberText(award->money_diamond.value_or(0)));
+        setText(m_lbAwardArena, numberText(award->money_Arena.value_or(0)));
+        setText(m_lbAwardDiamond, numberText(award->money_diamond.value_or(0)));
     }
-    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(base, "HeadIconId"), headFrame, head);
+    kqUIEffect::refreshHeadFrameIcon(kqRecord::intNumber(base, "HeadIconId"), m_headFrame, m_head);
 }
 
 void kqArenaWnd::refreshGodEquip() {
@@ -441,17 +441,17 @@ void kqArenaWnd::refreshGodEquip() {
     if (gods)
         record = h && h->arenaBaseInfo() ? gods->getGodEquipData(kqRecord::intNumber(*h->arenaBaseInfo(), "GodEquipId"))
                                          : gods->getCurGodEqiup();
-    setShown(godEquipPanel, record != nullptr);
+    setShown(m_godEquipPanel, record != nullptr);
     if (!record) return;
-    setText(godEquipLevel, numberText(kqRecord::number(*record, "Level")));
+    setText(m_godEquipLevel, numberText(kqRecord::number(*record, "Level")));
     const rvGodEquipRecord* look = kqTables::find<kqGodEquipTable>()
                                        ? kqTables::get<kqGodEquipTable>().getRecord(kqRecord::intNumber(*record, "TemplateId"))
                                        : nullptr;
-    if (look && godEquipIcon && !look->icon.empty()) {
-        godEquipIcon->setTexture(look->icon + ".png");
+    if (look && m_godEquipIcon && !look->icon.empty()) {
+        m_godEquipIcon->setTexture(look->icon + ".png");
         // The icon fits the panel's frame, whatever its picture's size.
-        const engine::Size size = godEquipIcon->getContentSize();
-        if (size.width > 0) godEquipIcon->setScale(kGodEquipIconSize / std::max(size.width, size.height));
+        const engine::Size size = m_godEquipIcon->getContentSize();
+        if (size.width > 0) m_godEquipIcon->setScale(kGodEquipIconSize / std::max(size.width, size.height));
     }
 }
 
@@ -469,15 +469,15 @@ void kqArenaWnd::refreshCombatInfo() {
     if (!h || !h->combatInfo()) return;
     const Json& combat = *h->combatInfo();
     const double max = kqRecord::number(combat, "MaxCombatCount"), used = kqRecord::number(combat, "CombatCount");
-    setDigits(lbCombat.get(), numberText(max - used) + "/" + numberText(max));
+    setDigits(m_lbCombat.get(), numberText(max - used) + "/" + numberText(max));
     double left = 0;
     slotState(combat, currentServerTime(), &left);
-    if (cooldown) {
+    if (m_cooldown) {
         if (kqRecord::number(combat, "LastCombatTm") > 0)
-            cooldown->start(left);
+            m_cooldown->start(left);
         else
-            cooldown->clear();
-        if (used == max) cooldown->setSpecialString(getStringTable(kStrUsedUp));
+            m_cooldown->clear();
+        if (used == max) m_cooldown->setSpecialString(getStringTable(kStrUsedUp));
     }
     refreshBtnVisible();
 }
@@ -485,15 +485,15 @@ void kqArenaWnd::refreshCombatInfo() {
 void kqArenaWnd::refreshBtnVisible() {
     const kqArenaHandler* h = arenaHandler();
     if (!h || !h->combatInfo()) return;
-    slot = slotState(*h->combatInfo(), currentServerTime());
-    setShown(btnReset, slot == Slot::Reset);
-    setShown(btnRefresh, slot == Slot::ClearCd);
-    setShown(btnChangeAll, slot == Slot::ChangeAll);
+    m_slot = slotState(*h->combatInfo(), currentServerTime());
+    setShown(m_btnReset, m_slot == Slot::Reset);
+    setShown(m_btnRefresh, m_slot == Slot::ClearCd);
+    setShown(m_btnChangeAll, m_slot == Slot::ChangeAll);
 }
 
 void kqArenaWnd::clearCombatCDInfo() {
     if (kqArenaHandler* h = arenaHandler()) h->clearCombatCooldown();
-    if (cooldown) cooldown->clear();
+    if (m_cooldown) m_cooldown->clear();
     refreshCombatInfo();
 }
 
@@ -532,34 +532,34 @@ long long kqArenaWnd::defencePower(const Json& heroList, int* cards) {
 void kqArenaWnd::refreshMyFormation() {
     const kqArenaHandler* h = arenaHandler();
     if (!h || !h->formationInfo()) return;
-    for (auto& card : heroCards)
+    for (auto& card : m_heroCards)
         if (card) card->setVisible(false);
     const Json& list = kqRecord::at(*h->formationInfo(), {"FormationHeroInfo", "HeroList"});
     if (list.is_array())
-        for (size_t i = 0; i < list.size() && i < heroCards.size(); ++i)
-            if (heroCards[i] && kqRecord::intNumber(list[i], "FormationIndex") <= kLastBattleCell) {
-                heroCards[i]->refresh(&list[i]);
-                heroCards[i]->setScale(kCardScale);
+        for (size_t i = 0; i < list.size() && i < m_heroCards.size(); ++i)
+            if (m_heroCards[i] && kqRecord::intNumber(list[i], "FormationIndex") <= kLastBattleCell) {
+                m_heroCards[i]->refresh(&list[i]);
+                m_heroCards[i]->setScale(kCardScale);
             }
-    setDigits(lbPower.get(), std::to_string(defencePower(list)));
+    setDigits(m_lbPower.get(), std::to_string(defencePower(list)));
 }
 
 // ---- challenges ----------------------------------------------------------------------------------
 
 bool kqArenaWnd::canChanllenge() {
     refreshBtnVisible();
-    if (btnChangeAll && btnChangeAll->isVisible()) return true;
-    if (btnReset && btnReset->isVisible()) {
+    if (m_btnChangeAll && m_btnChangeAll->isVisible()) return true;
+    if (m_btnReset && m_btnReset->isVisible()) {
         bubble(getStringTable(kStrNoChallenges));
         return false;
     }
-    if (btnRefresh && btnRefresh->isVisible()) bubble(getStringTable(kStrCoolingDown));
+    if (m_btnRefresh && m_btnRefresh->isVisible()) bubble(getStringTable(kStrCoolingDown));
     return false;
 }
 
 void kqArenaWnd::onArenaChallengerByIdndex(int index) {
     if (index < 1 || index > kChallengers) return;
-    if (auto& item = challengers[static_cast<size_t>(index - 1)]) item->onChallengeFight();
+    if (auto& item = m_challengers[static_cast<size_t>(index - 1)]) item->onChallengeFight();
 }
 
 double kqArenaWnd::resetPrice(const Json& prices, int resetCount) {
@@ -661,8 +661,8 @@ void kqArenaWnd::onBalanceOverWin() {
 
 void kqArenaWnd::onFrameUpdate(double) {
     refreshBtnVisible();
-    if (recordNotify) {
+    if (m_recordNotify) {
         const kqNotifyHandler* notices = kqSelf::notices();
-        recordNotify->setVisible(notices && notices->getEvent(ENoticeEvent::ArenaFight));
+        m_recordNotify->setVisible(notices && notices->getEvent(ENoticeEvent::ArenaFight));
     }
 }

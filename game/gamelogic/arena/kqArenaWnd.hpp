@@ -54,17 +54,29 @@ public:
     // The challenge button: the lineup window against this challenger, when a challenge may start.
     void onChallengeFight();
 
-    engine::RefPtr<engine::Node> node;
-    Json playerInfo;
-    engine::Label* lbName = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbRank, lbPower, lbBadge;
-    engine::Node* figurePlace = nullptr;
-    engine::Node* badge = nullptr;
-    engine::ControlButton* btnBody = nullptr;
-    engine::ControlButton* btnFight = nullptr;
-    engine::RefPtr<kqUIAnimation2> figure;
-    engine::RefPtr<engine::Node> pedestal, shadow;
+    engine::Node* node() const { return m_node.get(); }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbLevel() const { return m_lbLevel; }
+    engine::LabelAtlas* lbRank() const { return m_lbRank.get(); }
+    engine::LabelAtlas* lbPower() const { return m_lbPower.get(); }
+    engine::LabelAtlas* lbBadge() const { return m_lbBadge.get(); }
+    engine::Node* badge() const { return m_badge; }
+    engine::ControlButton* btnBody() const { return m_btnBody; }
+    engine::ControlButton* btnFight() const { return m_btnFight; }
+    kqUIAnimation2* figure() const { return m_figure.get(); }
+
+private:
+    engine::RefPtr<engine::Node> m_node;
+    Json m_playerInfo;
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbRank, m_lbPower, m_lbBadge;
+    engine::Node* m_figurePlace = nullptr;
+    engine::Node* m_badge = nullptr;
+    engine::ControlButton* m_btnBody = nullptr;
+    engine::ControlButton* m_btnFight = nullptr;
+    engine::RefPtr<kqUIAnimation2> m_figure;
+    engine::RefPtr<engine::Node> m_pedestal, m_shadow;
 };
 
 class kqArenaWnd : public kqBaseWnd {
@@ -127,35 +139,46 @@ public:
     // equipment added. `cards` is the number of cards shown.
     static long long defencePower(const Json& heroList, int* cards = nullptr);
 
-    Slot slot = Slot::ChangeAll;
-    engine::Sprite* headFrame = nullptr;
-    engine::Sprite* head = nullptr;
-    engine::Label* lbLevel = nullptr;
-    engine::RefPtr<engine::LabelAtlas> lbRank, lbPower, lbCombat;
-    engine::Node* rankPanel = nullptr;
-    engine::Node* awardPanel = nullptr;
-    engine::Label* lbAwardDiamond = nullptr;
-    engine::Label* lbAwardArena = nullptr;
-    engine::Node* godEquipPanel = nullptr;
-    engine::Sprite* godEquipIcon = nullptr;
-    engine::Label* godEquipLevel = nullptr;
-    engine::Label* lbCooldown = nullptr;
-    std::unique_ptr<kqTimeLabel> cooldown;
-    engine::ControlButton* btnChangeAll = nullptr;
-    engine::ControlButton* btnRefresh = nullptr;
-    engine::ControlButton* btnReset = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::ControlButton* btnRank = nullptr;
-    engine::ControlButton* btnRule = nullptr;
-    engine::ControlButton* btnRecord = nullptr;
-    engine::ControlButton* btnShop = nullptr;
-    engine::ControlButton* btnFormation = nullptr;
-    engine::Node* recordNotify = nullptr;
-    std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers> challengers{};
-    std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards> heroCards{};
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    Slot slot() const { return m_slot; }
+    engine::LabelAtlas* lbCombat() const { return m_lbCombat.get(); }
+    engine::LabelAtlas* lbPower() const { return m_lbPower.get(); }
+    engine::Label* lbCooldown() const { return m_lbCooldown; }
+    engine::ControlButton* btnChangeAll() const { return m_btnChangeAll; }
+    engine::ControlButton* btnRefresh() const { return m_btnRefresh; }
+    engine::ControlButton* btnReset() const { return m_btnReset; }
+    engine::ControlButton* btnRule() const { return m_btnRule; }
+    engine::ControlButton* btnRecord() const { return m_btnRecord; }
+    const std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers>& challengers() const { return m_challengers; }
+    const std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards>& heroCards() const { return m_heroCards; }
 
 private:
+    Slot m_slot = Slot::ChangeAll;
+    engine::Sprite* m_headFrame = nullptr;
+    engine::Sprite* m_head = nullptr;
+    engine::Label* m_lbLevel = nullptr;
+    engine::RefPtr<engine::LabelAtlas> m_lbRank, m_lbPower, m_lbCombat;
+    engine::Node* m_rankPanel = nullptr;
+    engine::Node* m_awardPanel = nullptr;
+    engine::Label* m_lbAwardDiamond = nullptr;
+    engine::Label* m_lbAwardArena = nullptr;
+    engine::Node* m_godEquipPanel = nullptr;
+    engine::Sprite* m_godEquipIcon = nullptr;
+    engine::Label* m_godEquipLevel = nullptr;
+    engine::Label* m_lbCooldown = nullptr;
+    std::unique_ptr<kqTimeLabel> m_cooldown;
+    engine::ControlButton* m_btnChangeAll = nullptr;
+    engine::ControlButton* m_btnRefresh = nullptr;
+    engine::ControlButton* m_btnReset = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::ControlButton* m_btnRank = nullptr;
+    engine::ControlButton* m_btnRule = nullptr;
+    engine::ControlButton* m_btnRecord = nullptr;
+    engine::ControlButton* m_btnShop = nullptr;
+    engine::ControlButton* m_btnFormation = nullptr;
+    engine::Node* m_recordNotify = nullptr;
+    std::array<engine::RefPtr<kqArenaChallengeItem>, kChallengers> m_challengers{};
+    std::array<engine::RefPtr<kqArenaHeroItem>, kDefenceCards> m_heroCards{};
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     bool init();
     void doHide();
 

@@ -130,21 +130,21 @@ TEST_F(ArenaWndTest, TheChallengesDecideTheLabelsAndTheActionSlot) {
         g_Self->kSeasonHandler->setServerTime(kNow);
         combat(c.used, 5, c.last, 0);
         kqArenaWnd& w = open();
-        EXPECT_EQ(w.slot, c.slot);
-        EXPECT_EQ(w.btnReset->isVisible(), c.slot == kqArenaWnd::Slot::Reset);
-        EXPECT_EQ(w.btnRefresh->isVisible(), c.slot == kqArenaWnd::Slot::ClearCd);
-        EXPECT_EQ(w.btnChangeAll->isVisible(), c.slot == kqArenaWnd::Slot::ChangeAll);
-        EXPECT_EQ(text(w.lbCombat.get()), c.combatText);
-        EXPECT_EQ(text(w.lbCooldown), c.cooldownText);
+        EXPECT_EQ(w.slot(), c.slot);
+        EXPECT_EQ(w.btnReset()->isVisible(), c.slot == kqArenaWnd::Slot::Reset);
+        EXPECT_EQ(w.btnRefresh()->isVisible(), c.slot == kqArenaWnd::Slot::ClearCd);
+        EXPECT_EQ(w.btnChangeAll()->isVisible(), c.slot == kqArenaWnd::Slot::ChangeAll);
+        EXPECT_EQ(text(w.lbCombat()), c.combatText);
+        EXPECT_EQ(text(w.lbCooldown()), c.cooldownText);
     }
     // The cool-down runs out with no answer: the change-all button comes back by itself.
     frames(30 * 79);
-    EXPECT_EQ(wnd->slot, kqArenaWnd::Slot::ClearCd);
+    EXPECT_EQ(wnd->slot(), kqArenaWnd::Slot::ClearCd);
     frames(30 * 2);
-    EXPECT_EQ(wnd->slot, kqArenaWnd::Slot::ChangeAll);
-    EXPECT_TRUE(wnd->btnChangeAll->isVisible());
-    EXPECT_FALSE(wnd->btnRefresh->isVisible());
-    EXPECT_EQ(text(wnd->lbCooldown), getStringTable(400660));
+    EXPECT_EQ(wnd->slot(), kqArenaWnd::Slot::ChangeAll);
+    EXPECT_TRUE(wnd->btnChangeAll()->isVisible());
+    EXPECT_FALSE(wnd->btnRefresh()->isVisible());
+    EXPECT_EQ(text(wnd->lbCooldown()), getStringTable(400660));
 }
 
 TEST_F(ArenaWndTest, AResetCostsItsPlaceInThePriceListAndStopsAtTheVipAllowance) {
@@ -156,7 +156,7 @@ TEST_F(ArenaWndTest, AResetCostsItsPlaceInThePriceListAndStopsAtTheVipAllowance)
     combat(5, 5, ago(10), 7);
     kqArenaWnd& w = open();
     const size_t before = transport->sent.size();
-    h.tapNode(w.btnReset);
+    h.tapNode(w.btnReset());
     h.stepFrames(1);
     ASSERT_TRUE(boxShown());
     EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400636));
@@ -186,7 +186,7 @@ TEST_F(ArenaWndTest, ClearingTheCoolDownAsksFirstAndWithoutTheDiamondsOffersToBu
     combat(1, 5, ago(30), 0);
     w.refresh();
     const size_t before = transport->sent.size();
-    h.tapNode(w.btnRefresh);
+    h.tapNode(w.btnRefresh());
     h.stepFrames(1);
     ASSERT_TRUE(boxShown());
     EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400238));
@@ -202,7 +202,7 @@ TEST_F(ArenaWndTest, ClearingTheCoolDownAsksFirstAndWithoutTheDiamondsOffersToBu
     // Its answer's event: the cool-down forgotten, the window ready again.
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ArenaCombatClearCD);
     EXPECT_EQ((*arena().combatInfo())["LastCombatTm"], 0);
-    EXPECT_EQ(w.slot, kqArenaWnd::Slot::ChangeAll);
+    EXPECT_EQ(w.slot(), kqArenaWnd::Slot::ChangeAll);
 }
 
 TEST_F(ArenaWndTest, TheDefenceShowsItsBattleHeroesAndItsSupportsAddToThePowerOnly) {
@@ -231,13 +231,13 @@ TEST_F(ArenaWndTest, TheDefenceShowsItsBattleHeroesAndItsSupportsAddToThePowerOn
         arena().updateArenaFormationInfoData(Json{{"FormationId", 3}, {"FormationHeroInfo", {{"HeroList", c.heroList}}}});
         w.refreshMyFormation();
         int shown = 0;
-        for (auto& card : w.heroCards) shown += card && card->isVisible();
+        for (auto& card : w.heroCards()) shown += card && card->isVisible();
         EXPECT_EQ(shown, c.cards);
         int cards = 0;
         const long long power = kqArenaWnd::defencePower(c.heroList, &cards);
         EXPECT_EQ(cards, c.cards);
         EXPECT_EQ(power, c.power);
-        EXPECT_EQ(text(w.lbPower.get()), std::to_string(power));
+        EXPECT_EQ(text(w.lbPower()), std::to_string(power));
     }
 }
 
@@ -245,26 +245,26 @@ TEST_F(ArenaWndTest, TheChallengerCellsShowTheirRecordsAndTheWinBadgeOnlyForABet
     arena().updateArenaPlayersInfoData(
         Json{{"RankList", {challenger(2, 98), challenger(3, 105, nullptr), challenger(4, 100, "Quan Vũ", 424242)}}});
     kqArenaWnd& w = open();
-    const auto& cells = w.challengers;
-    EXPECT_TRUE(cells[0]->node->isVisible());
-    EXPECT_EQ(text(cells[0]->lbName), "Tào Tháo");
-    EXPECT_EQ(text(cells[0]->lbLevel), "Lv18");
-    EXPECT_EQ(text(cells[0]->lbRank.get()), "98");
-    EXPECT_EQ(text(cells[0]->lbPower.get()), "5400");
+    const auto& cells = w.challengers();
+    EXPECT_TRUE(cells[0]->node()->isVisible());
+    EXPECT_EQ(text(cells[0]->lbName()), "Tào Tháo");
+    EXPECT_EQ(text(cells[0]->lbLevel()), "Lv18");
+    EXPECT_EQ(text(cells[0]->lbRank()), "98");
+    EXPECT_EQ(text(cells[0]->lbPower()), "5400");
     // Best rank 100, his 98: places 98 and 99 at 10 diamonds each.
-    EXPECT_TRUE(cells[0]->badge->isVisible());
-    EXPECT_EQ(text(cells[0]->lbBadge.get()), "20");
-    EXPECT_EQ(text(cells[1]->lbName), getStringTable(400659));
-    EXPECT_FALSE(cells[1]->badge->isVisible()) << "a worse place than the best brings nothing";
-    EXPECT_FALSE(cells[2]->badge->isVisible()) << "the best place itself brings nothing";
-    EXPECT_FALSE(cells[3]->node->isVisible()) << "three challengers: the fourth cell stays hidden";
+    EXPECT_TRUE(cells[0]->badge()->isVisible());
+    EXPECT_EQ(text(cells[0]->lbBadge()), "20");
+    EXPECT_EQ(text(cells[1]->lbName()), getStringTable(400659));
+    EXPECT_FALSE(cells[1]->badge()->isVisible()) << "a worse place than the best brings nothing";
+    EXPECT_FALSE(cells[2]->badge()->isVisible()) << "the best place itself brings nothing";
+    EXPECT_FALSE(cells[3]->node()->isVisible()) << "three challengers: the fourth cell stays hidden";
     // An avatar the table lacks shows its fallback figure.
-    EXPECT_TRUE(cells[2]->figure && cells[2]->figure->skeleton);
+    EXPECT_TRUE(cells[2]->figure() && cells[2]->figure()->skeleton);
     // The figures live while the window shows.
     w.hide();
-    EXPECT_FALSE(cells[0]->figure);
+    EXPECT_FALSE(cells[0]->figure());
     w.refresh();
-    EXPECT_TRUE(cells[0]->figure);
+    EXPECT_TRUE(cells[0]->figure());
 }
 
 TEST_F(ArenaWndTest, AChallengeStartsOnlyWhenReadyAndLeadsToTheArenaLineup) {
@@ -272,7 +272,7 @@ TEST_F(ArenaWndTest, AChallengeStartsOnlyWhenReadyAndLeadsToTheArenaLineup) {
     kqScreens::Scoped<kqShowEmbattleArena> embattle{[&](const kqShowEmbattleArena& r) { lineups.push_back(r.playerInfo); }};
     combat(5, 5, ago(10), 0);
     kqArenaWnd& w = open();
-    h.tapNode(w.challengers[0]->btnFight);
+    h.tapNode(w.challengers()[0]->btnFight());
     h.stepFrames(1);
     EXPECT_EQ(bubble->infos.back(), getStringTable(400667));
     combat(2, 5, ago(10), 0);
@@ -284,7 +284,7 @@ TEST_F(ArenaWndTest, AChallengeStartsOnlyWhenReadyAndLeadsToTheArenaLineup) {
     combat(2, 5, ago(200), 0);
     w.onArenaChallengerByIdndex(9);  // no such cell
     EXPECT_TRUE(lineups.empty());
-    h.tapNode(w.challengers[1]->btnFight);
+    h.tapNode(w.challengers()[1]->btnFight());
     h.stepFrames(1);
     ASSERT_EQ(lineups.size(), 1u);
     EXPECT_EQ(lineups[0]["ArenaBaseInfo"]["PlayerId"], 3);
@@ -339,20 +339,20 @@ TEST_F(ArenaWndTest, ACellsBodyOpensTheChallengersInfoWithHisBattleHeroesLeftToR
                                                           entry(5, 1005, 100), entry(8, 1006, 100)});
     arena().updateArenaPlayersInfoData(Json{{"RankList", {rival}}});
     kqArenaWnd& w = open();
-    h.tapNode(w.challengers[0]->btnBody);
+    h.tapNode(w.challengers()[0]->btnBody());
     h.stepFrames(1);
     auto* info = scene->getWnd<kqArenaFightWnd>(kqWnd::ArenaFight);
     ASSERT_TRUE(info && info->isShow());
-    EXPECT_EQ(text(info->lbName), "") << "a record without a name shows none";
-    EXPECT_EQ(text(info->lbRank), "98");
-    EXPECT_EQ(text(info->lbPower.get()), "5400");
+    EXPECT_EQ(text(info->lbName()), "") << "a record without a name shows none";
+    EXPECT_EQ(text(info->lbRank()), "98");
+    EXPECT_EQ(text(info->lbPower()), "5400");
     std::vector<int> shown;
-    for (auto& card : info->heroCards)
+    for (auto& card : info->heroCards())
         if (card && card->isVisible()) shown.push_back(card->heroInfo().at("TemplateId").get<int>());
     EXPECT_EQ(shown, (std::vector<int>{1001, 1005, 1006})) << "the battle heroes in the list's order, no support";
-    EXPECT_TRUE(info->btnClose->isVisible()) << "opened from the arena";
+    EXPECT_TRUE(info->btnClose()->isVisible()) << "opened from the arena";
     info->setPlayerInfo(rival, EPlayerInfoType::RankList);
-    EXPECT_FALSE(info->btnClose->isVisible());
+    EXPECT_FALSE(info->btnClose()->isVisible());
 }
 
 TEST_F(ArenaWndTest, TheChallengersInfoClosesOnATapBesideItsPanelAndWhenAChallengeIsAccepted) {
@@ -360,7 +360,7 @@ TEST_F(ArenaWndTest, TheChallengersInfoClosesOnATapBesideItsPanelAndWhenAChallen
     kqWnd::showArenaFight(*scene, challenger(2, 98), EPlayerInfoType::Arena);
     auto* info = scene->getWnd<kqArenaFightWnd>(kqWnd::ArenaFight);
     ASSERT_TRUE(info && info->isShow());
-    h.tapNode(info->panel);
+    h.tapNode(info->panel());
     h.stepFrames(1);
     EXPECT_TRUE(info->isShow()) << "a tap inside the panel";
     h.tap({20, 20});
@@ -385,20 +385,20 @@ protected:
     }
     // The frames the count takes once it started, and the numbers it showed.
     int countFrames(kqArenaRankUpWnd& w, std::vector<long long>* shown = nullptr) {
-        if (shown) shown->push_back(w.curPower);
+        if (shown) shown->push_back(w.curPower());
         int counted = 0;
         // The count starts in the frame the drop ends, and counts in it.
-        for (int i = 0; i < 60 && w.gotoEnd; ++i) {
-            const long long before = w.curPower;
+        for (int i = 0; i < 60 && w.gotoEnd(); ++i) {
+            const long long before = w.curPower();
             frames(1);
-            if (w.curPower == before) continue;
+            if (w.curPower() == before) continue;
             ++counted;
-            if (shown) shown->push_back(w.curPower);
+            if (shown) shown->push_back(w.curPower());
         }
-        while (!w.gotoEnd && counted < 200) {
+        while (!w.gotoEnd() && counted < 200) {
             frames(1);
             ++counted;
-            if (shown) shown->push_back(w.curPower);
+            if (shown) shown->push_back(w.curPower());
         }
         return counted;
     }
@@ -416,14 +416,16 @@ TEST_F(ArenaRankUpTest, TheRankCountsDownInAtMostFortyFramesAndThePopupFliesOut)
         kqWnd::showArenaRankUp(*scene);
         auto* w = scene->getWnd<kqArenaRankUpWnd>(kqWnd::ArenaRankUp);
         ASSERT_TRUE(w && w->isShow());
-        EXPECT_EQ(w->lbRank->getString(), std::to_string(c.from));
+        EXPECT_EQ(w->lbRank()->getString(), std::to_string(c.from));
         std::vector<long long> shown;
         EXPECT_EQ(countFrames(*w, &shown), c.frames);
-        EXPECT_EQ(w->step, c.step);
+        EXPECT_EQ(w->step(), c.step);
         EXPECT_EQ(shown.front(), c.from);
         EXPECT_EQ(shown.back(), c.to);
-        EXPECT_EQ(w->lbRank->getString(), std::to_string(c.to));
-        if (c.step == 1) EXPECT_EQ(shown[1], c.from - 1);
+        EXPECT_EQ(w->lbRank()->getString(), std::to_string(c.to));
+        if (c.step == 1) {
+            EXPECT_EQ(shown[1], c.from - 1);
+        }
         frames(36);
         EXPECT_FALSE(w->isShow()) << "it flies out after the count";
     }
@@ -469,12 +471,12 @@ TEST_F(ArenaRankUpTest, TheBestRankPopupShowsBothRanksTheirDailyAwardsAndTwoRewa
         kqWnd::showArenaHistoryRankUp(*scene);
         auto* w = scene->getWnd<kqArenaHistoryRankUpWnd>(kqWnd::ArenaRankUp_history);
         ASSERT_TRUE(w && w->isShow());
-        EXPECT_EQ(w->oldRank->getString(), std::to_string(c.from));
-        EXPECT_EQ(w->newRank->getString(), std::to_string(c.to));
-        EXPECT_EQ((std::vector<std::string>{w->oldDiamond->getString(), w->oldArena->getString()}), c.oldDaily);
-        EXPECT_EQ((std::vector<std::string>{w->newDiamond->getString(), w->newArena->getString()}), c.newDaily);
+        EXPECT_EQ(w->oldRank()->getString(), std::to_string(c.from));
+        EXPECT_EQ(w->newRank()->getString(), std::to_string(c.to));
+        EXPECT_EQ((std::vector<std::string>{w->oldDiamond()->getString(), w->oldArena()->getString()}), c.oldDaily);
+        EXPECT_EQ((std::vector<std::string>{w->newDiamond()->getString(), w->newArena()->getString()}), c.newDaily);
         std::vector<std::string> pictures, counts;
-        for (auto& slot : w->slots)
+        for (auto& slot : w->slots())
             if (slot.node->isVisible()) {
                 pictures.push_back(slot.icon->getTexture() ? slot.icon->getTexture()->getKey() : "");
                 counts.push_back(slot.count->getString());
@@ -483,7 +485,7 @@ TEST_F(ArenaRankUpTest, TheBestRankPopupShowsBothRanksTheirDailyAwardsAndTwoRewa
         for (size_t i = 0; i < pictures.size(); ++i)
             EXPECT_NE(pictures[i].find(c.pictures[i]), std::string::npos) << pictures[i];
         EXPECT_EQ(counts, c.counts);
-        h.tapNode(w->btnClose);
+        h.tapNode(w->btnClose());
         h.stepFrames(1);
         EXPECT_FALSE(w->isShow());
     }
@@ -500,22 +502,22 @@ TEST_F(ArenaWndTest, TheRulesShowThePlayersOwnFiguresFromTheAwardTables) {
     for (const Case& c : {Case{11, 4, "280", "560"}, Case{5000, 900, "5", "5"}, Case{5001, 5001, "0", "0"}}) {
         SCOPED_TRACE(c.rank);
         arena().updateArenaRoleInfoData(Json{{"Rank", c.rank}, {"BestRank", c.best}});
-        h.tapNode(wnd->btnRule);
+        h.tapNode(wnd->btnRule());
         h.stepFrames(1);
         auto* rules = scene->getWnd<kqArenaRuleWnd>(kqWnd::ArenaRule);
         ASSERT_TRUE(rules && rules->isShow());
-        EXPECT_EQ(text(rules->lbDiamond), c.diamonds);
-        EXPECT_EQ(text(rules->lbArena), c.coins);
-        EXPECT_EQ(text(rules->lbBestRank.get()), std::to_string(c.best));
-        EXPECT_EQ(text(rules->lbRankLine), getStringTable(400694) + std::to_string(c.rank) + getStringTable(400695));
-        EXPECT_EQ(text(rules->topDiamond[0]), "400");
-        EXPECT_EQ(text(rules->topArena[0]), "800");
-        EXPECT_EQ(text(rules->topDiamond[4]), "330");
-        EXPECT_EQ(text(rules->topArena[4]), "650");
+        EXPECT_EQ(text(rules->lbDiamond()), c.diamonds);
+        EXPECT_EQ(text(rules->lbArena()), c.coins);
+        EXPECT_EQ(text(rules->lbBestRank()), std::to_string(c.best));
+        EXPECT_EQ(text(rules->lbRankLine()), getStringTable(400694) + std::to_string(c.rank) + getStringTable(400695));
+        EXPECT_EQ(text(rules->topDiamond(0)), "400");
+        EXPECT_EQ(text(rules->topArena(0)), "800");
+        EXPECT_EQ(text(rules->topDiamond(4)), "330");
+        EXPECT_EQ(text(rules->topArena(4)), "650");
         // The page opens at its top.
-        EXPECT_FLOAT_EQ(rules->page->getContentOffset().y,
-                        kqArenaRuleWnd::kTopOffset - rules->page->getContainer()->getContentSize().height);
-        h.tapNode(rules->btnClose);
+        EXPECT_FLOAT_EQ(rules->page()->getContentOffset().y,
+                        kqArenaRuleWnd::kTopOffset - rules->page()->getContainer()->getContentSize().height);
+        h.tapNode(rules->btnClose());
         h.stepFrames(1);
         EXPECT_FALSE(rules->isShow());
     }
@@ -543,17 +545,17 @@ protected:
 TEST_F(ArenaRecordTest, TheRecordButtonAsksForTheListWhoseAnswerCoversTheArenaUntilItCloses) {
     kqArenaWnd& w = open();
     const size_t before = transport->sent.size();
-    h.tapNode(w.btnRecord);
+    h.tapNode(w.btnRecord());
     h.stepFrames(1);
     ASSERT_EQ(transport->sent.size(), before + 1);
     EXPECT_EQ(transport->msgIdOf(before), MSG_ID::FightReportList_Req);
     EXPECT_EQ(lastSentMsg()["FightType"], 1);
     kqArenaFightRecordWnd* records = openRecords(Json::array());
     ASSERT_TRUE(records);
-    EXPECT_TRUE(records->rows.empty());
-    EXPECT_TRUE(records->hint->isVisible()) << "no report: the hint";
+    EXPECT_TRUE(records->rows().empty());
+    EXPECT_TRUE(records->hint()->isVisible()) << "no report: the hint";
     EXPECT_FALSE(w.isVisible());
-    h.tapNode(records->btnClose);
+    h.tapNode(records->btnClose());
     h.stepFrames(1);
     EXPECT_FALSE(records->isShow());
     EXPECT_TRUE(w.isVisible());
@@ -581,35 +583,35 @@ TEST_F(ArenaRecordTest, ARowShowsTheOutcomeTheRankChangeAndHowLongAgoTable) {
     for (const Case& c : cases) list.push_back(c.report);
     kqArenaFightRecordWnd* records = openRecords(list);
     ASSERT_TRUE(records);
-    ASSERT_EQ(records->rows.size(), std::size(cases));
-    EXPECT_FALSE(records->hint->isVisible());
+    ASSERT_EQ(records->rows().size(), std::size(cases));
+    EXPECT_FALSE(records->hint()->isVisible());
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        const auto& row = *records->rows[i];
-        EXPECT_EQ(row.winMark->isVisible(), c.win);
-        EXPECT_EQ(row.lossMark->isVisible(), !c.win);
-        EXPECT_EQ(row.upArrow->isVisible(), c.up);
-        EXPECT_EQ(row.downArrow->isVisible(), c.down);
-        EXPECT_EQ(text(row.lbChange), c.change);
-        EXPECT_EQ(text(row.lbName), "Tào Tháo");
-        EXPECT_EQ(text(row.lbLevel), "18");
-        EXPECT_EQ(text(row.lbTime), c.time);
+        const auto& row = *records->rows()[i];
+        EXPECT_EQ(row.winMark()->isVisible(), c.win);
+        EXPECT_EQ(row.lossMark()->isVisible(), !c.win);
+        EXPECT_EQ(row.upArrow()->isVisible(), c.up);
+        EXPECT_EQ(row.downArrow()->isVisible(), c.down);
+        EXPECT_EQ(text(row.lbChange()), c.change);
+        EXPECT_EQ(text(row.lbName()), "Tào Tháo");
+        EXPECT_EQ(text(row.lbLevel()), "18");
+        EXPECT_EQ(text(row.lbTime()), c.time);
     }
-    EXPECT_NE(text(records->rows[2]->lbTime).find("1"), std::string::npos) << "1 day";
-    EXPECT_NE(text(records->rows[2]->lbTime).find("6"), std::string::npos) << "6 hours";
-    EXPECT_NE(text(records->rows[3]->lbTime).find("3"), std::string::npos) << "3 days";
+    EXPECT_NE(text(records->rows()[2]->lbTime()).find("1"), std::string::npos) << "1 day";
+    EXPECT_NE(text(records->rows()[2]->lbTime()).find("6"), std::string::npos) << "6 hours";
+    EXPECT_NE(text(records->rows()[3]->lbTime()).find("3"), std::string::npos) << "3 days";
 
     // The same number again: the rows are refilled in place.
-    const auto* first = records->rows[0].get();
+    const auto* first = records->rows()[0].get();
     list[0]["ChangeRank"] = 7;
     openRecords(list);
-    EXPECT_EQ(records->rows[0].get(), first);
-    EXPECT_EQ(text(records->rows[0]->lbChange), "7");
+    EXPECT_EQ(records->rows()[0].get(), first);
+    EXPECT_EQ(text(records->rows()[0]->lbChange()), "7");
 
     // The replay button asks for the report's battle.
     const size_t before = transport->sent.size();
-    records->rows[1]->onReplay();
+    records->rows()[1]->onReplay();
     ASSERT_EQ(transport->sent.size(), before + 1);
     EXPECT_EQ(transport->msgIdOf(before), MSG_ID::FightReportInfo_Req);
     EXPECT_EQ(lastSentMsg()["Id"], 2);
