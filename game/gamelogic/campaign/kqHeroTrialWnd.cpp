@@ -49,14 +49,14 @@ const Json* htTrialRecord(int type) {
 engine::RefPtr<kqHeroTrial_TypeItem> kqHeroTrial_TypeItem::create(engine::Node* layoutNode) {
     if (!layoutNode) return nullptr;
     auto item = engine::make<kqHeroTrial_TypeItem>();
-    item->icon = child<engine::Sprite>(layoutNode, 1);
-    item->button = child<engine::ControlButton>(layoutNode, 2);
+    item->m_icon = child<engine::Sprite>(layoutNode, 1);
+    item->m_button = child<engine::ControlButton>(layoutNode, 2);
     item->addChild(layoutNode);
     return item;
 }
 
 void kqHeroTrial_TypeItem::refresh(int type) {
-    if (icon) icon->setTexture("image/herotrial/type" + std::to_string(type) + ".png");
+    if (m_icon) m_icon->setTexture("image/herotrial/type" + std::to_string(type) + ".png");
 }
 
 // ---- kqHeroTrialWnd ---------------------------------------------------------------------------
@@ -73,7 +73,7 @@ bool kqHeroTrialWnd::init() {
     if (!root) return false;
     for (int type = 1; type <= kTypes; ++type) {
         engine::Node* node = root->getChildByTag(type);
-        Trial& t = trials[type - 1];
+        Trial& t = m_trials[type - 1];
         t.button = child<engine::ControlButton>(node, kHtTagButton);
         t.badge = child<engine::Sprite>(node, kHtTagBadge);
         t.openDays = child<engine::Label>(node, kHtTagDays);
@@ -89,11 +89,11 @@ bool kqHeroTrialWnd::init() {
         }
         onClick(t.button, [this, type] { onDetailTouch(type); });
     }
-    moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Tili, EResIconType::Diamond}, [this] {
+    m_moneyPanel = createMoneyPanel({EResIconType::Food, EResIconType::Gold, EResIconType::Tili, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqHeroTrialWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
     setShowCallback([this] { refresh(); });
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { refresh(); }, kqGameEvent::Event_BackTo_TrialSelWnd);
@@ -112,7 +112,7 @@ std::string kqHeroTrialWnd::openDaysText(const std::vector<int>& days) {
 void kqHeroTrialWnd::refresh() {
     kqHeroTrialHandler* h = htTrials();
     for (int type = 1; type <= kTypes; ++type) {
-        Trial& t = trials[type - 1];
+        Trial& t = m_trials[type - 1];
         const bool open = h && h->isCurHeroTrialOpen(type);
         if (t.button) {
             kqCampaignLooks::greyButton(t.button, !open);
@@ -144,10 +144,10 @@ void kqHeroTrialWnd::onDetailTouch(int type) {
 
 void kqHeroTrialWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_BackTo_TrialSelWnd);
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
 }
 

@@ -26,8 +26,12 @@ public:
     const char* kindName() const override { return "kqHeroTrial_TypeItem"; }
     void refresh(int type);
 
-    engine::Sprite* icon = nullptr;
-    engine::ControlButton* button = nullptr;
+    engine::Sprite* icon() const { return m_icon; }
+    engine::ControlButton* button() const { return m_button; }
+
+private:
+    engine::Sprite* m_icon = nullptr;
+    engine::ControlButton* m_button = nullptr;
 };
 
 class kqHeroTrialWnd : public kqBaseWnd {
@@ -50,11 +54,13 @@ public:
         engine::RefPtr<engine::LabelAtlas> entries;
         engine::Label* openDays = nullptr;
     };
-    std::array<Trial, kTypes> trials{};
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    // By type, 1 to 4.
+    const Trial& trial(int type) const { return m_trials.at(static_cast<size_t>(type - 1)); }
 
 private:
     bool init();
+    std::array<Trial, kTypes> m_trials{};
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     engine::RefPtr<engine::LayoutReader> m_reader;
 };
 

@@ -53,7 +53,7 @@ engine::RefPtr<kqLevelSweepAward> kqLevelSweepAward::create() {
     if (!layout) return nullptr;
     auto row = engine::make<kqLevelSweepAward>();
     row->addChild(layout.get());
-    for (auto [tag, layer] : {std::pair{kSwRowAward, &row->award}, std::pair{kSwRowExtra, &row->extra}}) {
+    for (auto [tag, layer] : {std::pair{kSwRowAward, &row->m_award}, std::pair{kSwRowExtra, &row->m_extra}}) {
         layer->node = layout->getChildByTag(tag);
         layer->title = child<engine::Label>(layer->node, kSwRowTitle);
         if (engine::Node* places = layer->node ? layer->node->getChildByTag(kSwRowCells) : nullptr) {
@@ -61,7 +61,7 @@ engine::RefPtr<kqLevelSweepAward> kqLevelSweepAward::create() {
             for (kqBalanceItem* cell : layer->cells) cell->setScale(kSwCellScale);
         }
     }
-    if (row->award.node) row->setContentSize(row->award.node->getContentSize());
+    if (row->m_award.node) row->setContentSize(row->m_award.node->getContentSize());
     return row;
 }
 
@@ -70,38 +70,38 @@ void kqLevelSweepAward::hideCells(Layer& layer) {
 }
 
 void kqLevelSweepAward::refresh(const Json& entry, int index, bool single) {
-    setShown(award.node, true);
-    setShown(extra.node, false);
-    setText(award.title, single ? getStringTable(kSwStrSingle)
+    setShown(m_award.node, true);
+    setShown(m_extra.node, false);
+    setText(m_award.title, single ? getStringTable(kSwStrSingle)
                                 : kqUtil::formatString(getStringTable(kSwStrRound), {static_cast<long long>(index)}));
-    hideCells(award);
+    hideCells(m_award);
     size_t used = 0;
     kqRecord::forEach(kqRecord::at(entry, "ItemList"), [&](const Json& item) {
-        if (used >= award.cells.size()) return;
-        award.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
+        if (used >= m_award.cells.size()) return;
+        m_award.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
     });
     const double gold = kqRecord::number(entry, "AwardGold");
-    if (used < award.cells.size() && gold > 0) award.cells[used]->refresh(EAwardType_Gold, -1, gold);
+    if (used < m_award.cells.size() && gold > 0) m_award.cells[used]->refresh(EAwardType_Gold, -1, gold);
 }
 
 void kqLevelSweepAward::refreshExtra(const Json& list) {
-    setShown(award.node, false);
-    setShown(extra.node, true);
-    hideCells(extra);
+    setShown(m_award.node, false);
+    setShown(m_extra.node, true);
+    hideCells(m_extra);
     size_t used = 0;
     kqRecord::forEach(list, [&](const Json& item) {
-        if (used >= extra.cells.size()) return;
-        extra.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
+        if (used >= m_extra.cells.size()) return;
+        m_extra.cells[used++]->refresh(swWhole(item, "AwardType"), swWhole(item, "AwardId"), kqRecord::number(item, "AwardCount"));
     });
 }
 
-engine::Node* kqLevelSweepAward::shownLayer() const { return extra.node && extra.node->isVisible() ? extra.node : award.node; }
+engine::Node* kqLevelSweepAward::shownLayer() const { return m_extra.node && m_extra.node->isVisible() ? m_extra.node : m_award.node; }
 
-engine::Label* kqLevelSweepAward::shownTitle() const { return shownLayer() == extra.node ? extra.title : award.title; }
+engine::Label* kqLevelSweepAward::shownTitle() const { return shownLayer() == m_extra.node ? m_extra.title : m_award.title; }
 
 std::vector<kqBalanceItem*> kqLevelSweepAward::shownCells() const {
     std::vector<kqBalanceItem*> shown;
-    for (kqBalanceItem* cell : shownLayer() == extra.node ? extra.cells : award.cells)
+    for (kqBalanceItem* cell : shownLayer() == m_extra.node ? m_extra.cells : m_award.cells)
         if (cell->isVisible()) shown.push_back(cell);
     return shown;
 }
@@ -119,21 +119,21 @@ bool kqLevelSweepWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kSwTagPanel);
-    touchCatcher = child<engine::ControlButton>(root, kSwTagCatcher);
-    listArea = panel ? panel->getChildByTag(kSwTagList) : nullptr;
-    expSprite = child<engine::Sprite>(panel, kSwTagExpSprite);
-    lbExp = child<engine::Label>(panel, kSwTagExp);
-    buttonRow = panel ? panel->getChildByTag(kSwTagButtonRow) : nullptr;
-    btnSweedContinue = child<engine::ControlButton>(panel, kSwTagContinue);
-    btnReset = child<engine::ControlButton>(panel, kSwTagReset);
-    btnClose = child<engine::ControlButton>(panel, kSwTagClose);
-    onClick(btnSweedContinue, [this] { onContinueSweep(); });
-    onClick(btnReset, [this] { onResetEliteLevel(); });
-    onClick(btnClose, [this] {
+    m_touchCatcher = child<engine::ControlButton>(root, kSwTagCatcher);
+    m_listArea = panel ? panel->getChildByTag(kSwTagList) : nullptr;
+    m_expSprite = child<engine::Sprite>(panel, kSwTagExpSprite);
+    m_lbExp = child<engine::Label>(panel, kSwTagExp);
+    m_buttonRow = panel ? panel->getChildByTag(kSwTagButtonRow) : nullptr;
+    m_btnSweedContinue = child<engine::ControlButton>(panel, kSwTagContinue);
+    m_btnReset = child<engine::ControlButton>(panel, kSwTagReset);
+    m_btnClose = child<engine::ControlButton>(panel, kSwTagClose);
+    onClick(m_btnSweedContinue, [this] { onContinueSweep(); });
+    onClick(m_btnReset, [this] { onResetEliteLevel(); });
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqLevelSweepWnd> hold(this);
         hide();
     });
-    bindTouchTest(touchCatcher, panel, btnClose);
+    bindTouchTest(m_touchCatcher, panel, m_btnClose);
     useBackground(false, false);
     m_animNode = engine::make<engine::Node>();
     addChild(m_animNode.get());
@@ -144,48 +144,48 @@ bool kqLevelSweepWnd::init() {
 
 void kqLevelSweepWnd::refresh(int mode, int force, int level, const Json& rewards, std::optional<double> roleExp,
                               std::optional<std::string> event) {
-    levelMode = mode;
-    forceId = force;
-    levelId = level;
-    rewardData = rewards;
-    eventId = std::move(event);
+    m_levelMode = mode;
+    m_forceId = force;
+    m_levelId = level;
+    m_rewardData = rewards;
+    m_eventId = std::move(event);
     // The rows stay in the pool; only the list is made anew.
-    for (auto& row : items) row->removeFromParentAndCleanup(false);
+    for (auto& row : m_items) row->removeFromParentAndCleanup(false);
     if (m_list && m_list->getTableView()) m_list->getTableView()->removeFromParent();
-    const Json& rounds = kqRecord::at(rewardData, "RewardList");
+    const Json& rounds = kqRecord::at(m_rewardData, "RewardList");
     const int roundCount = rounds.is_array() ? static_cast<int>(rounds.size()) : 0;
     const int rows = roundCount + 1;
-    const engine::Size area = listArea ? listArea->getContentSize() : engine::Size{620, 346};
+    const engine::Size area = m_listArea ? m_listArea->getContentSize() : engine::Size{620, 346};
     m_list = kqTableViewHelper::create();
     engine::ScrollView* view = m_list->createTableView({area.width, kRowScroll * rows}, area, 1, this);
-    if (listArea && view) listArea->addChild(view);
-    while (static_cast<int>(items.size()) < rows) {
+    if (m_listArea && view) m_listArea->addChild(view);
+    while (static_cast<int>(m_items.size()) < rows) {
         engine::RefPtr<kqLevelSweepAward> row = kqLevelSweepAward::create();
         if (!row) break;
-        items.push_back(row);
+        m_items.push_back(row);
     }
-    const int made = std::min(rows, static_cast<int>(items.size()));
+    const int made = std::min(rows, static_cast<int>(m_items.size()));
     for (int i = 0; i < made; ++i) {
         if (i < roundCount)
-            items[i]->refresh(rounds[i], i + 1, roundCount == 1);
+            m_items[i]->refresh(rounds[i], i + 1, roundCount == 1);
         else
-            items[i]->refreshExtra(kqRecord::at(rewardData, "ExtraRewardList"));
-        m_list->addCell(items[i].get());
+            m_items[i]->refreshExtra(kqRecord::at(m_rewardData, "ExtraRewardList"));
+        m_list->addCell(m_items[i].get());
     }
-    sweepCount = made;
+    m_sweepCount = made;
     m_list->refreshTabelView();
-    if (btnSweedContinue) m_list->setTouchPriority(btnSweedContinue->getTouchPriority());
-    reveal(sweepCount);
-    setShown(lbExp, roleExp.has_value());
-    setShown(expSprite, roleExp.has_value());
-    if (roleExp) setText(lbExp, "+" + std::to_string(static_cast<long long>(*roleExp)));
+    if (m_btnSweedContinue) m_list->setTouchPriority(m_btnSweedContinue->getTouchPriority());
+    reveal(m_sweepCount);
+    setShown(m_lbExp, roleExp.has_value());
+    setShown(m_expSprite, roleExp.has_value());
+    if (roleExp) setText(m_lbExp, "+" + std::to_string(static_cast<long long>(*roleExp)));
 }
 
 void kqLevelSweepWnd::reveal(int rows) {
     m_animNode->stopAllActions();
     m_revealed = false;
-    for (int i = 0; i < rows; ++i) items[i]->setVisible(false);
-    for (engine::Node* n : std::initializer_list<engine::Node*>{btnSweedContinue, btnReset, buttonRow, btnClose, touchCatcher})
+    for (int i = 0; i < rows; ++i) m_items[i]->setVisible(false);
+    for (engine::Node* n : std::initializer_list<engine::Node*>{m_btnSweedContinue, m_btnReset, m_buttonRow, m_btnClose, m_touchCatcher})
         setShown(n, false);
     if (engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr) {
         view->setCanMove(false);
@@ -194,7 +194,7 @@ void kqLevelSweepWnd::reveal(int rows) {
     std::vector<engine::ActionPtr> steps;
     for (int i = 0; i < rows; ++i) {
         steps.push_back(engine::CallFunc::create([this, i] { revealRow(i); }));
-        steps.push_back(engine::DelayTime::create(kStep * (1 + static_cast<float>(items[i]->shownCells().size()))));
+        steps.push_back(engine::DelayTime::create(kStep * (1 + static_cast<float>(m_items[i]->shownCells().size()))));
         steps.push_back(engine::CallFunc::create([this] { scrollOneRow(); }));
         if (i + 1 == rows)
             steps.push_back(engine::CallFunc::create([this] { finishReveal(); }));
@@ -209,7 +209,7 @@ void kqLevelSweepWnd::reveal(int rows) {
 }
 
 void kqLevelSweepWnd::revealRow(int index) {
-    kqLevelSweepAward& row = *items[index];
+    kqLevelSweepAward& row = *m_items[index];
     row.setVisible(true);
     if (engine::Label* title = row.shownTitle()) {
         title->setVisible(true);
@@ -235,46 +235,46 @@ void kqLevelSweepWnd::scrollOneRow() {
 
 void kqLevelSweepWnd::finishReveal() {
     m_revealed = true;
-    setShown(btnClose, true);
-    setShown(touchCatcher, true);
+    setShown(m_btnClose, true);
+    setShown(m_touchCatcher, true);
     if (engine::ScrollView* view = m_list ? m_list->getTableView() : nullptr) {
         view->setCanMove(true);
         view->setBounceable(true);
     }
     // A batch of rounds offers no continue; one round does unless an event waits.
-    const bool offer = sweepCount <= 2 && !eventId;
-    setShown(btnSweedContinue, offer);
-    setShown(buttonRow, offer);
-    setShown(btnReset, false);
-    if (kqLevelRules::triesUsedUp(levelMode, forceId, levelId)) {
-        setShown(btnSweedContinue, false);
-        setShown(btnReset, true);
-        setShown(buttonRow, true);
+    const bool offer = m_sweepCount <= 2 && !m_eventId;
+    setShown(m_btnSweedContinue, offer);
+    setShown(m_buttonRow, offer);
+    setShown(m_btnReset, false);
+    if (kqLevelRules::triesUsedUp(m_levelMode, m_forceId, m_levelId)) {
+        setShown(m_btnSweedContinue, false);
+        setShown(m_btnReset, true);
+        setShown(m_buttonRow, true);
     }
 }
 
 void kqLevelSweepWnd::onContinueSweep() {
-    if (kqLevelRules::refuseSingleSweep(levelMode, forceId, levelId)) return;
-    kqNetMsgWarPath::SaoDang_Req(levelMode, forceId, levelId, 1);
+    if (kqLevelRules::refuseSingleSweep(m_levelMode, m_forceId, m_levelId)) return;
+    kqNetMsgWarPath::SaoDang_Req(m_levelMode, m_forceId, m_levelId, 1);
 }
 
-void kqLevelSweepWnd::onResetEliteLevel() { kqLevelRules::askBuyTries(levelMode, forceId, levelId); }
+void kqLevelSweepWnd::onResetEliteLevel() { kqLevelRules::askBuyTries(m_levelMode, m_forceId, m_levelId); }
 
 void kqLevelSweepWnd::updateSweep() {
-    if (levelMode == ELevelMode::ELevelMode_Normal || levelMode < 0) return;
-    const bool usedUp = kqLevelRules::triesUsedUp(levelMode, forceId, levelId);
-    setShown(btnSweedContinue, !usedUp);
-    setShown(btnReset, usedUp);
-    setShown(buttonRow, true);
+    if (m_levelMode == ELevelMode::ELevelMode_Normal || m_levelMode < 0) return;
+    const bool usedUp = kqLevelRules::triesUsedUp(m_levelMode, m_forceId, m_levelId);
+    setShown(m_btnSweedContinue, !usedUp);
+    setShown(m_btnReset, usedUp);
+    setShown(m_buttonRow, true);
 }
 
 void kqLevelSweepWnd::onHideCallback() {
     m_animNode->stopAllActions();
-    if (eventId) {
-        if (g_GameEventMgr) g_GameEventMgr->sendEvent(*eventId);
+    if (m_eventId) {
+        if (g_GameEventMgr) g_GameEventMgr->sendEvent(*m_eventId);
         return;
     }
-    const int m = levelMode, f = forceId, l = levelId;
+    const int m = m_levelMode, f = m_forceId, l = m_levelId;
     onWndStack([m, f, l](kqWndStack& stack) { kqWnd::showLevelDialog(stack, m, f, l); });
 }
 

@@ -50,10 +50,12 @@ public:
         engine::Label* title = nullptr;
         std::vector<kqBalanceItem*> cells;
     };
-    Layer award, extra;
+    const Layer& award() const { return m_award; }
+    const Layer& extra() const { return m_extra; }
 
 private:
     static void hideCells(Layer& layer);
+    Layer m_award, m_extra;
 };
 
 class kqLevelSweepWnd : public kqBaseWnd {
@@ -75,23 +77,16 @@ public:
     // The reveal has ended (the window can be closed).
     bool revealed() const { return m_revealed; }
 
-    int levelMode = -1;
-    int forceId = -1;
-    int levelId = -1;
-    nlohmann::ordered_json rewardData;
-    std::optional<std::string> eventId;
-    int sweepCount = 0;
-    // The rows made so far; they stay and are reused, the pool only grows.
-    std::vector<engine::RefPtr<kqLevelSweepAward>> items;
-
-    engine::Node* listArea = nullptr;
-    engine::Sprite* expSprite = nullptr;
-    engine::Label* lbExp = nullptr;
-    engine::Node* buttonRow = nullptr;
-    engine::ControlButton* btnSweedContinue = nullptr;
-    engine::ControlButton* btnReset = nullptr;
-    engine::ControlButton* btnClose = nullptr;
-    engine::ControlButton* touchCatcher = nullptr;
+    int levelMode() const { return m_levelMode; }
+    int forceId() const { return m_forceId; }
+    int levelId() const { return m_levelId; }
+    int sweepCount() const { return m_sweepCount; }
+    const std::vector<engine::RefPtr<kqLevelSweepAward>>& items() const { return m_items; }
+    engine::Label* lbExp() const { return m_lbExp; }
+    engine::Node* buttonRow() const { return m_buttonRow; }
+    engine::ControlButton* btnSweedContinue() const { return m_btnSweedContinue; }
+    engine::ControlButton* btnReset() const { return m_btnReset; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
 
 private:
     bool init();
@@ -100,6 +95,22 @@ private:
     void scrollOneRow();
     void finishReveal();
 
+    int m_levelMode = -1;
+    int m_forceId = -1;
+    int m_levelId = -1;
+    nlohmann::ordered_json m_rewardData;
+    std::optional<std::string> m_eventId;
+    int m_sweepCount = 0;
+    // The rows made so far; they stay and are reused, the pool only grows.
+    std::vector<engine::RefPtr<kqLevelSweepAward>> m_items;
+    engine::Node* m_listArea = nullptr;
+    engine::Sprite* m_expSprite = nullptr;
+    engine::Label* m_lbExp = nullptr;
+    engine::Node* m_buttonRow = nullptr;
+    engine::ControlButton* m_btnSweedContinue = nullptr;
+    engine::ControlButton* m_btnReset = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
+    engine::ControlButton* m_touchCatcher = nullptr;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::RefPtr<kqTableViewHelper> m_list;
     engine::RefPtr<engine::Node> m_animNode;

@@ -161,27 +161,27 @@ bool kqLevelWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
     engine::Node* panel = root->getChildByTag(kLvTagPanel);
-    kindMark = child<engine::Sprite>(panel, kLvTagKind);
-    for (int i = 0; i < 3; ++i) stars[i] = child<engine::Sprite>(panel, kLvTagStar1 + i);
-    if (stars[1]) m_middleStarX = stars[1]->getPositionX();
-    if (stars[0] && stars[1]) m_starStep = stars[1]->getPositionX() - stars[0]->getPositionX();
-    lbName = child<engine::Label>(panel, kLvTagName);
-    lbDesc1 = child<engine::Label>(panel, kLvTagDesc1);
-    lbDesc2 = child<engine::Label>(panel, kLvTagDesc2);
-    lbTili = child<engine::Label>(panel, kLvTagTili);
-    lbTries = child<engine::Label>(panel, kLvTagTries);
-    lbRoleExp = child<engine::Label>(panel, kLvTagRoleExp);
-    lbHeroExp = child<engine::Label>(panel, kLvTagHeroExp);
-    lbSkillPoint = child<engine::Label>(panel, kLvTagSkillPoint);
-    lbVipTip = child<engine::Label>(panel, kLvTagVipTip);
-    lbResetLeft = child<engine::Label>(panel, kLvTagResetLeft);
-    btnAttack = child<engine::ControlButton>(panel, kLvTagAttack);
-    btnSweep = child<engine::ControlButton>(panel, kLvTagSweep);
-    btnBatchSweep = child<engine::ControlButton>(panel, kLvTagBatch);
-    btnReset = child<engine::ControlButton>(panel, kLvTagReset);
-    btnClose = child<engine::ControlButton>(panel, kLvTagClose);
-    if (btnAttack) m_attackPlace = btnAttack->getPosition();
-    if (btnBatchSweep) m_batchPlace = btnBatchSweep->getPosition();
+    m_kindMark = child<engine::Sprite>(panel, kLvTagKind);
+    for (int i = 0; i < 3; ++i) m_stars[i] = child<engine::Sprite>(panel, kLvTagStar1 + i);
+    if (m_stars[1]) m_middleStarX = m_stars[1]->getPositionX();
+    if (m_stars[0] && m_stars[1]) m_starStep = m_stars[1]->getPositionX() - m_stars[0]->getPositionX();
+    m_lbName = child<engine::Label>(panel, kLvTagName);
+    m_lbDesc1 = child<engine::Label>(panel, kLvTagDesc1);
+    m_lbDesc2 = child<engine::Label>(panel, kLvTagDesc2);
+    m_lbTili = child<engine::Label>(panel, kLvTagTili);
+    m_lbTries = child<engine::Label>(panel, kLvTagTries);
+    m_lbRoleExp = child<engine::Label>(panel, kLvTagRoleExp);
+    m_lbHeroExp = child<engine::Label>(panel, kLvTagHeroExp);
+    m_lbSkillPoint = child<engine::Label>(panel, kLvTagSkillPoint);
+    m_lbVipTip = child<engine::Label>(panel, kLvTagVipTip);
+    m_lbResetLeft = child<engine::Label>(panel, kLvTagResetLeft);
+    m_btnAttack = child<engine::ControlButton>(panel, kLvTagAttack);
+    m_btnSweep = child<engine::ControlButton>(panel, kLvTagSweep);
+    m_btnBatchSweep = child<engine::ControlButton>(panel, kLvTagBatch);
+    m_btnReset = child<engine::ControlButton>(panel, kLvTagReset);
+    m_btnClose = child<engine::ControlButton>(panel, kLvTagClose);
+    if (m_btnAttack) m_attackPlace = m_btnAttack->getPosition();
+    if (m_btnBatchSweep) m_batchPlace = m_btnBatchSweep->getPosition();
     // The six award cells take the places of the award area's placeholders.
     if (engine::Node* area = panel ? panel->getChildByTag(kLvTagAwards) : nullptr) {
         for (int k = 1; k <= kLvAwardCells; ++k) {
@@ -196,64 +196,64 @@ bool kqLevelWnd::init() {
                 spot->removeFromParent();
             }
             area->addChild(cell.get(), 0, k);
-            awardItems.push_back(cell.get());
+            m_awardItems.push_back(cell.get());
         }
     }
-    onClick(btnAttack, [this] { onAttack(); });
-    onClick(btnSweep, [this] { onSweep(); });
-    onClick(btnBatchSweep, [this] { onBatchSweep(); });
-    onClick(btnReset, [this] { onResetEliteLevel(); });
-    onClick(btnClose, [this] {
+    onClick(m_btnAttack, [this] { onAttack(); });
+    onClick(m_btnSweep, [this] { onSweep(); });
+    onClick(m_btnBatchSweep, [this] { onBatchSweep(); });
+    onClick(m_btnReset, [this] { onResetEliteLevel(); });
+    onClick(m_btnClose, [this] {
         engine::RefPtr<kqLevelWnd> hold(this);
         hide();
     });
-    bindTouchTest(child<engine::ControlButton>(root, kLvTagCatcher), panel, btnClose);
+    bindTouchTest(child<engine::ControlButton>(root, kLvTagCatcher), panel, m_btnClose);
     useBackground(false, false);
     if (g_GameEventMgr) g_GameEventMgr->registerEvent(this, [this] { onResetEliteLevelAck(); }, kqGameEvent::Event_ResetEliteLevel_Ack);
     return true;
 }
 
 void kqLevelWnd::refresh(int mode, int force, int level) {
-    levelMode = mode;
-    forceId = force;
-    levelId = level;
+    m_levelMode = mode;
+    m_forceId = force;
+    m_levelId = level;
     const int place = level - force * 10000;
-    isGeneral = place % 3 == 0;
+    m_isGeneral = place % 3 == 0;
     // The kind: none on a soldier stage, the boss's mark on the last stage, else the general's.
-    setShown(kindMark, isGeneral);
-    if (kindMark && isGeneral) kindMark->setTexture(place == 15 ? "image/warpath/enemyType2.png" : "image/warpath/enemyType1.png");
+    setShown(m_kindMark, m_isGeneral);
+    if (m_kindMark && m_isGeneral) m_kindMark->setTexture(place == 15 ? "image/warpath/enemyType2.png" : "image/warpath/enemyType1.png");
     const Json* drop = g_Self && g_Self->kSeasonHandler ? g_Self->kSeasonHandler->doActivityDrop(mode) : nullptr;
 
     const kqForceLevelDataTable* stages = kqTables::find<kqForceLevelDataTable>();
     const rvForceLevelRecord* stage = stages ? stages->getRecord(level) : nullptr;
-    setText(lbName, stage ? stage->name : "");
-    setText(lbDesc1, stage ? stage->desc1 : "");
-    setText(lbDesc2, stage ? stage->desc2 : "");
+    setText(m_lbName, stage ? stage->name : "");
+    setText(m_lbDesc1, stage ? stage->desc1 : "");
+    setText(m_lbDesc2, stage ? stage->desc2 : "");
 
     // The stars won, centred on the middle star's place.
     const int won = kqCampaignLooks::levelStar(mode, force, level);
     const int shown = std::min(won, 3);
     for (int i = 0; i < 3; ++i) {
-        if (!stars[i]) continue;
-        stars[i]->setVisible(i < shown);
-        stars[i]->setPositionX(m_middleStarX + (static_cast<float>(i) - (shown - 1) / 2.0f) * m_starStep);
+        if (!m_stars[i]) continue;
+        m_stars[i]->setVisible(i < shown);
+        m_stars[i]->setPositionX(m_middleStarX + (static_cast<float>(i) - (shown - 1) / 2.0f) * m_starStep);
     }
-    setText(lbTili, std::to_string(getNeedTili(mode)));
-    if (btnAttack) btnAttack->setPosition(m_batchPlace);
+    setText(m_lbTili, std::to_string(getNeedTili(mode)));
+    if (m_btnAttack) m_btnAttack->setPosition(m_batchPlace);
 
     // The mode's items fill the cells in order; the next free cell takes the gold.
-    for (kqTbItem* cell : awardItems) cell->setVisible(false);
+    for (kqTbItem* cell : m_awardItems) cell->setVisible(false);
     const std::optional<kqLevelAwardItems> awards = stages ? stages->getLevelAwardItems(level, mode) : std::nullopt;
     size_t used = 0;
     if (awards) {
         for (const kqForceAwardEntry& item : awards->items) {
-            if (used >= awardItems.size() || used >= 5) break;
-            awardItems[used++]->refresh(item.awardType ? std::optional<int>(static_cast<int>(*item.awardType)) : std::nullopt,
+            if (used >= m_awardItems.size() || used >= 5) break;
+            m_awardItems[used++]->refresh(item.awardType ? std::optional<int>(static_cast<int>(*item.awardType)) : std::nullopt,
                                         lv_wholeOf(item.awardId), item.awardCount, drop);
         }
-        if (used < awardItems.size()) awardItems[used]->refreshGold(awards->gold.value_or(0), drop);
+        if (used < m_awardItems.size()) m_awardItems[used]->refreshGold(awards->gold.value_or(0), drop);
     }
-    setText(lbHeroExp, "+" + std::to_string(awards ? lv_wholeOf(awards->exp) : 0));
+    setText(m_lbHeroExp, "+" + std::to_string(awards ? lv_wholeOf(awards->exp) : 0));
     const rvForceRecord* f = kqCampaignLooks::forceRecord(force);
     int roleExp = 0, skillPoint = 0;
     if (f) {
@@ -264,103 +264,103 @@ void kqLevelWnd::refresh(int mode, int force, int level) {
                              : mode == ELevelMode_Nightmare ? f->winNightmareLevelSkillPoint
                                                             : f->winNormalLevelSkillPoint);
     }
-    setText(lbRoleExp, "+" + std::to_string(roleExp));
-    setText(lbSkillPoint, "+" + std::to_string(skillPoint));
+    setText(m_lbRoleExp, "+" + std::to_string(roleExp));
+    setText(m_lbSkillPoint, "+" + std::to_string(skillPoint));
     updateSweep();
 }
 
-int kqLevelWnd::maxTries() const { return kqLevelRules::maxTries(levelMode, forceId); }
-int kqLevelWnd::triesUsed() const { return lv_whole(kqLevelRules::levelRecord(levelMode, forceId, levelId), "Count"); }
+int kqLevelWnd::maxTries() const { return kqLevelRules::maxTries(m_levelMode, m_forceId); }
+int kqLevelWnd::triesUsed() const { return lv_whole(kqLevelRules::levelRecord(m_levelMode, m_forceId, m_levelId), "Count"); }
 int kqLevelWnd::refreshCount() const {
-    return lv_whole(kqLevelRules::levelRecord(levelMode, forceId, levelId), "RefreshCount");
+    return lv_whole(kqLevelRules::levelRecord(m_levelMode, m_forceId, m_levelId), "RefreshCount");
 }
-bool kqLevelWnd::hasRecord() const { return kqLevelRules::levelRecord(levelMode, forceId, levelId) != nullptr; }
-std::optional<int> kqLevelWnd::resetAllowance() const { return lv_allowanceOf(levelMode); }
+bool kqLevelWnd::hasRecord() const { return kqLevelRules::levelRecord(m_levelMode, m_forceId, m_levelId) != nullptr; }
+std::optional<int> kqLevelWnd::resetAllowance() const { return lv_allowanceOf(m_levelMode); }
 
 void kqLevelWnd::updateSweep() {
-    const bool normal = levelMode == ELevelMode_Normal;
-    setShown(btnSweep, false);
-    setShown(btnBatchSweep, false);
-    setShown(lbVipTip, false);
-    setShown(btnReset, false);
-    setShown(lbResetLeft, false);
-    setShown(btnAttack, true);
-    setShown(lbTries, !normal);
-    if (!isGeneral) {
-        setShown(lbTries, false);
+    const bool normal = m_levelMode == ELevelMode_Normal;
+    setShown(m_btnSweep, false);
+    setShown(m_btnBatchSweep, false);
+    setShown(m_lbVipTip, false);
+    setShown(m_btnReset, false);
+    setShown(m_lbResetLeft, false);
+    setShown(m_btnAttack, true);
+    setShown(m_lbTries, !normal);
+    if (!m_isGeneral) {
+        setShown(m_lbTries, false);
         return;
     }
-    const Json* record = kqLevelRules::levelRecord(levelMode, forceId, levelId);
+    const Json* record = kqLevelRules::levelRecord(m_levelMode, m_forceId, m_levelId);
     const int max = maxTries(), used = triesUsed(), left = max - used;
     const std::string triesText = kqUtil::formatString(getStringTable(kLvStrTries), {static_cast<long long>(left), static_cast<long long>(max)});
     if (lv_whole(record, "ObtainStar") < 3) {
         if (normal) return;
         if (record) {
-            setText(lbTries, triesText);
-            setShown(btnAttack, used < max);
-            setShown(btnReset, used >= max);
+            setText(m_lbTries, triesText);
+            setShown(m_btnAttack, used < max);
+            setShown(m_btnReset, used >= max);
         } else {
-            setText(lbTries, getStringTable(levelMode == ELevelMode_Elite ? kLvStrEliteNew : kLvStrNightmareNew));
+            setText(m_lbTries, getStringTable(m_levelMode == ELevelMode_Elite ? kLvStrEliteNew : kLvStrNightmareNew));
         }
         return;
     }
     const bool levelsLow = !g_Self || g_Self->getLevel() < kBatchSweepRoleLevel || g_Self->getVipLevel() < kBatchSweepVipLevel;
     m_batchGreyed = levelsLow;
-    kqCampaignLooks::greyButton(btnBatchSweep, levelsLow);
-    if (levelsLow) setText(lbVipTip, getStringTable(kLvStrBatchLocked));
-    setShown(lbVipTip, levelsLow);
-    if (btnAttack) btnAttack->setPosition(m_attackPlace);
+    kqCampaignLooks::greyButton(m_btnBatchSweep, levelsLow);
+    if (levelsLow) setText(m_lbVipTip, getStringTable(kLvStrBatchLocked));
+    setShown(m_lbVipTip, levelsLow);
+    if (m_btnAttack) m_btnAttack->setPosition(m_attackPlace);
     if (normal) {
-        setShown(btnSweep, true);
-        setShown(btnBatchSweep, true);
-        setShown(lbTries, false);
-        if (btnBatchSweep) btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchNormal), engine::ControlState::Normal);
+        setShown(m_btnSweep, true);
+        setShown(m_btnBatchSweep, true);
+        setShown(m_lbTries, false);
+        if (m_btnBatchSweep) m_btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchNormal), engine::ControlState::Normal);
         return;
     }
     const bool open = used < max;
-    setShown(btnSweep, open);
-    setShown(btnBatchSweep, open && levelMode == ELevelMode_Elite);
-    setShown(lbVipTip, levelsLow && open);
-    setShown(btnAttack, open);
-    setText(lbTries, triesText);
-    setShown(btnReset, !open);
+    setShown(m_btnSweep, open);
+    setShown(m_btnBatchSweep, open && m_levelMode == ELevelMode_Elite);
+    setShown(m_lbVipTip, levelsLow && open);
+    setShown(m_btnAttack, open);
+    setText(m_lbTries, triesText);
+    setShown(m_btnReset, !open);
     if (std::optional<int> allowance = resetAllowance()) {
-        setText(lbResetLeft, kqUtil::formatString(getStringTable(kLvStrResetLeft), {static_cast<long long>(*allowance - refreshCount())}));
-        setShown(lbResetLeft, !open);
+        setText(m_lbResetLeft, kqUtil::formatString(getStringTable(kLvStrResetLeft), {static_cast<long long>(*allowance - refreshCount())}));
+        setShown(m_lbResetLeft, !open);
     }
-    if (btnBatchSweep)
-        btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchBefore) + std::to_string(left) + getStringTable(kLvStrTimes),
+    if (m_btnBatchSweep)
+        m_btnBatchSweep->setTitleForState(getStringTable(kLvStrBatchBefore) + std::to_string(left) + getStringTable(kLvStrTimes),
                                         engine::ControlState::Normal);
 }
 
 void kqLevelWnd::onAttack() {
-    if (lv_stamina() < getNeedTili(levelMode)) {
+    if (lv_stamina() < getNeedTili(m_levelMode)) {
         lv_refuseStamina();
         return;
     }
-    if (levelMode != ELevelMode_Normal && hasRecord() && maxTries() - triesUsed() <= 0) {
+    if (m_levelMode != ELevelMode_Normal && hasRecord() && maxTries() - triesUsed() <= 0) {
         showToast(kLvStrNoTries);
         return;
     }
     engine::RefPtr<kqLevelWnd> hold(this);
     hide();
-    const int m = levelMode, f = forceId, l = levelId;
+    const int m = m_levelMode, f = m_forceId, l = m_levelId;
     onWndStack([m, f, l](kqWndStack& stack) { kqWnd::showEmbattleLevel(stack, m, f, l); });
 }
 
 void kqLevelWnd::onSweep() {
-    if (kqLevelRules::refuseSingleSweep(levelMode, forceId, levelId)) return;
-    kqNetMsgWarPath::SaoDang_Req(levelMode, forceId, levelId, 1);
+    if (kqLevelRules::refuseSingleSweep(m_levelMode, m_forceId, m_levelId)) return;
+    kqNetMsgWarPath::SaoDang_Req(m_levelMode, m_forceId, m_levelId, 1);
 }
 
 void kqLevelWnd::onBatchSweep() {
     if (!g_Self || g_Self->getLevel() < kBatchSweepRoleLevel || g_Self->getVipLevel() < kBatchSweepVipLevel) return;
-    const int rounds = levelMode == ELevelMode_Normal ? kNormalBatchRounds : hasRecord() ? maxTries() - triesUsed() : 0;
+    const int rounds = m_levelMode == ELevelMode_Normal ? kNormalBatchRounds : hasRecord() ? maxTries() - triesUsed() : 0;
     if (rounds <= 0) {
         showToast(kLvStrNoTries);
         return;
     }
-    if (lv_stamina() < rounds * getNeedTili(levelMode)) {
+    if (lv_stamina() < rounds * getNeedTili(m_levelMode)) {
         lv_refuseStamina();
         return;
     }
@@ -368,10 +368,10 @@ void kqLevelWnd::onBatchSweep() {
         showToast(kLvStrTokenShort);
         return;
     }
-    kqNetMsgWarPath::SaoDang_Req(levelMode, forceId, levelId, rounds);
+    kqNetMsgWarPath::SaoDang_Req(m_levelMode, m_forceId, m_levelId, rounds);
 }
 
-void kqLevelWnd::onResetEliteLevel() { kqLevelRules::askBuyTries(levelMode, forceId, levelId); }
+void kqLevelWnd::onResetEliteLevel() { kqLevelRules::askBuyTries(m_levelMode, m_forceId, m_levelId); }
 
 void kqLevelWnd::doDestroy() {
     if (g_GameEventMgr) g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_ResetEliteLevel_Ack);

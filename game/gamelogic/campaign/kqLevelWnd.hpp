@@ -48,29 +48,26 @@ public:
     void onResetEliteLevelAck() { updateSweep(); }
     void doDestroy() override;
 
-    int levelMode = -1;
-    int forceId = -1;
-    int levelId = -1;
-    bool isGeneral = false;
-    std::vector<kqTbItem*> awardItems;
-
-    engine::Sprite* kindMark = nullptr;
-    std::array<engine::Sprite*, 3> stars{};
-    engine::Label* lbName = nullptr;
-    engine::Label* lbDesc1 = nullptr;
-    engine::Label* lbDesc2 = nullptr;
-    engine::Label* lbTili = nullptr;
-    engine::Label* lbTries = nullptr;
-    engine::Label* lbRoleExp = nullptr;
-    engine::Label* lbHeroExp = nullptr;
-    engine::Label* lbSkillPoint = nullptr;
-    engine::Label* lbVipTip = nullptr;
-    engine::Label* lbResetLeft = nullptr;
-    engine::ControlButton* btnAttack = nullptr;
-    engine::ControlButton* btnSweep = nullptr;
-    engine::ControlButton* btnBatchSweep = nullptr;
-    engine::ControlButton* btnReset = nullptr;
-    engine::ControlButton* btnClose = nullptr;
+    int levelMode() const { return m_levelMode; }
+    int forceId() const { return m_forceId; }
+    int levelId() const { return m_levelId; }
+    bool isGeneral() const { return m_isGeneral; }
+    const std::vector<kqTbItem*>& awardItems() const { return m_awardItems; }
+    engine::Sprite* kindMark() const { return m_kindMark; }
+    const std::array<engine::Sprite*, 3>& stars() const { return m_stars; }
+    engine::Label* lbName() const { return m_lbName; }
+    engine::Label* lbTili() const { return m_lbTili; }
+    engine::Label* lbTries() const { return m_lbTries; }
+    engine::Label* lbRoleExp() const { return m_lbRoleExp; }
+    engine::Label* lbHeroExp() const { return m_lbHeroExp; }
+    engine::Label* lbSkillPoint() const { return m_lbSkillPoint; }
+    engine::Label* lbVipTip() const { return m_lbVipTip; }
+    engine::Label* lbResetLeft() const { return m_lbResetLeft; }
+    engine::ControlButton* btnAttack() const { return m_btnAttack; }
+    engine::ControlButton* btnSweep() const { return m_btnSweep; }
+    engine::ControlButton* btnBatchSweep() const { return m_btnBatchSweep; }
+    engine::ControlButton* btnReset() const { return m_btnReset; }
+    engine::ControlButton* btnClose() const { return m_btnClose; }
     // Whether the batch sweep is greyed (role or VIP level too low).
     bool batchSweepGreyed() const { return m_batchGreyed; }
 
@@ -85,6 +82,28 @@ private:
     bool hasRecord() const;
     std::optional<int> resetAllowance() const;
 
+    int m_levelMode = -1;
+    int m_forceId = -1;
+    int m_levelId = -1;
+    bool m_isGeneral = false;
+    std::vector<kqTbItem*> m_awardItems;
+    engine::Sprite* m_kindMark = nullptr;
+    std::array<engine::Sprite*, 3> m_stars{};
+    engine::Label* m_lbName = nullptr;
+    engine::Label* m_lbDesc1 = nullptr;
+    engine::Label* m_lbDesc2 = nullptr;
+    engine::Label* m_lbTili = nullptr;
+    engine::Label* m_lbTries = nullptr;
+    engine::Label* m_lbRoleExp = nullptr;
+    engine::Label* m_lbHeroExp = nullptr;
+    engine::Label* m_lbSkillPoint = nullptr;
+    engine::Label* m_lbVipTip = nullptr;
+    engine::Label* m_lbResetLeft = nullptr;
+    engine::ControlButton* m_btnAttack = nullptr;
+    engine::ControlButton* m_btnSweep = nullptr;
+    engine::ControlButton* m_btnBatchSweep = nullptr;
+    engine::ControlButton* m_btnReset = nullptr;
+    engine::ControlButton* m_btnClose = nullptr;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::Vec2 m_attackPlace, m_batchPlace;
     float m_middleStarX = 0, m_starStep = 0;

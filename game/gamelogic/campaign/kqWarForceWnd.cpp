@@ -102,7 +102,7 @@ int storedStoryForce() {
 
 engine::RefPtr<kqWarLevelTag> kqWarLevelTag::create(engine::Node* layoutNode, int place) {
     auto tag = engine::make<kqWarLevelTag>();
-    tag->stageIndex = place;
+    tag->m_stageIndex = place;
     if (!layoutNode) return tag;
     tag->setContentSize(layoutNode->getContentSize());
     tag->addChild(layoutNode);
@@ -113,126 +113,126 @@ engine::RefPtr<kqWarLevelTag> kqWarLevelTag::create(engine::Node* layoutNode, in
         l.arrow = child<engine::Sprite>(l.node, kTagArrow);
         if (l.arrow) l.arrowRest = l.arrow->getPosition();
     };
-    layer(tag->soldier, kTagSoldier);
-    layer(tag->general, kTagGeneral);
-    tag->boss = child<engine::Sprite>(tag->general.node, kTagBoss);
-    tag->nightmare = child<engine::Sprite>(tag->general.node, kTagNightmare);
-    for (int k = 0; k < 3; ++k) tag->stars[k] = child<engine::Sprite>(tag->general.node, kTagStar1 + k);
-    if (tag->stars[1]) tag->middleStarX = tag->stars[1]->getPositionX();
+    layer(tag->m_soldier, kTagSoldier);
+    layer(tag->m_general, kTagGeneral);
+    tag->m_boss = child<engine::Sprite>(tag->m_general.node, kTagBoss);
+    tag->m_nightmare = child<engine::Sprite>(tag->m_general.node, kTagNightmare);
+    for (int k = 0; k < 3; ++k) tag->m_stars[k] = child<engine::Sprite>(tag->m_general.node, kTagStar1 + k);
+    if (tag->m_stars[1]) tag->m_middleStarX = tag->m_stars[1]->getPositionX();
     // On the boss place the general arrow rests above the boss badge.
-    if (place == 15 && tag->boss && tag->general.arrow) {
-        const float badgeTop = tag->boss->getPositionY() + tag->boss->getContentSize().height / 2;
-        tag->general.arrowRest.y = badgeTop + 20 + tag->general.arrow->getContentSize().height / 2;
+    if (place == 15 && tag->m_boss && tag->m_general.arrow) {
+        const float badgeTop = tag->m_boss->getPositionY() + tag->m_boss->getContentSize().height / 2;
+        tag->m_general.arrowRest.y = badgeTop + 20 + tag->m_general.arrow->getContentSize().height / 2;
     }
-    if (tag->general.arrow)
-        tag->nightmarePos = {tag->general.arrowRest.x,
-                             (tag->boss ? tag->boss->getPositionY() + tag->boss->getContentSize().height / 2 : 0) + 20 +
-                                 tag->general.arrow->getContentSize().height / 2};
+    if (tag->m_general.arrow)
+        tag->m_nightmarePos = {tag->m_general.arrowRest.x,
+                             (tag->m_boss ? tag->m_boss->getPositionY() + tag->m_boss->getContentSize().height / 2 : 0) + 20 +
+                                 tag->m_general.arrow->getContentSize().height / 2};
     kqWarLevelTag* self = tag.get();
-    onClick(tag->soldier.button, [self] { self->onTouch(); });
-    onClick(tag->general.button, [self] { self->onTouch(); });
+    onClick(tag->m_soldier.button, [self] { self->onTouch(); });
+    onClick(tag->m_general.button, [self] { self->onTouch(); });
     return tag;
 }
 
 void kqWarLevelTag::bind(int mode, int force, int place, const std::string& iconPath, const std::string& maskPath) {
-    levelMode = mode;
-    forceId = force;
-    stageIndex = place;
-    levelId = kqLevelMode::levelIdOf(force, place);
+    m_levelMode = mode;
+    m_forceId = force;
+    m_stageIndex = place;
+    m_levelId = kqLevelMode::levelIdOf(force, place);
     if (place % 3 != 0 || iconPath.empty()) return;
     (void)maskPath;  // masks are for the phone builds' compressed pictures
-    setButtonLooks(general.button, iconPath, iconPath, iconPath);
-    if (general.plain) general.plain->setTexture(iconPath);
+    setButtonLooks(m_general.button, iconPath, iconPath, iconPath);
+    if (m_general.plain) m_general.plain->setTexture(iconPath);
 }
 
 void kqWarLevelTag::showArrows(bool shown, bool nightmarePlace) {
     if (!shown) {
-        stopArrow(soldier.arrow);
-        stopArrow(general.arrow);
+        stopArrow(m_soldier.arrow);
+        stopArrow(m_general.arrow);
         return;
     }
-    for (Layer* l : {&soldier, &general})
+    for (Layer* l : {&m_soldier, &m_general})
         if (l->arrow) l->arrow->setVisible(true);
-    bob(soldier.arrow, nightmarePlace ? nightmarePos : soldier.arrowRest);
-    bob(general.arrow, nightmarePlace ? nightmarePos : general.arrowRest);
+    bob(m_soldier.arrow, nightmarePlace ? m_nightmarePos : m_soldier.arrowRest);
+    bob(m_general.arrow, nightmarePlace ? m_nightmarePos : m_general.arrowRest);
 }
 
 void kqWarLevelTag::setLocked() {
     showArrows(false, false);
     m_greyed = true;
-    for (Layer* l : {&soldier, &general}) {
+    for (Layer* l : {&m_soldier, &m_general}) {
         setGreyTree(l->node, true);
         setShown(l->button, false);
         setShown(l->plain, true);
     }
-    setGreyTree(boss, false);
+    setGreyTree(m_boss, false);
 }
 
 void kqWarLevelTag::refresh(int enterWay) {
     const kqWarForceWnd* map = kqWndStack::runningWnd<kqWarForceWnd>(kqWnd::WarForce);
-    if (map && map->btnLeft)
-        for (Layer* l : {&soldier, &general})
-            if (l->button) l->button->setTouchPriority(map->btnLeft->getTouchPriority());
+    if (map && map->btnLeft())
+        for (Layer* l : {&m_soldier, &m_general})
+            if (l->button) l->button->setTouchPriority(map->btnLeft()->getTouchPriority());
     const kqForceLevelDataTable* stagesTable = kqTables::find<kqForceLevelDataTable>();
     // A stage without its row keeps its last look.
-    if (!stagesTable || !stagesTable->getRecord(levelId)) return;
-    const kqLevelMode* mode = levelModeOf(levelMode);
+    if (!stagesTable || !stagesTable->getRecord(m_levelId)) return;
+    const kqLevelMode* mode = levelModeOf(m_levelMode);
     const int c = mode ? mode->curLevelId : 0;
-    const int n = levelStar(ELevelMode_Normal, forceId, levelId);
-    const bool hard = levelMode == ELevelMode_Nightmare;
-    const bool general3 = stageIndex % 3 == 0;
-    const bool hardPlace = stageIndex == 9 || stageIndex == 15;
-    const bool soldierPassed = levelMode == ELevelMode_Normal && !general3 && levelId < c;
+    const int n = levelStar(ELevelMode_Normal, m_forceId, m_levelId);
+    const bool hard = m_levelMode == ELevelMode_Nightmare;
+    const bool general3 = m_stageIndex % 3 == 0;
+    const bool hardPlace = m_stageIndex == 9 || m_stageIndex == 15;
+    const bool soldierPassed = m_levelMode == ELevelMode_Normal && !general3 && m_levelId < c;
     if (soldierPassed)
-        setButtonLooks(soldier.button, detail("stage_passed.png"), detail("stage_passed.png"), detail("stage_passed.png"));
+        setButtonLooks(m_soldier.button, detail("stage_passed.png"), detail("stage_passed.png"), detail("stage_passed.png"));
     else
-        setButtonLooks(soldier.button, detail("stage_normal.png"), detail("stage_press.png"), detail("stage_disable.png"));
-    if (soldier.plain) soldier.plain->setTexture(detail(soldierPassed ? "stage_passed.png" : "stage_normal.png"));
-    setShown(boss, stageIndex == 15);
-    if (boss) boss->setTexture(detail(hard ? "hardTitle.png" : "boss.png"));
-    setShown(nightmare, hard);
+        setButtonLooks(m_soldier.button, detail("stage_normal.png"), detail("stage_press.png"), detail("stage_disable.png"));
+    if (m_soldier.plain) m_soldier.plain->setTexture(detail(soldierPassed ? "stage_passed.png" : "stage_normal.png"));
+    setShown(m_boss, m_stageIndex == 15);
+    if (m_boss) m_boss->setTexture(detail(hard ? "hardTitle.png" : "boss.png"));
+    setShown(m_nightmare, hard);
     const bool generalShown = hard ? hardPlace : general3;
-    setShown(general.node, generalShown);
-    setShown(soldier.node, !generalShown);
+    setShown(m_general.node, generalShown);
+    setShown(m_soldier.node, !generalShown);
     // Back in colour first; a locked state greys it again.
     m_greyed = false;
-    for (Layer* l : {&soldier, &general}) setGreyTree(l->node, false);
-    const bool locked = (levelMode == ELevelMode_Elite && n == 0) || c < levelId ||
-                        (levelMode == ELevelMode_Elite && !general3) || (hard && !hardPlace);
+    for (Layer* l : {&m_soldier, &m_general}) setGreyTree(l->node, false);
+    const bool locked = (m_levelMode == ELevelMode_Elite && n == 0) || c < m_levelId ||
+                        (m_levelMode == ELevelMode_Elite && !general3) || (hard && !hardPlace);
     if (locked) {
         setLocked();
     } else {
-        for (Layer* l : {&soldier, &general}) {
+        for (Layer* l : {&m_soldier, &m_general}) {
             setShown(l->button, true);
             setShown(l->plain, false);
         }
-        showArrows(levelId == c, hard);
+        showArrows(m_levelId == c, hard);
     }
-    const int stars = levelStar(levelMode, forceId, levelId);
+    const int won = levelStar(m_levelMode, m_forceId, m_levelId);
     int shownStars = 0;
     for (int k = 0; k < 3; ++k) {
-        setShown(this->stars[k], k < stars);
-        if (k < stars) ++shownStars;
+        setShown(m_stars[k], k < won);
+        if (k < won) ++shownStars;
     }
     // The shown stars centred on the middle star's place.
-    if (this->stars[0]) {
-        const float step = this->stars[1] ? this->stars[1]->getPositionX() - this->stars[0]->getPositionX() : 0;
+    if (m_stars[0]) {
+        const float step = m_stars[1] ? m_stars[1]->getPositionX() - m_stars[0]->getPositionX() : 0;
         for (int k = 0; k < shownStars; ++k)
-            this->stars[k]->setPositionX(middleStarX + (static_cast<float>(k) - (shownStars - 1) / 2.0f) * step);
+            m_stars[k]->setPositionX(m_middleStarX + (static_cast<float>(k) - (shownStars - 1) / 2.0f) * step);
     }
     if (enterWay == EForceEnterWay::FragWay) {
-        const bool linked = g_curFragLevelMode == levelMode && g_curFragForceId == forceId && g_curFragLevelId == levelId;
+        const bool linked = g_curFragLevelMode == m_levelMode && g_curFragForceId == m_forceId && g_curFragLevelId == m_levelId;
         showArrows(linked, hard);
     }
 }
 
 void kqWarLevelTag::onTouch() {
-    const kqLevelMode* mode = levelModeOf(levelMode);
+    const kqLevelMode* mode = levelModeOf(m_levelMode);
     const int c = mode ? mode->curLevelId : 0;
     // A won soldier stage is finished for good.
-    if (levelMode == ELevelMode_Normal && stageIndex % 3 != 0 && levelId < c) return;
+    if (m_levelMode == ELevelMode_Normal && m_stageIndex % 3 != 0 && m_levelId < c) return;
     if (m_greyed) return;
-    const int m = levelMode, f = forceId, l = levelId;
+    const int m = m_levelMode, f = m_forceId, l = m_levelId;
     onWndStack([m, f, l](kqWndStack& stack) { kqWnd::showLevelDialog(stack, m, f, l); });
 }
 
@@ -261,29 +261,29 @@ std::array<int, 15> kqWarForceLevelPanel::orderOf(int forceId) {
 
 engine::RefPtr<kqWarForceLevelPanel> kqWarForceLevelPanel::create(engine::Node* panelNode) {
     auto panel = engine::make<kqWarForceLevelPanel>();
-    panel->panelNode = panelNode;
+    panel->m_panelNode = panelNode;
     for (int place = 1; place <= 15; ++place) {
         auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqWarLevelTag::kLayout);
-        panel->stages[place] = kqWarLevelTag::create(node ? node.get() : nullptr, place);
+        panel->m_stages[place] = kqWarLevelTag::create(node ? node.get() : nullptr, place);
     }
     return panel;
 }
 
 void kqWarForceLevelPanel::gotoForce(int mode, int forceId, int enterWay) {
     if (!visibleForce(mode, forceId)) return;
-    levelMode = mode;
-    curForceId = forceId;
+    m_levelMode = mode;
+    m_curForceId = forceId;
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
     engine::RefPtr<engine::Node> layout = reader->readNodeGraphFromFile("warforce_" + std::to_string(forceId));
     engine::Node* holder = layout && !layout->getChildren().empty() ? layout->getChildren().front().get() : nullptr;
-    for (auto& tag : stages)
+    for (auto& tag : m_stages)
         if (tag && tag->getParent()) tag->removeFromParentAndCleanup(false);
-    titleNightmare = holder ? holder->getChildByTag(kTagTitleNightmare) : nullptr;
-    title = holder ? holder->getChildByTag(kTagTitleSprite) : nullptr;
+    m_titleNightmare = holder ? holder->getChildByTag(kTagTitleNightmare) : nullptr;
+    m_title = holder ? holder->getChildByTag(kTagTitleSprite) : nullptr;
     if (holder) {
         for (int place : orderOf(forceId)) {
             auto* spot = child<engine::ControlButton>(holder, place);
-            kqWarLevelTag* tag = stages[place].get();
+            kqWarLevelTag* tag = m_stages[place].get();
             if (!spot || !tag) continue;
             const std::string icon = spot->getTitleForState(engine::ControlState::Normal);
             tag->setPosition(spot->getPosition());
@@ -294,30 +294,30 @@ void kqWarForceLevelPanel::gotoForce(int mode, int forceId, int enterWay) {
             spot->removeFromParent();
         }
     }
-    if (panelNode) {
-        if (content) content->removeFromParent();
-        content = layout;
-        if (content) panelNode->addChild(content.get());
+    if (m_panelNode) {
+        if (m_content) m_content->removeFromParent();
+        m_content = layout;
+        if (m_content) m_panelNode->addChild(m_content.get());
     }
     refreshStages(enterWay);
 }
 
 void kqWarForceLevelPanel::refreshStages(int enterWay) {
     for (int place = 1; place <= 15; ++place)
-        if (stages[place]) stages[place]->refresh(enterWay);
-    setShown(titleNightmare, levelMode == ELevelMode_Nightmare);
-    setGreyTree(title, levelMode == ELevelMode_Nightmare);
+        if (m_stages[place]) m_stages[place]->refresh(enterWay);
+    setShown(m_titleNightmare, m_levelMode == ELevelMode_Nightmare);
+    setGreyTree(m_title, m_levelMode == ELevelMode_Nightmare);
 }
 
 void kqWarForceLevelPanel::hideTagFinger(int place) {
-    if (place < 1 || place > 15 || !stages[place]) return;
-    stopArrow(stages[place]->soldier.arrow);
-    stopArrow(stages[place]->general.arrow);
+    if (place < 1 || place > 15 || !m_stages[place]) return;
+    stopArrow(m_stages[place]->soldier().arrow);
+    stopArrow(m_stages[place]->general().arrow);
 }
 
 engine::Sprite* kqWarForceLevelPanel::getTagFinger(int place) const {
-    if (place < 1 || place > 15 || !stages[place]) return nullptr;
-    return stages[place]->general.arrow;
+    if (place < 1 || place > 15 || !m_stages[place]) return nullptr;
+    return m_stages[place]->general().arrow;
 }
 
 // ---- kqWarForceStarItem ---------------------------------------------------------------------
@@ -327,46 +327,46 @@ engine::RefPtr<kqWarForceStarItem> kqWarForceStarItem::create(engine::Node* layo
     if (!layoutNode) return item;
     item->setContentSize(layoutNode->getContentSize());
     item->addChild(layoutNode);
-    item->btnBox = child<engine::ControlButton>(layoutNode, kTagBox);
-    item->label = child<engine::Label>(layoutNode, kTagBoxLabel);
-    item->glow = child<engine::Sprite>(layoutNode, kTagGlow);
-    if (item->glow) {
-        item->glow->setVisible(false);
-        item->glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)).get());
+    item->m_btnBox = child<engine::ControlButton>(layoutNode, kTagBox);
+    item->m_label = child<engine::Label>(layoutNode, kTagBoxLabel);
+    item->m_glow = child<engine::Sprite>(layoutNode, kTagGlow);
+    if (item->m_glow) {
+        item->m_glow->setVisible(false);
+        item->m_glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)).get());
     }
     kqWarForceStarItem* self = item.get();
-    onClick(item->btnBox, [self] { self->onTouchBox(); });
+    onClick(item->m_btnBox, [self] { self->onTouchBox(); });
     return item;
 }
 
 int kqWarForceStarItem::threshold() const {
-    return levelMode == ELevelMode_Nightmare ? starCount / 2 - 1 : starCount;
+    return m_levelMode == ELevelMode_Nightmare ? m_starCount / 2 - 1 : m_starCount;
 }
 
 void kqWarForceStarItem::refresh(int mode, int force, int count) {
-    levelMode = mode;
-    forceId = force;
-    starCount = count;
+    m_levelMode = mode;
+    m_forceId = force;
+    m_starCount = count;
     const int t = threshold();
     kqWarPathHandler* c = campaign();
     const int s = c ? c->getForceStarCount(mode, force).first : 0;
     const bool taken = c && c->isGetForceAward(mode, force, t);
-    setText(label, std::to_string(std::min(s, t)) + "/" + std::to_string(t));
-    boxStatus = taken ? 3 : s < t ? 1 : 2;
+    setText(m_label, std::to_string(std::min(s, t)) + "/" + std::to_string(t));
+    m_boxStatus = taken ? 3 : s < t ? 1 : 2;
     char picture[64];
-    std::snprintf(picture, sizeof picture, "%d%d", boxNumber(), boxStatus);
+    std::snprintf(picture, sizeof picture, "%d%d", boxNumber(), m_boxStatus);
     const std::string path = std::string("image/icon/task/giftbox") + picture + ".png";
-    kqUtil::setNormalSprite(btnBox, path);
-    kqUtil::setHighlightSprite(btnBox, path);
-    setShown(glow, boxStatus == 2);
+    kqUtil::setNormalSprite(m_btnBox, path);
+    kqUtil::setHighlightSprite(m_btnBox, path);
+    setShown(m_glow, m_boxStatus == 2);
 }
 
 void kqWarForceStarItem::onTouchBox() {
-    if (boxStatus == 3) {
+    if (m_boxStatus == 3) {
         showToast(kStrClaimed);
         return;
     }
-    const int m = levelMode, f = forceId, box = boxNumber();
+    const int m = m_levelMode, f = m_forceId, box = boxNumber();
     onWndStack([m, f, box](kqWndStack& stack) { kqWnd::showForceAward(stack, m, f, box); });
 }
 
@@ -382,39 +382,39 @@ engine::RefPtr<kqWarForceWnd> kqWarForceWnd::create() {
 bool kqWarForceWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    background = child<engine::Sprite>(root, kTagBackground);
-    pnlForce = kqWarForceLevelPanel::create(root->getChildByTag(kTagPanel));
-    starLayer = root->getChildByTag(kTagStarLayer);
-    title = child<engine::Label>(starLayer, kTagTitle);
-    modeTag = child<engine::Sprite>(starLayer, kTagModeTag);
-    btnLeft = child<engine::ControlButton>(root, kTagLeft);
-    btnRight = child<engine::ControlButton>(root, kTagRight);
-    arrowLeft = child<engine::Sprite>(root, kTagLeftArrow);
-    arrowRight = child<engine::Sprite>(root, kTagRightArrow);
-    onClick(btnLeft, [this] { onLeft(); });
-    onClick(btnRight, [this] { onRight(); });
-    for (engine::Sprite* arrow : {arrowLeft, arrowRight})
+    m_background = child<engine::Sprite>(root, kTagBackground);
+    m_pnlForce = kqWarForceLevelPanel::create(root->getChildByTag(kTagPanel));
+    m_starLayer = root->getChildByTag(kTagStarLayer);
+    m_title = child<engine::Label>(m_starLayer, kTagTitle);
+    m_modeTag = child<engine::Sprite>(m_starLayer, kTagModeTag);
+    m_btnLeft = child<engine::ControlButton>(root, kTagLeft);
+    m_btnRight = child<engine::ControlButton>(root, kTagRight);
+    m_arrowLeft = child<engine::Sprite>(root, kTagLeftArrow);
+    m_arrowRight = child<engine::Sprite>(root, kTagRightArrow);
+    onClick(m_btnLeft, [this] { onLeft(); });
+    onClick(m_btnRight, [this] { onRight(); });
+    for (engine::Sprite* arrow : {m_arrowLeft, m_arrowRight})
         if (arrow)
             arrow->runAction(engine::RepeatForever::create(
                                  engine::Sequence::create({engine::FadeTo::create(kArrowFadeSeconds, 20),
                                                            engine::FadeTo::create(kArrowFadeSeconds, 200)}))
                                  .get());
     // The three boxes take the places of the layer's placeholders 1 to 3.
-    engine::RefPtr<kqWarForceStarItem>* boxes[3] = {&forceStarAward5, &forceStarAward10, &forceStarAward15};
+    engine::RefPtr<kqWarForceStarItem>* boxes[3] = {&m_forceStarAward5, &m_forceStarAward10, &m_forceStarAward15};
     for (int k = 0; k < 3; ++k) {
         auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqWarForceStarItem::kLayout);
         *boxes[k] = kqWarForceStarItem::create(node ? node.get() : nullptr);
-        engine::Node* spot = starLayer ? starLayer->getChildByTag(k + 1) : nullptr;
+        engine::Node* spot = m_starLayer ? m_starLayer->getChildByTag(k + 1) : nullptr;
         if (spot) {
             (*boxes[k])->setPosition(spot->getPosition());
-            starLayer->addChild(boxes[k]->get());
+            m_starLayer->addChild(boxes[k]->get());
             spot->removeFromParent();
         }
     }
     useBackground(false, false);
-    moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
+    m_moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
                                   [this] { onCustomHide(); });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     if (g_GameEventMgr) {
         g_GameEventMgr->registerEvent(this, [this] { onBattleEnd(); }, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->registerEvent(this, [this] { updateStarPanel(); }, kqGameEvent::Event_ForceStarAwardObtain_Ack);
@@ -428,7 +428,7 @@ void kqWarForceWnd::playOpeningStory(int force) {
     const int c = normal->curForceId;
     if (c <= 1 || force != c || normal->curLevelId != kqLevelMode::levelIdOf(c, 1)) return;
     if (storedStoryForce() == c) return;
-    configWarForceId = c;
+    m_configWarForceId = c;
     onWndStack([c](kqWndStack& stack) {
         kqBaseWnd* story = kqWnd::openPlaceholder(stack, kqWnd::GuidePlot, {"start"});
         // The force is stored once the story is over.
@@ -442,7 +442,7 @@ void kqWarForceWnd::playOpeningStory(int force) {
 }
 
 void kqWarForceWnd::gotoForce(int mode, int force, int way) {
-    enterWay = way > 0 ? way : EForceEnterWay::Normal;
+    m_enterWay = way > 0 ? way : EForceEnterWay::Normal;
     if (force > MAX_OPEN_FORCE) {
         showToast(kStrNotOpen);
         return;
@@ -463,73 +463,86 @@ void kqWarForceWnd::gotoForce(int mode, int force, int way) {
     }
     char bg[16];
     std::snprintf(bg, sizeof bg, "%.3d", force);
-    if (background) background->setTexture(detail("bg_") + bg + ".jpg");
-    levelMode = mode;
-    forceId = force;
-    if (pnlForce) pnlForce->gotoForce(mode, force, enterWay);
+    if (m_background) m_background->setTexture(detail("bg_") + bg + ".jpg");
+    m_levelMode = mode;
+    m_forceId = force;
+    if (m_pnlForce) m_pnlForce->gotoForce(mode, force, m_enterWay);
     const rvForceRecord* record = forceRecord(force);
-    setText(title, record ? record->name : "");
-    if (modeTag)
-        modeTag->setTexture(detail(mode == ELevelMode_Elite ? "tag_elite.png" : mode == ELevelMode_Nightmare ? "tag_hard.png" : "tag_normal.png"));
+    setText(m_title, record ? record->name : "");
+    if (m_modeTag)
+        m_modeTag->setTexture(detail(mode == ELevelMode_Elite ? "tag_elite.png" : mode == ELevelMode_Nightmare ? "tag_hard.png" : "tag_normal.png"));
     updateArrowVisible();
     updateStarPanel();
 }
 
-void kqWarForceWnd::onLeft() { gotoForce(levelMode, forceId - 1, enterWay); }
+void kqWarForceWnd::onLeft() { gotoForce(m_levelMode, m_forceId - 1, m_enterWay); }
 
 void kqWarForceWnd::onRight() {
-    if (!visibleForce(levelMode, forceId + 1)) {
-        showToast(levelMode == ELevelMode_Normal ? kStrNextHiddenNormal : kStrHidden);
+    if (!visibleForce(m_levelMode, m_forceId + 1)) {
+        showToast(m_levelMode == ELevelMode_Normal ? kStrNextHiddenNormal : kStrHidden);
         return;
     }
-    gotoForce(levelMode, forceId + 1, enterWay);
+    gotoForce(m_levelMode, m_forceId + 1, m_enterWay);
 }
 
 void kqWarForceWnd::onCustomHide() {
     engine::RefPtr<kqWarForceWnd> hold(this);
     hide();
-    if (enterWay == EForceEnterWay::Normal) {
-        const int mode = levelMode;
+    if (m_enterWay == EForceEnterWay::Normal) {
+        const int mode = m_levelMode;
         onWndStack([mode](kqWndStack& stack) { kqWnd::showWarPath(stack, mode); });
     }
 }
 
 void kqWarForceWnd::updateStarPanel() {
-    if (forceId < 0) return;
-    if (forceStarAward5) forceStarAward5->refresh(levelMode, forceId, 5);
-    if (forceStarAward10) forceStarAward10->refresh(levelMode, forceId, 10);
-    if (forceStarAward15) forceStarAward15->refresh(levelMode, forceId, 15);
+    if (m_forceId < 0) return;
+    if (m_forceStarAward5) m_forceStarAward5->refresh(m_levelMode, m_forceId, 5);
+    if (m_forceStarAward10) m_forceStarAward10->refresh(m_levelMode, m_forceId, 10);
+    if (m_forceStarAward15) m_forceStarAward15->refresh(m_levelMode, m_forceId, 15);
 }
 
-void kqWarForceWnd::updateArrowVisible() {
+std::pair<bool, bool> kqWarForceWnd::neighbourArrows(int forceId) {
     const kqForceTable* table = kqTables::find<kqForceTable>();
     const int minForce = table && !table->records.empty() ? table->records.begin()->first : 1;
     const int maxForce = table && !table->records.empty() ? table->records.rbegin()->first : 1;
-    const bool left = forceId - 1 >= minForce, right = forceId + 1 <= maxForce;
-    setShown(btnLeft, left);
-    setShown(arrowLeft, left);
-    setShown(btnRight, right);
-    setShown(arrowRight, right);
+    return {forceId - 1 >= minForce, forceId + 1 <= maxForce};
+}
+
+void kqWarForceWnd::updateArrowVisible() {
+    const auto [left, right] = neighbourArrows(m_forceId);
+    setShown(m_btnLeft, left);
+    setShown(m_arrowLeft, left);
+    setShown(m_btnRight, right);
+    setShown(m_arrowRight, right);
 }
 
 void kqWarForceWnd::hideTagFinger(int place) {
-    if (pnlForce) pnlForce->hideTagFinger(place);
+    if (m_pnlForce) m_pnlForce->hideTagFinger(place);
 }
 
-engine::Sprite* kqWarForceWnd::getTagFinger(int place) const { return pnlForce ? pnlForce->getTagFinger(place) : nullptr; }
+engine::Sprite* kqWarForceWnd::getTagFinger(int place) const { return m_pnlForce ? m_pnlForce->getTagFinger(place) : nullptr; }
 
 void kqWarForceWnd::setBackGroundUI(bool visible) {
-    setShown(starLayer, visible);
-    setShown(title, visible);
-    if (pnlForce) setShown(pnlForce->panelNode, visible);
-    if (moneyPanel) setShown(moneyPanel->node().get(), visible);
+    setShown(m_starLayer, visible);
+    setShown(m_title, visible);
+    if (m_pnlForce) setShown(m_pnlForce->panelNode(), visible);
+    if (m_moneyPanel) setShown(m_moneyPanel->node().get(), visible);
 }
 
 void kqWarForceWnd::onBattleEnd() {
-    if (pnlForce) pnlForce->refreshStages(enterWay);
+    if (m_pnlForce) m_pnlForce->refreshStages(m_enterWay);
     updateStarPanel();
     updateArrowVisible();
     kqScreens::show(kqShowBalance{kqCombatResult::runningOutcome()});
+}
+
+kqWarForceStarItem* kqWarForceWnd::starBox(int starCount) const {
+    switch (starCount) {
+        case 5: return m_forceStarAward5.get();
+        case 10: return m_forceStarAward10.get();
+        case 15: return m_forceStarAward15.get();
+        default: return nullptr;
+    }
 }
 
 void kqWarForceWnd::onFrameUpdate(double) {}
@@ -539,10 +552,10 @@ void kqWarForceWnd::doDestroy() {
         g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_LevelBattleEnd);
         g_GameEventMgr->unregisterEvent(this, kqGameEvent::Event_ForceStarAwardObtain_Ack);
     }
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
 }
 

@@ -14,6 +14,7 @@
 // button (1), the star count (2) and the glow (3).
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/ControlButton.hpp"
 #include "engine/Label.hpp"
@@ -38,10 +39,6 @@ public:
     // The tag's look: greyed locked, or shown open.
     bool greyed() const { return m_greyed; }
 
-    int levelMode = 0;
-    int forceId = 0;
-    int levelId = -1;
-    int stageIndex = 0;
     struct Layer {
         engine::Node* node = nullptr;
         engine::ControlButton* button = nullptr;
@@ -49,16 +46,27 @@ public:
         engine::Sprite* arrow = nullptr;
         engine::Vec2 arrowRest;
     };
-    Layer soldier, general;
-    engine::Sprite* boss = nullptr;
-    engine::Sprite* nightmare = nullptr;
-    std::array<engine::Sprite*, 3> stars{};
-    engine::Vec2 nightmarePos;
-    float middleStarX = 0;
+    int levelId() const { return m_levelId; }
+    const Layer& soldier() const { return m_soldier; }
+    const Layer& general() const { return m_general; }
+    engine::Sprite* boss() const { return m_boss; }
+    engine::Sprite* nightmare() const { return m_nightmare; }
+    const std::array<engine::Sprite*, 3>& stars() const { return m_stars; }
 
 private:
     void showArrows(bool shown, bool nightmarePlace);
     void setLocked();
+
+    int m_levelMode = 0;
+    int m_forceId = 0;
+    int m_levelId = -1;
+    int m_stageIndex = 0;
+    Layer m_soldier, m_general;
+    engine::Sprite* m_boss = nullptr;
+    engine::Sprite* m_nightmare = nullptr;
+    std::array<engine::Sprite*, 3> m_stars{};
+    engine::Vec2 m_nightmarePos;
+    float m_middleStarX = 0;
     bool m_greyed = false;
 };
 
@@ -74,14 +82,20 @@ public:
     // The places in the order their tags are laid on a force's layout.
     static std::array<int, 15> orderOf(int forceId);
 
-    int levelMode = 0;
-    int curForceId = 0;
+    // By place, 1 to 15; null outside.
+    kqWarLevelTag* stage(int place) const { return place >= 1 && place <= 15 ? m_stages[place].get() : nullptr; }
+    engine::Node* panelNode() const { return m_panelNode; }
+    engine::Node* title() const { return m_title; }
+
+private:
+    int m_levelMode = 0;
+    int m_curForceId = 0;
     // By place, 1 to 15 (index 0 unused).
-    std::array<engine::RefPtr<kqWarLevelTag>, 16> stages{};
-    engine::Node* panelNode = nullptr;
-    engine::RefPtr<engine::Node> content;
-    engine::Node* titleNightmare = nullptr;
-    engine::Node* title = nullptr;
+    std::array<engine::RefPtr<kqWarLevelTag>, 16> m_stages{};
+    engine::Node* m_panelNode = nullptr;
+    engine::RefPtr<engine::Node> m_content;
+    engine::Node* m_titleNightmare = nullptr;
+    engine::Node* m_title = nullptr;
 };
 
 // One of a force's three star boxes.
@@ -96,17 +110,22 @@ public:
     void onTouchBox();
     void setAnimAction(bool) {}
     // 1, 2, 3 from the nominal count.
-    int boxNumber() const { return starCount / 5; }
+    int boxNumber() const { return m_starCount / 5; }
     // The count the box waits for: the nominal one, or its half less one in nightmare mode.
     int threshold() const;
+    // 1 not reached, 2 ready, 3 claimed.
+    int boxStatus() const { return m_boxStatus; }
+    engine::Label* label() const { return m_label; }
+    engine::Sprite* glow() const { return m_glow; }
 
-    int levelMode = 0;
-    int forceId = 0;
-    int starCount = 5;
-    int boxStatus = 1;  // 1 not reached, 2 ready, 3 claimed
-    engine::ControlButton* btnBox = nullptr;
-    engine::Label* label = nullptr;
-    engine::Sprite* glow = nullptr;
+private:
+    int m_levelMode = 0;
+    int m_forceId = 0;
+    int m_starCount = 5;
+    int m_boxStatus = 1;
+    engine::ControlButton* m_btnBox = nullptr;
+    engine::Label* m_label = nullptr;
+    engine::Sprite* m_glow = nullptr;
 };
 
 class kqWarForceWnd : public kqBaseWnd {
@@ -121,6 +140,8 @@ public:
     void onCustomHide();
     void updateStarPanel();
     void updateArrowVisible();
+    // The left and right arrows of a force's map: shown where the force table goes on that side.
+    static std::pair<bool, bool> neighbourArrows(int forceId);
     void hideTagFinger(int place);
     engine::Sprite* getTagFinger(int place) const;
     void setBackGroundUI(bool visible);
@@ -128,27 +149,39 @@ public:
     void onFrameUpdate(double dt) override;
     void doDestroy() override;
 
-    int levelMode = -1;
-    int forceId = -1;
-    int enterWay = 1;
+    int levelMode() const { return m_levelMode; }
+    int forceId() const { return m_forceId; }
     // The force whose opening story was last shown.
-    int configWarForceId = 0;
-    engine::RefPtr<kqWarForceLevelPanel> pnlForce;
-    engine::RefPtr<kqWarForceStarItem> forceStarAward5, forceStarAward10, forceStarAward15;
-    engine::Sprite* background = nullptr;
-    engine::Node* starLayer = nullptr;
-    engine::Label* title = nullptr;
-    engine::Sprite* modeTag = nullptr;
-    engine::ControlButton* btnLeft = nullptr;
-    engine::ControlButton* btnRight = nullptr;
-    engine::Sprite* arrowLeft = nullptr;
-    engine::Sprite* arrowRight = nullptr;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    int configWarForceId() const { return m_configWarForceId; }
+    kqWarForceLevelPanel* pnlForce() const { return m_pnlForce.get(); }
+    // The box of the nominal count 5, 10 or 15; null for any other.
+    kqWarForceStarItem* starBox(int starCount) const;
+    engine::Sprite* background() const { return m_background; }
+    engine::Label* title() const { return m_title; }
+    engine::ControlButton* btnLeft() const { return m_btnLeft; }
+    engine::ControlButton* btnRight() const { return m_btnRight; }
+    engine::Sprite* arrowLeft() const { return m_arrowLeft; }
 
 private:
     bool init();
     // The opening story of a newly opened force, once (normal mode).
     void playOpeningStory(int forceId);
+
+    int m_levelMode = -1;
+    int m_forceId = -1;
+    int m_enterWay = 1;
+    int m_configWarForceId = 0;
+    engine::RefPtr<kqWarForceLevelPanel> m_pnlForce;
+    engine::RefPtr<kqWarForceStarItem> m_forceStarAward5, m_forceStarAward10, m_forceStarAward15;
+    engine::Sprite* m_background = nullptr;
+    engine::Node* m_starLayer = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Sprite* m_modeTag = nullptr;
+    engine::ControlButton* m_btnLeft = nullptr;
+    engine::ControlButton* m_btnRight = nullptr;
+    engine::Sprite* m_arrowLeft = nullptr;
+    engine::Sprite* m_arrowRight = nullptr;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     engine::RefPtr<engine::LayoutReader> m_reader;
 };
 

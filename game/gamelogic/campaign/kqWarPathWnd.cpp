@@ -54,81 +54,81 @@ int cardThreshold(int mode, int k) {
 
 engine::RefPtr<kqWarPathItem> kqWarPathItem::create(kqWarPathWnd* parentWnd, engine::Node* layoutNode, int forceId) {
     auto item = engine::make<kqWarPathItem>();
-    item->forceId = forceId;
-    item->parentWnd = parentWnd;
+    item->m_forceId = forceId;
+    item->m_parentWnd = parentWnd;
     item->setContentSize({kWidth, kHeight});
     if (!layoutNode) return item;
     item->addChild(layoutNode);
-    item->btnCard = child<engine::ControlButton>(layoutNode, kTagCard);
-    engine::Node* card = item->btnCard ? static_cast<engine::Node*>(item->btnCard) : layoutNode;
-    item->picture = child<engine::Sprite>(card, kTagPicture);
-    item->frame = child<engine::Sprite>(card, kTagFrame);
-    item->perfect = child<engine::Sprite>(card, kTagPerfect);
-    item->lock = child<engine::Sprite>(card, kTagLock);
-    item->notify = child<engine::Sprite>(card, kTagCardNotify);
-    item->loginLevel = child<engine::Label>(card, kTagLoginLevel);
-    for (int k = 0; k < 3; ++k) item->stars[k] = child<engine::Sprite>(card, kTagCardStar1 + k);
-    if (item->picture) item->picture->setTexture("image/warpath/forcelist/forcetag_" + std::to_string(forceId) + ".jpg");
-    if (item->btnCard) {
+    item->m_btnCard = child<engine::ControlButton>(layoutNode, kTagCard);
+    engine::Node* card = item->m_btnCard ? static_cast<engine::Node*>(item->m_btnCard) : layoutNode;
+    item->m_picture = child<engine::Sprite>(card, kTagPicture);
+    item->m_frame = child<engine::Sprite>(card, kTagFrame);
+    item->m_perfect = child<engine::Sprite>(card, kTagPerfect);
+    item->m_lock = child<engine::Sprite>(card, kTagLock);
+    item->m_notify = child<engine::Sprite>(card, kTagCardNotify);
+    item->m_loginLevel = child<engine::Label>(card, kTagLoginLevel);
+    for (int k = 0; k < 3; ++k) item->m_stars[k] = child<engine::Sprite>(card, kTagCardStar1 + k);
+    if (item->m_picture) item->m_picture->setTexture("image/warpath/forcelist/forcetag_" + std::to_string(forceId) + ".jpg");
+    if (item->m_btnCard) {
         // The strip takes drags across the cards; a press that moved is no tap.
-        item->btnCard->setSwallowsTouches(false);
-        item->btnCard->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
+        item->m_btnCard->setSwallowsTouches(false);
+        item->m_btnCard->setMoveThreshold(static_cast<float>(MOVE_TEST_DELTA));
         kqWarPathItem* self = item.get();
-        onClick(item->btnCard, [self] { self->onTouch(); });
+        onClick(item->m_btnCard, [self] { self->onTouch(); });
     }
     return item;
 }
 
 void kqWarPathItem::refresh(int mode) {
-    levelMode = mode;
-    const int held = forceStars(mode, forceId);
-    setShown(perfect, held >= (mode == ELevelMode_Nightmare ? 6 : 15));
-    const bool visible = visibleForce(mode, forceId);
-    setShown(lock, !visible);
+    m_levelMode = mode;
+    const int held = forceStars(mode, m_forceId);
+    setShown(m_perfect, held >= (mode == ELevelMode_Nightmare ? 6 : 15));
+    const bool visible = visibleForce(mode, m_forceId);
+    setShown(m_lock, !visible);
     const engine::Color3B tint = visible ? engine::Color3B(255, 255, 255) : engine::Color3B(180, 180, 180);
-    greyButton(btnCard, !visible);
-    if (picture) {
-        picture->setGray(!visible);
-        picture->setColor(tint);
+    greyButton(m_btnCard, !visible);
+    if (m_picture) {
+        m_picture->setGray(!visible);
+        m_picture->setColor(tint);
     }
-    if (frame) frame->setColor(tint);
+    if (m_frame) m_frame->setColor(tint);
     kqWarPathHandler* c = campaign();
-    setShown(notify, c && c->hasAvailableForceAward(mode, forceId));
-    const rvForceRecord* record = forceRecord(forceId);
+    setShown(m_notify, c && c->hasAvailableForceAward(mode, m_forceId));
+    const rvForceRecord* record = forceRecord(m_forceId);
     const int login = record && record->loginLevel ? static_cast<int>(*record->loginLevel) : 0;
-    setText(loginLevel, "(" + std::to_string(login) + getStringTable(kStrLoginLevel));
-    setShown(loginLevel, g_Self && g_Self->getLevel() < login);
+    setText(m_loginLevel, "(" + std::to_string(login) + getStringTable(kStrLoginLevel));
+    setShown(m_loginLevel, g_Self && g_Self->getLevel() < login);
     for (int k = 0; k < 3; ++k) {
-        setShown(stars[k], visible);
-        if (stars[k]) stars[k]->setGray(held < cardThreshold(mode, k));
+        setShown(m_stars[k], visible);
+        if (m_stars[k]) m_stars[k]->setGray(held < cardThreshold(mode, k));
     }
-    if (frame) {
-        setShown(frame, mode != ELevelMode_Normal);
+    if (m_frame) {
+        setShown(m_frame, mode != ELevelMode_Normal);
         if (mode != ELevelMode_Normal) {
             const char* image = mode == ELevelMode_Elite ? "image/warpath/forcelist/eliteframe.png"
                                                          : "image/warpath/forcelist/hardframe.png";
-            frame->setTexture(std::string(image));
+            m_frame->setTexture(std::string(image));
         }
     }
 }
 
 void kqWarPathItem::onTouch() {
-    if (forceId > MAX_OPEN_FORCE) {
+    if (m_forceId > MAX_OPEN_FORCE) {
         showToast(kStrCardNotOpen);
         return;
     }
-    if (levelMode == ELevelMode_Elite && levelStar(ELevelMode_Normal, forceId, forceId * 10000 + 15) <= 0) {
-        const rvForceRecord* record = forceRecord(forceId);
+    if (m_levelMode == ELevelMode_Elite && levelStar(ELevelMode_Normal, m_forceId, m_forceId * 10000 + 15) <= 0) {
+        const rvForceRecord* record = forceRecord(m_forceId);
         showToast(getStringTable(kStrEliteBefore) + (record ? record->name : "") + getStringTable(kStrEliteAfter));
         return;
     }
-    if (!visibleForce(levelMode, forceId)) {
+    if (!visibleForce(m_levelMode, m_forceId)) {
         showToast(kStrCardHidden);
         return;
     }
-    const int mode = levelMode, force = forceId;
-    engine::RefPtr<kqWarPathWnd> hold(parentWnd);
-    if (parentWnd) parentWnd->hide();
+    const int mode = m_levelMode, force = m_forceId;
+    engine::RefPtr<kqWarPathWnd> hold(m_parentWnd);
+    if (m_parentWnd) m_parentWnd->hide();
     onWndStack([mode, force](kqWndStack& stack) { kqWnd::showWarForce(stack, mode, force); });
 }
 
@@ -144,39 +144,39 @@ engine::RefPtr<kqWarPathWnd> kqWarPathWnd::create() {
 bool kqWarPathWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    strip = child<engine::ScrollView>(root, kTagStrip);
-    btnNormal = child<engine::ControlButton>(root, kTagNormal);
-    btnElite = child<engine::ControlButton>(root, kTagElite);
-    btnHard = child<engine::ControlButton>(root, kTagHard);
-    spriteLock = root->getChildByTag(kTagEliteLock);
-    spriteHardLock = root->getChildByTag(kTagHardLock);
+    m_strip = child<engine::ScrollView>(root, kTagStrip);
+    m_btnNormal = child<engine::ControlButton>(root, kTagNormal);
+    m_btnElite = child<engine::ControlButton>(root, kTagElite);
+    m_btnHard = child<engine::ControlButton>(root, kTagHard);
+    m_spriteLock = root->getChildByTag(kTagEliteLock);
+    m_spriteHardLock = root->getChildByTag(kTagHardLock);
     for (int mode : {ELevelMode_Normal, ELevelMode_Elite, ELevelMode_Nightmare})
-        notifyTags[mode] = root->getChildByTag(kTagModeNotify + mode - 1);
-    bgDouble[kWarPathNormal] = root->getChildByTag(kTagDoubleNormal);
-    bgDouble[kWarPathElite] = root->getChildByTag(kTagDoubleElite);
-    onClick(btnNormal, [this] { onNormal(); });
-    onClick(btnElite, [this] { onElite(); });
-    onClick(btnHard, [this] { onHard(); });
+        m_notifyTags[mode] = root->getChildByTag(kTagModeNotify + mode - 1);
+    m_bgDouble[kWarPathNormal] = root->getChildByTag(kTagDoubleNormal);
+    m_bgDouble[kWarPathElite] = root->getChildByTag(kTagDoubleElite);
+    onClick(m_btnNormal, [this] { onNormal(); });
+    onClick(m_btnElite, [this] { onElite(); });
+    onClick(m_btnHard, [this] { onHard(); });
     useBackground(false, false);
-    moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
+    m_moneyPanel = createMoneyPanel({EResIconType::SaoDang, EResIconType::Tili, EResIconType::Nightmare, EResIconType::Diamond},
                                   [this] {
                                       engine::RefPtr<kqWarPathWnd> hold(this);
                                       hide();
                                   });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     // One card per force of the table, in force order, built once.
     if (const kqForceTable* table = kqTables::find<kqForceTable>()) {
         for (const auto& [forceId, record] : table->records) {
             auto node = engine::LayoutReader::create()->readNodeGraphFromFile(kqWarPathItem::kLayout);
-            items.push_back(kqWarPathItem::create(this, node ? node.get() : nullptr, forceId));
+            m_items.push_back(kqWarPathItem::create(this, node ? node.get() : nullptr, forceId));
         }
     }
-    if (strip) {
-        strip->setContentSize({kStep * static_cast<float>(items.size()), strip->getViewSize().height});
+    if (m_strip) {
+        m_strip->setContentSize({kStep * static_cast<float>(m_items.size()), m_strip->getViewSize().height});
         float x = 0;
-        for (auto& item : items) {
+        for (auto& item : m_items) {
             item->setPosition({x, 0});
-            strip->addChild(item.get());
+            m_strip->addChild(item.get());
             x += kStep;
         }
     }
@@ -184,59 +184,69 @@ bool kqWarPathWnd::init() {
 }
 
 void kqWarPathWnd::refresh(int mode) {
-    levelMode = -1;
+    m_levelMode = -1;
     setMode(mode == ELevelMode_Elite || mode == ELevelMode_Nightmare ? mode : ELevelMode_Normal);
     // Opening nightmare while it is locked keeps no shown mode: normal is the list's default.
-    if (levelMode < 0) setMode(ELevelMode_Normal);
-    greyButton(btnElite, !eliteModeOpen());
-    setShown(spriteLock, !eliteModeOpen());
-    greyButton(btnHard, !hardModeOpen());
-    setShown(spriteHardLock, !hardModeOpen());
+    if (m_levelMode < 0) setMode(ELevelMode_Normal);
+    greyButton(m_btnElite, !eliteModeOpen());
+    setShown(m_spriteLock, !eliteModeOpen());
+    greyButton(m_btnHard, !hardModeOpen());
+    setShown(m_spriteHardLock, !hardModeOpen());
     const kqSeasonHandler* season = g_Self ? g_Self->kSeasonHandler.get() : nullptr;
-    for (auto [kind, badge] : bgDouble) setShown(badge, season && season->doActivityDrop(kind));
+    for (auto [kind, badge] : m_bgDouble) setShown(badge, season && season->doActivityDrop(kind));
 }
 
 void kqWarPathWnd::setMode(int mode) {
-    if (mode == levelMode) return;
+    if (mode == m_levelMode) return;
     if (mode == ELevelMode_Elite && !eliteModeOpen()) {
         showToast(kStrEliteLocked);
         mode = ELevelMode_Normal;
-        if (mode == levelMode) return;
+        if (mode == m_levelMode) return;
     }
     if (mode == ELevelMode_Nightmare && !hardModeOpen()) {
         showToast(kStrHardLocked);
         return;
     }
-    levelMode = mode;
-    for (auto& item : items) item->refresh(mode);
+    m_levelMode = mode;
+    for (auto& item : m_items) item->refresh(mode);
     updateNotifyTag();
-    if (btnNormal) btnNormal->setEnabled(mode != ELevelMode_Normal);
-    if (btnElite) btnElite->setEnabled(mode != ELevelMode_Elite);
-    if (btnHard) btnHard->setEnabled(mode != ELevelMode_Nightmare);
+    if (m_btnNormal) m_btnNormal->setEnabled(mode != ELevelMode_Normal);
+    if (m_btnElite) m_btnElite->setEnabled(mode != ELevelMode_Elite);
+    if (m_btnHard) m_btnHard->setEnabled(mode != ELevelMode_Nightmare);
     // The newest visible force is the third card when enough forces are open.
     int visible = 0;
     while (visible < MAX_OPEN_FORCE && visibleForce(mode, visible + 1)) ++visible;
     const int left = visible - 3;
-    if (strip && left >= 3 && left <= static_cast<int>(items.size()))
-        strip->setContentOffset({-kStep * static_cast<float>(left), strip->getContentOffset().y});
+    if (m_strip && left >= 3 && left <= static_cast<int>(m_items.size()))
+        m_strip->setContentOffset({-kStep * static_cast<float>(left), m_strip->getContentOffset().y});
 }
 
 void kqWarPathWnd::updateNotifyTag() {
     kqWarPathHandler* c = campaign();
-    for (auto [mode, tag] : notifyTags) {
+    for (auto [mode, tag] : m_notifyTags) {
         bool waiting = false;
-        for (const auto& item : items) waiting = waiting || (c && c->hasAvailableForceAward(mode, item->forceId));
+        for (const auto& item : m_items) waiting = waiting || (c && c->hasAvailableForceAward(mode, item->forceId()));
         setShown(tag, waiting);
     }
+}
+
+engine::Node* kqWarPathWnd::notifyTag(int mode) const {
+    auto it = m_notifyTags.find(mode);
+    return it == m_notifyTags.end() ? nullptr : it->second;
+}
+
+engine::Node* kqWarPathWnd::doubleBadge(int playMode) const {
+    auto it = m_bgDouble.find(playMode);
+    return it == m_bgDouble.end() ? nullptr : it->second;
 }
 
 void kqWarPathWnd::onFrameUpdate(double) {}
 
 void kqWarPathWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
 }
 

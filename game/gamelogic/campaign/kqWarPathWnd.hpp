@@ -38,17 +38,28 @@ public:
     // no star, a hidden force), then the force's map.
     void onTouch();
 
-    int forceId = 0;
-    int levelMode = -1;
-    kqWarPathWnd* parentWnd = nullptr;
-    engine::ControlButton* btnCard = nullptr;
-    engine::Sprite* picture = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* perfect = nullptr;
-    engine::Sprite* lock = nullptr;
-    engine::Sprite* notify = nullptr;
-    engine::Label* loginLevel = nullptr;
-    engine::Sprite* stars[3] = {};
+    int forceId() const { return m_forceId; }
+    int levelMode() const { return m_levelMode; }
+    engine::Sprite* picture() const { return m_picture; }
+    engine::Sprite* frame() const { return m_frame; }
+    engine::Sprite* perfect() const { return m_perfect; }
+    engine::Sprite* lock() const { return m_lock; }
+    engine::Sprite* notify() const { return m_notify; }
+    engine::Label* loginLevel() const { return m_loginLevel; }
+    engine::Sprite* star(int k) const { return m_stars[k]; }
+
+private:
+    int m_forceId = 0;
+    int m_levelMode = -1;
+    kqWarPathWnd* m_parentWnd = nullptr;
+    engine::ControlButton* m_btnCard = nullptr;
+    engine::Sprite* m_picture = nullptr;
+    engine::Sprite* m_frame = nullptr;
+    engine::Sprite* m_perfect = nullptr;
+    engine::Sprite* m_lock = nullptr;
+    engine::Sprite* m_notify = nullptr;
+    engine::Label* m_loginLevel = nullptr;
+    engine::Sprite* m_stars[3] = {};
 };
 
 class kqWarPathWnd : public kqBaseWnd {
@@ -70,22 +81,34 @@ public:
     void onFrameUpdate(double dt) override;
     void doDestroy() override;
 
-    int levelMode = -1;
-    std::vector<engine::RefPtr<kqWarPathItem>> items;
-    engine::ScrollView* strip = nullptr;
-    engine::ControlButton* btnNormal = nullptr;
-    engine::ControlButton* btnElite = nullptr;
-    engine::ControlButton* btnHard = nullptr;
-    engine::Node* spriteLock = nullptr;
-    engine::Node* spriteHardLock = nullptr;
-    // By level mode.
-    std::map<int, engine::Node*> notifyTags;
-    // By double-drop play mode (normal 1, elite 2).
-    std::map<int, engine::Node*> bgDouble;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
+    int levelMode() const { return m_levelMode; }
+    const std::vector<engine::RefPtr<kqWarPathItem>>& items() const { return m_items; }
+    engine::ScrollView* strip() const { return m_strip; }
+    engine::ControlButton* btnNormal() const { return m_btnNormal; }
+    engine::ControlButton* btnElite() const { return m_btnElite; }
+    engine::Node* spriteLock() const { return m_spriteLock; }
+    engine::Node* spriteHardLock() const { return m_spriteHardLock; }
+    // By level mode; null for a mode without a red dot.
+    engine::Node* notifyTag(int levelMode) const;
+    // By double-drop play mode; null for a mode without a badge.
+    engine::Node* doubleBadge(int playMode) const;
 
 private:
     bool init();
+
+    int m_levelMode = -1;
+    std::vector<engine::RefPtr<kqWarPathItem>> m_items;
+    engine::ScrollView* m_strip = nullptr;
+    engine::ControlButton* m_btnNormal = nullptr;
+    engine::ControlButton* m_btnElite = nullptr;
+    engine::ControlButton* m_btnHard = nullptr;
+    engine::Node* m_spriteLock = nullptr;
+    engine::Node* m_spriteHardLock = nullptr;
+    // By level mode.
+    std::map<int, engine::Node*> m_notifyTags;
+    // By double-drop play mode (normal 1, elite 2).
+    std::map<int, engine::Node*> m_bgDouble;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
     engine::RefPtr<engine::LayoutReader> m_reader;
 };
 

@@ -57,51 +57,51 @@ engine::RefPtr<kqYanwuchangListItem> kqYanwuchangListItem::create(engine::Node* 
     if (!layoutNode) return nullptr;
     auto item = engine::make<kqYanwuchangListItem>();
     engine::Node* card = layoutNode->getChildByTag(kYwTagCard);
-    item->button = child<engine::ControlButton>(card, kYwTagButton);
-    item->picture = child<engine::Sprite>(card, kYwTagPicture);
-    item->badge = child<engine::Sprite>(item->picture, kYwTagBadge);
-    item->title = child<engine::Label>(card, kYwTagTitle);
-    item->redDot = child<engine::Sprite>(card, kYwTagDot);
-    item->desc = child<engine::Label>(card, kYwTagDesc);
-    for (engine::Label* label : {item->title, item->desc})
+    item->m_button = child<engine::ControlButton>(card, kYwTagButton);
+    item->m_picture = child<engine::Sprite>(card, kYwTagPicture);
+    item->m_badge = child<engine::Sprite>(item->m_picture, kYwTagBadge);
+    item->m_title = child<engine::Label>(card, kYwTagTitle);
+    item->m_redDot = child<engine::Sprite>(card, kYwTagDot);
+    item->m_desc = child<engine::Label>(card, kYwTagDesc);
+    for (engine::Label* label : {item->m_title, item->m_desc})
         if (label) ui::setTTFStroke(label);
-    if (item->button) {
+    if (item->m_button) {
         // A drag over the card scrolls the list.
-        item->button->setSwallowsTouches(false);
-        item->button->setMoveThreshold(MOVE_TEST_DELTA);
+        item->m_button->setSwallowsTouches(false);
+        item->m_button->setMoveThreshold(MOVE_TEST_DELTA);
     }
     item->addChild(layoutNode);
     kqYanwuchangListItem* self = item.get();
-    onClick(item->button, [self] { self->onTouch(); });
+    onClick(item->m_button, [self] { self->onTouch(); });
     return item;
 }
 
 void kqYanwuchangListItem::refresh(const kqYanwuchangEntry* e, int place) {
-    hasEntry = e != nullptr;
+    m_hasEntry = e != nullptr;
     if (!e) return;
-    entry = *e;
+    m_entry = *e;
     engine::SpriteSheet::load(kSheet);
-    if (picture && engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(entry.icon))
-        picture->setSpriteFrame(entry.icon);
+    if (m_picture && engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(m_entry.icon))
+        m_picture->setSpriteFrame(m_entry.icon);
     const bool doubled = g_Self && g_Self->kSeasonHandler && g_Self->kSeasonHandler->doActivityDrop(dropTypeOf(place));
-    setShown(badge, entry.state && doubled);
-    m_greyed = !entry.state;
+    setShown(m_badge, m_entry.state && doubled);
+    m_greyed = !m_entry.state;
     kqCampaignLooks::setGreyTree(this, m_greyed);
-    if (button) kqCampaignLooks::greyButton(button, m_greyed);
-    setShown(title, !entry.state);
-    setShown(desc, entry.state);
-    setText(desc, entry.desc);
-    setText(title, entry.title);
-    setShown(redDot, entry.notify);
+    if (m_button) kqCampaignLooks::greyButton(m_button, m_greyed);
+    setShown(m_title, !m_entry.state);
+    setShown(m_desc, m_entry.state);
+    setText(m_desc, m_entry.desc);
+    setText(m_title, m_entry.title);
+    setShown(m_redDot, m_entry.notify);
 }
 
 void kqYanwuchangListItem::onTouch() {
-    if (!hasEntry) return;
-    if (!entry.state) {
-        showToast(entry.title);
+    if (!m_hasEntry) return;
+    if (!m_entry.state) {
+        showToast(m_entry.title);
         return;
     }
-    if (entry.func) entry.func();
+    if (m_entry.func) m_entry.func();
 }
 
 // ---- kqYanwuchangWnd ----------------------------------------------------------------------------
@@ -116,21 +116,21 @@ engine::RefPtr<kqYanwuchangWnd> kqYanwuchangWnd::create() {
 bool kqYanwuchangWnd::init() {
     engine::Node* root = LoadWndLayout(*this, kLayout, m_reader);
     if (!root) return false;
-    listArea = root->getChildByTag(kYwTagList);
-    arrowLeft = child<engine::Sprite>(root, kYwTagLeft);
-    arrowRight = child<engine::Sprite>(root, kYwTagRight);
-    for (engine::Sprite* arrow : {arrowLeft, arrowRight}) {
+    m_listArea = root->getChildByTag(kYwTagList);
+    m_arrowLeft = child<engine::Sprite>(root, kYwTagLeft);
+    m_arrowRight = child<engine::Sprite>(root, kYwTagRight);
+    for (engine::Sprite* arrow : {m_arrowLeft, m_arrowRight}) {
         if (!arrow) continue;
         arrow->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::FadeTo::create(kYwArrowSeconds, 200),
                                                                                  engine::FadeTo::create(kYwArrowSeconds, 20)}))
                              .get());
     }
     addBtnChat(this);
-    moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {
+    m_moneyPanel = createMoneyPanel({EResIconType::Gold, EResIconType::Diamond}, [this] {
         engine::RefPtr<kqYanwuchangWnd> hold(this);
         hide();
     });
-    if (moneyPanel && moneyPanel->node()) addChild(moneyPanel->node().get(), 5);
+    if (m_moneyPanel && m_moneyPanel->node()) addChild(m_moneyPanel->node().get(), 5);
     useBackground(false, false);
     setShowCallback([this] { refresh(); });
     setVisibleStateCallback([this] { refresh(); });
@@ -170,15 +170,15 @@ void kqYanwuchangWnd::refresh() {
 }
 
 void kqYanwuchangWnd::confirmCreateView(const std::vector<kqYanwuchangEntry>& list) {
-    if (items.size() == list.size()) return;
-    for (auto& item : items) item->removeFromParent();
-    items.clear();
+    if (m_items.size() == list.size()) return;
+    for (auto& item : m_items) item->removeFromParent();
+    m_items.clear();
     if (m_list && m_list->getTableView()) m_list->getTableView()->removeFromParent();
-    const engine::Size area = listArea ? listArea->getContentSize() : engine::Size{900, 400};
+    const engine::Size area = m_listArea ? m_listArea->getContentSize() : engine::Size{900, 400};
     m_list = kqTableViewHelper::create();
     engine::ScrollView* view = m_list->createTableView(area, area, 0, this);
-    if (listArea && view) listArea->addChild(view);
-    m_list->setMaskPanel(arrowLeft, arrowRight, nullptr, nullptr);
+    if (m_listArea && view) m_listArea->addChild(view);
+    m_list->setMaskPanel(m_arrowLeft, m_arrowRight, nullptr, nullptr);
     for (size_t n = 0; n < list.size(); ++n) {
         auto layout = engine::LayoutReader::create()->readNodeGraphFromFile(kqYanwuchangListItem::kLayout);
         engine::RefPtr<kqYanwuchangListItem> item = kqYanwuchangListItem::create(layout ? layout.get() : nullptr);
@@ -187,14 +187,14 @@ void kqYanwuchangWnd::confirmCreateView(const std::vector<kqYanwuchangEntry>& li
         item->setScale(kYwCardScale);
         item->refresh(&list[n], static_cast<int>(n) + 1);
         m_list->addCell(item.get());
-        items.push_back(item);
+        m_items.push_back(item);
     }
     m_list->refreshTabelView();
-    if (moneyPanel && moneyPanel->btnClose()) m_list->setTouchPriority(moneyPanel->btnClose()->getTouchPriority());
+    if (m_moneyPanel && m_moneyPanel->btnClose()) m_list->setTouchPriority(m_moneyPanel->btnClose()->getTouchPriority());
 }
 
 void kqYanwuchangWnd::refreshItems(const std::vector<kqYanwuchangEntry>& list) {
-    for (size_t n = 0; n < items.size() && n < list.size(); ++n) items[n]->refresh(&list[n], static_cast<int>(n) + 1);
+    for (size_t n = 0; n < m_items.size() && n < list.size(); ++n) m_items[n]->refresh(&list[n], static_cast<int>(n) + 1);
 }
 
 void kqYanwuchangWnd::openPata() {
@@ -210,10 +210,10 @@ void kqYanwuchangWnd::onFrameUpdate(double) {
 }
 
 void kqYanwuchangWnd::doDestroy() {
-    if (moneyPanel) {
-        moneyPanel->free();
-        if (moneyPanel->node()) moneyPanel->node()->removeFromParent();
-        moneyPanel = nullptr;
+    if (m_moneyPanel) {
+        m_moneyPanel->free();
+        if (m_moneyPanel->node()) m_moneyPanel->node()->removeFromParent();
+        m_moneyPanel = nullptr;
     }
 }
 

@@ -43,17 +43,22 @@ public:
     void refresh(const kqYanwuchangEntry* entry, int place);
     void onTouch();
     bool greyed() const { return m_greyed; }
-
-    kqYanwuchangEntry entry;
-    bool hasEntry = false;
-    engine::ControlButton* button = nullptr;
-    engine::Sprite* picture = nullptr;
-    engine::Sprite* badge = nullptr;
-    engine::Label* title = nullptr;
-    engine::Sprite* redDot = nullptr;
-    engine::Label* desc = nullptr;
+    engine::ControlButton* button() const { return m_button; }
+    engine::Sprite* picture() const { return m_picture; }
+    engine::Sprite* badge() const { return m_badge; }
+    engine::Label* title() const { return m_title; }
+    engine::Sprite* redDot() const { return m_redDot; }
+    engine::Label* desc() const { return m_desc; }
 
 private:
+    kqYanwuchangEntry m_entry;
+    bool m_hasEntry = false;
+    engine::ControlButton* m_button = nullptr;
+    engine::Sprite* m_picture = nullptr;
+    engine::Sprite* m_badge = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Sprite* m_redDot = nullptr;
+    engine::Label* m_desc = nullptr;
     bool m_greyed = false;
 };
 
@@ -71,14 +76,16 @@ public:
     void onFrameUpdate(double dt) override;
     void doDestroy() override;
 
-    std::vector<engine::RefPtr<kqYanwuchangListItem>> items;
-    engine::RefPtr<kqMoneyPanel> moneyPanel;
-    engine::Node* listArea = nullptr;
-    engine::Sprite* arrowLeft = nullptr;
-    engine::Sprite* arrowRight = nullptr;
+    const std::vector<engine::RefPtr<kqYanwuchangListItem>>& items() const { return m_items; }
+    kqMoneyPanel* moneyPanel() const { return m_moneyPanel.get(); }
 
 private:
     bool init();
+    std::vector<engine::RefPtr<kqYanwuchangListItem>> m_items;
+    engine::RefPtr<kqMoneyPanel> m_moneyPanel;
+    engine::Node* m_listArea = nullptr;
+    engine::Sprite* m_arrowLeft = nullptr;
+    engine::Sprite* m_arrowRight = nullptr;
     engine::RefPtr<engine::LayoutReader> m_reader;
     engine::RefPtr<kqTableViewHelper> m_list;
 };

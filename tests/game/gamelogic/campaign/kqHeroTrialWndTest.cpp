@@ -51,7 +51,7 @@ TEST_F(HeroTrialWndTest, OpenTypesShowTheirEntriesLeftAndClosedOnesTheirDays) {
     for (Case c : {Case{1, true, "3/4", "T3,T5,T7,CN"}, Case{2, false, "", "T2,T4,T6,CN"}, Case{3, false, "", "T2,T4,T6,CN"},
                    Case{4, true, "4/4", "T7,CN"}}) {
         SCOPED_TRACE(c.type);
-        const kqHeroTrialWnd::Trial& t = wnd->trials[c.type - 1];
+        const kqHeroTrialWnd::Trial& t = wnd->trial(c.type);
         EXPECT_EQ(t.button->isEnabled(), c.open);
         EXPECT_EQ(visible(t.badge), c.open);
         EXPECT_EQ(visible(t.openDays), !c.open);

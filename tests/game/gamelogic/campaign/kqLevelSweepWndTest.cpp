@@ -67,7 +67,7 @@ protected:
     static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     int rowsShown() const {
         int n = 0;
-        for (int i = 0; i < wnd()->sweepCount; ++i) n += visible(wnd()->items[i].get());
+        for (int i = 0; i < wnd()->sweepCount(); ++i) n += visible(wnd()->items()[i].get());
         return n;
     }
 };
@@ -78,58 +78,58 @@ TEST_F(LevelSweepWndTest, OneRoundFromTheStageDialogGivesTwoRowsAndOffersToConti
     auto* level = scene->getWnd<kqLevelWnd>(kqWnd::Level);
     EXPECT_FALSE(level->isShow()) << "the answer takes the dialog off";
     ASSERT_TRUE(wnd() && wnd()->isShow());
-    ASSERT_EQ(wnd()->sweepCount, 2);
-    EXPECT_EQ(wnd()->items[0]->award.title->getString(), getStringTable(400630));
-    EXPECT_TRUE(visible(wnd()->items[1]->extra.node));
-    EXPECT_FALSE(visible(wnd()->items[1]->award.node));
+    ASSERT_EQ(wnd()->sweepCount(), 2);
+    EXPECT_EQ(wnd()->items()[0]->award().title->getString(), getStringTable(400630));
+    EXPECT_TRUE(visible(wnd()->items()[1]->extra().node));
+    EXPECT_FALSE(visible(wnd()->items()[1]->award().node));
     // The reveal: nothing offered and nothing closes it while it runs.
-    EXPECT_FALSE(visible(wnd()->btnClose));
-    EXPECT_FALSE(visible(wnd()->btnSweedContinue));
+    EXPECT_FALSE(visible(wnd()->btnClose()));
+    EXPECT_FALSE(visible(wnd()->btnSweedContinue()));
     h.stepFrames(1);
     EXPECT_EQ(rowsShown(), 1) << "the first row at once";
     revealAll();
     EXPECT_EQ(rowsShown(), 2);
     EXPECT_TRUE(wnd()->revealed());
-    EXPECT_TRUE(visible(wnd()->btnClose));
-    EXPECT_TRUE(visible(wnd()->btnSweedContinue));
-    EXPECT_TRUE(visible(wnd()->buttonRow));
-    EXPECT_FALSE(visible(wnd()->btnReset));
+    EXPECT_TRUE(visible(wnd()->btnClose()));
+    EXPECT_TRUE(visible(wnd()->btnSweedContinue()));
+    EXPECT_TRUE(visible(wnd()->buttonRow()));
+    EXPECT_FALSE(visible(wnd()->btnReset()));
     // Continue sweeps once more; closing reopens the dialog on the same stage.
     transport->sent.clear();
-    h.tapNode(wnd()->btnSweedContinue);
+    h.tapNode(wnd()->btnSweedContinue());
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::SaoDang_Req});
     EXPECT_EQ(lastSentMsg()["Count"], 1);
     EXPECT_EQ(lastSentMsg()["ForceLevelId"], 10003);
     answerSweep(ELevelMode_Normal, 10003, rewards(1));
     EXPECT_TRUE(wnd()->isShow()) << "refreshed in place";
     revealAll();
-    h.tapNode(wnd()->btnClose);
+    h.tapNode(wnd()->btnClose());
     EXPECT_FALSE(wnd()->isShow());
     EXPECT_TRUE(level->isShow());
-    EXPECT_EQ(level->levelId, 10003);
+    EXPECT_EQ(level->levelId(), 10003);
 }
 
 TEST_F(LevelSweepWndTest, ABatchOfTenRoundsGivesElevenRowsAndNoContinue) {
     answerSweep(ELevelMode_Normal, 10003, rewards(10));
     ASSERT_TRUE(wnd());
-    ASSERT_EQ(wnd()->sweepCount, 11);
+    ASSERT_EQ(wnd()->sweepCount(), 11);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(wnd()->items[i]->award.title->getString(), "Lần quét thứ " + std::to_string(i + 1));
+        EXPECT_EQ(wnd()->items()[i]->award().title->getString(), "Lần quét thứ " + std::to_string(i + 1));
     }
-    EXPECT_TRUE(visible(wnd()->items[10]->extra.node));
-    EXPECT_TRUE(wnd()->items[10]->shownCells().empty()) << "an empty extra list keeps its row, with no cells";
-    EXPECT_TRUE(visible(wnd()->items[10]->extra.title));
+    EXPECT_TRUE(visible(wnd()->items()[10]->extra().node));
+    EXPECT_TRUE(wnd()->items()[10]->shownCells().empty()) << "an empty extra list keeps its row, with no cells";
+    EXPECT_TRUE(visible(wnd()->items()[10]->extra().title));
     revealAll();
     EXPECT_EQ(rowsShown(), 11);
-    EXPECT_FALSE(visible(wnd()->btnSweedContinue));
-    EXPECT_FALSE(visible(wnd()->buttonRow));
-    EXPECT_FALSE(visible(wnd()->btnReset));
+    EXPECT_FALSE(visible(wnd()->btnSweedContinue()));
+    EXPECT_FALSE(visible(wnd()->buttonRow()));
+    EXPECT_FALSE(visible(wnd()->btnReset()));
     // A second answer refreshes the window in place and reuses the rows.
-    const kqLevelSweepAward* first = wnd()->items[0].get();
+    const kqLevelSweepAward* first = wnd()->items()[0].get();
     answerSweep(ELevelMode_Normal, 10003, rewards(1));
-    EXPECT_EQ(wnd()->items[0].get(), first);
-    EXPECT_EQ(wnd()->sweepCount, 2);
+    EXPECT_EQ(wnd()->items()[0].get(), first);
+    EXPECT_EQ(wnd()->sweepCount(), 2);
     EXPECT_FALSE(wnd()->revealed()) << "the reveal starts again";
 }
 
@@ -139,15 +139,15 @@ TEST_F(LevelSweepWndTest, AnEliteBatchThatUsesTheLastTryOffersToBuyTries) {
     g_Self->kWarPathHandler->onAfterEnterGame();
     answerSweep(ELevelMode_Elite, 10003, rewards(2), info);
     revealAll();
-    EXPECT_FALSE(visible(wnd()->btnSweedContinue));
-    EXPECT_TRUE(visible(wnd()->btnReset));
-    EXPECT_TRUE(visible(wnd()->buttonRow));
+    EXPECT_FALSE(visible(wnd()->btnSweedContinue()));
+    EXPECT_TRUE(visible(wnd()->btnReset()));
+    EXPECT_TRUE(visible(wnd()->buttonRow()));
     // After a purchase the continue comes back.
     g_Self->kWarPathHandler->ResetEliteLevel(1, {{"LevelId", 10003}, {"Count", 0}, {"MaxCount", 3}, {"RefreshCount", 1}, {"ObtainStar", 3}},
                                              ELevelMode_Elite);
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ResetEliteLevel_Ack);
-    EXPECT_TRUE(visible(wnd()->btnSweedContinue));
-    EXPECT_FALSE(visible(wnd()->btnReset));
+    EXPECT_TRUE(visible(wnd()->btnSweedContinue()));
+    EXPECT_FALSE(visible(wnd()->btnReset()));
 }
 
 TEST_F(LevelSweepWndTest, ARoundShowsItsItemsThenItsGoldInTheNextCell) {
@@ -164,7 +164,7 @@ TEST_F(LevelSweepWndTest, ARoundShowsItsItemsThenItsGoldInTheNextCell) {
         const auto cells = row->shownCells();
         ASSERT_EQ(cells.size(), c.cells);
         EXPECT_EQ(cells.back()->awardType() == 1, c.goldShown);
-        EXPECT_EQ(row->award.title->getString(), "Lần quét thứ 3");
+        EXPECT_EQ(row->award().title->getString(), "Lần quét thứ 3");
     }
 }
 
@@ -174,11 +174,11 @@ TEST_F(LevelSweepWndTest, AfterTheLevelUpWindowClosingSendsItsEventAndOffersNoCo
     kqScreens::show(kqShowLevelSweep{ELevelMode_Normal, 1, 10003, rewards(1), 40,
                                      std::string(kqGameEvent::Event_Update_BaseLevelOpenAck)});
     ASSERT_TRUE(wnd() && wnd()->isShow());
-    EXPECT_TRUE(visible(wnd()->lbExp));
-    EXPECT_EQ(wnd()->lbExp->getString(), "+40");
+    EXPECT_TRUE(visible(wnd()->lbExp()));
+    EXPECT_EQ(wnd()->lbExp()->getString(), "+40");
     revealAll();
-    EXPECT_FALSE(visible(wnd()->btnSweedContinue));
-    h.tapNode(wnd()->btnClose);
+    EXPECT_FALSE(visible(wnd()->btnSweedContinue()));
+    h.tapNode(wnd()->btnClose());
     EXPECT_EQ(events, 1);
     const kqBaseWnd* level = scene->getWnd(kqWnd::Level);
     EXPECT_FALSE(level && level->isShow()) << "the stage dialog stays closed";

@@ -96,18 +96,18 @@ TEST_F(LevelWndTest, EachKindOfStageShowsItsMarkAndOnlyGeneralStagesOfferSweeps)
                    Case{15, "enemyType2.png", true}}) {
         SCOPED_TRACE(c.place);
         kqLevelWnd* wnd = open(ELevelMode_Normal, 10000 + c.place);
-        EXPECT_EQ(wnd->isGeneral, c.sweeps);
-        EXPECT_EQ(visible(wnd->kindMark), *c.mark != 0);
-        if (*c.mark) { EXPECT_EQ(picture(wnd->kindMark), std::string("image/warpath/") + c.mark); }
-        EXPECT_EQ(visible(wnd->btnSweep), c.sweeps);
-        EXPECT_EQ(visible(wnd->btnBatchSweep), c.sweeps);
-        EXPECT_FALSE(visible(wnd->lbTries));
-        EXPECT_TRUE(visible(wnd->btnAttack));
-        const engine::Vec2 attack = wnd->btnAttack->getPosition(), batch = wnd->btnBatchSweep->getPosition();
+        EXPECT_EQ(wnd->isGeneral(), c.sweeps);
+        EXPECT_EQ(visible(wnd->kindMark()), *c.mark != 0);
+        if (*c.mark) { EXPECT_EQ(picture(wnd->kindMark()), std::string("image/warpath/") + c.mark); }
+        EXPECT_EQ(visible(wnd->btnSweep()), c.sweeps);
+        EXPECT_EQ(visible(wnd->btnBatchSweep()), c.sweeps);
+        EXPECT_FALSE(visible(wnd->lbTries()));
+        EXPECT_TRUE(visible(wnd->btnAttack()));
+        const engine::Vec2 attack = wnd->btnAttack()->getPosition(), batch = wnd->btnBatchSweep()->getPosition();
         EXPECT_EQ(attack.x == batch.x && attack.y == batch.y, !c.sweeps) << "a soldier stage attacks from the batch place";
-        EXPECT_EQ(wnd->lbTili->getString(), "6");
+        EXPECT_EQ(wnd->lbTili()->getString(), "6");
         int stars = 0;
-        for (auto* s : wnd->stars) stars += visible(s);
+        for (auto* s : wnd->stars()) stars += visible(s);
         EXPECT_EQ(stars, 3);
     }
 }
@@ -133,20 +133,20 @@ TEST_F(LevelWndTest, TheTriesOfEliteAndNightmareStagesDecideAttackSweepAndPurcha
                           Case{ELevelMode_Nightmare, 10015, tries(1, 1), true, true, false, false, false}}) {
         SCOPED_TRACE(std::to_string(c.mode) + ":" + std::to_string(c.level));
         kqLevelWnd* wnd = open(c.mode, c.level);
-        EXPECT_TRUE(visible(wnd->lbTries));
-        EXPECT_EQ(wnd->lbTries->getString(), c.triesText);
-        EXPECT_EQ(visible(wnd->btnAttack), c.attack);
-        EXPECT_EQ(visible(wnd->btnSweep), c.sweep);
-        EXPECT_EQ(visible(wnd->btnBatchSweep), c.batch);
-        EXPECT_EQ(visible(wnd->btnReset), c.reset);
-        EXPECT_EQ(visible(wnd->lbResetLeft), c.resetLeft);
-        EXPECT_EQ(wnd->lbTili->getString(), "12");
+        EXPECT_TRUE(visible(wnd->lbTries()));
+        EXPECT_EQ(wnd->lbTries()->getString(), c.triesText);
+        EXPECT_EQ(visible(wnd->btnAttack()), c.attack);
+        EXPECT_EQ(visible(wnd->btnSweep()), c.sweep);
+        EXPECT_EQ(visible(wnd->btnBatchSweep()), c.batch);
+        EXPECT_EQ(visible(wnd->btnReset()), c.reset);
+        EXPECT_EQ(visible(wnd->lbResetLeft()), c.resetLeft);
+        EXPECT_EQ(wnd->lbTili()->getString(), "12");
     }
     // VIP 4 buys two rounds of elite tries a day; one is bought.
     kqLevelWnd* wnd = open(ELevelMode_Elite, 10009);
-    EXPECT_EQ(wnd->lbResetLeft->getString(), "Còn 1 lần mua lượt hôm nay");
+    EXPECT_EQ(wnd->lbResetLeft()->getString(), "Còn 1 lần mua lượt hôm nay");
     wnd = open(ELevelMode_Elite, 10012);
-    EXPECT_EQ(wnd->btnBatchSweep->getTitleForState(engine::ControlState::Normal), "Quét 2 lần");
+    EXPECT_EQ(wnd->btnBatchSweep()->getTitleForState(engine::ControlState::Normal), "Quét 2 lần");
 }
 
 TEST_F(LevelWndTest, TheBatchSweepWaitsForLevel18AndVip4AndSendsItsRounds) {
@@ -163,18 +163,18 @@ TEST_F(LevelWndTest, TheBatchSweepWaitsForLevel18AndVip4AndSendsItsRounds) {
         base()["VipLevel"] = g.vip;
         kqLevelWnd* wnd = open(ELevelMode_Normal, 10003);
         EXPECT_TRUE(wnd->batchSweepGreyed());
-        EXPECT_TRUE(visible(wnd->lbVipTip));
-        EXPECT_EQ(wnd->lbVipTip->getString(), getStringTable(400641));
-        EXPECT_TRUE(sentAfter([&] { h.tapNode(wnd->btnBatchSweep); }).empty());
+        EXPECT_TRUE(visible(wnd->lbVipTip()));
+        EXPECT_EQ(wnd->lbVipTip()->getString(), getStringTable(400641));
+        EXPECT_TRUE(sentAfter([&] { h.tapNode(wnd->btnBatchSweep()); }).empty());
         EXPECT_EQ(lastBubble(), "");
     }
     base()["Level"] = 18;
     base()["VipLevel"] = 4;
     kqLevelWnd* wnd = open(ELevelMode_Normal, 10003);
     EXPECT_FALSE(wnd->batchSweepGreyed());
-    EXPECT_FALSE(visible(wnd->lbVipTip));
-    EXPECT_EQ(wnd->btnBatchSweep->getTitleForState(engine::ControlState::Normal), getStringTable(400642));
-    ASSERT_EQ(sentAfter([&] { h.tapNode(wnd->btnBatchSweep); }), std::vector<int>{MSG_ID::SaoDang_Req});
+    EXPECT_FALSE(visible(wnd->lbVipTip()));
+    EXPECT_EQ(wnd->btnBatchSweep()->getTitleForState(engine::ControlState::Normal), getStringTable(400642));
+    ASSERT_EQ(sentAfter([&] { h.tapNode(wnd->btnBatchSweep()); }), std::vector<int>{MSG_ID::SaoDang_Req});
     EXPECT_EQ(lastSentMsg()["Count"], 10);
     EXPECT_EQ(lastSentMsg()["ForceLevelId"], 10003);
     EXPECT_EQ(lastSentMsg()["LevelMode"], ELevelMode_Normal);
@@ -207,7 +207,7 @@ TEST_F(LevelWndTest, AttackAndSingleSweepRefuseInTheirOrderAndAttackHandsOverToT
     // A normal attack closes the dialog and opens the lineup on the stage.
     setStamina(6);
     kqLevelWnd* wnd = open(ELevelMode_Normal, 10003);
-    h.tapNode(wnd->btnAttack);
+    h.tapNode(wnd->btnAttack());
     EXPECT_FALSE(wnd->isShow());
     EXPECT_TRUE(shown(kqWnd::Embattle));
     scene->getWnd(kqWnd::Embattle)->hide();
@@ -222,7 +222,7 @@ TEST_F(LevelWndTest, AttackAndSingleSweepRefuseInTheirOrderAndAttackHandsOverToT
     EXPECT_TRUE(sentAfter([&] { wnd->onSweep(); }).empty());
     EXPECT_EQ(lastBubble(), getStringTable(500216)) << "then the token";
     giveTokens(1);
-    ASSERT_EQ(sentAfter([&] { h.tapNode(wnd->btnSweep); }), std::vector<int>{MSG_ID::SaoDang_Req});
+    ASSERT_EQ(sentAfter([&] { h.tapNode(wnd->btnSweep()); }), std::vector<int>{MSG_ID::SaoDang_Req});
     EXPECT_EQ(lastSentMsg()["Count"], 1);
     // Elite with the day's tries used: the tries are checked last.
     setStamina(12);
@@ -247,9 +247,9 @@ TEST_F(LevelWndTest, BuyingTriesAsksThePriceOfThisPurchaseAndRespectsTheVipAllow
     auto& prices = const_cast<Json&>(*kqTables::json<kqCommonCfg>())["gameLevels"]["refreshNeedDiamond"];
     prices = Json::array({20, 50});
     kqLevelWnd* wnd = open(ELevelMode_Elite, 10003);
-    ASSERT_TRUE(visible(wnd->btnReset));
+    ASSERT_TRUE(visible(wnd->btnReset()));
     transport->sent.clear();
-    h.tapNode(wnd->btnReset);
+    h.tapNode(wnd->btnReset());
     ASSERT_TRUE(boxShown());
     EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._title->getString(), getStringTable(400636));
     EXPECT_EQ(g_MessageBox->m_yesnoMsgBox->_baseBoxInfo._txt->getString(),
@@ -263,9 +263,9 @@ TEST_F(LevelWndTest, BuyingTriesAsksThePriceOfThisPurchaseAndRespectsTheVipAllow
     g_Self->kWarPathHandler->ResetEliteLevel(1, {{"LevelId", 10003}, {"ObtainStar", 3}, {"Count", 0}, {"MaxCount", 3}, {"RefreshCount", 3}},
                                              ELevelMode_Elite);
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ResetEliteLevel_Ack);
-    EXPECT_TRUE(visible(wnd->btnAttack));
-    EXPECT_TRUE(visible(wnd->btnSweep));
-    EXPECT_FALSE(visible(wnd->btnReset));
+    EXPECT_TRUE(visible(wnd->btnAttack()));
+    EXPECT_TRUE(visible(wnd->btnSweep()));
+    EXPECT_FALSE(visible(wnd->btnReset()));
 
     // An empty price list asks nothing and sends nothing.
     played(ELevelMode_Elite, 10006, 3, 3, 0);
@@ -292,38 +292,38 @@ TEST_F(LevelWndTest, BuyingTriesAsksThePriceOfThisPurchaseAndRespectsTheVipAllow
 
 TEST_F(LevelWndTest, TheAwardCellsHoldTheItemsThenTheGoldWithItsDoubleDropMark) {
     kqLevelWnd* wnd = open(ELevelMode_Normal, 10003);
-    ASSERT_EQ(wnd->awardItems.size(), 6u);
+    ASSERT_EQ(wnd->awardItems().size(), 6u);
     // Stage 10003's list: gold 50, item 1001003, type 8; then the stage's own gold, 130.
-    EXPECT_TRUE(visible(wnd->awardItems[0]));
-    EXPECT_EQ(wnd->awardItems[1]->awardId(), 1001003);
-    EXPECT_TRUE(visible(wnd->awardItems[3]));
-    EXPECT_EQ(wnd->awardItems[3]->awardType(), 1);
-    EXPECT_EQ(wnd->awardItems[3]->lbNum()->getString(), "130");
-    EXPECT_FALSE(visible(wnd->awardItems[3]->spriteDouble()));
-    EXPECT_FALSE(visible(wnd->awardItems[4]));
-    EXPECT_EQ(wnd->lbHeroExp->getString(), "+23");
-    EXPECT_EQ(wnd->lbRoleExp->getString(), "+10");
-    EXPECT_EQ(wnd->lbSkillPoint->getString(), "+1");
+    EXPECT_TRUE(visible(wnd->awardItems()[0]));
+    EXPECT_EQ(wnd->awardItems()[1]->awardId(), 1001003);
+    EXPECT_TRUE(visible(wnd->awardItems()[3]));
+    EXPECT_EQ(wnd->awardItems()[3]->awardType(), 1);
+    EXPECT_EQ(wnd->awardItems()[3]->lbNum()->getString(), "130");
+    EXPECT_FALSE(visible(wnd->awardItems()[3]->spriteDouble()));
+    EXPECT_FALSE(visible(wnd->awardItems()[4]));
+    EXPECT_EQ(wnd->lbHeroExp()->getString(), "+23");
+    EXPECT_EQ(wnd->lbRoleExp()->getString(), "+10");
+    EXPECT_EQ(wnd->lbSkillPoint()->getString(), "+1");
 
     // A double drop of gold in normal mode marks the gold cell.
     (*g_GameData)["DoubleDropInfo"] = {
         {"DoubleDropList", Json::array({{{"StartTime", "0"}, {"EndTime", "9"},
                                          {"FubenList", Json::array({{{"FubenType", 1}, {"DropTypeInfo", {1}}}})}}})}};
     wnd = open(ELevelMode_Normal, 10003);
-    EXPECT_TRUE(visible(wnd->awardItems[3]->spriteDouble()));
+    EXPECT_TRUE(visible(wnd->awardItems()[3]->spriteDouble()));
 
     // No items: the gold in the first cell; five: the gold in the sixth.
     auto& awards = const_cast<kqForceLevelAwardTable&>(*kqTables::find<kqForceLevelAwardTable>());
     awards.records[10103].awardList.clear();
     wnd = open(ELevelMode_Normal, 10003);
-    EXPECT_EQ(wnd->awardItems[0]->awardType(), 1);
-    EXPECT_EQ(wnd->awardItems[0]->lbNum()->getString(), "130");
-    EXPECT_FALSE(visible(wnd->awardItems[1]));
+    EXPECT_EQ(wnd->awardItems()[0]->awardType(), 1);
+    EXPECT_EQ(wnd->awardItems()[0]->lbNum()->getString(), "130");
+    EXPECT_FALSE(visible(wnd->awardItems()[1]));
     awards.records[10103].awardList.assign(5, kqForceAwardEntry{6, 1001003, 1, 1});
     wnd = open(ELevelMode_Normal, 10003);
-    EXPECT_TRUE(visible(wnd->awardItems[4]));
-    EXPECT_EQ(wnd->awardItems[5]->awardType(), 1);
-    EXPECT_TRUE(visible(wnd->awardItems[5]));
+    EXPECT_TRUE(visible(wnd->awardItems()[4]));
+    EXPECT_EQ(wnd->awardItems()[5]->awardType(), 1);
+    EXPECT_TRUE(visible(wnd->awardItems()[5]));
 }
 
 TEST_F(LevelWndTest, TheNightmareStagesOfTheFirstForcesOfferTheirAwardsAndEnemies) {
@@ -337,14 +337,14 @@ TEST_F(LevelWndTest, TheNightmareStagesOfTheFirstForcesOfferTheirAwardsAndEnemie
     }
     EXPECT_TRUE(stages.getLevelAwardItems(10012, ELevelMode_Nightmare)->items.empty()) << "only places 9 and 15";
     kqLevelWnd* wnd = open(ELevelMode_Nightmare, 10009);
-    EXPECT_TRUE(visible(wnd->awardItems[0]));
-    EXPECT_EQ(wnd->lbHeroExp->getString(), "+69");
-    EXPECT_EQ(wnd->lbRoleExp->getString(), "+20");
+    EXPECT_TRUE(visible(wnd->awardItems()[0]));
+    EXPECT_EQ(wnd->lbHeroExp()->getString(), "+69");
+    EXPECT_EQ(wnd->lbRoleExp()->getString(), "+20");
 }
 
 TEST_F(LevelWndTest, ATapOutsideThePanelOrTheCloseButtonClosesAndASweepAnswerHidesIt) {
     kqLevelWnd* wnd = open(ELevelMode_Normal, 10001);
-    h.tapNode(wnd->btnClose);
+    h.tapNode(wnd->btnClose());
     EXPECT_FALSE(wnd->isShow());
     wnd = open(ELevelMode_Normal, 10001);
     h.stepFrames(2);

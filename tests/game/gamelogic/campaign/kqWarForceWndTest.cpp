@@ -50,26 +50,23 @@ protected:
     }
     static bool visible(const engine::Node* node) { return node && node->isVisible(); }
     void clearBubble() { g_Bubble->clearLastBubbleText(); }
-    kqWarLevelTag& tag(kqWarForceWnd* wnd, int place) { return *wnd->pnlForce->stages[place]; }
+    kqWarLevelTag& tag(kqWarForceWnd* wnd, int place) { return *wnd->pnlForce()->stage(place); }
 };
 
 TEST_F(WarForceWndTest, ForceOneHidesItsLeftArrowAndARightArrowTowardsAHiddenForceBubblesByMode) {
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
     ASSERT_TRUE(wnd && wnd->isShow());
-    EXPECT_EQ(wnd->forceId, 1);
-    EXPECT_FALSE(visible(wnd->btnLeft));
-    EXPECT_FALSE(visible(wnd->arrowLeft));
-    EXPECT_TRUE(visible(wnd->btnRight));
-    EXPECT_EQ(wnd->title->getString(), "Khởi Nghĩa Khăn Vàng");
+    EXPECT_EQ(wnd->forceId(), 1);
+    EXPECT_FALSE(visible(wnd->btnLeft()));
+    EXPECT_FALSE(visible(wnd->arrowLeft()));
+    EXPECT_TRUE(visible(wnd->btnRight()));
+    EXPECT_EQ(wnd->title()->getString(), "Khởi Nghĩa Khăn Vàng");
     clearBubble();
     wnd->onRight();
     EXPECT_EQ(lastBubble(), getStringTable(500231)) << "force 2 is not reached";
-    EXPECT_EQ(wnd->forceId, 1);
+    EXPECT_EQ(wnd->forceId(), 1);
     // The last force of the table has no right arrow.
-    wnd->forceId = 18;
-    wnd->updateArrowVisible();
-    EXPECT_FALSE(visible(wnd->btnRight));
-    EXPECT_TRUE(visible(wnd->btnLeft));
+    EXPECT_EQ(kqWarForceWnd::neighbourArrows(18), std::make_pair(true, false));
 
     // Elite: force 2 hidden behind its unstarred normal boss stage.
     held(ELevelMode_Normal, 10015, 1);
@@ -77,7 +74,7 @@ TEST_F(WarForceWndTest, ForceOneHidesItsLeftArrowAndARightArrowTowardsAHiddenFor
     held(ELevelMode_Normal, 20015, 1);
     enter();
     wnd = open(ELevelMode_Elite, 1);
-    ASSERT_EQ(wnd->levelMode, ELevelMode_Elite);
+    ASSERT_EQ(wnd->levelMode(), ELevelMode_Elite);
     (*g_GameData)["GameLevelInfo"]["ForceRecordList"][1]["ForceRecord"]["ForceLevelList"][1]["ObtainStar"] = 0;
     enter();
     clearBubble();
@@ -87,7 +84,7 @@ TEST_F(WarForceWndTest, ForceOneHidesItsLeftArrowAndARightArrowTowardsAHiddenFor
     clearBubble();
     wnd->gotoForce(ELevelMode_Normal, 15, 1);
     EXPECT_EQ(lastBubble(), getStringTable(400412));
-    EXPECT_EQ(wnd->forceId, 1);
+    EXPECT_EQ(wnd->forceId(), 1);
 }
 
 TEST_F(WarForceWndTest, StageTagsArePassedCurrentOrLockedAndAWonSoldierStageIgnoresTaps) {
@@ -106,15 +103,15 @@ TEST_F(WarForceWndTest, StageTagsArePassedCurrentOrLockedAndAWonSoldierStageIgno
                    Case{5, true, false, false, 0}, Case{6, true, false, true, 0}}) {
         SCOPED_TRACE(c.place);
         kqWarLevelTag& t = tag(wnd, c.place);
-        EXPECT_EQ(t.levelId, 10000 + c.place);
+        EXPECT_EQ(t.levelId(), 10000 + c.place);
         EXPECT_EQ(t.greyed(), c.greyed);
-        EXPECT_EQ(visible(t.general.node), c.generalLayer);
-        EXPECT_EQ(visible(t.soldier.arrow) || visible(t.general.arrow), c.arrows);
+        EXPECT_EQ(visible(t.general().node), c.generalLayer);
+        EXPECT_EQ(visible(t.soldier().arrow) || visible(t.general().arrow), c.arrows);
         int lit = 0;
-        for (auto* star : t.stars) lit += visible(star) && visible(t.general.node);  // seen
+        for (auto* star : t.stars()) lit += visible(star) && visible(t.general().node);  // seen
         EXPECT_EQ(lit, c.stars);
     }
-    EXPECT_TRUE(visible(tag(wnd, 15).boss));
+    EXPECT_TRUE(visible(tag(wnd, 15).boss()));
     // A won soldier stage and a locked one open nothing; a won general stage opens its dialog.
     tag(wnd, 1).onTouch();
     tag(wnd, 5).onTouch();
@@ -132,24 +129,24 @@ TEST_F(WarForceWndTest, EliteOpensOnlyGeneralPlacesWithANormalStarAndNightmareOn
     held(ELevelMode_Normal, 30015, 1);
     enter();
     kqWarForceWnd* wnd = open(ELevelMode_Elite, 1);
-    ASSERT_EQ(wnd->levelMode, ELevelMode_Elite);
+    ASSERT_EQ(wnd->levelMode(), ELevelMode_Elite);
     for (int place = 1; place <= 15; ++place) {
         SCOPED_TRACE(place);
         const bool open = place % 3 == 0 && place != 6;
         EXPECT_EQ(tag(wnd, place).greyed(), !open);
     }
     wnd->gotoForce(ELevelMode_Nightmare, 1, 1);
-    ASSERT_EQ(wnd->levelMode, ELevelMode_Nightmare);
+    ASSERT_EQ(wnd->levelMode(), ELevelMode_Nightmare);
     for (int place = 1; place <= 15; ++place) {
         SCOPED_TRACE(place);
-        EXPECT_EQ(visible(tag(wnd, place).general.node), place == 9 || place == 15);
+        EXPECT_EQ(visible(tag(wnd, place).general().node), place == 9 || place == 15);
         if (place != 9) { EXPECT_TRUE(tag(wnd, place).greyed()) << "only 9 is current in nightmare mode"; }
     }
     EXPECT_FALSE(tag(wnd, 9).greyed());
-    EXPECT_TRUE(visible(tag(wnd, 9).nightmare));
-    EXPECT_EQ(wnd->forceStarAward5->label->getString(), "0/1");
-    EXPECT_EQ(wnd->forceStarAward10->label->getString(), "0/4");
-    EXPECT_EQ(wnd->forceStarAward15->label->getString(), "0/6");
+    EXPECT_TRUE(visible(tag(wnd, 9).nightmare()));
+    EXPECT_EQ(wnd->starBox(5)->label()->getString(), "0/1");
+    EXPECT_EQ(wnd->starBox(10)->label()->getString(), "0/4");
+    EXPECT_EQ(wnd->starBox(15)->label()->getString(), "0/6");
 }
 
 TEST_F(WarForceWndTest, TheStarBoxesCountTheForcesStarsAndAClaimedBoxOnlyBubbles) {
@@ -158,23 +155,23 @@ TEST_F(WarForceWndTest, TheStarBoxesCountTheForcesStarsAndAClaimedBoxOnlyBubbles
     held(ELevelMode_Normal, 10009, 1);
     enter();
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 1);
-    EXPECT_EQ(wnd->forceStarAward5->label->getString(), "5/5");
-    EXPECT_EQ(wnd->forceStarAward5->boxStatus, 2);
-    EXPECT_TRUE(visible(wnd->forceStarAward5->glow));
-    EXPECT_EQ(wnd->forceStarAward10->label->getString(), "7/10");
-    EXPECT_EQ(wnd->forceStarAward10->boxStatus, 1);
-    EXPECT_EQ(wnd->forceStarAward15->label->getString(), "7/15");
+    EXPECT_EQ(wnd->starBox(5)->label()->getString(), "5/5");
+    EXPECT_EQ(wnd->starBox(5)->boxStatus(), 2);
+    EXPECT_TRUE(visible(wnd->starBox(5)->glow()));
+    EXPECT_EQ(wnd->starBox(10)->label()->getString(), "7/10");
+    EXPECT_EQ(wnd->starBox(10)->boxStatus(), 1);
+    EXPECT_EQ(wnd->starBox(15)->label()->getString(), "7/15");
     // A box not yet reached opens the award window all the same.
-    wnd->forceStarAward10->onTouchBox();
+    wnd->starBox(10)->onTouchBox();
     EXPECT_TRUE(shown(kqWnd::ForceAward));
     scene->getWnd(kqWnd::ForceAward)->hide();
     // Taken: the answer's event refreshes the boxes; the claimed box bubbles and opens nothing.
     g_Self->kWarPathHandler->setForceAwardObtained(ELevelMode_Normal, 1, 5);
     g_GameEventMgr->sendEvent(kqGameEvent::Event_ForceStarAwardObtain_Ack);
-    EXPECT_EQ(wnd->forceStarAward5->boxStatus, 3);
-    EXPECT_FALSE(visible(wnd->forceStarAward5->glow));
+    EXPECT_EQ(wnd->starBox(5)->boxStatus(), 3);
+    EXPECT_FALSE(visible(wnd->starBox(5)->glow()));
     clearBubble();
-    wnd->forceStarAward5->onTouchBox();
+    wnd->starBox(5)->onTouchBox();
     EXPECT_EQ(lastBubble(), getStringTable(500228));
     EXPECT_FALSE(shown(kqWnd::ForceAward));
 }
@@ -192,7 +189,7 @@ TEST_F(WarForceWndTest, TheFirstEntryIntoANewlyOpenedForcePlaysItsStoryOnce) {
     kqWarForceWnd* wnd = open(ELevelMode_Normal, 3);
     auto* story = scene->getWnd<kqPlaceholderWnd>(kqWnd::GuidePlot);
     ASSERT_TRUE(story && story->isShow()) << "story 4 for force 3";
-    EXPECT_EQ(wnd->configWarForceId, 3);
+    EXPECT_EQ(wnd->configWarForceId(), 3);
     h.tapNode(story->closeButton());
     EXPECT_EQ(kqGameCore::Instance().getConfigValue("storyteller_warpath_3").value_or(""), "3");
     wnd->gotoForce(ELevelMode_Normal, 2, 1);
@@ -211,9 +208,9 @@ TEST_F(WarForceWndTest, TheAwardWindowTitlesTheRealThresholdAndClaimsOnlyWithThe
     held(ELevelMode_Nightmare, 10015, 1);
     enter();
     kqWarForceWnd* map = open(ELevelMode_Nightmare, 1);
-    ASSERT_EQ(map->levelMode, ELevelMode_Nightmare);
-    EXPECT_EQ(map->forceStarAward10->label->getString(), "4/4");
-    map->forceStarAward10->onTouchBox();
+    ASSERT_EQ(map->levelMode(), ELevelMode_Nightmare);
+    EXPECT_EQ(map->starBox(10)->label()->getString(), "4/4");
+    map->starBox(10)->onTouchBox();
     auto* wnd = scene->getWnd<kqForceAwardWnd>(kqWnd::ForceAward);
     ASSERT_TRUE(wnd && wnd->isShow());
     EXPECT_EQ(wnd->title()->getString(), "4" + getStringTable(400627)) << "the real threshold, not 10";

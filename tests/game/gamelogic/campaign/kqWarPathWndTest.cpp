@@ -55,30 +55,30 @@ protected:
 TEST_F(WarPathWndTest, ItOpensInNormalModeAndARefusedEliteSwitchBubblesAndStaysNormal) {
     kqWarPathWnd* wnd = open();
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(wnd->levelMode, ELevelMode_Normal);
-    EXPECT_EQ(wnd->items.size(), 18u) << "a card for every force of the table, 15 to 18 too";
-    EXPECT_TRUE(visible(wnd->spriteLock));
-    EXPECT_TRUE(visible(wnd->spriteHardLock));
-    EXPECT_FALSE(wnd->btnNormal->isEnabled()) << "the shown mode's button";
+    EXPECT_EQ(wnd->levelMode(), ELevelMode_Normal);
+    EXPECT_EQ(wnd->items().size(), 18u) << "a card for every force of the table, 15 to 18 too";
+    EXPECT_TRUE(visible(wnd->spriteLock()));
+    EXPECT_TRUE(visible(wnd->spriteHardLock()));
+    EXPECT_FALSE(wnd->btnNormal()->isEnabled()) << "the shown mode's button";
     wnd->hide();
     clearBubble();
     wnd = open(ELevelMode_Elite);
     EXPECT_EQ(lastBubble(), getStringTable(400263));
-    EXPECT_EQ(wnd->levelMode, ELevelMode_Normal);
+    EXPECT_EQ(wnd->levelMode(), ELevelMode_Normal);
     // Nightmare while elite 30015 has no star: its own bubble, and the shown mode stays.
     clearBubble();
     wnd->onHard();
     EXPECT_EQ(lastBubble(), getStringTable(400650));
-    EXPECT_EQ(wnd->levelMode, ELevelMode_Normal);
+    EXPECT_EQ(wnd->levelMode(), ELevelMode_Normal);
     // Once 20015 has a star elite opens, its lock goes and the switch takes.
     held(ELevelMode_Normal, 20015, 1);
     enter();
     wnd->hide();
     wnd = open(ELevelMode_Elite);
-    EXPECT_EQ(wnd->levelMode, ELevelMode_Elite);
-    EXPECT_FALSE(visible(wnd->spriteLock));
-    EXPECT_TRUE(wnd->btnNormal->isEnabled());
-    EXPECT_FALSE(wnd->btnElite->isEnabled());
+    EXPECT_EQ(wnd->levelMode(), ELevelMode_Elite);
+    EXPECT_FALSE(visible(wnd->spriteLock()));
+    EXPECT_TRUE(wnd->btnNormal()->isEnabled());
+    EXPECT_FALSE(wnd->btnElite()->isEnabled());
 }
 
 TEST_F(WarPathWndTest, TheStripScrollsToTheNewestForceOnlyWhenSixOrMoreAreOpen) {
@@ -93,11 +93,11 @@ TEST_F(WarPathWndTest, TheStripScrollsToTheNewestForceOnlyWhenSixOrMoreAreOpen) 
         for (int f = 1; f <= c.forces; ++f) held(ELevelMode_Normal, f * 10000 + 1, 1);
         enter();
         if (auto* old = scene->getWnd<kqWarPathWnd>(kqWnd::WarPath)) {
-            old->strip->setContentOffset({0, 0});
+            old->strip()->setContentOffset({0, 0});
             old->hide();
         }
         kqWarPathWnd* wnd = open();
-        EXPECT_FLOAT_EQ(wnd->strip->getContentOffset().x, c.offset);
+        EXPECT_FLOAT_EQ(wnd->strip()->getContentOffset().x, c.offset);
     }
 }
 
@@ -108,23 +108,23 @@ TEST_F(WarPathWndTest, ACardShowsItsLockLevelStarsAndFrameByProgress) {
     held(ELevelMode_Normal, 10015, 1);  // seven stars in force 1; force 2 reached
     enter();
     kqWarPathWnd* wnd = open();
-    const kqWarPathItem& one = *wnd->items[0];
-    EXPECT_FALSE(visible(one.lock));
-    EXPECT_TRUE(visible(one.stars[0]));
-    EXPECT_FALSE(one.stars[0]->isGray()) << "5 of 7 stars";
-    EXPECT_TRUE(one.stars[1]->isGray()) << "10 not reached";
-    EXPECT_FALSE(visible(one.frame)) << "no frame in normal mode";
-    EXPECT_FALSE(visible(one.perfect));
-    EXPECT_TRUE(visible(one.notify)) << "the five-star box waits";
-    EXPECT_TRUE(visible(wnd->notifyTags[ELevelMode_Normal]));
-    EXPECT_FALSE(visible(wnd->notifyTags[ELevelMode_Elite]));
+    const kqWarPathItem& one = *wnd->items()[0];
+    EXPECT_FALSE(visible(one.lock()));
+    EXPECT_TRUE(visible(one.star(0)));
+    EXPECT_FALSE(one.star(0)->isGray()) << "5 of 7 stars";
+    EXPECT_TRUE(one.star(1)->isGray()) << "10 not reached";
+    EXPECT_FALSE(visible(one.frame())) << "no frame in normal mode";
+    EXPECT_FALSE(visible(one.perfect()));
+    EXPECT_TRUE(visible(one.notify())) << "the five-star box waits";
+    EXPECT_TRUE(visible(wnd->notifyTag(ELevelMode_Normal)));
+    EXPECT_FALSE(visible(wnd->notifyTag(ELevelMode_Elite)));
     // Force 3 is neither reached nor open at level 7: locked, no stars, its level shown.
-    const kqWarPathItem& three = *wnd->items[2];
-    EXPECT_TRUE(visible(three.lock));
-    EXPECT_FALSE(visible(three.stars[0]));
-    EXPECT_TRUE(visible(three.loginLevel));
-    EXPECT_EQ(three.loginLevel->getString(), "(10" + getStringTable(400612)) << "the level a player below it needs";
-    EXPECT_FALSE(visible(wnd->items[1]->loginLevel)) << "force 2 opens at 5";
+    const kqWarPathItem& three = *wnd->items()[2];
+    EXPECT_TRUE(visible(three.lock()));
+    EXPECT_FALSE(visible(three.star(0)));
+    EXPECT_TRUE(visible(three.loginLevel()));
+    EXPECT_EQ(three.loginLevel()->getString(), "(10" + getStringTable(400612)) << "the level a player below it needs";
+    EXPECT_FALSE(visible(wnd->items()[1]->loginLevel())) << "force 2 opens at 5";
 }
 
 TEST_F(WarPathWndTest, ACardsTapChecksTheOpenForcesTheEliteBossStageAndVisibilityInThatOrder) {
@@ -149,9 +149,9 @@ TEST_F(WarPathWndTest, ACardsTapChecksTheOpenForcesTheEliteBossStageAndVisibilit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wnd = open(c.mode);
-        ASSERT_EQ(wnd->levelMode, c.mode);
+        ASSERT_EQ(wnd->levelMode(), c.mode);
         clearBubble();
-        wnd->items[c.force - 1]->onTouch();
+        wnd->items()[c.force - 1]->onTouch();
         if (c.bubble == "name") {
             EXPECT_EQ(lastBubble().rfind(getStringTable(400637), 0), 0u) << lastBubble();
             EXPECT_TRUE(wnd->isShow());

@@ -52,23 +52,23 @@ TEST_F(YanwuchangWndTest, EachCardOpensAtItsLevelAndALockedCardBubblesItsGate) {
         SCOPED_TRACE(c.level);
         setLevel(c.level);
         kqYanwuchangWnd* wnd = open();
-        ASSERT_EQ(wnd->items.size(), 3u);
+        ASSERT_EQ(wnd->items().size(), 3u);
         const int gates[3] = {OPEN_PATA_LEVEL, OPEN_HEROTRIAL_LEVEL, OPEN_BGZ_LEVEL};
         const int descs[3] = {400651, 400652, 400653};
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
-            kqYanwuchangListItem& card = *wnd->items[k];
+            kqYanwuchangListItem& card = *wnd->items()[k];
             EXPECT_EQ(card.greyed(), !c.open[k]);
-            EXPECT_EQ(visible(card.title), !c.open[k]);
-            EXPECT_EQ(visible(card.desc), c.open[k]);
-            EXPECT_EQ(card.title->getString(), std::to_string(gates[k]) + getStringTable(400561));
-            EXPECT_EQ(card.desc->getString(), getStringTable(descs[k]));
-            EXPECT_FALSE(visible(card.badge));
-            EXPECT_FALSE(visible(card.redDot));
+            EXPECT_EQ(visible(card.title()), !c.open[k]);
+            EXPECT_EQ(visible(card.desc()), c.open[k]);
+            EXPECT_EQ(card.title()->getString(), std::to_string(gates[k]) + getStringTable(400561));
+            EXPECT_EQ(card.desc()->getString(), getStringTable(descs[k]));
+            EXPECT_FALSE(visible(card.badge()));
+            EXPECT_FALSE(visible(card.redDot()));
             if (!c.open[k]) {
                 g_Bubble->clearLastBubbleText();
                 card.onTouch();
-                EXPECT_EQ(lastBubble(), card.title->getString());
+                EXPECT_EQ(lastBubble(), card.title()->getString());
             }
         }
         wnd->hide();
@@ -79,22 +79,22 @@ TEST_F(YanwuchangWndTest, TheDoubleDropBadgeShowsOnlyOnAnOpenCardWhileTheDropRun
     doubleDrop(EFuBenType::EBgz);
     setLevel(27);
     kqYanwuchangWnd* wnd = open();
-    EXPECT_FALSE(visible(wnd->items[2]->badge)) << "the expedition is locked";
+    EXPECT_FALSE(visible(wnd->items()[2]->badge())) << "the expedition is locked";
     wnd->hide();
     setLevel(28);
     wnd = open();
-    EXPECT_TRUE(visible(wnd->items[2]->badge));
-    EXPECT_FALSE(visible(wnd->items[0]->badge)) << "one mode's drop badges one card";
+    EXPECT_TRUE(visible(wnd->items()[2]->badge()));
+    EXPECT_FALSE(visible(wnd->items()[0]->badge())) << "one mode's drop badges one card";
     (*g_GameData)["DoubleDropInfo"] = Json::object();
     wnd->refresh();
-    EXPECT_FALSE(visible(wnd->items[2]->badge));
+    EXPECT_FALSE(visible(wnd->items()[2]->badge()));
 }
 
 TEST_F(YanwuchangWndTest, TheTrialCardStepsAsideForTheTrialsWhichReturnToIt) {
     setLevel(27);
     kqYanwuchangWnd* wnd = open();
     transport->sent.clear();
-    wnd->items[1]->onTouch();
+    wnd->items()[1]->onTouch();
     EXPECT_TRUE(wnd->isShow()) << "still in its shown state";
     EXPECT_FALSE(wnd->visibleState());
     ASSERT_EQ(sentIds(), std::vector<int>{MSG_ID::HeroTrialInfo_Req}) << "no trial information held yet";
@@ -107,11 +107,11 @@ TEST_F(YanwuchangWndTest, TheTrialCardStepsAsideForTheTrialsWhichReturnToIt) {
     EXPECT_TRUE(wnd->visibleState()) << "the hub is back";
     // The tower card asks for the tower; the expedition card really hides the hub.
     transport->sent.clear();
-    wnd->items[0]->onTouch();
+    wnd->items()[0]->onTouch();
     EXPECT_EQ(sentIds(), std::vector<int>{MSG_ID::PataInfo_Req});
     setLevel(28);
     wnd->refresh();
-    wnd->items[2]->onTouch();
+    wnd->items()[2]->onTouch();
     EXPECT_FALSE(wnd->isShow());
 }
 
