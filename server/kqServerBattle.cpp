@@ -376,6 +376,7 @@ std::optional<FeatureAnswer> BattleDesk::answerOnce(Json& fixture, int msgId, co
         case MSG_ID::FightReportInfo_Req:
             return arenaReport(fixture, msg);
         default:
+            if (std::optional<FeatureAnswer> a = answerLegionBattle(fixture, msgId, msg, *this)) return a;
             return answerWorldBattle(fixture, msgId, msg, *this);
     }
 }

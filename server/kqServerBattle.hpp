@@ -94,6 +94,15 @@ class BattleDesk;
 // bosses and the legion battle, each result confirmed by the desk's run; nothing for another
 // message.
 std::optional<FeatureAnswer> answerWorldBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk);
+// The legion battle (kqServerLegionBattle.cpp): its state, sign-up, matched legions, the
+// matched member's battle and its result, the log and the two rankings; nothing for another
+// message.
+std::optional<FeatureAnswer> answerLegionBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk);
+// The legion battle's state for the whole run: "" (the fixture's), "sign-up", "signed",
+// "fights" or "over".
+void setLegionBattlePhase(const std::string& phase);
+std::string legionBattlePhase();
+bool isLegionBattlePhase(const std::string& phase);
 
 class BattleDesk {
 public:

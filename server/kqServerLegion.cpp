@@ -576,38 +576,6 @@ std::optional<FeatureAnswer> answerLegionRequest(Json& fixture, int msgId, const
         case MSG_ID::LegionBossPassRank_Req:
             if (!inLegion(legion) || !intField(msg, "BossId")) return kBad;
             return answerWith(Json{{"BossId", *intField(msg, "BossId")}, {"RankList", Json::array()}});
-        case MSG_ID::LegionFightStateInfo_Req:
-            if (!inLegion(legion)) return kBad;
-            return answerWith(legion["FightState"]);
-        case MSG_ID::LegionFightApply_Req: {
-            if (!inLegion(legion)) return kBad;
-            Json& self = part(legion["FightState"], "LegionFightSelf");
-            self["SelfApplyState"] = 1;
-            Json teams = Json::array();
-            for (int t = 1; t <= 3; ++t)
-                teams.push_back({{"FormationType", t}, {"LayOut", msg.value("LayOut" + std::to_string(t), Json::array())}});
-            legion["Teams"]["FormationList"] = std::move(teams);
-            return answerWith(Json::object());
-        }
-        case MSG_ID::LegionFightMatchingLegion_Req: {
-            if (!inLegion(legion)) return kBad;
-            const Json mine = legion["Mine"]["LegionInfo"].value("LegionId", Json(0));
-            Json list = Json::array();
-            for (const Json& info : legion["List"])
-                if (info.value("LegionId", Json(0)) != mine)
-                    list.push_back({{"LegionId", info["LegionId"]}, {"LegionIconId", info.value("LegionIconId", Json(0))},
-                                    {"LegionName", info.value("LegionName", Json(""))}, {"LegionLvl", info.value("LegionLvl", Json(1))},
-                                    {"LegionRank", 0}, {"WinGetGrade", 10}, {"LegionGrade", 0}});
-            return answerWith(Json{{"LegionList", std::move(list)}});
-        }
-        case MSG_ID::LegionFightMemberState_Req:
-            if (!inLegion(legion)) return kBad;
-            return answerWith(Json{{"LegionFormation", legion["Teams"]}});
-        case MSG_ID::LegionFightLogInfo_Req:
-        case MSG_ID::LegionFightMemberRank_Req:
-        case MSG_ID::LegionFightLegionList_Req:
-            if (!inLegion(legion)) return kBad;
-            return answerWith(Json{{"List", Json::array()}});
         default:
             return std::nullopt;
     }

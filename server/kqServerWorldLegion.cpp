@@ -256,11 +256,7 @@ constexpr FightKind kFights[] = {
     {MSG_ID::LegionBossFight_Req, MSG_ID::LegionBossFightResult_Req, "LegionBoss", "BossId", "LayOut", 17},
     {MSG_ID::PlayerCityFight_Req, MSG_ID::PlayerCityFightResult_Req, "PlayerCity", "NodeId", "LayOut1", 13},
     {MSG_ID::BgzTaskFight_Req, MSG_ID::BgzTaskFightResult_Req, "BgzTask", "TaskId", "LayOut", 10},
-    {MSG_ID::LegionFightMatchingMember_Req, MSG_ID::LegionFightMatchingMemberFightSys_Req, "LegionBattle", "LegionId",
-     "LayOut1", 16},
 };
-// The member of a matched legion the legion battle is fought against.
-constexpr long long kMatchedMemberBase = 200000;
 
 // The ready answer's BattleInfo against the guards, or nothing for a lineup the player cannot
 // field.
@@ -291,11 +287,6 @@ Json* fightTarget(Json& fixture, const FightKind& kind, long long id) {
         return task && intField(*task, "Complete").value_or(0) == 0 ? task : nullptr;
     }
     Json& legion = part(fixture, "Legion");
-    if (name == "LegionBattle") {
-        if (!legion.contains("Mine") || !legion["Mine"].is_object()) return nullptr;
-        if (intField(part(legion["Mine"], "LegionInfo"), "LegionId") == id) return nullptr;
-        return entryWith(listPart(legion, "List"), "LegionId", id);
-    }
     Json* boss = entryWith(listPart(part(legion, "Boss"), "LegionBossList"), "BossId", id);
     return boss && intField(*boss, "State") == 0 ? boss : nullptr;
 }
@@ -314,16 +305,12 @@ FeatureAnswer ready(Json& fixture, const FightKind& kind, const Json& msg) {
     kept["RandomSeed"] = (*info)["RandomSeed"];
     kept["BattleInfo"] = *info;
     kept["LayOut"] = msg[kind.layOut];
-    kept["PlayerId"] = name == "LegionBattle" ? kMatchedMemberBase + *id : 0;
+    kept["PlayerId"] = 0;
     FeatureAnswer a;
     a.retData["BattleInfo"] = std::move(*info);
-    if (name == "PlayerResource" || name == "PlayerCity" || name == "LegionBattle") a.retData["Wealth"] = wealthOf(game);
+    if (name == "PlayerResource" || name == "PlayerCity") a.retData["Wealth"] = wealthOf(game);
     if (name == "PlayerCity") a.retData["FormationType"] = 2;
     if (name == "BgzTask") a.retData["WealthInfo"] = wealthOf(game);
-    if (name == "LegionBattle") {
-        a.retData["LegionId"] = *id;
-        a.retData["PlayerId"] = kept["PlayerId"];
-    }
     part(part(fixture, "Session"), "WorldBattles")[kind.name] = std::move(kept);
     return a;
 }
@@ -335,7 +322,7 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
     const std::string name = kind.name;
     const bool boss = name == "LegionBoss";
     const Json battle = msg.value("BattleResult", Json::object());
-    const Json levelId = boss ? msg.value("HpValue", Json(0)) : name == "LegionBattle" ? Json(0) : msg.value(kind.target, Json(0));
+    const Json levelId = boss ? msg.value("HpValue", Json(0)) : msg.value(kind.target, Json(0));
     const Json playerId = boss ? msg.value("HpPercent", Json(0)) : kept["PlayerId"];
     const std::string expected = resultTicket(battle.value("Result", Json(0)), battle.value("Energy", Json(0)),
                                               msg.value("RandomSeed", Json(0)), levelId, playerId, loginTicket(fixture));
@@ -370,15 +357,6 @@ FeatureAnswer result(Json& fixture, const FightKind& kind, const Json& msg, Batt
         a.retData["LegionBossListData"] = bossInfo;
         a.retData["HpValue"] = msg.value("HpValue", Json(0));
         putGains(a, game, DataChange());
-        return a;
-    }
-    if (name == "LegionBattle") {
-        Json& self = part(part(part(fixture, "Legion"), "FightState"), "LegionFightSelf");
-        self["SelfGrade"] = std::max<long long>(0, intField(self, "SelfGrade").value_or(0) + (won ? 10 : -5));
-        self["SelfCount"] = intField(self, "SelfCount").value_or(0) + 1;
-        if (won) earn(game, "LegionMoney", 20);
-        a.retData["selfLegionInfo"] = self;
-        a.retData["Wealth"] = wealthOf(game);
         return a;
     }
     if (name == "BgzTask") {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/kqGameServer.hpp"
+#include "server/kqServerBattle.hpp"
 #include "server/kqServerClock.hpp"
 #include "server/kqServerStage.hpp"
 
@@ -21,6 +22,7 @@ void onSignal(int) { g_stopRequested = 1; }
 void usage(std::ostream& out) {
     out << "usage: kq-server [--port N] [--fixture FILE] [--stage NAME] [--role-level N] [--new-role]\n"
            "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--open-day N] [--accounts FILE] [--fresh]\n"
+           "                 [--legion-battle PHASE]\n"
            "                 [--lifetime SECONDS] [--battle-program FILE]\n"
            "The login server, the area server and the game server of the demo, on one port\n"
            "of 127.0.0.1. Point the client at it with kq-client --server http://127.0.0.1:PORT.\n"
@@ -34,6 +36,8 @@ void usage(std::ostream& out) {
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's clock (its own time zone) at the start;\n"
            "                      it runs on from there (default: the machine's clock)\n"
            "  --open-day N        the day of the new server at the start (default 1)\n"
+           "  --legion-battle PHASE  the legion battle's state for the run: sign-up, signed\n"
+           "                      (fights in two hours), fights (open ten more hours) or over\n"
            "  --accounts FILE     keep the accounts in FILE across runs (names, salted password\n"
            "                      digests and roles; default: in memory until the server stops);\n"
            "                      what each account's role becomes is kept beside it, per stage,\n"
@@ -102,6 +106,13 @@ int main(int argc, char** argv) {
             }
             options.openDay = static_cast<int>(n);
             ++i;
+        } else if (arg == "--legion-battle" && i + 1 < argc) {
+            if (!kqserver::isLegionBattlePhase(argv[i + 1]) || !argv[i + 1][0]) {
+                std::cerr << "kq-server: --legion-battle takes sign-up, signed, fights or over, not \"" << argv[i + 1]
+                          << "\"\n";
+                return 2;
+            }
+            kqserver::setLegionBattlePhase(argv[++i]);
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--lifetime" && i + 1 < argc && readNumber(argv[i + 1], 86400L * 365, &n)) {

@@ -70,6 +70,9 @@ void LegionFightMatchingLegion_Ack(const Json& msg) {
 
 void LegionFightMatchingMember_Ack(const Json& msg) {
     const Json& data = retData(msg);
+    // An answer that starts a battle is checked first: a forged one spends nothing and
+    // starts nothing.
+    if (!kqBattleExchange::checkedBattleInfo(data, "LegionFightMatchingMember_Ack")) return;
     if (auto* h = battle()) h->holdMatchedFight(data);
     kqAwardGet::updateWealthPlain(kqRecord::at(data, "Wealth"));
     if (!g_CombatSystem || !g_CombatSystem->startBattle(COMBAT_TYPE_LEGIONBATTLE, data)) return;

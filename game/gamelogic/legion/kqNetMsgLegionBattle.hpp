@@ -1,7 +1,7 @@
 #pragma once
 // Legion family, the legion battle: its state, signing the three teams up, the matched legions,
 // the matched member's battle and its result, the teams the server holds, the log and the two
-// ranks. The matching answer starts its battle without a start ticket; its result carries the
+// ranks. The matching answer starts its battle once its start ticket holds; its result carries the
 // teams that were matched, kept in the matching request's template, and the legion, player and seed
 // of the matching answer, which the legion-battle handler holds.
 #include <nlohmann/json_fwd.hpp>

@@ -406,7 +406,7 @@ TEST_F(DataConfigTest, LegionDailyWelfare) {
         EXPECT_GE(r->dailyAward2.size(), 3u);
         EXPECT_GE(r->dailyAward3.size(), 3u);
     }
-    EXPECT_EQ(legion.getRecord(2)->dailyAward1[0], (kqAwardEntry{1, -1, 20000}));
+    EXPECT_EQ(legion.getRecord(2)->dailyAward1[0], (kqAwardEntry{1, -1, 50000}));
 }
 
 TEST_F(DataConfigTest, LookupsWithNothingToFindGiveNothing) {

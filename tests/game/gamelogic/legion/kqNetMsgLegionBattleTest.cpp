@@ -149,7 +149,8 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
     EXPECT_EQ(lastSent()["Msg"]["LegionId"], 55);
     EXPECT_EQ(lastSent()["Msg"]["FormationId1"], 3001);
 
-    answer(MSG_ID::LegionFightMatchingMember_Ack, {{"LegionId", 55}, {"PlayerId", 200007}, {"BattleInfo", {{"RandomSeed", 99}}}});
+    answer(MSG_ID::LegionFightMatchingMember_Ack,
+           {{"LegionId", 55}, {"PlayerId", 200007}, {"BattleInfo", {{"RandomSeed", 99}, {"Ticket", upperMd5("99")}}}});
     // Edited during the battle: the result still reports what was matched.
     battle().fightFormation(1)->slots = {1031};
     kqNetMsgLegionBattle::LegionFightMatchingMemberFightSys_Req(0, Json::array(), 99, {{"Result", 2}});
@@ -171,6 +172,22 @@ TEST_F(NetMsgLegionBattleTest, MatchingNeedsTheLineupsAndTheResultCarriesTheMatc
     answer(MSG_ID::LegionFightMatchingMemberFightSys_Ack, {{"Result", 0}, {"selfLegionInfo", {{"SelfGrade", 25}}}});
     EXPECT_TRUE(shown(kqWnd::LegionBattleBalanceLose));
     EXPECT_FALSE(shown(kqWnd::BalanceLose));
+}
+
+TEST_F(NetMsgLegionBattleTest, AMatchedMemberAnswerWhoseStartTicketFailsChangesNothing) {
+    int fights = 0;
+    g_GameEventMgr->registerEvent(owner.get(), [&] { ++fights; }, kqGameEvent::Event_Legionbattle_Fight_Ack);
+    const Json wealth = (*g_GameData)["BaseInfo"]["Wealth"];
+    Json spent = wealth;
+    spent["MoneyDiamond"] = 1;
+    for (const Json& info : {Json{{"RandomSeed", 99}}, Json{{"RandomSeed", 99}, {"Ticket", upperMd5("98")}}}) {
+        SCOPED_TRACE(info.dump());
+        answer(MSG_ID::LegionFightMatchingMember_Ack, {{"LegionId", 55}, {"PlayerId", 200007}, {"Wealth", spent}, {"BattleInfo", info}});
+        EXPECT_EQ((*g_GameData)["BaseInfo"]["Wealth"], wealth);
+        EXPECT_EQ(battle().matchedFight().playerId, 0);
+        EXPECT_EQ(fights, 0);
+        EXPECT_TRUE(!g_CombatSystem || g_CombatSystem->combatType != COMBAT_TYPE_LEGIONBATTLE);
+    }
 }
 
 TEST_F(NetMsgLegionBattleTest, ALogAnswerWithoutTheFightWindowOnlyOpensTheLog) {

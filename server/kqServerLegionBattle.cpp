@@ -1,0 +1,317 @@
+// The stand-in's legion battle, from the fixture's "Legion" part: "FightState" (the state
+// record the client holds: State, the three instants, LegionFightSelf), "Teams" (the three
+// teams signed up, as the member-state answer gives them) and "Battle":
+//
+// {"Matched": [<an opposing legion as the matched-legions answer lists it, with "Member": the
+//   member fought, {PlayerId, RoleName, Heroes: [<hero>], Teams: [<LayOut> x 3]}>],
+//  "LastWeek": [<last week's legions, best first: LegionRank, LegionName, LegionLvl,
+//   LegionGrade, LegionIconId>],
+//  "Log": [<fight log entries, newest first; "Ago" (seconds before now) in place of LogTm>], "Members": [<the other members' scores:
+//   RoleName, Level, VipLevel, HeadIconId, Grade, Fight>]}
+//
+// The state the answers report can be set for the whole run (setLegionBattlePhase): "sign-up"
+// (sign-up open for two more days), "signed" (signed up, the fights opening in two hours),
+// "fights" (signed up, the fights open for ten more hours) or "over" (the fights closed an
+// hour ago); without a phase the fixture's FightState is reported as it is. Times are the
+// server clock less TIME_DELT, as the client compares them.
+//
+// A fight is fought with all three teams against the matched member's three, one wave a team.
+// Three fights a day are free; from VIP 6 seven more may be bought, at the legion battle's
+// prices; the fight counts when it starts. A result pays the legion battle's win or lose award
+// and moves the member's score by 10 up or 5 down (never below 0).
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <string>
+
+#include "protocol/EErrorCode.hpp"
+#include "protocol/MsgIds.hpp"
+#include "server/kqLoginService.hpp"
+#include "server/kqServerBattle.hpp"
+#include "server/kqServerClock.hpp"
+#include "server/kqServerSocial.hpp"
+
+namespace kqserver {
+
+// Named, not anonymous: the unity build puts the legion's other answers beside it.
+namespace legionbattle {
+
+// The legion battle's rules as the game's table gives them.
+constexpr long long kFreeFights = 3;
+constexpr long long kBoughtFightsMax = 7;
+constexpr std::array<long long, kBoughtFightsMax> kFightPrices = {50, 100, 100, 500, 500, 500, 1000};
+constexpr long long kBuyVipLevel = 6;
+constexpr long long kWinGrade = 10, kLossGrade = 5;
+constexpr int kCombatTypeLegionBattle = 16;
+constexpr const char* kBattleKey = "LegionBattle";
+
+const FeatureAnswer kBad = FeatureAnswer::refuse(EErrorCode_InvalidRequest);
+
+std::mutex g_phaseLock;
+std::string g_phase;
+
+bool inLegion(const Json& legion) { return legion.contains("Mine") && legion["Mine"].is_object(); }
+
+// The parts the answers read, made before any reference into them is taken.
+Json& legionOf(Json& fixture) {
+    Json& legion = part(fixture, "Legion");
+    part(legion, "Teams");
+    Json& fight = part(legion, "FightState");
+    part(fight, "LegionFightSelf");
+    Json& battle = part(legion, "Battle");
+    for (const char* key : {"Matched", "LastWeek", "Log", "Members"}) listPart(battle, key);
+    part(part(fixture, "Session"), "WorldBattles");
+    return legion;
+}
+
+Json& selfOf(Json& legion) { return legion["FightState"]["LegionFightSelf"]; }
+
+long long vipLevel(Json& fixture) { return intField(part(fixture["EnterGame"], "BaseInfo"), "VipLevel").value_or(0); }
+
+// The state record as the answers report it, by the phase of the run.
+Json reportedState(Json& legion) {
+    Json state = legion["FightState"];
+    state["LegionRankList"] = Json{{"LegionList", legion["Battle"]["LastWeek"]}};
+    const std::string phase = legionBattlePhase();
+    if (phase.empty()) return state;
+    const long long now = secondsNow() - kTimeDelt;
+    constexpr long long kHour = 3600, kDay = 24 * kHour;
+    Json& self = state["LegionFightSelf"];
+    if (phase == "sign-up") {
+        state["State"] = 0;
+        state["StartApplyTime"] = now - kHour;
+        state["StartFightTime"] = now + 2 * kDay;
+        state["EndFightTime"] = now + 5 * kDay;
+    } else {
+        // Every later phase is a member who signed up.
+        self["SelfApplyState"] = 1;
+        state["State"] = phase == "fights" ? 2 : 1;
+        state["StartApplyTime"] = now - 3 * kDay;
+        state["StartFightTime"] = phase == "signed" ? now + 2 * kHour : now - kDay;
+        state["EndFightTime"] = phase == "over" ? now - kHour : now + (phase == "fights" ? 10 * kHour : 5 * kDay);
+    }
+    return state;
+}
+
+// The fighters of the three teams (LayOut1 to LayOut3 of `teams`), one wave a team that holds
+// a hero; nothing when a team names a hero `heroes` lacks or no team holds one.
+std::optional<Json> teamWaves(const Json& heroes, const Json& teams) {
+    Json waves = Json::array();
+    for (int t = 1; t <= 3; ++t) {
+        const Json layOut = teams.is_object() ? teams.value("LayOut" + std::to_string(t), Json()) : Json();
+        if (!layOut.is_array()) continue;
+        bool empty = true;
+        for (size_t cell = 0; cell < layOut.size() && cell < 9; ++cell)
+            empty = empty && !(layOut[cell].is_number_integer() && layOut[cell].get<long long>() != 0);
+        if (empty) continue;
+        std::optional<Json> fighters = lineupFighters(heroes, layOut);
+        if (!fighters) return std::nullopt;
+        waves.push_back(std::move(*fighters));
+    }
+    if (waves.empty()) return std::nullopt;
+    return waves;
+}
+
+// The matched member's teams in the request's form.
+Json memberTeams(const Json& member) {
+    Json teams = Json::object();
+    const Json list = member.value("Teams", Json::array());
+    for (size_t t = 0; t < 3 && t < list.size(); ++t) teams["LayOut" + std::to_string(t + 1)] = list[t];
+    return teams;
+}
+
+FeatureAnswer apply(Json& legion, Json& game, const Json& msg) {
+    if (!teamWaves(heroList(game), msg)) return kBad;
+    selfOf(legion)["SelfApplyState"] = 1;
+    Json teams = Json::array();
+    for (int t = 1; t <= 3; ++t)
+        teams.push_back({{"FormationType", t}, {"LayOut", msg.value("LayOut" + std::to_string(t), Json::array())}});
+    legion["Teams"]["FormationList"] = std::move(teams);
+    return answerWith(Json::object());
+}
+
+FeatureAnswer matchedLegions(Json& legion) {
+    Json list = Json::array();
+    for (const Json& entry : legion["Battle"]["Matched"]) {
+        Json shown = entry;
+        shown.erase("Member");
+        list.push_back(std::move(shown));
+    }
+    return answerWith(Json{{"LegionList", std::move(list)}});
+}
+
+FeatureAnswer fight(Json& fixture, Json& legion, const Json& msg) {
+    Json& game = fixture["EnterGame"];
+    const std::optional<long long> target = intField(msg, "LegionId");
+    Json* matched = target ? entryWith(legion["Battle"]["Matched"], "LegionId", *target) : nullptr;
+    if (!matched || !(*matched).contains("Member")) return kBad;
+    const Json& member = (*matched)["Member"];
+    const std::optional<Json> own = teamWaves(heroList(game), msg);
+    const std::optional<Json> enemy = teamWaves(member.value("Heroes", Json::array()), memberTeams(member));
+    if (!own || !enemy) return kBad;
+    // A fight beyond the free ones is bought, from VIP 6 on and at most seven a day.
+    Json& self = selfOf(legion);
+    const long long made = intField(self, "SelfCount").value_or(0);
+    if (made >= kFreeFights) {
+        const long long extra = made - kFreeFights + 1;
+        if (extra > kBoughtFightsMax || vipLevel(fixture) < kBuyVipLevel) return kBad;
+        if (!spend(game, "MoneyDiamond", kFightPrices[static_cast<size_t>(extra - 1)]))
+            return FeatureAnswer::refuse(EErrorCode_DiamondNotEnough);
+    }
+    self["SelfCount"] = made + 1;
+    Json info = lineupBattleInfo((*own)[0], (*enemy)[0], intField(msg, "FormationId1").value_or(0), 0, loginTicket(fixture));
+    info["SelfHeroList"] = battleSide(*own);
+    info["EnemyHeroList"] = battleSide(*enemy);
+    info["Ticket"] = startTicket(info, loginTicket(fixture));
+    const long long playerId = intField(member, "PlayerId").value_or(0);
+    Json kept = Json::object();
+    kept["Target"] = *target;
+    kept["PlayerId"] = playerId;
+    kept["RandomSeed"] = info["RandomSeed"];
+    kept["BattleInfo"] = info;
+    for (const char* key : {"LayOut1", "LayOut2", "LayOut3"}) kept[key] = msg.value(key, Json());
+    fixture["Session"]["WorldBattles"][kBattleKey] = std::move(kept);
+    FeatureAnswer a;
+    a.retData["LegionId"] = *target;
+    a.retData["PlayerId"] = playerId;
+    a.retData["Wealth"] = wealthOf(game);
+    a.retData["BattleInfo"] = std::move(info);
+    return a;
+}
+
+FeatureAnswer fightResult(Json& fixture, Json& legion, const Json& msg, BattleDesk& desk) {
+    Json& battles = fixture["Session"]["WorldBattles"];
+    if (!battles.contains(kBattleKey) || !battles[kBattleKey].is_object()) return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    const Json kept = battles[kBattleKey];
+    const Json battle = msg.value("BattleResult", Json::object());
+    const std::string expected = resultTicket(battle.value("Result", Json(0)), battle.value("Energy", Json(0)),
+                                              msg.value("RandomSeed", Json(0)), Json(0), kept["PlayerId"], loginTicket(fixture));
+    bool same = intField(msg, "LegionId") == intField(kept, "Target") && intField(msg, "RandomSeed") == intField(kept, "RandomSeed");
+    // The teams the fight was matched with; a team the request leaves out is an empty one.
+    for (const char* key : {"LayOut1", "LayOut2", "LayOut3"})
+        same = same && (msg.value(key, Json()) == kept[key] || (kept[key].is_null() && !msg.contains(key)));
+    const Json ticket = battle.value("Ticket", Json());
+    if (!same || !ticket.is_string() || !sameBytes(ticket.get<std::string>(), expected))
+        return FeatureAnswer::refuse(EErrorCode_BattleTicketWrong);
+    if (std::optional<FeatureAnswer> refused = desk.confirmRun(kept["BattleInfo"], kCombatTypeLegionBattle, battle)) return *refused;
+    battles.erase(kBattleKey);
+    const long long outcome = intField(battle, "Result").value_or(0);
+    const bool won = outcome > 0;
+    Json& game = fixture["EnterGame"];
+    Json& self = selfOf(legion);
+    const long long before = intField(self, "SelfGrade").value_or(0);
+    const long long after = std::max<long long>(0, before + (won ? kWinGrade : -kLossGrade));
+    self["SelfGrade"] = after;
+    // The legion battle's award of a won or a lost fight.
+    earn(game, "MoneyNightmare", won ? 200 : 100);
+    earn(game, "MoneyGold", won ? 10000 : 5000);
+    // The fight goes at the head of the member's log.
+    Json* opponent = entryWith(legion["Battle"]["Matched"], "LegionId", *intField(kept, "Target"));
+    const Json member = opponent ? (*opponent).value("Member", Json::object()) : Json::object();
+    Json entry = Json::object();
+    entry["SelfPlayerId"] = std::to_string(numberIn(game["BaseInfo"], "PlayerId"));
+    entry["SelfPlayerName"] = game["BaseInfo"].value("RoleName", Json(""));
+    entry["OpType"] = "2";
+    entry["ChangeGrade"] = after - before;
+    entry["OutPlayerId"] = std::to_string(numberIn(member, "PlayerId"));
+    entry["OutPlayerName"] = member.value("RoleName", Json(""));
+    entry["OutLegionName"] = opponent ? (*opponent).value("LegionName", Json("")) : Json("");
+    entry["LogTm"] = secondsNow() - kTimeDelt;
+    Json& log = legion["Battle"]["Log"];
+    log.insert(log.begin(), std::move(entry));
+    FeatureAnswer a;
+    a.retData["Result"] = outcome;
+    a.retData["LegionId"] = kept["Target"];
+    a.retData["selfLegionInfo"] = self;
+    a.retData["Wealth"] = wealthOf(game);
+    return a;
+}
+
+// The log; an entry the fixture dates by how long ago it was ("Ago", seconds) is dated from now.
+FeatureAnswer fightLog(Json& legion) {
+    Json log = legion["Battle"]["Log"];
+    for (Json& entry : log) {
+        if (!entry.is_object() || !entry.contains("Ago")) continue;
+        entry["LogTm"] = secondsNow() - kTimeDelt - numberIn(entry, "Ago");
+        entry.erase("Ago");
+    }
+    return answerWith(Json{{"LegionFightLogList", std::move(log)}});
+}
+
+// The legion's members by score, the player among them with his own.
+FeatureAnswer memberRank(Json& fixture, Json& legion) {
+    Json& game = fixture["EnterGame"];
+    Json rows = legion["Battle"]["Members"];
+    const Json& base = game["BaseInfo"];
+    Json mine = Json::object();
+    mine["RoleName"] = base.value("RoleName", Json(""));
+    mine["Level"] = base.value("Level", Json(1));
+    mine["VipLevel"] = vipLevel(fixture);
+    mine["HeadIconId"] = base.value("HeadIconId", Json(0));
+    mine["Grade"] = intField(selfOf(legion), "SelfGrade").value_or(0);
+    mine["Fight"] = base.value("FightValue", Json(0));
+    rows.push_back(std::move(mine));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Json& a, const Json& b) { return numberIn(a, "Grade") > numberIn(b, "Grade"); });
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]["Rank"] = static_cast<long long>(i + 1);
+    return answerWith(Json{{"LegionFightMemberList", std::move(rows)}});
+}
+
+}  // namespace legionbattle
+
+void setLegionBattlePhase(const std::string& phase) {
+    std::lock_guard<std::mutex> lock(legionbattle::g_phaseLock);
+    legionbattle::g_phase = phase;
+}
+
+std::string legionBattlePhase() {
+    std::lock_guard<std::mutex> lock(legionbattle::g_phaseLock);
+    return legionbattle::g_phase;
+}
+
+bool isLegionBattlePhase(const std::string& phase) {
+    return phase.empty() || phase == "sign-up" || phase == "signed" || phase == "fights" || phase == "over";
+}
+
+std::optional<FeatureAnswer> answerLegionBattle(Json& fixture, int msgId, const Json& msg, BattleDesk& desk) {
+    switch (msgId) {
+        case MSG_ID::LegionFightStateInfo_Req:
+        case MSG_ID::LegionFightApply_Req:
+        case MSG_ID::LegionFightMatchingLegion_Req:
+        case MSG_ID::LegionFightMemberState_Req:
+        case MSG_ID::LegionFightMatchingMember_Req:
+        case MSG_ID::LegionFightMatchingMemberFightSys_Req:
+        case MSG_ID::LegionFightLogInfo_Req:
+        case MSG_ID::LegionFightMemberRank_Req:
+        case MSG_ID::LegionFightLegionList_Req:
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (!fixture.is_object() || !fixture["EnterGame"].is_object()) return std::nullopt;
+    Json& legion = legionbattle::legionOf(fixture);
+    if (!legionbattle::inLegion(legion)) return legionbattle::kBad;
+    Json& game = fixture["EnterGame"];
+    switch (msgId) {
+        case MSG_ID::LegionFightStateInfo_Req:
+            return answerWith(legionbattle::reportedState(legion));
+        case MSG_ID::LegionFightApply_Req:
+            return legionbattle::apply(legion, game, msg);
+        case MSG_ID::LegionFightMatchingLegion_Req:
+            return legionbattle::matchedLegions(legion);
+        case MSG_ID::LegionFightMemberState_Req:
+            return answerWith(Json{{"LegionFormation", legion["Teams"]}});
+        case MSG_ID::LegionFightMatchingMember_Req:
+            return legionbattle::fight(fixture, legion, msg);
+        case MSG_ID::LegionFightMatchingMemberFightSys_Req:
+            return legionbattle::fightResult(fixture, legion, msg, desk);
+        case MSG_ID::LegionFightLogInfo_Req:
+            return legionbattle::fightLog(legion);
+        case MSG_ID::LegionFightMemberRank_Req:
+            return legionbattle::memberRank(fixture, legion);
+        default:
+            return answerWith(Json{{"LegionList", legion["Battle"]["LastWeek"]}});
+    }
+}
+
+}  // namespace kqserver
